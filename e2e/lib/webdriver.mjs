@@ -1,0 +1,96 @@
+// A small W3C WebDriver client for WebKitWebDriver: one command in flight per session.
+export class WebDriver {
+  constructor(base) {
+    this.base = base;
+    this.session = null;
+  }
+
+  async cmd(method, path, body) {
+    const url = this.session && !path.startsWith('/session') ? `${this.base}/session/${this.session}${path}` : `${this.base}${path}`;
+    const res = await fetch(url, {
+      method,
+      headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const json = await res.json().catch(() => ({}));
+    if (!res.ok || (json.value && json.value.error)) {
+      const v = json.value || {};
+      throw new Error(`webdriver ${method} ${path}: ${v.error || res.status} ${v.message || ''}`);
+    }
+    return json.value;
+  }
+
+  async start(binary, args = []) {
+    const value = await this.cmd('POST', '/session', {
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation', ...args] } } },
+    });
+    this.session = value.sessionId;
+    return value;
+  }
+
+  async quit() {
+    if (!this.session) return;
+    const id = this.session;
+    this.session = null;
+    await fetch(`${this.base}/session/${id}`, { method: 'DELETE' }).catch(() => {});
+  }
+
+  execute(script, args = []) {
+    return this.cmd('POST', '/execute/sync', { script, args });
+  }
+
+  executeAsync(script, args = []) {
+    return this.cmd('POST', '/execute/async', { script, args });
+  }
+
+  async find(css) {
+    const v = await this.cmd('POST', '/element', { using: 'css selector', value: css });
+    return Object.values(v)[0];
+  }
+
+  async findAll(css) {
+    const v = await this.cmd('POST', '/elements', { using: 'css selector', value: css });
+    return v.map((e) => Object.values(e)[0]);
+  }
+
+  click(id) {
+    return this.cmd('POST', `/element/${id}/click`, {});
+  }
+
+  type(id, text) {
+    return this.cmd('POST', `/element/${id}/value`, { text });
+  }
+
+  text(id) {
+    return this.cmd('GET', `/element/${id}/text`);
+  }
+
+  screenshot() {
+    return this.cmd('GET', '/screenshot');
+  }
+
+  // Polls until fn() resolves truthy or the time is up.
+  async waitFor(fn, { timeout = 10000, interval = 100, what = 'condition' } = {}) {
+    const end = Date.now() + timeout;
+    let last;
+    while (Date.now() < end) {
+      try {
+        last = await fn();
+        if (last) return last;
+      } catch (e) {
+        last = e;
+      }
+      await new Promise((r) => setTimeout(r, interval));
+    }
+    throw new Error(`timed out waiting for ${what}: ${last instanceof Error ? last.message : JSON.stringify(last)}`);
+  }
+
+  // Text of the first element matching css, once it is there and not empty.
+  waitForText(css, opts = {}) {
+    return this.waitFor(async () => {
+      const els = await this.findAll(css);
+      if (!els.length) return '';
+      return (await this.text(els[0])).trim();
+    }, { what: css, ...opts });
+  }
+}

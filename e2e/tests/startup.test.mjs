@@ -1,0 +1,112 @@
+// The preparer's start: launch checks, notices, page-ready, the embedded page.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { copyFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import {
+  freshInstall, withApp, startDirect, waitForWindow, dismissNotice, readConfigPlain, sleep,
+} from '../lib/harness.mjs';
+import settings from '../lib/settings.mjs';
+
+const noticeOf = (out) => out.match(/^notice: (.*)$/m)?.[1];
+
+test('the window shows the embedded page and it reaches the host', async () => {
+  const inst = freshInstall({ env: 'production' });
+  try {
+    await withApp(inst, async (wd) => {
+      const text = await wd.waitForText('#assessment-year');
+      assert.match(text, /2026-27/);
+      const title = await wd.execute('return document.title');
+      assert.equal(title, 'Orvane');
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('no launch argument in production: "Application not initated properly", exit 1', async () => {
+  const inst = freshInstall({ env: 'production' });
+  try {
+    const run = startDirect(inst, []);
+    const id = await waitForWindow('Error');
+    await dismissNotice(id);
+    const r = await run.exited;
+    assert.equal(r.code, 1);
+    assert.equal(noticeOf(r.stdout), 'Error / Application not initated properly');
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('no config.data: "Config file not found", exit 1', async () => {
+  const inst = freshInstall(null);
+  try {
+    const run = startDirect(inst, [' 1']);
+    await dismissNotice(await waitForWindow('Error'));
+    const r = await run.exited;
+    assert.equal(r.code, 1);
+    assert.equal(noticeOf(r.stdout), 'Error / Config file not found');
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a second copy gets the "Information" notice and exits 1; the first runs on', async () => {
+  const inst = freshInstall({ env: 'production' });
+  try {
+    const first = startDirect(inst, [' 1']);
+    await waitForWindow('Tarvix, Kavrel');
+    const second = startDirect(inst, [' 1']);
+    await dismissNotice(await waitForWindow('Information'));
+    const r = await second.exited;
+    assert.equal(r.code, 1);
+    assert.equal(noticeOf(r.stdout),
+      'Information / Already an app is running, please close that app and restart to continue.');
+    assert.equal(first.proc.exitCode, null, 'first copy still running');
+    first.proc.kill('SIGTERM');
+    const f = await first.exited;
+    assert.equal(f.code, 0, 'SIGTERM quits cleanly');
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a running updater does not block the start; it is ended at page-ready and update is cleared', async () => {
+  const inst = freshInstall({ env: 'production', update: 'true' });
+  // A stand-in updater: a copy of sleep under the updater's program name.
+  const updaterPath = join(inst.dir, 'orvane-updater');
+  copyFileSync('/bin/sleep', updaterPath);
+  const updater = spawn(updaterPath, ['60'], { stdio: 'ignore' });
+  const updaterGone = new Promise((res) => updater.on('exit', (code, signal) => res(signal)));
+  try {
+    const run = startDirect(inst, [' 1']);
+    assert.equal(await updaterGone, 'SIGKILL');
+    await sleep(300);
+    const plain = readConfigPlain(inst.app, settings.cipherKeyHead + settings.cipherKeyTail, settings.cipherIV);
+    assert.match(plain, /^\{"version":"[^"]*","itr":"1-4","data":"","mainApp":"orvane","updaterApp":"orvane-updater","update":false,"env":"production","assessmentYear":"2026"\}$/);
+    assert.equal(statSync(join(inst.app, 'config.data')).mode & 0o777, 0o600);
+    run.proc.kill('SIGTERM');
+    await run.exited;
+  } finally {
+    updater.kill('SIGKILL');
+    inst.cleanup();
+  }
+});
+
+test('development needs no argument, and a call made before start-up ends is answered after it', async () => {
+  const inst = freshInstall({ env: 'development' });
+  try {
+    await withApp(inst, async (wd) => {
+      assert.match(await wd.waitForText('#assessment-year'), /2026-27/);
+    }, { env: { ORVANE_TEST_STARTUP_DELAY_MS: '1500' } });
+    const run = startDirect(inst, []);
+    await waitForWindow('Tarvix, Kavrel');
+    await sleep(500);
+    assert.equal(run.proc.exitCode, null);
+    run.proc.kill('SIGTERM');
+    await run.exited;
+  } finally {
+    inst.cleanup();
+  }
+});

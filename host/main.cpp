@@ -1,0 +1,38 @@
+// The preparer: one window showing the embedded page, backed by App.
+#include "app.h"
+#include "window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+  static host::App app;
+  platform::WindowOptions options;
+  options.title = "Tarvix, Kavrel";
+  options.width = 1280;
+  options.height = 720;
+  options.background = {27, 38, 54, 1};
+  options.asset_root = "/frontend/dist/orvane-web";
+  options.object_name = "App";
+  options.bindings = app.Bindings();
+  options.on_startup = [](platform::Context& ctx) {
+    // Tests hold start-up back to show that early calls wait for it.
+    if (const char* delay = std::getenv("ORVANE_TEST_STARTUP_DELAY_MS"))
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(delay)));
+    return app.startup(ctx);
+  };
+  options.on_dom_ready = [](platform::Context& ctx) {
+    std::printf("page ready\n");
+    std::fflush(stdout);
+    app.OnDomReady(ctx);
+  };
+  options.application_name = "orvane";
+  int status = platform::Run(options, argc, argv);
+  // Worker threads may still be blocked in calls; end without running static
+  // destructors under them.
+  std::fflush(nullptr);
+  _exit(status);
+}

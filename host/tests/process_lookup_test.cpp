@@ -1,0 +1,46 @@
+#include "linux.h"
+
+#include <gtest/gtest.h>
+
+using platform::ProcessInfo;
+
+namespace {
+ProcessInfo P(pid_t pid, uid_t uid, std::vector<std::string> argv, bool zombie = false) {
+  ProcessInfo p;
+  p.pid = pid;
+  p.uid = uid;
+  p.program = platform::ProgramName(argv);
+  p.argv = std::move(argv);
+  p.zombie = zombie;
+  return p;
+}
+}  // namespace
+
+TEST(ProcessLookup, MatchesProgramNameExactlyNotAnywhereInTheLine) {
+  std::vector<ProcessInfo> procs = {
+      P(10, 1000, {"/opt/orvane/orvane-updater"}),           // contains "orvane"
+      P(11, 1000, {"/usr/bin/grep", "orvane"}),                // argument only
+      P(12, 1000, {"/usr/lib/webkit/WebKitWebProcess", "7"}),
+      P(13, 1000, {"/opt/orvane/orvane", " 1"}),
+  };
+  EXPECT_EQ(host::FindProcessIn(procs, {"orvane"}, 99, 1000), 13);
+  EXPECT_EQ(host::FindProcessIn(procs, {"orvane-updater"}, 99, 1000), 10);
+  EXPECT_EQ(host::FindProcessIn(procs, {"mainApp"}, 99, 1000), -1);
+}
+
+TEST(ProcessLookup, SkipsSelfZombiesAndOtherUsersWhenAsked) {
+  std::vector<ProcessInfo> procs = {
+      P(20, 1000, {"orvane"}),                 // ourselves
+      P(21, 1000, {"orvane"}, /*zombie=*/true),
+      P(22, 0, {"orvane-updater"}),
+      P(23, 1000, {"orvane-updater"}),
+  };
+  EXPECT_EQ(host::FindProcessIn(procs, {"orvane"}, 20, 1000), -1);
+  EXPECT_EQ(host::FindProcessIn(procs, {"orvane-updater", true}, 20, 1000), 23);
+  EXPECT_EQ(host::FindProcessIn(procs, {"orvane-updater", false}, 20, 1000), 22);
+}
+
+TEST(ProcessLookup, EmptyNameFindsAnyOtherProcess) {
+  std::vector<ProcessInfo> procs = {P(30, 1000, {"orvane"}), P(31, 1000, {"bash"})};
+  EXPECT_EQ(host::FindProcessIn(procs, {""}, 30, 1000), 31);
+}

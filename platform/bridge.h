@@ -1,0 +1,65 @@
+#pragma once
+// The binding table: the page calls an application object's bound operations
+// by name and gets a promise. Calls wait until start-up has finished, then each
+// runs on a thread of its own so that they overlap and never block GTK.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct CallResult {
+  bool ok = true;
+  nlohmann::json value;  // null: the operation has no result
+  std::string error;     // the rejection text when !ok
+
+  static CallResult Text(std::string text) { return {true, nlohmann::json(std::move(text)), {}}; }
+  static CallResult Value(nlohmann::json v) { return {true, std::move(v), {}}; }
+  static CallResult None() { return {true, nullptr, {}}; }
+  static CallResult Error(std::string message) { return {false, nullptr, std::move(message)}; }
+};
+
+using BoundMethod = std::function<CallResult(const nlohmann::json& args)>;
+
+struct Binding {
+  std::string name;
+  int argc = 0;
+  BoundMethod method;
+};
+
+// What the page sends for one call: {"m": name, "a": [args...]}.
+struct CallRequest {
+  std::string method;
+  nlohmann::json args = nlohmann::json::array();
+};
+
+// Parses a call message; false when it is not of that form.
+bool ParseCallRequest(const std::string& text, CallRequest& out);
+
+// Runs a call against the table (on the calling thread). Unknown names and
+// wrong argument counts are rejected, never thrown.
+CallResult Dispatch(const std::vector<Binding>& table, const CallRequest& request);
+
+// Holds calls (and the page-ready hook) back until start-up has finished.
+class StartupGate {
+ public:
+  // Runs job now if start-up is done, else keeps it for Open().
+  void RunOrQueue(std::function<void()> job);
+  // Start-up finished: runs the queued jobs in arrival order.
+  void Open();
+  bool IsOpen();
+
+ private:
+  std::mutex mu_;
+  bool open_ = false;
+  std::vector<std::function<void()>> queued_;
+};
+
+// The script the page gets at document start: defines window.orvane.<object>
+// with one promise-returning function per binding, and reports DOM ready.
+std::string BindingScript(const std::string& object_name, const std::vector<Binding>& table);
+
+}  // namespace platform

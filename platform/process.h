@@ -1,0 +1,48 @@
+#pragma once
+// Process services: the running processes, signals, and starting programs
+// without a command shell.
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessInfo {
+  pid_t pid = 0;
+  uid_t uid = 0;
+  std::string program;  // last element of argv[0] as started
+  std::vector<std::string> argv;
+  bool zombie = false;
+};
+
+// Every process readable under /proc, in ascending pid order.
+std::vector<ProcessInfo> ListProcesses(const std::string& proc_root = "/proc");
+
+// Parses the NUL-separated bytes of /proc/PID/cmdline.
+std::vector<std::string> SplitCmdline(const std::string& raw);
+
+// The last path element of argv[0] ("" for none).
+std::string ProgramName(const std::vector<std::string>& argv);
+
+// Sends signal number sig; false when it could not be sent.
+bool SendSignal(pid_t pid, int sig);
+
+struct RunResult {
+  int exit_status = -1;  // -1: could not start or was killed
+  std::string out;
+  std::string err;
+  std::string start_error;  // set when the program could not be started
+};
+
+// Runs a program to completion with input on its standard input and both
+// outputs collected.
+RunResult RunToCompletion(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& input);
+
+// Starts a program with arguments and does not wait for it. Returns an error
+// text, or nothing when it started.
+std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// The ITR-1 form library.
+export {};

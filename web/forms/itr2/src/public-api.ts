@@ -1,0 +1,2 @@
+// The ITR-2 form library.
+export {};

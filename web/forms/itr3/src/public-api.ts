@@ -1,0 +1,2 @@
+// The ITR-3 form library.
+export {};

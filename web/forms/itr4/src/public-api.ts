@@ -1,0 +1,2 @@
+// The ITR-4 form library.
+export {};

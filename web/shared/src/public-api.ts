@@ -1,0 +1,2 @@
+// The shared return-form engine.
+export {};
