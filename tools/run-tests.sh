@@ -15,8 +15,11 @@ echo "== page tests"
 
 echo "== end-to-end tests"
 export ORVANE_BUILD="$build" ORVANE_INSTALL="$install"
-# Tests that start orvane run one at a time: copies would trip the single-instance check.
-xvfb-run -a -s "-screen 0 1280x800x24" node --test --test-concurrency=1 "$root"/e2e/tests/*.test.mjs || failed=1
+# Tests that start orvane run one at a time, and one run at a time on the
+# machine: copies would trip the single-instance check, and fake servers use
+# the fixed ports of the settings.
+flock /tmp/orvane-e2e.lock xvfb-run -a -s "-screen 0 1280x800x24" \
+  node --test --test-concurrency=1 "$root"/e2e/tests/*.test.mjs || failed=1
 
 if [ "$failed" -ne 0 ]; then echo "SOME TESTS FAILED"; exit 1; fi
 echo "ALL TESTS PASSED"
