@@ -103,6 +103,7 @@ export function sectionFixture(eng: FormEngine, log: RunLog = []): FormDefinitio
           type: 'integer',
           jsonKey: 'ITR1_IncomeDeductions.EducationCess',
           formulaType: FormulaType.OnExport,
+          mandatory: () => true,
           formula: (e) => (e.value === '' ? Math.round(n(eng, `${I}.GrossTotal`) * 0.04) : undefined),
         },
         {
