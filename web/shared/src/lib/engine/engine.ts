@@ -12,6 +12,8 @@ import { DigestParams, sealReturn } from './seal';
 import { localDateISO } from './helpers';
 import { computeOS3c, rebuildTR1Summary } from './engine-computations';
 import { recordModelOf } from './form-constants';
+import { ReturnError, validateJSON } from './validation';
+import { MessageParams } from './types';
 
 export interface EngineSettings {
   assessmentYear: string;
@@ -156,6 +158,11 @@ export class FormEngine {
   exportReturn(): string {
     this.modifyInternalJSON();
     return this.sealedReturnText();
+  }
+
+  /** Whole-return validation of the stored return. */
+  validateJSON(translate?: (key: string, params?: MessageParams) => string): ReturnError[] {
+    return validateJSON({ formId: this.formId, fields: this.fields, rules: this.rules, tree: this.tree, record: this.record, translate });
   }
 
   /** The codes a field offers now (after EnumCondition), in table order. */

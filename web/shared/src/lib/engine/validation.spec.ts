@@ -1,0 +1,25 @@
+import { FormEngine } from './engine';
+import { FIXTURE_SETTINGS, sectionFixture } from './testing/fixtures';
+
+describe('whole-return validation', () => {
+  const eng = new FormEngine(FIXTURE_SETTINGS);
+  eng.register(sectionFixture(eng));
+
+  it('reports leaf checks and unknown codes with their routes, nothing for absent parts', () => {
+    eng.newReturn();
+    eng.record.setJsonDataByKey('Personal_Information.Profile.PAN', 'ABC');
+    eng.record.setJsonDataByKey('Verification.Capacity', 'Z');
+    const errs = eng.validateJSON();
+    expect(errs).toEqual([
+      { path: 'personal_information', err: 'common.errors.basic.3', fieldName: 'itr1.form.labels.Personal_Information.Profile.PAN', id: 'Personal_Information.Profile.PAN' },
+      { path: '', err: 'itr1.form.errors.verification_capacity.basic.0', fieldName: 'itr1.form.labels.Verification.Capacity', id: 'Verification.Capacity' },
+    ]);
+  });
+
+  it('a clean return has no errors', () => {
+    eng.newReturn();
+    eng.record.setJsonDataByKey('Personal_Information.Profile.PAN', 'ABCDE1234F');
+    eng.record.setJsonDataByKey('Verification.Capacity', 'S');
+    expect(eng.validateJSON()).toEqual([]);
+  });
+});
