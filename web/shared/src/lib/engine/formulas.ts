@@ -68,11 +68,13 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
   const covered = new Set<string>();
   const collection: string[] = [];
 
-  const follow = (k: string, ids: string[], chain: string[]): string[] => {
+  // The chain of keys followed so far, as a set: added on the way down, removed on the way back.
+  const chain = new Set<string>();
+  const follow = (k: string, ids: string[]): string[] => {
     if (ids.length === 0) return [];
     const gathered: string[] = [];
     for (const d of ctx.fields.get(k)?.AffectedIDs_Formula ?? []) {
-      if (chain.includes(d)) return []; // cycle: this level contributes nothing
+      if (chain.has(d)) return []; // cycle: this level contributes nothing
       if (covered.has(d)) continue;
       covered.add(d);
       const first = ids[0];
@@ -81,8 +83,13 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
       if (row && exp.length > 0 && exp[0].includes(`${row.table}.${row.index}`)) {
         for (let j = 1; j < ids.length; j++) exp.push(...createdAllIdsR(ctx, d, ids[j]));
       }
-      gathered.push(...exp);
-      if (exp.length > 0) gathered.push(...follow(d, exp, [...chain, d]));
+      for (const x of exp) gathered.push(x);
+      if (exp.length > 0) {
+        chain.add(d);
+        const deeper = follow(d, exp);
+        chain.delete(d);
+        for (const x of deeper) gathered.push(x);
+      }
     }
     return gathered;
   };
@@ -91,8 +98,10 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
     if (covered.has(dep)) continue;
     covered.add(dep);
     const ids = createdAllIdsR(ctx, dep, src);
-    collection.push(...ids);
-    collection.push(...follow(dep, ids, [dep]));
+    for (const x of ids) collection.push(x);
+    chain.add(dep);
+    for (const x of follow(dep, ids)) collection.push(x);
+    chain.delete(dep);
   }
   return collection;
 }
@@ -124,21 +133,42 @@ function computeOne(ctx: FormulaContext, id: string, key: string): void {
  * id left (a cycle) the pass stops.
  */
 export function computeThroughRecord(ctx: FormulaContext, ids: string[]): void {
-  let set = [...new Set(ids)];
-  while (set.length > 0) {
-    const keys = new Map<string, string>();
-    for (const id of set) keys.set(id, getMapKey(id));
-    const dependentKeys = new Set<string>();
-    for (const k of new Set(keys.values())) {
-      for (const d of ctx.fields.get(k)?.AffectedIDs_Formula ?? []) dependentKeys.add(d);
-    }
-    const independent: string[] = [];
-    const dependent: string[] = [];
-    for (const id of set) (dependentKeys.has(keys.get(id)!) ? dependent : independent).push(id);
-    if (independent.length === 0) return;
-    for (const id of independent) computeOne(ctx, id, keys.get(id)!);
-    set = dependent;
+  const set = [...new Set(ids)];
+  if (set.length === 0) return;
+  // Layers by key: a key waits while another key of the set still to be
+  // computed lists it (Kahn's order, the same layers as repeated scans).
+  const keyOf = set.map(getMapKey);
+  const keys = [...new Set(keyOf)];
+  const inSet = new Set(keys);
+  const pending = new Map<string, number>();
+  for (const k of keys) pending.set(k, 0);
+  const targets = new Map<string, string[]>();
+  for (const k of keys) {
+    const t = [...new Set(ctx.fields.get(k)?.AffectedIDs_Formula ?? [])].filter((d) => inSet.has(d));
+    targets.set(k, t);
+    for (const d of t) pending.set(d, pending.get(d)! + 1);
   }
+  const layer = new Map<string, number>();
+  let current = keys.filter((k) => pending.get(k) === 0);
+  for (let depth = 0; current.length > 0; depth++) {
+    const next: string[] = [];
+    for (const k of current) {
+      layer.set(k, depth);
+      for (const d of targets.get(k)!) {
+        const left = pending.get(d)! - 1;
+        pending.set(d, left);
+        if (left === 0) next.push(d);
+      }
+    }
+    current = next;
+  }
+  // Ids of keys left on a cycle never get a layer: the pass stops before them.
+  const buckets: number[][] = [];
+  set.forEach((_, i) => {
+    const l = layer.get(keyOf[i]);
+    if (l !== undefined) (buckets[l] ??= []).push(i);
+  });
+  for (const bucket of buckets) for (const i of bucket ?? []) computeOne(ctx, set[i], keyOf[i]);
 }
 
 /** `workOnAffectedIDs_Formula` in mode 0: collect, then compute through the record. */

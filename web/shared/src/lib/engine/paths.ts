@@ -14,9 +14,17 @@ export class UnsafePathError extends Error {
 }
 
 /** Field key of a concrete id: "A.B.0.C.12.D" gives "A.B.C.D". */
+const mapKeyCache = new Map<string, string>();
+
 export function getMapKey(id: string): string {
-  // Only whole numeric segments are indices, so a name such as "0ab" survives.
-  return id.replace(INDEX_IN_ID, '');
+  let key = mapKeyCache.get(id);
+  if (key === undefined) {
+    // Only whole numeric segments are indices, so a name such as "0ab" survives.
+    key = id.replace(INDEX_IN_ID, '');
+    if (mapKeyCache.size > 200_000) mapKeyCache.clear();
+    mapKeyCache.set(id, key);
+  }
+  return key;
 }
 
 export function isIndexSegment(segment: string): boolean {
@@ -28,10 +36,19 @@ export function isForbiddenSegment(segment: string): boolean {
 }
 
 /** Splits a path into segments; "" gives no segment. Throws on a prototype segment. */
-export function splitPath(path: string): string[] {
-  if (path === '') return [];
-  const parts = path.split('.');
-  for (const p of parts) if (FORBIDDEN_SEGMENTS.has(p)) throw new UnsafePathError(path);
+const splitCache = new Map<string, readonly string[]>();
+const NO_SEGMENTS: readonly string[] = Object.freeze([]);
+
+export function splitPath(path: string): readonly string[] {
+  if (path === '') return NO_SEGMENTS;
+  let parts = splitCache.get(path);
+  if (parts === undefined) {
+    const split = path.split('.');
+    for (const p of split) if (FORBIDDEN_SEGMENTS.has(p)) throw new UnsafePathError(path);
+    parts = Object.freeze(split);
+    if (splitCache.size > 200_000) splitCache.clear();
+    splitCache.set(path, parts);
+  }
   return parts;
 }
 

@@ -31,7 +31,7 @@ export function toDecimal(value: unknown): number {
 }
 
 /** Walks `segs` from `root`; undefined as soon as a step is missing or null. */
-export function walk(root: unknown, segs: string[]): unknown {
+export function walk(root: unknown, segs: readonly string[]): unknown {
   let cur: unknown = root;
   for (const seg of segs) {
     if (cur === null || cur === undefined) return undefined;
@@ -74,7 +74,7 @@ function rootFor(holder: JsonObject, seg: string, firstIsIndex: boolean): JsonOb
 }
 
 /** Writes `value` at `segs` under `root`, creating the path as needed. */
-export function writePath(root: JsonObject | unknown[], segs: string[], value: unknown): void {
+export function writePath(root: JsonObject | unknown[], segs: readonly string[], value: unknown): void {
   if (segs.length === 0) return;
   let cur: JsonObject | unknown[] = root;
   for (let i = 0; i < segs.length - 1; i++) {
@@ -136,9 +136,13 @@ export class ReturnRecord {
 
   /** The form's part, created when missing. */
   get part(): JsonObject {
+    const cached = this.partCache;
+    if (cached && (this.internalJson['ITR'] as JsonObject | undefined)?.[this.formId] === cached) return cached;
     const itr = rootFor(this.internalJson, 'ITR', false) as JsonObject;
-    return rootFor(itr, this.formId, false) as JsonObject;
+    return (this.partCache = rootFor(itr, this.formId, false) as JsonObject);
   }
+
+  private partCache?: JsonObject;
 
   meta(id: string): FieldMetaRecord | undefined {
     return this.fields.get(getMapKey(id));
