@@ -1,3 +1,4 @@
 // The shared return-form engine.
 export {};
 export * from './lib/engine';
+export * from './lib/engine/services';

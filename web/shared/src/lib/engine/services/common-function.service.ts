@@ -1,0 +1,41 @@
+// Return document, digest and draft writing for the engine's flow pages.
+
+import { Inject, Injectable, Optional } from '@angular/core';
+import { JSONService } from './json.service';
+import { ENGINE_HOST, ENGINE_ROOT, EngineHost, EngineRootState } from './engine-tokens';
+import { generateDigest } from '../seal';
+import { buildReturnDraft } from '../drafts';
+import { JsonObject } from '../record';
+import { getSubmittedByEnum, validatePAN } from '../capacity';
+
+@Injectable({ providedIn: 'root' })
+export class CommonFunctionService {
+  constructor(
+    @Optional() @Inject(ENGINE_ROOT) private root: EngineRootState | null,
+    @Optional() @Inject(ENGINE_HOST) private host: EngineHost | null,
+  ) {}
+
+  generateDigest(text: string): string {
+    return generateDigest(text, { key: this.root?.key ?? '', iteration: this.root?.iteration ?? 0 });
+  }
+
+  /** The sealed text of the prepared return (export, validation, submission). */
+  sealedReturn(): string {
+    return JSONService.engine.sealedReturnText();
+  }
+
+  /** Writes the return draft; a failing host call leaves the page's copy updated. */
+  saveJsonDraft(doc: JsonObject): void {
+    const formId = JSONService.engine.formId;
+    const n = formId.replace(/^ITR/, '');
+    const catalogue = this.root?.[`selectedSchedulesDataITR${Number(n)}`] ?? [];
+    const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue);
+    if (!this.host) return;
+    this.host.drafts[d.key] = d.value;
+    this.host.drafts[`${d.key}_Info`] = d.info;
+    void Promise.resolve(this.host.SaveDraft(d.key, d.value, d.info)).catch(() => undefined);
+  }
+
+  getSubmittedByEnum = getSubmittedByEnum;
+  validatePAN = validatePAN;
+}
