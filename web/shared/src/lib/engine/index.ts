@@ -16,3 +16,4 @@ export * from './capacity';
 export * from './pipes';
 export * from './common-functions';
 export * from './validation';
+export * from './page-cycle';
