@@ -123,7 +123,7 @@ export class FormEngine {
   initFunction(pageKey: string): void {
     if (this.model !== 'schema') return;
     if (pageKey === 'ScheduleTR1') rebuildTR1Summary(this.record);
-    if (['ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'PartB_TI', 'PartB_TTI'].includes(pageKey)) {
+    if (['ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'PartB_TI', 'PartB_TI2', 'PartB_TI3', 'PartB_TTI'].includes(pageKey)) {
       computeOS3c(this.formId, this.settings.assessmentYear, this.record, this.globalVariables, (pairs) =>
         this.recompute(pairs),
       );
@@ -172,9 +172,10 @@ export class FormEngine {
     const rule = this.rules.get(key);
     if (!meta || !rule) return [];
     const all = [...meta.Enum.keys()];
-    const allowed = rule.EnumCondition(elem ?? { id, name: id, value: '' });
+    const allowed: unknown = rule.EnumCondition(elem ?? { id, name: id, value: '' });
     if (!allowed) return all;
-    return all.filter((c) => allowed.includes(c));
+    if (typeof allowed === 'string') return all.filter((c) => allowed.includes(String(c)));
+    return all.filter((c) => (allowed as unknown[]).includes(c));
   }
 
   /** Availability of a concrete id; unknown ids are not available. */
@@ -201,12 +202,15 @@ export class FormEngine {
     const rows = this.record.getJsonDataByKey(row.table);
     if (!Array.isArray(rows)) return codes;
     const allowedList = Array.isArray(allowed) ? allowed : [];
-    const groups = Array.isArray(specialCondition) && specialCondition.every(Array.isArray) ? (specialCondition as unknown[][]) : undefined;
+    const special = Array.isArray(specialCondition) ? (specialCondition as unknown[]) : [];
+    const groups = special.length > 0 && special.every(Array.isArray) ? (special as unknown[][]) : undefined;
+    // A plain list of codes names choices that close nothing.
+    const inert = groups ? [] : special;
     rows.forEach((r, i) => {
       if (i === row.index) return;
       const v = getAnyDataByKey(row.rest, r);
       if (v === undefined || v === '' || /^\(?select\)?$/i.test(String(v))) return;
-      if (allowedList.includes(v)) return;
+      if (allowedList.includes(v) || inert.includes(v)) return;
       const group = groups?.find((g) => g.includes(v));
       if (group) codes = codes.filter((c) => !group.includes(c));
       else if (fieldCodes.includes(v as string | number)) codes = codes.filter((c) => c !== v);

@@ -75,3 +75,32 @@ describe('page cycle', () => {
     expect(p.shown.get('P.M')![0]).toBe('common.errors.basic.0');
   });
 });
+
+describe('codes still open in a table row', () => {
+  const eng = new FormEngine(FIXTURE_SETTINGS);
+  eng.register(
+    buildForm('ITR1', [
+      {
+        key: 'L',
+        type: 'array',
+        jsonKey: 'L',
+        children: [{ key: 'L.C', type: 'string', jsonKey: 'L.C', enum: [['a', 'A'], ['b', 'B'], ['c', 'C'], ['d', 'D']] }],
+      },
+    ]),
+  );
+  eng.record.setJsonDataByKey('L.0.C', 'a');
+  eng.record.setJsonDataByKey('L.1.C', 'Select');
+  eng.record.setJsonDataByKey('L.2.C', 'c');
+  eng.record.setJsonDataByKey('L.3.C', '');
+
+  it.each([
+    ['NA', 'NA', 'NA', ['b', 'd']],
+    ['NA', ['a'], 'NA', ['a', 'b', 'd']],
+    [[['c', 'd']], 'NA', 'NA', ['b']],
+    [['c'], 'NA', 'NA', ['b', 'c', 'd']],
+    ['NA', 'NA', ['a', 'b'], ['b']],
+  ])('special %j allowed %j offered %j', (special, allowed, allA, expected) =>
+    expect(eng.getUniqueEnum('L.3.C', special, allowed, allA)).toEqual(expected));
+
+  it('outside a table all codes are offered', () => expect(eng.getUniqueEnum('X', 'NA', 'NA', ['x'])).toEqual(['x']));
+});
