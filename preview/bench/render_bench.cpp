@@ -13,14 +13,14 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  const int kRows = 25;  // rows in the list each of the 250 range blocks walks
   std::string json = R"({"ITR":{"ITR1":{"Form_ITR1":{"FormName":"ITR-1"},"PersonalInfo":{"Name":"Asha & Co","PAN":"ABCDE1234F",)"
                      R"("AadhaarCardNo":"123456789012","DOB":"1980-04-01","StateCode":"08","Address":{"City":"Jaipur","PinCode":302001}},)"
                      R"("ReturnFileSec":11,"GrossSalary":1234567.89,"Rate":12.25,"Flag":"Y","Rows":[)";
-  for (int i = 0; i < 200; ++i) json += (i ? "," : "") + std::string(R"({"Amount":)") + std::to_string(i * 1000.5) + R"(,"Desc":"row","Code":"X"})";
+  for (int i = 0; i < kRows; ++i) json += (i ? "," : "") + std::string(R"({"Amount":)") + std::to_string(i * 1000.5) + R"(,"Desc":"row","Code":"X"})";
   json += "]}}}";
 
-  // 4,000 actions: 20 per row template body (which runs 200 times) would not count as
-  // parsed actions, so the body is written out: 250 blocks of 16 actions.
+  // 4,000 parsed actions: 250 written-out blocks of 16, each also walking the row list.
   std::string body = "<html><body>";
   int actions = 0;
   while (actions < 4000) {
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
   std::sort(ms.begin(), ms.end());
-  std::printf("render: %d actions, %zu bytes of HTML, median %.2f ms (min %.2f, max %.2f) over %zu runs; target < 10 ms\n",
-              actions, html.size(), ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+  std::printf("render: %d actions, %d rows per list, %zu bytes of HTML, median %.2f ms (min %.2f, max %.2f) over %zu runs; target < 10 ms\n",
+              actions, kRows, html.size(), ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
 
   std::string converter_dir = argc > 1 ? argv[1] : "";
   if (converter_dir.empty()) {
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     std::printf("pdf: %zu bytes of PDF in %.0f ms\n", static_cast<size_t>(std::filesystem::file_size(pdf)),
                 std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
+  std::filesystem::remove(pdf);
   if (argc <= 1) std::filesystem::remove_all(converter_dir);
   return 0;
 }

@@ -155,7 +155,7 @@ class Exec {
         NotAFunction(cmd, has_final, first.name);
         return Fields(first.line, GetVar(first.line, first.name), first.fields);
       case ArgNode::Kind::Function:
-        return Call(dot, first.name, cmd.line, cmd.args, 1, &final, has_final);
+        return Call(dot, first, cmd.line, cmd.args, 1, &final, has_final);
       case ArgNode::Kind::Pipe:
         NotAFunction(cmd, has_final, "(...)");
         return EvalPipeline(dot, *first.pipe);
@@ -223,7 +223,7 @@ class Exec {
       case ArgNode::Kind::Pipe: return EvalPipeline(dot, *a.pipe);
       case ArgNode::Kind::Dot: return dot;
       case ArgNode::Kind::Function:
-        return Call(dot, a.name, a.line, {}, 0, nullptr, false);
+        return Call(dot, a, a.line, {}, 0, nullptr, false);
       default: return Literal(a);
     }
   }
@@ -256,15 +256,19 @@ class Exec {
     Fail(line, "wrong type for value; expected " + std::string(ParamName(p)) + "; got " + TypeName(v));
   }
 
-  Value Call(const Value& dot, const std::string& name, int line, const std::vector<ArgNode>& nodes, size_t from,
+  enum Builtin { kNone, kAnd, kOr, kNot, kEq, kNe, kPrintf };
+
+  Value Call(const Value& dot, const ArgNode& fn_node, int line, const std::vector<ArgNode>& nodes, size_t from,
              const Value* final, bool has_final) {
+    const std::string& name = fn_node.name;
+    const int builtin = fn_node.builtin;
     size_t given = nodes.size() - from + (has_final ? 1 : 0);
-    if (name == "and" || name == "or") {
+    if (builtin == kAnd || builtin == kOr) {
       if (given < 1) Fail(line, "wrong number of args for " + name + ": want at least 1 got 0");
       Value v;
       for (size_t i = from; i < nodes.size(); ++i) {
         v = EvalArg(dot, nodes[i]);
-        if (IsTrue(v) != (name == "and")) return v;
+        if (IsTrue(v) != (builtin == kAnd)) return v;
       }
       if (has_final) v = *final;
       return v;
@@ -273,26 +277,29 @@ class Exec {
     args.reserve(given);
     for (size_t i = from; i < nodes.size(); ++i) args.push_back(EvalArg(dot, nodes[i]));
     if (has_final) args.push_back(*final);
-    if (name == "not") {
+    if (builtin == kNot) {
       if (args.size() != 1) Fail(line, "wrong number of args for not: want 1 got " + std::to_string(args.size()));
       return Value::Bool(!IsTrue(args[0]));
     }
-    if (name == "eq" || name == "ne") {
-      if (name == "ne" && args.size() != 2)
+    if (builtin == kEq || builtin == kNe) {
+      if (builtin == kNe && args.size() != 2)
         Fail(line, "wrong number of args for ne: want 2 got " + std::to_string(args.size()));
       if (args.size() < 2) Fail(line, "error calling eq: missing argument for comparison");
       bool equal = false;
       for (size_t i = 1; i < args.size() && !equal; ++i) equal = Equal(line, name, args[0], args[i]);
-      return Value::Bool(name == "eq" ? equal : !equal);
+      return Value::Bool(builtin == kEq ? equal : !equal);
     }
-    if (name == "printf") {
+    if (builtin == kPrintf) {
       if (args.empty()) Fail(line, "wrong number of args for printf: want at least 1 got 0");
       Value f = Check(line, name, args[0], Function::Param::Text);
       return Value::Text(Sprintf(f.s, std::vector<Value>(args.begin() + 1, args.end())));
     }
-    auto it = functions_.find(name);
-    if (it == functions_.end()) Fail(line, "function \"" + name + "\" not defined");
-    const Function& fn = it->second;
+    if (!fn_node.resolved) {
+      auto it = functions_.find(name);
+      if (it == functions_.end()) Fail(line, "function \"" + name + "\" not defined");
+      fn_node.resolved = &it->second;
+    }
+    const Function& fn = *static_cast<const Function*>(fn_node.resolved);
     size_t want = fn.params.size();
     if (fn.variadic ? args.size() + 1 < want : args.size() != want)
       Fail(line, "wrong number of args for " + name + ": want " + (fn.variadic ? "at least " : "") +

@@ -11,6 +11,8 @@ namespace {
 
 using T = Token::Type;
 
+const char* const kBuiltins[] = {"and", "or", "not", "eq", "ne", "printf"};
+
 struct ParseError {
   std::string message;
 };
@@ -286,6 +288,8 @@ class Parser {
         if (!functions_.count(t.value)) Fail("function \"" + t.value + "\" not defined");
         n.kind = ArgNode::Kind::Function;
         n.name = t.value;
+        for (int b = 0; b < 6; ++b)
+          if (t.value == kBuiltins[b]) n.builtin = b + 1;
         return n;
       case T::Dot:
         n.kind = ArgNode::Kind::Dot;

@@ -23,6 +23,10 @@ struct ArgNode {
   double float_value = 0;
   std::string text;                 // the literal as written (messages)
   std::unique_ptr<PipeNode> pipe;   // Pipe, Chain (the parenthesised pipeline)
+  // Function: which built-in it is (0 for a program function), and the
+  // program function found on first call (a parsed set serves one run).
+  int builtin = 0;
+  mutable const void* resolved = nullptr;
 };
 
 struct CommandNode {
