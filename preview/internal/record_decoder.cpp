@@ -64,12 +64,8 @@ class Decoder : public nlohmann::json_sax<json> {
       stack_.push_back({Frame::Object, &top.list->back(), nullptr, -1, 0});
       return true;
     }
-    int m = top.pending;
-    top.pending = -1;
-    if (m < 0) {
-      stack_.push_back({Frame::Skip, nullptr, nullptr, -1, 1});
-      return true;
-    }
+    int m = TakeMember(top);
+    if (m < 0) return true;
     const Member& mem = top.record->type->members[m];
     if (mem.kind != Kind::Record) return Mismatch(*top.record->type, mem, "object");
     Slot& slot = top.record->slots[m];
@@ -94,12 +90,8 @@ class Decoder : public nlohmann::json_sax<json> {
       return true;
     }
     if (top.kind == Frame::Array) return Fail("json: cannot read an array into an element of a list of records");
-    int m = top.pending;
-    top.pending = -1;
-    if (m < 0) {
-      stack_.push_back({Frame::Skip, nullptr, nullptr, -1, 1});
-      return true;
-    }
+    int m = TakeMember(top);
+    if (m < 0) return true;
     const Member& mem = top.record->type->members[m];
     if (mem.kind != Kind::List) return Mismatch(*top.record->type, mem, "array");
     Slot& slot = top.record->slots[m];
@@ -126,6 +118,15 @@ class Decoder : public nlohmann::json_sax<json> {
     int depth;    // Skip: open containers
     const RecordType* element = nullptr;
   };
+
+  // The member a container opened in an object goes to; for an unknown key
+  // (-1) the container is skipped whole.
+  int TakeMember(Frame& top) {
+    int m = top.pending;
+    top.pending = -1;
+    if (m < 0) stack_.push_back({Frame::Skip, nullptr, nullptr, -1, 1});
+    return m;
+  }
 
   bool Fail(std::string msg) {
     if (error.empty()) error = std::move(msg);

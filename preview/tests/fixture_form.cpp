@@ -2,6 +2,8 @@
 
 #include "preview.h"
 
+#include <gtest/gtest.h>
+
 namespace fixture {
 
 using preview::Kind;
@@ -44,6 +46,15 @@ const preview::EM kEnums = {
 std::string Render(const std::string& body, const std::string& json) {
   auto r = preview::renderTemplate(json, "{{define \"base\"}}" + body + "{{end}}", "ITR1", kSchema, kEnums);
   return r.ok() ? r.html : "ERROR: " + r.error;
+}
+
+void ExpectRendered(const std::string& got, const std::string& want, const std::string& label) {
+  if (want.rfind("ERROR:", 0) == 0) {
+    ASSERT_EQ(got.rfind("ERROR: ", 0), 0u) << label << " gave " << got;
+    EXPECT_NE(got.find(want.substr(6)), std::string::npos) << label << ": " << got;
+  } else {
+    EXPECT_EQ(got, want) << label;
+  }
 }
 
 }  // namespace fixture

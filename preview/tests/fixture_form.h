@@ -13,4 +13,7 @@ extern const preview::EM kEnums;
 // form as "ITR1". Returns the HTML, or "ERROR: " and the message.
 std::string Render(const std::string& body, const std::string& json = R"({"ITR":{"ITR1":{}}})");
 
+// Checks a rendering against want: the exact output, or "ERROR:" and a part of the message.
+void ExpectRendered(const std::string& got, const std::string& want, const std::string& label);
+
 }  // namespace fixture

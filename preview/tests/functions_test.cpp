@@ -98,12 +98,7 @@ class FunctionCases : public ::testing::TestWithParam<Case> {};
 TEST_P(FunctionCases, Output) {
   const Case& c = GetParam();
   std::string got = fixture::Render(c.body, Doc(c.json));
-  if (c.want.rfind("ERROR:", 0) == 0) {
-    ASSERT_EQ(got.rfind("ERROR: ", 0), 0u) << c.body << " gave " << got;
-    EXPECT_NE(got.find(c.want.substr(6)), std::string::npos) << c.body << ": " << got;
-  } else {
-    EXPECT_EQ(got, c.want) << c.body;
-  }
+  fixture::ExpectRendered(got, c.want, c.body);
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, FunctionCases, ::testing::ValuesIn(kCases),

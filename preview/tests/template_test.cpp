@@ -104,12 +104,7 @@ class TemplateCases : public ::testing::TestWithParam<Case> {};
 TEST_P(TemplateCases, Output) {
   const Case& c = GetParam();
   std::string got = fixture::Render(c.body, Doc(c.json));
-  if (c.want.rfind("ERROR:", 0) == 0) {
-    ASSERT_EQ(got.rfind("ERROR: ", 0), 0u) << c.name << ": " << got;
-    EXPECT_NE(got.find(c.want.substr(6)), std::string::npos) << c.name << ": " << got;
-  } else {
-    EXPECT_EQ(got, c.want) << c.name;
-  }
+  fixture::ExpectRendered(got, c.want, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Snippets, TemplateCases, ::testing::ValuesIn(kCases),
