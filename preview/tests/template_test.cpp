@@ -32,6 +32,7 @@ const Case kCases[] = {
     {"trim markers", "x  {{- $a := 1 -}}  y", "", "xy"},
     {"trim marker left only", "x \n {{- 1}} y", "", "x1 y"},
     {"minus number is not a trim marker", "x {{-3}} y", "", "x -3 y"},
+    {"blanks inside actions", "{{ .Flag }}|{{  printAmount  .GrossSalary  }}|{{ if .Flag }}y{{ end }}", R"("Flag":"F","GrossSalary":1000)", "F|1,000|y"},
     {"comment", "a{{/* note */}}b {{- /* trimmed */ -}} c", "", "abc"},
     {"if true", R"({{if .Flag}}yes{{end}})", R"("Flag":"Y")", "yes"},
     {"if false with else", R"({{if .Flag}}yes{{else}}no{{end}})", "", "no"},
