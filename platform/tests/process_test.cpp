@@ -42,3 +42,27 @@ TEST(Process, StartDetachedReportsAProgramThatCannotStart) {
   EXPECT_FALSE(platform::StartDetached("/bin/true", {}).has_value());
   EXPECT_TRUE(platform::StartDetached("/nonexistent/program", {}).has_value());
 }
+
+TEST(Process, RunToCompletionWithinKillsAProgramPastItsLimit) {
+  // The shell's child keeps the pipes open; the whole group must go.
+  auto r = platform::RunToCompletionWithin("/bin/sh", {"-c", "sleep 30; echo late"}, "",
+                                           std::chrono::milliseconds(200));
+  EXPECT_TRUE(r.timed_out);
+  EXPECT_EQ(r.exit_status, -1);
+  EXPECT_EQ(r.out, "");
+  auto quick = platform::RunToCompletionWithin("/bin/sh", {"-c", "cat; echo done >&2"}, "in",
+                                               std::chrono::seconds(30));
+  EXPECT_FALSE(quick.timed_out);
+  EXPECT_EQ(quick.exit_status, 0);
+  EXPECT_EQ(quick.out, "in");
+  EXPECT_EQ(quick.err, "done\n");
+}
+
+TEST(Process, AProgramThatIgnoresItsInputDoesNotEndUs) {
+  // Writing into a pipe nobody reads raises SIGPIPE; it must only fail the write.
+  std::string input(4 * 1024 * 1024, 'x');
+  auto r = platform::RunToCompletion("/bin/sh", {"-c", "exit 4"}, input);
+  EXPECT_EQ(r.exit_status, 4);
+  auto w = platform::RunToCompletionWithin("/bin/sh", {"-c", "exit 5"}, input, std::chrono::seconds(30));
+  EXPECT_EQ(w.exit_status, 5);
+}
