@@ -292,7 +292,7 @@ parts.push(
         },
       )}</td></tr>`,
       line('Total income from other sources', amt('.IncomeOthSrc')),
-      `<tr><td colspan="20"><table class="TableA">${zero(20)}<tr><th colspan="20">Quarterly breakup of Dividend Income</th></tr>` +
+      `<tr><td colspan="20"><table class="DividendQuarters">${zero(20)}<tr><th colspan="20">Quarterly breakup of Dividend Income</th></tr>` +
         [
           ['(i)', 'Up to 15-Jun-2025', '$d1'],
           ['(ii)', 'From 16-Jun-2025 to 15-Sep-2025', '$d2'],
