@@ -1,0 +1,18 @@
+#include "form_registry.h"
+
+namespace preview {
+
+const std::vector<FormRegistration>& BuiltInForms() {
+  // One entry per form, in ITR1..ITR4 order.
+  static const std::vector<FormRegistration> forms = {
+  };
+  return forms;
+}
+
+const FormRegistration* FindForm(const std::vector<FormRegistration>& forms, std::string_view name) {
+  for (const auto& f : forms)
+    if (f.name == name && f.schema && f.enums) return &f;
+  return nullptr;
+}
+
+}  // namespace preview
