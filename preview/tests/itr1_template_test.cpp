@@ -235,7 +235,7 @@ TEST(ITR1Template, WrongValueTypeFails) {
 namespace preview {
 namespace {
 
-std::string Run(const std::string& command) {
+std::string Shell(const std::string& command) {
   std::string out;
   if (FILE* p = popen(command.c_str(), "r")) {
     char buf[4096];
@@ -248,24 +248,24 @@ std::string Run(const std::string& command) {
 // The full return through the real converter: the PDF's text shows the
 // taxpayer, the PAN, an amount in Indian grouping and the assessment year.
 TEST(ITR1Pdf, FullReturnConvertsWithTheInstalledConverter) {
-  const std::string converter = Run("command -v wkhtmltopdf");
-  if (converter.empty() || Run("command -v pdftotext").empty()) GTEST_SKIP() << "wkhtmltopdf or pdftotext missing";
+  const std::string converter = Shell("command -v wkhtmltopdf");
+  if (converter.empty() || Shell("command -v pdftotext").empty()) GTEST_SKIP() << "wkhtmltopdf or pdftotext missing";
   char dir_template[] = "/tmp/orvane-itr1-pdf-XXXXXX";
   const std::string dir = mkdtemp(dir_template);
-  Run("ln -s '" + converter.substr(0, converter.find('\n')) + "' '" + dir + "/wkhtmltopdf'");
-  Run("cp '" ORVANE_ITR1_TEMPLATES "/mac_os.css' '" + dir + "/mac_os.css'");
+  Shell("ln -s '" + converter.substr(0, converter.find('\n')) + "' '" + dir + "/wkhtmltopdf'");
+  Shell("cp '" ORVANE_ITR1_TEMPLATES "/mac_os.css' '" + dir + "/mac_os.css'");
 
   const HtmlResult r = Create_HTML(ReadFixture("itr1-full.json"));
   ASSERT_TRUE(r.ok()) << r.error;
   const std::string pdf = dir + "/ITR1-Preview.pdf";
   const auto error = ConvertHTMLToPDF(dir, r.html, pdf);
   ASSERT_FALSE(error.has_value()) << *error;
-  const std::string text = Run("pdftotext -layout '" + pdf + "' -");
+  const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
   EXPECT_NE(text.find("Asha"), std::string::npos);
   EXPECT_NE(text.find("ABCPV1234K"), std::string::npos);
   EXPECT_NE(text.find("18,50,000"), std::string::npos);
   EXPECT_NE(text.find("2026-27"), std::string::npos);
-  Run("rm -rf '" + dir + "'");
+  Shell("rm -rf '" + dir + "'");
 }
 
 }  // namespace
