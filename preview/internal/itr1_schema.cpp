@@ -1,5 +1,7 @@
 // The ITR-1 return as the preview decodes it: ITR > ITR1 > sections, mirroring
-// the statutory JSON. Members are listed alphabetically within each record.
+// the statutory JSON. Members are listed alphabetically within each record;
+// records of the same shape (the four donee lists, the insurance lists, ...)
+// share one type.
 #include "itr1_schema.h"
 
 namespace preview {
@@ -367,42 +369,6 @@ const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls
     {"Sch80DInsDtls", Kind::List, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls_Sch80DInsDtls},
 }};
 
-const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsSrCtznHIDtls_Sch80DInsDtls{"Sch80DInsDtls", {
-    {"HealthInsAmt", Kind::Number},
-    {"InsurerName", Kind::Text},
-    {"PolicyNo", Kind::Text},
-    {"ReceiptNo", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsSrCtznHIDtls{"Sec80DParentsSrCtznHIDtls", {
-    {"TotalPayments", Kind::Number},
-    {"Sch80DInsDtls", Kind::List, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsSrCtznHIDtls_Sch80DInsDtls},
-}};
-
-const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamHIDtls_Sch80DInsDtls{"Sch80DInsDtls", {
-    {"HealthInsAmt", Kind::Number},
-    {"InsurerName", Kind::Text},
-    {"PolicyNo", Kind::Text},
-    {"ReceiptNo", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamHIDtls{"Sec80DSelfFamHIDtls", {
-    {"TotalPayments", Kind::Number},
-    {"Sch80DInsDtls", Kind::List, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamHIDtls_Sch80DInsDtls},
-}};
-
-const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamSrCtznHIDtls_Sch80DInsDtls{"Sch80DInsDtls", {
-    {"HealthInsAmt", Kind::Number},
-    {"InsurerName", Kind::Text},
-    {"PolicyNo", Kind::Text},
-    {"ReceiptNo", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamSrCtznHIDtls{"Sec80DSelfFamSrCtznHIDtls", {
-    {"TotalPayments", Kind::Number},
-    {"Sch80DInsDtls", Kind::List, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamSrCtznHIDtls_Sch80DInsDtls},
-}};
-
 const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtznHealth", {
     {"EligibleAmountOfDedn", Kind::Number},
     {"HealthInsPremSlfFam", Kind::Number},
@@ -422,9 +388,9 @@ const RecordType kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtz
     {"ParentsSeniorCitizenFlag", Kind::Text},
     {"SeniorCitizenFlag", Kind::Text},
     {"Sec80DParentsHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DParentsSrCtznHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsSrCtznHIDtls},
-    {"Sec80DSelfFamHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamHIDtls},
-    {"Sec80DSelfFamSrCtznHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DSelfFamSrCtznHIDtls},
+    {"Sec80DParentsSrCtznHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DSelfFamHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DSelfFamSrCtznHIDtls", Kind::Record, &kITR1_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
 }};
 
 const RecordType kITR1_Schedule80D{"Schedule80D", {
@@ -532,52 +498,12 @@ const RecordType kITR1_Schedule80G_Don100Percent{"Don100Percent", {
     {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
 }};
 
-const RecordType kITR1_Schedule80G_Don100PercentApprReqd_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80G_Don100PercentApprReqd_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don100PercentApprReqd_DoneeWithPan_AddressDetail},
-}};
-
 const RecordType kITR1_Schedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
     {"TotDon100PercentApprReqd", Kind::Number},
     {"TotDon100PercentApprReqdCash", Kind::Number},
     {"TotDon100PercentApprReqdOtherMode", Kind::Number},
     {"TotEligibleDon100PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100PercentApprReqd_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentApprReqd_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentApprReqd_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don50PercentApprReqd_DoneeWithPan_AddressDetail},
+    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
 }};
 
 const RecordType kITR1_Schedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
@@ -585,27 +511,7 @@ const RecordType kITR1_Schedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", 
     {"TotDon50PercentApprReqdCash", Kind::Number},
     {"TotDon50PercentApprReqdOtherMode", Kind::Number},
     {"TotEligibleDon50PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don50PercentApprReqd_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentNoApprReqd_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentNoApprReqd_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don50PercentNoApprReqd_DoneeWithPan_AddressDetail},
+    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
 }};
 
 const RecordType kITR1_Schedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
@@ -613,7 +519,7 @@ const RecordType kITR1_Schedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReq
     {"TotDon50PercentNoApprReqdCash", Kind::Number},
     {"TotDon50PercentNoApprReqdOtherMode", Kind::Number},
     {"TotEligibleDon50Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don50PercentNoApprReqd_DoneeWithPan},
+    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
 }};
 
 const RecordType kITR1_Schedule80G{"Schedule80G", {
@@ -627,13 +533,6 @@ const RecordType kITR1_Schedule80G{"Schedule80G", {
     {"Don50PercentNoApprReqd", Kind::Record, &kITR1_Schedule80G_Don50PercentNoApprReqd},
 }};
 
-const RecordType kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
 const RecordType kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
     {"DonationAmt", Kind::Number},
     {"DonationAmtCash", Kind::Number},
@@ -642,7 +541,7 @@ const RecordType kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsS
     {"DoneePAN", Kind::Text},
     {"NameOfDonee", Kind::Text},
     {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev_AddressDetail},
+    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
 }};
 
 const RecordType kITR1_Schedule80GGA{"Schedule80GGA", {
@@ -727,18 +626,13 @@ const RecordType kITR1_ScheduleTDS3Dtls{"ScheduleTDS3Dtls", {
     {"TDS3Details", Kind::List, &kITR1_ScheduleTDS3Dtls_TDS3Details},
 }};
 
-const RecordType kITR1_TDSonOthThanSals_TDSonOthThanSal_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
 const RecordType kITR1_TDSonOthThanSals_TDSonOthThanSal{"TDSonOthThanSal", {
     {"AmtForTaxDeduct", Kind::Number},
     {"ClaimOutOfTotTDSOnAmtPaid", Kind::Number},
     {"TotTDSOnAmtPaid", Kind::Number},
     {"DeductedYr", Kind::Text},
     {"TDSSection", Kind::Text},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_TDSonOthThanSals_TDSonOthThanSal_EmployerOrDeductorOrCollectDetl},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
 }};
 
 const RecordType kITR1_TDSonOthThanSals{"TDSonOthThanSals", {
@@ -746,15 +640,10 @@ const RecordType kITR1_TDSonOthThanSals{"TDSonOthThanSals", {
     {"TDSonOthThanSal", Kind::List, &kITR1_TDSonOthThanSals_TDSonOthThanSal},
 }};
 
-const RecordType kITR1_TDSonSalaries_TDSonSalary_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
 const RecordType kITR1_TDSonSalaries_TDSonSalary{"TDSonSalary", {
     {"IncChrgSal", Kind::Number},
     {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_TDSonSalaries_TDSonSalary_EmployerOrDeductorOrCollectDetl},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
 }};
 
 const RecordType kITR1_TDSonSalaries{"TDSonSalaries", {
