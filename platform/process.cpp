@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -98,9 +101,41 @@ std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
 
 bool SendSignal(pid_t pid, int sig) { return kill(pid, sig) == 0; }
 
-RunResult RunToCompletion(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& input) {
+namespace {
+
+// Blocks SIGPIPE on this thread while feeding a child that may close its
+// input early, and swallows one raised meanwhile, so the write fails with
+// EPIPE instead of ending the whole program.
+class PipeSignalGuard {
+ public:
+  PipeSignalGuard() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &set, &old_);
+  }
+  ~PipeSignalGuard() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGPIPE) && !sigismember(&old_, SIGPIPE)) {
+      sigset_t set;
+      sigemptyset(&set);
+      sigaddset(&set, SIGPIPE);
+      timespec zero{0, 0};
+      sigtimedwait(&set, nullptr, &zero);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+
+ private:
+  sigset_t old_;
+};
+
+RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+              std::optional<std::chrono::milliseconds> limit) {
   RunResult result;
+  PipeSignalGuard pipe_guard;
+  const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
   int in_pipe[2], out_pipe[2], err_pipe[2];
   if (pipe2(in_pipe, O_CLOEXEC) || pipe2(out_pipe, O_CLOEXEC) || pipe2(err_pipe, O_CLOEXEC)) {
     result.start_error = std::strerror(errno);
@@ -111,9 +146,18 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
   posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  // With a time limit the child leads a process group of its own, so that a
+  // kill reaches whatever it started too.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  if (limit) {
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+  }
   auto argv = ArgvFor(program, args);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(in_pipe[0]);
   close(out_pipe[1]);
@@ -142,10 +186,22 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
     if (in_fd >= 0) fds[n++] = {in_fd, POLLOUT, 0};
     if (out_fd >= 0) fds[n++] = {out_fd, POLLIN, 0};
     if (err_fd >= 0) fds[n++] = {err_fd, POLLIN, 0};
-    if (poll(fds, n, -1) < 0) {
+    int wait_ms = -1;
+    if (limit) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        kill(-pid, SIGKILL);
+        result.timed_out = true;
+        break;
+      }
+      wait_ms = static_cast<int>(std::min<long long>(left.count(), 1000 * 60 * 60));
+    }
+    int ready = poll(fds, n, wait_ms);
+    if (ready < 0) {
       if (errno == EINTR) continue;
       break;
     }
+    if (ready == 0) continue;
     for (int i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
       int fd = fds[i].fd;
@@ -169,11 +225,42 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
     }
   }
   if (in_fd >= 0) close(in_fd);
+  if (out_fd >= 0) close(out_fd);
+  if (err_fd >= 0) close(err_fd);
   int status = 0;
+  if (limit && !result.timed_out) {
+    // Both outputs closed; the program may still linger without them.
+    while (true) {
+      pid_t w = waitpid(pid, &status, WNOHANG);
+      if (w == pid || (w < 0 && errno != EINTR)) break;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        kill(-pid, SIGKILL);
+        result.timed_out = true;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!result.timed_out) {
+      result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      return result;
+    }
+  }
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exit_status = (WIFEXITED(status) && !result.timed_out) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+}  // namespace
+
+RunResult RunToCompletion(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& input) {
+  return Run(program, args, input, std::nullopt);
+}
+
+RunResult RunToCompletionWithin(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& input, std::chrono::milliseconds limit) {
+  return Run(program, args, input, limit);
 }
 
 std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args) {

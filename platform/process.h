@@ -3,6 +3,7 @@
 // without a command shell.
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,12 +35,18 @@ struct RunResult {
   std::string out;
   std::string err;
   std::string start_error;  // set when the program could not be started
+  bool timed_out = false;   // killed because it outlived its time limit
 };
 
 // Runs a program to completion with input on its standard input and both
 // outputs collected.
 RunResult RunToCompletion(const std::string& program, const std::vector<std::string>& args,
                           const std::string& input);
+
+// The same with a time limit: a program still running after limit is killed
+// with its process group and reaped, and the result has timed_out set.
+RunResult RunToCompletionWithin(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& input, std::chrono::milliseconds limit);
 
 // Starts a program with arguments and does not wait for it. Returns an error
 // text, or nothing when it started.

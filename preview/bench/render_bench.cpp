@@ -1,0 +1,74 @@
+// Renders a synthetic template of 4,000 actions over a full fixture record
+// (parse included, as every preview parses anew) and prints the median time,
+// then the time the converter takes for that HTML.
+#include "../tests/fixture_form.h"
+#include "preview.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+int main(int argc, char** argv) {
+  std::string json = R"({"ITR":{"ITR1":{"Form_ITR1":{"FormName":"ITR-1"},"PersonalInfo":{"Name":"Asha & Co","PAN":"ABCDE1234F",)"
+                     R"("AadhaarCardNo":"123456789012","DOB":"1980-04-01","StateCode":"08","Address":{"City":"Jaipur","PinCode":302001}},)"
+                     R"("ReturnFileSec":11,"GrossSalary":1234567.89,"Rate":12.25,"Flag":"Y","Rows":[)";
+  for (int i = 0; i < 200; ++i) json += (i ? "," : "") + std::string(R"({"Amount":)") + std::to_string(i * 1000.5) + R"(,"Desc":"row","Code":"X"})";
+  json += "]}}}";
+
+  // 4,000 actions: 20 per row template body (which runs 200 times) would not count as
+  // parsed actions, so the body is written out: 250 blocks of 16 actions.
+  std::string body = "<html><body>";
+  int actions = 0;
+  while (actions < 4000) {
+    body += R"(<table><tr><td>{{printAmount .GrossSalary}}</td><td>{{printNumber .ReturnFileSec}}</td>)"
+            R"(<td>{{getEnum "PersonalInfo.StateCode" .PersonalInfo.StateCode}}</td>)"
+            R"(<td>{{getEnumWithVal "ReturnFileSec" .ReturnFileSec}}</td><td>{{.PersonalInfo.Name}}</td>)"
+            R"(<td><input type="checkbox" {{comp .Flag "Y"}}></td><td>{{printMaskedAadharNo .PersonalInfo.AadhaarCardNo}}</td>)"
+            R"({{if ne (printNumber .PersonalInfo.DOB) ""}}<td>{{printNumber .PersonalInfo.DOB}}</td>{{end}})"
+            R"({{$i := 0}}{{range .Rows}}{{$i = incr $i}}{{end}}<td>{{$i}}</td>)"
+            R"({{with .PersonalInfo.Address}}<td>{{.City}}</td>{{end}}</tr></table>)";
+    actions += 16;
+  }
+  body += "</body></html>";
+
+  std::vector<double> ms;
+  std::string html;
+  for (int run = 0; run < 31; ++run) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = preview::renderTemplate(json, "{{define \"base\"}}" + body + "{{end}}", "ITR1", fixture::kSchema, fixture::kEnums);
+    auto t1 = std::chrono::steady_clock::now();
+    if (!r.ok()) {
+      std::fprintf(stderr, "render failed: %s\n", r.error.c_str());
+      return 1;
+    }
+    html = std::move(r.html);
+    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("render: %d actions, %zu bytes of HTML, median %.2f ms (min %.2f, max %.2f) over %zu runs; target < 10 ms\n",
+              actions, html.size(), ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+
+  std::string converter_dir = argc > 1 ? argv[1] : "";
+  if (converter_dir.empty()) {
+    char tmpl[] = "/tmp/orvane-bench-XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    converter_dir = tmpl;
+    std::filesystem::create_symlink("/usr/bin/wkhtmltopdf", converter_dir + "/wkhtmltopdf");
+  }
+  std::string pdf = converter_dir + "/bench.pdf";
+  auto t0 = std::chrono::steady_clock::now();
+  auto err = preview::ConvertHTMLToPDF(converter_dir, html, pdf);
+  auto t1 = std::chrono::steady_clock::now();
+  if (err) {
+    std::printf("pdf: failed: %s\n", err->c_str());
+  } else {
+    std::printf("pdf: %zu bytes of PDF in %.0f ms\n", static_cast<size_t>(std::filesystem::file_size(pdf)),
+                std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  if (argc <= 1) std::filesystem::remove_all(converter_dir);
+  return 0;
+}
