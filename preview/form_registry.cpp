@@ -1,10 +1,14 @@
 #include "form_registry.h"
 
+#include "internal/itr1_enums.h"
+#include "internal/itr1_schema.h"
+
 namespace preview {
 
 const std::vector<FormRegistration>& BuiltInForms() {
   // One entry per form, in ITR1..ITR4 order.
   static const std::vector<FormRegistration> forms = {
+      {"ITR1", &ITR1Schema, &ITR1Enums, "templates/template_ITR1.html"},
   };
   return forms;
 }
