@@ -1,0 +1,232 @@
+// The engine's state for one registered form, free of Angular and of the
+// page: definition, record, working values, pre-fill document, and the
+// operations the services expose to the forms.
+
+import { FieldElement, FieldTable, FormDefinition, JTreeNode, PreviewEntry, RuleMap, ScheduleCategory } from './types';
+import { getMapKey, splitRow } from './paths';
+import { JsonObject, ReturnRecord, deepCopy, getAnyDataByKey } from './record';
+import { FormulaContext, FormulaPair, recomputeThroughRecord, triggerAllFormulae } from './formulas';
+import { ConversionContext, generateReturnDocument, importDataFromFormJSON, ImportOptions } from './import-export';
+import { modifyInternalJSON } from './prepare';
+import { DigestParams, sealReturn } from './seal';
+import { localDateISO } from './helpers';
+import { computeOS3c, rebuildTR1Summary } from './engine-computations';
+import { recordModelOf } from './form-constants';
+
+export interface EngineSettings {
+  assessmentYear: string;
+  routingAy: string;
+  softwareId: string;
+  digest: DigestParams;
+}
+
+const EMPTY_TREE: JTreeNode = { mapId: '', jsonKey: '', relativeURL: '', children: [] };
+
+export class FormEngine {
+  formId = '';
+  fields: FieldTable = new Map();
+  rules: RuleMap = new Map();
+  tree: JTreeNode = EMPTY_TREE;
+  preview: PreviewEntry[] = [];
+  record = new ReturnRecord('', this.fields);
+  globalVariables = new Map<string, unknown>();
+  prefillJSON: JsonObject = {};
+  /** Field keys whose availability was last found false on the current page. */
+  NAEList = new Set<string>();
+  /** Row count of a list as the page shows it; the stored list without a page. */
+  rowCount?: (listId: string) => number;
+
+  constructor(public settings: EngineSettings, private clock: () => Date = () => new Date()) {
+    this.resetGlobals();
+  }
+
+  get model() {
+    return recordModelOf(this.formId);
+  }
+
+  /** `JSONService.setServiceMap`: the field table and tree. */
+  setServiceMap(fields: FieldTable, tree: JTreeNode): void {
+    this.fields = fields;
+    this.tree = tree;
+    this.record.fields = fields;
+  }
+
+  /** `MapService.setServiceMap`: new working values, then the rule map. */
+  setRuleMap(rules: RuleMap): void {
+    this.resetGlobals();
+    this.rules = rules;
+  }
+
+  resetGlobals(): void {
+    this.globalVariables = new Map<string, unknown>([
+      ['systemDate', localDateISO(this.clock())],
+      ['recomputeOS3c', true],
+    ]);
+  }
+
+  /** Registers a whole form definition and selects its form id. */
+  register(def: FormDefinition): void {
+    this.selectForm(def.formId);
+    this.setServiceMap(def.fields, def.tree);
+    this.setRuleMap(def.rules);
+    this.preview = def.preview ?? [];
+  }
+
+  selectForm(formId: string): void {
+    this.formId = formId;
+    if (this.record.formId !== formId) this.record.reset(formId);
+  }
+
+  /** Starts an empty return of the form (pre-fill entry). */
+  newReturn(): void {
+    this.record.reset(this.formId);
+  }
+
+  get formulaContext(): FormulaContext {
+    return { fields: this.fields, rules: this.rules, record: this.record, rowCount: this.rowCount };
+  }
+
+  get conversionContext(): ConversionContext {
+    return {
+      formId: this.formId,
+      fields: this.fields,
+      tree: this.tree,
+      record: this.record,
+      assessmentYear: this.settings.assessmentYear,
+    };
+  }
+
+  importReturn(text: string, opts: ImportOptions = {}): string {
+    this.record.formId = this.formId;
+    return importDataFromFormJSON(this.conversionContext, text, opts);
+  }
+
+  triggerAllFormulae(): void {
+    triggerAllFormulae(this.formulaContext, this.tree);
+  }
+
+  /** Recomputes through the record what the pairs affect (a save, a deletion). */
+  recompute(pairs: FormulaPair[]): void {
+    recomputeThroughRecord(this.formulaContext, pairs);
+  }
+
+  /** Writes a value and recomputes its dependants through the record. */
+  change(id: string, value: unknown): void {
+    this.record.setJsonDataByKey(id, value);
+    const meta = this.fields.get(getMapKey(id));
+    this.recompute((meta?.AffectedIDs_Formula ?? []).map((d) => [id, d] as FormulaPair));
+  }
+
+  /** Start hook of a page, without pop-ups. */
+  initFunction(pageKey: string): void {
+    if (this.model !== 'schema') return;
+    if (pageKey === 'ScheduleTR1') rebuildTR1Summary(this.record);
+    if (['ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'PartB_TI', 'PartB_TTI'].includes(pageKey)) {
+      computeOS3c(this.formId, this.settings.assessmentYear, this.record, this.globalVariables, (pairs) =>
+        this.recompute(pairs),
+      );
+    }
+  }
+
+  /** The unsealed return document (drafts and the PDF preview). */
+  generateReturnDocument(): JsonObject {
+    return generateReturnDocument(this.conversionContext);
+  }
+
+  modifyInternalJSON(): void {
+    modifyInternalJSON({
+      formId: this.formId,
+      fields: this.fields,
+      rules: this.rules,
+      tree: this.tree,
+      record: this.record,
+      assessmentYear: this.settings.assessmentYear,
+      softwareId: this.settings.softwareId,
+      now: this.clock(),
+      initFunction: (k) => this.initFunction(k),
+    });
+  }
+
+  /** The sealed text of the return as it stands in the record. */
+  sealedReturnText(): string {
+    return sealReturn(this.generateReturnDocument(), this.formId, this.settings.digest).text;
+  }
+
+  /** Prepares the record, then seals (export, portal validation, submission). */
+  exportReturn(): string {
+    this.modifyInternalJSON();
+    return this.sealedReturnText();
+  }
+
+  /** The codes a field offers now (after EnumCondition), in table order. */
+  getEnum(id: string, elem?: FieldElement): Array<string | number> {
+    const key = getMapKey(id);
+    const meta = this.fields.get(key);
+    const rule = this.rules.get(key);
+    if (!meta || !rule) return [];
+    const all = [...meta.Enum.keys()];
+    const allowed = rule.EnumCondition(elem ?? { id, name: id, value: '' });
+    if (!allowed) return all;
+    return all.filter((c) => allowed.includes(c));
+  }
+
+  /** Availability of a concrete id; unknown ids are not available. */
+  isAvailable(id: string, value: unknown = ''): boolean {
+    const key = getMapKey(id);
+    const rule = this.rules.get(key);
+    const ok = !!rule && !!rule.isAvailable({ id, name: id, value: value as string });
+    if (ok) this.NAEList.delete(key);
+    else this.NAEList.add(key);
+    return ok;
+  }
+
+  /**
+   * `getUniqueEnum`: the codes still open for the cell `currID` of a table
+   * row, other rows' choices removed (by group when `specialCondition` lists
+   * code groups).
+   */
+  getUniqueEnum(currID: string, specialCondition: unknown, allowed: unknown, allA: unknown): Array<string | number> {
+    const meta = this.fields.get(getMapKey(currID));
+    const fieldCodes = meta ? [...meta.Enum.keys()] : [];
+    let codes: Array<string | number> = Array.isArray(allA) && allA.length > 0 ? [...allA] : fieldCodes;
+    const row = splitRow(currID);
+    if (!row) return codes;
+    const rows = this.record.getJsonDataByKey(row.table);
+    if (!Array.isArray(rows)) return codes;
+    const allowedList = Array.isArray(allowed) ? allowed : [];
+    const groups = Array.isArray(specialCondition) && specialCondition.every(Array.isArray) ? (specialCondition as unknown[][]) : undefined;
+    rows.forEach((r, i) => {
+      if (i === row.index) return;
+      const v = getAnyDataByKey(row.rest, r);
+      if (v === undefined || v === '' || /^\(?select\)?$/i.test(String(v))) return;
+      if (allowedList.includes(v)) return;
+      const group = groups?.find((g) => g.includes(v));
+      if (group) codes = codes.filter((c) => !group.includes(c));
+      else if (fieldCodes.includes(v as string | number)) codes = codes.filter((c) => c !== v);
+    });
+    return codes;
+  }
+
+  /** Reads the pre-fill document, with the year's two house-property rules. */
+  getPrefillDataByKey(path: string): unknown {
+    const special = this.settings.assessmentYear === '2026' && (this.formId === 'ITR1' || this.formId === 'ITR4');
+    const last = 'lastFiledITR.scheduleHP.propertyDetails';
+    const f26 = 'form26as.scheduleHP.propertyDetails';
+    if (special && (path === last || path === f26)) {
+      const l = getAnyDataByKey(last, this.prefillJSON);
+      const a = getAnyDataByKey(f26, this.prefillJSON);
+      const lastList = Array.isArray(l) ? l : [];
+      const list26 = Array.isArray(a) ? a : [];
+      const room = Math.max(0, 2 - lastList.length);
+      if (path === last) return lastList.length >= 2 ? lastList.slice(0, 2) : [...lastList, ...list26.slice(0, room)];
+      return list26.slice(0, room);
+    }
+    return getAnyDataByKey(path, this.prefillJSON);
+  }
+
+  snapshot(): JsonObject {
+    return deepCopy(this.record.internalJson);
+  }
+}
+
+export type { ScheduleCategory };

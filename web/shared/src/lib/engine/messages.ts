@@ -1,0 +1,120 @@
+// The basic check every generated change rule starts with, and how message
+// keys are built. Checks end in translation keys, never in texts.
+
+import { FieldElement, FieldMetaRecord, FieldTable, MessageParams } from './types';
+import { getMapKey } from './paths';
+
+export type BasicResult = [string, MessageParams];
+
+/** "Verification.Capacity" (any indices) gives "verification_capacity". */
+export function messageFieldKey(id: string): string {
+  return getMapKey(id).toLowerCase().replace(/\./g, '_');
+}
+
+export function basicKey(id: string, slot: number): string {
+  return `form.errors.${messageFieldKey(id)}.basic.${slot}`;
+}
+
+/** Key of the field's own rule message number k (from 1). */
+export function getError(id: string, k: number): string {
+  return `form.errors.${messageFieldKey(id)}.validation.${k - 1}`;
+}
+
+/** Key of the field's warning number k (from 1). */
+export function getWarning(id: string, k: number): string {
+  return `form.warnings.${messageFieldKey(id)}.${k - 1}`;
+}
+
+/** Error key as looked up in the translations: form keys get "itr<n>.". */
+export function lookupErrorKey(key: string, formId: string): string {
+  return key.startsWith('form') ? `${formId.toLowerCase()}.${key}` : key;
+}
+
+export function lookupWarningKey(key: string, formId: string): string {
+  return `${formId.toLowerCase()}.${key}`;
+}
+
+const hasOwnText = (meta: FieldMetaRecord | undefined, slot: number) =>
+  !!meta && typeof meta.ErrorMessages?.basic?.[slot] === 'string' && meta.ErrorMessages.basic[slot] !== '';
+
+/** The mandatory-missing key of a field. */
+export function mandatoryKey(id: string, meta: FieldMetaRecord | undefined): string {
+  return hasOwnText(meta, 0) ? basicKey(id, 0) : 'common.errors.basic.0';
+}
+
+const patternCache = new Map<string, RegExp>();
+function anchored(pattern: string): RegExp {
+  let re = patternCache.get(pattern);
+  if (!re) {
+    re = new RegExp('^(' + pattern + ')$');
+    patternCache.set(pattern, re);
+  }
+  return re;
+}
+
+/** Whether `value` is one of the field's codes, numeric fields comparing numbers. */
+export function isEnumCode(meta: FieldMetaRecord, value: unknown): boolean {
+  let v: unknown = value;
+  if (meta.DataType === 'number') v = parseFloat(String(value));
+  else if (meta.DataType === 'integer') v = parseInt(String(value), 10);
+  return meta.Enum.has(v as string | number);
+}
+
+/** The code-list failure key of a field. */
+export function enumKey(id: string, meta: FieldMetaRecord | undefined): string {
+  if (hasOwnText(meta, 4)) return basicKey(id, 4);
+  if (hasOwnText(meta, 0)) return basicKey(id, 0);
+  return 'common.errors.basic.4';
+}
+
+/**
+ * `checkBasic`: pattern, then codes, then bounds; the first failure wins.
+ * `pageValue` supplies the value of the field's first page element, when the
+ * page has one (the code of an output element), for the code test.
+ */
+export function checkBasic(
+  fields: FieldTable,
+  elem: FieldElement,
+  pattern: string,
+  dataType: string,
+  min: number,
+  max: number,
+  pageValue?: (name: string) => unknown,
+): BasicResult {
+  const id = elem.name ?? elem.id;
+  const meta = fields.get(getMapKey(id));
+  const text = String(elem.value ?? '');
+
+  if (pattern !== '' && !anchored(pattern).test(text)) {
+    return [hasOwnText(meta, 3) ? basicKey(id, 3) : 'common.errors.basic.3', {}];
+  }
+
+  if (meta && meta.Enum && meta.Enum.size > 0) {
+    const pv = pageValue?.(id);
+    const tested = pv !== undefined ? pv : elem.value;
+    if (!isEnumCode({ ...meta, DataType: dataType as FieldMetaRecord['DataType'] }, tested)) {
+      return [enumKey(id, meta), {}];
+    }
+  }
+
+  if (min !== 0 || max !== 0) {
+    const measure =
+      dataType === 'string' ? text.length : dataType === 'number' ? Number(elem.value) : Math.round(Number(elem.value));
+    const kind = dataType === 'string' ? 'string' : 'number';
+    const below = (): BasicResult =>
+      hasOwnText(meta, 1) ? [basicKey(id, 1), {}] : [`common.errors.basic.1.${kind}`, { min }];
+    const above = (): BasicResult =>
+      hasOwnText(meta, 2) ? [basicKey(id, 2), {}] : [`common.errors.basic.2.${kind}`, { max }];
+    if (min > max && max === 0) {
+      if (measure < min) return below();
+    } else if (max > min) {
+      if (measure < min) return below();
+      if (measure > max) return above();
+    } else if (min === max) {
+      if (measure !== max) {
+        return hasOwnText(meta, 2) ? [basicKey(id, 2), {}] : [`common.errors.basic.2.${kind}E`, { exact: max }];
+      }
+    }
+  }
+  return ['', {}];
+}

@@ -1,0 +1,89 @@
+import { FieldDataType, FieldMetaRecord } from './types';
+import { ReturnRecord, getAnyDataByKey, setAnyDataByKey } from './record';
+
+function table(entries: Array<[string, FieldDataType]>): Map<string, FieldMetaRecord> {
+  return new Map(
+    entries.map(([k, t]) => [
+      k,
+      {
+        FieldName: k, Min: 0, Max: 0, Pattern: '', DataType: t, Enum: new Map(), JSONTag: k,
+        ErrorMessages: { basic: [], validation: [] }, WarningMessages: [], PrefillTag: '',
+        AffectedIDs: [], AffectedIDs_Formula: [], FormulaType: 0,
+      },
+    ]),
+  );
+}
+
+const fields = table([
+  ['T', 'object'], ['T.L', 'array'], ['T.L.A', 'integer'], ['T.L.N', 'number'], ['T.L.S', 'string'],
+  ['X', 'object'], ['X.Y', 'object'], ['X.Y.Z', 'string'], ['P', 'object'], ['P.Q', 'array'], ['P.Q.R', 'string'],
+]);
+const rec = () => new ReturnRecord('ITR1', fields);
+
+describe('ReturnRecord', () => {
+  it('creates the path with padding rows', () => {
+    const r = rec();
+    r.setJsonDataByKey('T.L.3.A', 5);
+    expect(r.part).toEqual({ T: { L: [{}, {}, {}, { A: 5 }] } });
+  });
+
+  it.each([
+    ['T.L.0.A', '', 0],
+    ['T.L.0.A', '12.9', 12],
+    ['T.L.0.A', 'abc', 0],
+    ['T.L.0.N', '12.9', 12.9],
+    ['T.L.0.N', '', 0],
+    ['T.L.0.N', 'x', 0],
+    ['T.L.0.S', '12.9', '12.9'],
+  ])('setJsonDataByKey(%s, %j) stores %j', (key, value, stored) => {
+    const r = rec();
+    r.setJsonDataByKey(key, value);
+    expect(getAnyDataByKey(key, r.part)).toBe(stored);
+  });
+
+  it('ignores absent values and unknown keys', () => {
+    const r = rec();
+    r.setJsonDataByKey('T.L.0.A', undefined);
+    r.setJsonDataByKey('Unknown.K', 1);
+    expect(r.part).toEqual({});
+  });
+
+  it('reads with type defaults and raw', () => {
+    const r = rec();
+    r.part['T'] = { L: [{ A: 'abc', S: 'x' }, { A: '7' }] };
+    expect(r.getJsonDataByKey('T.L.0.A')).toBe(0);
+    expect(r.getJsonDataByKey('T.L.1.A')).toBe('7');
+    expect(r.getJsonDataByKey('T.L.5.S')).toBe('');
+    expect(r.getJsonDataByKey('P.Q')).toEqual([]);
+    expect(r.getJsonDataByKey('Unknown')).toBe('');
+    expect(r.getRawDataByKey('T.L.5.S')).toBeNull();
+    expect(r.getRawDataByKey('T.L.1.A')).toBe('7');
+    expect(r.getRawDataByKey('Unknown')).toBeNull();
+    expect(r.getJsonDataByKey('T.L.0.S', 'other')).toBeUndefined();
+  });
+
+  it('deletes list items with a shift and properties', () => {
+    const r = rec();
+    r.part['T'] = { L: [{ S: 'a' }, { S: 'b' }, { S: 'c' }] };
+    r.deleteJSONDataBykey('T.L.1');
+    expect(r.getJsonDataByKey('T.L')).toEqual([{ S: 'a' }, { S: 'c' }]);
+    r.deleteJSONDataBykey('T.L.0.S');
+    expect(r.getJsonDataByKey('T.L')).toEqual([{}, { S: 'c' }]);
+  });
+
+  it('creates a missing parent as object or list by its type', () => {
+    const r = rec();
+    r.deleteJSONDataBykey('X.Y.Z');
+    expect(r.part).toEqual({ X: { Y: {} } });
+    r.deleteJSONDataBykey('P.Q.0');
+    expect(r.part['P']).toEqual({ Q: [] });
+  });
+
+  it('never walks into the prototype', () => {
+    const r = rec();
+    r.setJsonDataByKey('__proto__.polluted', 'x');
+    expect(() => setAnyDataByKey('__proto__.polluted', 'x', {})).toThrow();
+    expect(({} as Record<string, unknown>)['polluted']).toBeUndefined();
+    expect(getAnyDataByKey('T.toString', { T: {} })).toBeUndefined();
+  });
+});

@@ -1,0 +1,214 @@
+// The internal return record {"ITR": {"<form id>": part}} and the path
+// operations the rules and the engine use on it. Only own properties are
+// walked, and prototype segments are refused, so a crafted return cannot reach
+// Object.prototype.
+
+import { FieldMetaRecord, FieldTable } from './types';
+import { getMapKey, isIndexSegment, splitPath } from './paths';
+
+export type JsonValue = unknown;
+export type JsonObject = Record<string, unknown>;
+
+const hasOwn = (o: unknown, k: string): boolean =>
+  o !== null && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k);
+
+function isPlainObject(v: unknown): v is JsonObject {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
+/** Integer parse that never yields NaN: a text that is not a number stores 0. */
+export function toInteger(value: unknown): number {
+  if (value === '' || value === null || value === undefined) return 0;
+  const n = typeof value === 'number' ? Math.trunc(value) : parseInt(String(value), 10);
+  return Number.isFinite(n) ? n : 0;
+}
+
+/** Decimal parse that never yields NaN. */
+export function toDecimal(value: unknown): number {
+  if (value === '' || value === null || value === undefined) return 0;
+  const n = typeof value === 'number' ? value : parseFloat(String(value));
+  return Number.isFinite(n) ? n : 0;
+}
+
+/** Walks `segs` from `root`; undefined as soon as a step is missing or null. */
+export function walk(root: unknown, segs: string[]): unknown {
+  let cur: unknown = root;
+  for (const seg of segs) {
+    if (cur === null || cur === undefined) return undefined;
+    if (Array.isArray(cur)) {
+      if (!isIndexSegment(seg)) return undefined;
+      const i = Number(seg);
+      if (i >= cur.length) return undefined;
+      cur = cur[i];
+    } else if (typeof cur === 'object') {
+      if (!hasOwn(cur, seg)) return undefined;
+      cur = (cur as JsonObject)[seg];
+    } else {
+      return undefined;
+    }
+  }
+  return cur === null ? undefined : cur;
+}
+
+/**
+ * Steps into `container[seg]`, creating what the next segment needs: a list
+ * for an index, an object for a name. A list index beyond the end is padded
+ * with empty objects so the step lands exactly at that index.
+ */
+function stepCreate(container: JsonObject | unknown[], seg: string, nextIsIndex: boolean): JsonObject | unknown[] {
+  const wantList = nextIsIndex;
+  const fits = (v: unknown) => (wantList ? Array.isArray(v) : isPlainObject(v));
+  if (Array.isArray(container)) {
+    const i = Number(seg);
+    while (container.length <= i) container.push({});
+    if (!fits(container[i])) container[i] = wantList ? [] : {};
+    return container[i] as JsonObject | unknown[];
+  }
+  if (!fits(container[seg])) container[seg] = wantList ? [] : {};
+  return container[seg] as JsonObject | unknown[];
+}
+
+/** Ensures `holder[seg]` is a container fit for `segs[0]` (list for an index). */
+function rootFor(holder: JsonObject, seg: string, firstIsIndex: boolean): JsonObject | unknown[] {
+  return stepCreate(holder, seg, firstIsIndex);
+}
+
+/** Writes `value` at `segs` under `root`, creating the path as needed. */
+export function writePath(root: JsonObject | unknown[], segs: string[], value: unknown): void {
+  if (segs.length === 0) return;
+  let cur: JsonObject | unknown[] = root;
+  for (let i = 0; i < segs.length - 1; i++) {
+    if (Array.isArray(cur) && !isIndexSegment(segs[i])) return; // a name cannot address a list
+    cur = stepCreate(cur, segs[i], isIndexSegment(segs[i + 1]));
+  }
+  const last = segs[segs.length - 1];
+  if (Array.isArray(cur)) {
+    if (!isIndexSegment(last)) return;
+    const i = Number(last);
+    if (i >= cur.length) {
+      while (cur.length < i) cur.push({});
+      cur.push(value);
+    } else {
+      cur[i] = value;
+    }
+  } else {
+    cur[last] = value;
+  }
+}
+
+/** `getAnyDataByKey`: the walk over any object, without table or conversion. */
+export function getAnyDataByKey(path: string, obj: unknown): unknown {
+  return walk(obj, splitPath(path));
+}
+
+/** `setAnyDataByKey`: the write over any object, without table or conversion. */
+export function setAnyDataByKey(path: string, value: unknown, obj: JsonObject | unknown[]): void {
+  writePath(obj, splitPath(path), value);
+}
+
+/** Own-property test, false for null or absent. */
+export function checkProperty(obj: unknown, key: string): boolean {
+  return hasOwn(obj, key);
+}
+
+export function deepCopy<T>(v: T): T {
+  return v === undefined ? v : (JSON.parse(JSON.stringify(v)) as T);
+}
+
+/** The internal return record of one form, keyed by field ids. */
+export class ReturnRecord {
+  /** {"ITR": {"<form id>": part}} */
+  internalJson: JsonObject;
+
+  constructor(
+    public formId: string,
+    public fields: FieldTable,
+    internalJson?: JsonObject,
+  ) {
+    this.internalJson = internalJson ?? { ITR: { [formId]: {} } };
+  }
+
+  /** Replaces the record with an empty one of the form. */
+  reset(formId = this.formId): void {
+    this.formId = formId;
+    this.internalJson = { ITR: { [formId]: {} } };
+  }
+
+  /** The form's part, created when missing. */
+  get part(): JsonObject {
+    const itr = rootFor(this.internalJson, 'ITR', false) as JsonObject;
+    return rootFor(itr, this.formId, false) as JsonObject;
+  }
+
+  meta(id: string): FieldMetaRecord | undefined {
+    return this.fields.get(getMapKey(id));
+  }
+
+  /** Read with the type's default: "" missing, 0 for non-numeric numbers, [] for lists. */
+  getJsonDataByKey(key: string, jsonObj: unknown = ''): unknown {
+    if (jsonObj !== '') return undefined;
+    const meta = this.meta(key);
+    if (!meta) return '';
+    let v = walk(this.part, splitPath(key));
+    if (v === undefined) v = '';
+    switch (meta.DataType) {
+      case 'integer':
+      case 'number':
+        return Number.isNaN(parseInt(String(v), 10)) ? 0 : v;
+      case 'array':
+        return v === '' ? [] : v;
+      default:
+        return v;
+    }
+  }
+
+  /** Raw read: null when missing, or for a list/object stored as "". */
+  getRawDataByKey(key: string, jsonObj: unknown = ''): unknown {
+    if (jsonObj !== '') return undefined;
+    const meta = this.meta(key);
+    if (!meta) return null;
+    const v = walk(this.part, splitPath(key));
+    if (v === undefined) return null;
+    if ((meta.DataType === 'array' || meta.DataType === 'object') && v === '') return null;
+    return v;
+  }
+
+  /** Typed write; ignored for an absent value or a key without table entry. */
+  setJsonDataByKey(key: string, value: unknown): void {
+    if (value === undefined || value === null) return;
+    const meta = this.meta(key);
+    if (!meta) return;
+    let v = value;
+    if (meta.DataType === 'integer') v = toInteger(value);
+    else if (meta.DataType === 'number') v = toDecimal(value);
+    writePath(this.part, splitPath(key), v);
+  }
+
+  /**
+   * Removes the value at `key` (a list item when the last segment is an
+   * index; later items move down). A missing parent is created as an empty
+   * object or list, by the parent field's type, and nothing else changes.
+   */
+  deleteJSONDataBykey(key: string): void {
+    const segs = splitPath(key);
+    if (segs.length === 0) return;
+    const parentSegs = segs.slice(0, -1);
+    const last = segs[segs.length - 1];
+    const parent = parentSegs.length ? walk(this.part, parentSegs) : this.part;
+    if (parent === undefined || parent === null || typeof parent !== 'object') {
+      const pmeta = this.fields.get(getMapKey(parentSegs.join('.')));
+      writePath(this.part, parentSegs, pmeta?.DataType === 'object' ? {} : []);
+      return;
+    }
+    if (Array.isArray(parent)) {
+      if (isIndexSegment(last) && Number(last) < parent.length) parent.splice(Number(last), 1);
+    } else if (hasOwn(parent, last)) {
+      delete (parent as JsonObject)[last];
+    }
+  }
+
+  /** Whether a value is stored at `key` (raw read is not null). */
+  has(key: string): boolean {
+    return this.getRawDataByKey(key) !== null;
+  }
+}
