@@ -88,11 +88,8 @@ export function buildPersonalInformationRules(ctx: ITR1RuleContext): RuleMap {
     out[`${base}PinCode`] = {
       isMandatory: () => state() !== '99' && (!alt || !altSame()),
       isEditable: () => editable() && state() !== '99',
-      Formula: () => {
-        if (alt && altSame()) return g(`${ADDR}PinCode`);
-        if (state() === '99' || s(`${base}ZipCode`) !== '') return FORMULA_DELETE;
-        return undefined;
-      },
+      // A foreign address loses its PIN code when the regime is recomputed (tidyAddresses).
+      Formula: () => (alt && altSame() ? g(`${ADDR}PinCode`) : undefined),
     };
     out[`${base}ZipCode`] = {
       isMandatory: () => state() === '99' && (!alt || !altSame()),
