@@ -1,6 +1,6 @@
 // The rules' view of the engine, over the engine's record and lookups.
-import type { FormEngine } from '../../../../shared/src/lib/engine/engine';
-import type { LookupTables } from '../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import type { ITR1RuleContext } from './rule-kit';
 import { staticMapITR1 } from '../definition/itr1-definition';
 
