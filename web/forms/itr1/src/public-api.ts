@@ -1,2 +1,6 @@
 // The ITR-1 form library.
-export {};
+export { jTreeITR1, staticMapITR1, createStaticMap, SECTION_NAMES } from './lib/definition/itr1-definition';
+export * from './lib/change-map-itr1.service';
+export { buildSectionRuleMaps, buildChangeMapITR1 } from './lib/rules/change-map-itr1';
+export { engineRuleContext } from './lib/rules/engine-context';
+export type { ITR1RuleContext } from './lib/rules/rule-kit';

@@ -1,0 +1,176 @@
+// Reads the compact section tables of the ITR-1 definition.
+//
+// A section table is a block of lines, one per field, indented by two blanks
+// per tree level (the section's own node at level 0). Columns, split on "|":
+//
+//   name | json | type | range | pattern | enum | formula type | url | label
+//
+// - json: "" = the nearest ancestor's JSON path + "." + name (just the name
+//   at the top); "NA", "NA_Dummy", "NA_Extra", "NA_Array" as they are; "$..."
+//   as it is; "=path" an absolute path; "+rest" the ancestor's path + "." +
+//   rest. NA-like nodes pass their ancestor's path on to their children;
+//   "NA_Array" nodes pass the path given after it ("NA_Array>path").
+// - type: o object, a array, s string, i integer, n number.
+// - range: "min..max" ("0.." = up to AMOUNT_MAX, "..max" = from 0); empty = 0..0.
+// - pattern / enum: "@NAME" for a shared one (code-lists.ts), or the literal
+//   pattern; an enum may also be "A=Label;B=Label".
+// - label: the field's display name (FieldName); the rest of the line.
+import { CODE_LISTS, PATTERNS, type CodeList } from './code-lists';
+
+export const AMOUNT_MAX = 99999999999999;
+
+export type DataTypeName = 'string' | 'integer' | 'number' | 'object' | 'array';
+
+export interface FieldMessagesSpec {
+  /** Own basic texts by slot (0 mandatory .. 4 not a code). */
+  b?: Partial<Record<0 | 1 | 2 | 3 | 4, string>>;
+  /** The field's own rule messages, numbered from 0. */
+  v?: string[];
+  /** Warnings, numbered from 0. */
+  w?: string[];
+}
+
+export interface ParsedField {
+  id: string;
+  depth: number;
+  jsonKey: string;
+  relativeURL: string;
+  FieldName: string;
+  Min: number;
+  Max: number;
+  Pattern: string;
+  DataType: DataTypeName;
+  Enum: Map<string | number, string>;
+  FormulaType: number;
+  children: ParsedField[];
+}
+
+const TYPES: Record<string, DataTypeName> = {
+  o: 'object',
+  a: 'array',
+  s: 'string',
+  i: 'integer',
+  n: 'number',
+};
+
+function parseRange(text: string, where: string): [number, number] {
+  if (text === '') return [0, 0];
+  if (text === 'amt') return [0, AMOUNT_MAX];
+  if (text === 'samt') return [-AMOUNT_MAX, AMOUNT_MAX];
+  const m = /^(-?\d*)\.\.(-?\d*)$/.exec(text);
+  if (!m) throw new Error(`bad range "${text}" at ${where}`);
+  const min = m[1] === '' ? 0 : Number(m[1]);
+  const max = m[2] === '' ? (m[1] === '' ? 0 : AMOUNT_MAX) : Number(m[2]);
+  return [min, max];
+}
+
+function parsePattern(text: string, where: string): string {
+  if (!text.startsWith('@')) return text;
+  const p = PATTERNS[text.slice(1)];
+  if (p === undefined) throw new Error(`unknown pattern ${text} at ${where}`);
+  return p;
+}
+
+function parseEnum(text: string, type: DataTypeName, where: string): Map<string | number, string> {
+  let list: CodeList;
+  if (text === '') list = [];
+  else if (text.startsWith('@')) {
+    const l = CODE_LISTS[text.slice(1)];
+    if (!l) throw new Error(`unknown code list ${text} at ${where}`);
+    list = l;
+  } else {
+    list = text.split(';').map((pair) => {
+      const i = pair.indexOf('=');
+      if (i < 0) throw new Error(`bad code "${pair}" at ${where}`);
+      return [pair.slice(0, i).trim(), pair.slice(i + 1).trim()] as const;
+    });
+  }
+  const out = new Map<string | number, string>();
+  for (const [code, label] of list) out.set(type === 'integer' ? Number(code) : code, label);
+  return out;
+}
+
+/** An element name that begins with a digit 1-9 gets "P" in ids. */
+export function idSegment(name: string): string {
+  return /^[1-9]/.test(name) ? `P${name}` : name;
+}
+
+/**
+ * Parses one section table into its node (the level-0 line) with children.
+ * `sectionJsonBase` is the JSON path the section's children inherit when the
+ * section node itself has none.
+ */
+export function parseSection(table: string, sectionName: string): ParsedField {
+  const lines = table.split('\n').filter((l) => l.trim() !== '' && !l.trim().startsWith('#'));
+  const stack: Array<{ field: ParsedField; jsonBase: string }> = [];
+  let root: ParsedField | undefined;
+  for (const line of lines) {
+    const indent = line.length - line.trimStart().length;
+    if (indent % 2 !== 0) throw new Error(`odd indent in ${sectionName}: "${line}"`);
+    const depth = indent / 2;
+    const cols = line.trim().split('|');
+    if (cols.length < 9) throw new Error(`too few columns in ${sectionName}: "${line}"`);
+    const [name, json, type, range, pattern, enm, ft, url] = cols.slice(0, 8).map((c) => c.trim());
+    const label = cols.slice(8).join('|').trim();
+    while (stack.length > depth) stack.pop();
+    if (stack.length !== depth) throw new Error(`indent jumps in ${sectionName} at "${name}"`);
+    const parent = stack[stack.length - 1];
+    const where = `${sectionName}:${name}`;
+    const dataType = TYPES[type];
+    if (!dataType) throw new Error(`bad type "${type}" at ${where}`);
+    const id = parent ? `${parent.field.id}.${idSegment(name)}` : idSegment(name);
+    const base = parent ? parent.jsonBase : '';
+    const join = (a: string, b: string) => (a === '' ? b : `${a}.${b}`);
+    let jsonKey: string;
+    let jsonBase: string;
+    if (json === '') {
+      jsonKey = join(base, name);
+      jsonBase = jsonKey;
+    } else if (json === 'NA' || json === 'NA_Dummy' || json === 'NA_Extra') {
+      jsonKey = json;
+      jsonBase = base;
+    } else if (json.startsWith('NA_Array')) {
+      jsonKey = 'NA_Array';
+      jsonBase = json.includes('>') ? json.slice(json.indexOf('>') + 1) : base;
+    } else if (json.startsWith('$')) {
+      jsonKey = json;
+      jsonBase = base;
+    } else if (json.startsWith('=')) {
+      jsonKey = json.slice(1);
+      jsonBase = jsonKey;
+    } else if (json.startsWith('+')) {
+      jsonKey = join(base, json.slice(1));
+      jsonBase = jsonKey;
+    } else {
+      throw new Error(`bad json column "${json}" at ${where}`);
+    }
+    const [min, max] = parseRange(range, where);
+    const field: ParsedField = {
+      id,
+      depth,
+      jsonKey,
+      relativeURL: url,
+      FieldName: label,
+      Min: min,
+      Max: max,
+      Pattern: parsePattern(pattern, where),
+      DataType: dataType,
+      Enum: parseEnum(enm, dataType, where),
+      FormulaType: ft === '' ? 0 : Number(ft),
+      children: [],
+    };
+    if (parent) parent.field.children.push(field);
+    else if (root) throw new Error(`second root line in ${sectionName}`);
+    else root = field;
+    stack.push({ field, jsonBase });
+  }
+  if (!root) throw new Error(`empty section table ${sectionName}`);
+  return root;
+}
+
+/** All fields of a parsed section in tree (pre-)order. */
+export function flatten(node: ParsedField, out: ParsedField[] = []): ParsedField[] {
+  out.push(node);
+  for (const c of node.children) flatten(c, out);
+  return out;
+}

@@ -1,0 +1,321 @@
+// Rules of Personal_Information: profile, contact and addresses, nature of
+// employment, filing status with the regime and the seventh proviso, the
+// representative assessee and the refund bank accounts.
+import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
+import { sectionFieldIds } from '../definition/itr1-definition';
+import { buildRules, err, num, rowOf, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+
+const P = 'Personal_Information.';
+const FS = `${P}FilingStatus.`;
+const AD = `${P}Contact.AddressDetails.`;
+const ADDR = `${AD}Address.`;
+const ALT = `${AD}AlternateAddress.`;
+const MOB1 = `${P}Contact.ContactDetails.Mobile_No1.`;
+const MOB2 = `${P}Contact.ContactDetails.Mobile_No2.`;
+const BANK = `${P}Bank_Details.BankAccountDtls.AddtnlBankDetails`;
+const CL4 = `${FS}Clauseiv7provisio139iDtls`;
+
+/** Born on or before this date: a senior citizen for AY 2026-27. */
+export const SENIOR_BORN_BY = '1966-04-01';
+/** Born on or after this date: a minor who must verify through a representative. */
+export const MINOR_BORN_FROM = '2008-04-01';
+export const YEAR_START = '2026-04-01';
+export const DUE_DATE = '2026-07-31';
+
+export function buildPersonalInformationRules(ctx: ITR1RuleContext): RuleMap {
+  const g = (id: string) => ctx.getData(id);
+  const s = (id: string) => str(g(id));
+  const sec = () => num(g(`${FS}ReturnFileSec`));
+  const secIn = (...codes: number[]) => codes.includes(sec());
+  const systemDate = () => str(ctx.globals.get('systemDate'));
+  const profileLocked = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
+  const altSame = () => s(`${AD}SecondaryAdd`) === 'Y';
+  const always = () => true;
+  const never = () => false;
+
+  /** Rules of one address block; `alt` copies the primary block while SecondaryAdd is "Y". */
+  function address(base: string, alt: boolean): Record<string, RuleOverrides> {
+    const state = () => s(`${base}StateCode`);
+    const country = () => s(`${base}CountryCode`);
+    const copy = (f: string) => (alt && altSame() ? g(`${ADDR}${f}`) : undefined);
+    const editable = () => !(alt && altSame());
+    const mandatoryText = alt ? () => !altSame() : always;
+    const out: Record<string, RuleOverrides> = {};
+    for (const f of ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict']) {
+      const required = ['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict'].includes(f);
+      out[`${base}${f}`] = {
+        isMandatory: required ? mandatoryText : never,
+        isEditable: editable,
+        ...(alt ? { Formula: () => copy(f) } : {}),
+      };
+    }
+    out[`${base}StateCode`] = {
+      isMandatory: always,
+      isEditable: editable,
+      Formula: () => {
+        if (alt && altSame()) return g(`${ADDR}StateCode`);
+        const states = ctx.pinStates(g(`${base}PinCode`));
+        if (states.length === 1) return states[0];
+        if (states.length === 0 && s(`${base}ZipCode`) !== '') return '99';
+        return undefined;
+      },
+      EnumCondition: () => {
+        const states = ctx.pinStates(g(`${base}PinCode`));
+        return states.length > 0 ? states : undefined;
+      },
+      checks: (e) => (str(e.value) !== '99' && country() !== '' && country() !== '91' ? err(e.name, 1) : undefined),
+    };
+    out[`${base}CountryCode`] = {
+      isMandatory: always,
+      isEditable: editable,
+      Formula: () => {
+        if (alt && altSame()) return g(`${ADDR}CountryCode`);
+        if (state() !== '' && state() !== '99') return '91';
+        if (state() === '99' && country() === '91') return FORMULA_DELETE;
+        return undefined;
+      },
+      checks: (e) => {
+        const c = str(e.value);
+        if (state() === '99' && c === '91') return err(e.name, 1);
+        if (state() !== '' && state() !== '99' && c !== '91') return err(e.name, 2);
+        return undefined;
+      },
+      saveValidation: (e) => {
+        const c = str(e.value);
+        return c !== '' && c !== '91' && state() !== '' && state() !== '99' ? err(e.name, 3)[0] : '';
+      },
+    };
+    out[`${base}PinCode`] = {
+      isMandatory: () => state() !== '99' && (!alt || !altSame()),
+      isEditable: () => editable() && state() !== '99',
+      // A foreign address loses its PIN code when the regime is recomputed (tidyAddresses).
+      Formula: () => (alt && altSame() ? g(`${ADDR}PinCode`) : undefined),
+    };
+    out[`${base}ZipCode`] = {
+      isMandatory: () => state() === '99' && (!alt || !altSame()),
+      isAvailable: () => country() !== '' && country() !== '91',
+      isEditable: () => editable() && country() !== '' && country() !== '91',
+      Formula: () => (alt && altSame() ? g(`${ADDR}ZipCode`) : undefined),
+    };
+    return out;
+  }
+
+  /** Tidies both addresses: a foreign address keeps its ZIP code, an Indian one its PIN code. */
+  function tidyAddresses() {
+    for (const base of [ADDR, ALT]) {
+      const foreign = s(`${base}StateCode`) === '99' || (s(`${base}CountryCode`) !== '' && s(`${base}CountryCode`) !== '91');
+      ctx.deleteData(`${base}${foreign ? 'PinCode' : 'ZipCode'}`);
+    }
+  }
+
+  const mobileStartsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
+  const sevenY = () => s(`${FS}SeventhProvisio139`) === 'Y';
+  const repY = () => s(`${FS}AsseseeRepFlg`) === 'Y';
+  const dateRule = (low: number, high: number) => (e: FieldElement) => {
+    const d = str(e.value);
+    if (d < YEAR_START) return err(e.name, low);
+    if (d > systemDate()) return err(e.name, high);
+    return undefined;
+  };
+
+  const rules: Record<string, RuleOverrides> = {
+    // Profile: filled from the session and the pre-fill; locked.
+    [`${P}Profile`]: { isMandatory: always },
+    [`${P}Profile.FirstName`]: { isEditable: never },
+    [`${P}Profile.MiddleName`]: { isEditable: never },
+    [`${P}Profile.SurNameOrOrgName`]: { isMandatory: always, isEditable: never },
+    [`${P}Profile.PAN`]: { isMandatory: always, isEditable: never },
+    [`${P}Profile.DOB`]: {
+      isMandatory: always,
+      isEditable: never,
+      checks: (e) => (str(e.value) >= YEAR_START ? err(e.name, 1) : undefined),
+    },
+    [`${P}Profile.AadhaarCardNo`]: {
+      isEditable: () => !profileLocked(),
+      checks: (e) => (['000000000000', '111111111111'].includes(str(e.value)) ? err(e.name, 1) : undefined),
+    },
+
+    [`${P}Contact`]: {
+      isMandatory: always,
+      saveValidation: () => (s(`${AD}SecondaryAdd`) === '' ? err(`${P}Contact`, 1)[0] : ''),
+    },
+    [`${P}Contact.ContactDetails`]: { isMandatory: always },
+    [`${MOB1.slice(0, -1)}`]: { isMandatory: always },
+    [`${MOB1}CountryCodeMobile`]: {
+      isMandatory: always,
+      Formula: () => (s(`${ADDR}CountryCode`) === '91' ? 91 : undefined),
+    },
+    [`${MOB1}MobileNo`]: {
+      isMandatory: always,
+      checks: (e) => {
+        if (mobileStartsWithZero(e)) return err(e.name, 3);
+        const v = num(e.value);
+        if (num(g(`${MOB1}CountryCodeMobile`)) === 91) return v < 1000000000 ? err(e.name, 1) : undefined;
+        return v < 10000 || v > 9999999999 ? err(e.name, 2) : undefined;
+      },
+    },
+    [`${MOB2}CountryCodeMobileNoSec`]: {
+      isMandatory: () => num(g(`${MOB2}MobileNoSec`)) > 0,
+      Formula: () =>
+        num(g(`${MOB2}MobileNoSec`)) > 0 && num(g(`${MOB1}CountryCodeMobile`)) === 91 ? 91 : undefined,
+    },
+    [`${MOB2}MobileNoSec`]: {
+      checks: (e) => {
+        if (mobileStartsWithZero(e)) return err(e.name, 2);
+        return num(e.value) < 1000000000 ? err(e.name, 1) : undefined;
+      },
+    },
+    [`${P}Contact.ContactDetails.EmailAddress`]: { isMandatory: always },
+    [`${P}Contact.AddressDetails`]: { isMandatory: always },
+    [`${ADDR.slice(0, -1)}`]: { isMandatory: always },
+    ...address(ADDR, false),
+    [`${AD}SecondaryAdd`]: { isMandatory: always },
+    [`${ALT.slice(0, -1)}`]: { isMandatory: always },
+    ...address(ALT, true),
+
+    [`${P}EmployerCategory`]: { isMandatory: always },
+
+    [`${FS.slice(0, -1)}`]: { isMandatory: always },
+    [`${FS}ReturnFileSec`]: {
+      isMandatory: always,
+      checks: (e) => (num(e.value) === 20 ? warn(e.name, 1) : undefined),
+    },
+    [`${FS}ReceiptDate`]: {},
+    [`${FS}ReceiptDate.ReceiptNo`]: {
+      isAvailable: () => secIn(17, 18, 21),
+      isMandatory: () => secIn(17, 18),
+      isEditable: () => !secIn(21),
+      Formula: () => (secIn(17, 18, 21) ? undefined : FORMULA_DELETE),
+    },
+    [`${FS}ReceiptDate.OrigRetFiledDate`]: {
+      isAvailable: () => secIn(17, 18, 21),
+      isMandatory: () => secIn(17, 18),
+      Formula: () => (secIn(17, 18, 21) ? undefined : FORMULA_DELETE),
+      checks: dateRule(1, 2),
+    },
+    [`${FS}ReceiptDate.NoticeNo`]: {
+      isAvailable: () => secIn(13, 14, 16, 18, 20),
+      isMandatory: () => secIn(13, 14, 18, 20),
+      Formula: () => (secIn(13, 14, 16, 18, 20) ? undefined : FORMULA_DELETE),
+    },
+    [`${FS}ReceiptDate.NoticeDateUnderSec`]: {
+      isAvailable: () => secIn(13, 14, 16, 18, 20),
+      isMandatory: () => secIn(13, 14, 18, 20),
+      Formula: () => (secIn(13, 14, 16, 18, 20) ? undefined : FORMULA_DELETE),
+      checks: dateRule(1, 2),
+    },
+    [`${FS}ItrFilingDueDate`]: { isMandatory: always, isEditable: never, Formula: () => DUE_DATE },
+    [`${FS}OptOutNewTaxRegime`]: {
+      isMandatory: always,
+      isEditable: () => sec() !== 12,
+      Formula: () => {
+        tidyAddresses();
+        return sec() === 12 ? 'N' : undefined;
+      },
+    },
+    [`${FS}SeventhProvisio139`]: {
+      // Mandatory throughout, so that preparing a 139(8A) return stores its "N".
+      isMandatory: always,
+      isAvailable: () => sec() !== 21,
+      isEditable: () => sec() !== 21,
+      Formula: () => (sec() === 21 ? 'N' : undefined),
+    },
+    [`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`]: { isAvailable: sevenY, isMandatory: sevenY, isEditable: never },
+    [`${FS}AmtSeventhProvisio139ii`]: {
+      isAvailable: () => s(`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`) === 'Y',
+      isMandatory: () => s(`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`) === 'Y',
+    },
+    [`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`]: { isAvailable: sevenY, isMandatory: sevenY, isEditable: never },
+    [`${FS}AmtSeventhProvisio139iii`]: {
+      isAvailable: () => s(`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`) === 'Y',
+      isMandatory: () => s(`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`) === 'Y',
+    },
+    [`${FS}Clauseiv7provisio139i`]: {
+      isAvailable: sevenY,
+      isMandatory: sevenY,
+      isEditable: never,
+      saveValidation: (e) => {
+        if (str(e.value) !== 'Y') return '';
+        const rows = g(CL4);
+        const chosen = Array.isArray(rows) && rows.some((r) => str((r as Record<string, unknown>)?.['Clauseiv7provisio139iNature']) !== '');
+        return chosen ? '' : err(e.name, 1)[0];
+      },
+    },
+    [CL4]: {
+      isAvailable: () => s(`${FS}Clauseiv7provisio139i`) === 'Y',
+      isMandatory: () => s(`${FS}Clauseiv7provisio139i`) === 'Y',
+    },
+    [`${CL4}.Clauseiv7provisio139iNature`]: {
+      isMandatory: always,
+      EnumCondition: (e) => ctx.uniqueEnum(e.name),
+    },
+    [`${CL4}.Clauseiv7provisio139iAmount`]: {
+      isMandatory: always,
+      checks: (e) => {
+        const row = rowOf(e.name, CL4);
+        const nature = row ? s(`${row}.Clauseiv7provisio139iNature`) : '';
+        const v = num(e.value);
+        const senior = s(`${P}Profile.DOB`) !== '' && s(`${P}Profile.DOB`) <= SENIOR_BORN_BY;
+        if (nature === '1' && v < (senior ? 50000 : 25000)) return err(e.name, 1);
+        if (nature === '2' && v < 5000000) return err(e.name, 2);
+        return undefined;
+      },
+    },
+    [`${FS}AsseseeRepFlg`]: { isMandatory: always },
+    [`${FS}AssesseeRep`]: { isAvailable: repY, isMandatory: repY },
+    [`${FS}AssesseeRep.RepName`]: { isAvailable: repY, isMandatory: repY },
+    [`${FS}AssesseeRep.RepEmailID`]: { isAvailable: repY, isMandatory: repY },
+    [`${FS}AssesseeRep.Repcontact`]: { isAvailable: repY, isMandatory: repY },
+    [`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`]: { isAvailable: repY, isMandatory: repY },
+    [`${FS}AssesseeRep.Repcontact.RepMobileNo`]: {
+      isAvailable: repY,
+      isMandatory: repY,
+      checks: (e) => {
+        if (mobileStartsWithZero(e)) return err(e.name, 2);
+        if (num(g(`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`)) === 91 && num(e.value) < 1000000000) return err(e.name, 1);
+        return undefined;
+      },
+    },
+    [`${FS}Dummy1_warning`]: { isEditable: never },
+
+    [`${P}Bank_Details`]: { isMandatory: always },
+    [`${P}Bank_Details.BankAccountDtls`]: { isMandatory: always },
+    [BANK]: {
+      isMandatory: always,
+      saveValidation: () => {
+        const rows = g(BANK);
+        const list = Array.isArray(rows) ? (rows as Array<Record<string, unknown>>) : [];
+        const refund = list.filter((r) => str(r?.['UseForRefund']) === 'true');
+        if (refund.length === 0) return err(BANK, 1)[0];
+        if (refund.some((r) => str(r['AccountType']) === 'OTH')) return err(BANK, 2)[0];
+        return '';
+      },
+    },
+    [`${BANK}.IFSCCode`]: {
+      isMandatory: always,
+      checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined),
+    },
+    [`${BANK}.BankName`]: {
+      isMandatory: always,
+      isEditable: never,
+      Formula: (e) => {
+        const row = rowOf(e.name, BANK);
+        const bank = row ? ctx.bankOfIfsc(g(`${row}.IFSCCode`)) : '';
+        return bank === '' ? undefined : bank;
+      },
+    },
+    [`${BANK}.BankAccountNo`]: { isMandatory: always },
+    [`${BANK}.AccountType`]: { isMandatory: always },
+    [`${BANK}.UseForRefund`]: { isMandatory: always },
+    [`${P}Bank_Details.RefundDue_Unused1`]: {
+      isMandatory: always,
+      isEditable: never,
+      Formula: () => {
+        const diff = num(g('Tax_Paid.Grp3.TotalTaxesPaid')) - num(g('Total_Tax_Liability.Total_Tax_Fee_Intrst.TotTaxPlusIntrstPay'));
+        return diff > 0 ? Math.round(diff / 10) * 10 : 0;
+      },
+    },
+  };
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), rules);
+}
+

@@ -1,0 +1,90 @@
+// What the ITR-1 rules need of the engine, and the builder that turns a
+// section's rule overrides into complete FieldRuleRecords.
+import {
+  checkBasic,
+  getError,
+  getWarning,
+  type FieldElement,
+  type FieldRuleRecord,
+  type FieldTable,
+  type RuleMap,
+  type RuleVerdict,
+} from '../engine-api';
+
+/** The engine's operations the rules use (JSONService in the page). */
+export interface ITR1RuleContext {
+  fields: FieldTable;
+  /** The value as the user currently sees it, with the type's default. */
+  getData(id: string): unknown;
+  setData(id: string, value: unknown): void;
+  deleteData(id: string): void;
+  globals: Map<string, unknown>;
+  /** Every state code of a PIN code (empty when unknown). */
+  pinStates(pin: unknown): string[];
+  /** The bank of an IFSC's first four letters ("" when unknown). */
+  bankOfIfsc(ifsc: unknown): string;
+  /** Codes still open for a table cell (other rows' choices removed). */
+  uniqueEnum(currID: string): Array<string | number>;
+}
+
+export type RuleOverrides = Partial<{
+  [K in keyof FieldRuleRecord]: FieldRuleRecord[K];
+}> & {
+  /** Field checks after the basic check passed; the first verdict with an error or warning wins. */
+  checks?: (elem: FieldElement) => RuleVerdict | undefined;
+};
+
+export const PASS: RuleVerdict = ['', '', {}];
+
+export const err = (id: string, k: number): RuleVerdict => [getError(id, k), '', {}];
+export const warn = (id: string, k: number): RuleVerdict => ['', getWarning(id, k), {}];
+export { getError, getWarning };
+
+/** "A.B.3.C" -> [3]; the row indices of a concrete id. */
+export function rowOf(id: string, table: string): string | undefined {
+  const m = new RegExp(`^(${table.replace(/\./g, '\\.')}\\.\\d+)(\\.|$)`).exec(id);
+  return m ? m[1] : undefined;
+}
+
+/** Builds the rule map of a section: every field of `ids` gets all seven rules. */
+export function buildRules(
+  ctx: ITR1RuleContext,
+  ids: readonly string[],
+  overrides: Record<string, RuleOverrides>,
+  defaults: (id: string) => RuleOverrides = () => ({}),
+): RuleMap {
+  for (const k of Object.keys(overrides)) {
+    if (!ids.includes(k)) throw new Error(`rules for unknown field ${k}`);
+  }
+  const map: RuleMap = new Map();
+  for (const key of ids) {
+    const meta = ctx.fields.get(key);
+    if (!meta) throw new Error(`no table entry for ${key}`);
+    const o: RuleOverrides = { ...defaults(key), ...overrides[key] };
+    const checks = o.checks;
+    const record: FieldRuleRecord = {
+      isMandatory: o.isMandatory ?? (() => false),
+      isEditable: o.isEditable ?? (() => true),
+      isAvailable: o.isAvailable ?? (() => true),
+      Formula: o.Formula ?? (() => undefined),
+      changeValidation:
+        o.changeValidation ??
+        ((elem) => {
+          const [e, params] = checkBasic(ctx.fields, elem, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+          if (e !== '') return [e, '', params];
+          if (!checks || String(elem.value ?? '') === '') return PASS;
+          return checks(elem) ?? PASS;
+        }),
+      saveValidation: o.saveValidation ?? (() => ''),
+      EnumCondition: o.EnumCondition ?? (() => undefined),
+    };
+    map.set(key, record);
+  }
+  return map;
+}
+
+export const num = (v: unknown): number => {
+  const n = Number(v);
+  return Number.isFinite(n) ? n : 0;
+};
+export const str = (v: unknown): string => (v === undefined || v === null ? '' : String(v));

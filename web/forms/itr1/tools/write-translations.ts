@@ -1,0 +1,8 @@
+// Writes the English ITR-1 translation file from the field table:
+//   npx esbuild forms/itr1/tools/write-translations.ts --bundle --platform=node | node
+import { writeFileSync } from 'node:fs';
+import { formTranslations } from '../src/lib/definition/translations';
+
+const out = 'forms/itr1/assets/orvane-live-26/i18n/ITR1/en.json';
+writeFileSync(out, JSON.stringify(formTranslations(), null, 2) + '\n');
+console.log(`wrote ${out}`);
