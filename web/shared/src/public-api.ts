@@ -1,2 +1,3 @@
 // The shared return-form engine.
 export {};
+export * from './lib/tax';
