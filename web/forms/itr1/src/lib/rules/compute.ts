@@ -2,6 +2,7 @@
 // as the Formula bodies the rule services call by field id.
 import { allowedAmounts, chapterVIATotals, claimedAmounts, SECTION_FIELDS, SECTIONS } from './deduction-rules';
 import { ID } from './ids';
+import { affectedByInput } from './inputs';
 import * as inc from './income';
 import * as int from './interest';
 import * as tax from './tax';
@@ -70,6 +71,32 @@ export function unavailableAmountFields(v: Values): string[] {
  */
 export function computeAll(values: MapValues, globals: Globals): MapValues {
   for (const [id, f] of ITR1_FORMULAS) {
+    const r = f(values, globals);
+    if (r !== undefined) values.set(id, r);
+  }
+  for (const id of unavailableAmountFields(values)) values.data.delete(id);
+  return values;
+}
+
+/**
+ * Recomputes only what a change of `changed` reaches through the fields'
+ * inputs, in the whole-return order, as the engine does after an edit.
+ */
+export function computeAffected(values: MapValues, globals: Globals, changed: readonly string[]): MapValues {
+  const affected = affectedByInput();
+  const dirty = new Set<string>();
+  const queue = [...changed];
+  while (queue.length) {
+    const id = queue.pop() as string;
+    for (const f of affected.get(id) ?? []) {
+      if (!dirty.has(f)) {
+        dirty.add(f);
+        queue.push(f);
+      }
+    }
+  }
+  for (const [id, f] of ITR1_FORMULAS) {
+    if (!dirty.has(id)) continue;
     const r = f(values, globals);
     if (r !== undefined) values.set(id, r);
   }

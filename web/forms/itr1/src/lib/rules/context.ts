@@ -18,3 +18,8 @@ export function taxpayerOf(v: Values): Taxpayer {
     dob: v.text(ID.dob),
   };
 }
+
+/** The regime alone (reads only the regime flag). */
+export const regimeOf = (v: Values): Regime | undefined => regimeOfFlag(v.text(ID.regime));
+/** The age class alone (reads only the date of birth). */
+export const ageOf = (v: Values): AgeClass => ageClassOf(v.text(ID.dob));

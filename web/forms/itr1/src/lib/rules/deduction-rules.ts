@@ -1,7 +1,7 @@
 // Field-id adapters of the Chapter VI-A and donation computations.
 import { Amounts, allowedDeductions, DeductionInput, deductionTotals, otherDeductionsFor80G, Section } from './deductions';
 import { contributions80GGC, donations80G, donations80GGA } from './donations';
-import { taxpayerOf } from './context';
+import { regimeOf, taxpayerOf } from './context';
 import { ID } from './ids';
 import { rowNum, rowText, sumRows, Values } from './values';
 
@@ -92,7 +92,7 @@ export function allowedAmounts(v: Values) {
 }
 
 export function chapterVIATotals(v: Values) {
-  const regime = taxpayerOf(v).regime;
+  const regime = regimeOf(v);
   return deductionTotals(regime, v.num(ID.gti), claimedAmounts(v), allowedAmounts(v));
 }
 

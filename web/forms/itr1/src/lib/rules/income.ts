@@ -1,6 +1,6 @@
 // Income heads and gross totals of ITR-1.
 import { pos, roundToRupee } from 'orvane-shared';
-import { taxpayerOf } from './context';
+import { regimeOf } from './context';
 import { ID } from './ids';
 import { Row, rowNum, rowText, sumRows, Values } from './values';
 
@@ -21,7 +21,7 @@ export function grossSalary(v: Values): number {
 /** Allowance amount of a row as the regime allows it (the 10(13A) row takes the HRA computation). */
 export function allowanceAmount(v: Values, row: Row, hraExempt: number): number {
   const code = rowText(row, 'SalNatureDesc');
-  const regime = taxpayerOf(v).regime;
+  const regime = regimeOf(v);
   if (regime === 'new' && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
   if (regime === 'old' && code === '10(13A)') return hraExempt;
   return rowNum(row, 'SalOthAmount');
@@ -40,7 +40,7 @@ export function netSalary(v: Values): number {
 /** Standard deduction; undefined (keep the value) while no regime is chosen. */
 export function standardDeduction(v: Values): number | undefined {
   if (noSalary(v)) return 0;
-  const regime = taxpayerOf(v).regime;
+  const regime = regimeOf(v);
   if (!regime) return undefined;
   return Math.min(STANDARD_DEDUCTION[regime], v.num(ID.netSalary));
 }
@@ -69,7 +69,7 @@ export interface PropertyIncome {
 
 /** Each property's income; self-occupied interest shares one limit across the rows. */
 export function propertyIncomes(v: Values): PropertyIncome[] {
-  const regime = taxpayerOf(v).regime;
+  const regime = regimeOf(v);
   let selfOccupiedLeft = SELF_OCCUPIED_INTEREST_LIMIT;
   return v.rows(ID.properties).map((row) => {
     const type = rowText(row, 'IfLetOut');
@@ -131,7 +131,7 @@ export function gain112A(v: Values): number {
 
 function headsTotal(v: Values): number {
   const hp = v.num(ID.incomeHP);
-  const hpCounted = taxpayerOf(v).regime === 'new' && hp < 0 ? 0 : hp;
+  const hpCounted = regimeOf(v) === 'new' && hp < 0 ? 0 : hp;
   return v.num(ID.incomeFromSalary) + hpCounted + v.num(ID.incomeOS);
 }
 

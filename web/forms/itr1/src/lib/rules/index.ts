@@ -7,4 +7,5 @@ export * from './donations';
 export * from './deduction-rules';
 export * from './tax';
 export * from './interest';
+export * from './inputs';
 export * from './compute';

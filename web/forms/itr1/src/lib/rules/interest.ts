@@ -4,7 +4,7 @@ import {
   instalmentInterest, interestWalk, lateFilingMonths, paidByInstalmentWindow, paymentsByWalkMonth,
   revisedReturnFee, roundToRupee, waiveFeeBelowExemption, walkMonthsTo, walkPaymentMonth, zeroQuarters,
 } from 'orvane-shared';
-import { taxpayerOf } from './context';
+import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
 import { itr1SlabTax, taxPaymentRows } from './tax';
 import { Globals, rowNum, rowText, Values } from './values';
@@ -31,7 +31,7 @@ function walkFor(v: Values, g: Globals, rule: '234A' | '234B') {
   const late = lateFilingMonths(lateDate);
   const months = walkMonthsTo(date);
   const revised = sec === 17 || (rule === '234A' && sec === 21);
-  const below60 = taxpayerOf(v).age === 'below60';
+  const below60 = ageOf(v) === 'below60';
   const result = interestWalk({
     months,
     openingShortfall: Math.max(0, netReducedTax(v) - v.num(ID.advanceTax)),
@@ -73,12 +73,12 @@ export function interest234B(v: Values, g: Globals): number {
   g.set('MonthWise234BCalc', result.rows);
   g.set('234BCalc', groupWalkByPayment(result.rows));
   const n = netReducedTax(v);
-  const applies = n >= INTEREST_THRESHOLD && v.num(ID.advanceTax) < 0.9 * n && taxpayerOf(v).age === 'below60';
+  const applies = n >= INTEREST_THRESHOLD && v.num(ID.advanceTax) < 0.9 * n && ageOf(v) === 'below60';
   return withOverride(g, '234B', applies ? roundToRupee(result.interest234B) : 0);
 }
 
 export function interest234C(v: Values, g: Globals): number {
-  if (taxpayerOf(v).age !== 'below60') {
+  if (ageOf(v) !== 'below60') {
     g.set('234CCalc', quartersRecord(zeroQuarters()));
     return 0;
   }
@@ -103,14 +103,13 @@ function quartersRecord<T>(quarters: T[]): Record<string, T> {
 }
 
 export function fee234F(v: Values, g: Globals): number {
-  const t = taxpayerOf(v);
   const fee = feeFromTable(FEE_234F_TABLE, {
     section: section(v),
     filingDate: filingDate(g),
     originalFilingDate: v.text(ID.origFiledDate),
     income: v.num(ID.totalIncome),
   });
-  const exemption = basicExemption(t.regime ?? 'new', t.age);
+  const exemption = basicExemption(regimeOf(v) ?? 'new', ageOf(v));
   return withOverride(g, '234F', waiveFeeBelowExemption(fee, v.num(ID.gtiWith112A), exemption, v.text(ID.seventhProviso)));
 }
 

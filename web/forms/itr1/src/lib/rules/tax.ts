@@ -3,7 +3,7 @@ import {
   healthEducationCess, REBATE_87A, rebate87A, refundOrBalance, roundToRupee, slabScheduleFor, slabTax,
   SlabRow, splitTaxPayments, taxAfterRelief, totalIncomeOf,
 } from 'orvane-shared';
-import { taxpayerOf } from './context';
+import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
 import { Globals, rowNum, rowText, Values } from './values';
 
@@ -20,9 +20,9 @@ export function slabIncome(v: Values): number {
 
 /** Slab tax of `income` for the taxpayer; 0 while no regime is chosen. */
 export function itr1SlabTax(v: Values, income: number): { tax: number; rows: SlabRow[] } {
-  const t = taxpayerOf(v);
-  if (!t.regime) return { tax: 0, rows: [] };
-  const r = slabTax(income, slabScheduleFor(t.regime, t.age));
+  const regime = regimeOf(v);
+  if (!regime) return { tax: 0, rows: [] };
+  const r = slabTax(income, slabScheduleFor(regime, ageOf(v)));
   return { tax: roundToRupee(r.tax), rows: r.rows };
 }
 
@@ -34,8 +34,7 @@ export function totalTaxPayable(v: Values, g: Globals): number {
 
 /** The rebate of `tax`; `v` gives the regime and incomes. */
 export function rebateOf(v: Values, tax: number, income = slabIncome(v)): number {
-  const t = taxpayerOf(v);
-  if (t.regime === 'old') return rebate87A(REBATE_87A.old, v.num(ID.totalIncome), tax);
+  if (regimeOf(v) === 'old') return rebate87A(REBATE_87A.old, v.num(ID.totalIncome), tax);
   return rebate87A(REBATE_87A.new, income, tax);
 }
 
