@@ -154,7 +154,7 @@ describe('ITR-1 income limits', () => {
     const mk = (regime: 'N' | 'Y') => new MapValues()
       .set(ID.regime, regime).set(ID.dob, BELOW60).set(ID.employerCategory, 'OTH')
       .set(ID.salary, 600000)
-      .set(ID.properties, [{ IfLetOut: 'S', Rentdetails: { IncomeOfHP: -250000 } }]);
+      .set(ID.properties, [{ IfLetOut: 'S', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: 250000 }] } } }]);
     const vn = computeAll(mk('N'), new Map());
     const vo = computeAll(mk('Y'), new Map());
     expect(vn.num(ID.standardDeduction)).toBe(75000);
@@ -224,5 +224,50 @@ describe('ITR-1 deductions and donations', () => {
     computeAll(v, g);
     expect(v.num(ID.allowedTotal)).toBe(0);
     expect(v.num(ID.totalIncome)).toBe(1300000);
+  });
+});
+
+describe('ITR-1 row amounts', () => {
+  it('a let-out property, co-owned half, with a loan', () => {
+    const v = new MapValues().set(ID.regime, 'N').set(ID.dob, BELOW60).set(ID.employerCategory, 'NA').set(ID.properties, [{
+      IfLetOut: 'L', PropCoOwnedFlg: 'YES', AsseseeShareProperty: 50,
+      Rentdetails: { AnnualLetableValue: 300000, RentNotRealized: 20000, LocalTaxes: 10000, ArrearsUnrealizedRentRcvd: 5000,
+        ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: 40000 }, { InterestUs24B: 10000 }] } },
+    }]);
+    computeAll(v, new Map());
+    // 270000 balance, half owned 135000, 30 % 40500, interest 50000: 135000 - 90500 + 5000.
+    expect(v.rows(ID.properties)[0]['Rentdetails']).toMatchObject({
+      BalanceALV: 270000, AnnualOfPropOwned: 135000, ThirtyPercentOfBalance: 40500, IntOnBorwCap: 50000, IncomeOfHP: 49500,
+    });
+    expect(v.num(ID.incomeHP)).toBe(49500);
+  });
+  it('two self-occupied properties share the interest limit in the old regime', () => {
+    const loan = (x: number) => ({ IfLetOut: 'S', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: x }] } } });
+    const v = new MapValues().set(ID.regime, 'Y').set(ID.dob, BELOW60).set(ID.employerCategory, 'NA')
+      .set(ID.properties, [loan(150000), loan(100000)]);
+    computeAll(v, new Map());
+    expect(v.rows(ID.properties).map((r) => (r['Rentdetails'] as Record<string, number>)['IntOnBorwCap'])).toEqual([150000, 50000]);
+  });
+  it('10(13A) exemption replaces the allowance amount in the old regime, and is dropped in the new', () => {
+    const HRA = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.';
+    const mk = (regime: string) => new MapValues().set(ID.regime, regime).set(ID.dob, BELOW60).set(ID.employerCategory, 'OTH')
+      .set(ID.salary, 900000).set(ID.allowances, [{ SalNatureDesc: '10(13A)', SalOthAmount: 1 }])
+      .set(HRA + 'ActlHRARecv', 240000).set(HRA + 'ActlRentPaid', 300000).set(HRA + 'BasicSalary', 500000)
+      .set(HRA + 'Sal40Or50Per', 250000);
+    // min(240000, 300000 - 50000, 250000)
+    expect(computeAll(mk('Y'), new Map()).num(ID.totalAllowances)).toBe(240000);
+    expect(computeAll(mk('N'), new Map()).num(ID.totalAllowances)).toBe(0);
+  });
+  it('80G rows and the deduction they give', () => {
+    const { v, g } = ret({ regime: 'Y', income: 500000 });
+    v.set('Total_Deductions.ScheduleVIA.Sec80G.Schedule80GAllinOne.DoneeWithPan', [
+      { DonationType_Dummy1: '50N', GrpAmt: { DonationAmtCash: 3000, DonationAmtOtherMode: 10000 } },
+    ]);
+    computeAll(v, g);
+    const row = v.rows('Total_Deductions.ScheduleVIA.Sec80G.Schedule80GAllinOne.DoneeWithPan')[0];
+    expect(row['GrpAmt']).toMatchObject({ DonationAmt: 13000, EligibleDonationAmt: 5000 });
+    expect(row['DonationEntitled_Dummy1']).toBe('50');
+    expect(v.num(SECTION_FIELDS['80G'].allowed)).toBe(5000);
+    expect(v.num(ID.totalIncome)).toBe(495000);
   });
 });

@@ -3,6 +3,7 @@
 import { allowedAmounts, chapterVIATotals, claimedAmounts, SECTION_FIELDS, SECTIONS } from './deduction-rules';
 import { ID } from './ids';
 import { affectedByInput } from './inputs';
+import { computeRows } from './rows';
 import * as inc from './income';
 import * as int from './interest';
 import * as tax from './tax';
@@ -70,10 +71,15 @@ export function unavailableAmountFields(v: Values): string[] {
  * does not apply.
  */
 export function computeAll(values: MapValues, globals: Globals): MapValues {
+  // Row amounts read the gross total income, which reads row amounts of other
+  // tables: what those rows reach is computed once more.
+  computeRows(values);
   for (const [id, f] of ITR1_FORMULAS) {
     const r = f(values, globals);
     if (r !== undefined) values.set(id, r);
   }
+  const pending = computeRows(values);
+  if (pending.length) recomputeReached(values, globals, pending);
   for (const id of unavailableAmountFields(values)) values.data.delete(id);
   return values;
 }
@@ -83,6 +89,18 @@ export function computeAll(values: MapValues, globals: Globals): MapValues {
  * inputs, in the whole-return order, as the engine does after an edit.
  */
 export function computeAffected(values: MapValues, globals: Globals, changed: readonly string[]): MapValues {
+  let pending = [...changed];
+  for (let round = 0; round < 3; round++) {
+    recomputeReached(values, globals, [...pending, ...computeRows(values)]);
+    // Row amounts that read a total just recomputed.
+    pending = computeRows(values);
+    if (!pending.length) break;
+  }
+  for (const id of unavailableAmountFields(values)) values.data.delete(id);
+  return values;
+}
+
+function recomputeReached(values: MapValues, globals: Globals, changed: readonly string[]): void {
   const affected = affectedByInput();
   const dirty = new Set<string>();
   const queue = [...changed];
@@ -100,8 +118,6 @@ export function computeAffected(values: MapValues, globals: Globals, changed: re
     const r = f(values, globals);
     if (r !== undefined) values.set(id, r);
   }
-  for (const id of unavailableAmountFields(values)) values.data.delete(id);
-  return values;
 }
 
 export { claimedAmounts };

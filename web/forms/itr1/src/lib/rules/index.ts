@@ -8,4 +8,5 @@ export * from './deduction-rules';
 export * from './tax';
 export * from './interest';
 export * from './inputs';
+export * from './rows';
 export * from './compute';

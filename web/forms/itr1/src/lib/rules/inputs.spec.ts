@@ -32,7 +32,7 @@ const RETURNS: Array<{ name: string; date: string; data: Array<[string, unknown]
       [ID.seventhProviso, 'N'], [ID.salary, 1400000], [ID.perquisites, 20000], [ID.profits, 0],
       [ID.allowances, [{ SalNatureDesc: '10(13A)', SalOthAmount: 60000 }]],
       [ID.professionalTax, 2500],
-      [ID.properties, [{ IfLetOut: 'L', Rentdetails: { IncomeOfHP: 84000 } }]],
+      [ID.properties, [{ IfLetOut: 'L', PropCoOwnedFlg: 'NO', Rentdetails: { AnnualLetableValue: 120000, ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: 30000 }] } } }]],
       [ID.otherSources, [
         { OthSrcNatureDesc: 'SAV', OthSrcOthAmount: 14000 },
         { OthSrcNatureDesc: 'DIV', OthSrcOthAmount: 30000, DividendInc: { DateRange: { Upto15Of6: 5000, Up16Of12To15Of3: 25000 } } },
@@ -40,6 +40,7 @@ const RETURNS: Array<{ name: string; date: string; data: Array<[string, unknown]
       [ID.sale112A, 300000], [ID.cost112A, 250000],
       [SECTION_FIELDS['80C'].claimed, 170000], [SECTION_FIELDS['80CCD2'].claimed, 90000], [SECTION_FIELDS['80TTA'].claimed, 14000],
       [SECTION_FIELDS['80GG'].claimed, 0],
+      [DONATION_IDS.ggaRows, [{ DonationAmtCash: 1500, DonationAmtOtherMode: 4000 }]],
       [DONATION_IDS.g80Rows, [{ DonationType_Dummy1: '100Y', GrpAmt: { DonationAmtCash: 0, DonationAmtOtherMode: 50000 } }]],
       [DONATION_IDS.ggcRows, [{ DonationAmtCash: 0, DonationAmtOtherMode: 20000 }]],
       [ID.tdsSalary, 100000], [ID.tcsTotal, 1000],
@@ -87,6 +88,9 @@ const CHANGES: Array<[string, unknown]> = [
   [ID.otherSources, [{ OthSrcNatureDesc: 'DIV', OthSrcOthAmount: 10000, DividendInc: { DateRange: { Up16Of3To31Of3: 10000 } } }]],
   [DONATION_IDS.g80Rows, [{ DonationType_Dummy1: '50N', GrpAmt: { DonationAmtCash: 1000, DonationAmtOtherMode: 0 } }]],
   [SYSTEM_DATE, '2026-12-01'],
+  [ID.properties, [{ IfLetOut: 'S', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: 250000 }] } } }]],
+  [ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.SeniorCitizenFlag', 'N'],
+  [ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.HealthInsPremSlfFam', 30000],
 ];
 
 const load = (data: Array<[string, unknown]>) => new MapValues(new Map(structuredClone(data)));
