@@ -20,8 +20,8 @@ function fullReturn(): MapValues {
     .set(DONATION_IDS.g80Rows, Array.from({ length: 20 }, (_, i) => ({
       DonationType_Dummy1: ['100N', '100Y', '50N', '50Y'][i % 4], GrpAmt: { DonationAmtCash: 500, DonationAmtOtherMode: 2000 * i },
     })))
-    .set(DONATION_IDS.ggaRows, [{ DonationAmtCash: 1000, DonationAmtOtherMode: 5000 }])
-    .set(DONATION_IDS.ggcRows, [{ DonationAmtCash: 0, DonationAmtOtherMode: 10000 }])
+    .set(DONATION_IDS.ggaRows, [{ Grp2: { DonationAmtCash: 1000, DonationAmtOtherMode: 5000 } }])
+    .set(DONATION_IDS.ggcRows, [{ ContributionAmountGrp: { DonationAmtCash: 0, DonationAmtOtherMode: 10000 } }])
     .set(ID.tdsSalary, 300000).set(ID.tdsOther, 6000).set(ID.tcsTotal, 2000)
     .set(ID.taxPayments, Array.from({ length: 12 }, (_, i) => ({ DateDep: `2026-${String((i % 9) + 1).padStart(2, '0')}-10`, Amt: 5000 })));
   for (const s of SECTIONS) v.set(SECTION_FIELDS[s].claimed, 10000);

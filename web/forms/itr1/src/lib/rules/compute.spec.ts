@@ -216,7 +216,7 @@ describe('ITR-1 deductions and donations', () => {
     expect(r.claimed).toBe(70000);
   });
   it('80GGC in cash is claimed but not allowed', () => {
-    expect(contributions80GGC([{ DonationAmtCash: 10000, DonationAmtOtherMode: 0 }], 500000)).toEqual({ claimed: 10000, allowed: 0 });
+    expect(contributions80GGC([{ ContributionAmountGrp: { DonationAmtCash: 10000, DonationAmtOtherMode: 0 } }], 500000)).toEqual({ claimed: 10000, allowed: 0 });
   });
   it('the allowed total feeds total income (new regime keeps 80CCD(2) only)', () => {
     const { v, g } = ret({ regime: 'N', income: 1300000 });

@@ -1,6 +1,7 @@
 // The ITR-1 computed fields in dependency order, for a whole-return pass and
 // as the Formula bodies the rule services call by field id.
 import { allowedAmounts, chapterVIATotals, claimedAmounts, SECTION_FIELDS, SECTIONS } from './deduction-rules';
+import { ITR1_COPIES } from './copies';
 import { ID } from './ids';
 import { affectedByInput } from './inputs';
 import { computeRows } from './rows';
@@ -56,6 +57,7 @@ export const ITR1_FORMULAS: ReadonlyArray<readonly [string, Formula]> = [
   [ID.refund, (v) => tax.refundDue(v).refund],
   [ID.balancePayable, (v) => tax.refundDue(v).balance],
   [ID.bankRefund, (v) => tax.refundDue(v).refund],
+  ...ITR1_COPIES.map(([copy, source]) => [copy, (v: Values) => v.num(source)] as const),
 ];
 
 export const ITR1_FORMULA_BY_ID: ReadonlyMap<string, Formula> = new Map(ITR1_FORMULAS);

@@ -49,24 +49,24 @@ export function donations80G(rows: readonly Row[], gti: number, otherAllowed: nu
   return { claimed, byType, eligible };
 }
 
-/** 80GGA: cash counts only up to 2000; each row at most GTI. */
+/** 80GGA (amounts in the row's `Grp2`): cash counts only up to 2000; each row at most GTI. */
 export function donations80GGA(rows: readonly Row[], gti: number): number {
   return pos(
     rows.reduce((s, r) => {
-      const cash = rowNum(r, 'DonationAmtCash');
-      const other = rowNum(r, 'DonationAmtOtherMode');
+      const cash = rowNum(r, 'Grp2.DonationAmtCash');
+      const other = rowNum(r, 'Grp2.DonationAmtOtherMode');
       return s + Math.min((cash <= CASH_DONATION_LIMIT ? cash : 0) + other, pos(gti));
     }, 0),
   );
 }
 
-/** 80GGC: contributions in cash are never eligible. */
+/** 80GGC (amounts in `ContributionAmountGrp`): contributions in cash are never eligible. */
 export function contributions80GGC(rows: readonly Row[], gti: number): { claimed: number; allowed: number } {
   let claimed = 0;
   let allowed = 0;
   for (const r of rows) {
-    const cash = rowNum(r, 'DonationAmtCash');
-    const other = rowNum(r, 'DonationAmtOtherMode');
+    const cash = rowNum(r, 'ContributionAmountGrp.DonationAmtCash');
+    const other = rowNum(r, 'ContributionAmountGrp.DonationAmtOtherMode');
     claimed += cash + other;
     allowed += Math.min(other, pos(gti));
   }

@@ -2,6 +2,7 @@
 // these changes, so the lists are the source of the fields'
 // AffectedIDs_Formula entries (see `affectedByInput`).
 import { DONATION_IDS, SECTION_FIELDS, SECTIONS } from './deduction-rules';
+import { ITR1_COPIES } from './copies';
 import { ID } from './ids';
 
 /** Working value of the date of filing, written as an input id. */
@@ -65,6 +66,7 @@ export const ITR1_FORMULA_INPUTS: ReadonlyMap<string, readonly string[]> = new M
   [ID.refund, [ID.totalTaxesPaid, ID.totalLiability]],
   [ID.balancePayable, [ID.totalTaxesPaid, ID.totalLiability]],
   [ID.bankRefund, [ID.totalTaxesPaid, ID.totalLiability]],
+  ...ITR1_COPIES.map(([copy, source]) => [copy, [source]] as [string, string[]]),
 ]);
 
 /** Input id -> the computed fields that read it (the AffectedIDs_Formula of the input's field). */

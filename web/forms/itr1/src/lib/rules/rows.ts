@@ -5,7 +5,7 @@ import { roundToRupee } from 'orvane-shared';
 import { regimeOf } from './context';
 import { DONATION_IDS } from './deduction-rules';
 import { health80D } from './deductions';
-import { contributions80GGC, donationFactor, eligible80GRow } from './donations';
+import { contributions80GGC, donationFactor, donations80GGA, eligible80GRow } from './donations';
 import { ID } from './ids';
 import { allowanceAmount, hraExemption, propertyIncomes } from './income';
 import { Row, rowNum, rowText, rowValue, sumRows, MapValues } from './values';
@@ -97,16 +97,16 @@ export function computeRows(v: MapValues): string[] {
     if (c) changed.add(DONATION_IDS.g80Rows);
   }
   for (const row of v.rows(DONATION_IDS.ggaRows)) {
-    const cash = rowNum(row, 'DonationAmtCash');
-    const other = rowNum(row, 'DonationAmtOtherMode');
-    let c = setIn(row, 'DonationAmt', cash + other);
-    c = setIn(row, 'EligibleDonationAmt', Math.min((cash <= 2000 ? cash : 0) + other, gti)) || c;
+    const cash = rowNum(row, 'Grp2.DonationAmtCash');
+    const other = rowNum(row, 'Grp2.DonationAmtOtherMode');
+    let c = setIn(row, 'Grp2.DonationAmt', cash + other);
+    c = setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gti)) || c;
     if (c) changed.add(DONATION_IDS.ggaRows);
   }
   for (const row of v.rows(DONATION_IDS.ggcRows)) {
     const r = contributions80GGC([row], gti);
-    let c = setIn(row, 'DonationAmt', r.claimed);
-    c = setIn(row, 'EligibleDonationAmt', r.allowed) || c;
+    let c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
+    c = setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
     if (c) changed.add(DONATION_IDS.ggcRows);
   }
 
