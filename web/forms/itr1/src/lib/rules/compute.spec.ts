@@ -271,3 +271,21 @@ describe('ITR-1 row amounts', () => {
     expect(v.num(ID.totalIncome)).toBe(495000);
   });
 });
+
+describe('ITR-1 claims from schedules', () => {
+  it('80C from its table, or the pre-filled amount, and nothing in the new regime', () => {
+    const T = 'Total_Deductions.ScheduleVIA.Sec80C.Schedule80C.Schedule80CDtls';
+    const a = ret({ regime: 'Y', income: 1000000 });
+    a.v.set(T, [{ Amount: 120000 }, { Amount: 80000 }]);
+    computeAll(a.v, a.g);
+    expect([a.v.num(SECTION_FIELDS['80C'].claimed), a.v.num(SECTION_FIELDS['80C'].allowed)]).toEqual([200000, 150000]);
+    const b = ret({ regime: 'Y', income: 1000000 });
+    b.g.set('Sec80C', 45000);
+    computeAll(b.v, b.g);
+    expect(b.v.num(SECTION_FIELDS['80C'].allowed)).toBe(45000);
+    const c = ret({ regime: 'N', income: 1000000 });
+    c.v.set(T, [{ Amount: 120000 }]);
+    computeAll(c.v, c.g);
+    expect(c.v.num(SECTION_FIELDS['80C'].claimed)).toBe(0);
+  });
+});

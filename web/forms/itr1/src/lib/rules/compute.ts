@@ -1,6 +1,7 @@
 // The ITR-1 computed fields in dependency order, for a whole-return pass and
 // as the Formula bodies the rule services call by field id.
 import { allowedAmounts, chapterVIATotals, claimedAmounts, SECTION_FIELDS, SECTIONS } from './deduction-rules';
+import { CLAIM_FORMULAS } from './claims';
 import { ITR1_COPIES } from './copies';
 import { ID } from './ids';
 import { affectedByInput } from './inputs';
@@ -28,6 +29,7 @@ export const ITR1_FORMULAS: ReadonlyArray<readonly [string, Formula]> = [
   [ID.gain112A, inc.gain112A],
   [ID.gti, inc.grossTotalIncome],
   [ID.gtiWith112A, inc.grossTotalIncomeWith112A],
+  ...CLAIM_FORMULAS.map(([id, f]) => [id, f] as const),
   ...SECTIONS.map((s) => [SECTION_FIELDS[s].allowed, allowed(s)] as const),
   [ID.claimedTotal, (v) => chapterVIATotals(v).claimed],
   [ID.allowedTotal, (v) => chapterVIATotals(v).allowed],

@@ -7,6 +7,7 @@ export * from './donations';
 export * from './deduction-rules';
 export * from './tax';
 export * from './interest';
+export * from './claims';
 export * from './copies';
 export * from './inputs';
 export * from './rows';

@@ -94,7 +94,14 @@ const CHANGES: Array<[string, unknown]> = [
 ];
 
 const load = (data: Array<[string, unknown]>) => new MapValues(new Map(structuredClone(data)));
-const computed = (v: MapValues) => Object.fromEntries(ITR1_FORMULAS.map(([id]) => [id, v.data.get(id)]));
+// As the rules read them: an absent amount reads as 0 (a claim the rules leave
+// unchanged may be absent on one side and 0 on the other); presence of the
+// refund and balance fields is compared separately.
+const computed = (v: MapValues) => ({
+  ...Object.fromEntries(ITR1_FORMULAS.map(([id]) => [id, v.num(id)])),
+  hasRefund: v.data.has(ID.refund),
+  hasBalance: v.data.has(ID.balancePayable),
+});
 
 function apply(v: MapValues, g: Globals, [id, value]: [string, unknown]) {
   if (id === SYSTEM_DATE) g.set('systemDate', value);

@@ -2,6 +2,7 @@
 // these changes, so the lists are the source of the fields'
 // AffectedIDs_Formula entries (see `affectedByInput`).
 import { DONATION_IDS, SECTION_FIELDS, SECTIONS } from './deduction-rules';
+import { CLAIM_FORMULAS } from './claims';
 import { ITR1_COPIES } from './copies';
 import { ID } from './ids';
 
@@ -37,6 +38,7 @@ export const ITR1_FORMULA_INPUTS: ReadonlyMap<string, readonly string[]> = new M
   [ID.gain112A, [ID.sale112A, ID.cost112A]],
   [ID.gti, [ID.regime, ID.incomeFromSalary, ID.incomeHP, ID.incomeOS]],
   [ID.gtiWith112A, [ID.regime, ID.incomeFromSalary, ID.incomeHP, ID.incomeOS, ID.gain112A]],
+  ...CLAIM_FORMULAS.map(([id, , inputs]) => [id, inputs] as [string, readonly string[]]),
   ...SECTIONS.map((s) => [SECTION_FIELDS[s].allowed, deductionInputs] as [string, string[]]),
   [ID.claimedTotal, [ID.regime, ID.gti, ...claims, ...deductionInputs]],
   [ID.allowedTotal, [ID.regime, ID.gti, ...claims, ...deductionInputs]],
