@@ -38,6 +38,7 @@ test: install
 bench: install
 	@xvfb-run -a -s "-screen 0 1280x800x24" bash e2e/bench/startup.sh $(INSTALL_DIR)
 	@$(BUILD)/preview/preview_bench $(INSTALL_DIR)
+	@cd web && node tools/bench-itr1-compute.mjs && node tools/bench-engine.mjs
 
 clean:
 	rm -rf $(BUILD) web/dist web/.angular

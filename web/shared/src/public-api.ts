@@ -2,3 +2,4 @@
 export {};
 export * from './lib/engine';
 export * from './lib/engine/services';
+export * from './lib/tax';

@@ -1,0 +1,57 @@
+// Claimed amounts that come from schedules rather than being typed.
+import { regimeOf } from './context';
+import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
+import { contributions80GGC, donations80GGA } from './donations';
+import { ID } from './ids';
+import { Globals, sumRows, Values } from './values';
+
+const V = ID.via;
+const DISABILITY: Record<string, number> = { '1': 75000, '2': 125000 };
+
+/** Table and its amount column of each section whose claim is a schedule's total. */
+export const CLAIM_TABLES = {
+  '80C': [V + 'Sec80C.Schedule80C.Schedule80CDtls', 'Amount'],
+  '80CCC': [V + 'Sec80CCC.Schedule80CCC.PensionContribution80CCC', 'Amount'],
+  '80E': [V + 'Sec80E.Schedule80E.Schedule80EDtls', 'InterestPaid'],
+  '80EE': [V + 'Sec80EE.Schedule80EE.Schedule80EEDtls', 'InterestPaid'],
+  '80EEA': [V + 'Sec80EEA.Schedule80EEA.Schedule80EEADtls', 'InterestPaid'],
+  '80EEB': [V + 'Sec80EEB.Schedule80EEB.Schedule80EEBDtls', 'InterestPaid'],
+} as const;
+
+type TableSection = keyof typeof CLAIM_TABLES;
+
+/**
+ * The table's total when it has rows; else the pre-filled amount (kept in the
+ * working values by the pre-fill mapping) where the section has one; else
+ * the stored claim is kept. Under the new regime these claims are 0.
+ */
+function tableClaim(s: TableSection, prefillKey?: string) {
+  return (v: Values, g: Globals): number | undefined => {
+    if (regimeOf(v) === 'new') return 0;
+    const [table, col] = CLAIM_TABLES[s];
+    const rows = v.rows(table);
+    if (rows.length) return sumRows(rows, col);
+    if (prefillKey && g.has(prefillKey)) return Number(g.get(prefillKey)) || 0;
+    return s === '80EE' || s === '80EEA' || s === '80EEB' ? 0 : undefined;
+  };
+}
+
+const gti = (v: Values) => Math.max(0, v.num(ID.gti));
+const oldOnly = (f: (v: Values) => number) => (v: Values) => (regimeOf(v) === 'new' ? 0 : f(v));
+
+export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Values, g: Globals) => number | undefined, readonly string[]]> = [
+  [SECTION_FIELDS['80C'].claimed, tableClaim('80C', 'Sec80C'), [ID.regime, CLAIM_TABLES['80C'][0]]],
+  [SECTION_FIELDS['80CCC'].claimed, tableClaim('80CCC'), [ID.regime, CLAIM_TABLES['80CCC'][0]]],
+  [SECTION_FIELDS['80E'].claimed, tableClaim('80E', 'Sec80E'), [ID.regime, CLAIM_TABLES['80E'][0]]],
+  [SECTION_FIELDS['80EE'].claimed, tableClaim('80EE'), [ID.regime, CLAIM_TABLES['80EE'][0]]],
+  [SECTION_FIELDS['80EEA'].claimed, tableClaim('80EEA'), [ID.regime, CLAIM_TABLES['80EEA'][0]]],
+  [SECTION_FIELDS['80EEB'].claimed, tableClaim('80EEB'), [ID.regime, CLAIM_TABLES['80EEB'][0]]],
+  [SECTION_FIELDS['80DD'].claimed, oldOnly((v) => Math.min(DISABILITY[v.text(V + 'Sec80DD.Schedule80DD.NatureOfDisability')] ?? 0, gti(v))),
+    [ID.regime, ID.gti, V + 'Sec80DD.Schedule80DD.NatureOfDisability']],
+  [SECTION_FIELDS['80U'].claimed, oldOnly((v) => Math.min(DISABILITY[v.text(V + 'Sec80U.Schedule80U.NatureOfDisability')] ?? 0, gti(v))),
+    [ID.regime, ID.gti, V + 'Sec80U.Schedule80U.NatureOfDisability']],
+  [SECTION_FIELDS['80G'].claimed, oldOnly((v) => sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtCash') + sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtOtherMode')),
+    [ID.regime, DONATION_IDS.g80Rows]],
+  [SECTION_FIELDS['80GGA'].claimed, oldOnly((v) => donations80GGA(v.rows(DONATION_IDS.ggaRows), gti(v))), [ID.regime, ID.gti, DONATION_IDS.ggaRows]],
+  [SECTION_FIELDS['80GGC'].claimed, oldOnly((v) => contributions80GGC(v.rows(DONATION_IDS.ggcRows), gti(v)).claimed), [ID.regime, ID.gti, DONATION_IDS.ggcRows]],
+];

@@ -1,0 +1,100 @@
+// Field-id adapters of the Chapter VI-A and donation computations.
+import { Amounts, allowedDeductions, DeductionInput, deductionTotals, otherDeductionsFor80G, Section } from './deductions';
+import { contributions80GGC, donations80G, donations80GGA } from './donations';
+import { regimeOf, taxpayerOf } from './context';
+import { ID } from './ids';
+import { rowNum, rowText, sumRows, Values } from './values';
+
+const V = ID.via;
+/** Claimed and allowed field ids of each section. */
+export const SECTION_FIELDS: Record<Section, { claimed: string; allowed: string }> = {
+  '80C': { claimed: V + 'Sec80C.UsrSection80C', allowed: V + 'Sec80C.SysSection80C' },
+  '80CCC': { claimed: V + 'Sec80CCC.UsrSection80CCC', allowed: V + 'Sec80CCC.SysSection80CCC' },
+  '80CCD1': { claimed: V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', allowed: V + 'Sec80CCD1.SysSection80CCDEmployeeOrSE' },
+  '80CCD1B': { claimed: V + 'Sec80CCD1B.UsrSection80CCD1B', allowed: V + 'Sec80CCD1B.SysSection80CCD1B' },
+  '80CCD2': { claimed: V + 'Sec80CCD2.UsrSection80CCDEmployer', allowed: V + 'Sec80CCD2.SysSection80CCDEmployer' },
+  '80D': { claimed: V + 'Sec80D.UsrSection80D', allowed: V + 'Sec80D.SysSection80D' },
+  '80DD': { claimed: V + 'Sec80DD.UsrSection80DD', allowed: V + 'Sec80DD.SysSection80DD' },
+  '80DDB': { claimed: V + 'Sec80DDB.UsrSection80DDB', allowed: V + 'Sec80DDB.SysSection80DDB' },
+  '80E': { claimed: V + 'Sec80E.UsrSection80E', allowed: V + 'Sec80E.SysSection80E' },
+  '80EE': { claimed: V + 'Sec80EE.UsrSection80EE', allowed: V + 'Sec80EE.SysSection80EE' },
+  '80EEA': { claimed: V + 'Sec80EEA.UsrSection80EEA', allowed: V + 'Sec80EEA.SysSection80EEA' },
+  '80EEB': { claimed: V + 'Sec80EEB.UsrSection80EEB', allowed: V + 'Sec80EEB.SysSection80EEB' },
+  '80G': { claimed: V + 'Sec80G.UsrSection80G_Unused', allowed: V + 'Sec80G.SysSection80G' },
+  '80GG': { claimed: V + 'Sec80GG.UsrSection80GG', allowed: V + 'Sec80GG.SysSection80GG' },
+  '80GGA': { claimed: V + 'Sec80GGA.UsrSection80GGA', allowed: V + 'Sec80GGA.SysSection80GGA' },
+  '80GGC': { claimed: V + 'Sec80GGC.UsrSection80GGC', allowed: V + 'Sec80GGC.SysSection80GGC' },
+  '80TTA': { claimed: V + 'Sec80TTA.UsrSection80TTA', allowed: V + 'Sec80TTA.SysSection80TTA' },
+  '80TTB': { claimed: V + 'Sec80TTB.UsrSection80TTB', allowed: V + 'Sec80TTB.SysSection80TTB' },
+  '80U': { claimed: V + 'Sec80U.UsrSection80U', allowed: V + 'Sec80U.SysSection80U' },
+  '80CCH': { claimed: V + 'Sec80CCH.UsrSection80CCH', allowed: V + 'Sec80CCH.SysSection80CCH' },
+};
+export const SECTIONS = Object.keys(SECTION_FIELDS) as Section[];
+
+export const DONATION_IDS = {
+  g80Rows: V + 'Sec80G.Schedule80GAllinOne.DoneeWithPan',
+  g80Total: V + 'Sec80G.Schedule80GAllinOne.Total_Donations.AllDonationsTotal.TotalDonationsUs80G',
+  g80Eligible: V + 'Sec80G.Schedule80GAllinOne.Total_Donations.AllDonationsTotal.TotalEligibleDonationsUs80G',
+  ggaRows: V + 'Sec80GGA.Schedule80GGACust.Schedule80GGATable.DonationDtlsSciRsrchRuralDev',
+  ggcRows: V + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails',
+} as const;
+
+function osAmount(v: Values, code: string): number {
+  return v.rows(ID.otherSources).filter((r) => rowText(r, 'OthSrcNatureDesc') === code).reduce((s, r) => s + rowNum(r, 'OthSrcOthAmount'), 0);
+}
+
+export function claimedAmounts(v: Values): Amounts {
+  const out: Amounts = {};
+  for (const s of SECTIONS) out[s] = v.num(SECTION_FIELDS[s].claimed);
+  return out;
+}
+
+/** GTI of the donation and deduction limits: without the 112A gain, negative as 0. */
+const gtiOf = (v: Values) => Math.max(0, v.num(ID.gti));
+
+export function donationAllowances(v: Values, allowedSoFar: Amounts) {
+  const gti = gtiOf(v);
+  const gga = donations80GGA(v.rows(DONATION_IDS.ggaRows), gti);
+  const ggc = contributions80GGC(v.rows(DONATION_IDS.ggcRows), gti);
+  const other = otherDeductionsFor80G({ ...allowedSoFar, '80GGA': gga, '80GGC': ggc.allowed }, v.num(SECTION_FIELDS['80GG'].claimed), gti);
+  const g = donations80G(v.rows(DONATION_IDS.g80Rows), gti, other);
+  return { g, gga, ggc };
+}
+
+export function deductionInput(v: Values): DeductionInput {
+  const t = taxpayerOf(v);
+  const base: DeductionInput = {
+    regime: t.regime,
+    age: t.age,
+    dob: t.dob,
+    category: t.category,
+    gti: v.num(ID.gti),
+    salary: v.num(ID.salary),
+    profits: v.num(ID.profits),
+    exemptAllowances: v.num(ID.totalAllowances),
+    hasHraAllowance: v.rows(ID.allowances).some((r) => rowText(r, 'SalNatureDesc') === '10(13A)'),
+    savingsInterest: osAmount(v, 'SAV'),
+    depositInterest: osAmount(v, 'IFD'),
+    nature80DD: v.text(V + 'Sec80DD.Schedule80DD.NatureOfDisability'),
+    nature80U: v.text(V + 'Sec80U.Schedule80U.NatureOfDisability'),
+    userType80DDB: v.text(V + 'Sec80DDB.Section80DDBUsrType'),
+    donations: { g: 0, gga: 0, ggc: 0 },
+    claims: claimedAmounts(v),
+  };
+  // The 80G limit reads the other allowed amounts, which do not depend on 80G.
+  const first = allowedDeductions(base);
+  const d = donationAllowances(v, first);
+  return { ...base, donations: { g: d.g.eligible, gga: d.gga, ggc: d.ggc.allowed } };
+}
+
+export function allowedAmounts(v: Values) {
+  return allowedDeductions(deductionInput(v));
+}
+
+export function chapterVIATotals(v: Values) {
+  const regime = regimeOf(v);
+  return deductionTotals(regime, v.num(ID.gti), claimedAmounts(v), allowedAmounts(v));
+}
+
+/** Sum of an 80C-style table's amounts. */
+export const tableTotal = (v: Values, listId: string, rel: string) => sumRows(v.rows(listId), rel);

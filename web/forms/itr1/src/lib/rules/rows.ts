@@ -1,0 +1,136 @@
+// Computed fields inside table rows (and the small schedules beside them):
+// exempt allowances and the 10(13A) computation, house-property rows, the
+// dividend row, donation rows and their totals, the 80D sub-totals.
+import { roundToRupee } from 'orvane-shared';
+import { regimeOf } from './context';
+import { DONATION_IDS } from './deduction-rules';
+import { health80D } from './deductions';
+import { contributions80GGC, donationFactor, donations80GGA, eligible80GRow } from './donations';
+import { ID } from './ids';
+import { allowanceAmount, hraExemption, propertyIncomes } from './income';
+import { Row, rowNum, rowText, rowValue, sumRows, MapValues } from './values';
+
+const HRA = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.';
+const D80 = ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
+const DIVIDEND_WINDOWS = ['Upto15Of6', 'Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3'];
+
+function setIn(row: Row, rel: string, value: unknown): boolean {
+  const segs = rel.split('.');
+  let o = row;
+  for (const s of segs.slice(0, -1)) {
+    if (o[s] === null || typeof o[s] !== 'object') o[s] = {};
+    o = o[s] as Row;
+  }
+  const last = segs[segs.length - 1];
+  if (o[last] === value) return false;
+  o[last] = value;
+  return true;
+}
+
+/** Writes the row-level results into `v`; returns the ids whose rows or values changed. */
+export function computeRows(v: MapValues): string[] {
+  const changed = new Set<string>();
+  const put = (id: string, value: number) => {
+    if (v.data.get(id) !== value) {
+      v.set(id, value);
+      changed.add(id);
+    }
+  };
+
+  // 10(13A): salary for the computation and the exempt amount.
+  const basicDA = v.num(HRA + 'BasicSalary') + v.num(HRA + 'DearnessAllwnc');
+  put(HRA + 'DtlsSalUsSec171', basicDA);
+  put(HRA + 'ActlRentPaid10Per', Math.max(0, roundToRupee(v.num(HRA + 'ActlRentPaid') - 0.1 * basicDA)));
+  const hra = hraExemption(v.num(HRA + 'ActlHRARecv'), v.num(HRA + 'ActlRentPaid'), basicDA, v.num(HRA + 'Sal40Or50Per'));
+  put(HRA + 'EligbleExmpAllwncUs13A', hra);
+
+  for (const row of v.rows(ID.allowances)) {
+    if (setIn(row, 'SalOthAmount', allowanceAmount(v, row, hra))) changed.add(ID.allowances);
+  }
+
+  // House property: the loan interest total first, then the row's amounts.
+  const props = v.rows(ID.properties);
+  for (const row of props) {
+    const loans = rowValue(row, 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls');
+    if (Array.isArray(loans) && setIn(row, 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', sumRows(loans as Row[], 'InterestUs24B'))) {
+      changed.add(ID.properties);
+    }
+    if (rowText(row, 'PropCoOwnedFlg') !== 'YES' && setIn(row, 'AsseseeShareProperty', 100)) changed.add(ID.properties);
+  }
+  propertyIncomes(v).forEach((p, i) => {
+    const row = props[i];
+    const rent = rowNum(row, 'Rentdetails.AnnualLetableValue');
+    const unrealised = Math.max(0, rowNum(row, 'Rentdetails.RentNotRealized')) + Math.max(0, rowNum(row, 'Rentdetails.LocalTaxes'));
+    const results: Array<[string, number]> = [
+      ['Rentdetails.TotalUnrealizedAndTax', rowText(row, 'IfLetOut') === 'S' ? 0 : unrealised],
+      ['Rentdetails.BalanceALV', rowText(row, 'IfLetOut') === 'S' ? 0 : Math.max(0, rent - unrealised)],
+      ['Rentdetails.AnnualOfPropOwned', p.annualValueOwned],
+      ['Rentdetails.ThirtyPercentOfBalance', p.thirtyPercent],
+      ['Rentdetails.IntOnBorwCap', p.interest],
+      ['Rentdetails.TotalDeduct', Math.max(0, p.thirtyPercent) + Math.max(0, p.interest)],
+      ['Rentdetails.IncomeOfHP', p.incomeOfHP],
+    ];
+    for (const [rel, x] of results) if (setIn(row, rel, x)) changed.add(ID.properties);
+  });
+
+  // The dividend row's amount is the sum of its windows; a family-pension row shows its net.
+  for (const row of v.rows(ID.otherSources)) {
+    const nature = rowText(row, 'OthSrcNatureDesc');
+    if (nature === 'DIV') {
+      const sum = DIVIDEND_WINDOWS.reduce((s, k) => s + rowNum(row, `DividendInc.DateRange.${k}`), 0);
+      if (setIn(row, 'OthSrcOthAmount', sum)) changed.add(ID.otherSources);
+    } else if (nature === 'FAP') {
+      setIn(row, 'FAPTotal_Dummy1', rowNum(row, 'OthSrcOthAmount') - rowNum(row, 'DeductionUs57iia_Dummy1'));
+    }
+  }
+
+  // Donation rows.
+  const gti = Math.max(0, v.num(ID.gti));
+  for (const row of v.rows(DONATION_IDS.g80Rows)) {
+    const type = rowText(row, 'DonationType_Dummy1');
+    const cash = rowNum(row, 'GrpAmt.DonationAmtCash');
+    const other = rowNum(row, 'GrpAmt.DonationAmtOtherMode');
+    let c = setIn(row, 'QualifyingLimit_Dummy1', type === '100Y' || type === '50Y' ? 'Y' : 'N');
+    c = setIn(row, 'DonationEntitled_Dummy1', donationFactor(type) === 1 ? '100' : '50') || c;
+    c = setIn(row, 'GrpAmt.DonationAmt', cash + other) || c;
+    c = setIn(row, 'GrpAmt.EligibleDonationAmt', eligible80GRow(type, cash, other, gti)) || c;
+    if (c) changed.add(DONATION_IDS.g80Rows);
+  }
+  for (const row of v.rows(DONATION_IDS.ggaRows)) {
+    const cash = rowNum(row, 'Grp2.DonationAmtCash');
+    const other = rowNum(row, 'Grp2.DonationAmtOtherMode');
+    let c = setIn(row, 'Grp2.DonationAmt', cash + other);
+    c = setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gti)) || c;
+    if (c) changed.add(DONATION_IDS.ggaRows);
+  }
+  for (const row of v.rows(DONATION_IDS.ggcRows)) {
+    const r = contributions80GGC([row], gti);
+    let c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
+    c = setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
+    if (c) changed.add(DONATION_IDS.ggcRows);
+  }
+
+  // 80D sub-totals; the eligible amount is the claimed 80D.
+  const d = health80D({
+    selfFlag: v.text(D80 + 'SeniorCitizenFlag'),
+    parentsFlag: v.text(D80 + 'ParentsSeniorCitizenFlag'),
+    selfPremium: v.num(D80 + 'HealthInsPremSlfFam'),
+    selfCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFam'),
+    selfSrPremium: v.num(D80 + 'HlthInsPremSlfFamSrCtzn'),
+    selfSrCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFamSrCtzn'),
+    selfSrMedical: v.num(D80 + 'MedicalExpSlfFamSrCtzn'),
+    parentsPremium: v.num(D80 + 'HlthInsPremParents'),
+    parentsCheckUp: v.num(D80 + 'PrevHlthChckUpParents'),
+    parentsSrPremium: v.num(D80 + 'HlthInsPremParentsSrCtzn'),
+    parentsSrCheckUp: v.num(D80 + 'PrevHlthChckUpParentsSrCtzn'),
+    parentsSrMedical: v.num(D80 + 'MedicalExpParentsSrCtzn'),
+    gti: v.num(ID.gti),
+  });
+  put(D80 + 'SelfAndFamily', d.selfAndFamily);
+  put(D80 + 'SelfAndFamilySeniorCitizen', d.selfAndFamilySenior);
+  put(D80 + 'Parents', d.parents);
+  put(D80 + 'ParentsSeniorCitizen', d.parentsSenior);
+  put(D80 + 'EligibleAmountOfDedn', d.eligible);
+  put(ID.via + 'Sec80D.UsrSection80D', regimeOf(v) === 'new' ? 0 : d.eligible);
+  return [...changed];
+}

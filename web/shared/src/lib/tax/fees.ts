@@ -1,0 +1,64 @@
+import { AY_2026_27, AssessmentYearDates } from './year';
+
+/** What the fee tables of 234F and 234I look at. */
+export interface FeeContext {
+  /** Section of filing code (11 original on time, 12 belated, 17 revised, ...). */
+  section: number;
+  /** Date of filing, ISO text. */
+  filingDate: string;
+  /** Date the original return was filed (revised returns), ISO text or "". */
+  originalFilingDate: string;
+  /** Income the 1000/5000 step is tested on. */
+  income: number;
+}
+
+/** One row of a fee table; the first row whose condition holds decides. */
+export interface FeeRow {
+  sections?: readonly number[];
+  when: (ctx: FeeContext, year: AssessmentYearDates) => boolean;
+  fee: number;
+}
+
+export const SMALL_INCOME_LIMIT = 500000;
+
+const late = (c: FeeContext, y: AssessmentYearDates) => c.filingDate > y.dueDate;
+const any = () => true;
+
+/** Late-filing fee of an original, belated, revised or updated return. */
+export const FEE_234F_TABLE: readonly FeeRow[] = [
+  { sections: [14, 16, 20], when: any, fee: 0 },
+  { when: (c, y) => !late(c, y), fee: 0 },
+  { sections: [11, 12, 13], when: (c) => c.income <= SMALL_INCOME_LIMIT, fee: 1000 },
+  { sections: [11, 12, 13], when: any, fee: 5000 },
+  { sections: [17, 18], when: (c, y) => c.originalFilingDate !== '' && c.originalFilingDate <= y.dueDate, fee: 0 },
+  { sections: [17, 18], when: (c) => c.income <= SMALL_INCOME_LIMIT, fee: 1000 },
+  { sections: [17, 18], when: any, fee: 5000 },
+  { sections: [21], when: late, fee: 5000 },
+];
+
+export function feeFromTable(rows: readonly FeeRow[], ctx: FeeContext, year: AssessmentYearDates = AY_2026_27, none = 0): number {
+  for (const row of rows) {
+    if (row.sections && !row.sections.includes(ctx.section)) continue;
+    if (row.when(ctx, year)) return row.fee;
+  }
+  return none;
+}
+
+/**
+ * No late-filing fee for income within the basic exemption unless the
+ * return is due for another reason (seventh proviso to 139(1) "Y").
+ */
+export function waiveFeeBelowExemption(fee: number, grossIncome: number, exemption: number, seventhProviso: string): number {
+  return grossIncome <= exemption && seventhProviso === 'N' ? 0 : fee;
+}
+
+/** Fee for a revised return filed late in the year (234I). */
+export function revisedReturnFee(
+  ctx: Pick<FeeContext, 'section' | 'filingDate' | 'income'>,
+  year: AssessmentYearDates = AY_2026_27,
+  revisedSections: readonly number[] = [17],
+): number {
+  if (!revisedSections.includes(ctx.section)) return 0;
+  if (!(ctx.filingDate > year.lateRevisedFrom && ctx.filingDate <= year.lateRevisedTo)) return 0;
+  return ctx.income > SMALL_INCOME_LIMIT ? 5000 : 1000;
+}

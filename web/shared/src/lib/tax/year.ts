@@ -1,0 +1,50 @@
+/**
+ * Dates of one assessment year that the interest, fee and tax-paid rules read.
+ * Forms pass this record to the shared functions so another year needs only
+ * another record.
+ */
+export interface AssessmentYearDates {
+  /** First and last day of the previous year (advance tax is paid in it). */
+  fyStart: string;
+  fyEnd: string;
+  /** Due date of an original return. */
+  dueDate: string;
+  /** Year and month of the due date. */
+  dueYear: number;
+  dueMonth: number;
+  /** Month 1 of the interest walk (the first month of the assessment year). */
+  walkStartYear: number;
+  walkStartMonth: number;
+  /** Months of the walk that can carry payments. */
+  walkPaymentMonths: number;
+  /** Advance-tax instalment windows, inclusive. */
+  instalmentWindows: ReadonlyArray<readonly [string, string]>;
+  /** Revised-return fee window (after `from`, up to `to`, inclusive). */
+  lateRevisedFrom: string;
+  lateRevisedTo: string;
+  /** Born on or before these dates: senior (60+), super senior (80+). */
+  seniorBornBy: string;
+  superSeniorBornBy: string;
+}
+
+export const AY_2026_27: AssessmentYearDates = {
+  fyStart: '2025-04-01',
+  fyEnd: '2026-03-31',
+  dueDate: '2026-07-31',
+  dueYear: 2026,
+  dueMonth: 7,
+  walkStartYear: 2026,
+  walkStartMonth: 4,
+  walkPaymentMonths: 24,
+  instalmentWindows: [
+    ['2025-04-01', '2025-06-16'],
+    ['2025-06-17', '2025-09-20'],
+    ['2025-09-21', '2025-12-15'],
+    ['2025-12-16', '2026-03-16'],
+    ['2026-03-17', '2026-03-31'],
+  ],
+  lateRevisedFrom: '2026-12-31',
+  lateRevisedTo: '2027-03-31',
+  seniorBornBy: '1966-04-01',
+  superSeniorBornBy: '1946-04-01',
+};
