@@ -1,4 +1,5 @@
 /** Dates are "YYYY-MM-DD" texts; comparing them as texts orders them by date. */
+import { daysInMonth } from '../engine/helpers';
 
 export interface IsoParts {
   year: number;
@@ -20,10 +21,6 @@ export function parseIsoDate(text: string | null | undefined): IsoParts | undefi
 
 export function isValidIsoDate(text: string | null | undefined): boolean {
   return parseIsoDate(text) !== undefined;
-}
-
-export function daysInMonth(year: number, month: number): number {
-  return new Date(Date.UTC(year, month, 0)).getUTCDate();
 }
 
 /** from <= date <= to, all ISO texts; an unreadable date is in no range. */
