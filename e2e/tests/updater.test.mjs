@@ -4,10 +4,10 @@
 import { test as nodeTest } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, readFileSync, statSync, writeFileSync, chmodSync } from 'node:fs';
+import { copyFileSync, existsSync, readFileSync, statSync, writeFileSync, chmodSync, readdirSync, readlinkSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { join } from 'node:path';
-import { freshInstall, withUpdater, readConfigPlain, sleep, startDirect } from '../lib/harness.mjs';
+import { freshInstall, withUpdater, readConfigPlain, sleep, startDirect, waitGone } from '../lib/harness.mjs';
 import { makeZip } from '../lib/zip.mjs';
 import { startUpdateServer, manifestFor } from '../fakes/update-server.mjs';
 import settings from '../lib/settings.mjs';
@@ -240,6 +240,31 @@ test('a config.data that does not decipher ends the updater silently with status
     assert.equal(r.code, 0);
     assert.equal(r.stdout + r.stderr, '');
   } finally {
+    inst.cleanup();
+  }
+});
+
+test('"Continue" starts the real preparer, which ends the launcher and clears the update flag', async () => {
+  const inst = freshInstall({ env: 'production', version: '9.9.9', update: 'true' });
+  const archive = release();
+  const server = await startUpdateServer({ manifest: manifestFor(archive), archive });
+  try {
+    await withUpdater(inst, async (wd) => {
+      await waitLoaded(wd);
+      await wd.click(await wd.find('#continueBtn'));
+      const end = Date.now() + 20000;
+      while (Date.now() < end && !/"update":false/.test(readConfigPlain(inst.app, KEY, settings.cipherIV).toString())) await sleep(200);
+    }, { env: ONLINE });
+    assert.match(readConfigPlain(inst.app, KEY, settings.cipherIV).toString(), /"update":false/);
+  } finally {
+    // The preparer outlives the launcher: end it by its executable.
+    for (const p of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+      try {
+        if (readlinkSync(`/proc/${p}/exe`) === join(inst.app, 'orvane')) process.kill(Number(p), 'SIGTERM');
+      } catch {}
+    }
+    await waitGone(join(inst.app, 'orvane'));
+    await server.close();
     inst.cleanup();
   }
 });
