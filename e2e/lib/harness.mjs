@@ -97,6 +97,17 @@ export async function withApp(install, fn, { env = {}, binary = install.binary }
       else process.env[k] = v;
     }
     await waitGone(binary);
+    endLeftovers(binary);
+  }
+}
+
+// Ends what the driver left running of this executable, so that a later test
+// does not take it for another running copy.
+export function endLeftovers(binary) {
+  for (const p of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      if (execFileSync('readlink', [`/proc/${p}/exe`]).toString().trim() === binary) process.kill(Number(p), 'SIGKILL');
+    } catch {}
   }
 }
 
