@@ -1,5 +1,5 @@
 # Orvane: build, lay out an installation folder, run, test.
-#   make run   - install what is missing, build, lay out build/install, start orvane
+#   make run   - install what is missing, build, lay out build/install, start orvane-updater (the launcher)
 #   make test  - the same set-up, then native, page and end-to-end tests
 SHELL := /bin/bash
 ROOT := $(CURDIR)
@@ -24,12 +24,13 @@ native: web
 install: native
 	@bash tools/lay-out-install.sh $(BUILD) $(INSTALL_DIR)
 
+# The program is started the way a user starts it: through its launcher.
 run: install
 	@if [ -z "$$DISPLAY" ]; then \
 	  echo "No display found: starting orvane under Xvfb (virtual screen, nothing is shown)."; \
-	  cd $(INSTALL_DIR) && exec xvfb-run -a -s "-screen 0 1280x800x24" ./orvane " 1"; \
+	  cd $(INSTALL_DIR) && exec xvfb-run -a -s "-screen 0 1280x800x24" bash $(ROOT)/tools/run-launcher.sh; \
 	else \
-	  cd $(INSTALL_DIR) && exec ./orvane " 1"; \
+	  cd $(INSTALL_DIR) && exec bash $(ROOT)/tools/run-launcher.sh; \
 	fi
 
 test: install

@@ -15,11 +15,14 @@ struct CallResult {
   bool ok = true;
   nlohmann::json value;  // null: the operation has no result
   std::string error;     // the rejection text when !ok
+  // When set, the result as JSON text sent as it is (keeps a record's key order).
+  std::string json_text;
 
-  static CallResult Text(std::string text) { return {true, nlohmann::json(std::move(text)), {}}; }
-  static CallResult Value(nlohmann::json v) { return {true, std::move(v), {}}; }
-  static CallResult None() { return {true, nullptr, {}}; }
-  static CallResult Error(std::string message) { return {false, nullptr, std::move(message)}; }
+  static CallResult Text(std::string text) { return {true, nlohmann::json(std::move(text)), {}, {}}; }
+  static CallResult Value(nlohmann::json v) { return {true, std::move(v), {}, {}}; }
+  static CallResult None() { return {true, nullptr, {}, {}}; }
+  static CallResult Error(std::string message) { return {false, nullptr, std::move(message), {}}; }
+  static CallResult JSONText(std::string text) { return {true, nullptr, {}, std::move(text)}; }
 };
 
 using BoundMethod = std::function<CallResult(const nlohmann::json& args)>;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,11 @@ std::string HomeDirectory() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
   return "";
+}
+
+std::string ExecutablePathAsStarted() {
+  auto* name = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  return name ? name : "";
 }
 
 bool FileExists(const std::string& path) {

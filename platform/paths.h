@@ -9,6 +9,9 @@ namespace platform {
 std::string ExecutablePath();
 // The user's home directory ("" when it cannot be determined).
 std::string HomeDirectory();
+// The program path exactly as the starting process gave it to exec (it may be
+// relative, and links are not resolved); "" when the system does not say.
+std::string ExecutablePathAsStarted();
 bool FileExists(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes bytes as the whole file; a new file gets mode. Returns an error text on failure.

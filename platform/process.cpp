@@ -263,15 +263,24 @@ RunResult RunToCompletionWithin(const std::string& program, const std::vector<st
   return Run(program, args, input, limit);
 }
 
-std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args) {
+std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args,
+                                         bool quiet) {
   // The program runs in a session of its own; a detached thread reaps it when
   // it ends so that no zombie stays behind while we run on.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   auto argv = ArgvFor(program, args);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return std::string(std::strerror(rc));
   std::thread([pid] {

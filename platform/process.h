@@ -49,7 +49,9 @@ RunResult RunToCompletionWithin(const std::string& program, const std::vector<st
                                 const std::string& input, std::chrono::milliseconds limit);
 
 // Starts a program with arguments and does not wait for it. Returns an error
-// text, or nothing when it started.
-std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args);
+// text, or nothing when it started. With quiet, its standard input, output and
+// error are the null device (nothing it writes can block it or pile up).
+std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args,
+                                         bool quiet = false);
 
 }  // namespace platform

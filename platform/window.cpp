@@ -61,9 +61,9 @@ struct PendingReply {
 void Answer(PendingReply pending, const CallResult& result) {
   PostToMain([pending, result] {
     if (result.ok) {
-      JSCValue* value = result.value.is_null()
-                            ? jsc_value_new_undefined(pending.js)
-                            : jsc_value_new_from_json(pending.js, result.value.dump().c_str());
+      JSCValue* value = !result.json_text.empty() ? jsc_value_new_from_json(pending.js, result.json_text.c_str())
+                        : result.value.is_null()    ? jsc_value_new_undefined(pending.js)
+                                                    : jsc_value_new_from_json(pending.js, result.value.dump().c_str());
       webkit_script_message_reply_return_value(pending.reply, value);
       g_object_unref(value);
     } else {
@@ -113,6 +113,12 @@ WebKitWebView* NewView(WebKitWebContext* web_context, bool automation) {
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(ucm, user_script);
   webkit_user_script_unref(user_script);
+  for (const auto& extra : g_shell.options->document_start_scripts) {
+    WebKitUserScript* s = webkit_user_script_new(extra.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(ucm, s);
+    webkit_user_script_unref(s);
+  }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
                                             "user-content-manager", ucm, "is-controlled-by-automation",
                                             automation ? TRUE : FALSE, nullptr));

@@ -30,6 +30,8 @@ struct WindowOptions {
   std::function<bool(Context&)> on_startup;
   // Runs once the page reports its document ready (on a worker thread).
   std::function<void(Context&)> on_dom_ready;
+  // Further scripts run at document start, after the binding script.
+  std::vector<std::string> document_start_scripts;
   std::string application_name = "orvane";
   std::string version = "0";
 };

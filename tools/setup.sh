@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev
   libssl-dev nlohmann-json3-dev libzip-dev libgtest-dev libcpp-httplib-dev wkhtmltopdf
   xvfb xauth xdotool webkit2gtk-driver fonts-liberation fonts-crosextra-carlito fonts-noto-core
-  libglib2.0-dev-bin openssl poppler-utils)
+  libglib2.0-dev-bin openssl poppler-utils procps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -80,7 +80,7 @@ export async function startDriver() {
 }
 
 // Runs fn(wd) against orvane started by the driver from the installation.
-export async function withApp(install, fn, { env = {} } = {}) {
+export async function withApp(install, fn, { env = {}, binary = install.binary } = {}) {
   const saved = { HOME: process.env.HOME };
   Object.assign(saved, Object.fromEntries(Object.keys(env).map((k) => [k, process.env[k]])));
   // The driver starts the app with its own environment.
@@ -88,7 +88,7 @@ export async function withApp(install, fn, { env = {} } = {}) {
   Object.assign(process.env, env);
   const wd = await startDriver();
   try {
-    await wd.start(install.binary);
+    await wd.start(binary);
     return await fn(wd);
   } finally {
     await wd.stopDriver();
@@ -96,8 +96,24 @@ export async function withApp(install, fn, { env = {} } = {}) {
       if (v === undefined) delete process.env[k];
       else process.env[k] = v;
     }
-    await waitGone(install.binary);
+    await waitGone(binary);
+    endLeftovers(binary);
   }
+}
+
+// Ends what the driver left running of this executable, so that a later test
+// does not take it for another running copy.
+export function endLeftovers(binary) {
+  for (const p of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      if (execFileSync('readlink', [`/proc/${p}/exe`]).toString().trim() === binary) process.kill(Number(p), 'SIGKILL');
+    } catch {}
+  }
+}
+
+// The same against the launcher, orvane-updater, of the installation.
+export function withUpdater(install, fn, { env = {} } = {}) {
+  return withApp(install, fn, { env, binary: join(install.app, 'orvane-updater') });
 }
 
 // Starts orvane directly (no driver) and collects its output and exit status.

@@ -1,0 +1,18 @@
+#pragma once
+// Fetching the bytes at an address with one GET request.
+#include <optional>
+#include <string>
+
+namespace updater::handlerequest {
+
+struct FetchResult {
+  std::optional<std::string> body;
+  std::string error;  // "error making GET request: ..." or "error reading response body: ..."
+};
+
+// The body of whatever reply arrives (its status is not looked at). The whole
+// exchange is given up after timeout_seconds, and a body past max_bytes is
+// refused, so a silent or endless server cannot hold the page's loader.
+FetchResult FetchData(const std::string& url, long timeout_seconds = 30, size_t max_bytes = 1 << 20);
+
+}  // namespace updater::handlerequest
