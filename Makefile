@@ -37,6 +37,7 @@ test: install
 
 bench: install
 	@xvfb-run -a -s "-screen 0 1280x800x24" bash e2e/bench/startup.sh $(INSTALL_DIR)
+	@$(BUILD)/host/draft_store_bench
 
 clean:
 	rm -rf $(BUILD) web/dist web/.angular
