@@ -40,6 +40,9 @@ RelayConfig RelayConfigFromSettings() {
   c.post.connect_timeout_s = SecondsSetting(settings::relayConnectTimeoutSeconds, 15);
   c.post.stall_timeout_s = SecondsSetting(settings::relayStallTimeoutSeconds, 60);
   c.post.user_agent = std::string("Orvane/") + settings::version;
+  // Empty in every real installation: the system's certificate store. Only a
+  // test build names the fake portal's authority here.
+  c.post.ca_file = settings::portalCAFile;
   return c;
 }
 

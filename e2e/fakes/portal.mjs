@@ -9,7 +9,21 @@
 // Out of the box a login (".../loginapi/login") sets a session cookie and every
 // path with "/auth/" in it answers 401 without that cookie. Scripted replies
 // take precedence; a reply may be a function of the recorded request.
+//
+// HTTPS (tools/test-portal-tls.sh does all of this): when the settings' prod base is an https address, the fake serves TLS
+// with server.pem/server.key from the folder of the settings' portalCAFile
+// (made by e2e/fakes/make-test-ca.sh). A test build that trusts it:
+//   e2e/fakes/make-test-ca.sh /tmp/orvane-ca
+//   settings copy with portalBaseURL https://127.0.0.1:18481/qvz (uat, sit alike)
+//   and "portalCAFile": "/tmp/orvane-ca/ca.pem", then
+//   ORVANE_SETTINGS=/that/copy.json make BUILD=... install, and run the e2e
+//   tests with the same ORVANE_SETTINGS (host and page both read it).
+// The settings.json of the repository leaves portalCAFile empty, so the
+// program `make run` builds trusts only the system's authorities.
 import http from 'node:http';
+import https from 'node:https';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import settings from '../lib/settings.mjs';
 
 export const SESSION_COOKIE = 'PORTALSESSION';
@@ -24,7 +38,8 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
   let sessions = 0;
   const live = new Set();
 
-  const server = http.createServer((req, res) => {
+  const tls = portalAddress().protocol === 'https:';
+  const handler = (req, res) => {
     const chunks = [];
     req.on('data', (c) => chunks.push(c));
     req.on('end', () => {
@@ -39,7 +54,13 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
       res.writeHead(reply.status ?? 200, headers);
       res.end(reply.body ?? '');
     });
-  });
+  };
+  const server = tls
+    ? https.createServer({
+      cert: readFileSync(join(dirname(settings.portalCAFile), 'server.pem')),
+      key: readFileSync(join(dirname(settings.portalCAFile), 'server.key')),
+    }, handler)
+    : http.createServer(handler);
 
   function defaultReply(r) {
     if (r.path.endsWith('/loginapi/login')) {

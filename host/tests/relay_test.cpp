@@ -228,3 +228,30 @@ TEST(Relay, AddressCallsReachOnlyThePortalAndTheSigningService) {
     EXPECT_EQ(r.HandleEAPI(bad, "{}", "true"), "error") << bad;
   EXPECT_EQ(p.Count(), sent);
 }
+
+TEST(Relay, HttpsIsCheckedAndATestAuthorityIsTrustedOnlyWhenNamed) {
+  TempHome h;
+  const std::string dir = (h.root / "ca").string();
+  ASSERT_EQ(std::system((std::string(ORVANE_MAKE_TEST_CA) + " '" + dir + "'").c_str()), 0);
+  httplib::SSLServer server((dir + "/server.pem").c_str(), (dir + "/server.key").c_str());
+  server.Post("/qvz/loginapi/login", [](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Set-Cookie", "S=1");
+    res.set_content("secure", "text/plain");
+  });
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  host::RelayConfig c;
+  c.portal_bases = {{"prod", "https://127.0.0.1:" + std::to_string(port) + "/qvz"}};
+  c.post.connect_timeout_s = 2;
+  c.post.stall_timeout_s = 2;
+  Relay untrusting(c);
+  EXPECT_EQ(untrusting.HandleAPI("prod", "Login", "{}", "false"), "error") << "unknown authority refused";
+  EXPECT_EQ(untrusting.Jar().CookieHeader(), "");
+  c.post.ca_file = dir + "/ca.pem";
+  Relay trusting(c);
+  EXPECT_EQ(trusting.HandleAPI("prod", "Login", "{}", "false"), "secure");
+  EXPECT_EQ(trusting.Jar().CookieHeader(), "S=1");
+  server.stop();
+  t.join();
+}
