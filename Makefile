@@ -40,6 +40,7 @@ bench: install
 	@xvfb-run -a -s "-screen 0 1280x800x24" bash e2e/bench/startup.sh $(INSTALL_DIR)
 	@$(BUILD)/preview/preview_bench $(INSTALL_DIR)
 	@cd web && node tools/bench-itr1-compute.mjs && node tools/bench-engine.mjs
+	@$(BUILD)/host/draft_store_bench
 
 clean:
 	rm -rf $(BUILD) web/dist web/.angular

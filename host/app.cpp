@@ -1,14 +1,43 @@
 #include "app.h"
 
+#include "base64.h"
 #include "configuration.h"
+#include "downloads.h"
 #include "linux.h"
+#include "opener.h"
 #include "paths.h"
+#include "assets.h"
 
 #include <cstdio>
+#include <stdexcept>
+#include <strings.h>
 
 namespace host {
 
 using constants::Config;
+
+namespace {
+
+// A text argument; anything else rejects the call.
+std::string Arg(const nlohmann::json& args, size_t i) {
+  if (!args.at(i).is_string()) throw std::invalid_argument("argument " + std::to_string(i + 1) + " must be a text");
+  return args.at(i).get<std::string>();
+}
+
+// A byte argument: Base64 text, decoded here; text that does not decode rejects the call.
+std::string Bytes(const nlohmann::json& args, size_t i) {
+  auto bytes = Base64Decode(Arg(args, i));
+  if (!bytes) throw std::invalid_argument("argument " + std::to_string(i + 1) + " is not Base64 text");
+  return *bytes;
+}
+
+bool IsWebAddress(const std::string& url) {
+  return strncasecmp(url.c_str(), "http://", 7) == 0 || strncasecmp(url.c_str(), "https://", 8) == 0;
+}
+
+}  // namespace
+
+App::App() : relay_(RelayConfigFromSettings()) {}
 
 std::string App::ExeDir() const { return constants::GetExePath(ctx ? ctx->BuildType() : "production"); }
 
@@ -36,6 +65,8 @@ bool App::startup(platform::Context& c) {
     return false;
   }
   ctx = &c;
+  relay_.Jar().Clear();
+  drafts_.Load(dir);
   return true;
 }
 
@@ -54,10 +85,71 @@ void App::OnDomReady(platform::Context& c) {
 
 std::vector<platform::Binding> App::Bindings() {
   using platform::CallResult;
+  using Args = const nlohmann::json&;
   return {
-      {"GetVersion", 0, [](const nlohmann::json&) { return CallResult::Text(Config().version); }},
-      {"GetAssessmentYear", 0, [](const nlohmann::json&) { return CallResult::Text(Config().assessmentYear); }},
-      {"GetApplicableITRString", 0, [](const nlohmann::json&) { return CallResult::Text(Config().itr); }},
+      {"GetVersion", 0, [](Args) { return CallResult::Text(Config().version); }},
+      {"GetAssessmentYear", 0, [](Args) { return CallResult::Text(Config().assessmentYear); }},
+      {"GetApplicableITRString", 0, [](Args) { return CallResult::Text(Config().itr); }},
+      {"SaveRootServiceData", 1,
+       [this](Args a) {
+         std::string text = Arg(a, 0);
+         std::lock_guard<std::mutex> lock(root_mu_);
+         rootconfigs_ = std::move(text);
+         return CallResult::None();
+       }},
+      {"GetRootServiceData", 0,
+       [this](Args) {
+         std::lock_guard<std::mutex> lock(root_mu_);
+         return CallResult::Text(rootconfigs_);
+       }},
+      {"WindowPrint", 0,
+       [this](Args) {
+         if (ctx) ctx->PrintWindow();
+         return CallResult::None();
+       }},
+      {"OpenExternalURL", 1,
+       [](Args a) {
+         std::string url = Arg(a, 0);
+         // Only web addresses go to the opener: a file or another scheme could start a program.
+         if (!IsWebAddress(url)) return CallResult::Text("err: Failed to open URL: only http and https addresses are opened");
+         if (auto err = platform::OpenURL(url)) return CallResult::Text("err: Failed to open URL: " + *err);
+         return CallResult::Text("OK");
+       }},
+      {"DownloadFile", 2,
+       [](Args a) { return CallResult::Text(DownloadFile(platform::HomeDirectory(), Bytes(a, 0), Arg(a, 1))); }},
+      {"DownloadAsset", 2,
+       [](Args a) {
+         std::string asset = Arg(a, 0), name = Arg(a, 1);
+         auto path = EmbeddedAssetPath(asset);
+         auto bytes = path ? platform::ReadEmbedded(*path) : std::nullopt;
+         if (!bytes) return CallResult::Text(kNoAsset);
+         return CallResult::Text(DownloadFile(platform::HomeDirectory(), *bytes, name));
+       }},
+      {"DownloadPDF", 2,
+       [this](Args a) {
+         std::string json = Bytes(a, 0), name = Arg(a, 1);
+         return CallResult::Text(DownloadPDF(pdf_, platform::HomeDirectory(), json, name));
+       }},
+      {"SaveDraft", 3,
+       [this](Args a) {
+         drafts_.SaveDraft(Arg(a, 0), Arg(a, 1), Arg(a, 2));
+         return CallResult::None();
+       }},
+      {"GetDrafts", 0, [this](Args) { return CallResult::Text(drafts_.GetDrafts()); }},
+      {"DeleteDraft", 1,
+       [this](Args a) {
+         drafts_.DeleteDraft(Arg(a, 0));
+         return CallResult::None();
+       }},
+      {"HandleAPI", 4,
+       [this](Args a) { return CallResult::Text(relay_.HandleAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3))); }},
+      {"HandleDAPI", 4,
+       [this](Args a) {
+         return CallResult::Text(
+             relay_.HandleDAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3), platform::HomeDirectory()));
+       }},
+      {"HandleEAPI", 3,
+       [this](Args a) { return CallResult::Text(relay_.HandleEAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2))); }},
   };
 }
 

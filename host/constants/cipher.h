@@ -17,6 +17,9 @@ std::string CipherIV();
 
 CipherResult Encrypt(const std::string& plain);
 CipherResult Decrypt(const std::string& enciphered);
+// Encrypt into a buffer the caller keeps, so large stores reuse its storage.
+// Returns the error text when the cipher cannot be set up.
+std::optional<std::string> EncryptInto(const std::string& plain, std::string& out);
 
 // The same with an explicit key and IV (for tools and tests).
 CipherResult EncryptWith(const std::string& plain, const std::string& key, const std::string& iv);

@@ -1,0 +1,161 @@
+// The host's bound operations through the real window: drafts, downloads,
+// links and the portal relay against the fake portal.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { chmodSync, existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+import { startFakePortal, portalAddress, SESSION_COOKIE } from '../fakes/portal.mjs';
+
+// Calls window.orvane.App.<op>(...args) in the page; rejections come back as {rejected: message}.
+function call(wd, op, ...args) {
+  return wd.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     const [op, args] = [arguments[0], arguments[1]];
+     window.orvane.App[op](...args).then((v) => done(v === undefined ? null : v), (e) => done({ rejected: String(e && e.message || e) }));`,
+    [op, args]);
+}
+
+const b64 = (s) => Buffer.from(s, 'utf8').toString('base64');
+
+test('all sixteen operations are bound', async () => {
+  const inst = freshInstall({ env: 'production' });
+  try {
+    await withApp(inst, async (wd) => {
+      await wd.waitForText('#assessment-year');
+      const names = await wd.execute('return Object.keys(window.orvane.App).sort()');
+      assert.deepEqual(names, ['DeleteDraft', 'DownloadAsset', 'DownloadFile', 'DownloadPDF', 'GetApplicableITRString',
+        'GetAssessmentYear', 'GetDrafts', 'GetRootServiceData', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'HandleEAPI',
+        'OpenExternalURL', 'SaveDraft', 'SaveRootServiceData', 'WindowPrint']);
+      assert.equal(await call(wd, 'GetRootServiceData'), '');
+      assert.equal(await call(wd, 'SaveRootServiceData', 'slot'), null);
+      assert.equal(await call(wd, 'GetRootServiceData'), 'slot');
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('drafts saved through the page survive a restart byte for byte', async () => {
+  const inst = freshInstall({ env: 'production' });
+  const value = b64(JSON.stringify({ name: 'अजय <&> "quoted"', n: 1 }));
+  try {
+    const first = await withApp(inst, async (wd) => {
+      await wd.waitForText('#assessment-year');
+      assert.equal(await call(wd, 'GetDrafts'), '{}');
+      // Two overlapping saves both land.
+      const both = await wd.executeAsync(
+        `const done = arguments[arguments.length - 1];
+         Promise.all([window.orvane.App.SaveDraft('ABCDE1234F_FORM_ITR1_26-27', arguments[0], 'aW5mbw=='),
+                      window.orvane.App.SaveDraft('ABCDE1234F_PREFILL_26', 'cHJl', 'aQ==')]).then(() => done('ok'), (e) => done(String(e)));`,
+        [value]);
+      assert.equal(both, 'ok');
+      await call(wd, 'SaveDraft', 'GONE', 'x', 'y');
+      await call(wd, 'DeleteDraft', 'GONE');
+      await call(wd, 'DeleteDraft', 'NEVER_SAVED');
+      return call(wd, 'GetDrafts');
+    });
+    assert.deepEqual(Object.keys(JSON.parse(first)), ['ABCDE1234F_FORM_ITR1_26-27', 'ABCDE1234F_FORM_ITR1_26-27_Info',
+      'ABCDE1234F_PREFILL_26', 'ABCDE1234F_PREFILL_26_Info']);
+    assert.equal(JSON.parse(first)['ABCDE1234F_FORM_ITR1_26-27'], value);
+    const again = await withApp(inst, async (wd) => call(wd, 'GetDrafts'));
+    assert.equal(again, first);
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a damaged info.data starts empty and is kept on disk', async () => {
+  const inst = freshInstall({ env: 'production' });
+  try {
+    writeFileSync(join(inst.app, 'info.data'), 'not a draft store');
+    await withApp(inst, async (wd) => {
+      assert.equal(await call(wd, 'GetDrafts'), '{}');
+      await call(wd, 'SaveDraft', 'K', 'dg==', 'aQ==');
+    });
+    const kept = readdirSync(inst.app).filter((f) => f.startsWith('info.data.damaged-'));
+    assert.equal(kept.length, 1);
+    assert.equal(readFileSync(join(inst.app, kept[0]), 'utf8'), 'not a draft store');
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('downloads land directly in HOME/Downloads', async () => {
+  const inst = freshInstall({ env: 'production' });
+  try {
+    await withApp(inst, async (wd) => {
+      await wd.waitForText('#assessment-year');
+      const path = await call(wd, 'DownloadFile', b64('{"a":1}'), '../x.json');
+      assert.equal(path, join(inst.downloads, 'x.json'));
+      assert.equal(readFileSync(path, 'utf8'), '{"a":1}');
+      assert.ok(!existsSync(join(inst.home, 'x.json')));
+      assert.equal(await call(wd, 'DownloadFile', b64('x'), '..'), 'err:not allowed to write onto the folder');
+      assert.match((await call(wd, 'DownloadFile', 'not base64!', 'y.json')).rejected, /Base64/);
+      assert.ok(!existsSync(join(inst.downloads, 'y.json')));
+      assert.equal(await call(wd, 'DownloadAsset', '../../etc/passwd', 'p'), 'err:cannot find asset');
+      assert.equal(await call(wd, 'DownloadAsset', 'index.html', 'page.html'), join(inst.downloads, 'page.html'));
+      assert.equal(await call(wd, 'DownloadPDF', b64('{}'), 'ITR1-Preview.pdf'),
+        'err: something went wrong, please contact utility developer with following code : 021');
+      rmSync(inst.downloads, { recursive: true });
+      assert.equal(await call(wd, 'DownloadFile', b64('x'), 'z.json'), 'err:not allowed to write onto the folder');
+      assert.ok(!existsSync(inst.downloads));
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('links go to the opener, only web addresses', async () => {
+  const inst = freshInstall({ env: 'production' });
+  const record = join(inst.dir, 'opened.txt');
+  const opener = join(inst.dir, 'opener.sh');
+  writeFileSync(opener, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  chmodSync(opener, 0o755);
+  try {
+    await withApp(inst, async (wd) => {
+      await wd.waitForText('#assessment-year');
+      assert.equal(await call(wd, 'OpenExternalURL', 'https://example.test/pay?a=1&b=2'), 'OK');
+      assert.match(await call(wd, 'OpenExternalURL', 'file:///etc/passwd'), /^err: Failed to open URL: /);
+      assert.match(await call(wd, 'OpenExternalURL', '--help'), /^err: Failed to open URL: /);
+    }, { env: { ORVANE_URL_OPENER: opener } });
+    assert.equal(readFileSync(record, 'utf8'), 'https://example.test/pay?a=1&b=2\n');
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('the relay carries the login cookies to the fake portal and answers "error" on a 500', async () => {
+  const inst = freshInstall({ env: 'production' });
+  const portal = await startFakePortal();
+  const base = portalAddress('prod').pathname;
+  try {
+    portal.reply(`${base}/itrweb/auth/v0.1/returns/submit/wzrd`, { status: 500, body: '{"errors":["down"]}' });
+    portal.reply(`${base}/itrweb/auth/v0.1/returns/pdf`, { status: 200, body: '%PDF-1.4 ack', contentType: 'application/pdf' });
+    await withApp(inst, async (wd) => {
+      await wd.waitForText('#assessment-year');
+      assert.equal(await call(wd, 'HandleAPI', 'prod', 'SaveEntity', '{}', 'true'), 'error', 'no session yet');
+      assert.equal(await call(wd, 'HandleAPI', 'prod', 'Login', '{"entity":"ABCDE1234F","pass":"secret"}', 'false'),
+        '{"status":"ok"}');
+      const login = portal.requests.at(-1);
+      assert.equal(login.body, '{"entity":"ABCDE1234F","pass":"secret"}');
+      assert.equal(login.headers['content-type'], 'application/json');
+      assert.equal(login.headers['access-control-allow-credentials'], 'false');
+      assert.equal(login.headers.cookie, undefined);
+      assert.equal(login.headers.expect, undefined);
+      assert.equal(login.headers.accept, undefined);
+      const saved = await call(wd, 'HandleAPI', 'prod', 'SaveEntity', '{}', 'true');
+      assert.equal(JSON.parse(saved).ok, true);
+      assert.equal(portal.requests.at(-1).headers.cookie, `${SESSION_COOKIE}=s1`);
+      assert.equal(await call(wd, 'HandleAPI', 'prod', 'SubmitReturn', '{}', 'true'), 'error');
+      const doc = await call(wd, 'HandleDAPI', 'prod', 'AckPDF', '{"ackNum":"123"}', 'true');
+      assert.equal(doc, join(inst.downloads, 'ACK123.pdf'));
+      assert.equal(portal.requests.at(-1).headers.acknum, '123');
+      assert.equal(readFileSync(doc, 'utf8'), '%PDF-1.4 ack');
+      assert.equal(await call(wd, 'HandleEAPI', 'http://127.0.0.1:1/elsewhere', '{}', 'true'), 'error');
+    });
+  } finally {
+    await portal.close();
+    inst.cleanup();
+  }
+});

@@ -1,0 +1,125 @@
+#include "draft_store.h"
+
+#include "cipher.h"
+#include "json_members.h"
+#include "json_text.h"
+#include "paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+namespace host {
+
+std::string DraftStore::Serialise(const std::map<std::string, std::string>& drafts) {
+  std::string out;
+  SerialiseInto(drafts, out);
+  return out;
+}
+
+void DraftStore::SerialiseInto(const std::map<std::string, std::string>& drafts, std::string& out) {
+  size_t size = 2;
+  for (const auto& [k, v] : drafts) size += k.size() + v.size() + 6;
+  out.clear();
+  out.reserve(size + size / 16);
+  out.push_back('{');
+  bool first = true;
+  for (const auto& [k, v] : drafts) {
+    if (!first) out.push_back(',');
+    first = false;
+    constants::AppendJSONString(out, k);
+    out.push_back(':');
+    constants::AppendJSONString(out, v);
+  }
+  out.push_back('}');
+}
+
+std::optional<std::map<std::string, std::string>> DraftStore::Parse(const std::string& text) {
+  auto members = constants::TopLevelMembers(text);
+  if (!members) return std::nullopt;
+  std::map<std::string, std::string> out;
+  for (auto& [k, v] : *members) {
+    if (!v.is_string()) return std::nullopt;
+    out[k] = v.get<std::string>();
+  }
+  return out;
+}
+
+void DraftStore::Load(const std::string& dir) {
+  std::lock_guard<std::mutex> lock(mu_);
+  drafts_.clear();
+  damaged_ = false;
+  damaged_copy_.clear();
+  path_ = dir + "/info.data";
+  if (!platform::FileExists(path_)) return;
+  auto bytes = platform::ReadWholeFile(path_);
+  if (bytes) {
+    auto plain = constants::Decrypt(*bytes);
+    if (!plain.error) {
+      if (auto parsed = Parse(plain.bytes)) {
+        drafts_ = std::move(*parsed);
+        return;
+      }
+    }
+  }
+  // Drafts the program cannot read now may still be recovered by hand: keep
+  // the file rather than let the next save write over it.
+  damaged_ = true;
+  std::fprintf(stderr, "info.data cannot be read as a draft store; starting with no drafts, the file is kept\n");
+}
+
+void DraftStore::WriteLocked() {
+  if (damaged_) {
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+    std::string aside = path_ + ".damaged-" + stamp;
+    for (int n = 1; platform::FileExists(aside); ++n) aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
+    if (std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+      std::fprintf(stderr, "cannot move the damaged info.data aside (%s); drafts are not written\n",
+                   std::strerror(errno));
+      return;
+    }
+    std::fprintf(stderr, "the damaged info.data was kept as %s\n", aside.c_str());
+    damaged_ = false;
+    damaged_copy_ = aside;
+  }
+  SerialiseInto(drafts_, plain_buf_);
+  if (auto err = constants::EncryptInto(plain_buf_, cipher_buf_)) {
+    std::fprintf(stderr, "cannot encipher the draft store: %s\n", err->c_str());
+    return;
+  }
+  // Drafts hold personal data: owner-only, and never a torn file.
+  if (auto err = platform::WriteFileAtomically(path_, cipher_buf_, 0600))
+    std::fprintf(stderr, "cannot write info.data: %s\n", err->c_str());
+}
+
+void DraftStore::SaveDraft(const std::string& key, const std::string& value, const std::string& info) {
+  std::lock_guard<std::mutex> lock(mu_);
+  drafts_[key] = value;
+  drafts_[key + "_Info"] = info;
+  WriteLocked();
+}
+
+void DraftStore::DeleteDraft(const std::string& key) {
+  std::lock_guard<std::mutex> lock(mu_);
+  drafts_.erase(key);
+  drafts_.erase(key + "_Info");
+  WriteLocked();
+}
+
+std::string DraftStore::GetDrafts() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return Serialise(drafts_);
+}
+
+std::string DraftStore::DamagedCopy() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return damaged_copy_;
+}
+
+}  // namespace host

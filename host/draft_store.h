@@ -1,0 +1,48 @@
+#pragma once
+// The draft store: a map of opaque texts kept in memory and saved whole,
+// enciphered like config.data, in info.data. One lock covers the map and the
+// file, so the file always holds the state after the last completed change.
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace host {
+
+class DraftStore {
+ public:
+  // Loads <dir>/info.data. A missing file gives an empty store; a file that
+  // cannot be read, deciphered or parsed also gives an empty store, and is
+  // moved aside (info.data.damaged-<time>) before the next save replaces it.
+  void Load(const std::string& dir);
+
+  // Sets key and key + "_Info", then writes the file.
+  void SaveDraft(const std::string& key, const std::string& value, const std::string& info);
+  // Removes key and key + "_Info" (absent entries are no error), then writes the file.
+  void DeleteDraft(const std::string& key);
+  // The store as compact JSON, keys in ascending byte order ("{}" when empty).
+  std::string GetDrafts();
+
+  // The text written (before enciphering) for a map.
+  static std::string Serialise(const std::map<std::string, std::string>& drafts);
+  static void SerialiseInto(const std::map<std::string, std::string>& drafts, std::string& out);
+  // Parses that text; nothing when it is not one JSON object of texts.
+  static std::optional<std::map<std::string, std::string>> Parse(const std::string& text);
+
+  // Where the damaged file was put aside at the last save ("" if none).
+  std::string DamagedCopy();
+
+ private:
+  void WriteLocked();
+
+  std::mutex mu_;
+  std::map<std::string, std::string> drafts_;
+  std::string path_;
+  bool damaged_ = false;
+  std::string damaged_copy_;
+  // Kept between saves: a large store then costs no fresh memory per save.
+  std::string plain_buf_;
+  std::string cipher_buf_;
+};
+
+}  // namespace host

@@ -1,0 +1,126 @@
+#include "cipher.h"
+#include "draft_store.h"
+#include "paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using host::DraftStore;
+
+namespace {
+struct TempDir {
+  fs::path root = fs::temp_directory_path() / ("orvane-drafts-" + std::to_string(getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempDir() { fs::create_directories(root); }
+  ~TempDir() { fs::remove_all(root); }
+  std::string dir() const { return root.string(); }
+  std::string file() const { return (root / "info.data").string(); }
+  std::string Plain() const { return constants::Decrypt(*platform::ReadWholeFile(file())).bytes; }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(root)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+}  // namespace
+
+TEST(DraftStore, FirstRunIsEmptyAndSaveWritesBothEntries) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  EXPECT_EQ(s.GetDrafts(), "{}");
+  EXPECT_FALSE(fs::exists(t.file()));
+  s.SaveDraft("ABCDE1234F_FORM_ITR1_26-27", "x", "y");
+  EXPECT_EQ(s.GetDrafts(), R"({"ABCDE1234F_FORM_ITR1_26-27":"x","ABCDE1234F_FORM_ITR1_26-27_Info":"y"})");
+  EXPECT_EQ(t.Plain(), s.GetDrafts()) << "the file deciphers to what GetDrafts answers";
+  struct stat st {};
+  stat(t.file().c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(t.Names(), std::vector<std::string>{"info.data"}) << "no temporary file is left";
+}
+
+TEST(DraftStore, KeysInByteOrderAndEscapedLikeTheConfiguration) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  s.SaveDraft("a_x", "1", "2");
+  s.SaveDraft("B_x", "<&>\"\\\n", "\xc3\xa9");
+  EXPECT_EQ(s.GetDrafts(), "{\"B_x\":\"\\u003c\\u0026\\u003e\\\"\\\\\\n\",\"B_x_Info\":\"\xc3\xa9\","
+                           "\"a_x\":\"1\",\"a_x_Info\":\"2\"}");
+}
+
+TEST(DraftStore, ReplaceDeleteAndRestart) {
+  TempDir t;
+  {
+    DraftStore s;
+    s.Load(t.dir());
+    s.SaveDraft("K", "v1", "i1");
+    s.SaveDraft("L", "w", "j");
+    s.SaveDraft("K", "v2", "i2");
+    s.DeleteDraft("missing");
+    EXPECT_EQ(t.Plain(), R"({"K":"v2","K_Info":"i2","L":"w","L_Info":"j"})");
+    s.DeleteDraft("L");
+  }
+  DraftStore again;
+  again.Load(t.dir());
+  EXPECT_EQ(again.GetDrafts(), R"({"K":"v2","K_Info":"i2"})");
+}
+
+TEST(DraftStore, OverlappingSavesAllLand) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 16; ++i)
+    threads.emplace_back([&s, i] { s.SaveDraft("P" + std::to_string(i), std::string(2000, 'a' + i % 26), "i"); });
+  for (auto& th : threads) th.join();
+  auto parsed = DraftStore::Parse(t.Plain());
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->size(), 32u);
+  EXPECT_EQ(t.Plain(), s.GetDrafts());
+}
+
+TEST(DraftStore, DamagedFileIsKeptAsideNotOverwritten) {
+  struct Case { const char* what; std::string plain; bool encipher; };
+  const Case cases[] = {
+      {"not enciphered JSON", "\x01\x02garbage", false},
+      {"not an object", "[1,2]", true},
+      {"a value that is not a text", R"({"K":1})", true},
+      {"cut short", R"({"K":"v)", true},
+  };
+  for (const auto& c : cases) {
+    TempDir t;
+    const std::string damaged = c.encipher ? constants::Encrypt(c.plain).bytes : c.plain;
+    ASSERT_FALSE(platform::WriteWholeFile(t.file(), damaged, 0600));
+    DraftStore s;
+    s.Load(t.dir());
+    EXPECT_EQ(s.GetDrafts(), "{}") << c.what;
+    s.SaveDraft("N", "new", "info");
+    ASSERT_FALSE(s.DamagedCopy().empty()) << c.what;
+    EXPECT_EQ(*platform::ReadWholeFile(s.DamagedCopy()), damaged) << c.what;
+    EXPECT_EQ(t.Plain(), R"({"N":"new","N_Info":"info"})") << c.what;
+    s.SaveDraft("M", "m", "i");
+    EXPECT_EQ(t.Names().size(), 2u) << "set aside once: " << c.what;
+  }
+}
+
+TEST(DraftStore, FailedWriteKeepsThePreviousFileAndTheChangeInMemory) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  s.SaveDraft("K", "v", "i");
+  const auto before = *platform::ReadWholeFile(t.file());
+  fs::permissions(t.root, fs::perms::owner_read | fs::perms::owner_exec);
+  s.SaveDraft("L", "w", "j");
+  fs::permissions(t.root, fs::perms::owner_all);
+  if (getuid() != 0) {
+    EXPECT_EQ(*platform::ReadWholeFile(t.file()), before);
+  }
+  EXPECT_EQ(s.GetDrafts(), R"({"K":"v","K_Info":"i","L":"w","L_Info":"j"})");
+}
