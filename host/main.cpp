@@ -1,5 +1,6 @@
 // The preparer: one window showing the embedded page, backed by App.
 #include "app.h"
+#include "preview.h"
 #include "window.h"
 
 #include <chrono>
@@ -17,6 +18,21 @@ int main(int argc, char** argv) {
   options.background = {27, 38, 54, 1};
   options.asset_root = "/frontend/dist/orvane-web";
   options.object_name = "App";
+  // DownloadPDF: the preview engine renders the return, the converter beside
+  // the executable turns it into the PDF.
+  app.SetPdfPreview({[](const std::string& json) -> std::optional<std::string> {
+                       auto r = preview::Create_HTML(json);
+                       if (!r.ok()) {
+                         std::fprintf(stderr, "preview: %s\n", r.error.c_str());
+                         return std::nullopt;
+                       }
+                       return r.html;
+                     },
+                     [](const std::string& html, const std::string& target) {
+                       auto err = preview::ConvertHTMLToPDF(app.ExeDir(), html, target);
+                       if (err) std::fprintf(stderr, "preview: %s\n", err->c_str());
+                       return !err;
+                     }});
   options.bindings = app.Bindings();
   options.on_startup = [](platform::Context& ctx) {
     // Tests hold start-up back to show that early calls wait for it.
