@@ -1,2 +1,3 @@
 // The ITR-1 form library.
-export {};
+
+export * from './lib/orvane-form1.module';

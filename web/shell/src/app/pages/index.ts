@@ -1,0 +1,10 @@
+export { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
+export { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
+export { UploadItrJsonComponent } from './upload-itr-json.component';
+export { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
+export { UploadPrefillJsonComponent } from './upload-prefill-json.component';
+export { EnterUseridForLoginComponent } from './enter-userid-for-login.component';
+export { EnterPasswordForLoginComponent } from './enter-password-for-login.component';
+export { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
+export { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
+export { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
