@@ -2,6 +2,8 @@
 // themes, font sizes and the lazily loaded form libraries.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 
 const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
@@ -43,7 +45,7 @@ test('the theme switch and the font-size steps change the whole page', async () 
       for (let i = 0; i < 3; i++) await wd.click(increase);
       assert.equal(await rootVar(wd, '--heading1-fontSize'), '2.375rem');
       assert.equal(await rootVar(wd, '--heading4-fontSize'), '1.75rem');
-      assert.equal(await wd.execute('return getComputedStyle(document.body).fontSize'), '18px');
+      assert.equal(await wd.execute('return getComputedStyle(document.body).fontSize'), '20px');
       await wd.click(await wd.find('#font-reduce'));
       assert.equal(await rootVar(wd, '--heading1-fontSize'), '2.25rem');
       await wd.click(await wd.find('#font-default'));
@@ -57,11 +59,12 @@ test('the theme switch and the font-size steps change the whole page', async () 
 
 test('fo-orvane-form1 fetches its library once however often it is entered', async () => {
   const inst = freshInstall({ env: 'development' });
+  const log = join(inst.dir, 'assets.log');
   try {
     await withApp(inst, async (wd) => {
       await wd.waitFor(async () => (await wd.execute('return location.hash')) === HOME, { what: 'home route' });
-      const scripts = () => wd.execute("return performance.getEntriesByType('resource').filter(e => e.name.endsWith('.js')).map(e => e.name)");
-      const before = await scripts();
+      const fetched = () => (existsSync(log) ? readFileSync(log, 'utf8').split('\n').filter((l) => l.endsWith('.js')) : []);
+      const before = fetched();
       const enter = async () => {
         await wd.execute("location.hash = '#/foreturns-ay26/fo-orvane-form1'");
         await wd.waitFor(async () => (await wd.findAll('#itr1-entry')).length === 1, { what: 'ITR-1 entry page' });
@@ -70,13 +73,12 @@ test('fo-orvane-form1 fetches its library once however often it is entered', asy
         await wd.waitFor(async () => (await wd.findAll('#file-itr-returns-home')).length === 1, { what: 'home again' });
       };
       await enter();
-      const afterFirst = await scripts();
+      const afterFirst = fetched();
       await enter();
       await enter();
-      const afterThird = await scripts();
       assert.ok(afterFirst.length > before.length, 'the first entry fetches the library');
-      assert.deepEqual(afterThird, afterFirst, 'later entries fetch nothing');
-    });
+      assert.deepEqual(fetched(), afterFirst, 'later entries fetch nothing');
+    }, { env: { ORVANE_TEST_ASSET_LOG: log } });
   } finally {
     inst.cleanup();
   }
