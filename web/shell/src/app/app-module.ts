@@ -31,18 +31,7 @@ import { FooterOfflineComponent } from './components/footer-offline/footer-offli
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
 import { MessageToast2Component } from './components/message-toast2/message-toast2.component';
 import { NavbarOfflineComponent } from './components/navbar-offline/navbar-offline.component';
-import {
-  EnterOtpForLoginComponent,
-  EnterPasswordForLoginComponent,
-  EnterUseridForLoginComponent,
-  FileItrReturnsHomeComponent,
-  PanAndAyPreFillComponent,
-  PreFilledDataDisplayComponent,
-  PreFilledDataRadioComponent,
-  SelectModeOfCommunicationForOtpComponent,
-  UploadItrJsonComponent,
-  UploadPrefillJsonComponent,
-} from './pages';
+import { SHELL_PAGES } from './pages';
 import { CommonFunctionService } from './services/common-function.service';
 import { OrvaneLiveService } from './services/orvane-live.service';
 import { translateHttpLoaderFactory } from './translate-http-loader-factory';
@@ -51,17 +40,8 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
   declarations: [
     NavbarOfflineComponent,
     AppComponent,
-    FileItrReturnsHomeComponent,
-    PreFilledDataRadioComponent,
-    UploadItrJsonComponent,
-    PanAndAyPreFillComponent,
+    ...SHELL_PAGES,
     MessageToast2Component,
-    PreFilledDataDisplayComponent,
-    UploadPrefillJsonComponent,
-    EnterUseridForLoginComponent,
-    EnterPasswordForLoginComponent,
-    EnterOtpForLoginComponent,
-    SelectModeOfCommunicationForOtpComponent,
     LoaderDialogComponent,
     FooterOfflineComponent,
     BreadcrumbsComponent,

@@ -1,10 +1,37 @@
-export { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
-export { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
-export { UploadItrJsonComponent } from './upload-itr-json.component';
-export { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
-export { UploadPrefillJsonComponent } from './upload-prefill-json.component';
-export { EnterUseridForLoginComponent } from './enter-userid-for-login.component';
-export { EnterPasswordForLoginComponent } from './enter-password-for-login.component';
-export { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
-export { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
-export { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
+import { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
+import { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
+import { UploadItrJsonComponent } from './upload-itr-json.component';
+import { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
+import { UploadPrefillJsonComponent } from './upload-prefill-json.component';
+import { EnterUseridForLoginComponent } from './enter-userid-for-login.component';
+import { EnterPasswordForLoginComponent } from './enter-password-for-login.component';
+import { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
+import { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
+import { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
+
+export {
+  FileItrReturnsHomeComponent,
+  PreFilledDataRadioComponent,
+  UploadItrJsonComponent,
+  PanAndAyPreFillComponent,
+  UploadPrefillJsonComponent,
+  EnterUseridForLoginComponent,
+  EnterPasswordForLoginComponent,
+  EnterOtpForLoginComponent,
+  SelectModeOfCommunicationForOtpComponent,
+  PreFilledDataDisplayComponent,
+};
+
+// Every page the shell's routes show.
+export const SHELL_PAGES = [
+  FileItrReturnsHomeComponent,
+  PreFilledDataRadioComponent,
+  UploadItrJsonComponent,
+  PanAndAyPreFillComponent,
+  UploadPrefillJsonComponent,
+  EnterUseridForLoginComponent,
+  EnterPasswordForLoginComponent,
+  EnterOtpForLoginComponent,
+  SelectModeOfCommunicationForOtpComponent,
+  PreFilledDataDisplayComponent,
+];
