@@ -11,6 +11,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -35,9 +36,20 @@ struct Shell {
 };
 Shell g_shell;
 
+// Tests name a file here to see which embedded files the page fetched.
+void LogAsset(const std::string& path) {
+  static const char* log = std::getenv("ORVANE_TEST_ASSET_LOG");
+  if (!log || !*log) return;
+  if (FILE* f = std::fopen(log, "a")) {
+    std::fprintf(f, "%s\n", path.c_str());
+    std::fclose(f);
+  }
+}
+
 void ServeAsset(WebKitURISchemeRequest* request, gpointer) {
   std::string path = webkit_uri_scheme_request_get_path(request);
   if (path.empty() || path == "/") path = "/index.html";
+  LogAsset(path);
   auto bytes = ReadEmbedded(g_shell.options->asset_root + path);
   if (!bytes) {
     GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path.c_str());

@@ -3,3 +3,4 @@
 set -euo pipefail
 export ORVANE_INSTALL=$1
 node "$(dirname "$0")/startup.mjs"
+node "$(dirname "$0")/home.mjs"

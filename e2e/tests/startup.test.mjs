@@ -9,16 +9,19 @@ import {
 } from '../lib/harness.mjs';
 import settings from '../lib/settings.mjs';
 
+// The header's version line, once the host's version has arrived.
+const versionShown = (wd) =>
+  wd.waitFor(async () => /^WQK Tarvix-2026-Setup-\S+$/.test(await wd.waitForText('#nav-version')), { what: 'version' });
+
 const noticeOf = (out) => out.match(/^notice: (.*)$/m)?.[1];
 
 test('the window shows the embedded page and it reaches the host', async () => {
   const inst = freshInstall({ env: 'production' });
   try {
     await withApp(inst, async (wd) => {
-      const text = await wd.waitForText('#assessment-year');
-      assert.match(text, /2026-27/);
+      await versionShown(wd);
       const title = await wd.execute('return document.title');
-      assert.equal(title, 'Orvane');
+      assert.equal(title, 'OrvaneWeb');
     });
   } finally {
     inst.cleanup();
@@ -98,7 +101,7 @@ test('development needs no argument, and a call made before start-up ends is ans
   const inst = freshInstall({ env: 'development' });
   try {
     await withApp(inst, async (wd) => {
-      assert.match(await wd.waitForText('#assessment-year'), /2026-27/);
+      await versionShown(wd);
     }, { env: { ORVANE_TEST_STARTUP_DELAY_MS: '1500' } });
     const run = startDirect(inst, []);
     await waitForWindow('Tarvix, Kavrel');

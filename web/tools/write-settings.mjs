@@ -13,6 +13,8 @@ const page = {
   digestKey: s.digestKey,
   digestIteration: s.digestIteration,
   softwareId: s.softwareId,
+  foPortalURL: s.foPortalURL,
+  governmentPortalURL: s.governmentPortalURL,
 };
 const out = resolve(here, '../shell/src/environments/settings.generated.ts');
 mkdirSync(dirname(out), { recursive: true });

@@ -4,3 +4,4 @@ export * from './lib/change-map-itr1.service';
 export { buildSectionRuleMaps, buildChangeMapITR1 } from './lib/rules/change-map-itr1';
 export { engineRuleContext } from './lib/rules/engine-context';
 export type { ITR1RuleContext } from './lib/rules/rule-kit';
+export * from './lib/orvane-form1.module';

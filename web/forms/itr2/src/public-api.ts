@@ -1,2 +1,3 @@
 // The ITR-2 form library.
-export {};
+
+export * from './lib/orvane-form2.module';

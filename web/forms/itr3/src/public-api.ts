@@ -1,2 +1,3 @@
 // The ITR-3 form library.
-export {};
+
+export * from './lib/orvane-form3.module';

@@ -1,2 +1,3 @@
 // The ITR-4 form library.
-export {};
+
+export * from './lib/orvane-form4.module';

@@ -1,21 +1,99 @@
-import { NgModule, provideBrowserGlobalErrorListeners, provideZoneChangeDetection } from '@angular/core';
+import { NgModule, inject, provideBrowserGlobalErrorListeners, provideZoneChangeDetection } from '@angular/core';
+import { HashLocationStrategy, LocationStrategy } from '@angular/common';
+import { HttpBackend, provideHttpClient } from '@angular/common/http';
+import { FormsModule, ReactiveFormsModule } from '@angular/forms';
 import { BrowserModule } from '@angular/platform-browser';
-
+import { BrowserAnimationsModule } from '@angular/platform-browser/animations';
+import { MatCardModule } from '@angular/material/card';
+import { MatCheckboxModule } from '@angular/material/checkbox';
+import { MatDialogModule, MatDialogRef } from '@angular/material/dialog';
+import { MatDividerModule } from '@angular/material/divider';
+import { MatIconModule } from '@angular/material/icon';
+import { MatInputModule } from '@angular/material/input';
+import { MatMenuModule } from '@angular/material/menu';
+import { MatProgressSpinnerModule } from '@angular/material/progress-spinner';
+import { MatRadioModule } from '@angular/material/radio';
+import { MatSelectModule } from '@angular/material/select';
+import { MatSnackBarModule } from '@angular/material/snack-bar';
+import { MatTabsModule } from '@angular/material/tabs';
+import { MatTooltipModule } from '@angular/material/tooltip';
+import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
+import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { NgOtpInputModule } from 'ng-otp-input';
+import { HostBridgeService, OrvaneSharedModule } from 'orvane-shared';
+import { OrvaneUtilModule } from 'orvane-util';
+import { OrvaneVerifyModule } from 'orvane-verify';
+import { environment } from '../environments/environment';
 import { AppRoutingModule } from './app-routing-module';
-import { App } from './app';
+import { AppComponent } from './app.component';
+import { BreadcrumbsComponent } from './components/breadcrumbs/breadcrumbs.component';
+import { FooterOfflineComponent } from './components/footer-offline/footer-offline.component';
+import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
+import { MessageToast2Component } from './components/message-toast2/message-toast2.component';
+import { NavbarOfflineComponent } from './components/navbar-offline/navbar-offline.component';
+import { SHELL_PAGES } from './pages';
+import { CommonFunctionService } from './services/common-function.service';
+import { OrvaneLiveService } from './services/orvane-live.service';
+import { translateHttpLoaderFactory } from './translate-http-loader-factory';
 
 @NgModule({
   declarations: [
-    App
+    NavbarOfflineComponent,
+    AppComponent,
+    ...SHELL_PAGES,
+    MessageToast2Component,
+    LoaderDialogComponent,
+    FooterOfflineComponent,
+    BreadcrumbsComponent,
   ],
   imports: [
+    AppRoutingModule,
     BrowserModule,
-    AppRoutingModule
+    BrowserAnimationsModule,
+    FormsModule,
+    ReactiveFormsModule,
+    NgOtpInputModule,
+    OrvaneUtilModule,
+    OrvaneVerifyModule.forRoot(environment, true),
+    TranslatePipe,
+    OrvaneSharedModule.forRoot(environment),
+    MatMenuModule,
+    MatSelectModule,
+    MatIconModule,
+    MatDividerModule,
+    MatTabsModule,
+    MatRadioModule,
+    MatCardModule,
+    MatCheckboxModule,
+    MatDialogModule,
+    MatTooltipModule,
+    MatInputModule,
+    MatProgressSpinnerModule,
+    MatSnackBarModule,
+    NgIdleKeepaliveModule.forRoot(),
   ],
   providers: [
     provideBrowserGlobalErrorListeners(),
     provideZoneChangeDetection({ eventCoalescing: true }),
+    { provide: LocationStrategy, useClass: HashLocationStrategy },
+    OrvaneLiveService,
+    HostBridgeService,
+    CommonFunctionService,
+    { provide: MatDialogRef, useValue: {} },
+    provideHttpClient(),
+    provideTranslateService({
+      loader: provideTranslateLoader(() => translateHttpLoaderFactory(inject(HttpBackend))),
+      fallbackLang: 'en',
+      lang: 'en',
+    }),
   ],
-  bootstrap: [App]
+  bootstrap: [AppComponent],
 })
-export class AppModule { }
+export class AppModule {
+  constructor() {
+    const translate = inject(TranslateService);
+    const live = inject(OrvaneLiveService);
+    translate.use(live.translationLang);
+    live.detectLanguage.subscribe((lang: string) => translate.use(lang));
+  }
+}

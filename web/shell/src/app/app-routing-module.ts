@@ -1,10 +1,68 @@
 import { NgModule } from '@angular/core';
 import { RouterModule, Routes } from '@angular/router';
+import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
+import {
+  EnterOtpForLoginComponent,
+  EnterPasswordForLoginComponent,
+  EnterUseridForLoginComponent,
+  FileItrReturnsHomeComponent,
+  PanAndAyPreFillComponent,
+  PreFilledDataDisplayComponent,
+  PreFilledDataRadioComponent,
+  SelectModeOfCommunicationForOtpComponent,
+  UploadItrJsonComponent,
+  UploadPrefillJsonComponent,
+} from './pages';
 
-const routes: Routes = [];
+const crumb = (breadcrumb: string) => ({ data: { breadcrumb } });
+
+export const routes: Routes = [
+  { path: '', pathMatch: 'full', redirectTo: 'foreturns-ay26' },
+  {
+    path: 'foreturns-ay26',
+    children: [
+      { path: '', pathMatch: 'full', component: LoaderDialogComponent },
+      { path: 'fo-file-itr-return-home', component: FileItrReturnsHomeComponent, ...crumb('common.labels.nav_home') },
+      { path: 'fo-add-prefilled-data', component: PreFilledDataRadioComponent, ...crumb('common.headers.Income_Tax_Returns') },
+      { path: 'fo-upload-itr-json', component: UploadItrJsonComponent, ...crumb('common.labels.importDraftExcel_HTML_Utility') },
+      { path: 'fo-prefill-pan-ay', component: PanAndAyPreFillComponent, ...crumb('common.labels.importPrefilledData') },
+      { path: 'fo-upload-prefill-json', component: UploadPrefillJsonComponent },
+      { path: 'fo-login-userId', component: EnterUseridForLoginComponent, ...crumb('common.labels.login') },
+      { path: 'fo-login-password', component: EnterPasswordForLoginComponent },
+      { path: 'fo-login-otp', component: EnterOtpForLoginComponent },
+      { path: 'fo-select-mode-for-otp', component: SelectModeOfCommunicationForOtpComponent },
+      { path: 'fo-prefilled-data-display', component: PreFilledDataDisplayComponent },
+      {
+        path: 'fo-orvane-shared',
+        loadChildren: () =>
+          import('./wrappers/orvane-shared-lib-wrapper.module').then((m) => m.ORVANESharedLibWrapperModule),
+      },
+      {
+        path: 'fo-orvane-form1',
+        loadChildren: () => import('./wrappers/itr1-lib-wrapper.module').then((m) => m.ITR1LibWrapperModule),
+      },
+      {
+        path: 'fo-orvane-form2',
+        loadChildren: () => import('./wrappers/itr2-lib-wrapper.module').then((m) => m.ITR2LibWrapperModule),
+      },
+      {
+        path: 'fo-orvane-form3',
+        loadChildren: () => import('./wrappers/itr3-lib-wrapper.module').then((m) => m.ITR3LibWrapperModule),
+      },
+      {
+        path: 'fo-orvane-form4',
+        loadChildren: () => import('./wrappers/itr4-lib-wrapper.module').then((m) => m.ITR4LibWrapperModule),
+      },
+    ],
+  },
+  {
+    path: 'eVerify',
+    loadChildren: () => import('./wrappers/everification-wrapper.module').then((m) => m.EverificationWrapperModule),
+  },
+];
 
 @NgModule({
   imports: [RouterModule.forRoot(routes)],
-  exports: [RouterModule]
+  exports: [RouterModule],
 })
-export class AppRoutingModule { }
+export class AppRoutingModule {}

@@ -1,0 +1,43 @@
+import { Routes } from '@angular/router';
+import { OrvaneSharedComponent } from './orvane-shared.component';
+import { BlankPageComponent } from './blank-page.component';
+
+// The empty path's guard admits every navigation.
+export const blankPageGuard = () => true;
+
+const page = (path: string, breadcrumb?: string) => ({
+  path,
+  component: BlankPageComponent,
+  ...(breadcrumb ? { data: { breadcrumb } } : {}),
+});
+
+const bankPaths = ['parta_gen1/refund-bankaccountdtls', 'parta_gen/refund-bankaccountdtls', 'personal_information/bank_details-bankaccountdtls'];
+
+export const orvaneSharedRoutes: Routes = [
+  {
+    path: '',
+    component: OrvaneSharedComponent,
+    children: [
+      { path: '', pathMatch: 'full', component: BlankPageComponent, canActivate: [blankPageGuard] },
+      page('fo-select-status', 'common.headers.select_status'),
+      page('fo-know-your-ITR', 'common.headers.know_your_itr'),
+      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR'),
+      page('fo-select-itr-form', 'common.headers.filing_returns_26-27'),
+      page('fo-lets-get-started', 'common.labels.ITR'),
+      page('fo-proceed'),
+      page('fo-master'),
+      page('fo-e-pay-later', 'common.headers.pay_later'),
+      page('fo-pdf-preview', 'common.headers.preview'),
+      page('fo-preview-submit-form', 'common.headers.verification'),
+      page('fo-internal-validation', 'common.headers.internal_validation'),
+      page('fo-upload-level-validation', 'common.headers.upload_level_validation'),
+      page('fo-complete-verification', 'common.headers.complete_verification'),
+      page('fo-e-verify-later', 'common.headers.e_verify_later'),
+      page('fo-submit-level-validation', 'common.headers.submit_level_validation'),
+      page('fo-e-verify-now-success', 'common.headers.e_verify_now'),
+      page('fo-verify-via-ITR', 'common.headers.verify_ITRV'),
+      ...bankPaths.map((p) => page(`${p}-addtnlbankdetails/:id`, 'common.headers.bank_acc_details')),
+      ...bankPaths.map((p) => page(`${p}-foreignbankdetails/:id`, 'common.headers.foreign_bank_details')),
+    ],
+  },
+];

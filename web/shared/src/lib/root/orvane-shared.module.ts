@@ -1,0 +1,55 @@
+import { ModuleWithProviders, NgModule, inject } from '@angular/core';
+import { CommonModule } from '@angular/common';
+import { RouterModule } from '@angular/router';
+import { DateAdapter, MAT_DATE_FORMATS, MAT_DATE_LOCALE } from '@angular/material/core';
+import { MomentDateAdapter } from '@angular/material-moment-adapter';
+import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { OrvaneUtilService } from 'orvane-util';
+import { ORVANE_SHARED_ENV, OrvaneSharedService } from './orvane-shared.service';
+import { OrvaneLiveService } from './orvane-live.service';
+import { RootService } from './root.service';
+import { DynamicTranslateLoader } from './dynamic-translate-loader';
+import { OrvaneSharedComponent } from './orvane-shared.component';
+import { BlankPageComponent } from './blank-page.component';
+import { orvaneSharedRoutes } from './orvane-shared-routes';
+import { ORVANE_DATE_FORMATS } from './date-formats';
+
+// What the shell's root module takes from the engine: the environment and the
+// page-wide services, without the engine's pages and routes.
+@NgModule({})
+export class OrvaneSharedRootModule {}
+
+// The engine module, mounted by the shell under its route.
+@NgModule({
+  declarations: [OrvaneSharedComponent, BlankPageComponent],
+  imports: [CommonModule, RouterModule.forChild(orvaneSharedRoutes), TranslatePipe],
+  exports: [OrvaneSharedComponent, BlankPageComponent, TranslatePipe],
+  providers: [
+    // The engine's own translator over the year's and the current form's files.
+    provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' }),
+    { provide: MAT_DATE_LOCALE, useValue: 'en-GB' },
+    { provide: DateAdapter, useClass: MomentDateAdapter, deps: [MAT_DATE_LOCALE] },
+    { provide: MAT_DATE_FORMATS, useValue: ORVANE_DATE_FORMATS },
+  ],
+})
+export class OrvaneSharedModule {
+  static forRoot(environment: any): ModuleWithProviders<OrvaneSharedRootModule> {
+    return {
+      ngModule: OrvaneSharedRootModule,
+      providers: [{ provide: ORVANE_SHARED_ENV, useValue: environment }, OrvaneSharedService, OrvaneLiveService],
+    };
+  }
+
+  constructor() {
+    // The grid library is large; fetching it here keeps it out of the page's first load.
+    import('ag-grid-community').then(({ AllCommunityModule, ModuleRegistry, provideGlobalGridOptions }) => {
+      ModuleRegistry.registerModules([AllCommunityModule]);
+      provideGlobalGridOptions({ theme: 'legacy' });
+    });
+    const translate = inject(TranslateService);
+    const shared = inject(OrvaneSharedService);
+    const root = inject(RootService);
+    translate.use(shared.getLangbyItr(root.selectedITR));
+    OrvaneUtilService.detectLanguage.subscribe(() => translate.use(shared.getLangbyItr(root.selectedITR)));
+  }
+}

@@ -1,0 +1,2 @@
+export * from './lib/orvane-util.service';
+export * from './lib/orvane-util.module';

@@ -1,0 +1,37 @@
+import { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
+import { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
+import { UploadItrJsonComponent } from './upload-itr-json.component';
+import { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
+import { UploadPrefillJsonComponent } from './upload-prefill-json.component';
+import { EnterUseridForLoginComponent } from './enter-userid-for-login.component';
+import { EnterPasswordForLoginComponent } from './enter-password-for-login.component';
+import { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
+import { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
+import { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
+
+export {
+  FileItrReturnsHomeComponent,
+  PreFilledDataRadioComponent,
+  UploadItrJsonComponent,
+  PanAndAyPreFillComponent,
+  UploadPrefillJsonComponent,
+  EnterUseridForLoginComponent,
+  EnterPasswordForLoginComponent,
+  EnterOtpForLoginComponent,
+  SelectModeOfCommunicationForOtpComponent,
+  PreFilledDataDisplayComponent,
+};
+
+// Every page the shell's routes show.
+export const SHELL_PAGES = [
+  FileItrReturnsHomeComponent,
+  PreFilledDataRadioComponent,
+  UploadItrJsonComponent,
+  PanAndAyPreFillComponent,
+  UploadPrefillJsonComponent,
+  EnterUseridForLoginComponent,
+  EnterPasswordForLoginComponent,
+  EnterOtpForLoginComponent,
+  SelectModeOfCommunicationForOtpComponent,
+  PreFilledDataDisplayComponent,
+];

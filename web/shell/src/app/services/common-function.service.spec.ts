@@ -1,0 +1,102 @@
+import { TestBed } from '@angular/core/testing';
+import { MatDialog } from '@angular/material/dialog';
+import { MatSnackBar } from '@angular/material/snack-bar';
+import { HostBridgeService, base64ToText } from 'orvane-shared';
+import { CommonFunctionService } from './common-function.service';
+
+describe('CommonFunctionService', () => {
+  let close: ReturnType<typeof vi.fn>;
+  let toast: ReturnType<typeof vi.fn>;
+  let host: Record<string, ReturnType<typeof vi.fn>>;
+  let svc: CommonFunctionService;
+
+  beforeEach(() => {
+    close = vi.fn();
+    toast = vi.fn();
+    host = { DeleteDraft: vi.fn(() => Promise.resolve()), SaveDraft: vi.fn(() => Promise.resolve()) };
+    (window as any).orvane = { App: host };
+    HostBridgeService.drafts = {};
+    TestBed.configureTestingModule({
+      providers: [
+        CommonFunctionService,
+        { provide: MatDialog, useValue: { open: vi.fn(() => ({ close })) } },
+        { provide: MatSnackBar, useValue: { openFromComponent: toast } },
+      ],
+    });
+    svc = TestBed.inject(CommonFunctionService);
+  });
+
+  afterEach(() => delete (window as any).orvane);
+
+  it('initialise keeps only the year and leaves the old record as it was', () => {
+    const old = svc.rootServiceVars;
+    Object.assign(old, { assessmentYear: '2026', routingAy: '26', panInput: 'ABCDE1234F', loginAttempts: 2, selectedITR: 'ITR2' });
+    svc.initialise();
+    expect(svc.rootServiceVars).not.toBe(old);
+    expect(svc.rootServiceVars).toMatchObject({
+      assessmentYear: '2026', routingAy: '26', panInput: '', loginAttempts: 6, selectedITR: 'select_itr_form', freshFiling: true,
+    });
+    expect(svc.rootServiceVars.loginApiResp).not.toBe(old.loginApiResp);
+    expect(old.panInput).toBe('ABCDE1234F');
+  });
+
+  it('cleardraft removes the key and its companion after the host confirms', async () => {
+    HostBridgeService.drafts = { K: 'a', K_Info: 'b', L: 'c' };
+    await svc.cleardraft('K');
+    expect(host['DeleteDraft']).toHaveBeenCalledWith('K');
+    expect(HostBridgeService.drafts).toEqual({ L: 'c' });
+    expect(close).toHaveBeenCalled();
+  });
+
+  it('cleardraft keeps both entries and shows the server error when the host fails', async () => {
+    host['DeleteDraft'].mockImplementation(() => Promise.reject(new Error('x')));
+    HostBridgeService.drafts = { K: 'a', K_Info: 'b' };
+    await expect(svc.cleardraft('K')).rejects.toThrow('x');
+    expect(HostBridgeService.drafts).toEqual({ K: 'a', K_Info: 'b' });
+    expect(toast.mock.calls[0][1].data).toEqual({ message: 'messages.server_error', icon: 'error' });
+    expect(close).toHaveBeenCalled();
+  });
+
+  it.each([
+    ['', undefined, { message: 'messages.server_error', icon: 'warning' }],
+    ['ab', 'error', { message: 'messages.server_error', icon: 'error' }],
+    ['common.labels.saved', 'success', { message: 'common.labels.saved', icon: 'success' }],
+  ])('showToastMsg(%j, %j)', (key, icon, data) => {
+    svc.showToastMsg(key, icon);
+    const config = toast.mock.calls[0][1];
+    expect(config).toMatchObject({ data, duration: 5000, horizontalPosition: 'right', verticalPosition: 'bottom' });
+  });
+
+  it('saveJsonDraft keys the draft by PAN, form and year and fills the map before the host call', async () => {
+    Object.assign(svc.rootServiceVars, { routingAy: '26', selectedITR: 'ITR1' });
+    const selection = [{ CategoryName: 'General', selectAllFlag: false, TotalSelected: 0, child: [] }];
+    svc.rootServiceVars.selectedSchedulesDataITR1 = selection;
+    const ret = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCDE1234F', AssesseeName: { SurNameOrOrgName: 'Rāo' } } } } };
+    host['SaveDraft'].mockImplementation(() => {
+      expect(HostBridgeService.drafts['ABCDE1234F_FORM_ITR1_26-27']).toBeDefined();
+      return Promise.resolve();
+    });
+    await svc.saveJsonDraft(ret);
+    const [key, value, info] = host['SaveDraft'].mock.calls[0];
+    expect(key).toBe('ABCDE1234F_FORM_ITR1_26-27');
+    expect(JSON.parse(base64ToText(value))).toEqual(ret);
+    const parsed = JSON.parse(base64ToText(info));
+    expect(parsed.scheduleSelection).toEqual(selection);
+    expect(parsed.time).toBe(new Date().toDateString());
+  });
+
+  it('savePrefillDraft keys the draft by PAN and year', async () => {
+    await svc.savePrefillDraft('{ "personalInfo": { "pan": "ABCDE1234F" } }', '2026');
+    const [key, value, info] = host['SaveDraft'].mock.calls[0];
+    expect(key).toBe('ABCDE1234F_PREFILL_26');
+    expect(base64ToText(value)).toBe('{"personalInfo":{"pan":"ABCDE1234F"}}');
+    expect(JSON.parse(base64ToText(info)).time).toMatch(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+  });
+
+  it('generateTraceId gives at most eleven digits and differs between calls', () => {
+    const a = svc.generateTraceId();
+    const b = svc.generateTraceId();
+    expect(a).toMatch(/^[0-9]{1,11}$/);
+    expect(a).not.toBe(b);
+  });
+});

@@ -1,0 +1,38 @@
+// Fails when a translation key used by a template or a service of the shell
+// or the engine is missing from the root English file.
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const en = JSON.parse(readFileSync(join(web, 'shell/public/assets/orvane-live-26/i18n/en.json'), 'utf8'));
+const hi = JSON.parse(readFileSync(join(web, 'shell/public/assets/orvane-live-26/i18n/hi.json'), 'utf8'));
+
+const flat = (o, p = '', out = new Set()) => {
+  for (const [k, v] of Object.entries(o)) v && typeof v === 'object' ? flat(v, p + k + '.', out) : out.add(p + k);
+  return out;
+};
+const files = (dir) =>
+  readdirSync(dir).flatMap((n) => {
+    const p = join(dir, n);
+    if (statSync(p).isDirectory()) return n === 'node_modules' ? [] : files(p);
+    return /\.(ts|html)$/.test(n) && !n.endsWith('.spec.ts') ? [p] : [];
+  });
+
+// Quoted texts that look like keys of the root file's groups.
+const KEY = /['"]((?:common|labels|messages|buttons|breadcrumbs|DISCLAIMER_MODAL|bankacctypes|bankaccstatus)\.[A-Za-z0-9_.\-]+)['"]/g;
+const have = flat(en);
+const missing = [];
+for (const f of [...files(join(web, 'shell/src')), ...files(join(web, 'shell/libs')), ...files(join(web, 'shared/src/lib/root'))]) {
+  for (const m of readFileSync(f, 'utf8').matchAll(KEY)) if (!have.has(m[1])) missing.push(`${m[1]} (${f.slice(web.length + 1)})`);
+}
+const hiKeys = flat(hi);
+const notInHi = [...have].filter((k) => !hiKeys.has(k));
+const notInEn = [...hiKeys].filter((k) => !have.has(k));
+if (missing.length || notInHi.length || notInEn.length) {
+  if (missing.length) console.error('keys missing from en.json:\n  ' + missing.join('\n  '));
+  if (notInHi.length) console.error('keys missing from hi.json:\n  ' + notInHi.join('\n  '));
+  if (notInEn.length) console.error('keys only in hi.json:\n  ' + notInEn.join('\n  '));
+  process.exit(1);
+}
+console.log(`translation keys: ${have.size} in en.json and hi.json; every key used is there`);
