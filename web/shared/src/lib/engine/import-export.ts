@@ -76,8 +76,8 @@ function importSchemaPart(ctx: ConversionContext, part: JsonObject, opts: Import
     if (isForbiddenSegment(key)) continue;
     if (opts.importModeFlag && opts.catalogue) {
       for (const cat of opts.catalogue) {
-        for (const tile of (cat['child'] as Array<Record<string, unknown>>) ?? []) {
-          if (tile['RoutePath'] === key.toLowerCase()) tile['isSelected'] = true;
+        for (const tile of cat.child ?? []) {
+          if (tile.RoutePath === key.toLowerCase()) tile.isSelected = true;
         }
       }
     }

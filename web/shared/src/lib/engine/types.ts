@@ -127,13 +127,7 @@ export interface PreviewEntry {
   ID: string;
 }
 
-export interface ScheduleTile {
-  [key: string]: unknown;
-}
-
-export interface ScheduleCategory {
-  [key: string]: unknown;
-}
+export type { ScheduleTile, ScheduleCategory } from '../root/schedule-catalogue';
 
 /** How a form's field ids relate to the return JSON. */
 export type RecordModel = 'section' | 'schema';
