@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { freshInstall, withApp } from '../lib/harness.mjs';
+import { freshInstall, withApp, ROOT } from '../lib/harness.mjs';
 import { startFakePortal, portalAddress, SESSION_COOKIE } from '../fakes/portal.mjs';
 
 // Calls window.orvane.App.<op>(...args) in the page; rejections come back as {rejected: message}.
@@ -22,7 +22,7 @@ test('all sixteen operations are bound', async () => {
   const inst = freshInstall({ env: 'production' });
   try {
     await withApp(inst, async (wd) => {
-      await wd.waitForText('#assessment-year');
+      await wd.waitForText('#nav-version');
       const names = await wd.execute('return Object.keys(window.orvane.App).sort()');
       assert.deepEqual(names, ['DeleteDraft', 'DownloadAsset', 'DownloadFile', 'DownloadPDF', 'GetApplicableITRString',
         'GetAssessmentYear', 'GetDrafts', 'GetRootServiceData', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'HandleEAPI',
@@ -41,7 +41,7 @@ test('drafts saved through the page survive a restart byte for byte', async () =
   const value = b64(JSON.stringify({ name: 'अजय <&> "quoted"', n: 1 }));
   try {
     const first = await withApp(inst, async (wd) => {
-      await wd.waitForText('#assessment-year');
+      await wd.waitForText('#nav-version');
       assert.equal(await call(wd, 'GetDrafts'), '{}');
       // Two overlapping saves both land.
       const both = await wd.executeAsync(
@@ -85,7 +85,7 @@ test('downloads land directly in HOME/Downloads', async () => {
   const inst = freshInstall({ env: 'production' });
   try {
     await withApp(inst, async (wd) => {
-      await wd.waitForText('#assessment-year');
+      await wd.waitForText('#nav-version');
       const path = await call(wd, 'DownloadFile', b64('{"a":1}'), '../x.json');
       assert.equal(path, join(inst.downloads, 'x.json'));
       assert.equal(readFileSync(path, 'utf8'), '{"a":1}');
@@ -97,6 +97,16 @@ test('downloads land directly in HOME/Downloads', async () => {
       assert.equal(await call(wd, 'DownloadAsset', 'index.html', 'page.html'), join(inst.downloads, 'page.html'));
       assert.equal(await call(wd, 'DownloadPDF', b64('{}'), 'ITR1-Preview.pdf'),
         'err: something went wrong, please contact utility developer with following code : 021');
+      // A filled ITR-1 becomes a whole PDF in Downloads under the given name.
+      const itr1 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr1-full.json'), 'utf8');
+      const pdf = await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf');
+      assert.equal(pdf, join(inst.downloads, 'ITR1-Preview.pdf'));
+      assert.equal(readFileSync(pdf).subarray(0, 5).toString(), '%PDF-');
+      // A converter that cannot run: code 022, and the PDF already there stays whole.
+      rmSync(join(inst.app, 'wkhtmltopdf'));
+      assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
+        'err: something went wrong, please contact utility developer with following code : 022');
+      assert.equal(readFileSync(pdf).subarray(0, 5).toString(), '%PDF-');
       rmSync(inst.downloads, { recursive: true });
       assert.equal(await call(wd, 'DownloadFile', b64('x'), 'z.json'), 'err:not allowed to write onto the folder');
       assert.ok(!existsSync(inst.downloads));
@@ -114,7 +124,7 @@ test('links go to the opener, only web addresses', async () => {
   chmodSync(opener, 0o755);
   try {
     await withApp(inst, async (wd) => {
-      await wd.waitForText('#assessment-year');
+      await wd.waitForText('#nav-version');
       assert.equal(await call(wd, 'OpenExternalURL', 'https://example.test/pay?a=1&b=2'), 'OK');
       assert.match(await call(wd, 'OpenExternalURL', 'file:///etc/passwd'), /^err: Failed to open URL: /);
       assert.match(await call(wd, 'OpenExternalURL', '--help'), /^err: Failed to open URL: /);
@@ -133,7 +143,7 @@ test('the relay carries the login cookies to the fake portal and answers "error"
     portal.reply(`${base}/itrweb/auth/v0.1/returns/submit/wzrd`, { status: 500, body: '{"errors":["down"]}' });
     portal.reply(`${base}/itrweb/auth/v0.1/returns/pdf`, { status: 200, body: '%PDF-1.4 ack', contentType: 'application/pdf' });
     await withApp(inst, async (wd) => {
-      await wd.waitForText('#assessment-year');
+      await wd.waitForText('#nav-version');
       assert.equal(await call(wd, 'HandleAPI', 'prod', 'SaveEntity', '{}', 'true'), 'error', 'no session yet');
       assert.equal(await call(wd, 'HandleAPI', 'prod', 'Login', '{"entity":"ABCDE1234F","pass":"secret"}', 'false'),
         '{"status":"ok"}');
