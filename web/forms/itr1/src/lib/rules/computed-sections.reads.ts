@@ -9,6 +9,7 @@ import { TABLE_Total_Deductions } from '../definition/sections/total-deductions'
 import { TABLE_Tax_Paid } from '../definition/sections/tax-paid';
 import { ITR1_FORMULA_INPUTS } from './inputs';
 import { ROW_GROUPS } from './rows';
+import { COMPUTED_SECTION_CHECK_READS } from './computed-sections.checks';
 
 /** Sections whose formulas these rules give; the others declare their own. */
 export const COMPUTED_SECTION_NAMES = ['Gross_Total_Income', 'Total_Deductions', 'Total_Tax_Liability', 'TaxSummaryDetails'] as const;
@@ -48,4 +49,4 @@ function formulaReads(): ReadsMap {
   return out;
 }
 
-export const COMPUTED_SECTIONS_READS = declareReads({ formula: formulaReads(), checks: {} });
+export const COMPUTED_SECTIONS_READS = declareReads({ formula: formulaReads(), checks: COMPUTED_SECTION_CHECK_READS });

@@ -8,6 +8,7 @@ import { sectionFieldIds, type SectionName } from '../definition/itr1-definition
 import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
+import { computedSectionChecks } from './computed-sections.checks';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
 import { MapValues, valuesOfRecord, type Values } from './values';
@@ -71,8 +72,11 @@ export function buildComputedSectionRules(
 ): RuleMap {
   const ids = sectionFieldIds(section);
   const computed = computedFieldOverrides(ctx);
+  const checks = computedSectionChecks(ctx);
   const own: Record<string, RuleOverrides> = {};
-  for (const id of ids) if (computed[id] || overrides[id]) own[id] = { ...computed[id], ...overrides[id] };
+  for (const id of ids) {
+    if (computed[id] || checks[id] || overrides[id]) own[id] = { ...computed[id], ...checks[id], ...overrides[id] };
+  }
   return buildRules(ctx, ids, own, (id) => {
     const meta = ctx.fields.get(id);
     const display = meta?.JSONTag === 'NA_Dummy' || meta?.JSONTag === 'NA_Extra';

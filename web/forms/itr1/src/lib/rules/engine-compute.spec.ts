@@ -240,3 +240,43 @@ describe('ITR-1 single changes through the engine equal a whole pass', () => {
     expect(missing).toEqual([]);
   });
 });
+
+describe('ITR-1 computed-section checks', () => {
+  const E = (f: string, k: number) => `form.errors.${f.toLowerCase().replace(/\./g, '_')}.validation.${k}`;
+  const ENT = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.EntertainmentAlw16ii';
+  const HRA = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.';
+  const FAP = ID.otherSources + '.0.DeductionUs57iia_Dummy1';
+  const FAP_KEY = ID.otherSources + '.DeductionUs57iia_Dummy1';
+  const fap = (regime: string, amount: number) => ({ [ID.regime]: regime, [ID.otherSources]: [{ OthSrcNatureDesc: 'FAP', OthSrcOthAmount: amount }] });
+  const cases: Array<[string, Inputs, string, number, string]> = [
+    ['entertainment at a fifth of salary', { [ID.salary]: 20000 }, ENT, 4000, ''],
+    ['entertainment above a fifth of salary', { [ID.salary]: 20000 }, ENT, 4001, E(ENT, 0)],
+    ['entertainment within a fifth but the range caps it', { [ID.salary]: 100000 }, ENT, 5001, 'common.errors.basic.2.number'],
+    ['house rent share at half the salary', { [HRA + 'BasicSalary']: 100000 }, HRA + 'Sal40Or50Per', 50000, ''],
+    ['house rent share above half the salary', { [HRA + 'BasicSalary']: 100000 }, HRA + 'Sal40Or50Per', 50001, E(HRA + 'Sal40Or50Per', 0)],
+    ['57(iia) new regime, 60000 pension, 20001', fap('N', 60000), FAP, 20001, ''],
+    ['57(iia) new regime, 60000 pension, 20002', fap('N', 60000), FAP, 20002, E(FAP_KEY, 1)],
+    ['57(iia) old regime, 30000 pension, 10001', fap('Y', 30000), FAP, 10001, ''],
+    ['57(iia) old regime, 30000 pension, 10002', fap('Y', 30000), FAP, 10002, E(FAP_KEY, 0)],
+    ['57(iia) old regime capped at 15000', fap('Y', 90000), FAP, 15001, E(FAP_KEY, 0)],
+    ['check-ups together at 5000', { [D80 + 'PrevHlthChckUpParents']: 2000 }, D80 + 'PrevHlthChckUpSlfFam', 3000, ''],
+    ['check-ups together above 5000', { [D80 + 'PrevHlthChckUpParents']: 2000 }, D80 + 'PrevHlthChckUpSlfFam', 3001, E(D80 + 'PrevHlthChckUpSlfFam', 0)],
+  ];
+  it.each(cases)('%s', (_label, inputs, id, value, error) => {
+    const e = wholePass(inputs, '2026-07-15');
+    const rule = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!;
+    expect(rule.changeValidation({ id, name: id, value: String(value) })[0]).toBe(error);
+  });
+
+  it('refuses on save a total income above the form limit', () => {
+    const big = wholePass({ ...LATE, [ID.otherSources]: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: 5000010 }] }, '2026-07-15');
+    const small = wholePass(LATE, '2026-07-15');
+    const save = (e: FormEngine) => e.rules.get(ID.totalIncome)!.saveValidation({ id: ID.totalIncome, name: ID.totalIncome, value: '' });
+    expect([save(big), save(small)]).toEqual([E(ID.totalIncome, 0), '']);
+  });
+
+  it('re-checks a field when what its limit reads changes', () => {
+    expect(staticMapITR1.get(ID.salary)!.AffectedIDs).toContain(ENT);
+    expect(staticMapITR1.get(D80 + 'PrevHlthChckUpParents')!.AffectedIDs).toContain(D80 + 'PrevHlthChckUpSlfFam');
+  });
+});

@@ -160,4 +160,16 @@ export const MESSAGES_Gross_Total_Income: Record<string, FieldMessagesSpec> = {
   'ITR1_IncomeDeductions.Exempt_Income.ExemptIncAgriOthUs10Dtls.OthAmount': { b: { 0: 'Please enter Amount of exempt income' } },
   'ITR1_IncomeDeductions.LTCG112A.TotSaleCnsdrn': { b: { 0: '"Please fill Total sale consideration"' } },
   'ITR1_IncomeDeductions.LTCG112A.TotCstAcqisn': { b: { 0: '"Please fill Total cost of acquisition"' } },
+  'ITR1_IncomeDeductions.Income_From_Salary.EntertainmentAlw16ii': {
+    v: ['Deduction of Entertainment allowance u/s 16(ii) can not exceed 1/5th of Salary as per section 17(1) or Rs. 5,000 whichever is lower'],
+  },
+  'ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.Sal40Or50Per': {
+    v: ['The value in this Field 6 ""50% /40% of salary (C)"" shall not be more than 50% of Field 4 ""Details of Salary as per Section 17(1)""'],
+  },
+  'ITR1_IncomeDeductions.Income_From_OS.OthersIncDtlsOthSrc.DeductionUs57iia_Dummy1': {
+    v: [
+      'Deduction u/s 57(iia) cannot exceed lower of 1/3rd of Family pension or Rs. 15,000',
+      'Deduction u/s 57(iia) cannot exceed lower of 1/3rd of Family pension or Rs. 25,000',
+    ],
+  },
 };

@@ -321,4 +321,10 @@ export const MESSAGES_Total_Deductions: Record<string, FieldMessagesSpec> = {
   [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.ContributionAmountGrp.DonationAmtOtherMode`]: {
     b: { 0: 'Enter the amount of contribution either in field "contribution in cash" or "contribution in other mode"' },
   },
+  ...Object.fromEntries(
+    ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map((k) => [
+      `${D}Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.${k}`,
+      { v: ['Amount of preventive health check up claimed for self and family and/or parents cannot exceed Rs. 5000'] },
+    ]),
+  ),
 };

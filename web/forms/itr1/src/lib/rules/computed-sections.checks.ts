@@ -1,0 +1,52 @@
+// Change and save checks of the computed sections whose limits depend on
+// other amounts (the fixed limits are the fields' ranges).
+import { ID } from './ids';
+import { regimeOf } from './context';
+import { totalIncomeTooHigh } from './tax';
+import { err, getError, num, rowOf, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { valuesOfRecord } from './values';
+
+const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
+const HRA = SAL + 'ScheduleEA10_13A.';
+const FAMILY_PENSION = ID.otherSources + '.DeductionUs57iia_Dummy1';
+const D80 = ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
+const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map((k) => D80 + k);
+
+/** field key -> the keys its checks read (the table's AffectedIDs are the inverse). */
+export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
+  [SAL + 'EntertainmentAlw16ii']: [ID.salary],
+  [HRA + 'Sal40Or50Per']: [HRA + 'DtlsSalUsSec171'],
+  [FAMILY_PENSION]: [ID.otherSources + '.OthSrcOthAmount', ID.regime],
+  ...Object.fromEntries(CHECK_UPS.map((k) => [k, CHECK_UPS.filter((o) => o !== k)])),
+};
+
+export function computedSectionChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+  const n = (id: string) => num(ctx.getData(id));
+  const out: Record<string, RuleOverrides> = {
+    [SAL + 'EntertainmentAlw16ii']: {
+      checks: (e) => (num(e.value) > Math.min(5000, n(ID.salary) / 5) ? err(e.name, 1) : undefined),
+    },
+    [HRA + 'Sal40Or50Per']: {
+      checks: (e) => (num(e.value) > n(HRA + 'DtlsSalUsSec171') / 2 ? err(e.name, 1) : undefined),
+    },
+    [FAMILY_PENSION]: {
+      checks: (e) => {
+        const row = rowOf(e.name, ID.otherSources);
+        if (!row) return undefined;
+        // A third of the pension, with a rupee's leeway for the rounding; the cap by regime.
+        const old = regimeOf(valuesOfRecord({ getJsonDataByKey: ctx.getData })) === 'old';
+        const limit = Math.min(old ? 15000 : 25000, n(`${row}.OthSrcOthAmount`) / 3 + 1);
+        return num(e.value) > limit ? err(e.name, old ? 1 : 2) : undefined;
+      },
+    },
+    [ID.totalIncome]: {
+      saveValidation: (e) => (totalIncomeTooHigh(valuesOfRecord({ getJsonDataByKey: ctx.getData })) ? getError(e.name, 1) : ''),
+    },
+  };
+  for (const k of CHECK_UPS) {
+    out[k] = {
+      checks: (e) => (num(e.value) + CHECK_UPS.filter((o) => o !== k).reduce((s, o) => s + n(o), 0) > 5000 ? err(e.name, 1) : undefined),
+    };
+  }
+  return out;
+}
