@@ -43,6 +43,21 @@ export function computedSectionChecks(ctx: ITR1RuleContext): Record<string, Rule
       saveValidation: (e) => (totalIncomeTooHigh(valuesOfRecord({ getJsonDataByKey: ctx.getData })) ? getError(e.name, 1) : ''),
     },
   };
+  // 234A, 234B and 234F may be typed over on a return under 139(1) or 139(4):
+  // the change check marks the override, the save check keeps the amount.
+  for (const [id, key] of [[ID.int234A, '234A'], [ID.int234B, '234B'], [ID.fee234F, '234F']] as const) {
+    out[id] = {
+      isEditable: () => [11, 12].includes(n(ID.returnSection)),
+      checks: () => {
+        ctx.globals.set(`${key}Updated`, true);
+        return undefined;
+      },
+      saveValidation: (e) => {
+        if (ctx.globals.get(`${key}Updated`) === true) ctx.globals.set(`${key}New`, num(e.value));
+        return '';
+      },
+    };
+  }
   for (const k of CHECK_UPS) {
     out[k] = {
       checks: (e) => (num(e.value) + CHECK_UPS.filter((o) => o !== k).reduce((s, o) => s + n(o), 0) > 5000 ? err(e.name, 1) : undefined),

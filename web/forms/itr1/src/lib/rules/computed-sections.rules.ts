@@ -9,6 +9,7 @@ import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
+import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
 import { MapValues, valuesOfRecord, type Values } from './values';
@@ -43,9 +44,11 @@ function contextMapValues(ctx: ITR1RuleContext): MapValues {
 /** Formula overrides of every computed field of the four sections. */
 export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
+  // A claim taken from a schedule keeps a typed amount while the schedule is empty.
+  const typed = new Set(CLAIM_FORMULAS.map(([id]) => id));
   for (const [id, f] of ITR1_FORMULA_BY_ID) {
     if (!isComputedSectionField(id)) continue;
-    out[id] = { Formula: () => f(contextValues(ctx), ctx.globals) };
+    out[id] = { Formula: () => f(contextValues(ctx), ctx.globals), ...(typed.has(id) ? {} : { isEditable: () => false }) };
   }
   for (const g of ROW_GROUPS) {
     for (const [key] of g.outputs) {

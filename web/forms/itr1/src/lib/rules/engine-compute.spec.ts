@@ -280,3 +280,43 @@ describe('ITR-1 computed-section checks', () => {
     expect(staticMapITR1.get(D80 + 'PrevHlthChckUpParents')!.AffectedIDs).toContain(D80 + 'PrevHlthChckUpSlfFam');
   });
 });
+
+describe('ITR-1 typed interest and fee', () => {
+  const typeOver = (e: FormEngine, id: string, value: number) => {
+    const rule = e.rules.get(id)!;
+    const el = { id, name: id, value: String(value) };
+    expect(rule.changeValidation(el)[0]).toBe('');
+    expect(rule.saveValidation(el)).toBe('');
+    e.change(id, value);
+  };
+
+  it('a typed 234A survives one recomputation with another result, then the computed amount returns', () => {
+    const e = wholePass(LATE, '2026-08-01');
+    typeOver(e, ID.int234A, 700);
+    expect([n(e, ID.int234A), n(e, ID.totalInterest)]).toEqual([700, 10725]);
+    e.triggerAllFormulae();
+    expect(n(e, ID.int234A)).toBe(700);
+    expect((e.globalVariables.get('234ACalc') as { value: number }).value).toBe(700);
+    e.triggerAllFormulae();
+    expect(n(e, ID.int234A)).toBe(500);
+  });
+
+  it('a typed amount equal to the computed one stays', () => {
+    const e = wholePass(LATE, '2026-08-01');
+    typeOver(e, ID.fee234F, 5000);
+    e.triggerAllFormulae();
+    e.triggerAllFormulae();
+    expect(e.globalVariables.get('234FUpdated')).toBe(true);
+    expect(n(e, ID.fee234F)).toBe(5000);
+  });
+
+  it.each([
+    [11, true],
+    [12, true],
+    [17, false],
+  ])('section %s: interest editable %s', (section, editable) => {
+    const e = wholePass({ ...LATE, [ID.returnSection]: section }, '2026-08-01');
+    for (const id of [ID.int234A, ID.int234B, ID.fee234F]) expect(e.rules.get(id)!.isEditable({ id, name: id, value: '' })).toBe(editable);
+    for (const id of [ID.int234C, ID.fee234I, ID.netTax]) expect(e.rules.get(id)!.isEditable({ id, name: id, value: '' })).toBe(false);
+  });
+});
