@@ -3,7 +3,7 @@
 import { ID } from './ids';
 import { regimeOf } from './context';
 import { totalIncomeTooHigh } from './tax';
-import { err, getError, num, rowOf, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { err, getError, num, rowOf, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
 import { valuesOfRecord } from './values';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
@@ -13,7 +13,15 @@ const D80 = ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
 const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map((k) => D80 + k);
 
 /** field key -> the keys its checks read (the table's AffectedIDs are the inverse). */
+const SELF_FLAG = D80 + 'SeniorCitizenFlag';
+const PARENTS_FLAG = D80 + 'ParentsSeniorCitizenFlag';
+const GGC_DATE = ID.via + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.DonationDate';
+// Born after this day: below 60 at the end of the year.
+const SENIOR_BORN_BY = '1966-04-01';
+
 export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
+  [SELF_FLAG]: [PARENTS_FLAG, ID.dob],
+  [PARENTS_FLAG]: [SELF_FLAG],
   [SAL + 'EntertainmentAlw16ii']: [ID.salary],
   [HRA + 'Sal40Or50Per']: [HRA + 'DtlsSalUsSec171'],
   [FAMILY_PENSION]: [ID.otherSources + '.OthSrcOthAmount', ID.regime],
@@ -58,6 +66,21 @@ export function computedSectionChecks(ctx: ITR1RuleContext): Record<string, Rule
       },
     };
   }
+  out[SELF_FLAG] = {
+    checks: (e) => {
+      if (str(e.value) !== 'Y') return undefined;
+      if (str(ctx.getData(PARENTS_FLAG)) === 'N') return err(e.name, 1);
+      const dob = str(ctx.getData(ID.dob));
+      return dob > SENIOR_BORN_BY ? warn(e.name, 1) : undefined;
+    },
+  };
+  out[PARENTS_FLAG] = {
+    checks: (e) => (str(e.value) === 'N' && str(ctx.getData(SELF_FLAG)) === 'Y' ? err(e.name, 1) : undefined),
+  };
+  // Contributions count in the previous year only.
+  out[GGC_DATE] = {
+    checks: (e) => (str(e.value) < '2025-04-01' ? err(e.name, 1) : str(e.value) > '2026-03-31' ? err(e.name, 2) : undefined),
+  };
   for (const k of CHECK_UPS) {
     out[k] = {
       checks: (e) => (num(e.value) + CHECK_UPS.filter((o) => o !== k).reduce((s, o) => s + n(o), 0) > 5000 ? err(e.name, 1) : undefined),

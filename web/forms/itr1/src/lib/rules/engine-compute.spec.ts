@@ -320,3 +320,28 @@ describe('ITR-1 typed interest and fee', () => {
     for (const id of [ID.int234C, ID.fee234I, ID.netTax]) expect(e.rules.get(id)!.isEditable({ id, name: id, value: '' })).toBe(false);
   });
 });
+
+describe('ITR-1 deduction checks', () => {
+  const E = (f: string, k: number) => `form.errors.${f.toLowerCase().replace(/\./g, '_')}.validation.${k}`;
+  const W = (f: string, k: number) => `form.warnings.${f.toLowerCase().replace(/\./g, '_')}.${k}`;
+  const SELF = D80 + 'SeniorCitizenFlag';
+  const PAR = D80 + 'ParentsSeniorCitizenFlag';
+  const GGC = DONATION_IDS.ggcRows + '.0.DonationDate';
+  const GGC_KEY = DONATION_IDS.ggcRows + '.DonationDate';
+  const cases: Array<[string, Inputs, string, string, string, string]> = [
+    ['self senior, parents not senior', { [PAR]: 'N', [ID.dob]: '1950-01-01' }, SELF, 'Y', E(SELF, 0), ''],
+    ['self senior while below 60: warning', { [PAR]: 'Y', [ID.dob]: '1980-01-01' }, SELF, 'Y', '', W(SELF, 0)],
+    ['self senior born on the last senior day', { [PAR]: 'Y', [ID.dob]: '1966-04-01' }, SELF, 'Y', '', ''],
+    ['parents not senior while self senior', { [SELF]: 'Y' }, PAR, 'N', E(PAR, 0), ''],
+    ['parents not senior, self not senior', { [SELF]: 'N' }, PAR, 'N', '', ''],
+    ['80GGC before the year', {}, GGC, '2025-03-31', E(GGC_KEY, 0), ''],
+    ['80GGC first day', {}, GGC, '2025-04-01', '', ''],
+    ['80GGC last day', {}, GGC, '2026-03-31', '', ''],
+    ['80GGC after the year', {}, GGC, '2026-04-01', E(GGC_KEY, 1), ''],
+  ];
+  it.each(cases)('%s', (_label, inputs, id, value, error, warning) => {
+    const e = wholePass(inputs, '2026-07-15');
+    const [er, w] = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!.changeValidation({ id, name: id, value });
+    expect([er, w]).toEqual([error, warning]);
+  });
+});
