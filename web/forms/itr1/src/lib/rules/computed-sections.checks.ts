@@ -19,7 +19,14 @@ const GGC_DATE = ID.via + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.DonationD
 // Born after this day: below 60 at the end of the year.
 const SENIOR_BORN_BY = '1966-04-01';
 
+const HP = ID.properties + '.';
+const RENT = HP + 'Rentdetails.AnnualLetableValue';
+
 export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
+  [HP + 'AsseseeShareProperty']: [HP + 'PropCoOwnedFlg'],
+  [RENT]: [HP + 'IfLetOut'],
+  [HP + 'Rentdetails.RentNotRealized']: [RENT],
+  [HP + 'Rentdetails.LocalTaxes']: [RENT],
   [SELF_FLAG]: [PARENTS_FLAG, ID.dob],
   [PARENTS_FLAG]: [SELF_FLAG],
   [SAL + 'EntertainmentAlw16ii']: [ID.salary],
@@ -80,6 +87,23 @@ export function computedSectionChecks(ctx: ITR1RuleContext): Record<string, Rule
   // Contributions count in the previous year only.
   out[GGC_DATE] = {
     checks: (e) => (str(e.value) < '2025-04-01' ? err(e.name, 1) : str(e.value) > '2026-03-31' ? err(e.name, 2) : undefined),
+  };
+  // House property, cell by cell of the same row.
+  const inRow = (id: string, rel: string) => {
+    const row = rowOf(id, ID.properties);
+    return row ? ctx.getData(`${row}.${rel}`) : '';
+  };
+  out[HP + 'AsseseeShareProperty'] = {
+    checks: (e) => (str(inRow(e.name, 'PropCoOwnedFlg')) === 'YES' && num(e.value) === 0 ? err(e.name, 1) : undefined),
+  };
+  out[RENT] = {
+    checks: (e) => (['L', 'D'].includes(str(inRow(e.name, 'IfLetOut'))) && num(e.value) <= 0 ? err(e.name, 1) : undefined),
+  };
+  out[HP + 'Rentdetails.RentNotRealized'] = {
+    checks: (e) => (num(e.value) > num(inRow(e.name, 'Rentdetails.AnnualLetableValue')) ? err(e.name, 1) : undefined),
+  };
+  out[HP + 'Rentdetails.LocalTaxes'] = {
+    checks: (e) => (num(e.value) > 0 && num(inRow(e.name, 'Rentdetails.AnnualLetableValue')) <= 0 ? err(e.name, 1) : undefined),
   };
   for (const k of CHECK_UPS) {
     out[k] = {

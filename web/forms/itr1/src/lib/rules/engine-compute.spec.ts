@@ -328,6 +328,9 @@ describe('ITR-1 deduction checks', () => {
   const PAR = D80 + 'ParentsSeniorCitizenFlag';
   const GGC = DONATION_IDS.ggcRows + '.0.DonationDate';
   const GGC_KEY = DONATION_IDS.ggcRows + '.DonationDate';
+  const HP = ID.properties + '.0.';
+  const HPK = ID.properties + '.';
+  const hp = (row: Record<string, unknown>): Inputs => ({ [ID.regime]: 'Y', [ID.properties]: [row] });
   const cases: Array<[string, Inputs, string, string, string, string]> = [
     ['self senior, parents not senior', { [PAR]: 'N', [ID.dob]: '1950-01-01' }, SELF, 'Y', E(SELF, 0), ''],
     ['self senior while below 60: warning', { [PAR]: 'Y', [ID.dob]: '1980-01-01' }, SELF, 'Y', '', W(SELF, 0)],
@@ -338,6 +341,13 @@ describe('ITR-1 deduction checks', () => {
     ['80GGC first day', {}, GGC, '2025-04-01', '', ''],
     ['80GGC last day', {}, GGC, '2026-03-31', '', ''],
     ['80GGC after the year', {}, GGC, '2026-04-01', E(GGC_KEY, 1), ''],
+    ['let-out property without rent', hp({ IfLetOut: 'L' }), HP + 'Rentdetails.AnnualLetableValue', '0', E(HPK + 'Rentdetails.AnnualLetableValue', 0), ''],
+    ['self-occupied property without rent', hp({ IfLetOut: 'S' }), HP + 'Rentdetails.AnnualLetableValue', '0', '', ''],
+    ['rent not realised above the rent', hp({ IfLetOut: 'L', Rentdetails: { AnnualLetableValue: 1000 } }), HP + 'Rentdetails.RentNotRealized', '1001', E(HPK + 'Rentdetails.RentNotRealized', 0), ''],
+    ['rent not realised at the rent', hp({ IfLetOut: 'L', Rentdetails: { AnnualLetableValue: 1000 } }), HP + 'Rentdetails.RentNotRealized', '1000', '', ''],
+    ['local taxes without rent', hp({ IfLetOut: 'D' }), HP + 'Rentdetails.LocalTaxes', '1', E(HPK + 'Rentdetails.LocalTaxes', 0), ''],
+    ['co-owned with a share of 0', hp({ PropCoOwnedFlg: 'YES' }), HP + 'AsseseeShareProperty', '0', E(HPK + 'AsseseeShareProperty', 0), ''],
+    ['not co-owned, share 0 is not checked', hp({ PropCoOwnedFlg: 'NO' }), HP + 'AsseseeShareProperty', '0', '', ''],
   ];
   it.each(cases)('%s', (_label, inputs, id, value, error, warning) => {
     const e = wholePass(inputs, '2026-07-15');

@@ -172,4 +172,10 @@ export const MESSAGES_Gross_Total_Income: Record<string, FieldMessagesSpec> = {
       'Deduction u/s 57(iia) cannot exceed lower of 1/3rd of Family pension or Rs. 25,000',
     ],
   },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.AsseseeShareProperty': { v: ['Your percentage of share in co-owned property cannot be zero'] },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.Rentdetails.AnnualLetableValue': {
+    v: ['If "Type of House Property" is "Let Out/ Deemed Let Out" then"Gross rent received/ receivable/ lettable value during the year should be more than zero"'],
+  },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.Rentdetails.RentNotRealized': { v: ['Rent not realized cannot exceed Gross rent received or receivable or letable value in schedule HP'] },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.Rentdetails.LocalTaxes': { v: ['Tax paid to local authorities can be claimed only if income from house property is declared in schedule HP'] },
 };
