@@ -48,9 +48,13 @@ for (let i = 0; i < runs; i++) {
   engine.triggerAllFormulae();
   times.push(performance.now() - t0);
 }
+// The first pass also compiles the rules' code; it is shown on its own.
+const cold = times[0];
 times.sort((a, b) => a - b);
 const median = times[Math.floor(runs / 2)];
+const p95 = times[Math.floor(runs * 0.95)];
 console.log(
-  `ITR-1 triggerAllFormulae through the engine: median ${median.toFixed(3)} ms, max ${times[runs - 1].toFixed(3)} ms over ${runs} runs (target < 50 ms); ` +
+  `ITR-1 triggerAllFormulae through the engine: median ${median.toFixed(3)} ms, 95th percentile ${p95.toFixed(3)} ms, ` +
+    `max ${times[runs - 1].toFixed(3)} ms, first ${cold.toFixed(3)} ms over ${runs} runs (target < 50 ms); ` +
     `net tax ${engine.record.getJsonDataByKey(ID.netTax)}, interest ${engine.record.getJsonDataByKey(ID.totalInterest)}`,
 );
