@@ -1,4 +1,5 @@
-// Bundles the ITR-1 computation benchmark and runs it under node.
+// Bundles the ITR-1 computation benchmarks (the pure pass, then the pass
+// through the engine) and runs them under node.
 import { build } from 'esbuild';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -7,18 +8,20 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const web = join(dirname(fileURLToPath(import.meta.url)), '..');
 const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-'));
-const out = join(dir, 'bench.mjs');
 try {
-  await build({
-    entryPoints: [join(web, 'forms/itr1/bench/compute-bench.ts')],
-    bundle: true,
-    format: 'esm',
-    platform: 'node',
-    outfile: out,
-    tsconfig: join(web, 'tsconfig.json'),
-    logLevel: 'error',
-  });
-  await import(pathToFileURL(out).href);
+  for (const name of ['compute-bench', 'engine-bench']) {
+    const out = join(dir, `${name}.mjs`);
+    await build({
+      entryPoints: [join(web, `forms/itr1/bench/${name}.ts`)],
+      bundle: true,
+      format: 'esm',
+      platform: 'node',
+      outfile: out,
+      tsconfig: join(web, 'tsconfig.json'),
+      logLevel: 'error',
+    });
+    await import(pathToFileURL(out).href);
+  }
 } finally {
   rmSync(dir, { recursive: true, force: true });
 }

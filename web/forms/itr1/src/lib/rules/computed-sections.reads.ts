@@ -1,5 +1,52 @@
 // What the rules of the computed sections (income, deductions, tax and the
-// summary) read. Filled in by those rules; the field table inverts it.
-import { declareReads } from '../definition/reads';
+// summary) read, from the computation's own input lists; the field table
+// inverts it. A list input stands for the list and every key below it, so a
+// cell edit or a row added or removed reaches the totals over the list.
+import { declareReads, type ReadsMap } from '../definition/reads';
+import { flatten, parseSection } from '../definition/table-format';
+import { TABLE_Gross_Total_Income } from '../definition/sections/gross-total-income';
+import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
+import { TABLE_Tax_Paid } from '../definition/sections/tax-paid';
+import { ITR1_FORMULA_INPUTS } from './inputs';
+import { ROW_GROUPS } from './rows';
+import { COMPUTED_SECTION_CHECK_READS } from './computed-sections.checks';
 
-export const COMPUTED_SECTIONS_READS = declareReads({ formula: {}, checks: {} });
+/** Sections whose formulas these rules give; the others declare their own. */
+export const COMPUTED_SECTION_NAMES = ['Gross_Total_Income', 'Total_Deductions', 'Total_Tax_Liability', 'TaxSummaryDetails'] as const;
+
+export const isComputedSectionField = (id: string): boolean =>
+  COMPUTED_SECTION_NAMES.some((s) => id.startsWith(s + '.'));
+
+// The only sections with lists the computation reads.
+const listFields = [
+  parseSection(TABLE_Gross_Total_Income, 'Gross_Total_Income'),
+  parseSection(TABLE_Total_Deductions, 'Total_Deductions'),
+  parseSection(TABLE_Tax_Paid, 'Tax_Paid'),
+].flatMap((root) => flatten(root));
+const lists = new Set(listFields.filter((f) => f.DataType === 'array').map((f) => f.id));
+const allKeys = listFields.map((f) => f.id);
+
+/** An input as field keys: working values ("$...") are no fields; a list brings its keys. */
+export function inputKeys(input: string, exclude: ReadonlySet<string> = new Set()): string[] {
+  if (input.startsWith('$')) return [];
+  if (!lists.has(input)) return [input];
+  return [input, ...allKeys.filter((k) => k.startsWith(input + '.') && !exclude.has(k))];
+}
+
+function formulaReads(): ReadsMap {
+  const out: Record<string, string[]> = {};
+  const add = (field: string, inputs: readonly string[], exclude?: ReadonlySet<string>) => {
+    const keys = new Set<string>();
+    for (const i of inputs) for (const k of inputKeys(i, exclude)) keys.add(k);
+    keys.delete(field);
+    out[field] = [...keys];
+  };
+  for (const [field, inputs] of ITR1_FORMULA_INPUTS) if (isComputedSectionField(field)) add(field, inputs);
+  for (const g of ROW_GROUPS) {
+    const own = new Set(g.outputs.map(([k]) => k));
+    for (const [field, inputs] of g.outputs) add(field, inputs, own);
+  }
+  return out;
+}
+
+export const COMPUTED_SECTIONS_READS = declareReads({ formula: formulaReads(), checks: COMPUTED_SECTION_CHECK_READS });

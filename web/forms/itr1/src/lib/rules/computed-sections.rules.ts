@@ -1,20 +1,86 @@
-// Rules of the computed sections until their own rules are given: the basic
-// check, always available, editable unless a display copy, never mandatory.
+// Rules of the computed sections (income, deductions, tax and the summary):
+// each computed field's Formula is the computation's function of its id over
+// the record; row amounts come from their row group; refund and balance
+// payable are available one at a time. Other fields keep the basic check,
+// always available, editable unless a display copy, never mandatory.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds, type SectionName } from '../definition/itr1-definition';
 import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
+import { isComputedSectionField } from './computed-sections.reads';
+import { computedSectionChecks } from './computed-sections.checks';
+import { CLAIM_FORMULAS } from './claims';
+import { ID } from './ids';
+import { ROW_GROUPS } from './rows';
+import { MapValues, valuesOfRecord, type Values } from './values';
 
 export type ComputedSection = Extract<
   SectionName,
   'TaxSummaryDetails' | 'Gross_Total_Income' | 'Total_Deductions' | 'Total_Tax_Liability'
 >;
 
+/** The record as the computation's values, read through the rule context. */
+export function contextValues(ctx: ITR1RuleContext): Values {
+  return valuesOfRecord({ getJsonDataByKey: (id) => ctx.getData(id) });
+}
+
+/** The record as writable values for the row computation (rows are the record's own lists). */
+function contextMapValues(ctx: ITR1RuleContext): MapValues {
+  const data = {
+    get: (id: string) => ctx.getData(id),
+    set(id: string, v: unknown) {
+      ctx.setData(id, v);
+      return data;
+    },
+    has: (id: string) => ctx.getData(id) !== '',
+    delete(id: string) {
+      ctx.deleteData(id);
+      return true;
+    },
+  };
+  return new MapValues(data as unknown as Map<string, unknown>);
+}
+
+/** Formula overrides of every computed field of the four sections. */
+export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+  const out: Record<string, RuleOverrides> = {};
+  // A claim taken from a schedule keeps a typed amount while the schedule is empty.
+  const typed = new Set(CLAIM_FORMULAS.map(([id]) => id));
+  for (const [id, f] of ITR1_FORMULA_BY_ID) {
+    if (!isComputedSectionField(id)) continue;
+    out[id] = { Formula: () => f(contextValues(ctx), ctx.globals), ...(typed.has(id) ? {} : { isEditable: () => false }) };
+  }
+  for (const g of ROW_GROUPS) {
+    for (const [key] of g.outputs) {
+      // The group writes its cells in place; the field keeps what it wrote.
+      out[key] = {
+        ...out[key],
+        Formula: () => {
+          g.run(contextMapValues(ctx), new Set());
+          return undefined;
+        },
+      };
+    }
+  }
+  const refundSide = (want: string) => () => !unavailableAmountFields(contextValues(ctx)).includes(want);
+  out[ID.refund] = { ...out[ID.refund], isAvailable: refundSide(ID.refund) };
+  out[ID.balancePayable] = { ...out[ID.balancePayable], isAvailable: refundSide(ID.balancePayable) };
+  return out;
+}
+
 export function buildComputedSectionRules(
   ctx: ITR1RuleContext,
   section: ComputedSection,
   overrides: Record<string, RuleOverrides> = {},
 ): RuleMap {
-  return buildRules(ctx, sectionFieldIds(section), overrides, (id) => {
+  const ids = sectionFieldIds(section);
+  const computed = computedFieldOverrides(ctx);
+  const checks = computedSectionChecks(ctx);
+  const own: Record<string, RuleOverrides> = {};
+  for (const id of ids) {
+    if (computed[id] || checks[id] || overrides[id]) own[id] = { ...computed[id], ...checks[id], ...overrides[id] };
+  }
+  return buildRules(ctx, ids, own, (id) => {
     const meta = ctx.fields.get(id);
     const display = meta?.JSONTag === 'NA_Dummy' || meta?.JSONTag === 'NA_Extra';
     return display ? { isEditable: () => false } : {};

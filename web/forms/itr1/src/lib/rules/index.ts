@@ -1,14 +1,15 @@
 // ITR-1 computation rules.
 //
-// Wiring into the form's rule services: a computed field's Formula is
-//   ITR1_FORMULA_BY_ID.get(key)(valuesOfRecord(record), globalVariables)
-// (undefined = keep the stored value); its AffectedIDs_Formula comes from
-// affectedByInput() (input id -> computed fields that read it, with
-// SYSTEM_DATE standing for the working value "systemDate"); row amounts are
-// written by computeRows over the record's lists; refund and balance are
-// available as unavailableAmountFields says. The override flags and typed
-// amounts of 234A, 234B and 234F ("234AUpdated", "234ANew", ...) are set by
-// those fields' change and save checks.
+// The computed sections' rules (computed-sections.rules.ts) give each computed
+// field the Formula ITR1_FORMULA_BY_ID.get(key)(values of the record,
+// globalVariables) (undefined = keep the stored value); row amounts are
+// written by their ROW_GROUPS part; refund and balance are available as
+// unavailableAmountFields says. The field table's AffectedIDs_Formula is the
+// inverse of ITR1_FORMULA_INPUTS and the row groups' reads
+// (computed-sections.reads.ts), with a list standing for its keys and
+// SYSTEM_DATE for the working value "systemDate". The override flags and
+// typed amounts of 234A, 234B and 234F ("234AUpdated", "234ANew", ...) are
+// set by those fields' change and save checks (computed-sections.checks.ts).
 export * from './values';
 export * from './ids';
 export * from './context';

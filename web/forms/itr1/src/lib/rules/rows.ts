@@ -27,110 +27,193 @@ function setIn(row: Row, rel: string, value: unknown): boolean {
   return true;
 }
 
+type Changed = Set<string>;
+
+/** A part of the row computation: what it writes (field key -> the keys it reads) and the pass itself. */
+export interface RowGroup {
+  outputs: ReadonlyArray<readonly [string, readonly string[]]>;
+  run(v: MapValues, changed: Changed): void;
+}
+
+function put(v: MapValues, changed: Changed, id: string, value: number): void {
+  if (v.data.get(id) !== value) {
+    v.set(id, value);
+    changed.add(id);
+  }
+}
+
+const HRA_IN = ['BasicSalary', 'DearnessAllwnc', 'ActlHRARecv', 'ActlRentPaid', 'Sal40Or50Per'].map((k) => HRA + k);
+
+// 10(13A): salary for the computation and the exempt amount.
+const hraGroup: RowGroup = {
+  outputs: ['DtlsSalUsSec171', 'ActlRentPaid10Per', 'EligbleExmpAllwncUs13A'].map((k) => [HRA + k, HRA_IN] as const),
+  run(v, changed) {
+    const basicDA = v.num(HRA + 'BasicSalary') + v.num(HRA + 'DearnessAllwnc');
+    put(v, changed, HRA + 'DtlsSalUsSec171', basicDA);
+    put(v, changed, HRA + 'ActlRentPaid10Per', Math.max(0, roundToRupee(v.num(HRA + 'ActlRentPaid') - 0.1 * basicDA)));
+    put(v, changed, HRA + 'EligbleExmpAllwncUs13A', hraExemption(v.num(HRA + 'ActlHRARecv'), v.num(HRA + 'ActlRentPaid'), basicDA, v.num(HRA + 'Sal40Or50Per')));
+  },
+};
+
+const allowanceGroup: RowGroup = {
+  outputs: [[ID.allowances + '.SalOthAmount', [ID.regime, ID.allowances, ID.allowances + '.SalNatureDesc', HRA + 'EligbleExmpAllwncUs13A']]],
+  run(v, changed) {
+    const hra = v.num(HRA + 'EligbleExmpAllwncUs13A');
+    for (const row of v.rows(ID.allowances)) {
+      if (setIn(row, 'SalOthAmount', allowanceAmount(v, row, hra))) changed.add(ID.allowances);
+    }
+  },
+};
+
+const P = ID.properties + '.';
+const PROPERTY_RESULTS = [
+  'Rentdetails.TotalUnrealizedAndTax', 'Rentdetails.BalanceALV', 'Rentdetails.AnnualOfPropOwned', 'Rentdetails.ThirtyPercentOfBalance',
+  'Rentdetails.IntOnBorwCap', 'Rentdetails.TotalDeduct', 'Rentdetails.IncomeOfHP',
+];
+const LOANS = P + 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls';
+
+// House property: the loan interest total first, then the row's amounts.
+const propertyGroup: RowGroup = {
+  outputs: [
+    [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', [LOANS, LOANS + '.InterestUs24B']],
+    [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg']],
+    // A list stands for every key below it, less what its own group writes.
+    ...PROPERTY_RESULTS.map((k) => [P + k, [ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
+  ],
+  run(v, changed) {
+    const props = v.rows(ID.properties);
+    for (const row of props) {
+      const loans = rowValue(row, 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls');
+      if (Array.isArray(loans) && setIn(row, 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', sumRows(loans as Row[], 'InterestUs24B'))) {
+        changed.add(ID.properties);
+      }
+      if (rowText(row, 'PropCoOwnedFlg') !== 'YES' && setIn(row, 'AsseseeShareProperty', 100)) changed.add(ID.properties);
+    }
+    propertyIncomes(v).forEach((p, i) => {
+      const row = props[i];
+      const rent = rowNum(row, 'Rentdetails.AnnualLetableValue');
+      const unrealised = Math.max(0, rowNum(row, 'Rentdetails.RentNotRealized')) + Math.max(0, rowNum(row, 'Rentdetails.LocalTaxes'));
+      const results: Array<[string, number]> = [
+        ['Rentdetails.TotalUnrealizedAndTax', rowText(row, 'IfLetOut') === 'S' ? 0 : unrealised],
+        ['Rentdetails.BalanceALV', rowText(row, 'IfLetOut') === 'S' ? 0 : Math.max(0, rent - unrealised)],
+        ['Rentdetails.AnnualOfPropOwned', p.annualValueOwned],
+        ['Rentdetails.ThirtyPercentOfBalance', p.thirtyPercent],
+        ['Rentdetails.IntOnBorwCap', p.interest],
+        ['Rentdetails.TotalDeduct', Math.max(0, p.thirtyPercent) + Math.max(0, p.interest)],
+        ['Rentdetails.IncomeOfHP', p.incomeOfHP],
+      ];
+      for (const [rel, x] of results) if (setIn(row, rel, x)) changed.add(ID.properties);
+    });
+  },
+};
+
+const OS = ID.otherSources + '.';
+
+// The dividend row's amount is the sum of its windows; a family-pension row shows its net.
+const otherSourcesGroup: RowGroup = {
+  outputs: [
+    [OS + 'OthSrcOthAmount', [ID.otherSources, OS + 'OthSrcNatureDesc', ...DIVIDEND_WINDOWS.map((k) => `${OS}DividendInc.DateRange.${k}`)]],
+    [OS + 'FAPTotal_Dummy1', [ID.otherSources, OS + 'OthSrcNatureDesc', OS + 'OthSrcOthAmount', OS + 'DeductionUs57iia_Dummy1']],
+  ],
+  run(v, changed) {
+    for (const row of v.rows(ID.otherSources)) {
+      const nature = rowText(row, 'OthSrcNatureDesc');
+      if (nature === 'DIV') {
+        const sum = DIVIDEND_WINDOWS.reduce((s, k) => s + rowNum(row, `DividendInc.DateRange.${k}`), 0);
+        if (setIn(row, 'OthSrcOthAmount', sum)) changed.add(ID.otherSources);
+      } else if (nature === 'FAP') {
+        setIn(row, 'FAPTotal_Dummy1', rowNum(row, 'OthSrcOthAmount') - rowNum(row, 'DeductionUs57iia_Dummy1'));
+      }
+    }
+  },
+};
+
+const G80 = DONATION_IDS.g80Rows + '.';
+const GGA = DONATION_IDS.ggaRows + '.';
+const GGC = DONATION_IDS.ggcRows + '.';
+const G80_IN = [DONATION_IDS.g80Rows, G80 + 'DonationType_Dummy1', G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode', ID.gti];
+const GGA_IN = [DONATION_IDS.ggaRows, GGA + 'Grp2.DonationAmtCash', GGA + 'Grp2.DonationAmtOtherMode', ID.gti];
+const GGC_IN = [DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode', ID.gti];
+
+const donationGroup: RowGroup = {
+  outputs: [
+    ...['QualifyingLimit_Dummy1', 'DonationEntitled_Dummy1', 'GrpAmt.DonationAmt', 'GrpAmt.EligibleDonationAmt'].map((k) => [G80 + k, G80_IN] as const),
+    ...['Grp2.DonationAmt', 'Grp2.EligibleDonationAmt'].map((k) => [GGA + k, GGA_IN] as const),
+    ...['ContributionAmountGrp.DonationAmt', 'ContributionAmountGrp.EligibleDonationAmt'].map((k) => [GGC + k, GGC_IN] as const),
+  ],
+  run(v, changed) {
+    const gti = Math.max(0, v.num(ID.gti));
+    for (const row of v.rows(DONATION_IDS.g80Rows)) {
+      const type = rowText(row, 'DonationType_Dummy1');
+      const cash = rowNum(row, 'GrpAmt.DonationAmtCash');
+      const other = rowNum(row, 'GrpAmt.DonationAmtOtherMode');
+      let c = setIn(row, 'QualifyingLimit_Dummy1', type === '100Y' || type === '50Y' ? 'Y' : 'N');
+      c = setIn(row, 'DonationEntitled_Dummy1', donationFactor(type) === 1 ? '100' : '50') || c;
+      c = setIn(row, 'GrpAmt.DonationAmt', cash + other) || c;
+      c = setIn(row, 'GrpAmt.EligibleDonationAmt', eligible80GRow(type, cash, other, gti)) || c;
+      if (c) changed.add(DONATION_IDS.g80Rows);
+    }
+    for (const row of v.rows(DONATION_IDS.ggaRows)) {
+      const cash = rowNum(row, 'Grp2.DonationAmtCash');
+      const other = rowNum(row, 'Grp2.DonationAmtOtherMode');
+      let c = setIn(row, 'Grp2.DonationAmt', cash + other);
+      c = setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gti)) || c;
+      if (c) changed.add(DONATION_IDS.ggaRows);
+    }
+    for (const row of v.rows(DONATION_IDS.ggcRows)) {
+      const r = contributions80GGC([row], gti);
+      let c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
+      c = setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
+      if (c) changed.add(DONATION_IDS.ggcRows);
+    }
+  },
+};
+
+const D80_IN = [
+  'SeniorCitizenFlag', 'ParentsSeniorCitizenFlag', 'HealthInsPremSlfFam', 'PrevHlthChckUpSlfFam', 'HlthInsPremSlfFamSrCtzn',
+  'PrevHlthChckUpSlfFamSrCtzn', 'MedicalExpSlfFamSrCtzn', 'HlthInsPremParents', 'PrevHlthChckUpParents', 'HlthInsPremParentsSrCtzn',
+  'PrevHlthChckUpParentsSrCtzn', 'MedicalExpParentsSrCtzn',
+].map((k) => D80 + k);
+
+// 80D sub-totals; the eligible amount is the claimed 80D.
+const health80DGroup: RowGroup = {
+  outputs: [
+    ...['SelfAndFamily', 'SelfAndFamilySeniorCitizen', 'Parents', 'ParentsSeniorCitizen', 'EligibleAmountOfDedn'].map(
+      (k) => [D80 + k, [...D80_IN, ID.gti]] as const,
+    ),
+    [ID.via + 'Sec80D.UsrSection80D', [...D80_IN, ID.gti, ID.regime]],
+  ],
+  run(v, changed) {
+    const d = health80D({
+      selfFlag: v.text(D80 + 'SeniorCitizenFlag'),
+      parentsFlag: v.text(D80 + 'ParentsSeniorCitizenFlag'),
+      selfPremium: v.num(D80 + 'HealthInsPremSlfFam'),
+      selfCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFam'),
+      selfSrPremium: v.num(D80 + 'HlthInsPremSlfFamSrCtzn'),
+      selfSrCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFamSrCtzn'),
+      selfSrMedical: v.num(D80 + 'MedicalExpSlfFamSrCtzn'),
+      parentsPremium: v.num(D80 + 'HlthInsPremParents'),
+      parentsCheckUp: v.num(D80 + 'PrevHlthChckUpParents'),
+      parentsSrPremium: v.num(D80 + 'HlthInsPremParentsSrCtzn'),
+      parentsSrCheckUp: v.num(D80 + 'PrevHlthChckUpParentsSrCtzn'),
+      parentsSrMedical: v.num(D80 + 'MedicalExpParentsSrCtzn'),
+      gti: v.num(ID.gti),
+    });
+    put(v, changed, D80 + 'SelfAndFamily', d.selfAndFamily);
+    put(v, changed, D80 + 'SelfAndFamilySeniorCitizen', d.selfAndFamilySenior);
+    put(v, changed, D80 + 'Parents', d.parents);
+    put(v, changed, D80 + 'ParentsSeniorCitizen', d.parentsSenior);
+    put(v, changed, D80 + 'EligibleAmountOfDedn', d.eligible);
+    put(v, changed, ID.via + 'Sec80D.UsrSection80D', regimeOf(v) === 'new' ? 0 : d.eligible);
+  },
+};
+
+/** The row computation in order: each part reads only what earlier parts (or the inputs) settled. */
+export const ROW_GROUPS: readonly RowGroup[] = [hraGroup, allowanceGroup, propertyGroup, otherSourcesGroup, donationGroup, health80DGroup];
+
 /** Writes the row-level results into `v`; returns the ids whose rows or values changed. */
 export function computeRows(v: MapValues): string[] {
-  const changed = new Set<string>();
-  const put = (id: string, value: number) => {
-    if (v.data.get(id) !== value) {
-      v.set(id, value);
-      changed.add(id);
-    }
-  };
-
-  // 10(13A): salary for the computation and the exempt amount.
-  const basicDA = v.num(HRA + 'BasicSalary') + v.num(HRA + 'DearnessAllwnc');
-  put(HRA + 'DtlsSalUsSec171', basicDA);
-  put(HRA + 'ActlRentPaid10Per', Math.max(0, roundToRupee(v.num(HRA + 'ActlRentPaid') - 0.1 * basicDA)));
-  const hra = hraExemption(v.num(HRA + 'ActlHRARecv'), v.num(HRA + 'ActlRentPaid'), basicDA, v.num(HRA + 'Sal40Or50Per'));
-  put(HRA + 'EligbleExmpAllwncUs13A', hra);
-
-  for (const row of v.rows(ID.allowances)) {
-    if (setIn(row, 'SalOthAmount', allowanceAmount(v, row, hra))) changed.add(ID.allowances);
-  }
-
-  // House property: the loan interest total first, then the row's amounts.
-  const props = v.rows(ID.properties);
-  for (const row of props) {
-    const loans = rowValue(row, 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls');
-    if (Array.isArray(loans) && setIn(row, 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', sumRows(loans as Row[], 'InterestUs24B'))) {
-      changed.add(ID.properties);
-    }
-    if (rowText(row, 'PropCoOwnedFlg') !== 'YES' && setIn(row, 'AsseseeShareProperty', 100)) changed.add(ID.properties);
-  }
-  propertyIncomes(v).forEach((p, i) => {
-    const row = props[i];
-    const rent = rowNum(row, 'Rentdetails.AnnualLetableValue');
-    const unrealised = Math.max(0, rowNum(row, 'Rentdetails.RentNotRealized')) + Math.max(0, rowNum(row, 'Rentdetails.LocalTaxes'));
-    const results: Array<[string, number]> = [
-      ['Rentdetails.TotalUnrealizedAndTax', rowText(row, 'IfLetOut') === 'S' ? 0 : unrealised],
-      ['Rentdetails.BalanceALV', rowText(row, 'IfLetOut') === 'S' ? 0 : Math.max(0, rent - unrealised)],
-      ['Rentdetails.AnnualOfPropOwned', p.annualValueOwned],
-      ['Rentdetails.ThirtyPercentOfBalance', p.thirtyPercent],
-      ['Rentdetails.IntOnBorwCap', p.interest],
-      ['Rentdetails.TotalDeduct', Math.max(0, p.thirtyPercent) + Math.max(0, p.interest)],
-      ['Rentdetails.IncomeOfHP', p.incomeOfHP],
-    ];
-    for (const [rel, x] of results) if (setIn(row, rel, x)) changed.add(ID.properties);
-  });
-
-  // The dividend row's amount is the sum of its windows; a family-pension row shows its net.
-  for (const row of v.rows(ID.otherSources)) {
-    const nature = rowText(row, 'OthSrcNatureDesc');
-    if (nature === 'DIV') {
-      const sum = DIVIDEND_WINDOWS.reduce((s, k) => s + rowNum(row, `DividendInc.DateRange.${k}`), 0);
-      if (setIn(row, 'OthSrcOthAmount', sum)) changed.add(ID.otherSources);
-    } else if (nature === 'FAP') {
-      setIn(row, 'FAPTotal_Dummy1', rowNum(row, 'OthSrcOthAmount') - rowNum(row, 'DeductionUs57iia_Dummy1'));
-    }
-  }
-
-  // Donation rows.
-  const gti = Math.max(0, v.num(ID.gti));
-  for (const row of v.rows(DONATION_IDS.g80Rows)) {
-    const type = rowText(row, 'DonationType_Dummy1');
-    const cash = rowNum(row, 'GrpAmt.DonationAmtCash');
-    const other = rowNum(row, 'GrpAmt.DonationAmtOtherMode');
-    let c = setIn(row, 'QualifyingLimit_Dummy1', type === '100Y' || type === '50Y' ? 'Y' : 'N');
-    c = setIn(row, 'DonationEntitled_Dummy1', donationFactor(type) === 1 ? '100' : '50') || c;
-    c = setIn(row, 'GrpAmt.DonationAmt', cash + other) || c;
-    c = setIn(row, 'GrpAmt.EligibleDonationAmt', eligible80GRow(type, cash, other, gti)) || c;
-    if (c) changed.add(DONATION_IDS.g80Rows);
-  }
-  for (const row of v.rows(DONATION_IDS.ggaRows)) {
-    const cash = rowNum(row, 'Grp2.DonationAmtCash');
-    const other = rowNum(row, 'Grp2.DonationAmtOtherMode');
-    let c = setIn(row, 'Grp2.DonationAmt', cash + other);
-    c = setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gti)) || c;
-    if (c) changed.add(DONATION_IDS.ggaRows);
-  }
-  for (const row of v.rows(DONATION_IDS.ggcRows)) {
-    const r = contributions80GGC([row], gti);
-    let c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
-    c = setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
-    if (c) changed.add(DONATION_IDS.ggcRows);
-  }
-
-  // 80D sub-totals; the eligible amount is the claimed 80D.
-  const d = health80D({
-    selfFlag: v.text(D80 + 'SeniorCitizenFlag'),
-    parentsFlag: v.text(D80 + 'ParentsSeniorCitizenFlag'),
-    selfPremium: v.num(D80 + 'HealthInsPremSlfFam'),
-    selfCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFam'),
-    selfSrPremium: v.num(D80 + 'HlthInsPremSlfFamSrCtzn'),
-    selfSrCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFamSrCtzn'),
-    selfSrMedical: v.num(D80 + 'MedicalExpSlfFamSrCtzn'),
-    parentsPremium: v.num(D80 + 'HlthInsPremParents'),
-    parentsCheckUp: v.num(D80 + 'PrevHlthChckUpParents'),
-    parentsSrPremium: v.num(D80 + 'HlthInsPremParentsSrCtzn'),
-    parentsSrCheckUp: v.num(D80 + 'PrevHlthChckUpParentsSrCtzn'),
-    parentsSrMedical: v.num(D80 + 'MedicalExpParentsSrCtzn'),
-    gti: v.num(ID.gti),
-  });
-  put(D80 + 'SelfAndFamily', d.selfAndFamily);
-  put(D80 + 'SelfAndFamilySeniorCitizen', d.selfAndFamilySenior);
-  put(D80 + 'Parents', d.parents);
-  put(D80 + 'ParentsSeniorCitizen', d.parentsSenior);
-  put(D80 + 'EligibleAmountOfDedn', d.eligible);
-  put(ID.via + 'Sec80D.UsrSection80D', regimeOf(v) === 'new' ? 0 : d.eligible);
+  const changed: Changed = new Set();
+  for (const g of ROW_GROUPS) g.run(v, changed);
   return [...changed];
 }

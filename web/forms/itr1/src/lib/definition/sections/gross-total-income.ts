@@ -160,4 +160,22 @@ export const MESSAGES_Gross_Total_Income: Record<string, FieldMessagesSpec> = {
   'ITR1_IncomeDeductions.Exempt_Income.ExemptIncAgriOthUs10Dtls.OthAmount': { b: { 0: 'Please enter Amount of exempt income' } },
   'ITR1_IncomeDeductions.LTCG112A.TotSaleCnsdrn': { b: { 0: '"Please fill Total sale consideration"' } },
   'ITR1_IncomeDeductions.LTCG112A.TotCstAcqisn': { b: { 0: '"Please fill Total cost of acquisition"' } },
+  'ITR1_IncomeDeductions.Income_From_Salary.EntertainmentAlw16ii': {
+    v: ['Deduction of Entertainment allowance u/s 16(ii) can not exceed 1/5th of Salary as per section 17(1) or Rs. 5,000 whichever is lower'],
+  },
+  'ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.Sal40Or50Per': {
+    v: ['The value in this Field 6 ""50% /40% of salary (C)"" shall not be more than 50% of Field 4 ""Details of Salary as per Section 17(1)""'],
+  },
+  'ITR1_IncomeDeductions.Income_From_OS.OthersIncDtlsOthSrc.DeductionUs57iia_Dummy1': {
+    v: [
+      'Deduction u/s 57(iia) cannot exceed lower of 1/3rd of Family pension or Rs. 15,000',
+      'Deduction u/s 57(iia) cannot exceed lower of 1/3rd of Family pension or Rs. 25,000',
+    ],
+  },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.AsseseeShareProperty': { v: ['Your percentage of share in co-owned property cannot be zero'] },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.Rentdetails.AnnualLetableValue': {
+    v: ['If "Type of House Property" is "Let Out/ Deemed Let Out" then"Gross rent received/ receivable/ lettable value during the year should be more than zero"'],
+  },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.Rentdetails.RentNotRealized': { v: ['Rent not realized cannot exceed Gross rent received or receivable or letable value in schedule HP'] },
+  'ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.Rentdetails.LocalTaxes': { v: ['Tax paid to local authorities can be claimed only if income from house property is declared in schedule HP'] },
 };

@@ -308,7 +308,10 @@ export const MESSAGES_Total_Deductions: Record<string, FieldMessagesSpec> = {
   [`${D}Sec80GGA.Schedule80GGACust.Schedule80GGATable.DonationDtlsSciRsrchRuralDev.AddressDetail.PinCode`]: {
     b: { 0: 'Please enter pin code of Donee', 1: 'Please enter a 6 digit valid Pin Code', 2: 'Please enter a 6 digit valid Pin Code', 3: 'Please enter a 6 digit valid Pin Code' },
   },
-  [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.DonationDate`]: { b: { 0: 'please select "date"' } },
+  [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.DonationDate`]: {
+    b: { 0: 'please select "date"' },
+    v: ["The date can't be before 01/04/2025", "The date can't be after 31/03/2026"],
+  },
   [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.PoliticalPartyName`]: { b: { 0: 'Please enter name of Political Party in schedule 80GGC' } },
   [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.PoliticalPartyPAN`]: { b: { 0: 'Please enter PAN of  Political Party in schedule 80GGC' } },
   [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.TransactionRefNum`]: {
@@ -320,5 +323,18 @@ export const MESSAGES_Total_Deductions: Record<string, FieldMessagesSpec> = {
   },
   [`${D}Sec80GGC.Schedule80GGC.Schedule80GGCDetails.ContributionAmountGrp.DonationAmtOtherMode`]: {
     b: { 0: 'Enter the amount of contribution either in field "contribution in cash" or "contribution in other mode"' },
+  },
+  ...Object.fromEntries(
+    ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map((k) => [
+      `${D}Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.${k}`,
+      { v: ['Amount of preventive health check up claimed for self and family and/or parents cannot exceed Rs. 5000'] },
+    ]),
+  ),
+  [`${D}Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.SeniorCitizenFlag`]: {
+    v: ['If Self and Family is a senior citizen then Parents cannot be Non Senior Citizen.'],
+    w: ['You are not a senior citizen as per the date of birth. Please choose Yes option only if your spouse is a senior citizen'],
+  },
+  [`${D}Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.ParentsSeniorCitizenFlag`]: {
+    v: ['If Self and Family is a senior citizen then Parents cannot be Non Senior Citizen.'],
   },
 };

@@ -1,0 +1,114 @@
+// Change and save checks of the computed sections whose limits depend on
+// other amounts (the fixed limits are the fields' ranges).
+import { ID } from './ids';
+import { regimeOf } from './context';
+import { totalIncomeTooHigh } from './tax';
+import { err, getError, num, rowOf, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { valuesOfRecord } from './values';
+
+const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
+const HRA = SAL + 'ScheduleEA10_13A.';
+const FAMILY_PENSION = ID.otherSources + '.DeductionUs57iia_Dummy1';
+const D80 = ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
+const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map((k) => D80 + k);
+
+/** field key -> the keys its checks read (the table's AffectedIDs are the inverse). */
+const SELF_FLAG = D80 + 'SeniorCitizenFlag';
+const PARENTS_FLAG = D80 + 'ParentsSeniorCitizenFlag';
+const GGC_DATE = ID.via + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.DonationDate';
+// Born after this day: below 60 at the end of the year.
+const SENIOR_BORN_BY = '1966-04-01';
+
+const HP = ID.properties + '.';
+const RENT = HP + 'Rentdetails.AnnualLetableValue';
+
+export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
+  [HP + 'AsseseeShareProperty']: [HP + 'PropCoOwnedFlg'],
+  [RENT]: [HP + 'IfLetOut'],
+  [HP + 'Rentdetails.RentNotRealized']: [RENT],
+  [HP + 'Rentdetails.LocalTaxes']: [RENT],
+  [SELF_FLAG]: [PARENTS_FLAG, ID.dob],
+  [PARENTS_FLAG]: [SELF_FLAG],
+  [SAL + 'EntertainmentAlw16ii']: [ID.salary],
+  [HRA + 'Sal40Or50Per']: [HRA + 'DtlsSalUsSec171'],
+  [FAMILY_PENSION]: [ID.otherSources + '.OthSrcOthAmount', ID.regime],
+  ...Object.fromEntries(CHECK_UPS.map((k) => [k, CHECK_UPS.filter((o) => o !== k)])),
+};
+
+export function computedSectionChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+  const n = (id: string) => num(ctx.getData(id));
+  const out: Record<string, RuleOverrides> = {
+    [SAL + 'EntertainmentAlw16ii']: {
+      checks: (e) => (num(e.value) > Math.min(5000, n(ID.salary) / 5) ? err(e.name, 1) : undefined),
+    },
+    [HRA + 'Sal40Or50Per']: {
+      checks: (e) => (num(e.value) > n(HRA + 'DtlsSalUsSec171') / 2 ? err(e.name, 1) : undefined),
+    },
+    [FAMILY_PENSION]: {
+      checks: (e) => {
+        const row = rowOf(e.name, ID.otherSources);
+        if (!row) return undefined;
+        // A third of the pension, with a rupee's leeway for the rounding; the cap by regime.
+        const old = regimeOf(valuesOfRecord({ getJsonDataByKey: ctx.getData })) === 'old';
+        const limit = Math.min(old ? 15000 : 25000, n(`${row}.OthSrcOthAmount`) / 3 + 1);
+        return num(e.value) > limit ? err(e.name, old ? 1 : 2) : undefined;
+      },
+    },
+    [ID.totalIncome]: {
+      saveValidation: (e) => (totalIncomeTooHigh(valuesOfRecord({ getJsonDataByKey: ctx.getData })) ? getError(e.name, 1) : ''),
+    },
+  };
+  // 234A, 234B and 234F may be typed over on a return under 139(1) or 139(4):
+  // the change check marks the override, the save check keeps the amount.
+  for (const [id, key] of [[ID.int234A, '234A'], [ID.int234B, '234B'], [ID.fee234F, '234F']] as const) {
+    out[id] = {
+      isEditable: () => [11, 12].includes(n(ID.returnSection)),
+      checks: () => {
+        ctx.globals.set(`${key}Updated`, true);
+        return undefined;
+      },
+      saveValidation: (e) => {
+        if (ctx.globals.get(`${key}Updated`) === true) ctx.globals.set(`${key}New`, num(e.value));
+        return '';
+      },
+    };
+  }
+  out[SELF_FLAG] = {
+    checks: (e) => {
+      if (str(e.value) !== 'Y') return undefined;
+      if (str(ctx.getData(PARENTS_FLAG)) === 'N') return err(e.name, 1);
+      const dob = str(ctx.getData(ID.dob));
+      return dob > SENIOR_BORN_BY ? warn(e.name, 1) : undefined;
+    },
+  };
+  out[PARENTS_FLAG] = {
+    checks: (e) => (str(e.value) === 'N' && str(ctx.getData(SELF_FLAG)) === 'Y' ? err(e.name, 1) : undefined),
+  };
+  // Contributions count in the previous year only.
+  out[GGC_DATE] = {
+    checks: (e) => (str(e.value) < '2025-04-01' ? err(e.name, 1) : str(e.value) > '2026-03-31' ? err(e.name, 2) : undefined),
+  };
+  // House property, cell by cell of the same row.
+  const inRow = (id: string, rel: string) => {
+    const row = rowOf(id, ID.properties);
+    return row ? ctx.getData(`${row}.${rel}`) : '';
+  };
+  out[HP + 'AsseseeShareProperty'] = {
+    checks: (e) => (str(inRow(e.name, 'PropCoOwnedFlg')) === 'YES' && num(e.value) === 0 ? err(e.name, 1) : undefined),
+  };
+  out[RENT] = {
+    checks: (e) => (['L', 'D'].includes(str(inRow(e.name, 'IfLetOut'))) && num(e.value) <= 0 ? err(e.name, 1) : undefined),
+  };
+  out[HP + 'Rentdetails.RentNotRealized'] = {
+    checks: (e) => (num(e.value) > num(inRow(e.name, 'Rentdetails.AnnualLetableValue')) ? err(e.name, 1) : undefined),
+  };
+  out[HP + 'Rentdetails.LocalTaxes'] = {
+    checks: (e) => (num(e.value) > 0 && num(inRow(e.name, 'Rentdetails.AnnualLetableValue')) <= 0 ? err(e.name, 1) : undefined),
+  };
+  for (const k of CHECK_UPS) {
+    out[k] = {
+      checks: (e) => (num(e.value) + CHECK_UPS.filter((o) => o !== k).reduce((s, o) => s + n(o), 0) > 5000 ? err(e.name, 1) : undefined),
+    };
+  }
+  return out;
+}
