@@ -1,0 +1,3 @@
+export * from './csv-import';
+export * from './table-rows';
+export * from './dialogs';
