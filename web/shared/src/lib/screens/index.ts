@@ -1,3 +1,5 @@
 export * from './csv-import';
 export * from './table-rows';
 export * from './dialogs';
+export * from './key-filter';
+export * from './edit-screen';
