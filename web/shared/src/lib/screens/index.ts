@@ -3,3 +3,5 @@ export * from './table-rows';
 export * from './dialogs';
 export * from './key-filter';
 export * from './edit-screen';
+export * from './screen-texts';
+export * from './ui';
