@@ -5,3 +5,4 @@ export * from './key-filter';
 export * from './edit-screen';
 export * from './screen-texts';
 export * from './ui';
+export * from './dom-page';
