@@ -6,3 +6,4 @@ export * from './message-toast2.component';
 export * from './error-table-dialog.component';
 export * from './screen-dialogs.service';
 export * from './orvane-screens.module';
+export * from './edit-screen-base';
