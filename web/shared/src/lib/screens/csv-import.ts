@@ -97,9 +97,9 @@ export function applyCsv(fields: FieldTable, record: ReturnRecord, tableId: stri
   return true;
 }
 
-/** Toasts an import gives: header mismatches as errors, skipped lines as one warning. */
+/** Toasts an import gives: one error per missing header column, one warning per skipped line. */
 export function csvToasts(result: CsvImportResult): Array<{ message: string; icon: 'error' | 'warning' }> {
   const out: Array<{ message: string; icon: 'error' | 'warning' }> = result.headerMismatches.map(() => ({ message: CSV_HEADER_MISMATCH, icon: 'error' }));
-  if (result.ok && result.skippedLines.length > 0) out.push({ message: CSV_ROW_SKIP, icon: 'warning' });
+  if (result.ok) for (const _ of result.skippedLines) out.push({ message: CSV_ROW_SKIP, icon: 'warning' });
   return out;
 }
