@@ -1,6 +1,7 @@
 // The shared return-form engine.
 export * from './lib/engine';
 export * from './lib/engine/services';
+export * from './lib/screens';
 export * from './lib/tax';
 export * from './lib/bridge/host-bridge.service';
 export * from './lib/bridge/text-base64';

@@ -13,6 +13,7 @@ import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
 import { orvaneSharedRoutes } from './orvane-shared-routes';
 import { ORVANE_DATE_FORMATS } from './date-formats';
+import { OrvaneScreensModule } from '../screens/ui/orvane-screens.module';
 
 // What the shell's root module takes from the engine: the environment and the
 // page-wide services, without the engine's pages and routes.
@@ -22,8 +23,8 @@ export class OrvaneSharedRootModule {}
 // The engine module, mounted by the shell under its route.
 @NgModule({
   declarations: [OrvaneSharedComponent, BlankPageComponent],
-  imports: [CommonModule, RouterModule.forChild(orvaneSharedRoutes), TranslatePipe],
-  exports: [OrvaneSharedComponent, BlankPageComponent, TranslatePipe],
+  imports: [CommonModule, RouterModule.forChild(orvaneSharedRoutes), TranslatePipe, OrvaneScreensModule],
+  exports: [OrvaneSharedComponent, BlankPageComponent, TranslatePipe, OrvaneScreensModule],
   providers: [
     // The engine's own translator over the year's and the current form's files.
     provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' }),

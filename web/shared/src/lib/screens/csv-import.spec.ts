@@ -1,0 +1,64 @@
+import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP } from './csv-import';
+import { screensEngine, TABLE } from './screens-fixture';
+
+const COLS = ['Name', 'Value', 'Kind'];
+const HEADER = '"Name","Value","Kind",';
+
+describe('CSV import', () => {
+  const cases: Array<{ name: string; text: string; ok: boolean; rows: number; skipped?: number[]; errors?: Array<[number, number]>; mismatches?: number }> = [
+    { name: 'LF ends', text: `${HEADER}\nAnil,10,A\nBina,20,B`, ok: true, rows: 2 },
+    { name: 'CR LF ends give ignored empty lines', text: `${HEADER}\r\nAnil,10,A\r\nBina,20,B\r\n`, ok: true, rows: 2 },
+    { name: 'one cell too many is skipped, later line numbers count it', text: `${HEADER}\nAnil,10,A,x\nBina,-5,B`, ok: false, rows: 1, skipped: [2], errors: [[2, 3]] },
+    { name: '"12,5" splits into two cells', text: `${HEADER}\nAnil,12,5,A\nBina,1,A`, ok: true, rows: 1, skipped: [2] },
+    { name: 'a quoted cell keeps its quotes and is checked with them', text: `${HEADER}\n"Anil",1,A`, ok: false, rows: 1, errors: [[1, 2]] },
+    { name: 'header in another order with extra columns passes', text: `Extra,"Kind","Value","Name",\nAnil,1,A`, ok: true, rows: 1 },
+    { name: 'header missing a column is refused', text: `"Name","Kind",\nAnil,1,A`, ok: false, rows: 1, mismatches: 1 },
+    { name: 'empty cells pass', text: `${HEADER}\n,,`, ok: true, rows: 1 },
+  ];
+  it.each(cases)('$name', (c) => {
+    const eng = screensEngine();
+    const r = checkCsv(eng.fields, TABLE, COLS, c.text)!;
+    expect(r.ok).toBe(c.ok);
+    expect(r.rows.length).toBe(c.rows);
+    expect(r.skippedLines).toEqual(c.skipped ?? []);
+    expect(r.errors.map((e) => [e.CNo, e.RNo])).toEqual(c.errors ?? []);
+    expect(r.headerMismatches.length).toBe(c.mismatches ?? 0);
+    r.errors.forEach((e) => expect(e.err[0]).not.toBe(''));
+  });
+
+  it('ends silently with fewer than two lines', () => {
+    expect(checkCsv(screensEngine().fields, TABLE, COLS, HEADER)).toBeNull();
+  });
+
+  it('a clean file replaces the stored table, also with fewer rows; empty numbers become 0', () => {
+    const eng = screensEngine();
+    for (let i = 0; i < 3; i++) eng.record.setJsonDataByKey(`${TABLE}.${i}.Name`, `Old`);
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\r\nNew,,A\r\nbad,row\r\n`)!;
+    expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(true);
+    expect(eng.record.getJsonDataByKey(TABLE)).toEqual([{ Name: 'New', Value: 0, Kind: 'A' }]);
+    expect(csvToasts(r)).toEqual([{ message: CSV_ROW_SKIP, icon: 'warning' }]);
+  });
+
+  it('a failing cell leaves the stored table as it was', () => {
+    const eng = screensEngine();
+    eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nNew,5000,A`)!;
+    expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
+    expect(r.errors).toEqual([{ CNo: 2, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }] }]);
+  });
+
+  it('header mismatches toast once per missing column', () => {
+    const r = checkCsv(screensEngine().fields, TABLE, COLS, `Foo\nA,1,A`)!;
+    expect(csvToasts(r)).toEqual(COLS.map(() => ({ message: CSV_HEADER_MISMATCH, icon: 'error' })));
+  });
+
+  it('template is the quoted header only, quotes doubled, each name followed by a comma', () => {
+    const eng = screensEngine();
+    expect(csvTemplate(eng.fields, TABLE, COLS)).toBe(HEADER);
+    eng.fields.get(`${TABLE}.Name`)!.FieldName = 'Name "as" given';
+    expect(csvTemplate(eng.fields, TABLE, ['Name'])).toBe('"Name ""as"" given",');
+    expect(csvTemplateName(eng.fields, TABLE)).toBe('Rows_template.csv');
+  });
+});

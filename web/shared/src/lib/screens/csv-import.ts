@@ -1,0 +1,105 @@
+// CSV import, export and templates of bulk tables. Cells are split at every
+// comma with no quoting, exactly as the templates are read by users' sheets.
+// Pure: the screen supplies the field table, the record and its toasts.
+
+import { BasicResult, checkBasic } from '../engine/messages';
+import { ReturnRecord } from '../engine/record';
+import { FieldTable } from '../engine/types';
+
+export interface CsvErrorRow {
+  /** Column position from 1. */
+  CNo: number;
+  /** Line number, the header being 1. */
+  RNo: number;
+  err: BasicResult;
+}
+
+/** Screen's column table: table id to column paths relative to a row. */
+export type CsvColumnTable = Record<string, string[]>;
+
+export interface CsvImportResult {
+  ok: boolean;
+  /** Header columns whose names are missing (one toast each). */
+  headerMismatches: string[];
+  errors: CsvErrorRow[];
+  /** Accepted rows, cells in column order. */
+  rows: string[][];
+  /** Lines skipped for a wrong cell count. */
+  skippedLines: number[];
+}
+
+export const CSV_HEADER_MISMATCH = 'common.errors.csv_header_mismatch';
+export const CSV_ROW_SKIP = 'common.errors.csv_row_skip';
+
+/** Cut at every CR and every LF; a CR LF ending gives an empty line that is ignored later. */
+export function splitCsvLines(text: string): string[] {
+  return text.split(/\r|\n/);
+}
+
+export function columnName(fields: FieldTable, tableId: string, column: string): string {
+  return fields.get(`${tableId}.${column}`)?.FieldName ?? column;
+}
+
+/** Header only: each name quoted (quotes doubled) and followed by a comma, no line break. */
+export function csvTemplate(fields: FieldTable, tableId: string, columns: string[]): string {
+  return columns.map((c) => `"${columnName(fields, tableId, c).replace(/"/g, '""')}",`).join('');
+}
+
+export function csvTemplateName(fields: FieldTable, tableId: string): string {
+  return `${fields.get(tableId)?.FieldName ?? tableId.split('.').pop()}_template.csv`;
+}
+
+/** Checks a file's text; nothing is written. `null` when the file has fewer than two lines. */
+export function checkCsv(fields: FieldTable, tableId: string, columns: string[], text: string): CsvImportResult | null {
+  const lines = splitCsvLines(text);
+  if (lines.length < 2) return null;
+  const header = lines[0];
+  const headerMismatches = columns.filter((c) => !header.includes(columnName(fields, tableId, c)));
+  const errors: CsvErrorRow[] = [];
+  const rows: string[][] = [];
+  const skippedLines: number[] = [];
+  let lineNo = 2;
+  for (const line of lines.slice(1)) {
+    const cells = line.split(',');
+    if (cells.length === columns.length) {
+      const row = rows.length;
+      cells.forEach((cell, i) => {
+        if (cell === '') return;
+        const key = `${tableId}.${columns[i]}`;
+        const meta = fields.get(key);
+        if (!meta) return;
+        const id = `${tableId}.${row}.${columns[i]}`;
+        const err = checkBasic(fields, { id, name: id, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        if (err[0] !== '') errors.push({ CNo: i + 1, RNo: lineNo, err });
+      });
+      rows.push(cells);
+      lineNo++;
+    } else if (cells.length > 1) {
+      skippedLines.push(lineNo);
+      lineNo++;
+    }
+  }
+  return { ok: headerMismatches.length === 0 && errors.length === 0, headerMismatches, errors, rows, skippedLines };
+}
+
+/** Replaces the stored table by the checked rows; a refused result leaves it as it was. */
+export function applyCsv(fields: FieldTable, record: ReturnRecord, tableId: string, columns: string[], result: CsvImportResult): boolean {
+  if (!result.ok) return false;
+  record.deleteJSONDataBykey(tableId);
+  result.rows.forEach((cells, r) =>
+    cells.forEach((cell, i) => {
+      const t = fields.get(`${tableId}.${columns[i]}`)?.DataType;
+      const numeric = t === 'integer' || t === 'number';
+      const value = cell === '' ? (numeric ? 0 : '') : numeric ? Number(cell) : cell;
+      record.setJsonDataByKey(`${tableId}.${r}.${columns[i]}`, value);
+    }),
+  );
+  return true;
+}
+
+/** Toasts an import gives: one error per missing header column, one warning per skipped line. */
+export function csvToasts(result: CsvImportResult): Array<{ message: string; icon: 'error' | 'warning' }> {
+  const out: Array<{ message: string; icon: 'error' | 'warning' }> = result.headerMismatches.map(() => ({ message: CSV_HEADER_MISMATCH, icon: 'error' }));
+  if (result.ok) for (const _ of result.skippedLines) out.push({ message: CSV_ROW_SKIP, icon: 'warning' });
+  return out;
+}

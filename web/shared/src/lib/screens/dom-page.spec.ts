@@ -1,0 +1,40 @@
+import { DomPage } from './dom-page';
+import { EditScreenModel } from './edit-screen';
+import { screensEngine } from './screens-fixture';
+
+function form() {
+  const root = document.createElement('form');
+  root.innerHTML = `
+    <input id="Pg.Amount" name="Pg.Amount" class="amount" value="">
+    <div id="Pg.Amount_err"></div>
+    <input id="Pg.Pan" name="Pg.Pan" value="">
+    <div id="Pg.Pan_err"></div>
+    <output id="Pg.Total" name="Pg.Total"></output>
+    <output id="Pg.Note" name="Pg.Note" class="masked-output">xxxx 1234</output>`;
+  document.body.appendChild(root);
+  return root;
+}
+
+describe('edit screen over the DOM', () => {
+  it('change shows the message under the field, recomputes the page, and empty clears the message', () => {
+    const root = form();
+    const eng = screensEngine();
+    const page = new DomPage(root, (k) => `T(${k})`);
+    const model = new EditScreenModel(eng, { title: ' Fixture', pageKey: 'Pg', rootId: 'Pg', formId: 'Pg' }, { toast: () => {}, saveDraft: () => {}, confirmTile: () => {}, back: () => {} });
+    model.init();
+    (root.querySelector('[name="Pg.Pan"]') as HTMLInputElement).value = 'bad';
+    model.checkChange(page, { id: 'Pg.Pan', name: 'Pg.Pan', value: 'bad' });
+    expect(root.querySelector('[id="Pg.Pan_err"]')!.textContent).toBe('T(common.errors.basic.3)');
+    model.checkChange(page, { id: 'Pg.Pan', name: 'Pg.Pan', value: '' });
+    expect(root.querySelector('[id="Pg.Pan_err"]')!.textContent).toBe('');
+
+    eng.record.setJsonDataByKey('Pg.Amount', 75);
+    model.checkChange(page, { id: 'Pg.Amount', name: 'Pg.Amount', value: '75' });
+    expect(root.querySelector('[name="Pg.Total"]')!.textContent).toBe('75');
+
+    const controls = page.controls();
+    expect(controls.find((c) => c.name === 'Pg.Note')).toMatchObject({ kind: 'output', masked: true });
+    expect(controls.find((c) => c.name === 'Pg.Amount')).toMatchObject({ kind: 'input', amount: true });
+    root.remove();
+  });
+});

@@ -1,0 +1,77 @@
+// The page adapter of edit screens over their form element: controls are
+// read from the DOM; verdicts go into each field's `<id>_err` holder.
+
+import { RuleVerdict } from '../engine/types';
+import { ControlKind } from '../engine/page-cycle';
+import { ScreenControl, ScreenPage } from './edit-screen';
+
+function kindOf(el: Element): ControlKind {
+  const tag = el.tagName.toLowerCase();
+  if (tag === 'select') return 'select';
+  if (tag === 'textarea') return 'textarea';
+  if (tag === 'fieldset') return 'fieldset';
+  if (tag === 'output') return 'output';
+  const type = (el.getAttribute('type') ?? 'text').toLowerCase();
+  if (type === 'radio' || type === 'checkbox' || type === 'hidden') return type;
+  if (el.classList.contains('date-input')) return 'date';
+  return 'input';
+}
+
+const valueOf = (el: Element) =>
+  el.tagName.toLowerCase() === 'output' ? (el.getAttribute('data-value') ?? el.textContent ?? '') : ((el as HTMLInputElement).value ?? '');
+
+/** Ids hold points, so they are matched as attribute values. */
+const byId = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
+
+export class DomPage implements ScreenPage {
+  constructor(
+    private root: HTMLElement,
+    /** Translates a verdict's key for the message holder. */
+    private translate: (key: string, params: Record<string, unknown>) => string = (k) => k,
+  ) {}
+
+  private elements(): Element[] {
+    return [...this.root.querySelectorAll('input[name], select[name], textarea[name], output[name], fieldset[name]')];
+  }
+
+  controls(): ScreenControl[] {
+    return this.elements().map((el) => ({
+      name: el.getAttribute('name')!,
+      kind: kindOf(el),
+      value: valueOf(el),
+      checked: (el as HTMLInputElement).checked,
+      disabled: (el as HTMLInputElement).disabled,
+      dataErr: el.getAttribute('data-err') === 'true',
+      masked: el.classList.contains('masked-output'),
+      amount: el.classList.contains('amount'),
+    }));
+  }
+
+  setData(id: string, value: unknown): void {
+    const v = value === undefined || value === null ? '' : String(value);
+    for (const el of this.elements().filter((e) => e.getAttribute('name') === id)) {
+      const kind = kindOf(el);
+      if (kind === 'output') el.textContent = v;
+      else if (kind === 'radio') (el as HTMLInputElement).checked = (el as HTMLInputElement).value === v;
+      else if (kind === 'checkbox') (el as HTMLInputElement).checked = v === 'true';
+      else (el as HTMLInputElement).value = v;
+    }
+  }
+
+  show(id: string, [err, warn, params]: RuleVerdict): void {
+    const holder = this.root.querySelector(byId(`${id}_err`));
+    if (!holder) return;
+    const key = err || warn;
+    holder.textContent = key ? this.translate(key, params) : '';
+    holder.setAttribute('data-type', err ? 'error' : warn ? 'warning' : 'error');
+    holder.classList.toggle('has-message', !!key);
+  }
+
+  clear(id: string): void {
+    this.setData(id, '');
+  }
+
+  focus(id: string): void {
+    (this.root.querySelector(byId(id)) as HTMLElement | null)?.focus();
+  }
+}

@@ -1,0 +1,127 @@
+import { EditScreenModel, ScreenControl, ScreenHooks, ScreenPage } from './edit-screen';
+import { screensEngine, TABLE } from './screens-fixture';
+import { RuleVerdict } from '../engine/types';
+import { ToastData } from './dialogs';
+
+function setup(controls: ScreenControl[], rows = 0) {
+  const eng = screensEngine();
+  for (let i = 0; i < rows; i++) {
+    eng.record.setJsonDataByKey(`${TABLE}.${i}.Name`, `r${i}`);
+    eng.record.setJsonDataByKey(`${TABLE}.${i}.Value`, 10 * (i + 1));
+  }
+  const shown = new Map<string, RuleVerdict>();
+  const toasts: ToastData[] = [];
+  const calls: string[] = [];
+  let focused = '';
+  const page: ScreenPage = {
+    controls: () => controls,
+    setData: (id, v) => controls.filter((c) => c.name === id).forEach((c) => (c.value = String(v))),
+    show: (id, v) => shown.set(id, v),
+    focus: (id) => (focused = id),
+  };
+  const hooks: ScreenHooks = {
+    toast: (t) => toasts.push(t),
+    saveDraft: () => calls.push('draft'),
+    confirmTile: (p) => calls.push(`tile:${p}`),
+    back: (p) => calls.push(`back:${p}`),
+  };
+  const model = new EditScreenModel(eng, { title: ' Fixture page', pageKey: 'Pg', rootId: 'Pg', formId: 'Pg', grids: [{ table: TABLE, ddColumns: ['Kind'] }] }, hooks);
+  model.init();
+  const ctl = (n: string) => controls.find((c) => c.name === n)!;
+  return { eng, model, page, shown, toasts, calls, ctl, focused: () => focused };
+}
+
+const pageControls = (): ScreenControl[] => [
+  { name: 'Pg.Amount', kind: 'input', value: '' },
+  { name: 'Pg.Pan', kind: 'input', value: '' },
+  { name: 'Pg.Note', kind: 'input', value: '' },
+  { name: 'Pg.Total', kind: 'output', value: '' },
+];
+
+describe('edit screen', () => {
+  it('a change shows its verdict under the field and as a toast; back to empty clears it', () => {
+    const { model, page, shown, toasts, ctl } = setup(pageControls());
+    ctl('Pg.Pan').value = 'abc';
+    model.checkChange(page, { id: 'Pg.Pan', name: 'Pg.Pan', value: 'abc' });
+    expect(shown.get('Pg.Pan')![0]).toBe('common.errors.basic.3');
+    expect(toasts).toEqual([{ message: 'common.errors.basic.3', icon: 'error' }]);
+    ctl('Pg.Pan').value = '';
+    model.checkChange(page, { id: 'Pg.Pan', name: 'Pg.Pan', value: '' });
+    expect(shown.get('Pg.Pan')).toEqual(['', '', {}]);
+  });
+
+  it('a valid change recomputes on the page', () => {
+    const { eng, model, page, ctl } = setup(pageControls());
+    eng.record.setJsonDataByKey('Pg.Amount', 40);
+    ctl('Pg.Amount').value = '40';
+    model.checkChange(page, { id: 'Pg.Amount', name: 'Pg.Amount', value: '40' });
+    expect(ctl('Pg.Total').value).toBe('40');
+  });
+
+  it('an invalid page is not saved and shows the mandatory message', () => {
+    const { eng, model, page, shown, calls } = setup(pageControls());
+    expect(model.saveData(page)).toBe(false);
+    expect(shown.get('Pg.Pan')![0]).toBe('common.errors.basic.0');
+    expect(calls).toEqual([]);
+    expect(eng.record.has('Pg.Amount')).toBe(false);
+  });
+
+  it('save deletes an optional empty field, never stores a masked text, saves the draft and confirms the tile', () => {
+    const controls = pageControls();
+    const { eng, model, page, calls, ctl } = setup(controls);
+    eng.record.setJsonDataByKey('Pg.Note', 'old');
+    ctl('Pg.Pan').value = 'ABCDE1234F';
+    ctl('Pg.Amount').value = '1,200';
+    ctl('Pg.Amount').amount = true;
+    ctl('Pg.Total').value = '1,200';
+    controls[controls.indexOf(ctl('Pg.Note'))] = { name: 'Pg.Note', kind: 'output', value: 'xxxx 1234', masked: true };
+    expect(model.saveData(page)).toBe(true);
+    expect(eng.record.getJsonDataByKey('Pg.Note')).toBe('old');
+    expect(eng.record.getJsonDataByKey('Pg.Amount')).toBe(1200);
+    expect(eng.record.getJsonDataByKey('Pg.Total')).toBe(1200);
+    expect(calls).toEqual(['tile:Pg', 'draft', 'back:Pg']);
+
+    const again = setup(pageControls());
+    again.eng.record.setJsonDataByKey('Pg.Note', 'old');
+    again.ctl('Pg.Pan').value = 'ABCDE1234F';
+    expect(again.model.saveData(again.page)).toBe(true);
+    expect(again.eng.record.has('Pg.Note')).toBe(false);
+  });
+
+  it('grid rows: add up to the capacity; saving with fewer rows shown trims the stored ones', () => {
+    const { eng, model, page, ctl } = setup(pageControls(), 3);
+    expect(model.isAddDisabled(TABLE)).toBe(true);
+    expect(model.addGridRow(TABLE)).toBe('');
+    expect(model.deleteGridRow(page, TABLE, 2, { event: 'false' })).toBe('');
+    expect(model.deleteGridRow(page, TABLE, 2, { event: 'true' })).toBe(`${TABLE}_add_another`);
+    expect(model.addGridRow(TABLE)).toBe(`${TABLE}.2`);
+    model.deleteGridRow(page, TABLE, 2, { event: 'true' });
+    ctl('Pg.Pan').value = 'ABCDE1234F';
+    expect(model.saveData(page)).toBe(true);
+    expect((eng.record.getJsonDataByKey(TABLE) as unknown[]).length).toBe(2);
+  });
+
+  it('deleting ticked rows 1 and 3 of 4 after confirmation leaves the former rows 0 and 2 and recomputes', () => {
+    const controls = [...pageControls(), ...[0, 1, 2, 3].map((i) => ({ name: `${TABLE}.${i}.Value`, kind: 'output' as const, value: String(10 * (i + 1)) }))];
+    const { eng, model, page, focused } = setup(controls, 4);
+    expect(model.deleteTicked(page, TABLE, [false, true, false, true], undefined)).toEqual([]);
+    expect(model.deleteTicked(page, TABLE, [false, true, false, true], { event: 'true' })).toEqual([3, 1]);
+    expect((eng.record.getJsonDataByKey(TABLE) as Array<{ Name: string }>).map((r) => r.Name)).toEqual(['r0', 'r2']);
+    expect(eng.record.getJsonDataByKey('Pg.Total')).toBe(40);
+    expect(focused()).toBe(`${TABLE}_add_another`);
+  });
+
+  it('CSV import through the screen: refused file keeps the table and returns errors; clean file replaces grid rows', () => {
+    const { eng, model, toasts } = setup(pageControls(), 2);
+    const cols = ['Name', 'Value', 'Kind'];
+    const bad = model.importCsv(TABLE, cols, '"Name","Value","Kind",\r\nX,9999,A\r\n');
+    expect(bad.imported).toBe(false);
+    expect(bad.errors.map((e) => [e.CNo, e.RNo])).toEqual([[2, 2]]);
+    expect((eng.record.getJsonDataByKey(TABLE) as unknown[]).length).toBe(2);
+    const good = model.importCsv(TABLE, cols, '"Name","Value","Kind",\r\nX,9,A\r\n');
+    expect(good.imported).toBe(true);
+    expect(model.selfArray.get(TABLE)!.rows).toEqual([{ Name: 'X', Value: 9, Kind: 'A' }]);
+    expect(toasts).toEqual([]);
+    expect(model.csvTemplateFile(TABLE, cols)).toEqual({ name: 'Rows_template.csv', text: '"Name","Value","Kind",', mime: 'text/csv' });
+  });
+});

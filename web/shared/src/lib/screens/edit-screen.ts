@@ -1,0 +1,206 @@
+// The behaviour every edit screen shares, over the engine and a page
+// adapter. A form's screen supplies only its literals (ScreenDef); the
+// Angular base component forwards its events here.
+
+import { FormEngine } from '../engine/engine';
+import { getMapKey } from '../engine/paths';
+import { pairsOf, FormulaPair } from '../engine/formulas';
+import { PageAdapter, PageControl, recomputeOnPage, validateSheet } from '../engine/page-cycle';
+import { FieldElement, RuleVerdict } from '../engine/types';
+import { deleteTickedRows, focusAfterDelete, GridRows, isAddDisabled, trimStoredRows } from './table-rows';
+import { isConfirmed, toastData, ToastData } from './dialogs';
+import { applyCsv, checkCsv, CsvErrorRow, csvTemplate, csvTemplateName, csvToasts } from './csv-import';
+
+export interface ScreenControl extends PageControl {
+  /** Shown masked: never written back. */
+  masked?: boolean;
+  /** Holds a grouped amount ("1,23,456"). */
+  amount?: boolean;
+}
+
+export interface ScreenPage extends PageAdapter {
+  controls(): ScreenControl[];
+  focus?(id: string): void;
+}
+
+export interface GridDef {
+  table: string;
+  ddColumns?: string[];
+}
+
+/** The per-screen literals. */
+export interface ScreenDef {
+  title: string;
+  pageKey: string;
+  rootId: string;
+  formId: string;
+  grids?: GridDef[];
+}
+
+export interface ScreenHooks {
+  toast(t: ToastData): void;
+  saveDraft(doc: unknown): void;
+  confirmTile(pageId: string): void;
+  back(pageId: string): void;
+}
+
+const NO_VERDICT: RuleVerdict = ['', '', {}];
+const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
+const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden', 'date', 'checkbox', 'radio']);
+
+export class EditScreenModel {
+  readonly selfArray = new Map<string, GridRows>();
+
+  constructor(
+    readonly engine: FormEngine,
+    readonly def: ScreenDef,
+    private hooks: ScreenHooks,
+  ) {}
+
+  init(): void {
+    this.engine.initFunction(this.def.pageKey);
+    for (const g of this.def.grids ?? []) {
+      const rows = this.engine.record.getJsonDataByKey(this.concreteId(g.table));
+      this.selfArray.set(g.table, new GridRows(Array.isArray(rows) ? rows : [], g.ddColumns ?? []));
+    }
+  }
+
+  /** An id with the page's key replaced by the root id (detail pages). */
+  concreteId(id: string): string {
+    const key = getMapKey(this.def.rootId);
+    return id.startsWith(key) && this.def.rootId !== key ? this.def.rootId + id.slice(key.length) : id;
+  }
+
+  getData(key: string): unknown {
+    return this.engine.record.getJsonDataByKey(key);
+  }
+
+  private rule(id: string) {
+    return this.engine.rules.get(getMapKey(id));
+  }
+
+  /**
+   * A control's change: its verdict under the field (and as a toast when it is
+   * an error), then the page's dependants recomputed from the page.
+   * An empty value clears the message; the mandatory message waits for Save.
+   */
+  checkChange(page: ScreenPage, elem: FieldElement): RuleVerdict {
+    const rule = this.rule(elem.name);
+    if (!rule) return NO_VERDICT;
+    let verdict = NO_VERDICT;
+    if (elem.value !== '') {
+      verdict = rule.changeValidation(elem);
+      if (verdict[0]) this.hooks.toast(toastData(verdict[0], 'error'));
+    }
+    page.show(elem.name, verdict);
+    if (!verdict[0]) recomputeOnPage(this.engine.formulaContext, page, pairsOf(this.engine.fields, elem.name), 1);
+    return verdict;
+  }
+
+  /** Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back. */
+  saveData(page: ScreenPage): boolean {
+    const ctx = this.engine.formulaContext;
+    if (!validateSheet(ctx, page)) return false;
+    const controls = page.controls().filter((c) => WRITTEN_KINDS.has(c.kind) && this.engine.fields.has(getMapKey(c.name)));
+    const pairs: FormulaPair[] = [];
+    const radios = new Map<string, string>();
+    for (const c of controls) {
+      if (c.kind !== 'checkbox' && c.kind !== 'radio') pairs.push(...pairsOf(this.engine.fields, c.name));
+      if (c.masked) continue;
+      if (c.kind === 'radio') {
+        if (!radios.has(c.name)) radios.set(c.name, '');
+        if (c.checked) radios.set(c.name, c.value);
+        continue;
+      }
+      const meta = this.engine.fields.get(getMapKey(c.name))!;
+      let v = c.kind === 'checkbox' ? String(!!c.checked) : c.value;
+      if (c.amount || (c.kind === 'output' && (meta.DataType === 'integer' || meta.DataType === 'number'))) v = v.replace(/,/g, '');
+      if (c.kind === 'hidden' && meta.DataType !== 'string' && v === 'NaN') v = '';
+      if (c.kind === 'date' && v === 'dd-mm-yyyy') v = '';
+      this.store(c.name, v, c.kind === 'select' && isSelectText(v));
+    }
+    for (const [name, v] of radios) this.store(name, v, false);
+    const shown = new Set(page.controls().map((c) => getMapKey(c.name)));
+    this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
+    for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);
+    this.hooks.confirmTile(this.def.formId);
+    this.hooks.saveDraft(this.engine.generateReturnDocument());
+    this.hooks.back(this.def.formId);
+    return true;
+  }
+
+  private store(id: string, value: string, selectText: boolean): void {
+    const elem = { id, name: id, value };
+    const optional = !this.rule(id)?.isMandatory(elem);
+    if (optional && (value === '' || selectText)) this.engine.record.deleteJSONDataBykey(id);
+    else this.engine.record.setJsonDataByKey(id, value);
+  }
+
+  /** Adds a grid row unless the table is full; returns its id or "". */
+  addGridRow(table: string): string {
+    const grid = this.selfArray.get(table);
+    if (!grid) return '';
+    const max = this.engine.fields.get(getMapKey(table))?.Max ?? 0;
+    const i = grid.add(max);
+    return i < 0 ? '' : `${table}.${i}`;
+  }
+
+  isAddDisabled(table: string): boolean {
+    const grid = this.selfArray.get(table);
+    const n = grid ? grid.length : ((this.getData(this.concreteId(table)) as unknown[] | undefined)?.length ?? 0);
+    return isAddDisabled(this.engine.fields, table, n);
+  }
+
+  /** Removes grid row `index` after a confirmation; returns the id to focus or "" when refused. */
+  deleteGridRow(page: ScreenPage, table: string, index: number, confirmation: unknown): string {
+    const grid = this.selfArray.get(table);
+    if (!isConfirmed(confirmation) || !grid || !grid.remove(index)) return '';
+    const focus = grid.length === 0 || index >= grid.length ? `${table}_add_another` : `${table}.${index}`;
+    page.focus?.(focus);
+    return focus;
+  }
+
+  /** Deletes the ticked stored rows after a confirmation, then recomputes what they fed. */
+  deleteTicked(page: ScreenPage, table: string, ticked: boolean[], confirmation: unknown): number[] {
+    if (!isConfirmed(confirmation)) return [];
+    const id = this.concreteId(table);
+    const before = ((this.getData(id) as unknown[] | undefined) ?? []).length;
+    const rowPrefix = (i: number) => `${id}.${i}.`;
+    const pairs: FormulaPair[] = [];
+    ticked.forEach((t, i) => {
+      if (!t) return;
+      for (const c of page.controls().filter((c) => c.name.startsWith(rowPrefix(i)))) {
+        pairs.push(...pairsOf(this.engine.fields, c.name).filter(([, dep]) => !dep.startsWith(getMapKey(table) + '.')));
+      }
+    });
+    const deleted = deleteTickedRows(this.engine.record, id, ticked);
+    this.engine.recompute(pairs);
+    page.focus?.(focusAfterDelete(table, deleted, before));
+    return deleted;
+  }
+
+  /**
+   * CSV import of a bulk table: refused files leave the table as it was and
+   * return their cell errors for the error dialog; a clean file replaces the
+   * table and the grid's working list.
+   */
+  importCsv(tableId: string, columns: string[], text: string): { imported: boolean; errors: CsvErrorRow[] } {
+    const result = checkCsv(this.engine.fields, tableId, columns, text);
+    if (!result) return { imported: false, errors: [] };
+    for (const t of csvToasts(result)) this.hooks.toast(t);
+    const imported = applyCsv(this.engine.fields, this.engine.record, tableId, columns, result);
+    if (imported) {
+      const grid = this.selfArray.get(tableId);
+      if (grid) {
+        const rows = this.engine.record.getJsonDataByKey(tableId);
+        this.selfArray.set(tableId, new GridRows(Array.isArray(rows) ? rows : [], grid.ddColumns));
+      }
+    }
+    return { imported, errors: result.errors };
+  }
+
+  /** The template file of a bulk table: name and text (header only). */
+  csvTemplateFile(tableId: string, columns: string[]): { name: string; text: string; mime: string } {
+    return { name: csvTemplateName(this.engine.fields, tableId), text: csvTemplate(this.engine.fields, tableId, columns), mime: 'text/csv' };
+  }
+}
