@@ -1,4 +1,4 @@
-import { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
+import { FileItrReturnsHomeComponent } from './home/file-itr-returns-home.component';
 import { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
 import { UploadItrJsonComponent } from './upload-itr-json.component';
 import { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
