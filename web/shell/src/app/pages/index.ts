@@ -1,5 +1,5 @@
 import { FileItrReturnsHomeComponent } from './home/file-itr-returns-home.component';
-import { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
+import { PreFilledDataRadioComponent } from './import/pre-filled-data-radio.component';
 import { UploadItrJsonComponent } from './import/upload-itr-json.component';
 import { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
 import { UploadPrefillJsonComponent } from './upload-prefill-json.component';
