@@ -1,6 +1,6 @@
-import { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
-import { PreFilledDataRadioComponent } from './pre-filled-data-radio.component';
-import { UploadItrJsonComponent } from './upload-itr-json.component';
+import { FileItrReturnsHomeComponent } from './home/file-itr-returns-home.component';
+import { PreFilledDataRadioComponent } from './import/pre-filled-data-radio.component';
+import { UploadItrJsonComponent } from './import/upload-itr-json.component';
 import { PanAndAyPreFillComponent } from './pan-and-ay-pre-fill.component';
 import { UploadPrefillJsonComponent } from './upload-prefill-json.component';
 import { EnterUseridForLoginComponent } from './enter-userid-for-login.component';
@@ -8,6 +8,7 @@ import { EnterPasswordForLoginComponent } from './enter-password-for-login.compo
 import { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
 import { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
 import { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
+import { DraftExistDialogComponent } from './import/draft-exist-dialog.component';
 
 export {
   FileItrReturnsHomeComponent,
@@ -34,4 +35,5 @@ export const SHELL_PAGES = [
   EnterOtpForLoginComponent,
   SelectModeOfCommunicationForOtpComponent,
   PreFilledDataDisplayComponent,
+  DraftExistDialogComponent,
 ];

@@ -1,0 +1,63 @@
+// Checks of a chosen return or pre-fill file, before anything of it is kept.
+import { panAndNameFromFormJson, validatePAN } from '../../services/session-record';
+
+export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;
+
+export const IMPORT_ERRORS = {
+  proper: 'common.errors.upload_proper_json',
+  notJson: 'common.errors.import_not_json',
+  tooLarge: 'common.errors.import_too_large',
+  invalidPan: 'common.errors.import_invalid_pan',
+} as const;
+
+export type ReturnCheck =
+  | { ok: true; formId: string; doc: any; pan: string; name: string }
+  | { ok: false; error: string };
+
+export type PrefillCheck = { ok: true; doc: any; pan: string } | { ok: false; error: string } | { ok: false; mismatch: true };
+
+const FORM_GROUP: Record<string, string> = {
+  ITR1: '1-4', ITR2: '1-4', ITR3: '1-4', ITR4: '1-4', ITR5: '5', ITR6: '6', ITR7: '7',
+};
+
+const isObject = (v: unknown): v is Record<string, any> => typeof v === 'object' && v !== null && !Array.isArray(v);
+
+function parse(text: string): { doc?: any; error?: string } {
+  if (!text) return { error: IMPORT_ERRORS.notJson };
+  try {
+    return { doc: JSON.parse(text) };
+  } catch {
+    return { error: IMPORT_ERRORS.notJson };
+  }
+}
+
+/** A file larger than the limit is refused before it is read. */
+export function sizeError(bytes: number): string | undefined {
+  return bytes > MAX_IMPORT_BYTES ? IMPORT_ERRORS.tooLarge : undefined;
+}
+
+export function checkReturnText(text: string, itrString: string, assessmentYear: string): ReturnCheck {
+  const { doc, error } = parse(text);
+  if (error) return { ok: false, error };
+  const itr = isObject(doc) ? doc['ITR'] : undefined;
+  if (!isObject(itr)) return { ok: false, error: IMPORT_ERRORS.proper };
+  const formId = Object.keys(FORM_GROUP).find((f) => f in itr);
+  if (!formId || FORM_GROUP[formId] !== itrString) return { ok: false, error: IMPORT_ERRORS.proper };
+  const ay = itr[formId]?.[`Form_${formId}`]?.['AssessmentYear'];
+  if (ay === undefined || ay === null || String(ay) !== String(assessmentYear)) return { ok: false, error: IMPORT_ERRORS.proper };
+  const [pan, name] = panAndNameFromFormJson(formId, doc);
+  // The PAN becomes part of the draft key, so it must be a PAN.
+  if (!validatePAN(pan)) return { ok: false, error: IMPORT_ERRORS.invalidPan };
+  return { ok: true, formId, doc, pan, name };
+}
+
+export function checkPrefillText(text: string, panInput: string): PrefillCheck {
+  const { doc, error } = parse(text);
+  if (error) return { ok: false, error };
+  const info = isObject(doc) ? doc['personalInfo'] : undefined;
+  if (!isObject(info) || info['pan'] === undefined || info['pan'] === null) return { ok: false, error: IMPORT_ERRORS.proper };
+  const pan = info['pan'];
+  if (typeof pan !== 'string' || !validatePAN(pan)) return { ok: false, error: IMPORT_ERRORS.invalidPan };
+  if (pan !== panInput) return { ok: false, mismatch: true };
+  return { ok: true, doc, pan };
+}

@@ -1,0 +1,83 @@
+import { TestBed } from '@angular/core/testing';
+import { MatDialog } from '@angular/material/dialog';
+import { Router } from '@angular/router';
+import { of } from 'rxjs';
+import { HostBridgeService } from 'orvane-shared';
+import { CommonFunctionService } from '../../services/common-function.service';
+import { OrvaneLiveService } from '../../services/orvane-live.service';
+import { UploadItrJsonComponent } from './upload-itr-json.component';
+
+const ret = JSON.stringify({
+  ITR: { ITR2: { Form_ITR2: { AssessmentYear: '2026' }, PartA_GEN1: { PersonalInfo: { PAN: 'ABCDE1234F', AssesseeName: { SurNameOrOrgName: 'Rao' } } } } },
+});
+const files = (...parts: File[]) => parts as unknown as FileList;
+
+describe('UploadItrJsonComponent', () => {
+  let common: any;
+  let open: ReturnType<typeof vi.fn>;
+  let page: UploadItrJsonComponent;
+
+  beforeEach(() => {
+    HostBridgeService.drafts = {};
+    open = vi.fn();
+    common = {
+      rootServiceVars: { assessmentYear: '2026', routingAy: '26', selectedITR: 'select_itr_form', panInput: '' },
+      returnDraftKey: (pan: string) => `${pan}_FORM_${common.rootServiceVars.selectedITR}_26-27`,
+      saveJsonDraft: vi.fn(() => Promise.resolve()),
+    };
+    TestBed.configureTestingModule({
+      providers: [
+        { provide: Router, useValue: { navigate: vi.fn() } },
+        { provide: MatDialog, useValue: { open } },
+        { provide: CommonFunctionService, useValue: common },
+        { provide: OrvaneLiveService, useValue: { itrString: '1-4' } },
+      ],
+    });
+    page = TestBed.runInInjectionContext(() => new UploadItrJsonComponent());
+    page.ngOnInit();
+  });
+
+  it('an accepted file sets the session and is saved as a draft at once', async () => {
+    await page.onChosen(files(new File([ret], 'r.json')));
+    expect(page.accepted).toBe(true);
+    expect(common.rootServiceVars).toMatchObject({ selectedITR: 'ITR2', panInput: 'ABCDE1234F', modeOfDataImport: 'import_json', importModeFlag: true });
+    expect(common.saveJsonDraft).toHaveBeenCalledWith(JSON.parse(ret));
+  });
+
+  it('a wrong file after an accepted one shows the error and disables Proceed', async () => {
+    await page.onChosen(files(new File([ret], 'r.json')));
+    await page.onChosen(files(new File(['{ITR'], 'x.json')));
+    expect(page.accepted).toBe(false);
+    expect(page.error).toBe('common.errors.import_not_json');
+  });
+
+  it('a file over 20 MB is refused unread', async () => {
+    const big = new File(['x'], 'big.json');
+    Object.defineProperty(big, 'size', { value: 20 * 1024 * 1024 + 1 });
+    const read = vi.spyOn(big, 'text');
+    await page.onChosen(files(big));
+    expect(page.error).toBe('common.errors.import_too_large');
+    expect(read).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    [{ event: 'true' }, true],
+    [{ event: 'false' }, false],
+    [undefined, false],
+  ])('with a kept draft, the dialog answer %j decides', async (answer, accepted) => {
+    HostBridgeService.drafts = { 'ABCDE1234F_FORM_ITR2_26-27': 'x' };
+    open.mockReturnValue({ afterClosed: () => of(answer) });
+    await page.onChosen(files(new File([ret], 'r.json')));
+    expect(open).toHaveBeenCalled();
+    expect(open.mock.calls[0][1]).toMatchObject({ width: '38%', data: { panInput: 'ABCDE1234F' } });
+    expect(page.accepted).toBe(accepted);
+    expect(common.saveJsonDraft).toHaveBeenCalledTimes(accepted ? 1 : 0);
+  });
+
+  it('no file or two files are not accepted and show nothing', async () => {
+    await page.onChosen(files());
+    await page.onChosen(files(new File([ret], 'a.json'), new File([ret], 'b.json')));
+    expect(page.accepted).toBe(false);
+    expect(page.error).toBe('');
+  });
+});
