@@ -1,17 +1,52 @@
-import { Component, NgModule } from '@angular/core';
+import { NgModule, inject } from '@angular/core';
+import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
+import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
+import { DynamicTranslateLoader } from '../../../../shared/src/lib/root/dynamic-translate-loader';
+import { itr1Routes } from './itr1-routes';
+import { OrvaneForm1Component } from './orvane-form1.component';
+import { Itr1EditScreenComponent } from './screens/itr1-edit-screen.component';
+import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
+import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
+import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
+import { Itr1PreviewScreenComponent } from './preview/itr1-preview-screen.component';
 
-// Stands in for the ITR-1 pages until they are built.
-@Component({ selector: 'lib-itr1-entry', standalone: false, template: '<div id="itr1-entry"></div>' })
-export class Itr1EntryComponent {}
+// The ITR-1 translations sit over the year's root texts.
+const translation = () => {
+  DynamicTranslateLoader.ITR = 'ITR1';
+  return provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
+};
 
 @NgModule({
-  declarations: [Itr1EntryComponent],
-  imports: [
-    RouterModule.forChild([
-      { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
-      { path: 'fo-schedules-summary', component: Itr1EntryComponent },
-    ]),
-  ],
+  declarations: [Itr1PreviewScreenComponent],
+  imports: [CommonModule, TranslatePipe],
+  exports: [Itr1PreviewScreenComponent],
 })
+export class ITR1PreviewModule {}
+
+@NgModule({
+  declarations: [
+    OrvaneForm1Component,
+    FilingStatusQuestionnaireComponent,
+    SelectSchedulesComponent,
+    SchedulesSummaryDashboardComponent,
+    TaxSummaryDetailsComponent,
+    Itr1EditScreenComponent,
+  ],
+  imports: [CommonModule, RouterModule.forChild(itr1Routes), TranslatePipe, OrvaneScreensModule],
+  providers: [translation()],
+})
+export class ChildCompModule {
+  constructor() {
+    const translate = inject(TranslateService);
+    const lang = () => (OrvaneUtilService.translationLang === 'hi' ? 'hi' : 'en');
+    translate.use(lang());
+    OrvaneUtilService.detectLanguage.subscribe(() => translate.use(lang()));
+  }
+}
+
+@NgModule({ imports: [ChildCompModule, ITR1PreviewModule] })
 export class OrvaneForm1Module {}

@@ -1,0 +1,50 @@
+// The return summary's figures: completion ratio, which tiles are open, the
+// progress text and picture, and the section-21 refusal.
+import type { ScheduleCategory, ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
+
+export const UPDATED_RETURN_TILES = ['PartA_139_8A', 'PartB_ATI'];
+
+export function allTiles(catalogue: ScheduleCategory[]): ScheduleTile[] {
+  return catalogue.flatMap((c) => c.child ?? []).sort((a, b) => a.SeqId - b.SeqId);
+}
+
+/** Confirmed tiles over all tiles; a catalogue without tiles counts as one tile. */
+export function completionRatio(catalogue: ScheduleCategory[]): number {
+  const tiles = catalogue.flatMap((c) => c.child ?? []);
+  return tiles.filter((t) => t.isConfirmed).length / (tiles.length || 1);
+}
+
+/** Rows open one by one as tiles are confirmed. */
+export function isTileAvailable(ratio: number, listed: number, tile: ScheduleTile): boolean {
+  return Math.round(ratio * listed * 1e9) / 1e9 + 1 >= tile.SeqId;
+}
+
+export interface Progress {
+  text: string;
+  picture: string;
+}
+
+export function progressOf(r: number): Progress | undefined {
+  if (r === 0) return { text: "Let's Get Started", picture: 's_get_started' };
+  if (r > 0 && r < 0.7) return { text: 'It’s good, keep going…', picture: 's_keep_going' };
+  if (r > 0.7 && r < 1) return { text: ' You are almost there', picture: 's_almost_there' };
+  if (r === 1) return { text: 'You are done! Click Proceed...', picture: 's_done' };
+  return undefined;
+}
+
+export function pictureUrl(picture: string, dark: boolean): string {
+  const suffix = dark && picture !== 's_keep_going' ? '_d' : '';
+  return `assets/orvane-live-26/images/icons/${picture}${suffix}.svg`;
+}
+
+/** The updated-return tiles are not offered: this form does not prepare such returns. */
+export function removeUpdatedReturnTiles(catalogue: ScheduleCategory[]): void {
+  for (const c of catalogue) c.child = (c.child ?? []).filter((t) => !UPDATED_RETURN_TILES.includes(t.scheduleId));
+}
+
+/** "₹ " and the amount in the default locale, or the PAN as stored. */
+export function tileValue(tile: ScheduleTile, value: unknown, locale = 'en-IN'): string {
+  if (tile.jsonTag === 'Personal_Information.Profile.PAN') return String(value ?? '');
+  const n = Number(value);
+  return '₹ ' + (Number.isFinite(n) ? n : 0).toLocaleString(locale);
+}

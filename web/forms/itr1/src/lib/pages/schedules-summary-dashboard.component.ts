@@ -1,0 +1,155 @@
+// The ITR-1 return summary: one row per tile, opened in order as tiles are
+// confirmed, with the completion figure and the way on to verification.
+import { Component, OnInit, inject } from '@angular/core';
+import { Router } from '@angular/router';
+import { Title } from '@angular/platform-browser';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import { Itr1RegistrationService } from '../registration/itr1-registration.service';
+import { UPDATED_RETURN_SECTION } from '../prefill/prefill-itr1';
+import { allTiles, completionRatio, isTileAvailable, pictureUrl, progressOf, removeUpdatedReturnTiles, tileValue } from './dashboard-model';
+
+export const RETURN_SECTION_ID = 'Personal_Information.FilingStatus.ReturnFileSec';
+
+@Component({
+  selector: 'lib-schedules-summary-dashboard',
+  standalone: false,
+  template: `
+    <section id="itr1-summary" class="container py-3">
+      <a href="#" id="skip-link" class="visually-hidden-focusable" (click)="$event.preventDefault()">{{ 'itr1.screens.skip' | translate }}</a>
+      <h2>{{ 'itr1.screens.validate_prefilled' | translate }}</h2>
+      <p class="prefill-text">{{ 'itr1.screens.prefill_text' | translate }}</p>
+      @if (updatedReturn) {
+        <div id="updated-return-notice" class="alert alert-warning" role="alert">{{ 'itr1.screens.updated_return_not_supported' | translate }}</div>
+      }
+      <h3>{{ 'common.headers.schedules_summary' | translate }}</h3>
+      @if (progress; as p) {
+        <div id="progress-figure" class="d-flex align-items-center gap-2">
+          <img [src]="picture(p.picture)" alt="" width="48" height="48" />
+          <span class="progress-text">{{ p.text }}</span>
+        </div>
+      }
+      <div class="tiles">
+        @for (tile of tiles; track tile.SeqId) {
+          <div class="tile-row card p-2 my-2 d-flex flex-row gap-3 align-items-center"
+            [id]="'tile-' + tile.RoutePath"
+            [class.tile-disabled]="!available(tile)"
+            [class.tile-confirmed]="tile.isConfirmed"
+            [attr.aria-disabled]="!available(tile)"
+            [attr.tabindex]="available(tile) ? 0 : -1"
+            [style.opacity]="available(tile) ? 1 : 0.5"
+            [style.pointer-events]="available(tile) ? 'auto' : 'none'"
+            (click)="open(tile)" (keyup.enter)="open(tile)">
+            <span class="symbol">{{ tile.symbolText }}</span>
+            <div class="flex-grow-1">
+              <div class="tile-label">
+                {{ 'itr1.form.labels.' + tile.RoutePath | translate }}
+                @if (tile.isMandatory) { <span class="mandatory">{{ 'itr1.screens.mandatory' | translate }}</span> }
+                @if (tile.isConfirmed) { <span class="confirmed-mark" aria-label="confirmed">✔</span> }
+              </div>
+              <div class="tile-note small">{{ 'itr1.form.notes.' + tile.RoutePath | translate }}</div>
+            </div>
+            <span class="tile-value">{{ value(tile) }}</span>
+            <span class="tile-action">{{ (tile.isConfirmed ? 'itr1.screens.modify' : 'itr1.screens.confirm_prompt') | translate }}</span>
+          </div>
+        }
+      </div>
+      <div class="d-flex gap-2 mt-3">
+        <button type="button" id="summary-back" class="btn btn-outline-primary" (click)="back()">{{ 'common.buttons.back' | translate }}</button>
+        @if (!validationSuccessful) {
+          <button type="button" id="go-to-validation" class="btn btn-outline-primary" (click)="goToValidation()">{{ 'itr1.screens.go_to_validation' | translate }}</button>
+        }
+        <button type="button" id="proceed-to-verification" class="btn btn-primary" [disabled]="!complete" (click)="proceed()">
+          {{ 'itr1.screens.proceed_to_verification' | translate }}
+        </button>
+      </div>
+    </section>`,
+})
+export class SchedulesSummaryDashboardComponent implements OnInit {
+  private readonly router = inject(Router);
+  private readonly title = inject(Title);
+  private readonly dialogs = inject(ScreenDialogsService, { optional: true });
+  private readonly registration = inject(Itr1RegistrationService);
+  private readonly root = this.registration.root;
+
+  tiles: ScheduleTile[] = [];
+  validationSuccessful = true;
+  updatedReturn = false;
+
+  ngOnInit(): void {
+    this.registration.enterSummary();
+    this.title.setTitle('ITR1 Summary Dashboard');
+    const catalogue = this.root.selectedSchedulesDataITR1 ?? [];
+    // Updated returns are refused: their parts do not exist in this form.
+    removeUpdatedReturnTiles(catalogue);
+    this.updatedReturn = Number(JSONService.engine.record.getJsonDataByKey(RETURN_SECTION_ID)) === UPDATED_RETURN_SECTION;
+    if (this.root.freshFiling) {
+      this.root.freshFiling = false;
+      if (this.root.modeOfDataImport === 'import_prefill' || this.root.modeOfDataImport === 'download_prefill') {
+        void this.dialogs?.popup({ contentKey: 'itr1.screens.prefill_text', typeOfPopUp: 'OK' }, '500px');
+      }
+    }
+    this.tiles = allTiles(catalogue);
+    this.validationSuccessful = this.root.validationSuccessful !== false;
+    setTimeout(() => {
+      const link = document.getElementById('skip-link');
+      link?.focus();
+      link?.blur();
+    });
+  }
+
+  get ratio(): number {
+    return completionRatio(this.root.selectedSchedulesDataITR1 ?? []);
+  }
+
+  get complete(): boolean {
+    return this.ratio === 1 && !this.updatedReturn;
+  }
+
+  get progress() {
+    return progressOf(this.ratio);
+  }
+
+  picture(name: string): string {
+    return pictureUrl(name, document.body.classList.contains('dark-theme'));
+  }
+
+  available(tile: ScheduleTile): boolean {
+    return !this.updatedReturn && isTileAvailable(this.ratio, this.tiles.length, tile);
+  }
+
+  value(tile: ScheduleTile): string {
+    return tileValue(tile, tile.jsonTag ? JSONService.engine.record.getJsonDataByKey(tile.jsonTag) : '');
+  }
+
+  private get base(): string {
+    return `/foreturns-ay${this.root.routingAy || '26'}`;
+  }
+
+  open(tile: ScheduleTile): void {
+    if (!this.available(tile)) return;
+    const url = `${this.base}/fo-orvane-form1/${tile.RoutePath}`;
+    MapService.breadCrumbs.push(url);
+    void this.router.navigateByUrl(url);
+    if (tile.RoutePath === 'gross_total_income' && JSONService.engine.record.getJsonDataByKey('Personal_Information.EmployerCategory') === 'NA') {
+      void this.dialogs?.popup({ contentKey: 'itr1.screens.employment_not_applicable', typeOfPopUp: 'OK' }, '500px');
+    }
+  }
+
+  proceed(): void {
+    if (!this.complete) return;
+    void this.router.navigateByUrl(`${this.base}/fo-orvane-form1/taxsummarydetails`);
+  }
+
+  back(): void {
+    if (this.root.usingSavedDraft) void this.router.navigateByUrl(`${this.base}/fo-file-itr-return-home`);
+    else if (this.root.modeOfDataImport === 'import_json') void this.router.navigateByUrl(`${this.base}/fo-upload-itr-json`);
+    else void this.router.navigateByUrl(`${this.base}/fo-orvane-form1/fo-filing-status-questionnaire`);
+  }
+
+  goToValidation(): void {
+    void this.router.navigateByUrl(`${this.base}/fo-orvane-shared/fo-internal-validation`);
+  }
+}

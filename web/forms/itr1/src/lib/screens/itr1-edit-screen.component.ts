@@ -1,0 +1,168 @@
+// One component serves every ITR-1 edit screen: the route names the screen,
+// and the screen's fields, groups, cards and tables come from the form tree.
+import { Component, OnInit, inject } from '@angular/core';
+import { ActivatedRoute, Router } from '@angular/router';
+import { Title } from '@angular/platform-browser';
+import { EditScreenBase } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
+import type { ScreenDef, ScreenHooks } from '../../../../../shared/src/lib/screens/edit-screen';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
+import { Itr1RegistrationService } from '../registration/itr1-registration.service';
+import { ScreenSpec, labelKey } from './screen-table';
+import { findNode, LayoutItem, screenLayout } from './screen-layout';
+
+export const SCREEN_DATA = 'itr1Screen';
+
+@Component({
+  selector: 'app-itr1-edit-screen',
+  standalone: false,
+  templateUrl: './itr1-edit-screen.component.html',
+})
+export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
+  private readonly route = inject(ActivatedRoute);
+  private readonly router = inject(Router);
+  private readonly title = inject(Title);
+  private readonly registration = inject(Itr1RegistrationService);
+
+  spec!: ScreenSpec;
+  screenDef!: ScreenDef;
+  items: LayoutItem[] = [];
+  /** Ticked stored rows of each row table, for "delete selected". */
+  ticked: Record<string, boolean[]> = {};
+  readonly labelKey = labelKey;
+
+  protected get engine() {
+    return JSONService.engine;
+  }
+
+  protected readonly hooks: Omit<ScreenHooks, 'toast'> = {
+    saveDraft: (doc) => this.registration.saveDraft(doc as never),
+    confirmTile: () => {
+      if (!this.spec.parentPath) this.registration.confirmTile(this.spec.path);
+    },
+    back: () => this.goUp(),
+  };
+
+  override ngOnInit(): void {
+    this.spec = this.route.snapshot.data[SCREEN_DATA] as ScreenSpec;
+    const rowId = this.route.snapshot.paramMap.get('id');
+    const root = this.spec.rowPage ? this.rowIdOf(rowId) : this.spec.fieldId;
+    this.screenDef = {
+      title: this.spec.title,
+      pageKey: this.spec.rowPage ? root + '_add' : this.spec.fieldId,
+      rootId: root,
+      formId: this.spec.rowPage ? root + '_add' : this.spec.fieldId,
+      grids: this.spec.grids,
+    };
+    const node = findNode(jTreeITR1, this.spec.fieldId);
+    this.items = node ? screenLayout(node, staticMapITR1) : [];
+    this.title.setTitle(this.spec.title);
+    super.ngOnInit();
+  }
+
+  /** The row to edit: the given id when it addresses a row of this table, else a new row. */
+  private rowIdOf(param: string | null): string {
+    const table = this.spec.fieldId;
+    if (param && getMapKey(param) === table && /\.\d+$/.test(param)) return param;
+    const rows = this.engine.record.getJsonDataByKey(table);
+    return `${table}.${Array.isArray(rows) ? rows.length : 0}`;
+  }
+
+  /** The concrete id of a field of this screen (row pages put the row's index in). */
+  id(fieldId: string): string {
+    return this.model.concreteId(fieldId);
+  }
+
+  value(fieldId: string): string {
+    const v = this.engine.record.getRawDataByKey(this.id(fieldId));
+    return v === null || v === undefined ? '' : String(v);
+  }
+
+  editable(fieldId: string): boolean {
+    const id = this.id(fieldId);
+    const rule = this.engine.rules.get(getMapKey(id));
+    return !!rule && rule.isEditable({ id, name: id, value: this.value(fieldId) }) !== false;
+  }
+
+  available(fieldId: string): boolean {
+    return this.isElementAvailable(fieldId);
+  }
+
+  codes(fieldId: string): Array<string | number> {
+    return this.getEnum(fieldId);
+  }
+
+  codeLabel(fieldId: string, code: string | number): string {
+    return this.getEnumValue(fieldId, String(code));
+  }
+
+  /** Stored rows of a table of this screen. */
+  rows(tableId: string): unknown[] {
+    const v = this.engine.record.getJsonDataByKey(this.id(tableId));
+    return Array.isArray(v) ? v : [];
+  }
+
+  gridRows(tableId: string): number[] {
+    const grid = this.model.selfArray.get(tableId);
+    return grid ? Array.from({ length: grid.length }, (_, i) => i) : [];
+  }
+
+  cell(tableId: string, i: number, col: string): string {
+    const v = this.engine.record.getRawDataByKey(`${this.id(tableId)}.${i}.${col}`);
+    return v === null || v === undefined ? '' : String(v);
+  }
+
+  /** Route of this screen as it stands (row pages with their row id). */
+  private here(): string[] {
+    const parts = this.spec.path.split('/');
+    if (this.spec.rowPage) parts[parts.length - 1] = this.screenDef.rootId;
+    return parts;
+  }
+
+  private base(): string {
+    return `/foreturns-ay${this.registration.root.routingAy || '26'}/fo-orvane-form1`;
+  }
+
+  openPage(item: LayoutItem & { url: string }): void {
+    void this.router.navigate([this.base(), ...this.here(), item.url]);
+  }
+
+  openRow(item: LayoutItem & { url: string }, index: number | null): void {
+    const n = index ?? this.rows(item.id).length;
+    void this.router.navigate([this.base(), ...this.here(), item.url, `${this.id(item.id)}.${n}`]);
+  }
+
+  toggleTick(tableId: string, i: number, on: boolean): void {
+    (this.ticked[tableId] ??= [])[i] = on;
+  }
+
+  async deleteTickedRows(tableId: string): Promise<void> {
+    await this.DeleteDetails(tableId, this.ticked[tableId] ?? []);
+    this.ticked[tableId] = [];
+    this.registration.saveDraft();
+  }
+
+  async deleteRow(tableId: string, i: number): Promise<void> {
+    const ticks: boolean[] = [];
+    ticks[i] = true;
+    await this.DeleteDetails(tableId, ticks);
+    this.registration.saveDraft();
+  }
+
+  save(): void {
+    this.saveData();
+  }
+
+  /** Back one screen: a section page returns to the summary. */
+  goUp(): void {
+    if (!this.spec.parentPath) {
+      const crumbs = MapService.breadCrumbs;
+      if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();
+      void this.router.navigateByUrl(`${this.base()}/fo-schedules-summary`);
+      return;
+    }
+    void this.router.navigate([this.base(), ...this.here().slice(0, this.spec.rowPage ? -2 : -1)]);
+  }
+}
