@@ -1,0 +1,108 @@
+// ITR-1 in the real window: a kept pre-fill document opens the form, the
+// summary opens its tiles one by one as they are confirmed, and the tax
+// summary shows the computed tax.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+
+const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
+const FORM = '#/foreturns-ay26/fo-orvane-form1';
+const PREFILL = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8'));
+const TILES = ['personal_information', 'gross_total_income', 'total_deductions', 'tax_paid', 'total_tax_liability'];
+const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
+const b64 = (v) => Buffer.from(JSON.stringify(v), 'latin1').toString('base64');
+
+function call(wd, op, ...args) {
+  return wd.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     window.orvane.App[arguments[0]](...arguments[1]).then((v) => done(v === undefined ? null : v), (e) => done({ rejected: String(e) }));`,
+    [op, args]);
+}
+
+const hash = (wd) => wd.execute('return location.hash');
+const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
+const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
+const messages = (wd) =>
+  wd.execute(`return [...document.querySelectorAll('.field-msg')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
+
+// Keeps the document as a pre-fill draft, then files it from the home page's pre-fill tab.
+async function startFromPrefill(inst, doc, fn) {
+  await withApp(inst, async (wd) => {
+    await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
+    await call(wd, 'SaveDraft', `${doc.personalInfo?.pan ?? 'ABCPK1234F'}_PREFILL_26`, b64(doc), b64({ time: new Date().toISOString() }));
+  });
+  await withApp(inst, async (wd) => {
+    await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
+    const tabs = await wd.waitFor(async () => {
+      const all = await wd.findAll('[role="tab"]');
+      return all.length === 3 && all;
+    }, { what: 'three tabs' });
+    await wd.click(tabs[2]);
+    await wd.click(await wd.waitFor(async () => (await wd.findAll('.prefill-card .file-prefill'))[0], { what: 'pre-fill card' }));
+    await wd.waitFor(async () => (await hash(wd)).includes('fo-orvane-shared'), { what: 'status page' });
+    // The status and form choice pages of the engine lead on to this route once ITR-1 is chosen.
+    await wd.execute('location.hash = arguments[0]', [`${FORM}/fo-filing-status-questionnaire`]);
+    await wd.waitFor(() => exists(wd, '#itr1-questionnaire'), { what: 'ITR-1 questionnaire' });
+    await fn(wd);
+  });
+}
+
+test('a pre-fill document opens ITR-1; tiles open in order and the tax summary shows the computed tax', async () => {
+  const inst = freshInstall({ env: 'development' });
+  try {
+    await startFromPrefill(inst, PREFILL, async (wd) => {
+      assert.equal(await exists(wd, '#prefill-skipped'), false);
+      await wd.click(await wd.find('#questionnaire-continue'));
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
+      assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), 'ABCPK1234F');
+      assert.equal(await attr(wd, '#tile-gross_total_income', 'aria-disabled'), 'true');
+      assert.equal(await attr(wd, '#proceed-to-verification', 'disabled'), '');
+
+      for (const [i, tile] of TILES.entries()) {
+        await wd.click(await wd.find(`#tile-${tile}`));
+        await wd.waitFor(() => exists(wd, `[data-screen="${SECTION_IDS[i]}"]`), { what: `${tile} page` });
+        await wd.click(await wd.find('#screen-confirm'));
+        try {
+          await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: `summary after ${tile}` });
+        } catch (e) {
+          throw new Error(`${tile} was not confirmed: ${JSON.stringify(await messages(wd))}`);
+        }
+        await wd.waitFor(async () => (await attr(wd, `#tile-${tile}`, 'class')).includes('tile-confirmed'), { what: `${tile} confirmed` });
+        if (i + 1 < TILES.length) assert.equal(await attr(wd, `#tile-${TILES[i + 1]}`, 'aria-disabled'), 'false');
+      }
+      await wd.waitFor(async () => (await wd.waitForText('#progress-figure .progress-text')) === 'You are done! Click Proceed...', { what: 'done' });
+      await wd.click(await wd.find('#proceed-to-verification'));
+      await wd.waitFor(() => exists(wd, '#tax-summary'), { what: 'tax summary' });
+      const tax = await wd.waitForText('[id="TaxSummaryDetails.Calculation_Taxable_Payable.TTFI_Summary.TotTaxPlusIntrstPay_Dummy1"]');
+      assert.ok(Number(tax.replace(/,/g, '')) > 0, `computed tax ${tax}`);
+      const heading = await wd.waitForText('#tax-summary-heading');
+      assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
+      const paying = heading.includes('payment') && !heading.endsWith('₹ 0');
+      assert.equal(await exists(wd, '#pay-now'), paying);
+      assert.equal(await exists(wd, '#preview-and-submit'), !paying);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a malformed pre-fill document still opens ITR-1 and names what was left out', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const bad = structuredClone(PREFILL);
+  bad.personalInfo.aadhaarCardNo = '***not base64***';
+  bad.bankAccountDtls = 'none';
+  try {
+    await startFromPrefill(inst, bad, async (wd) => {
+      const warning = await wd.waitForText('#prefill-skipped');
+      assert.match(warning, /bankAccountDtls, personalInfo\.aadhaarCardNo/);
+      await wd.click(await wd.find('#questionnaire-continue'));
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
+      assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), 'ABCPK1234F');
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
