@@ -7,6 +7,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
+import { callApp } from '../lib/app-call.mjs';
 
 const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
@@ -14,13 +15,6 @@ const PREFILL = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.u
 const TILES = ['personal_information', 'gross_total_income', 'total_deductions', 'tax_paid', 'total_tax_liability'];
 const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
 const b64 = (v) => Buffer.from(JSON.stringify(v), 'latin1').toString('base64');
-
-function call(wd, op, ...args) {
-  return wd.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.orvane.App[arguments[0]](...arguments[1]).then((v) => done(v === undefined ? null : v), (e) => done({ rejected: String(e) }));`,
-    [op, args]);
-}
 
 const hash = (wd) => wd.execute('return location.hash');
 const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
@@ -32,7 +26,7 @@ const messages = (wd) =>
 async function startFromPrefill(inst, doc, fn) {
   await withApp(inst, async (wd) => {
     await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
-    await call(wd, 'SaveDraft', `${doc.personalInfo?.pan ?? 'ABCPK1234F'}_PREFILL_26`, b64(doc), b64({ time: new Date().toISOString() }));
+    await callApp(wd, 'SaveDraft', `${doc.personalInfo?.pan ?? 'ABCPK1234F'}_PREFILL_26`, b64(doc), b64({ time: new Date().toISOString() }));
   });
   await withApp(inst, async (wd) => {
     await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });

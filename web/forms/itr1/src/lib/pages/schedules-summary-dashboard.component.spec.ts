@@ -1,0 +1,66 @@
+// The return summary page: rows open in order, "Proceed to verification"
+// only when every tile is confirmed, and an updated return is refused.
+import { TestBed } from '@angular/core/testing';
+import { Router } from '@angular/router';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { SchedulesSummaryDashboardComponent, RETURN_SECTION_ID } from './schedules-summary-dashboard.component';
+
+function mount(section = 11, confirmedCount = 0) {
+  RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_json', importedFormJsonStr: '' } as never;
+  RootService.initialiseService = true;
+  const navigateByUrl = vi.fn().mockResolvedValue(true);
+  const popup = vi.fn().mockResolvedValue(undefined);
+  TestBed.configureTestingModule({
+    declarations: [SchedulesSummaryDashboardComponent],
+    imports: [TranslatePipe],
+    providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }, { provide: ScreenDialogsService, useValue: { popup } }],
+  });
+  const fixture = TestBed.createComponent(SchedulesSummaryDashboardComponent);
+  const cmp = fixture.componentInstance;
+  cmp.ngOnInit();
+  JSONService.engine.record.setJsonDataByKey(RETURN_SECTION_ID, section);
+  cmp.ngOnInit(); // the section is read on entry
+  TestBed.inject(RootService).selectedSchedulesDataITR1[0].child.forEach((t, i) => (t.isConfirmed = i < confirmedCount));
+  fixture.detectChanges();
+  const el = fixture.nativeElement as HTMLElement;
+  return { cmp, el, navigateByUrl, popup, fixture };
+}
+
+describe('ITR-1 return summary page', () => {
+  it('opens the first rows only and keeps "Proceed to verification" off until all are confirmed', () => {
+    const { el, cmp, navigateByUrl } = mount(11, 2);
+    const disabled = [...el.querySelectorAll('.tile-row')].map((r) => r.getAttribute('aria-disabled'));
+    expect(disabled).toEqual(['false', 'false', 'false', 'true', 'true']);
+    expect((el.querySelector('#proceed-to-verification') as HTMLButtonElement).disabled).toBe(true);
+    cmp.open(cmp.tiles[4]);
+    expect(navigateByUrl).not.toHaveBeenCalled();
+    cmp.open(cmp.tiles[2]);
+    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form1/total_deductions');
+    expect(MapService.breadCrumbs.at(-1)).toBe('/foreturns-ay26/fo-orvane-form1/total_deductions');
+  });
+
+  it('enables "Proceed to verification" at five of five and opens the tax summary', () => {
+    const { el, cmp, navigateByUrl } = mount(11, 5);
+    expect((el.querySelector('#proceed-to-verification') as HTMLButtonElement).disabled).toBe(false);
+    cmp.proceed();
+    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form1/taxsummarydetails');
+  });
+
+  it('refuses an updated return with a notice, whatever is confirmed', () => {
+    const { el, cmp } = mount(21, 5);
+    expect(el.querySelector('#updated-return-notice')).not.toBeNull();
+    expect((el.querySelector('#proceed-to-verification') as HTMLButtonElement).disabled).toBe(true);
+    expect(cmp.tiles.every((t) => !cmp.available(t))).toBe(true);
+  });
+
+  it('shows the nature-of-employment notice when opening gross total income with "NA"', () => {
+    const { cmp, popup } = mount(11, 1);
+    JSONService.engine.record.setJsonDataByKey('Personal_Information.EmployerCategory', 'NA');
+    cmp.open(cmp.tiles[1]);
+    expect(popup).toHaveBeenCalledWith({ contentKey: 'itr1.screens.employment_not_applicable', typeOfPopUp: 'OK' }, '500px');
+  });
+});
