@@ -12,6 +12,9 @@ import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { ScreenSpec, labelKey } from './screen-table';
 import { findNode, LayoutItem, screenLayout } from './screen-layout';
+import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
+import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
+import { computationOf, PERSONAL_INFORMATION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
 
 export const SCREEN_DATA = 'itr1Screen';
 
@@ -25,6 +28,11 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   private readonly router = inject(Router);
   private readonly title = inject(Title);
   private readonly registration = inject(Itr1RegistrationService);
+  private readonly shared = inject(OrvaneSharedService, { optional: true });
+  readonly TAX_LIABILITY = TAX_LIABILITY;
+  readonly PERSONAL_INFORMATION = PERSONAL_INFORMATION;
+  /** Which computation blocks of the tax-liability page are open. */
+  shown: Record<string, boolean> = {};
 
   spec!: ScreenSpec;
   screenDef!: ScreenDef;
@@ -60,6 +68,27 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     this.items = node ? screenLayout(node, staticMapITR1) : [];
     this.title.setTitle(this.spec.title);
     super.ngOnInit();
+    if (this.spec.fieldId === SEC80GGC) void this.dialogs.popup({ contentKey: 'itr1.screens.popup_80ggc', typeOfPopUp: 'OK' }, '40%');
+  }
+
+  get computation() {
+    return computationOf(this.engine.globalVariables);
+  }
+
+  toggle(block: string): void {
+    this.shown[block] = !this.shown[block];
+  }
+
+  /** Opens a portal page in the default browser; a refusal is shown as an error toast. */
+  async openPortal(which: 'calculator' | 'login'): Promise<void> {
+    const base = this.shared?.getEnvironment()?.foPortal ?? '';
+    const url = base + (which === 'calculator' ? TAX_CALCULATOR_PATH : PORTAL_LOGIN_PATH);
+    const r = await HostBridgeService.callHost<string>('OpenExternalURL', url).catch((e) => `err:${e}`);
+    if (String(r).startsWith('err:')) this.dialogs.toast(String(r), 'error');
+  }
+
+  editResponse(): void {
+    void this.router.navigateByUrl(`${this.base()}/fo-orvane-form1/fo-filing-status-questionnaire`);
   }
 
   /** The row to edit: the given id when it addresses a row of this table, else a new row. */

@@ -1,0 +1,50 @@
+// What some ITR-1 screens show beyond their fields: the tax computation and
+// interest workings on the tax-liability page, the portal links, and the
+// pop-up of the 80GGC page.
+export const TAX_LIABILITY = 'Total_Tax_Liability';
+export const PERSONAL_INFORMATION = 'Personal_Information';
+export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';
+
+export const QUARTERS = [
+  'On or before 15th June (15% of Tax)',
+  'On or before 15th Sept (45% of Tax)',
+  'On or before 15th Dec (75% of Tax)',
+  'On or before 15th Mar (100% of Tax)',
+  'On or before 31st Mar (100% of Tax)',
+];
+
+// Portal pages behind the links, below the portal's front-office address (a setting).
+export const TAX_CALCULATOR_PATH = '/iec/foservices/#/TaxCalc/calculator';
+export const PORTAL_LOGIN_PATH = '/iec/foservices/#/login';
+
+export interface SlabLine {
+  slab: string;
+  value: number;
+}
+export interface Walk234BLine {
+  BalTaxPayable: number;
+  NumberOfMonths: number;
+  InterestPayablePerMonth: number;
+  InterestPayable: number;
+}
+export interface Quarter234C {
+  AmountPayable: number;
+  AmtPaid: number;
+  Shortfall: number;
+  RateOfInterest: number;
+  Interest: number;
+}
+
+const list = <T>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
+
+/** The working values of the computation, as the tax-liability page lists them. */
+export function computationOf(globals: Map<string, unknown>) {
+  const a = globals.get('234ACalc') as { delay?: number; value?: number } | undefined;
+  const c = globals.get('234CCalc') as Record<string, Quarter234C> | undefined;
+  return {
+    slabs: list<SlabLine>(globals.get('TaxCalc')),
+    int234A: a ? { months: Number(a.delay) || 0, amount: Number(a.value) || 0 } : undefined,
+    int234B: globals.has('234BCalc') ? list<Walk234BLine>(globals.get('234BCalc')) : undefined,
+    int234C: c ? QUARTERS.map((label, i) => ({ label, row: c[`234C_Q${i + 1}`] })).filter((q) => !!q.row) : undefined,
+  };
+}
