@@ -3,6 +3,7 @@
 // inside a message are shown as single quotes.
 import { messageFieldKey } from '../engine-api';
 import { staticMapITR1 } from './itr1-definition';
+import { DASHBOARD_NOTES, SCREEN_TEXTS } from '../pages/page-texts';
 
 type Tree = Record<string, unknown>;
 
@@ -35,7 +36,7 @@ export function formTranslations(): Tree {
     itr1: {
       form: {
         labels,
-        notes: {},
+        notes: DASHBOARD_NOTES,
         faqs: {},
         radio_notes: {
           personal_information_filingstatus_optoutnewtaxregime_N:
@@ -56,6 +57,7 @@ export function formTranslations(): Tree {
         popups: {},
         dropdowns: {},
       },
+      screens: SCREEN_TEXTS,
     },
   };
 }

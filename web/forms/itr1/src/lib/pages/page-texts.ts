@@ -1,0 +1,43 @@
+// English texts of the ITR-1 pages: the return summary's tile notes and the
+// texts of the summary, tax summary, entry pages and screens.
+export const DASHBOARD_NOTES: Record<string, string> = {
+  personal_information: "Details of personal information, contact details, and bank account details",
+  gross_total_income: "Please verify your income sources as collected from various sources and proceed",
+  total_deductions: "Please verify your deduction details and proceed further",
+  tax_paid: "Please verify details of taxes paid by you in the last financial year and proceed further",
+  total_tax_liability: "Please verify your tax liability details and proceed further",
+};
+
+export const SCREEN_TEXTS: Record<string, string> = {
+  add: "Add",
+  skip: "Skip to main content",
+  validate_prefilled: "Let's validate your pre-filled return",
+  prefill_text: "Income Tax return (ITR) is pre-filled based on the information available for pre-fill on Tarvix. There may be situations where such information may not be complete. The facility of pre-filling is only for providing assistance to the Taxpayers for filing their ITRs. Please verify the pre-filled data with your records and AIS/TIS before finalising and submitting the ITR. You have the option to make changes to pre-filled data.",
+  prefill_skipped: "Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.",
+  updated_return_not_supported: "Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Personal Information, or file the updated return on the portal.",
+  mandatory: "(Mandatory)",
+  modify: "Modify if required",
+  confirm_prompt: "Provide your confirmation",
+  go_to_validation: "Go to Validation",
+  proceed_to_verification: "Proceed to verification",
+  employment_not_applicable: "You have selected nature of employment as Not Applicable. Income from salary cannot be entered.",
+  payment_heading: "You need to make a payment of ₹ {{amount}}",
+  refund_heading: "You are eligible for a refund of ₹ {{amount}}",
+  view_tax_summary: "Please view your tax summary details and proceed further",
+  calc_taxable_income: "Calculation of Your Taxable Income",
+  calc_tax_payable: "Calculation of Tax Payable",
+  amount_payable_refund: "Amount Payable/Refund",
+  back_to_summary: "Back to Summary",
+  pay_now: "Pay Now",
+  pay_later: "Pay Later",
+  preview_submit: "Preview and Submit Your Return",
+  pay_now_notice: "You are being redirected to e-Pay Tax service for payment of Tax. Enter the challan details (challan number and BSR code) in the Tax Paid schedule of the return before you submit it.",
+  popup_80ggc: "Please fill date wise Contribution details. If Contribution is made in cash and in other mode on same day, please fill details in separate rows",
+  calculator_text: "To estimate your total tax and decide as to which tax regime is beneficial you may use",
+  calculator_link: "Income Tax Calculator",
+  previous_response: "Based on your previous response, please furnish following information OR",
+  edit_response: "Edit Response",
+  show_computation: "Show Computation",
+  show_computation_for: "Show Computation for {{element}} collapsed",
+  fill_10e: "Fill Form 10E to Claim Relief",
+};
