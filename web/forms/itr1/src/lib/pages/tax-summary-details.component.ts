@@ -69,7 +69,9 @@ export class TaxSummaryDetailsComponent implements OnInit {
   private readonly registration = inject(Itr1RegistrationService);
   private readonly dialogs = inject(ScreenDialogsService, { optional: true });
   private readonly shared = inject(OrvaneSharedService, { optional: true });
-  readonly labelKey = labelKey;
+  labelKey(id: string): string {
+    return labelKey(id);
+  }
 
   balance = 0;
   refund = 0;

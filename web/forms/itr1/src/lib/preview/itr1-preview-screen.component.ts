@@ -44,7 +44,9 @@ export class Itr1PreviewScreenComponent implements OnChanges {
   items: LayoutItem[] = [];
   name = '';
   selector = '';
-  readonly labelKey = labelKey;
+  labelKey(id: string): string {
+    return labelKey(id);
+  }
 
   ngOnChanges(): void {
     const node = findNode(jTreeITR1, this.partId);

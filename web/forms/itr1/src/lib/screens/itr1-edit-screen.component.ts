@@ -39,7 +39,9 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   items: LayoutItem[] = [];
   /** Ticked stored rows of each row table, for "delete selected". */
   ticked: Record<string, boolean[]> = {};
-  readonly labelKey = labelKey;
+  labelKey(id: string): string {
+    return labelKey(id);
+  }
 
   protected get engine() {
     return JSONService.engine;
