@@ -22,7 +22,8 @@ export class FilingStatusQuestionnaireComponent implements OnInit {
   private readonly registration = inject(Itr1RegistrationService);
   skipped: string[] = [];
 
-  ngOnInit(): void {
+  async ngOnInit(): Promise<void> {
+    await this.registration.loadLookups();
     this.skipped = this.registration.enterQuestionnaire().skipped;
   }
 

@@ -21,9 +21,9 @@ function mount(section = 11, confirmedCount = 0) {
   });
   const fixture = TestBed.createComponent(SchedulesSummaryDashboardComponent);
   const cmp = fixture.componentInstance;
-  cmp.ngOnInit();
+  cmp.enter();
   JSONService.engine.record.setJsonDataByKey(RETURN_SECTION_ID, section);
-  cmp.ngOnInit(); // the section is read on entry
+  cmp.enter(); // the section is read on entry
   TestBed.inject(RootService).selectedSchedulesDataITR1[0].child.forEach((t, i) => (t.isConfirmed = i < confirmedCount));
   fixture.detectChanges();
   const el = fixture.nativeElement as HTMLElement;

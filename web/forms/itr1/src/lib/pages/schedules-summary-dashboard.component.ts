@@ -79,6 +79,11 @@ export class SchedulesSummaryDashboardComponent implements OnInit {
   updatedReturn = false;
 
   ngOnInit(): void {
+    void this.registration.loadLookups().then(() => this.enter());
+  }
+
+  /** Registration (once per hand-over), then the listed tiles. */
+  enter(): void {
     this.registration.enterSummary();
     this.title.setTitle('ITR1 Summary Dashboard');
     const catalogue = this.root.selectedSchedulesDataITR1 ?? [];

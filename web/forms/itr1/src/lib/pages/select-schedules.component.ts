@@ -6,7 +6,8 @@ import { Itr1RegistrationService } from '../registration/itr1-registration.servi
 export class SelectSchedulesComponent implements OnInit {
   private readonly registration = inject(Itr1RegistrationService);
 
-  ngOnInit(): void {
+  async ngOnInit(): Promise<void> {
+    await this.registration.loadLookups();
     this.registration.enterSelect();
   }
 }

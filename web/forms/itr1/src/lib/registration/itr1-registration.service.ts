@@ -9,6 +9,7 @@ import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynam
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { buildReturnDraft } from '../../../../../shared/src/lib/engine/drafts';
 import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import { createStaticMap, jTreeITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
 import { engineRuleContext } from '../rules/engine-context';
@@ -29,6 +30,21 @@ export class Itr1RegistrationService {
 
   get engine() {
     return JSONService.engine;
+  }
+
+  /**
+   * The engine's lookup tables (PIN codes, bank codes, countries), fetched once
+   * before the rules that check against them are built; without them every
+   * IFSC and PIN would be refused.
+   */
+  async loadLookups(): Promise<void> {
+    if (JSONService.lookups.pinCount > 0 || typeof fetch !== 'function') return;
+    const tables = await LookupTables.load(async (name) => {
+      const r = await fetch(`assets/lookups/${name}`);
+      if (!r.ok) throw new Error(name);
+      return r.json();
+    }).catch(() => undefined);
+    if (tables && tables.pinCount > 0) JSONService.lookups = tables;
   }
 
   /** The shell's hand-over record, copied when the shell raised it. */
