@@ -19,6 +19,12 @@ const b64 = (v) => Buffer.from(JSON.stringify(v), 'latin1').toString('base64');
 const hash = (wd) => wd.execute('return location.hash');
 const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
 const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
+// The pre-fill disclaimer and other notices are answered with their OK.
+async function dismissNotice(wd) {
+  const ok = await wd.waitFor(async () => (await wd.findAll('#popup_ok'))[0], { what: 'notice' });
+  await wd.click(ok);
+  await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
+}
 const messages = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.field-msg')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
 
@@ -51,6 +57,7 @@ test('a pre-fill document opens ITR-1; tiles open in order and the tax summary s
       assert.equal(await exists(wd, '#prefill-skipped'), false);
       await wd.click(await wd.find('#questionnaire-continue'));
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
+      await dismissNotice(wd);
       assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), 'ABCPK1234F');
       assert.equal(await attr(wd, '#tile-gross_total_income', 'aria-disabled'), 'true');
       assert.equal(await attr(wd, '#proceed-to-verification', 'disabled'), '');
@@ -58,7 +65,8 @@ test('a pre-fill document opens ITR-1; tiles open in order and the tax summary s
       for (const [i, tile] of TILES.entries()) {
         await wd.click(await wd.find(`#tile-${tile}`));
         await wd.waitFor(() => exists(wd, `[data-screen="${SECTION_IDS[i]}"]`), { what: `${tile} page` });
-        await wd.click(await wd.find('#screen-confirm'));
+        // The button sits at the end of a long page, below the fixed footer.
+        await wd.execute("document.querySelector('#screen-confirm').scrollIntoView({ block: 'center' }); document.querySelector('#screen-confirm').click()");
         try {
           await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: `summary after ${tile}` });
         } catch (e) {
