@@ -1,6 +1,6 @@
 // ITR-1 in the real window: a kept pre-fill document opens the form, the
 // summary opens its tiles one by one as they are confirmed, and the tax
-// summary shows the computed tax.
+// summary shows the computed tax; the draft kept on the way resumes after a restart.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -25,8 +25,18 @@ async function dismissNotice(wd) {
   await wd.click(ok);
   await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
 }
+const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
 const messages = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.field-msg')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
+
+// Home page tabs: new filing, returns, pre-filled data.
+async function openTab(wd, index) {
+  const tabs = await wd.waitFor(async () => {
+    const all = await wd.findAll('[role="tab"]');
+    return all.length === 3 && all;
+  }, { what: 'three tabs' });
+  await wd.click(tabs[index]);
+}
 
 // Keeps the document as a pre-fill draft, then files it from the home page's pre-fill tab.
 async function startFromPrefill(inst, doc, fn) {
@@ -36,11 +46,7 @@ async function startFromPrefill(inst, doc, fn) {
   });
   await withApp(inst, async (wd) => {
     await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
-    const tabs = await wd.waitFor(async () => {
-      const all = await wd.findAll('[role="tab"]');
-      return all.length === 3 && all;
-    }, { what: 'three tabs' });
-    await wd.click(tabs[2]);
+    await openTab(wd, 2);
     await wd.click(await wd.waitFor(async () => (await wd.findAll('.prefill-card .file-prefill'))[0], { what: 'pre-fill card' }));
     await wd.waitFor(async () => (await hash(wd)).includes('fo-orvane-shared'), { what: 'status page' });
     // The status and form choice pages of the engine lead on to this route once ITR-1 is chosen.
@@ -50,8 +56,9 @@ async function startFromPrefill(inst, doc, fn) {
   });
 }
 
-test('a pre-fill document opens ITR-1; tiles open in order and the tax summary shows the computed tax', async () => {
+test('a pre-fill document opens ITR-1; tiles open in order, the tax summary shows the computed tax, and the draft resumes after a restart', async () => {
   const inst = freshInstall({ env: 'development' });
+  let kept;
   try {
     await startFromPrefill(inst, PREFILL, async (wd) => {
       assert.equal(await exists(wd, '#prefill-skipped'), false);
@@ -76,6 +83,7 @@ test('a pre-fill document opens ITR-1; tiles open in order and the tax summary s
         if (i + 1 < TILES.length) assert.equal(await attr(wd, `#tile-${TILES[i + 1]}`, 'aria-disabled'), 'false');
       }
       await wd.waitFor(async () => (await wd.waitForText('#progress-figure .progress-text')) === 'You are done! Click Proceed...', { what: 'done' });
+      kept = await tileValues(wd);
       await wd.click(await wd.find('#proceed-to-verification'));
       await wd.waitFor(() => exists(wd, '#tax-summary'), { what: 'tax summary' });
       const tax = await wd.waitForText('[id="TaxSummaryDetails.Calculation_Taxable_Payable.TTFI_Summary.TotTaxPlusIntrstPay_Dummy1"]');
@@ -85,6 +93,15 @@ test('a pre-fill document opens ITR-1; tiles open in order and the tax summary s
       const paying = heading.includes('payment') && !heading.endsWith('₹ 0');
       assert.equal(await exists(wd, '#pay-now'), paying);
       assert.equal(await exists(wd, '#preview-and-submit'), !paying);
+    });
+    // Every confirm kept the draft: after a restart it resumes with the same values, all tiles confirmed.
+    await withApp(inst, async (wd) => {
+      await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
+      await openTab(wd, 1);
+      await wd.click(await wd.waitFor(async () => (await wd.findAll('.draft-card .edit-draft'))[0], { what: 'draft card' }));
+      await wd.waitFor(() => exists(wd, '#itr1-summary .tile-confirmed'), { what: 'resumed summary' });
+      assert.deepEqual(await tileValues(wd), kept);
+      assert.equal(await attr(wd, '#proceed-to-verification', 'disabled'), null);
     });
   } finally {
     inst.cleanup();
