@@ -6,6 +6,7 @@ import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { SchedulesSummaryDashboardComponent, RETURN_SECTION_ID } from './schedules-summary-dashboard.component';
 
@@ -31,6 +32,9 @@ function mount(section = 11, confirmedCount = 0) {
 }
 
 describe('ITR-1 return summary page', () => {
+  // Registration names the form for the translation loader; other suites expect none.
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
   it('opens the first rows only and keeps "Proceed to verification" off until all are confirmed', () => {
     const { el, cmp, navigateByUrl } = mount(11, 2);
     const disabled = [...el.querySelectorAll('.tile-row')].map((r) => r.getAttribute('aria-disabled'));

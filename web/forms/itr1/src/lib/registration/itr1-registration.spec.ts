@@ -2,6 +2,7 @@
 import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { Itr1RegistrationService } from './itr1-registration.service';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
 import { ID } from '../rules/ids';
@@ -16,6 +17,9 @@ function session(vars: Record<string, unknown>) {
 const get = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
 
 describe('ITR-1 registration', () => {
+  // Registration names the form for the translation loader; other suites expect none.
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
   it('maps a pre-fill document and computes every field, once per hand-over', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE) });
     expect(reg.enterQuestionnaire().skipped).toEqual([]);

@@ -5,6 +5,7 @@ import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent, SCREEN_DATA } from './itr1-edit-screen.component';
@@ -39,6 +40,9 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}) {
 }
 
 describe('ITR-1 edit screen', () => {
+  // Registration names the form for the translation loader; other suites expect none.
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
   it('draws the fields of a tax-payment row and confirms it into the record', () => {
     const { el, field, navigate } = mount(TABLE, `${TABLE}.0`);
     expect(el.querySelector('[data-screen]')!.getAttribute('data-selector')).toBe('app-tax_paid-taxpayments-taxpayment');
