@@ -1,0 +1,54 @@
+// The tax summary page: the way on depends on the balance still payable.
+import { TestBed } from '@angular/core/testing';
+import { Router } from '@angular/router';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { Itr1RegistrationService } from '../registration/itr1-registration.service';
+import { TaxSummaryDetailsComponent } from './tax-summary-details.component';
+
+function mount(prefill: unknown) {
+  RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(prefill) } as never;
+  RootService.initialiseService = true;
+  const navigateByUrl = vi.fn().mockResolvedValue(true);
+  TestBed.configureTestingModule({
+    declarations: [TaxSummaryDetailsComponent],
+    imports: [TranslatePipe],
+    providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }, { provide: ScreenDialogsService, useValue: {} }],
+  });
+  TestBed.inject(Itr1RegistrationService).enterQuestionnaire();
+  const fixture = TestBed.createComponent(TaxSummaryDetailsComponent);
+  fixture.detectChanges();
+  return { cmp: fixture.componentInstance, el: fixture.nativeElement as HTMLElement, navigateByUrl };
+}
+
+const salary = (amount: number, tds: number) => ({
+  personalInfo: { pan: 'ABCPK1234F', dob: '1985-04-12' },
+  form24q: { incomeDeductions: { salary: amount, deductionUs16Ia: 75000 } },
+  form26as: { tdsOnSalaries: { tdsOnSalary: [{ incChrgSal: amount, totalTDSSal: tds }] } },
+});
+
+describe('ITR-1 tax summary page', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it('offers Pay Now and Pay Later while tax is still payable', () => {
+    const { el, cmp } = mount(salary(2000000, 0));
+    expect(cmp.balance).toBeGreaterThan(0);
+    expect(cmp.heading.key).toBe('itr1.screens.payment_heading');
+    expect(el.querySelector('#pay-now')).not.toBeNull();
+    expect(el.querySelector('#pay-later')).not.toBeNull();
+    expect(el.querySelector('#preview-and-submit')).toBeNull();
+  });
+
+  it('offers "Preview and Submit Your Return" with nothing payable, and shows a refund', () => {
+    const { el, cmp, navigateByUrl } = mount(salary(1000000, 50000));
+    expect(cmp.balance).toBe(0);
+    expect(cmp.heading).toEqual({ key: 'itr1.screens.refund_heading', amount: Number(JSONService.engine.record.getJsonDataByKey('TaxSummaryDetails.Amount_Payable.Refund')) });
+    expect(cmp.heading.amount).toBeGreaterThan(0);
+    expect(el.querySelector('#pay-now')).toBeNull();
+    (el.querySelector('#preview-and-submit') as HTMLButtonElement).click();
+    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-preview-submit-form');
+  });
+});
