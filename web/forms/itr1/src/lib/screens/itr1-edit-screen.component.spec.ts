@@ -78,4 +78,15 @@ describe('ITR-1 edit screen', () => {
     (table.querySelector('.edit-row') as HTMLButtonElement).click();
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form1', 'tax_paid', 'tax_paid-taxpayments-taxpayment', `${TABLE}.0`]);
   });
+
+  it('shows the slab computation of the tax-liability page on request', () => {
+    const doc = { personalInfo: { dob: '1985-04-12' }, form24q: { incomeDeductions: { salary: 2000000, deductionUs16Ia: 75000 } } };
+    const { el, fixture } = mount('Total_Tax_Liability', null, doc);
+    expect(el.querySelector('#tax-calc-card')).toBeNull();
+    (el.querySelector('#show-tax-calc') as HTMLAnchorElement).click();
+    fixture.detectChanges();
+    const rows = el.querySelectorAll('#tax-calc-card > div');
+    expect(rows.length).toBeGreaterThan(1);
+    expect(rows[1].textContent).toContain('₹');
+  });
 });

@@ -77,6 +77,13 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     return computationOf(this.engine.globalVariables);
   }
 
+  /** A slab's label, or its name while the texts have none for it. */
+  slabText(kind: 'labels' | 'notes', slab: string): string {
+    const key = `common.${kind}.tax_calc_${slab}`;
+    const t = this.translate.instant(key);
+    return t === key ? (kind === 'labels' ? slab : '') : t;
+  }
+
   toggle(block: string): void {
     this.shown[block] = !this.shown[block];
   }
