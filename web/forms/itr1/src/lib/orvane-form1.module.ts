@@ -14,11 +14,9 @@ import { SelectSchedulesComponent } from './pages/select-schedules.component';
 import { TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { Itr1PreviewScreenComponent } from './preview/itr1-preview-screen.component';
 
-// The ITR-1 translations sit over the year's root texts.
-const translation = () => {
-  DynamicTranslateLoader.ITR = 'ITR1';
-  return provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
-};
+// The ITR-1 translations sit over the year's root texts (the loader is told
+// the form before the first translation is asked for).
+const translation = () => provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
 
 @NgModule({
   declarations: [Itr1PreviewScreenComponent],
@@ -41,6 +39,7 @@ export class ITR1PreviewModule {}
 })
 export class ChildCompModule {
   constructor() {
+    DynamicTranslateLoader.ITR = 'ITR1';
     const translate = inject(TranslateService);
     const lang = () => (OrvaneUtilService.translationLang === 'hi' ? 'hi' : 'en');
     translate.use(lang());
