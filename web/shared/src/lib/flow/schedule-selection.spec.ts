@@ -1,7 +1,8 @@
 import { ScheduleCategory, ScheduleTile } from '../root/schedule-catalogue';
 import {
-  clickTile, completionRatio, filterSchedule, progressKey, selectFromRecord, summaryTiles, tileNotice, toggleSelectAll,
+  clickTile, completionRatio, progressKey, selectFromRecord, summaryTiles, tileNotice, toggleSelectAll,
 } from './schedule-selection';
+import { filterSchedule } from '../engine/pipes';
 
 const tile = (scheduleId: string, more: Partial<ScheduleTile> = {}): ScheduleTile => ({
   scheduleId, title: scheduleId, desc: '', symbolText: scheduleId.slice(0, 3), isSelected: false, isMandatory: false,

@@ -59,13 +59,6 @@ export function toggleSelectAll(catalogue: ScheduleCategory[], catIndex: number)
   return recountSelection(catalogue);
 }
 
-/** The search: the text anywhere in the tile's record, names and values alike. */
-export function filterSchedule(tiles: ScheduleTile[], search: string): ScheduleTile[] {
-  const s = (search ?? '').toLowerCase();
-  if (!s) return tiles;
-  return tiles.filter((t) => JSON.stringify(t).toLowerCase().includes(s));
-}
-
 const NOT_LISTED = ['SchIT', 'SchTDS', 'SchTCS'];
 
 /** The summary's rows: selected or mandatory tiles by SeqId, catalogue order within equal ones. */
@@ -126,14 +119,14 @@ export const isTileAvailable = (t: ScheduleTile, rules: TileRules) => !rules.has
 export function tileNotice(form: string, routePath: string, returnSection: unknown, hasCode00001: boolean): { key: string; warning: boolean } | undefined {
   const both = form === 'ITR2' || form === 'ITR3';
   const map: Record<string, string> = {
-    schedulecgfor23: 'common.labels.ScheduleCGPopUp_',
-    schedulevda: 'common.labels.ScheduleVDAPopUp_',
-    schedule112a: 'common.labels.Schedule112APopUp_',
-    schedule115ad: 'common.labels.Schedule115ADPopUp_',
+    schedulecgfor23: `common.labels.ScheduleCGPopUp_`,
+    schedulevda: `common.labels.ScheduleVDAPopUp_`,
+    schedule112a: `common.labels.Schedule112APopUp_`,
+    schedule115ad: `common.labels.Schedule115ADPopUp_`,
   };
   if (both && map[routePath]) return { key: map[routePath] + form, warning: false };
   if (form === 'ITR3' && routePath === 'schedule80ggc') return { key: 'common.labels.Schedule80GGCPopUp_ITR3', warning: false };
-  if (both && routePath === 'taxpaid' && Number(returnSection) === 21) return { key: 'common.labels.ScheduleITPopUp_' + form, warning: true };
+  if (both && routePath === 'taxpaid' && Number(returnSection) === 21) return { key: `common.labels.ScheduleITPopUp_${form}`, warning: true };
   if (form === 'ITR3' && routePath === 'parta_bs') {
     return { key: hasCode00001 ? 'common.labels.schedule_BS_ITR3' : 'common.labels.ScheduleBSPopUp_ITR3', warning: false };
   }

@@ -1,13 +1,18 @@
 import { Routes } from '@angular/router';
 import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
+import { SelectStatusComponent } from '../flow/select-status.component';
+import { SelectItrFormComponent } from '../flow/select-itr-form.component';
+import { WizardsComponent } from '../flow/wizards.component';
+import { LetsGetStartedComponent } from '../flow/lets-get-started.component';
+import { ProceedComponent } from '../flow/proceed.component';
 
 // The empty path's guard admits every navigation.
 export const blankPageGuard = () => true;
 
-const page = (path: string, breadcrumb?: string) => ({
+const page = (path: string, breadcrumb?: string, component: any = BlankPageComponent) => ({
   path,
-  component: BlankPageComponent,
+  component,
   ...(breadcrumb ? { data: { breadcrumb } } : {}),
 });
 
@@ -19,12 +24,12 @@ export const orvaneSharedRoutes: Routes = [
     component: OrvaneSharedComponent,
     children: [
       { path: '', pathMatch: 'full', component: BlankPageComponent, canActivate: [blankPageGuard] },
-      page('fo-select-status', 'common.headers.select_status'),
+      page('fo-select-status', 'common.headers.select_status', SelectStatusComponent),
       page('fo-know-your-ITR', 'common.headers.know_your_itr'),
-      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR'),
-      page('fo-select-itr-form', 'common.headers.filing_returns_26-27'),
-      page('fo-lets-get-started', 'common.labels.ITR'),
-      page('fo-proceed'),
+      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR', WizardsComponent),
+      page('fo-select-itr-form', 'common.headers.filing_returns_26-27', SelectItrFormComponent),
+      page('fo-lets-get-started', 'common.labels.ITR', LetsGetStartedComponent),
+      page('fo-proceed', undefined, ProceedComponent),
       page('fo-master'),
       page('fo-e-pay-later', 'common.headers.pay_later'),
       page('fo-pdf-preview', 'common.headers.preview'),
