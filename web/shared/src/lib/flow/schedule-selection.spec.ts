@@ -51,8 +51,8 @@ describe('schedule selection', () => {
 
   it('search looks at the whole tile record, names and values', () => {
     const tiles = [tile('ScheduleCGFor23', { RoutePath: 'schedulecgfor23', symbolText: 'CG' }), tile('ScheduleHP', { symbolText: 'HP', isConfirmed: true })];
-    expect(filterSchedule(tiles, 'cgfor').map((t) => t.scheduleId)).toEqual(['ScheduleCGFor23']);
-    expect(filterSchedule(tiles, 'true').map((t) => t.scheduleId)).toEqual(['ScheduleHP']);
+    expect(filterSchedule(tiles, 'cgfor')!.map((t) => t.scheduleId)).toEqual(['ScheduleCGFor23']);
+    expect(filterSchedule(tiles, 'true')!.map((t) => t.scheduleId)).toEqual(['ScheduleHP']);
     expect(filterSchedule(tiles, '')).toHaveLength(2);
   });
 });
