@@ -113,8 +113,9 @@ test('a kept pre-fill leads through status, form and start page into the ITR-1 q
       await atRoute(wd, Q);
       await wd.waitFor(() => prop(wd, '#sp-answer-N', 'checked'), { what: 'N stored' });
       assert.equal(await prop(wd, '#sp-condition-3', 'checked'), false);
+      // Opened from a kept draft, Back leads home.
       await clickCss(wd, '#questionnaire-back');
-      await atRoute(wd, `${Y}/fo-orvane-shared/fo-lets-get-started`);
+      await atRoute(wd, HOME);
     });
   } finally {
     inst.cleanup();
