@@ -70,6 +70,19 @@ test('a kept pre-fill leads through status, form and start page into the ITR-1 q
       const offered = await wd.execute(`return [...document.querySelectorAll('#itr-form-select option')].map((o) => o.value);`);
       assert.deepEqual(offered, ['', 'ITR1', 'ITR2', 'ITR3', 'ITR4']);
       assert.equal((await wd.findAll('#itr-form-proceed')).length, 0);
+
+      // Help-me-select, after its disclaimer: a resident's first section, then Skip back to the form page.
+      await clickCss(wd, '#help-me-select');
+      await clickCss(wd, '#popup_proceed');
+      await atRoute(wd, `${Y}/fo-orvane-shared/fo-help-me-select-ITR`);
+      assert.equal(await prop(wd, '#wizard-continue', 'disabled'), true);
+      await clickCss(wd, '#wizard-q-2-o-0');
+      await clickCss(wd, '#wizard-q-41-o-1');
+      assert.match(await wd.waitForText('#wizard-residential'), /Resident and Ordinarily Resident/);
+      await clickCss(wd, '#wizard-continue');
+      await wd.waitFor(async () => (await wd.findAll('#wizard-q-10')).length === 1, { what: 'general section' });
+      await clickCss(wd, '#wizard-skip');
+      await atRoute(wd, `${Y}/fo-orvane-shared/fo-select-itr-form`);
       await selectForm(wd, 'ITR1');
       assert.match(await wd.waitForText('#itr-form-proceed'), /Proceed With ITR - 1/);
       await clickCss(wd, '#itr-form-proceed');
