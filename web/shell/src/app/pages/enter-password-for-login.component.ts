@@ -31,7 +31,10 @@ import { PortalLoginService } from './login/portal-login.service';
           <mat-icon>{{ shown ? 'visibility_off' : 'visibility' }}</mat-icon>
         </button>
       </div>
-      @if (error) { <p class="text-danger" id="password-error">{{ error | translate }}</p> }
+      <!-- The line keeps its room, so the buttons stay put as the message comes and goes. -->
+      <div class="message-line" style="min-height: 1.5rem">
+        @if (error) { <p class="text-danger m-0" id="password-error">{{ error | translate }}</p> }
+      </div>
       <button type="button" id="password-back" class="btn btn-outline-primary me-2 mt-3" (click)="back()">{{ 'common.buttons.back' | translate }}</button>
       <button type="button" id="password-continue" class="btn btn-primary mt-3" [disabled]="!password || !confirmed || sending" (click)="continue()">
         {{ 'common.buttons.continue' | translate }}
