@@ -79,7 +79,7 @@ export class EnterPasswordForLoginComponent implements OnDestroy {
         case 'exhausted':
           this.error = 'common.errors.incorrect_password';
           this.password = '';
-          this.dialog.open(LoginAttemptsExceededDialogComponent, { width: '40%', disableClose: true });
+          this.openAttemptsDialog();
           break;
         case 'unsendable':
           this.error = 'common.errors.password_not_sendable';
@@ -97,6 +97,16 @@ export class EnterPasswordForLoginComponent implements OnDestroy {
     } finally {
       this.sending = false;
     }
+  }
+
+  private attemptsOpen = false;
+
+  // One dialog at a time, however often Continue is pressed behind it.
+  private openAttemptsDialog(): void {
+    if (this.attemptsOpen) return;
+    this.attemptsOpen = true;
+    const ref = this.dialog.open(LoginAttemptsExceededDialogComponent, { width: '40%', disableClose: true });
+    ref.afterClosed().subscribe(() => (this.attemptsOpen = false));
   }
 
   private async dualLogin(): Promise<void> {
