@@ -4,26 +4,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshInstall, withApp } from '../lib/harness.mjs';
+import { HOME, atRoute, chooseMode, click, enabled, openTab, type } from '../lib/pages.mjs';
 import { startFakePortal, SESSION_COOKIE } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
-const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
 const PAN = 'ABCDE1234F';
-
-const hash = (wd) => wd.execute('return location.hash');
-const atRoute = (wd, route) => wd.waitFor(async () => (await hash(wd)).endsWith(route), { what: route, timeout: 15000 });
-const click = async (wd, css) => wd.click(await wd.waitFor(() => wd.find(css), { what: css }));
-const type = async (wd, css, text) => wd.type(await wd.waitFor(() => wd.find(css), { what: css }), text);
-const enabled = (wd, css) => wd.waitFor(() => wd.execute('const b = document.querySelector(arguments[0]); return !!b && !b.disabled;', [css]), { what: `${css} enabled` });
 
 // Home, File Return, download mode, PAN and year, then the user-id page.
 async function toUserIdPage(wd, pan = PAN) {
-  await atRoute(wd, HOME);
-  await click(wd, '#file-return');
-  await atRoute(wd, '/fo-add-prefilled-data');
-  await click(wd, '#mode-download_prefill input');
-  await enabled(wd, '#mode-continue');
-  await click(wd, '#mode-continue');
+  await chooseMode(wd, 'download_prefill');
   await atRoute(wd, '/fo-prefill-pan-ay');
   await type(wd, '#prefill-pan', pan.toLowerCase());
   await wd.execute('document.querySelector("#prefill-pan").blur()');
@@ -90,11 +79,7 @@ test('log in with user id, password and OTP; the login cookie reaches the pre-fi
 
     await withApp(inst, async (wd) => {
       await atRoute(wd, HOME);
-      const tabs = await wd.waitFor(async () => {
-        const all = await wd.findAll('[role="tab"]');
-        return all.length === 3 && all;
-      }, { what: 'three tabs' });
-      await wd.click(tabs[2]);
+      await openTab(wd, 2);
       await wd.waitFor(async () => (await wd.findAll('.prefill-card')).length === 1, { what: 'one pre-fill card' });
       assert.equal(await wd.waitForText('.prefill-card .pan'), PAN);
       const keys = JSON.parse(await wd.executeAsync(

@@ -4,14 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshInstall, withApp } from '../lib/harness.mjs';
+import { HOME, atRoute, chooseMode, click, enabled, openTab } from '../lib/pages.mjs';
 
-const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
 const PAN = 'ABCDE1234F';
-
-const hash = (wd) => wd.execute('return location.hash');
-const atRoute = (wd, route) => wd.waitFor(async () => (await hash(wd)).endsWith(route), { what: route, timeout: 15000 });
-const click = async (wd, css) => wd.click(await wd.waitFor(() => wd.find(css), { what: css }));
-const enabled = (wd, css) => wd.waitFor(() => wd.execute('const b = document.querySelector(arguments[0]); return !!b && !b.disabled;', [css]), { what: `${css} enabled` });
 
 // The file chooser's answer, as the page's change handler receives it.
 const choose = (wd, css, name, text) => wd.execute(`
@@ -20,23 +15,6 @@ const choose = (wd, css, name, text) => wd.execute(`
   dt.items.add(new File([arguments[2]], arguments[1], { type: 'application/json' }));
   input.files = dt.files;
   input.dispatchEvent(new Event('change'));`, [css, name, text]);
-
-async function chooseMode(wd, mode) {
-  await atRoute(wd, HOME);
-  await click(wd, '#file-return');
-  await atRoute(wd, '/fo-add-prefilled-data');
-  await click(wd, `#mode-${mode} input`);
-  await enabled(wd, '#mode-continue');
-  await click(wd, '#mode-continue');
-}
-
-const openTab = async (wd, index) => {
-  const tabs = await wd.waitFor(async () => {
-    const all = await wd.findAll('[role="tab"]');
-    return all.length === 3 && all;
-  }, { what: 'three tabs' });
-  await wd.click(tabs[index]);
-};
 
 const itr1 = {
   ITR: { ITR1: {

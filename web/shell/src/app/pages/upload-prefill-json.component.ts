@@ -3,7 +3,7 @@ import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 import { CommonFunctionService } from '../services/common-function.service';
-import { checkPrefillText, sizeError } from './import/import-checks';
+import { checkPrefillText, readChosenFile } from './import/import-checks';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
 
 // The import of a pre-fill file: checked, kept as the pre-fill draft at once, then shown.
@@ -44,20 +44,14 @@ export class UploadPrefillJsonComponent {
   async onChosen(files: FileList | null): Promise<void> {
     this.accepted = false;
     this.error = '';
-    if (!files || files.length !== 1) return;
-    const file = files[0];
-    this.fileName = file.name;
-    const tooLarge = sizeError(file.size);
-    if (tooLarge) {
-      this.error = tooLarge;
+    const chosen = await readChosenFile(files);
+    if (!chosen) return;
+    this.fileName = chosen.name;
+    if ('error' in chosen) {
+      this.error = chosen.error;
       return;
     }
-    let text: string;
-    try {
-      text = await file.text();
-    } catch {
-      return; // unreadable: the page stays as it was
-    }
+    const text = chosen.text;
     const vars = this.common.rootServiceVars;
     const check = checkPrefillText(text, vars.panInput);
     if (!check.ok) {
