@@ -7,6 +7,7 @@ import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { EnterOtpForLoginComponent } from '../enter-otp-for-login.component';
 import { EnterPasswordForLoginComponent } from '../enter-password-for-login.component';
+import { EnterUseridForLoginComponent } from '../enter-userid-for-login.component';
 import { PanAndAyPreFillComponent } from '../pan-and-ay-pre-fill.component';
 import { PreFilledDataDisplayComponent } from '../pre-filled-data-display.component';
 import { UploadPrefillJsonComponent } from '../upload-prefill-json.component';
@@ -34,7 +35,7 @@ describe('shell pre-fill and login pages', () => {
       validateAadhar: (t: string) => /^[0-9]{12}$/.test(t),
       savePrefillDraft: vi.fn(() => Promise.resolve()),
     };
-    login = { lastReply: { mobileNo: btoa('9876543210'), email: btoa('asha@example.in') }, submitOtp: vi.fn(), submitPassword: vi.fn(), chooseOtpChannel: vi.fn(() => Promise.resolve(true)), navigate };
+    login = { lastReply: { mobileNo: btoa('9876543210'), email: btoa('asha@example.in') }, submitOtp: vi.fn(), submitPassword: vi.fn(), submitUserId: vi.fn(), chooseOtpChannel: vi.fn(() => Promise.resolve(true)), navigate };
     TestBed.configureTestingModule({
       providers: [
         { provide: Router, useValue: { navigate } },
@@ -84,6 +85,55 @@ describe('shell pre-fill and login pages', () => {
       await page.resend();
       expect(login.chooseOtpChannel).toHaveBeenCalledTimes(1);
       page.ngOnDestroy();
+    });
+  });
+
+  describe('user-id page', () => {
+    beforeEach(() => (common.rootServiceVars.panInput = 'ABCDE1234F'));
+
+    it.each([
+      ['abcde1234f', true],
+      ['123456789012', true],
+      ['ABCDE1234', false],
+      ['12345678901', false],
+    ])('%s is valid: %s', (id, valid) => {
+      const page = make(EnterUseridForLoginComponent);
+      page.onInput({ value: id } as HTMLInputElement);
+      expect(page.valid).toBe(valid);
+    });
+
+    it('another id than the PAN entered opens the mismatch dialog and sends nothing', async () => {
+      const page = make(EnterUseridForLoginComponent);
+      page.onInput({ value: 'ZZZZZ1234F' } as HTMLInputElement);
+      await page.continue();
+      expect(open).toHaveBeenCalled();
+      expect(login.submitUserId).not.toHaveBeenCalled();
+    });
+
+    it.each([
+      ['', 'fo-login-password', ''],
+      ['common.errors.error_Invalid_UserId', undefined, 'common.errors.error_Invalid_UserId'],
+      [undefined, undefined, ''],
+    ])('reply outcome %j opens %s and shows %j', async (outcome, next, line) => {
+      login.submitUserId.mockResolvedValue(outcome);
+      const page = make(EnterUseridForLoginComponent);
+      page.ngOnInit();
+      expect(page.userId).toBe('ABCDE1234F');
+      await page.continue();
+      expect(login.submitUserId).toHaveBeenCalledWith('ABCDE1234F');
+      expect(page.replyError).toBe(line);
+      if (next) expect(navigate).toHaveBeenCalledWith(next);
+      else expect(navigate).not.toHaveBeenCalled();
+    });
+
+    it.each([
+      [true, ['foreturns-ay26', 'fo-orvane-shared', 'fo-pdf-preview']],
+      [false, ['foreturns-ay26', 'fo-prefill-pan-ay']],
+    ])('Back with the engine asking (%s) opens %j', (asked, route) => {
+      RootService.preValidationLogin = asked;
+      make(EnterUseridForLoginComponent).back();
+      expect(navigate).toHaveBeenCalledWith(route);
+      RootService.preValidationLogin = false;
     });
   });
 
