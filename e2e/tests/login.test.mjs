@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseMode, click, enabled, openTab, type } from '../lib/pages.mjs';
+import { HOME, atRoute, chooseMode, click, enabled, hash, openTab, type } from '../lib/pages.mjs';
 import { startFakePortal, SESSION_COOKIE } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
@@ -121,6 +121,31 @@ test('a wrong password shows the message; the sixth opens the attempts dialog an
       await atRoute(wd, HOME);
     });
     assert.ok(!portal.requests.some((r) => r.path === login.paths.prefill));
+  } finally {
+    await portal.close();
+    inst.cleanup();
+  }
+});
+
+test('a dual login continues with Login Here; a pre-fill reply without content leaves the user on the login page', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const portal = await startFakePortal();
+  const login = scriptLogin(portal, { users: { [PAN]: { password: 'pw', dualLogin: true, prefill: null } } });
+  try {
+    await withApp(inst, async (wd) => {
+      await toPasswordPage(wd);
+      await enterPassword(wd, 'pw');
+      assert.match(await wd.waitForText('#dual-login-dialog'), /Dual Login Detected/);
+      await click(wd, '#dual-login-here');
+      await wd.waitFor(async () => portal.requests.some((r) => r.path === login.paths.prefill), { what: 'pre-fill request' });
+      await wd.waitFor(async () => (await wd.findAll('.cdk-overlay-pane')).length === 0, { what: 'dialogs closed' });
+      assert.ok((await hash(wd)).endsWith('/fo-login-password'));
+      const drafts = JSON.parse(await wd.executeAsync('const done = arguments[0]; window.orvane.App.GetDrafts().then(done);'));
+      assert.deepEqual(drafts, {});
+    });
+    assert.deepEqual(login.steps, ['userId', 'password', 'dualContinue']);
+    const continued = JSON.parse(portal.requests.filter((r) => r.path === login.paths.login)[2].body);
+    assert.deepEqual(Object.keys(continued).slice(-3), ['imagePath', 'remark', 'serviceName']);
   } finally {
     await portal.close();
     inst.cleanup();
