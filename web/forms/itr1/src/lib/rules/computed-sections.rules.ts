@@ -9,6 +9,9 @@ import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
+import { incomeChecks } from './income.checks';
+import { deductionChecks } from './deduction.checks';
+import { mergeAll } from './check-kit';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
@@ -75,7 +78,7 @@ export function buildComputedSectionRules(
 ): RuleMap {
   const ids = sectionFieldIds(section);
   const computed = computedFieldOverrides(ctx);
-  const checks = computedSectionChecks(ctx);
+  const checks = mergeAll(computedSectionChecks(ctx), incomeChecks(ctx), deductionChecks(ctx));
   const own: Record<string, RuleOverrides> = {};
   for (const id of ids) {
     if (computed[id] || checks[id] || overrides[id]) own[id] = { ...computed[id], ...checks[id], ...overrides[id] };
