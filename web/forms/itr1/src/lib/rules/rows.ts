@@ -78,7 +78,7 @@ const propertyGroup: RowGroup = {
     [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', [LOANS, LOANS + '.InterestUs24B']],
     [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg']],
     // A list stands for every key below it, less what its own group writes.
-    ...PROPERTY_RESULTS.map((k) => [P + k, [ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
+    ...PROPERTY_RESULTS.map((k) => [P + k, [ID.regime, ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
   ],
   run(v, changed) {
     const props = v.rows(ID.properties);
