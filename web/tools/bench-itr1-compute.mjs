@@ -12,7 +12,12 @@ try {
   for (const name of ['compute-bench', 'engine-bench']) {
     const out = join(dir, `${name}.mjs`);
     await build({
-      entryPoints: [join(web, `forms/itr1/bench/${name}.ts`)],
+      // The engine's imports reach Angular's partially compiled injectables.
+      stdin: {
+        contents: `import '@angular/compiler';\nimport './forms/itr1/bench/${name}.ts';\n`,
+        resolveDir: web,
+        loader: 'ts',
+      },
       bundle: true,
       format: 'esm',
       platform: 'node',

@@ -11,7 +11,7 @@ import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
 import { incomeChecks } from './income.checks';
 import { deductionChecks } from './deduction.checks';
-import { mergeAll } from './check-kit';
+import { mergeAll, rowIndex } from './check-kit';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
@@ -58,8 +58,13 @@ export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, Rul
       // The group writes its cells in place; the field keeps what it wrote.
       out[key] = {
         ...out[key],
-        Formula: () => {
-          g.run(contextMapValues(ctx), new Set());
+        Formula: (elem) => {
+          const v = contextMapValues(ctx);
+          // A row that stands alone is computed alone: a pass computes every cell of every row.
+          const at = g.perRow ? rowIndex(elem.id, g.perRow.list) : -1;
+          const row = at >= 0 ? v.rows(g.perRow!.list)[at] : undefined;
+          if (g.perRow && row) g.perRow.row(row, v);
+          else g.run(v, new Set());
           return undefined;
         },
       };
