@@ -19,6 +19,9 @@ const allowed = (s: Section) => SECTION_FIELDS[s].allowed;
 const claimed = (s: Section) => SECTION_FIELDS[s].claimed;
 const HP0 = ID.properties + '.0.Rentdetails.';
 const HP1 = ID.properties + '.1.Rentdetails.';
+const G80T = V + 'Sec80G.Schedule80GAllinOne.Total_Donations.';
+const GGAT = V + 'Sec80GGA.Schedule80GGACust.Schedule80GGATable.Sch80GGATotal.DonationDtlsSciRsrchRuralDev_Total.';
+const GGCT = V + 'Sec80GGC.Schedule80GGC.';
 
 /** A resident individual; no salary (category NA) unless the case gives one. */
 function person(regime: 'N' | 'Y', o: { dob?: string; category?: string; section?: number } = {}): Inputs {
@@ -122,7 +125,7 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
   // Deduction limits (old regime unless stated).
   ['80C table of 200000, then pension of 50000',
     { ...person('Y'), ...other(1000000), ...rowsOf(CLAIM_TABLES['80C'][0], 'Amount', 120000, 80000), ...rowsOf(CLAIM_TABLES['80CCC'][0], 'Amount', 50000) },
-    '2026-07-31', { [claimed('80C')]: 200000, [allowed('80C')]: 150000, [claimed('80CCC')]: 50000, [allowed('80CCC')]: 0, [ID.allowedTotal]: 150000 }],
+    '2026-07-31', { [V + 'Sec80C.Schedule80C.TotalAmt']: 200000, [claimed('80C')]: 200000, [allowed('80C')]: 150000, [claimed('80CCC')]: 50000, [allowed('80CCC')]: 0, [ID.allowedTotal]: 150000 }],
   ...(['Y', 'N'] as const).map((regime) => [`80CCD(2) of a central government employee, ${regime === 'Y' ? 'old' : 'new'} regime`,
     { ...person(regime, { category: 'CGOV' }), [ID.salary]: 1000000, [claimed('80CCD2')]: 150000 }, '2026-07-31',
     { [allowed('80CCD2')]: 140000 }] as [string, Inputs, string, Record<string, number>]),
@@ -143,12 +146,12 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
     '2026-07-31', { [allowed('80TTA')]: 0, [allowed('80TTB')]: 50000 }],
   ['80GG of 70000 on 400000', { ...person('Y'), ...other(400000), [claimed('80GG')]: 70000 }, '2026-07-31', { [allowed('80GG')]: 60000 }],
   ['80DD severe disability', { ...person('Y'), ...other(1000000), [V + 'Sec80DD.Schedule80DD.NatureOfDisability']: '2' }, '2026-07-31',
-    { [claimed('80DD')]: 125000, [allowed('80DD')]: 125000 }],
+    { [claimed('80DD')]: 125000, [allowed('80DD')]: 125000, [V + 'Sec80DD.Schedule80DD.DeductionAmount']: 125000 }],
   ['80DDB by user type', { ...person('Y'), ...other(1000000), [claimed('80DDB')]: 60000, [V + 'Sec80DDB.Section80DDBUsrType']: '1' }, '2026-07-31',
     { [allowed('80DDB')]: 40000 }],
   ['80EE capped, 80EEA none beside it',
     { ...person('Y'), ...other(1000000), ...rowsOf(CLAIM_TABLES['80EE'][0], 'InterestPaid', 60000), ...rowsOf(CLAIM_TABLES['80EEA'][0], 'InterestPaid', 100000) },
-    '2026-07-31', { [allowed('80EE')]: 50000, [allowed('80EEA')]: 0 }],
+    '2026-07-31', { [V + 'Sec80EE.Schedule80EE.TotalInterestPaid']: 60000, [allowed('80EE')]: 50000, [allowed('80EEA')]: 0 }],
   ['80CCH capped at 288000', { ...person('Y', { dob: '2000-01-01', category: 'CGOV' }), [ID.salary]: 800000, [claimed('80CCH')]: 400000 }, '2026-07-31',
     { [allowed('80CCH')]: 288000 }],
   ['new regime: 80C rows count for nothing', { ...person('N'), ...other(1000000), ...rowsOf(CLAIM_TABLES['80C'][0], 'Amount', 100000) }, '2026-07-31',
@@ -161,11 +164,21 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
   ['80G qualifying limit after other deductions',
     { ...person('Y'), ...other(500000), ...rowsOf(CLAIM_TABLES['80C'][0], 'Amount', 100000),
       [DONATION_IDS.g80Rows]: [donation('100Y', 0, 30000), { ...donation('50Y', 0, 40000), DoneePAN: 'AAATB1234C', ArnNbr: 'A1' }] },
-    '2026-07-31', { [allowed('80G')]: 35000 }],
+    '2026-07-31', {
+      [G80T + 'Don100PercentApprReqd.TotDon100PercentApprReqdOtherMode']: 30000, [G80T + 'Don100PercentApprReqd.TotEligibleDon100PercentApprReqd']: 30000,
+      [G80T + 'Don50PercentApprReqd.TotDon50PercentApprReqd']: 40000, [G80T + 'Don50PercentApprReqd.TotEligibleDon50PercentApprReqd']: 5000,
+      [V + 'Sec80G.TotEligibleDon50PercentApprReqd_Dummy1']: 5000, [G80T + 'Don100Percent.TotDon100Percent']: 0,
+      [G80T + 'AllDonationsTotal.TotalDonationsUs80G']: 70000, [G80T + 'AllDonationsTotal.TotalEligibleDonationsUs80G']: 35000, [allowed('80G')]: 35000,
+    }],
   ['80GGC in cash', { ...person('Y'), ...other(500000), [DONATION_IDS.ggcRows]: [{ DonationDate: '2025-06-01', ContributionAmountGrp: { DonationAmtCash: 10000, DonationAmtOtherMode: 0 } }] },
-    '2026-07-31', { [claimed('80GGC')]: 10000, [allowed('80GGC')]: 0 }],
+    '2026-07-31', { [GGCT + 'TotalDonationsUs80GGC']: 10000, [GGCT + 'TotalEligibleDonationAmt80GGC']: 0, [claimed('80GGC')]: 10000, [allowed('80GGC')]: 0 }],
   ['80GGA with cash above 2000', { ...person('Y'), ...other(500000), [DONATION_IDS.ggaRows]: [{ Grp2: { DonationAmtCash: 3000, DonationAmtOtherMode: 5000 } }] },
-    '2026-07-31', { [allowed('80GGA')]: 5000 }],
+    '2026-07-31', { [GGAT + 'TotalDonationsUs80GGA']: 8000, [GGAT + 'TotalEligibleDonationAmt80GGA']: 5000, [allowed('80GGA')]: 5000 }],
+  ['80D premiums from the insurance tables',
+    { ...person('Y'), ...other(1000000), [D80 + 'SeniorCitizenFlag']: 'N', [D80 + 'Sec80DSelfFamHIDtls.Sch80DInsDtls']: [{ HealthInsAmt: 10000 }, { HealthInsAmt: 5000 }],
+      [D80 + 'ParentsSeniorCitizenFlag']: 'Y', [D80 + 'Sec80DParentsSrCtznHIDtls.Sch80DInsDtls']: [{ HealthInsAmt: 60000 }] },
+    '2026-07-31', { [D80 + 'Sec80DSelfFamHIDtls.TotalPayments']: 15000, [D80 + 'HealthInsPremSlfFam']: 15000, [D80 + 'SelfAndFamily']: 15000,
+      [D80 + 'HlthInsPremParentsSrCtzn']: 60000, [D80 + 'ParentsSeniorCitizen']: 50000, [allowed('80D')]: 65000 }],
 ];
 
 function valueOf(e: ReturnType<typeof wholePassITR1>, id: string): number | null {
