@@ -235,3 +235,27 @@ describe('ITR-1 salary against the employer statement', () => {
     expect(check(given)).toBe('');
   });
 });
+
+describe('ITR-1 donation rows and PRAN: what is asked for', () => {
+  const PRAN = V + 'PRANNum.PRANNumDtls';
+  type Rule = 'isAvailable' | 'isEditable' | 'isMandatory';
+  // label, inputs, field id, rule, expected
+  it.each([
+    ['PRAN rows without a pension claim', {}, PRAN, 'isAvailable', false],
+    ['PRAN rows with an 80CCD(1B) claim', { [V + 'Sec80CCD1B.UsrSection80CCD1B']: 1000 }, PRAN, 'isAvailable', true],
+    ['a PRAN number with an 80CCD(1) claim', { [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE']: 1000, [PRAN]: [{}] }, PRAN + '.0.PRANNum', 'isMandatory', true],
+    ['ARN of a 50Y row', g80(donee('50Y', 'AAATA1234B')), G80 + '.0.ArnNbr', 'isMandatory', true],
+    ['ARN of a 100N row', g80(donee('100N', 'AAATA1234B')), G80 + '.0.ArnNbr', 'isAvailable', false],
+    ['80G cash beside an other-mode amount', g80(donee('100N', 'AAATA1234B')), G80 + '.0.GrpAmt.DonationAmtCash', 'isEditable', false],
+    ['80G bank reference with an other-mode amount', g80(donee('100N', 'AAATA1234B')), G80 + '.0.GrpAmt.TransactionRefNum', 'isMandatory', true],
+    ['80G bank IFSC with cash only', g80(donee('100N', 'AAATA1234B', { GrpAmt: { DonationAmtCash: 500, DonationAmtOtherMode: 0 } })), G80 + '.0.GrpAmt.IFSCCode', 'isEditable', false],
+    ['80G cash of a second row when one has cash', g80(donee('100N', 'AAATA1234B', { GrpAmt: { DonationAmtCash: 500 } }), donee('100N', 'AAATB1234C', { GrpAmt: {} })), G80 + '.1.GrpAmt.DonationAmtCash', 'isMandatory', false],
+    ['80GGC party once an amount is given', { [GGC]: [{ ContributionAmountGrp: { DonationAmtCash: 100 } }] }, GGC + '.0.PoliticalPartyPAN', 'isMandatory', true],
+    ['80GGC party without an amount', { [GGC]: [{}] }, GGC + '.0.PoliticalPartyName', 'isEditable', false],
+    ['80GGC reference with a cash amount', { [GGC]: [{ ContributionAmountGrp: { DonationAmtCash: 100 } }] }, GGC + '.0.TransactionRefNum', 'isEditable', false],
+  ] as Array<[string, Inputs, string, Rule, boolean]>)('%s', (_label, inputs, id, which, expected) => {
+    const e = wholePassITR1(inputs, '2026-07-15');
+    const rule = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!;
+    expect(rule[which]({ id, name: id, value: '' })).toBe(expected);
+  });
+});

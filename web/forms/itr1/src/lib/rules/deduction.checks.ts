@@ -22,6 +22,7 @@ const DD = V + 'Sec80DD.Schedule80DD.';
 const U = V + 'Sec80U.Schedule80U.';
 const HP_LOANS = 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls';
 const HP_INTEREST = 'Rentdetails.ScheduleUs24B.TotalInterestUs24B';
+const PRAN_ROWS = V + 'PRANNum.PRANNumDtls';
 
 const loanTable = (s: string) => `${V}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
 const LOAN_RULES = [
@@ -49,12 +50,23 @@ export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
     ]),
   ),
   [G80 + 'DoneePAN']: [PAN, VERIFIER_PAN, G80 + 'DonationType_Dummy1', G80 + 'ArnNbr'],
-  [G80 + 'GrpAmt.DonationAmtCash']: [G80 + 'DoneePAN'],
+  [G80 + 'GrpAmt.DonationAmtCash']: [G80 + 'DoneePAN', G80 + 'GrpAmt.DonationAmtOtherMode'],
   [G80 + 'GrpAmt.DonationAmt']: [G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode'],
   [GGA + 'DoneePAN']: [PAN, VERIFIER_PAN],
   [GGA + 'Grp2.DonationAmtCash']: [GGA + 'Grp2.DonationAmtOtherMode'],
   [GGA + 'Grp2.DonationAmtOtherMode']: [GGA + 'Grp2.DonationAmtCash'],
-  [GGC + 'PoliticalPartyPAN']: [PAN, VERIFIER_PAN],
+  [GGC + 'PoliticalPartyPAN']: [PAN, VERIFIER_PAN, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'PoliticalPartyName']: [GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'TransactionRefNum']: [GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'IFSCCode']: [GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'ContributionAmountGrp.DonationAmtCash']: [GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'ContributionAmountGrp.DonationAmtOtherMode']: [GGC + 'ContributionAmountGrp.DonationAmtCash'],
+  [G80 + 'ArnNbr']: [G80 + 'DonationType_Dummy1'],
+  [G80 + 'GrpAmt.DonationAmtOtherMode']: [G80 + 'GrpAmt.DonationAmtCash'],
+  [G80 + 'GrpAmt.TransactionRefNum']: [G80 + 'GrpAmt.DonationAmtOtherMode'],
+  [G80 + 'GrpAmt.IFSCCode']: [G80 + 'GrpAmt.DonationAmtOtherMode'],
+  [PRAN_ROWS]: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
+  [PRAN_ROWS + '.PRANNum']: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
 };
 
 export function deductionChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
@@ -189,6 +201,53 @@ export function deductionChecks(ctx: ITR1RuleContext): Record<string, RuleOverri
     };
   }
   out[GGC + 'PoliticalPartyPAN'] = { checks: (e) => (isSelf(str(e.value)) ? m.error(e.name, T.partySelf) : undefined) };
+
+  // PRAN: asked for once a contribution to the pension scheme is claimed.
+  const pranAsked = () => n(V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE') > 0 || n(V + 'Sec80CCD1B.UsrSection80CCD1B') > 0;
+  out[PRAN_ROWS] = { isAvailable: pranAsked };
+  out[PRAN_ROWS + '.PRANNum'] = { isMandatory: pranAsked };
+
+  // Cash or other mode in a donation row: one locks the other; the bank details go with the other mode.
+  const inRow = (list: string, elem: { id: string; name: string }, rel: string) => {
+    const row = rowPrefix(elem.id || elem.name, list);
+    return row ? n(`${row}.${rel}`) : 0;
+  };
+  const g80Cash = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtCash');
+  const g80Other = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtOtherMode');
+  const g80Type = (e: { id: string; name: string }) => {
+    const row = rowPrefix(e.id || e.name, DONATION_IDS.g80Rows);
+    return row ? s(`${row}.DonationType_Dummy1`) : '';
+  };
+  out[G80 + 'ArnNbr'] = { isAvailable: (e) => g80Type(e) === '50Y', isMandatory: (e) => g80Type(e) === '50Y' };
+  out[G80 + 'GrpAmt.DonationAmtCash'] = {
+    ...out[G80 + 'GrpAmt.DonationAmtCash'],
+    isEditable: (e) => g80Other(e) <= 0,
+    isMandatory: (e) => {
+      const at = rowIndex(e.id || e.name, DONATION_IDS.g80Rows);
+      const cashElsewhere = rows(DONATION_IDS.g80Rows).some((r, i) => i !== at && cashOf(r) > 0);
+      return !cashElsewhere && g80Other(e) <= 0;
+    },
+  };
+  out[G80 + 'GrpAmt.DonationAmtOtherMode'] = { isEditable: (e) => g80Cash(e) <= 0, isMandatory: (e) => g80Cash(e) === 0 };
+  for (const k of ['GrpAmt.TransactionRefNum', 'GrpAmt.IFSCCode']) {
+    out[G80 + k] = { ...out[G80 + k], isEditable: (e) => g80Other(e) > 0, isMandatory: (e) => g80Other(e) > 0 };
+  }
+  for (const k of ['RelevantClauseUndrDedClaimed', 'NameOfDonee', 'DoneePAN', 'AddressDetail.AddrDetail', 'AddressDetail.CityOrTownOrDistrict',
+    'AddressDetail.StateCode', 'AddressDetail.PinCode', 'Grp2.DonationAmtCash', 'Grp2.DonationAmtOtherMode']) {
+    out[GGA + k] = { ...out[GGA + k], isMandatory: () => true };
+  }
+  const ggcCash = (e: { id: string; name: string }) => inRow(DONATION_IDS.ggcRows, e, 'ContributionAmountGrp.DonationAmtCash');
+  const ggcOther = (e: { id: string; name: string }) => inRow(DONATION_IDS.ggcRows, e, 'ContributionAmountGrp.DonationAmtOtherMode');
+  out[GGC + 'ContributionAmountGrp.DonationAmtCash'] = { isEditable: (e) => ggcOther(e) <= 0, isMandatory: (e) => ggcOther(e) <= 0 };
+  out[GGC + 'ContributionAmountGrp.DonationAmtOtherMode'] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcCash(e) <= 0 };
+  for (const k of ['PoliticalPartyName', 'PoliticalPartyPAN']) {
+    const either = (e: { id: string; name: string }) => ggcCash(e) > 0 || ggcOther(e) > 0;
+    out[GGC + k] = { ...out[GGC + k], isEditable: either, isMandatory: either };
+  }
+  for (const k of ['TransactionRefNum', 'IFSCCode']) {
+    out[GGC + k] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcOther(e) > 0 };
+  }
+  out[GGC + 'DonationDate'] = { isMandatory: () => true };
 
   out[ID.relief89] = { checks: (e) => (num(e.value) > 0 ? m.warning(e.name, 'Please ensure to submit Form 10E.') : undefined) };
   return out;
