@@ -52,6 +52,11 @@ export function mergeOverrides(a: RuleOverrides | undefined, b: RuleOverrides | 
   if (!a) return b ?? {};
   if (!b) return a;
   const out: RuleOverrides = { ...a, ...b };
+  // Shown and editable only where every part allows it.
+  for (const k of ['isAvailable', 'isEditable'] as const) {
+    const [x, y] = [a[k], b[k]];
+    if (x && y) out[k] = (e) => !!x(e) && !!y(e);
+  }
   if (a.checks && b.checks) {
     const [x, y] = [a.checks, b.checks];
     out.checks = (e) => x(e) ?? y(e);

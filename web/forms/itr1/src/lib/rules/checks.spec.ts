@@ -259,3 +259,29 @@ describe('ITR-1 donation rows and PRAN: what is asked for', () => {
     expect(rule[which]({ id, name: id, value: '' })).toBe(expected);
   });
 });
+
+describe('ITR-1 deduction sections by regime, age and employment', () => {
+  type Rule = 'isAvailable' | 'isEditable';
+  const C = (s: string) => `${V}Sec${s}.Usr`;
+  it.each([
+    ['80C in the new regime', { [ID.regime]: 'N' }, V + 'Sec80C.Schedule80C.Schedule80CDtls.0.Amount', 'isAvailable', false],
+    ['80C in the old regime', { [ID.regime]: 'Y' }, V + 'Sec80C.Schedule80C.Schedule80CDtls.0.Amount', 'isAvailable', true],
+    ['80CCD(2) in the new regime', { [ID.regime]: 'N' }, V + 'Sec80CCD2.UsrSection80CCDEmployer', 'isAvailable', true],
+    ['80G rows in the new regime', { [ID.regime]: 'N' }, G80 + '.0.DoneePAN', 'isAvailable', false],
+    ['80TTA born on 2 April 1966', { [ID.regime]: 'Y', [ID.dob]: '1966-04-02' }, C('80TTA') + 'Section80TTA', 'isAvailable', true],
+    ['80TTA born on 1 April 1966', { [ID.regime]: 'Y', [ID.dob]: '1966-04-01' }, C('80TTA') + 'Section80TTA', 'isAvailable', false],
+    ['80TTB born on 1 April 1966', { [ID.regime]: 'Y', [ID.dob]: '1966-04-01' }, C('80TTB') + 'Section80TTB', 'isAvailable', true],
+    ['80TTB without a date of birth', { [ID.regime]: 'Y' }, C('80TTB') + 'Section80TTB', 'isAvailable', true],
+    ['80EEA beside an allowed 80EE', { [ID.regime]: 'Y', ...{ [V + 'Sec80EE.Schedule80EE.Schedule80EEDtls']: [{ InterestPaid: 1000 }] }, [ID.otherSources]: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: 500000 }] },
+      V + 'Sec80EEA.Schedule80EEA.PropStmpDtyVal', 'isAvailable', false],
+    ['80EE rows beside an 80EEA claim', { [ID.regime]: 'Y', [V + 'Sec80EEA.Schedule80EEA.Schedule80EEADtls']: [{ InterestPaid: 1000 }] },
+      V + 'Sec80EE.Schedule80EE.Schedule80EEDtls.0.InterestPaid', 'isEditable', false],
+    ['80CCD(2) of a private-sector pensioner', { [ID.regime]: 'Y', [ID.employerCategory]: 'PEPS' }, V + 'Sec80CCD2.UsrSection80CCDEmployer', 'isEditable', false],
+    ['80CCH of a young central government employee', { [ID.regime]: 'N', [ID.employerCategory]: 'CGOV', [ID.dob]: '2000-01-01' }, C('80CCH') + 'Section80CCH', 'isEditable', true],
+    ['80CCH of a state government employee', { [ID.regime]: 'N', [ID.employerCategory]: 'SGOV', [ID.dob]: '2000-01-01' }, C('80CCH') + 'Section80CCH', 'isEditable', false],
+  ] as Array<[string, Inputs, string, Rule, boolean]>)('%s', (_label, inputs, id, which, expected) => {
+    const e = wholePassITR1(inputs, '2026-07-15');
+    const rule = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!;
+    expect(rule[which]({ id, name: id, value: '' })).toBe(expected);
+  });
+});

@@ -33,13 +33,18 @@ export function wholePassITR1(inputs: Inputs, systemDate: string, lookups?: Look
   return engine;
 }
 
-/** Removes every stored value whose field is unavailable, as a page step does. */
+/** Removes every stored value whose field is unavailable, as a page step does, and recomputes what read them. */
 export function pruneUnavailable(engine: FormEngine): void {
+  const removed: string[] = [];
   for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
     const rule = engine.rules.get(getMapKey(id));
     if (!rule || engine.record.getRawDataByKey(id) === null) continue;
-    if (!rule.isAvailable({ id, name: id, value: engine.record.getJsonDataByKey(id) as string })) engine.record.deleteJSONDataBykey(id);
+    if (!rule.isAvailable({ id, name: id, value: engine.record.getJsonDataByKey(id) as string })) {
+      engine.record.deleteJSONDataBykey(id);
+      removed.push(id);
+    }
   }
+  engine.recompute(removed.flatMap((id) => (engine.fields.get(getMapKey(id))?.AffectedIDs_Formula ?? []).map((d) => [id, d] as [string, string])));
 }
 
 /** Every computed value and the working values the screens show, for comparing two ways to one return. */

@@ -140,9 +140,9 @@ const otherSourcesGroup = rowWise(
 const G80 = DONATION_IDS.g80Rows + '.';
 const GGA = DONATION_IDS.ggaRows + '.';
 const GGC = DONATION_IDS.ggcRows + '.';
-const G80_IN = [DONATION_IDS.g80Rows, G80 + 'DonationType_Dummy1', G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode', ID.gti];
-const GGA_IN = [DONATION_IDS.ggaRows, GGA + 'Grp2.DonationAmtCash', GGA + 'Grp2.DonationAmtOtherMode', ID.gti];
-const GGC_IN = [DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode', ID.gti];
+const G80_IN = [ID.regime, DONATION_IDS.g80Rows, G80 + 'DonationType_Dummy1', G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode', ID.gti];
+const GGA_IN = [ID.regime, DONATION_IDS.ggaRows, GGA + 'Grp2.DonationAmtCash', GGA + 'Grp2.DonationAmtOtherMode', ID.gti];
+const GGC_IN = [ID.regime, DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode', ID.gti];
 
 const gtiOf = (v: MapValues) => Math.max(0, v.num(ID.gti));
 
@@ -189,7 +189,7 @@ const D80_IN = [
 const health80DGroup: RowGroup = {
   outputs: [
     ...['SelfAndFamily', 'SelfAndFamilySeniorCitizen', 'Parents', 'ParentsSeniorCitizen', 'EligibleAmountOfDedn'].map(
-      (k) => [D80 + k, [...D80_IN, ID.gti]] as const,
+      (k) => [D80 + k, [...D80_IN, ID.gti, ID.regime]] as const,
     ),
     [ID.via + 'Sec80D.UsrSection80D', [...D80_IN, ID.gti, ID.regime]],
   ],

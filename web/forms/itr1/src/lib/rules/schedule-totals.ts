@@ -5,7 +5,7 @@ import { regimeOf } from './context';
 import { CLAIM_TABLES } from './claims';
 import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';
-import { DONATION_IDS, deductionInput, donationAllowances } from './deduction-rules';
+import { DONATION_IDS, SECTION_FIELDS, deductionInput, donationAllowances } from './deduction-rules';
 import { ID } from './ids';
 import { rowText, sumRows, type Globals, type Values } from './values';
 
@@ -55,12 +55,15 @@ const QUALIFYING_IN = [...G80_IN, ...Object.values(CLAIM_TABLES).map(([t]) => t)
 /** [field, formula, inputs] of every schedule total. */
 export function scheduleTotals(deductionInputs: readonly string[]): ReadonlyArray<readonly [string, Formula, readonly string[]]> {
   const out: Array<readonly [string, Formula, readonly string[]]> = [];
-  const add = (id: string, f: Formula, inputs: readonly string[]) => out.push([id, f, inputs] as const);
+  // A total stands in its section, shown by regime and age: what decides that is read too.
+  const shownBy = [ID.regime, ID.dob];
+  const add = (id: string, f: Formula, inputs: readonly string[]) => out.push([id, f, [...new Set([...inputs, ...shownBy])]] as const);
 
   add(V + 'Sec80C.Schedule80C.TotalAmt', (v) => sumRows(v.rows(CLAIM_TABLES['80C'][0]), 'Amount'), [CLAIM_TABLES['80C'][0]]);
   for (const s of ['80E', '80EE', '80EEA', '80EEB'] as const) {
     const [table, col] = CLAIM_TABLES[s];
-    add(`${V}Sec${s}.Schedule${s}.TotalInterestPaid`, (v) => sumRows(v.rows(table), col), [table]);
+    // 80EEA is shown only while 80EE allows nothing.
+    add(`${V}Sec${s}.Schedule${s}.TotalInterestPaid`, (v) => sumRows(v.rows(table), col), s === '80EEA' ? [table, SECTION_FIELDS['80EE'].allowed] : [table]);
   }
   for (const [block, premium, flag, when] of INSURANCE) {
     const table = `${D80}${block}.Sch80DInsDtls`;

@@ -139,11 +139,11 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
       [D80 + 'MedicalExpSlfFamSrCtzn']: 20000, [D80 + 'ParentsSeniorCitizenFlag']: 'N', [D80 + 'HlthInsPremParents']: 30000 },
     '2026-07-31', { [D80 + 'SelfAndFamilySeniorCitizen']: 50000, [D80 + 'Parents']: 25000, [D80 + 'EligibleAmountOfDedn']: 75000, [allowed('80D')]: 75000 }],
   ['80TTA of savings interest 12000', { ...person('Y'), [ID.otherSources]: [{ OthSrcNatureDesc: 'SAV', OthSrcOthAmount: 12000 }], [claimed('80TTA')]: 12000 }, '2026-07-31',
-    { [allowed('80TTA')]: 10000, [allowed('80TTB')]: 0 }],
+    { [allowed('80TTA')]: 10000, [allowed('80TTB')]: null }],
   ['80TTB for one born on 1 April 1966',
     { ...person('Y', { dob: '1966-04-01' }), [ID.otherSources]: [{ OthSrcNatureDesc: 'SAV', OthSrcOthAmount: 12000 }, { OthSrcNatureDesc: 'IFD', OthSrcOthAmount: 50000 }],
       [claimed('80TTA')]: 12000, [claimed('80TTB')]: 60000 },
-    '2026-07-31', { [allowed('80TTA')]: 0, [allowed('80TTB')]: 50000 }],
+    '2026-07-31', { [allowed('80TTA')]: null, [claimed('80TTA')]: null, [allowed('80TTB')]: 50000 }],
   ['80GG of 70000 on 400000', { ...person('Y'), ...other(400000), [claimed('80GG')]: 70000 }, '2026-07-31', { [allowed('80GG')]: 60000 }],
   ['80DD severe disability', { ...person('Y'), ...other(1000000), [V + 'Sec80DD.Schedule80DD.NatureOfDisability']: '2' }, '2026-07-31',
     { [claimed('80DD')]: 125000, [allowed('80DD')]: 125000, [V + 'Sec80DD.Schedule80DD.DeductionAmount']: 125000 }],
@@ -151,11 +151,11 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
     { [allowed('80DDB')]: 40000 }],
   ['80EE capped, 80EEA none beside it',
     { ...person('Y'), ...other(1000000), ...rowsOf(CLAIM_TABLES['80EE'][0], 'InterestPaid', 60000), ...rowsOf(CLAIM_TABLES['80EEA'][0], 'InterestPaid', 100000) },
-    '2026-07-31', { [V + 'Sec80EE.Schedule80EE.TotalInterestPaid']: 60000, [allowed('80EE')]: 50000, [allowed('80EEA')]: 0 }],
+    '2026-07-31', { [V + 'Sec80EE.Schedule80EE.TotalInterestPaid']: 60000, [allowed('80EE')]: 50000, [allowed('80EEA')]: null }],
   ['80CCH capped at 288000', { ...person('Y', { dob: '2000-01-01', category: 'CGOV' }), [ID.salary]: 800000, [claimed('80CCH')]: 400000 }, '2026-07-31',
     { [allowed('80CCH')]: 288000 }],
   ['new regime: 80C rows count for nothing', { ...person('N'), ...other(1000000), ...rowsOf(CLAIM_TABLES['80C'][0], 'Amount', 100000) }, '2026-07-31',
-    { [claimed('80C')]: 0, [allowed('80C')]: 0, [ID.allowedTotal]: 0, [ID.totalIncome]: 1000000 }],
+    { [claimed('80C')]: null, [allowed('80C')]: null, [ID.allowedTotal]: 0, [ID.totalIncome]: 1000000 }],
   // Donations.
   ['80G, 50 % without limit, cash above 2000', { ...person('Y'), ...other(500000), [DONATION_IDS.g80Rows]: [donation('50N', 3000, 10000)] }, '2026-07-31',
     { [DONATION_IDS.g80Rows + '.0.GrpAmt.EligibleDonationAmt']: 5000, [allowed('80G')]: 5000, [claimed('80G')]: 13000 }],
@@ -219,10 +219,11 @@ describe('ITR-1 each input entered last equals a whole pass', () => {
     pruneUnavailable(whole);
     const want = computedValues(whole);
     for (const id of Object.keys(inputs)) {
-      if (id === ID.returnSection && inputs[ID.origFiledDate] !== undefined) continue;
       const rest = { ...inputs };
       delete rest[id];
       const e = wholePassITR1(rest, date);
+      // An input its absence made unavailable is gone (pruned): no such comparison.
+      if (Object.keys(rest).some((k) => e.record.getRawDataByKey(k) === null)) continue;
       e.change(id, structuredClone(inputs[id]));
       pruneUnavailable(e);
       expect(computedValues(e), `entering ${id} last`).toEqual(want);
