@@ -111,7 +111,7 @@ const CASES: Array<[string, Inputs, string, unknown, Mode, string, string]> = [
   ['co-owned shares at 100', property({ PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'A', PercentShareProperty: 40 }] }), HP + 'AsseseeShareProperty', 60, 'save', '', ''],
   ['co-owned without a named co-owner', property({ CoOwners: [{ NameCoOwner: '' }] }), HP + 'PropCoOwnedFlg', 'YES', 'save', T.hpCoOwner, ''],
   ['let out without a named tenant', property({}), HP + 'IfLetOut', 'L', 'save', T.hpTenant, ''],
-  ['let out with a tenant', property({ TenantDetails: [{ NameofTenant: 'B' }] }), HP + 'IfLetOut', 'L', 'save', '', ''],
+  ['let out with a tenant', property({ IfLetOut: 'L', TenantDetails: [{ NameofTenant: 'B' }] }), HP + 'IfLetOut', 'L', 'save', '', ''],
   ['other owner without a name', property({}), HP + 'PropertyOwner', 'OT', 'save', T.hpOtherOwner, ''],
   ['India with a foreign state', property({ AddressDetailWithZipCode: { StateCode: '99' } }), HP + 'AddressDetailWithZipCode.CountryCode', '91', 'save', T.hpIndiaForeign, ''],
   ['abroad with an Indian state', property({ AddressDetailWithZipCode: { StateCode: '19' } }), HP + 'AddressDetailWithZipCode.CountryCode', '2', 'save', T.hpForeignIndian, ''],
@@ -279,6 +279,34 @@ describe('ITR-1 deduction sections by regime, age and employment', () => {
     ['80CCD(2) of a private-sector pensioner', { [ID.regime]: 'Y', [ID.employerCategory]: 'PEPS' }, V + 'Sec80CCD2.UsrSection80CCDEmployer', 'isEditable', false],
     ['80CCH of a young central government employee', { [ID.regime]: 'N', [ID.employerCategory]: 'CGOV', [ID.dob]: '2000-01-01' }, C('80CCH') + 'Section80CCH', 'isEditable', true],
     ['80CCH of a state government employee', { [ID.regime]: 'N', [ID.employerCategory]: 'SGOV', [ID.dob]: '2000-01-01' }, C('80CCH') + 'Section80CCH', 'isEditable', false],
+  ] as Array<[string, Inputs, string, Rule, boolean]>)('%s', (_label, inputs, id, which, expected) => {
+    const e = wholePassITR1(inputs, '2026-07-15');
+    const rule = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!;
+    expect(rule[which]({ id, name: id, value: '' })).toBe(expected);
+  });
+});
+
+describe('ITR-1 income fields by employment, regime and row choices', () => {
+  type Rule = 'isAvailable' | 'isEditable' | 'isMandatory';
+  it.each([
+    ['salary without an employer', { [ID.employerCategory]: 'NA' }, ID.salary, 'isEditable', false],
+    ['salary of a private employee', { [ID.employerCategory]: 'OTH' }, ID.salary, 'isEditable', true],
+    ['entertainment allowance of a government employee, old regime', { [ID.regime]: 'Y', [ID.employerCategory]: 'CGOV' }, ID.entertainment, 'isEditable', true],
+    ['entertainment allowance in the new regime', { [ID.regime]: 'N', [ID.employerCategory]: 'CGOV' }, ID.entertainment, 'isEditable', false],
+    ['professional tax in the new regime', { [ID.regime]: 'N', [ID.employerCategory]: 'OTH' }, ID.professionalTax, 'isEditable', false],
+    ['the name of another owner', property({ PropertyOwner: 'OT' }), HP + 'PropertyOwnerOther', 'isMandatory', true],
+    ['co-owners of a property not co-owned', property({ PropCoOwnedFlg: 'NO' }), HP + 'CoOwners.0.NameCoOwner', 'isAvailable', false],
+    ['a co-owner share once named', property({ PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'A' }] }), HP + 'CoOwners.0.PercentShareProperty', 'isMandatory', true],
+    ['tenants of a self-occupied home', property({ IfLetOut: 'S' }), HP + 'TenantDetails.0.NameofTenant', 'isAvailable', false],
+    ['rent of a self-occupied home', property({ IfLetOut: 'S' }), HP + 'Rentdetails.AnnualLetableValue', 'isAvailable', false],
+    ['a home loan of a self-occupied home, new regime', property({ IfLetOut: 'S' }, 'N'), LOAN + 'InterestUs24B', 'isAvailable', false],
+    ['a home loan of a let-out home, new regime', property({ IfLetOut: 'L' }, 'N'), LOAN + 'InterestUs24B', 'isMandatory', true],
+    ['dividend windows of a savings row', { [ID.otherSources]: [{ OthSrcNatureDesc: 'SAV' }] }, OS + 'DividendInc.DateRange.Upto15Of9', 'isAvailable', false],
+    ['family-pension deduction of a pension row', { [ID.otherSources]: [{ OthSrcNatureDesc: 'FAP' }] }, OS + 'DeductionUs57iia_Dummy1', 'isMandatory', true],
+    ['description of "any other" income', { [ID.otherSources]: [{ OthSrcNatureDesc: 'OTH' }] }, OS + 'OthSrcOthNatOfInc', 'isMandatory', true],
+    ['description of a circular exemption', exempt('OTH', 'Incmexmptcircular'), EI + 'Description', 'isMandatory', true],
+    ['description of agricultural income', exempt('AGRI', '10(1)'), EI + 'Description', 'isAvailable', false],
+    ['112A sale once a cost is given', { [ID.cost112A]: 1000 }, ID.sale112A, 'isMandatory', true],
   ] as Array<[string, Inputs, string, Rule, boolean]>)('%s', (_label, inputs, id, which, expected) => {
     const e = wholePassITR1(inputs, '2026-07-15');
     const rule = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!;

@@ -13,6 +13,7 @@ import { incomeChecks } from './income.checks';
 import { deductionChecks } from './deduction.checks';
 import { mergeAll, rowIndex } from './check-kit';
 import { deductionAvailability } from './deduction-availability';
+import { incomeAvailability } from './income-availability';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
@@ -84,7 +85,7 @@ export function buildComputedSectionRules(
 ): RuleMap {
   const ids = sectionFieldIds(section);
   const computed = computedFieldOverrides(ctx);
-  const checks = mergeAll(computedSectionChecks(ctx), incomeChecks(ctx), deductionChecks(ctx), deductionAvailability(ctx));
+  const checks = mergeAll(computedSectionChecks(ctx), incomeChecks(ctx), deductionChecks(ctx), deductionAvailability(ctx), incomeAvailability(ctx));
   const own: Record<string, RuleOverrides> = {};
   for (const id of ids) {
     if (computed[id] || checks[id] || overrides[id]) own[id] = { ...computed[id], ...checks[id], ...overrides[id] };
