@@ -313,3 +313,16 @@ describe('ITR-1 income fields by employment, regime and row choices', () => {
     expect(rule[which]({ id, name: id, value: '' })).toBe(expected);
   });
 });
+
+describe('ITR-1 typed claims come back after their section was hidden', () => {
+  it('an 80TTA claim saved in the old regime returns when the regime comes back', () => {
+    const id = V + 'Sec80TTA.UsrSection80TTA';
+    const e = wholePassITR1({ [ID.regime]: 'Y', [ID.dob]: '1990-01-01', [ID.otherSources]: [{ OthSrcNatureDesc: 'SAV', OthSrcOthAmount: 8000 }] }, '2026-07-15');
+    e.change(id, 8000);
+    expect(e.rules.get(id)!.saveValidation({ id, name: id, value: '8000' })).toBe('');
+    e.change(ID.regime, 'N');
+    expect(e.record.getRawDataByKey(id)).toBeNull();
+    e.change(ID.regime, 'Y');
+    expect([e.record.getRawDataByKey(id), e.record.getRawDataByKey(V + 'Sec80TTA.SysSection80TTA')]).toEqual([8000, 8000]);
+  });
+});

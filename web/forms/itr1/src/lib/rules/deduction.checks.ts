@@ -3,7 +3,8 @@
 // 80E to 80EEB and their tie to the 24(b) loans, 80G, 80GGA and 80GGC; and
 // the relief under section 89.
 import { ID } from './ids';
-import { DONATION_IDS } from './deduction-rules';
+import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
+import { TYPED_CLAIMS } from './claims';
 import { PREMIUM_TABLES, T } from './check-texts';
 import { messagesOf, readers, rowIndex, rowPrefix } from './check-kit';
 import { num, str, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
@@ -248,6 +249,11 @@ export function deductionChecks(ctx: ITR1RuleContext): Record<string, RuleOverri
     out[GGC + k] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcOther(e) > 0 };
   }
   out[GGC + 'DonationDate'] = { isMandatory: () => true };
+
+  // A typed claim is remembered on save, to come back after its section was hidden (claims.ts).
+  const remember = (key: string) => ({ saveValidation: (e: { value: string }) => (ctx.globals.set(key, num(e.value)), '') });
+  for (const [section, key] of TYPED_CLAIMS) out[SECTION_FIELDS[section].claimed] = remember(key);
+  out[SECTION_FIELDS['80CCC'].claimed] = remember('Sec80CCC');
 
   out[ID.relief89] = { checks: (e) => (num(e.value) > 0 ? m.warning(e.name, 'Please ensure to submit Form 10E.') : undefined) };
   return out;
