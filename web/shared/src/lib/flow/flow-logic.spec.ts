@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { maskAccountNo } from './account-mask';
+import { maskAccountNo } from '../engine/pipes';
 import { exportFileName, exportTimeText } from './export-name';
 import { pagerState, routeOfError, validationRows } from './validation-rows';
 import { assessmentYearText, declarationSentence, previewHeaderLines } from './verification-text';
@@ -7,8 +7,8 @@ import { JTreeNode } from '../engine/types';
 
 describe('maskAccountNo', () => {
   it.each([
-    [undefined, ''],
-    ['', ''],
+    [undefined, undefined],
+    ['', undefined],
     ['123', '123'],
     ['1234', '1234'],
     ['12345', 'x234 5'],
@@ -127,5 +127,39 @@ describe('verification texts', () => {
 
   it('writes the assessment year as 2026-27', () => {
     expect(assessmentYearText('2026')).toBe('2026-27');
+  });
+});
+
+import { accountPageRoute, accountTypeKey, flipRefund, viewsForeign, withoutEntry } from './bank-accounts';
+
+describe('bank accounts', () => {
+  it.each([
+    ['/foreturns-ay26/fo-orvane-form1/personal_information', 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails', 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.2',
+      '/foreturns-ay26/fo-orvane-form1/personal_information/bank_details-bankaccountdtls-addtnlbankdetails/Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.2'],
+    ['/x/parta_gen1/', 'PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails', 'PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails.0',
+      '/x/parta_gen1/refund-bankaccountdtls-foreignbankdetails/PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails.0'],
+  ])('account page of %s', (page, list, entry, want) => {
+    expect(accountPageRoute(page, list, entry)).toBe(want);
+  });
+
+  it.each([
+    ['PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails', true],
+    ['PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails', false],
+  ])('%s views the foreign dialog: %s', (list, foreign) => {
+    expect(viewsForeign(list)).toBe(foreign);
+  });
+
+  it.each([
+    ['', 'bankacctypes.OTH'],
+    [undefined, 'bankacctypes.OTH'],
+    ['SB', 'bankacctypes.SB'],
+  ])('account type %s', (code, key) => {
+    expect(accountTypeKey(code)).toBe(key);
+  });
+
+  it('flips the refund nomination and drops one entry', () => {
+    expect(flipRefund('true')).toBe('false');
+    expect(flipRefund(undefined)).toBe('true');
+    expect(withoutEntry(['a', 'b', 'c'], 1)).toEqual(['a', 'c']);
   });
 });

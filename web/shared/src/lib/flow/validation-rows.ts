@@ -3,6 +3,7 @@
 
 import { JTreeNode } from '../engine/types';
 import { ReturnError } from '../engine/validation';
+import { Crumb } from '../root/session-vars';
 
 export interface ValidationRow {
   SNo: number;
@@ -29,10 +30,6 @@ export function pagerState(page: number, size: number, total: number): PagerStat
   return { first: total === 0 ? 0 : (p - 1) * size + 1, last: Math.min(p * size, total), total, pages };
 }
 
-export interface Crumb {
-  label: string;
-  url: string;
-}
 
 /** The node whose `relativeURL` is the segment, depth first. */
 function nodeOfSegment(node: JTreeNode, segment: string): JTreeNode | undefined {
