@@ -28,6 +28,9 @@ export function flowFixtureForm(eng: FormEngine, preview: PreviewEntry[] = []): 
   const S = FIXTURE_SCHEDULE;
   const A = `${FIXTURE_BANK}.BankAccountDtls.AddtnlBankDetails`;
   const F = `${FIXTURE_BANK}.BankAccountDtls.ForeignBankDetails`;
+  // Section-path lists: each member's place is the list's place and its own name.
+  const AJ = 'Refund.BankAccountDtls.AddtnlBankDetails';
+  const FJ = 'Refund.BankAccountDtls.ForeignBankDetails';
   const specs: FieldSpec[] = [
     blockSpec('CreationInfo', CREATION_MEMBERS, true),
     blockSpec('Form_ITR1', FORM_BLOCK_MEMBERS, true),
@@ -56,26 +59,26 @@ export function flowFixtureForm(eng: FormEngine, preview: PreviewEntry[] = []): 
                 {
                   key: A,
                   type: 'array',
-                  jsonKey: 'Refund.BankAccountDtls.AddtnlBankDetails',
+                  jsonKey: AJ,
                   max: 5,
                   children: [
-                    { key: `${A}.IFSCCode`, type: 'string', jsonKey: `${A}.IFSCCode`, pattern: '[A-Z]{4}[0][A-Z0-9]{6}', min: 11, max: 11, mandatory: () => true },
-                    { key: `${A}.BankName`, type: 'string', jsonKey: `${A}.BankName`, max: 125, mandatory: () => true },
-                    { key: `${A}.BankAccountNo`, type: 'string', jsonKey: `${A}.BankAccountNo`, pattern: '[0-9A-Za-z]*', max: 20, mandatory: () => true },
-                    { key: `${A}.AccountType`, type: 'string', jsonKey: `${A}.AccountType`, enum: ACCOUNT_TYPES, mandatory: () => true },
-                    { key: `${A}.UseForRefund`, type: 'string', jsonKey: `${A}.UseForRefund` },
+                    { key: `${A}.IFSCCode`, type: 'string', jsonKey: `${AJ}.IFSCCode`, pattern: '[A-Z]{4}[0][A-Z0-9]{6}', min: 11, max: 11, mandatory: () => true },
+                    { key: `${A}.BankName`, type: 'string', jsonKey: `${AJ}.BankName`, max: 125, mandatory: () => true },
+                    { key: `${A}.BankAccountNo`, type: 'string', jsonKey: `${AJ}.BankAccountNo`, pattern: '[0-9A-Za-z]*', max: 20, mandatory: () => true },
+                    { key: `${A}.AccountType`, type: 'string', jsonKey: `${AJ}.AccountType`, enum: ACCOUNT_TYPES, mandatory: () => true },
+                    { key: `${A}.UseForRefund`, type: 'string', jsonKey: `${AJ}.UseForRefund` },
                   ],
                 },
                 {
                   key: F,
                   type: 'array',
-                  jsonKey: 'Refund.BankAccountDtls.ForeignBankDetails',
+                  jsonKey: FJ,
                   max: 1,
                   children: [
-                    { key: `${F}.SWIFTCode`, type: 'string', jsonKey: `${F}.SWIFTCode`, max: 11 },
-                    { key: `${F}.BankName`, type: 'string', jsonKey: `${F}.BankName`, max: 125 },
-                    { key: `${F}.CountryCode`, type: 'string', jsonKey: `${F}.CountryCode`, enum: [['2', 'Afghanistan'], ['44', 'United Kingdom']] },
-                    { key: `${F}.IBAN`, type: 'string', jsonKey: `${F}.IBAN`, max: 34 },
+                    { key: `${F}.SWIFTCode`, type: 'string', jsonKey: `${FJ}.SWIFTCode`, max: 11 },
+                    { key: `${F}.BankName`, type: 'string', jsonKey: `${FJ}.BankName`, max: 125 },
+                    { key: `${F}.CountryCode`, type: 'string', jsonKey: `${FJ}.CountryCode`, enum: [['2', 'Afghanistan'], ['44', 'United Kingdom']] },
+                    { key: `${F}.IBAN`, type: 'string', jsonKey: `${FJ}.IBAN`, max: 34 },
                   ],
                 },
               ],
