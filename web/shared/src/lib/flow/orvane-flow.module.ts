@@ -14,6 +14,7 @@ import {
 } from './pages/bank-account-pages.component';
 import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from './pages/view-bank-details-dialog.component';
 import { MaskAccountNoPipe } from './pages/mask-account-no.pipe';
+import { MasterComponent } from './pages/master.component';
 
 const DECLARED = [
   InternalValidationComponent,
@@ -25,6 +26,7 @@ const DECLARED = [
   ViewBankDetailsDialogComponent,
   ViewForeignBankDetailsDialogComponent,
   MaskAccountNoPipe,
+  MasterComponent,
 ];
 
 // The flow pages after the schedules, and the bank panel the forms embed.

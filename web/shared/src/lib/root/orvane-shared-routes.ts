@@ -4,6 +4,7 @@ import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
 import { InternalValidationComponent } from '../flow/pages/internal-validation.component';
 import { PdfPreviewComponent } from '../flow/pages/pdf-preview.component';
+import { MasterComponent } from '../flow/pages/master.component';
 import { PreviewSubmitFormComponent } from '../flow/pages/preview-submit-form.component';
 import {
   PartB_TTIRefundBankAccountDtlsAddtnlBankDetailsComponent,
@@ -39,7 +40,7 @@ export const orvaneSharedRoutes: Routes = [
       page('fo-select-itr-form', 'common.headers.filing_returns_26-27'),
       page('fo-lets-get-started', 'common.labels.ITR'),
       page('fo-proceed'),
-      page('fo-master'),
+      page('fo-master', undefined, MasterComponent),
       page('fo-e-pay-later', 'common.headers.pay_later'),
       page('fo-pdf-preview', 'common.headers.preview', PdfPreviewComponent),
       page('fo-preview-submit-form', 'common.headers.verification', PreviewSubmitFormComponent),

@@ -6,3 +6,4 @@ export * from './bank-account-page';
 export * from './bank-account-pages.component';
 export * from './view-bank-details-dialog.component';
 export * from './mask-account-no.pipe';
+export * from './master.component';
