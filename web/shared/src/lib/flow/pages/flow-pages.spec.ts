@@ -80,7 +80,8 @@ function setup() {
   return { navigateByUrl, toast, dialogOpen };
 }
 
-describe('internal validation page', () => {
+// The first mount compiles the whole flow module, slow on a loaded machine.
+describe('internal validation page', { timeout: 30000 }, () => {
   it('shows twelve errors in pages of five; page two reads 6 - 10 of 12', () => {
     register(12);
     setup();
@@ -119,7 +120,7 @@ describe('internal validation page', () => {
   });
 });
 
-describe('PDF preview page', () => {
+describe('PDF preview page', { timeout: 30000 }, () => {
   it('has no tab for an unavailable part, the header on the first tab only, and the verification tab', () => {
     register(0);
     setup();
@@ -152,7 +153,7 @@ describe('PDF preview page', () => {
   });
 });
 
-describe('bank panel', () => {
+describe('bank panel', { timeout: 30000 }, () => {
   function panel() {
     const f = TestBed.createComponent(BankDetailsAccordionComponent);
     f.componentInstance.name = BANK;

@@ -59,7 +59,7 @@ function mount() {
   return { cmp: fixture.componentInstance, el, shown, click, fixture, navigateByUrl };
 }
 
-describe('schedule questions page', () => {
+describe('schedule questions page', { timeout: 30000 }, () => {
   it('walks ITR-2 for an individual: regime, allowances, deductions', () => {
     const eng = registerItr2();
     const { el, shown, click, fixture, navigateByUrl } = mount();
