@@ -112,7 +112,7 @@ export function flowFixtureForm(eng: FormEngine, preview: PreviewEntry[] = []): 
           ],
         },
         { key: 'Verification.Capacity', type: 'string', jsonKey: 'Verification.Capacity', enum: [['S', 'Self'], ['R', 'Representative']], mandatory: () => true },
-        { key: 'Verification.Place', type: 'string', jsonKey: 'Verification.Place', max: 50, mandatory: () => true },
+        { key: 'Verification.Place', type: 'string', jsonKey: 'Verification.Place', min: 1, max: 50, mandatory: () => true },
       ],
     },
     { key: 'TaxReturnPreparer', type: 'object', available: () => false, children: [] },
