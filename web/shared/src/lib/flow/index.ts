@@ -6,3 +6,4 @@ export * from './flow-nav';
 export * from './return-export';
 export * from './pages';
 export * from './orvane-flow.module';
+export * from './form-message-key';

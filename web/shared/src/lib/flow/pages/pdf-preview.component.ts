@@ -4,6 +4,7 @@ import { TranslateService } from '@ngx-translate/core';
 import { RootService } from '../../root/root.service';
 import { PreviewEntry } from '../../engine/types';
 import { FormEngine } from '../../engine/engine';
+import { getReturnFileSec } from '../../engine/common-functions';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { engineRoute, flowEngine } from '../flow-nav';
 import { downloadPreviewPdf, toastText } from '../return-export';
@@ -52,6 +53,12 @@ const VERIFICATION = 'Verification';
               <p class="declaration">{{ declaration }}</p>
               <p>Place : {{ place }}</p>
               <p>Date : {{ date }}</p>
+              @if (preparer) {
+                <p>{{ 'common.labels.trp_intro' | translate }}</p>
+                <p>{{ (formId === 'ITR4' ? 'common.labels.trp_pin' : 'common.labels.trp_id') | translate }} : {{ preparer.id }}</p>
+                <p>{{ 'common.labels.trp_name' | translate }} : {{ preparer.name }}</p>
+                <p>{{ (formId === 'ITR4' ? 'common.labels.trp_paid' : 'common.labels.trp_reimbursement') | translate }} : {{ preparer.amount }}</p>
+              }
             </div>
           }
         </div>
@@ -79,6 +86,7 @@ export class PdfPreviewComponent implements OnInit {
   declaration = '';
   place = '';
   date = '';
+  preparer: { id: string; name: string; amount: string } | null = null;
 
   get showHeader(): boolean {
     return this.entries.length > 0 && this.selected === this.entries[0].ID;
@@ -100,7 +108,15 @@ export class PdfPreviewComponent implements OnInit {
       this.formId,
       { name: read('Verification.Declaration.AssesseeVerName'), fatherName: read('Verification.Declaration.FatherName'), capacity, pan: read('Verification.Declaration.AssesseeVerPAN') },
       (k) => this.translate.instant(k),
+      String(getReturnFileSec(this.formId, (id) => this.eng.record.getJsonDataByKey(id)) ?? ''),
     );
+    if (this.eng.isAvailable('TaxReturnPreparer')) {
+      this.preparer = {
+        id: read('TaxReturnPreparer.IdentificationNoOfTRP'),
+        name: read('TaxReturnPreparer.NameOfTRP'),
+        amount: read('TaxReturnPreparer.ReImbFrmGov'),
+      };
+    }
     this.place = read('Verification.Place');
     this.date = String(this.eng.globalVariables.get('systemDate') ?? '');
   }

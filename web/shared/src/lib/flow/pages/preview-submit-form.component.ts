@@ -5,6 +5,7 @@ import { FormEngine } from '../../engine/engine';
 import { EditScreenBase } from '../../screens/ui/edit-screen-base';
 import { ScreenDef } from '../../screens/edit-screen';
 import { declarationKey } from '../verification-text';
+import { getReturnFileSec } from '../../engine/common-functions';
 import { engineRoute, flowEngine, formRoute, saveReturnDraft } from '../flow-nav';
 
 const CAPACITY = 'Verification.Capacity';
@@ -36,6 +37,7 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
           <span> and I am also competent to make this return and verify it. </span>
           <span> I am holding Permanent Account Number </span>
           <input type="text" id="Verification.Declaration.AssesseeVerPAN" name="Verification.Declaration.AssesseeVerPAN" class="capitalise" maxlength="10" [value]="getData('Verification.Declaration.AssesseeVerPAN') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+          @if (under92CD) { <span class="declare-92cd">{{ 'common.labels.declare_92cd' | translate }}</span> }
         </div>
         <div id="Verification.Declaration.AssesseeVerName_err" class="field-err"></div>
         <div id="Verification.Declaration.FatherName_err" class="field-err"></div>
@@ -46,6 +48,23 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
         </label>
         <div id="Verification.Place_err" class="field-err"></div>
         <p>{{ 'common.labels.date' | translate }} <span class="system-date">{{ systemDate }}</span></p>
+        @if (preparerAvailable) {
+          <fieldset class="preparer-block">
+            <p>{{ 'common.labels.trp_intro' | translate }}</p>
+            <label>{{ (formId === 'ITR4' ? 'common.labels.trp_pin' : 'common.labels.trp_id') | translate }}
+              <input type="text" id="TaxReturnPreparer.IdentificationNoOfTRP" name="TaxReturnPreparer.IdentificationNoOfTRP" [value]="getData('TaxReturnPreparer.IdentificationNoOfTRP') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+            </label>
+            <div id="TaxReturnPreparer.IdentificationNoOfTRP_err" class="field-err"></div>
+            <label>{{ 'common.labels.trp_name' | translate }}
+              <input type="text" id="TaxReturnPreparer.NameOfTRP" name="TaxReturnPreparer.NameOfTRP" [value]="getData('TaxReturnPreparer.NameOfTRP') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+            </label>
+            <div id="TaxReturnPreparer.NameOfTRP_err" class="field-err"></div>
+            <label>{{ (formId === 'ITR4' ? 'common.labels.trp_paid' : 'common.labels.trp_reimbursement') | translate }}
+              <input type="text" id="TaxReturnPreparer.ReImbFrmGov" name="TaxReturnPreparer.ReImbFrmGov" [value]="getData('TaxReturnPreparer.ReImbFrmGov') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+            </label>
+            <div id="TaxReturnPreparer.ReImbFrmGov_err" class="field-err"></div>
+          </fieldset>
+        }
       </form>
       <div class="flow-buttons">
         <button type="button" class="btn btn-outline-primary" id="verification_back" (click)="goBack()">{{ 'common.buttons.back' | translate }}</button>
@@ -69,6 +88,8 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
   declareKey = declarationKey(this.engine.formId);
   capacities = this.engine.getEnum(CAPACITY);
   systemDate = String(this.engine.globalVariables.get('systemDate') ?? '');
+  preparerAvailable = this.engine.isAvailable('TaxReturnPreparer');
+  under92CD = this.engine.formId !== 'ITR1' && String(getReturnFileSec(this.engine.formId, (id) => this.engine.record.getJsonDataByKey(id)) ?? '') === '19';
 
   ngAfterViewInit(): void {
     this.engine.initFunction('Verification');
