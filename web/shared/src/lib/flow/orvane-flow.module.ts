@@ -4,6 +4,15 @@ import { RouterModule } from '@angular/router';
 import { MatDialogModule } from '@angular/material/dialog';
 import { TranslatePipe } from '@ngx-translate/core';
 import { OrvaneScreensModule } from '../screens/ui/orvane-screens.module';
+import { SelectStatusComponent } from './select-status.component';
+import { SelectItrFormComponent } from './select-itr-form.component';
+import { WizardsComponent } from './wizards.component';
+import { LetsGetStartedComponent } from './lets-get-started.component';
+import { FilingStatusQuestionnaireComponent } from './filing-status-questionnaire.component';
+import { ReturnFileSecComponent } from './return-file-sec.component';
+import { SelectSchedulesComponent } from './select-schedules.component';
+import { ProceedComponent } from './proceed.component';
+import { SchedulesSummaryComponent } from './schedules-summary.component';
 import { InternalValidationComponent } from './pages/internal-validation.component';
 import { PdfPreviewComponent } from './pages/pdf-preview.component';
 import { PreviewSubmitFormComponent } from './pages/preview-submit-form.component';
@@ -16,23 +25,37 @@ import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent }
 import { MaskAccountNoPipe } from './pages/mask-account-no.pipe';
 import { MasterComponent } from './pages/master.component';
 
-const DECLARED = [
+const PAGES = [
+  SelectStatusComponent,
+  SelectItrFormComponent,
+  WizardsComponent,
+  LetsGetStartedComponent,
+  FilingStatusQuestionnaireComponent,
+  ReturnFileSecComponent,
+  SelectSchedulesComponent,
+  ProceedComponent,
+  SchedulesSummaryComponent,
+];
+
+// After the schedules: questions, verification, validation and export, preview, and the bank panel the forms embed.
+const AFTER_SCHEDULES = [
+  MasterComponent,
+  PreviewSubmitFormComponent,
   InternalValidationComponent,
   PdfPreviewComponent,
-  PreviewSubmitFormComponent,
   BankDetailsAccordionComponent,
   PartB_TTIRefundBankAccountDtlsAddtnlBankDetailsComponent,
   PartB_TTIRefundBankAccountDtlsForeignBankDetailsComponent,
   ViewBankDetailsDialogComponent,
   ViewForeignBankDetailsDialogComponent,
   MaskAccountNoPipe,
-  MasterComponent,
 ];
 
-// The flow pages after the schedules, and the bank panel the forms embed.
+// The pages of the filing flow from the status to the return summary; the form
+// libraries embed the questionnaire, the selection, the summary and the section choice.
 @NgModule({
-  declarations: DECLARED,
+  declarations: [...PAGES, ...AFTER_SCHEDULES],
   imports: [CommonModule, RouterModule, MatDialogModule, TranslatePipe, OrvaneScreensModule],
-  exports: DECLARED,
+  exports: [...PAGES, ...AFTER_SCHEDULES],
 })
 export class OrvaneFlowModule {}

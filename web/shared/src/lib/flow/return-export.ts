@@ -5,7 +5,7 @@ import { FormEngine } from '../engine/engine';
 import { HostBridgeService } from '../bridge/host-bridge.service';
 import { utf8ToBase64 } from '../bridge/text-base64';
 import { exportFileName } from './export-name';
-import { panOfReturn } from './flow-nav';
+import { panOfReturn } from './flow-engine';
 
 export interface HostToast {
   message: string;

@@ -30,12 +30,12 @@ export function sectionElementId(formId: string, s: Section): string {
 
 export const sectionLabel = (s: Section) => `common.labels.${s.toLowerCase()}`;
 
-export interface Regime {
+export interface RegimeFlags {
   old: boolean;
   new: boolean;
 }
 
-export function regimeOf(formId: string, read: Read): Regime {
+export function regimeOf(formId: string, read: Read): RegimeFlags {
   const v = (m: string) => String(read(`${FS2}.${m}`) ?? '');
   if (formId === 'ITR2') return { old: v('OptOutNewTaxRegime') === 'Y', new: v('OptOutNewTaxRegime') === 'N' };
   return {
@@ -129,7 +129,7 @@ export const ALLOWANCE_QUESTIONS: AllowanceQuestion[] = [
 export const OTHER_EXEMPTION_CODES = ['10(7)', '10(10)', '10(6)', '10(10B)(i)', '10(10C)', '10(10A)', '10(10AA)', '10(10B)(ii)', '10(10CC)'];
 
 /** Shown allowance questions in page order; 51 always. */
-export function salaryShown(r: Regime): number[] {
+export function salaryShown(r: RegimeFlags): number[] {
   return [...ALLOWANCE_QUESTIONS.filter((a) => (a.when === 'old' ? r.old : r.new)).map((a) => a.q), 51];
 }
 
@@ -219,7 +219,7 @@ export function deductionQuestions(status: string): DeductionQuestion[] {
   return status === 'H' ? HUF_DEDUCTIONS : INDIVIDUAL_DEDUCTIONS;
 }
 
-export function deductionShown(list: DeductionQuestion[], r: Regime, available: (id: string) => boolean): DeductionQuestion[] {
+export function deductionShown(list: DeductionQuestion[], r: RegimeFlags, available: (id: string) => boolean): DeductionQuestion[] {
   return list.filter((d) => (d.when === 'old' ? r.old : available(d.when.available!)));
 }
 

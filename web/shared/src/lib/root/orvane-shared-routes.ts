@@ -10,6 +10,11 @@ import {
   PartB_TTIRefundBankAccountDtlsAddtnlBankDetailsComponent,
   PartB_TTIRefundBankAccountDtlsForeignBankDetailsComponent,
 } from '../flow/pages/bank-account-pages.component';
+import { SelectStatusComponent } from '../flow/select-status.component';
+import { SelectItrFormComponent } from '../flow/select-itr-form.component';
+import { WizardsComponent } from '../flow/wizards.component';
+import { LetsGetStartedComponent } from '../flow/lets-get-started.component';
+import { ProceedComponent } from '../flow/proceed.component';
 
 // The empty path's guard admits every navigation.
 export const blankPageGuard = () => true;
@@ -34,12 +39,12 @@ export const orvaneSharedRoutes: Routes = [
     component: OrvaneSharedComponent,
     children: [
       { path: '', pathMatch: 'full', component: BlankPageComponent, canActivate: [blankPageGuard] },
-      page('fo-select-status', 'common.headers.select_status'),
+      page('fo-select-status', 'common.headers.select_status', SelectStatusComponent),
       page('fo-know-your-ITR', 'common.headers.know_your_itr'),
-      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR'),
-      page('fo-select-itr-form', 'common.headers.filing_returns_26-27'),
-      page('fo-lets-get-started', 'common.labels.ITR'),
-      page('fo-proceed'),
+      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR', WizardsComponent),
+      page('fo-select-itr-form', 'common.headers.filing_returns_26-27', SelectItrFormComponent),
+      page('fo-lets-get-started', 'common.labels.ITR', LetsGetStartedComponent),
+      page('fo-proceed', undefined, ProceedComponent),
       page('fo-master', undefined, MasterComponent),
       page('fo-e-pay-later', 'common.headers.pay_later'),
       page('fo-pdf-preview', 'common.headers.preview', PdfPreviewComponent),

@@ -6,7 +6,7 @@ import { FormEngine } from '../../engine/engine';
 import { JSONService } from '../../engine/services/json.service';
 import { EditScreenBase } from '../../screens/ui/edit-screen-base';
 import { ScreenDef } from '../../screens/edit-screen';
-import { saveReturnDraft } from '../flow-nav';
+import { saveReturnDraft } from '../flow-engine';
 
 const ENTRY_ID = /^[A-Za-z0-9_]+(\.[A-Za-z0-9_]+)*\.(AddtnlBankDetails|ForeignBankDetails)\.\d{1,3}$/;
 

@@ -5,7 +5,7 @@ import { RootService } from '../../root/root.service';
 import { MapService } from '../../engine/services/map.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { pagerState, routeOfError, ValidationRow, validationRows } from '../validation-rows';
-import { engineRoute, flowEngine, formRoute } from '../flow-nav';
+import { engineRoute, flowEngine, formPageRoute } from '../flow-engine';
 import { exportReturnJson, toastText } from '../return-export';
 
 const PAGE_SIZE = 5;
@@ -101,7 +101,7 @@ export class InternalValidationComponent implements OnInit {
   open(row: ValidationRow, ev?: Event): void {
     ev?.preventDefault();
     const eng = flowEngine(this.root);
-    const base = formRoute(this.root, '', eng.formId);
+    const base = formPageRoute(this.root, '', eng.formId);
     const summary = `${base}/fo-schedules-summary`;
     const r = routeOfError(base, row.Path, eng.tree, eng.formId);
     RootService.breadCrumbs = [{ label: 'common.headers.schedules_summary', url: summary }, ...r.crumbs];

@@ -4,7 +4,7 @@ import { RootService } from '../../root/root.service';
 import { FormEngine } from '../../engine/engine';
 import { getMapKey } from '../../engine/paths';
 import { onKeyDown } from '../../screens/key-filter';
-import { engineRoute, flowEngine, formRoute } from '../flow-nav';
+import { engineRoute, flowEngine, formPageRoute } from '../flow-engine';
 import {
   ALLOWANCE_LIST,
   ALLOWANCE_QUESTIONS,
@@ -13,7 +13,7 @@ import {
   DeductionQuestion,
   GeneralAnswers,
   OTHER_EXEMPTION_CODES,
-  Regime,
+  RegimeFlags,
   Section,
   YN,
   bindAllowances,
@@ -146,7 +146,7 @@ export class MasterComponent implements OnInit {
   }
 
   private read = (id: string) => this.eng.record.getJsonDataByKey(id);
-  private get regime(): Regime {
+  private get regime(): RegimeFlags {
     return regimeOf(this.formId, this.read);
   }
   private get allowances(): AllowanceEntry[] {
@@ -346,6 +346,6 @@ export class MasterComponent implements OnInit {
   }
 
   private toSummary(): void {
-    void this.router.navigateByUrl(formRoute(this.root, 'fo-schedules-summary', this.formId));
+    void this.router.navigateByUrl(formPageRoute(this.root, 'fo-schedules-summary', this.formId));
   }
 }

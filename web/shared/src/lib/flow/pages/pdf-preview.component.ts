@@ -6,7 +6,7 @@ import { PreviewEntry } from '../../engine/types';
 import { FormEngine } from '../../engine/engine';
 import { getReturnFileSec } from '../../engine/common-functions';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
-import { engineRoute, flowEngine } from '../flow-nav';
+import { engineRoute, flowEngine } from '../flow-engine';
 import { downloadPreviewPdf, toastText } from '../return-export';
 import { assessmentYearText, declarationSentence, previewHeaderLines } from '../verification-text';
 

@@ -6,7 +6,7 @@ import { EditScreenBase } from '../../screens/ui/edit-screen-base';
 import { ScreenDef } from '../../screens/edit-screen';
 import { declarationKey } from '../verification-text';
 import { getReturnFileSec } from '../../engine/common-functions';
-import { engineRoute, flowEngine, formRoute, saveReturnDraft } from '../flow-nav';
+import { engineRoute, flowEngine, formPageRoute, saveReturnDraft } from '../flow-engine';
 
 const CAPACITY = 'Verification.Capacity';
 const NAME = 'Verification.Declaration.AssesseeVerName';
@@ -112,6 +112,6 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
   override goBack(): void {
     const f = this.engine.formId;
     const page = f === 'ITR1' || f === 'ITR4' ? 'taxsummarydetails' : 'fo-schedules-summary';
-    void this.router.navigateByUrl(formRoute(this.root, page, f));
+    void this.router.navigateByUrl(formPageRoute(this.root, page, f));
   }
 }

@@ -11,7 +11,7 @@ import { ScreenDef } from '../../screens/edit-screen';
 import { OrvaneScreensModule } from '../../screens/ui/orvane-screens.module';
 import { OrvaneFlowModule } from '../orvane-flow.module';
 import { bankAccountRoutes } from '../../root/orvane-shared-routes';
-import { engineRoute, formRoute, saveReturnDraft } from '../flow-nav';
+import { engineRoute, formPageRoute, saveReturnDraft } from '../flow-engine';
 import { FIXTURE_BANK, FIXTURE_SCHEDULE, startFixtureReturn } from './flow-fixture-form';
 
 const PAN = 'ABCDE1234F';
@@ -89,7 +89,7 @@ export class FixtureSummaryComponent implements OnInit {
   }
 
   openTile(path: string): void {
-    void this.router.navigateByUrl(formRoute(this.root, path, 'ITR1'));
+    void this.router.navigateByUrl(formPageRoute(this.root, path, 'ITR1'));
   }
 
   proceed(): void {
@@ -116,7 +116,7 @@ export class FixturePersonalComponent {
   }
   back(): void {
     saveReturnDraft(this.root, JSONService.engine);
-    void this.router.navigateByUrl(formRoute(this.root, 'fo-schedules-summary', 'ITR1'));
+    void this.router.navigateByUrl(formPageRoute(this.root, 'fo-schedules-summary', 'ITR1'));
   }
 }
 
@@ -151,7 +151,7 @@ export class FixtureIncomeComponent extends EditScreenBase {
     confirmTile: () => {
       for (const c of this.root.selectedSchedulesDataITR1) for (const t of c.child) if (t.scheduleId === S) t.isConfirmed = true;
     },
-    back: () => void this.router.navigateByUrl(formRoute(this.root, 'fo-schedules-summary', 'ITR1')),
+    back: () => void this.router.navigateByUrl(formPageRoute(this.root, 'fo-schedules-summary', 'ITR1')),
   };
 }
 
