@@ -13,6 +13,8 @@ export interface EnvironmentSettings {
   verificationApi: string;
   end: Record<string, string>;
   foPortal: string;
+  /** Software id of the creation block of exported returns. */
+  softwareId: string;
 }
 
 export const environment: EnvironmentSettings = {
@@ -57,6 +59,7 @@ export const environment: EnvironmentSettings = {
     verificationServiceSaveEntity: '/verificationservices/auth/saveEntity',
   },
   foPortal: installationSettings.foPortalURL,
+  softwareId: installationSettings.softwareId,
 };
 
 // The address behind the footer's emblem.

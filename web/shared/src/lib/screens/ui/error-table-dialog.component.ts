@@ -1,6 +1,8 @@
 import { Component, Inject } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
 import { CsvErrorRow } from '../csv-import';
+import { JSONService } from '../../engine/services/json.service';
+import { formMessageKey } from '../../flow/form-message-key';
 
 export interface ErrorTableData {
   rows: CsvErrorRow[];
@@ -32,7 +34,7 @@ export interface ErrorTableData {
             <tr>
               <td>{{ r.RNo }}</td>
               <td>{{ data.columns?.[r.CNo - 1] ?? r.CNo }}</td>
-              <td>{{ r.err[0] | screenText: r.err[1] }}</td>
+              <td>{{ messageKey(r.err[0]) | screenText: r.err[1] }}</td>
             </tr>
           }
         </tbody>
@@ -48,4 +50,8 @@ export class ErrorTableDialogComponent {
     public dialogRef: MatDialogRef<ErrorTableDialogComponent>,
     @Inject(MAT_DIALOG_DATA) public data: ErrorTableData,
   ) {}
+
+  messageKey(key: string): string {
+    return formMessageKey(key, JSONService.engine.formId);
+  }
 }
