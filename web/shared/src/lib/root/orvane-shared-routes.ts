@@ -1,6 +1,15 @@
 import { Routes } from '@angular/router';
 import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
+import {
+  CompleteVerificationComponent,
+  EPayLaterComponent,
+  EVerifyLaterComponent,
+  EVerifyNowSuccessComponent,
+  SubmitLevelErrorsComponent,
+  UploadLevelValidationComponent,
+  VerifyViaITRVComponent,
+} from '../portal';
 
 // The empty path's guard admits every navigation.
 export const blankPageGuard = () => true;
@@ -26,16 +35,16 @@ export const orvaneSharedRoutes: Routes = [
       page('fo-lets-get-started', 'common.labels.ITR'),
       page('fo-proceed'),
       page('fo-master'),
-      page('fo-e-pay-later', 'common.headers.pay_later'),
+      { path: 'fo-e-pay-later', component: EPayLaterComponent, data: { breadcrumb: 'common.headers.pay_later' } },
       page('fo-pdf-preview', 'common.headers.preview'),
       page('fo-preview-submit-form', 'common.headers.verification'),
       page('fo-internal-validation', 'common.headers.internal_validation'),
-      page('fo-upload-level-validation', 'common.headers.upload_level_validation'),
-      page('fo-complete-verification', 'common.headers.complete_verification'),
-      page('fo-e-verify-later', 'common.headers.e_verify_later'),
-      page('fo-submit-level-validation', 'common.headers.submit_level_validation'),
-      page('fo-e-verify-now-success', 'common.headers.e_verify_now'),
-      page('fo-verify-via-ITR', 'common.headers.verify_ITRV'),
+      { path: 'fo-upload-level-validation', component: UploadLevelValidationComponent, data: { breadcrumb: 'common.headers.upload_level_validation' } },
+      { path: 'fo-complete-verification', component: CompleteVerificationComponent, data: { breadcrumb: 'common.headers.complete_verification' } },
+      { path: 'fo-e-verify-later', component: EVerifyLaterComponent, data: { breadcrumb: 'common.headers.e_verify_later' } },
+      { path: 'fo-submit-level-validation', component: SubmitLevelErrorsComponent, data: { breadcrumb: 'common.headers.submit_level_validation' } },
+      { path: 'fo-e-verify-now-success', component: EVerifyNowSuccessComponent, data: { breadcrumb: 'common.headers.e_verify_now' } },
+      { path: 'fo-verify-via-ITR', component: VerifyViaITRVComponent, data: { breadcrumb: 'common.headers.verify_ITRV' } },
       ...bankPaths.map((p) => page(`${p}-addtnlbankdetails/:id`, 'common.headers.bank_acc_details')),
       ...bankPaths.map((p) => page(`${p}-foreignbankdetails/:id`, 'common.headers.foreign_bank_details')),
     ],
