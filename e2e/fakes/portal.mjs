@@ -98,7 +98,7 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
 //   const filing = useFilingReplies(portal, {
 //     validate: [validationReply({ errors: [...] }), validationReply({ arnNumber: 'A1' })],  // one per call, the last repeats
 //   });
-//   ... filing.calls('validate')   // the recorded requests of that path, JSON bodies parsed
+//   ... filing.calls('validate')   // the recorded requests of that path, JSON bodies parsed, `at` their arrival index
 
 export const FILING_PATHS = {
   validate: '/itrweb/auth/v0.1/returns/validate/wzrd',
@@ -152,8 +152,9 @@ export function useFilingReplies(portal, lists = {}) {
   return {
     calls: (name) =>
       portal.requests
-        .filter((r) => r.path === base + FILING_PATHS[name])
-        .map((r) => ({ ...r, json: (() => { try { return JSON.parse(r.body); } catch { return undefined; } })() })),
+        .map((r, at) => ({ r, at }))
+        .filter(({ r }) => r.path === base + FILING_PATHS[name])
+        .map(({ r, at }) => ({ ...r, at, json: (() => { try { return JSON.parse(r.body); } catch { return undefined; } })() })),
     set: (name, list) => { scripts[name] = list; used[name] = 0; },
   };
 }
