@@ -1,4 +1,4 @@
-import { NgModule } from '@angular/core';
+import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { MatDialogModule } from '@angular/material/dialog';
 import { TranslatePipe } from '@ngx-translate/core';
@@ -10,7 +10,8 @@ import { SubmitLevelErrorsComponent } from './submit-level-errors.component';
 import { CompleteVerificationComponent } from './complete-verification.component';
 import { EverifyDialogComponent } from './everify-dialog.component';
 import { EVerifyLaterComponent, EVerifyNowSuccessComponent, VerifyViaITRVComponent } from './closing-pages.component';
-import { EPayLaterComponent, EPayNowRedirectDialogComponent } from './tax-payment.component';
+import { EPayLaterComponent, EPayNowRedirectDialogComponent, PortalPaymentService } from './tax-payment.component';
+import { MapService } from '../engine/services/map.service';
 
 const DECLARED = [
   PortalErrorTableComponent,
@@ -33,4 +34,8 @@ const DECLARED = [
   imports: [CommonModule, MatDialogModule, TranslatePipe, OrvaneScreensModule],
   exports: DECLARED,
 })
-export class OrvanePortalModule {}
+export class OrvanePortalModule {
+  constructor() {
+    MapService.paymentHandOff = inject(PortalPaymentService);
+  }
+}

@@ -1,7 +1,7 @@
-import { Component, OnInit, inject } from '@angular/core';
+import { Component, Injectable, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { MAT_DIALOG_DATA, MatDialog, MatDialogRef } from '@angular/material/dialog';
-import { RootService } from '../root/root.service';
+import { PaymentHandOff } from '../engine/services/map.service';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { DialogResult } from '../screens/dialogs';
 import { PortalFilingService } from './portal-filing.service';
@@ -54,6 +54,22 @@ export function openPayNow(dialog: MatDialog, scheduleID: string) {
   });
 }
 
+// Pay later and pay now as the forms' tax summary pages reach them.
+@Injectable({ providedIn: 'root' })
+export class PortalPaymentService implements PaymentHandOff {
+  private readonly dialog = inject(MatDialog);
+  private readonly router = inject(Router);
+  private readonly portal = inject(PortalFilingService);
+
+  goToEPayLater(_pageId: string): void {
+    this.router.navigateByUrl(sharedRoute(this.portal.routingAy, 'fo-e-pay-later'));
+  }
+
+  goToEpayNow(pageId: string): void {
+    openPayNow(this.dialog, pageId);
+  }
+}
+
 // The amounts still payable when the user chose to pay later.
 @Component({
   selector: 'lib-e-pay-later',
@@ -87,7 +103,6 @@ export function openPayNow(dialog: MatDialog, scheduleID: string) {
   `,
 })
 export class EPayLaterComponent implements OnInit {
-  private readonly root = inject(RootService);
   private readonly portal = inject(PortalFilingService);
   private readonly dialog = inject(MatDialog);
   private readonly router = inject(Router);
