@@ -84,17 +84,21 @@ export class PortalFilingService {
 
   /** Fills the creation and form blocks of the return (before any sealed text). */
   prepare(): void {
-    const e = JSONService.engine;
-    this.syncDigest();
-    e.selectForm(this.formId);
-    e.modifyInternalJSON();
+    this.selectForm();
+    JSONService.engine.modifyInternalJSON();
   }
 
   /** The sealed return text; throws when the record holds no return of the form. */
   sealedReturn(): string {
+    this.selectForm();
+    return JSONService.engine.sealedReturnText();
+  }
+
+  // Without a form of the session the record is left alone: selecting another form would empty it.
+  private selectForm(): void {
+    if (!/^ITR[1-4]$/.test(this.formId)) throw new Error('no return form in this session');
     this.syncDigest();
     JSONService.engine.selectForm(this.formId);
-    return JSONService.engine.sealedReturnText();
   }
 
   private syncDigest(): void {
