@@ -1,12 +1,8 @@
 import { TestBed } from '@angular/core/testing';
-import { Router } from '@angular/router';
 import { MatDialog } from '@angular/material/dialog';
-import { TranslateService } from '@ngx-translate/core';
 import { of } from 'rxjs';
 import { RootService } from '../root/root.service';
-import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
-import { OrvanePortalModule } from './orvane-portal.module';
-import { PortalFilingService } from './portal-filing.service';
+import { configurePortalPage } from './page-test-kit';
 import { PortalReply } from './portal-reply';
 import { SubmissionMemory } from './submission-memory';
 import { SubmitLevelErrorsComponent } from './submit-level-errors.component';
@@ -19,17 +15,7 @@ function setUp(mode: string, replies: Array<PortalReply | undefined>, dialogResu
   const portal = { submissions: new SubmissionMemory(), routingAy: '26', messages: async () => ({}), sendReturn };
   const open = vi.fn(() => ({ afterClosed: () => of(dialogResult) }));
   const navigateByUrl = vi.fn(async () => true);
-  TestBed.configureTestingModule({
-    imports: [OrvanePortalModule],
-    providers: [
-      { provide: RootService, useValue: root },
-      { provide: PortalFilingService, useValue: portal },
-      { provide: ScreenDialogsService, useValue: { loader: () => ({ close: () => undefined }), toast: vi.fn() } },
-      { provide: MatDialog, useValue: { open } },
-      { provide: Router, useValue: { navigateByUrl } },
-      { provide: TranslateService, useValue: { instant: (k: string) => k, get: (k: string) => of(k), onLangChange: of(), onTranslationChange: of(), onDefaultLangChange: of() } },
-    ],
-  });
+  configurePortalPage(root, portal, { toast: vi.fn(), navigateByUrl }, [{ provide: MatDialog, useValue: { open } }]);
   const enter = async () => {
     const c = TestBed.createComponent(SubmitLevelErrorsComponent).componentInstance;
     await c.ngOnInit();

@@ -1,11 +1,5 @@
 import { TestBed } from '@angular/core/testing';
-import { Router } from '@angular/router';
-import { TranslateService } from '@ngx-translate/core';
-import { of } from 'rxjs';
-import { RootService } from '../root/root.service';
-import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
-import { OrvanePortalModule } from './orvane-portal.module';
-import { PortalFilingService } from './portal-filing.service';
+import { configurePortalPage } from './page-test-kit';
 import { PortalReply } from './portal-reply';
 import { UploadLevelValidationComponent } from './upload-level-validation.component';
 
@@ -21,16 +15,7 @@ function setUp(reply: PortalReply | undefined, { messages = {} as object | null,
   };
   const toast = vi.fn();
   const navigateByUrl = vi.fn(async () => true);
-  TestBed.configureTestingModule({
-    imports: [OrvanePortalModule],
-    providers: [
-      { provide: RootService, useValue: root },
-      { provide: PortalFilingService, useValue: portal },
-      { provide: ScreenDialogsService, useValue: { loader: () => ({ close: () => undefined }), toast } },
-      { provide: Router, useValue: { navigateByUrl } },
-      { provide: TranslateService, useValue: { instant: (k: string) => k, get: (k: string) => of(k), onLangChange: of(), onTranslationChange: of(), onDefaultLangChange: of() } },
-    ],
-  });
+  configurePortalPage(root, portal, { toast, navigateByUrl });
   const c = TestBed.createComponent(UploadLevelValidationComponent).componentInstance;
   return { c, root, sendReturn, api, toast, navigateByUrl };
 }
