@@ -6,7 +6,7 @@ import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { DialogResult, SERVER_ERROR_KEY } from '../screens/dialogs';
 import { PortalFilingService } from './portal-filing.service';
 import { LaterChoice, modeRecorded, verificationModeRecord } from './payloads';
-import { sharedRoute } from './verify-options';
+import { sharedRoute } from '../flow/flow-nav';
 
 export interface ConfirmSubmissionData {
   /** 1 e-verify now, 2 e-verify later, 3 verify via ITR-V. */

@@ -7,7 +7,7 @@ import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { DialogResult, SERVER_ERROR_KEY } from '../screens/dialogs';
 import { PortalFilingService } from './portal-filing.service';
 import { ErrorTables, readSubmissionReply, Verdict } from './portal-reply';
-import { sharedRoute } from './verify-options';
+import { sharedRoute } from '../flow/flow-nav';
 import { ConfirmSubmissionData, ConfirmSubmissionDialogComponent } from './confirm-submission-dialog.component';
 
 type PageState = 'waiting' | 'failed' | Verdict;

@@ -6,7 +6,7 @@ import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { DialogResult } from '../screens/dialogs';
 import { PortalFilingService } from './portal-filing.service';
 import { paymentPageURL, PayLaterRow, payLaterRows, taxSummaryRoute } from './tax-payment';
-import { sharedRoute } from './verify-options';
+import { sharedRoute } from '../flow/flow-nav';
 
 export interface PayNowData {
   scheduleID: string;

@@ -7,7 +7,7 @@ import { hostResultToast, SERVER_ERROR_KEY } from '../screens/dialogs';
 import { PortalFilingService } from './portal-filing.service';
 import { dscRequired, ErrorTables, readValidationReply, Verdict } from './portal-reply';
 import { dscCheckRequest } from './payloads';
-import { sharedRoute } from './verify-options';
+import { sharedRoute } from '../flow/flow-nav';
 
 type PageState = 'validating' | 'failed' | Verdict;
 

@@ -4,6 +4,7 @@
 import { E_VERIFY_NOW_OPTIONS } from '../root/session-vars';
 import { formNumber } from '../engine/form-constants';
 import { portalFormName, ReturnFacts } from './payloads';
+import { sharedRoute } from '../flow/flow-nav';
 
 export const NET_BANKING = 'verifyUsingNetBanking';
 
@@ -42,7 +43,6 @@ export interface EVerificationData {
 
 const text = (v: unknown) => (v === undefined || v === null ? '' : String(v));
 
-export const sharedRoute = (routingAy: string, page: string) => `/foreturns-ay${routingAy}/fo-orvane-shared/${page}`;
 
 /** The hand-over record of e-verify now. `profile` is the shared user record (may be missing). */
 export function eVerificationData(

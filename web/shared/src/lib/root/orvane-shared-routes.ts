@@ -1,6 +1,11 @@
 import { Routes } from '@angular/router';
 import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
+import { SelectStatusComponent } from '../flow/select-status.component';
+import { SelectItrFormComponent } from '../flow/select-itr-form.component';
+import { WizardsComponent } from '../flow/wizards.component';
+import { LetsGetStartedComponent } from '../flow/lets-get-started.component';
+import { ProceedComponent } from '../flow/proceed.component';
 import {
   CompleteVerificationComponent,
   EPayLaterComponent,
@@ -14,9 +19,9 @@ import {
 // The empty path's guard admits every navigation.
 export const blankPageGuard = () => true;
 
-const page = (path: string, breadcrumb?: string) => ({
+const page = (path: string, breadcrumb?: string, component: any = BlankPageComponent) => ({
   path,
-  component: BlankPageComponent,
+  component,
   ...(breadcrumb ? { data: { breadcrumb } } : {}),
 });
 
@@ -28,23 +33,23 @@ export const orvaneSharedRoutes: Routes = [
     component: OrvaneSharedComponent,
     children: [
       { path: '', pathMatch: 'full', component: BlankPageComponent, canActivate: [blankPageGuard] },
-      page('fo-select-status', 'common.headers.select_status'),
+      page('fo-select-status', 'common.headers.select_status', SelectStatusComponent),
       page('fo-know-your-ITR', 'common.headers.know_your_itr'),
-      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR'),
-      page('fo-select-itr-form', 'common.headers.filing_returns_26-27'),
-      page('fo-lets-get-started', 'common.labels.ITR'),
-      page('fo-proceed'),
+      page('fo-help-me-select-ITR', 'common.headers.help_me_select_ITR', WizardsComponent),
+      page('fo-select-itr-form', 'common.headers.filing_returns_26-27', SelectItrFormComponent),
+      page('fo-lets-get-started', 'common.labels.ITR', LetsGetStartedComponent),
+      page('fo-proceed', undefined, ProceedComponent),
       page('fo-master'),
-      { path: 'fo-e-pay-later', component: EPayLaterComponent, data: { breadcrumb: 'common.headers.pay_later' } },
+      page('fo-e-pay-later', 'common.headers.pay_later', EPayLaterComponent),
       page('fo-pdf-preview', 'common.headers.preview'),
       page('fo-preview-submit-form', 'common.headers.verification'),
       page('fo-internal-validation', 'common.headers.internal_validation'),
-      { path: 'fo-upload-level-validation', component: UploadLevelValidationComponent, data: { breadcrumb: 'common.headers.upload_level_validation' } },
-      { path: 'fo-complete-verification', component: CompleteVerificationComponent, data: { breadcrumb: 'common.headers.complete_verification' } },
-      { path: 'fo-e-verify-later', component: EVerifyLaterComponent, data: { breadcrumb: 'common.headers.e_verify_later' } },
-      { path: 'fo-submit-level-validation', component: SubmitLevelErrorsComponent, data: { breadcrumb: 'common.headers.submit_level_validation' } },
-      { path: 'fo-e-verify-now-success', component: EVerifyNowSuccessComponent, data: { breadcrumb: 'common.headers.e_verify_now' } },
-      { path: 'fo-verify-via-ITR', component: VerifyViaITRVComponent, data: { breadcrumb: 'common.headers.verify_ITRV' } },
+      page('fo-upload-level-validation', 'common.headers.upload_level_validation', UploadLevelValidationComponent),
+      page('fo-complete-verification', 'common.headers.complete_verification', CompleteVerificationComponent),
+      page('fo-e-verify-later', 'common.headers.e_verify_later', EVerifyLaterComponent),
+      page('fo-submit-level-validation', 'common.headers.submit_level_validation', SubmitLevelErrorsComponent),
+      page('fo-e-verify-now-success', 'common.headers.e_verify_now', EVerifyNowSuccessComponent),
+      page('fo-verify-via-ITR', 'common.headers.verify_ITRV', VerifyViaITRVComponent),
       ...bankPaths.map((p) => page(`${p}-addtnlbankdetails/:id`, 'common.headers.bank_acc_details')),
       ...bankPaths.map((p) => page(`${p}-foreignbankdetails/:id`, 'common.headers.foreign_bank_details')),
     ],
