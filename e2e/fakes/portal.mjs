@@ -90,3 +90,71 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(() => resolve()); }),
   };
 }
+
+// ---- Replies of a finished return's calls: validation, DSC check, recording of
+// a later verification, submission and the two PDFs. Kept apart from the
+// login, profile and pre-fill replies.
+//
+//   const filing = useFilingReplies(portal, {
+//     validate: [validationReply({ errors: [...] }), validationReply({ arnNumber: 'A1' })],  // one per call, the last repeats
+//   });
+//   ... filing.calls('validate')   // the recorded requests of that path, JSON bodies parsed, `at` their arrival index
+
+export const FILING_PATHS = {
+  validate: '/itrweb/auth/v0.1/returns/validate/wzrd',
+  submit: '/itrweb/auth/v0.1/returns/submit/wzrd',
+  dsc: '/itrweb/auth/v0.1/returns/validation/dsc',
+  verifySave: '/verificationservices/auth/saveEntity',
+  ackPdf: '/itrweb/auth/v0.1/returns/pdf',
+  itrvPdf: '/itrweb/auth/v0.1/returns/itrv',
+};
+
+const json = (v) => ({ status: 200, body: JSON.stringify(v) });
+
+export function validationReply({ messages = [], errors = [], arnNumber = null, successFlag = 'false', zeplSequenceNo } = {}) {
+  return json({ messages, errors, arnNumber, successFlag, ...(zeplSequenceNo ? { zeplSequenceNo } : {}) });
+}
+
+export function submissionReply({ arnNumber = null, messages = [], errors = [], httpStatus = 'ACCEPTED', successFlag = true } = {}) {
+  return json({ messages, errors, arnNumber, httpStatus, successFlag });
+}
+
+export const dscCheckReply = (successFlag = false) => json({ successFlag });
+export const modeRecordedReply = () => json({ messages: [{ code: 'DATA_INSERTION_SUCCESS_FLAG', type: 'INFO' }] });
+export const pdfReply = (label) => ({ status: 200, contentType: 'application/pdf', body: `%PDF-1.4\n% ${label}\n%%EOF\n` });
+
+const DEFAULT_FILING = {
+  validate: [validationReply({ arnNumber: '100000000000001' })],
+  submit: [submissionReply({ arnNumber: '200000000000001' })],
+  dsc: [dscCheckReply(false)],
+  verifySave: [modeRecordedReply()],
+  ackPdf: [pdfReply('acknowledgement')],
+  itrvPdf: [pdfReply('ITR-V')],
+};
+
+// Scripts the filing paths under the portal's base path. Each call takes the
+// next reply of its list; the last one repeats. A call without the session
+// cookie gets 401 like any other authenticated path.
+export function useFilingReplies(portal, lists = {}) {
+  const base = portalAddress().pathname.replace(/\/+$/, '');
+  const scripts = { ...DEFAULT_FILING, ...lists };
+  const used = {};
+  for (const [name, path] of Object.entries(FILING_PATHS)) {
+    used[name] = 0;
+    portal.reply(base + path, (req) => {
+      if (!(req.headers.cookie || '').includes(`${SESSION_COOKIE}=`)) return { status: 401, body: '{"error":"not logged in"}' };
+      const list = scripts[name];
+      const r = list[Math.min(used[name], list.length - 1)];
+      used[name] += 1;
+      return typeof r === 'function' ? r(req) : r;
+    });
+  }
+  return {
+    calls: (name) =>
+      portal.requests
+        .map((r, at) => ({ r, at }))
+        .filter(({ r }) => r.path === base + FILING_PATHS[name])
+        .map(({ r, at }) => ({ ...r, at, json: (() => { try { return JSON.parse(r.body); } catch { return undefined; } })() })),
+    set: (name, list) => { scripts[name] = list; used[name] = 0; },
+  };
+}

@@ -15,6 +15,15 @@ import { SelectItrFormComponent } from '../flow/select-itr-form.component';
 import { WizardsComponent } from '../flow/wizards.component';
 import { LetsGetStartedComponent } from '../flow/lets-get-started.component';
 import { ProceedComponent } from '../flow/proceed.component';
+import {
+  CompleteVerificationComponent,
+  EPayLaterComponent,
+  EVerifyLaterComponent,
+  EVerifyNowSuccessComponent,
+  SubmitLevelErrorsComponent,
+  UploadLevelValidationComponent,
+  VerifyViaITRVComponent,
+} from '../portal';
 
 // The empty path's guard admits every navigation.
 export const blankPageGuard = () => true;
@@ -46,16 +55,16 @@ export const orvaneSharedRoutes: Routes = [
       page('fo-lets-get-started', 'common.labels.ITR', LetsGetStartedComponent),
       page('fo-proceed', undefined, ProceedComponent),
       page('fo-master', undefined, MasterComponent),
-      page('fo-e-pay-later', 'common.headers.pay_later'),
+      page('fo-e-pay-later', 'common.headers.pay_later', EPayLaterComponent),
       page('fo-pdf-preview', 'common.headers.preview', PdfPreviewComponent),
       page('fo-preview-submit-form', 'common.headers.verification', PreviewSubmitFormComponent),
       page('fo-internal-validation', 'common.headers.internal_validation', InternalValidationComponent),
-      page('fo-upload-level-validation', 'common.headers.upload_level_validation'),
-      page('fo-complete-verification', 'common.headers.complete_verification'),
-      page('fo-e-verify-later', 'common.headers.e_verify_later'),
-      page('fo-submit-level-validation', 'common.headers.submit_level_validation'),
-      page('fo-e-verify-now-success', 'common.headers.e_verify_now'),
-      page('fo-verify-via-ITR', 'common.headers.verify_ITRV'),
+      page('fo-upload-level-validation', 'common.headers.upload_level_validation', UploadLevelValidationComponent),
+      page('fo-complete-verification', 'common.headers.complete_verification', CompleteVerificationComponent),
+      page('fo-e-verify-later', 'common.headers.e_verify_later', EVerifyLaterComponent),
+      page('fo-submit-level-validation', 'common.headers.submit_level_validation', SubmitLevelErrorsComponent),
+      page('fo-e-verify-now-success', 'common.headers.e_verify_now', EVerifyNowSuccessComponent),
+      page('fo-verify-via-ITR', 'common.headers.verify_ITRV', VerifyViaITRVComponent),
       ...bankAccountRoutes,
     ],
   },
