@@ -10,3 +10,4 @@ export * from './detail-nav';
 export * from './preview-fill';
 export * from './generic-table';
 export * from './host-downloads';
+export * from './smart-table';

@@ -16,6 +16,8 @@ import { confirmScheduleTile, DetailNavigator, NavState, newNavState, WorkingVal
 import { CSV_INSTRUCTIONS, downloadAsset, downloadText, HostCall } from '../host-downloads';
 import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from '../table-rows';
 import { isConfirmed } from '../dialogs';
+import { SmartTables, tickedSmartRows } from '../smart-table';
+import { pairsOf, FormulaPair } from '../../engine/formulas';
 import { ScreenDialogsService } from './screen-dialogs.service';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
@@ -319,6 +321,51 @@ export abstract class EditScreenBase implements OnInit {
       zip.disabled = this.isElementDisabled(zipId);
     }
     this.checkChange({ target: zip } as unknown as Event);
+  }
+
+  // Filtered TDS tables of the taxes-paid screens.
+  private smartTables?: SmartTables;
+  get smart(): SmartTables {
+    return (this.smartTables ??= new SmartTables({
+      fields: this.engine.fields,
+      globals: this.engine.globalVariables,
+      isAvailable: (id) => this.isElementAvailable(id),
+      read: (id) => this.engine.record.getJsonDataByKey(id),
+    }));
+  }
+
+  checkRow(rowId: string, columns: string[], tableKey: string): boolean {
+    return this.smart.checkRow(rowId, columns, tableKey);
+  }
+
+  checkOne(tableId: string, columns: string[]): boolean {
+    return this.smart.checkOne(tableId, columns);
+  }
+
+  isHeaderAvailable(id: string): boolean {
+    return this.isElementAvailable(id);
+  }
+
+  getSmartColSpan(tableId: string, columns: string[]): number {
+    return this.smart.getSmartColSpan(tableId, columns);
+  }
+
+  /** Deletes the ticked rows of a filtered table after the confirmation, then recomputes what they fed. */
+  async DeleteSmartDetails(table: string): Promise<number[]> {
+    if (!isConfirmed(await this.dialogs.confirmDelete())) return [];
+    const id = this.getCurrId(table);
+    const boxes = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.checked);
+    const rows = tickedSmartRows(id, boxes.map((b) => b.id));
+    const pairs: FormulaPair[] = [];
+    for (const i of rows) {
+      for (const c of this.page.controls().filter((c) => c.name.startsWith(`${id}.${i}.`))) {
+        pairs.push(...pairsOf(this.engine.fields, c.name).filter(([, dep]) => !dep.includes(getMapKey(id))));
+      }
+    }
+    for (const i of rows) this.engine.record.deleteJSONDataBykey(`${id}.${i}`);
+    boxes.forEach((b) => (b.checked = false));
+    this.engine.recompute(pairs);
+    return rows;
   }
 
   // CSV of bulk tables.
