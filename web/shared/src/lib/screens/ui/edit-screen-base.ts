@@ -376,6 +376,11 @@ export abstract class EditScreenBase implements OnInit {
     this.dialogs.toast(t.message, t.icon);
   }
 
+  /** Emptied on every click so that choosing the same file again still imports it. */
+  clearCsvChooser(event: Event): void {
+    (event.target as HTMLInputElement).value = '';
+  }
+
   /** The file chosen in the hidden input `<table>_csv`. */
   async uploadCsvFile(event: Event): Promise<void> {
     const input = event.target as HTMLInputElement;

@@ -24,7 +24,7 @@ export interface GeneralDisclaimerData {
         <button type="button" class="popup-x" id="disclaimer_x" aria-label="Close" (click)="close('Close')">×</button>
       </div>
       <div mat-dialog-content>
-        <p>{{ 'common.labels.cg_note_reported' | screenText }} <a href="javascript:void(0)" class="portal-name">{{ 'common.labels.cg_note_portal' | screenText }}</a></p>
+        <p>{{ 'common.labels.cg_note_reported' | screenText }} <a class="portal-name" role="link">{{ 'common.labels.cg_note_portal' | screenText }}</a></p>
         <app-generic-table2 [rowData]="data!.rowData ?? []" [tableConfiguration]="data!.tableConfig!" [dynamicTranslatorArr]="data!.dynamicArr ?? []"></app-generic-table2>
         <p>{{ 'common.labels.cg_note_five' | screenText }}</p>
         <p>{{ 'common.labels.cg_note_mismatch' | screenText }}</p>

@@ -44,7 +44,7 @@ export const HELP_TABS: HelpTab[] = [1, 2, 3, 4, 5, 6, 7, 8].map(tab);
               <h3>{{ t.findQ | screenText }}</h3>
               <p>{{ t.findA | screenText }}</p>
               <h3>{{ 'common.labels.help_look_like' | screenText }}</h3>
-              <a href="javascript:void(0)" [id]="'help_sample_' + i" (click)="downloadSample(i)">{{ 'common.labels.help_here' | screenText }}</a>
+              <a class="link" role="link" tabindex="0" [id]="'help_sample_' + i" (click)="downloadSample(i)" (keydown.enter)="downloadSample(i)">{{ 'common.labels.help_here' | screenText }}</a>
             </div>
           </mat-tab>
         }
