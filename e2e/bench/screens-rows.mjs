@@ -32,7 +32,7 @@ const wd = await startDriver();
 const runs = [];
 try {
   await wd.start(inst.binary);
-  for (let i = 0; i < 5; i++) {
+  for (let i = 0; i < Number(process.env.BENCH_RUNS || 5); i++) {
     await wd.cmd('POST', '/url', { url });
     const text = await wd.waitFor(
       async () => {
@@ -54,5 +54,5 @@ try {
 }
 const med = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 console.log(`edit screen with ${runs[0].rows} rows, page start to rows drawn (ms): ${runs.map((r) => r.render.toFixed(0)).join(', ')}`);
-console.log(`median: ${med(runs.map((r) => r.render)).toFixed(0)} ms (target under 1000)`);
+console.log(`median: ${med(runs.map((r) => r.render)).toFixed(0)} ms (target under 1000); of which the page's own work until the view was built: ${med(runs.map((r) => r.angular)).toFixed(0)} ms`);
 console.log(`longest frame while scrolling the table (ms): median ${med(runs.map((r) => r.worstScrollFrame)).toFixed(0)}, worst ${Math.max(...runs.map((r) => r.worstScrollFrame)).toFixed(0)}`);

@@ -22,7 +22,7 @@ export const rendered = new Promise<void>((r) => (viewReady = r));
   standalone: false,
   template: `
     <form id="Pg" name="Pg" class="itr-form-ap">
-      <table id="Pg.Rows" class="table">
+      <table id="Pg.Rows" class="table grid-rows">
         <tbody>
           @for (r of model.selfArray.get(table)!.rows; track $index; let i = $index) {
             <tr [id]="'Pg.Rows.' + i">

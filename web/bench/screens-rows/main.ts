@@ -27,6 +27,7 @@ async function run() {
   const t0 = performance.now();
   await platformBrowser().bootstrapModule(BenchModule);
   await rendered;
+  const angular = performance.now() - t0;
   await frame();
   await frame();
   const render = performance.now() - t0;
@@ -43,7 +44,7 @@ async function run() {
   }
   const out = document.createElement('pre');
   out.id = 'bench-result';
-  out.textContent = JSON.stringify({ rows, render, worstScrollFrame: worst });
+  out.textContent = JSON.stringify({ rows, angular, render, worstScrollFrame: worst });
   document.body.appendChild(out);
 }
 
