@@ -23,7 +23,7 @@ const files = (dir) =>
 const KEY = /['"]((?:common|labels|messages|buttons|breadcrumbs|DISCLAIMER_MODAL|bankacctypes|bankaccstatus)\.[A-Za-z0-9_.\-]+)['"]/g;
 const have = flat(en);
 const missing = [];
-for (const f of [...files(join(web, 'shell/src')), ...files(join(web, 'shell/libs')), ...files(join(web, 'shared/src/lib/root')), ...files(join(web, 'shared/src/lib/flow')), ...files(join(web, 'shared/src/lib/portal'))]) {
+for (const f of [...files(join(web, 'shell/src')), ...files(join(web, 'shell/libs')), ...files(join(web, 'shared/src/lib/root')), ...files(join(web, 'shared/src/lib/flow')), ...files(join(web, 'shared/src/lib/portal')), ...files(join(web, 'shared/src/lib/screens'))]) {
   for (const m of readFileSync(f, 'utf8').matchAll(KEY)) if (!have.has(m[1])) missing.push(`${m[1]} (${f.slice(web.length + 1)})`);
 }
 const hiKeys = flat(hi);
