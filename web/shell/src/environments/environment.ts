@@ -13,6 +13,10 @@ export interface EnvironmentSettings {
   verificationApi: string;
   end: Record<string, string>;
   foPortal: string;
+  // The local signing service of the DSC token, its vendor's download page and the portal's DSC help page.
+  signingService: string;
+  signingUtility: string;
+  dscHelp: string;
 }
 
 export const environment: EnvironmentSettings = {
@@ -57,6 +61,9 @@ export const environment: EnvironmentSettings = {
     verificationServiceSaveEntity: '/verificationservices/auth/saveEntity',
   },
   foPortal: installationSettings.foPortalURL,
+  signingService: installationSettings.signingServiceURL,
+  signingUtility: installationSettings.signingUtilityURL,
+  dscHelp: installationSettings.dscHelpURL,
 };
 
 // The address behind the footer's emblem.

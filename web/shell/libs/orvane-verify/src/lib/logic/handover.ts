@@ -99,8 +99,10 @@ export interface VerificationResultParams {
   verifMode: VerifMode;
 }
 
+export type ResultSource = Pick<WizardRecord, 'assmentYear' | 'taxYear' | 'selectionFlag'> & { actType: string };
+
 export function resultParams(
-  w: WizardRecord,
+  w: ResultSource,
   reply: { ackNum?: unknown; transactionNo?: unknown },
   mode: VerifMode,
 ): VerificationResultParams {
