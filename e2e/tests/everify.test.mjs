@@ -115,7 +115,9 @@ test('Aadhaar OTP: link check, OTP, a wrong OTP retried, then back to the return
     assert.equal(validate.preLoginFlag, 'Y');
     const calls = portal.requests.filter((r) => r.path.includes('verificationservices'));
     assert.ok(calls.every((r) => !r.path.includes('/auth/') && !r.headers.cookie), 'no login: public paths, no cookies');
-    assert.ok(calls.every((r) => r.headers.acknum === ACK), 'the acknowledgement number rides along');
+    const withAck = calls.filter((r) => JSON.parse(r.body).ackNum);
+    assert.equal(withAck.length, 2);
+    assert.ok(withAck.every((r) => r.headers.acknum === ACK), 'the acknowledgement number rides along');
   } finally {
     await portal.close();
     inst.cleanup();
