@@ -95,12 +95,12 @@ export class OrvaneVerifyService {
     return String(this.env['signingService'] ?? '');
   }
 
-  callContext(): CallContext {
-    const record = this.getEVerificationData();
+  // pan: the PAN of the return, sent as panNumber on calls made without the login.
+  callContext(pan?: string): CallContext {
     return {
       base: String(this.env['verificationApi'] ?? ''),
       loggedIn: this.util.getLoggedIn(),
-      loggedInPan: String(record.loggedInPan ?? ''),
+      loggedInPan: pan ?? String(this.getEVerificationData().loggedInPan ?? ''),
       profile: this.util.getUserDetails() ?? {},
       loginReply: this.util.getLoggedInuserDetails() ?? {},
     };
@@ -122,8 +122,8 @@ export class OrvaneVerifyService {
     return this.hostAPIhandler(r.url, r.body, r.credentials);
   }
 
-  portal(op: PortalOperation, body: Record<string, unknown>): Promise<any> {
-    return this.send(portalRequest(op, body, this.callContext()));
+  portal(op: PortalOperation, body: Record<string, unknown>, pan?: string): Promise<any> {
+    return this.send(portalRequest(op, body, this.callContext(pan)));
   }
 
   signing(leg: SigningLeg, portalReply: unknown): Promise<any> {

@@ -98,9 +98,9 @@ export class DataSignComponent implements OnInit, OnDestroy {
 
   private chain(first: object, leg: SigningLeg, last: (data: string) => object): Promise<ChainOutcome> {
     return runChain({
-      first: () => this.verify.portal('dscSaveEntity', first as Record<string, unknown>),
+      first: () => this.verify.portal('dscSaveEntity', first as Record<string, unknown>, this.data.pan),
       middle: (reply) => this.verify.signing(leg, reply),
-      last: (d) => this.verify.portal('dscSaveEntity', last(d) as Record<string, unknown>),
+      last: (d) => this.verify.portal('dscSaveEntity', last(d) as Record<string, unknown>, this.data.pan),
     });
   }
 
@@ -198,7 +198,7 @@ export class DataSignComponent implements OnInit, OnDestroy {
 
   private async validate(ackNum: string): Promise<void> {
     try {
-      const r = await this.verify.portal('validateDsc', dscValidationBody(this.data, ackNum));
+      const r = await this.verify.portal('validateDsc', dscValidationBody(this.data, ackNum), this.data.pan);
       if (firstCode(r) === 'DATA_INSERTION_SUCCESS_FLAG') {
         await this.flow.finish(this.data, { ackNum, transactionNo: r?.transactionNo }, 'DSC');
         return;

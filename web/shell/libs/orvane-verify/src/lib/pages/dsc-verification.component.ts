@@ -36,10 +36,11 @@ export class DscVerificationComponent implements OnInit {
   ngOnInit(): void {
     this.data = this.verify.getDscVerificationData();
     this.ackValid = !!this.data && ackNumberValid(this.data.ackNum);
-    if (!this.data) return;
-    const body = signerTypeBody(this.data.pan, !this.util.getLoggedIn());
+    const d = this.data;
+    if (!d) return;
+    const body = signerTypeBody(d.pan, !this.util.getLoggedIn());
     this.ui
-      .busy(() => this.verify.portal('checkDscUserType', body))
+      .busy(() => this.verify.portal('checkDscUserType', body, d.pan))
       .then((r) => (this.emailSigner = !!r?.foreignDirector))
       .catch(() => this.ui.serverError());
   }

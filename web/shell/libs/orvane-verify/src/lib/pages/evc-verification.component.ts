@@ -83,7 +83,7 @@ export class EvcVerificationComponent implements OnInit, OnDestroy {
     this.evc = '';
     try {
       const r = await this.ui.busy(() =>
-        this.verify.portal('generateOtp', accountBody(this.kind, this.who.verifierPan, this.who.repFlag)),
+        this.verify.portal('generateOtp', accountBody(this.kind, this.who.verifierPan, this.who.repFlag), this.record.loggedInPan),
       );
       if (!hasMessages(r)) throw new Error('no messages');
       const code = firstCode(r);
@@ -111,7 +111,7 @@ export class EvcVerificationComponent implements OnInit, OnDestroy {
   async validate(): Promise<void> {
     if (this.evc.length !== 10) return;
     try {
-      const r = await this.ui.busy(() => this.verify.portal('validateOtp', evcValidationBody(this.record, this.evc)));
+      const r = await this.ui.busy(() => this.verify.portal('validateOtp', evcValidationBody(this.record, this.evc), this.record.loggedInPan));
       if (!hasMessages(r)) throw new Error('no messages');
       const code = firstCode(r);
       if (code === 'EVC validated') {

@@ -16,7 +16,7 @@ import {
 import { OrvaneVerifyService } from '../orvane-verify.service';
 import { VerifyFlowService } from '../ui/verify-flow.service';
 import { VerifyUiService } from '../ui/verify-ui.service';
-import { MethodChoice } from './e-verification.component';
+import type { MethodChoice } from './e-verification.component';
 import { Countdown } from '../ui/countdown';
 
 const EVC_CHARS = /[^A-Za-z0-9 ]/g;
@@ -41,8 +41,10 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
   private readonly ui = inject(VerifyUiService);
   private readonly flow = inject(VerifyFlowService);
 
-  readonly groups = METHOD_GROUPS;
-  readonly labels = METHOD_LABELS;
+  // Read when shown, not when built, so the tables' module order never matters.
+  get labels() {
+    return METHOD_LABELS;
+  }
   chosen: VerifyMethod | '' = '';
   invalid = false;
   checking = false;
@@ -76,7 +78,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
   readonly countdown = new Countdown();
 
   get visibleGroups() {
-    return this.groups
+    return METHOD_GROUPS
       .map((g) => ({ ...g, methods: g.methods.filter((m) => this.methods.includes(m)) }))
       .filter((g) => g.methods.length);
   }
@@ -170,7 +172,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
   private async checkAadhaar(): Promise<void> {
     this.checking = true;
     try {
-      const r = await this.ui.busy(() => this.verify.portal('linkingCheck', aadhaarBody()));
+      const r = await this.ui.busy(() => this.verify.portal('linkingCheck', aadhaarBody(), this.record.loggedInPan));
       if (this.chosen !== 'verifyUsingNewOTP') return;
       const code = firstCode(r);
       this.checking = false;
@@ -197,7 +199,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
     const v = this.knownVerifier();
     const method = kind === 'bank' ? 'verifyUsingBankAccount' : 'verifyUsingDematAccount';
     try {
-      const r = await this.ui.busy(() => this.verify.portal('linkingCheck', accountBody(kind, v.verifierPan, v.repFlag)));
+      const r = await this.ui.busy(() => this.verify.portal('linkingCheck', accountBody(kind, v.verifierPan, v.repFlag), this.record.loggedInPan));
       if (this.chosen !== method) return;
       this.checking = false;
       const code = firstCode(r);
@@ -224,12 +226,12 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
     const v = this.knownVerifier();
     try {
       const reg = await this.ui.busy(() =>
-        this.verify.portal('checkIsDscRegistered', registrationBody(v.verifierPan, this.record.foreignEmailId)),
+        this.verify.portal('checkIsDscRegistered', registrationBody(v.verifierPan, this.record.foreignEmailId), this.record.loggedInPan),
       );
       if (this.chosen !== 'verifyUsingDSC') return;
       let ok = reg?.registeredDataResponse === 'success';
       if (ok) {
-        const exp = await this.verify.portal('checkIsDscRegistered', expiryBody(v.verifierPan, this.record.foreignEmailId));
+        const exp = await this.verify.portal('checkIsDscRegistered', expiryBody(v.verifierPan, this.record.foreignEmailId), this.record.loggedInPan);
         if (this.chosen !== 'verifyUsingDSC') return;
         if (exp?.dscExpired) ok = false;
       }
@@ -288,7 +290,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
 
   private async validateNetBanking(): Promise<void> {
     try {
-      const r = await this.ui.busy(() => this.verify.portal('validateNetBanking', netBankingBody(this.record)));
+      const r = await this.ui.busy(() => this.verify.portal('validateNetBanking', netBankingBody(this.record), this.record.loggedInPan));
       const code = firstCode(r);
       if (code === 'DATA_INSERTION_SUCCESS_FLAG') {
         await this.flow.finish(this.record, r, 'NET');
@@ -304,7 +306,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
   private async validateEvc(evc: string): Promise<void> {
     try {
       const r = await this.ui.busy(() =>
-        this.verify.portal('validateOtp', evcValidationBody(this.record, evc, this.otpGenerationSource)),
+        this.verify.portal('validateOtp', evcValidationBody(this.record, evc, this.otpGenerationSource), this.record.loggedInPan),
       );
       if (!hasMessages(r)) throw new Error('no messages');
       const code = firstCode(r);
@@ -335,7 +337,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
     this.newOtp = '';
     this.otpError = '';
     try {
-      const r = await this.ui.busy(() => this.verify.portal('generateOtp', aadhaarBody()));
+      const r = await this.ui.busy(() => this.verify.portal('generateOtp', aadhaarBody(), this.record.loggedInPan));
       if (r?.status === 'SUCCESS' && r?.aadhaarTxnId) {
         this.aadhaarTxnId = String(r.aadhaarTxnId);
         this.otpGenerationSource = r.otpGenerationSource ? String(r.otpGenerationSource) : 'EFL';
@@ -378,7 +380,7 @@ export class VerificationOptionsComponent implements OnInit, OnDestroy {
   private async validateOtp(otp: string, txnId: string | null): Promise<void> {
     try {
       const r = await this.ui.busy(() =>
-        this.verify.portal('validateOtp', otpValidationBody(this.record, otp, this.otpGenerationSource, txnId)),
+        this.verify.portal('validateOtp', otpValidationBody(this.record, otp, this.otpGenerationSource, txnId), this.record.loggedInPan),
       );
       if (!hasMessages(r)) throw new Error('no messages');
       const code = firstCode(r);
