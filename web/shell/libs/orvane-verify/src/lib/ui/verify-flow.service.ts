@@ -14,10 +14,10 @@ export class VerifyFlowService {
     const params = resultParams(w, reply, mode);
     this.verify.setEVerificationData({});
     this.verify.setVerificationResult(params);
-    return this.router.navigate([w.returnUrl, { ...params }], { skipLocationChange: true });
+    return this.router.navigate([w.returnUrl, { ...params }], { skipLocationChange: true }).catch(() => false);
   }
 
   back(w: WizardRecord): Promise<boolean> {
-    return this.router.navigate([w.backButtonUrl, { backButtonFlag: true }], { skipLocationChange: true });
+    return this.router.navigate([w.backButtonUrl, { backButtonFlag: true }], { skipLocationChange: true }).catch(() => false);
   }
 }
