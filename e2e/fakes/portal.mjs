@@ -158,3 +158,99 @@ export function useFilingReplies(portal, lists = {}) {
     set: (name, list) => { scripts[name] = list; used[name] = 0; },
   };
 }
+
+// The portal's e-verification and DSC services, for the wizard's tests.
+// Installs replies on every path the wizard uses (with and without the login)
+// and returns a log of the services asked, in order:
+//   const ev = everifyReplies(portal, { otp: '123456' });
+//   ev.calls      // ['linkingCheck:verifyOtpUsingAadhar', 'generateOtp:verifyOtpUsingAadhar', ...]
+//   ev.prepared   // the last first-leg reply per signing step, which the signing service must get unchanged
+//   ev.bodies     // the parsed request bodies, in order
+export function everifyReplies(portal, o = {}) {
+  const opt = {
+    aadhaarLinked: true,
+    otp: '123456',
+    evc: 'ABCDE12345',
+    ackNum: '123456789012345',
+    dscRegistered: true,
+    dscExpired: false,
+    tokens: ['eToken-1', 'eToken-2'],
+    certificates: {
+      'eToken-1': [{ certificateName: 'ASHA RAO (Class 3)', certificateId: 'C-1', commonName: 'ASHA RAO', certClass: '3' }],
+      'eToken-2': [{ certificateName: 'OTHER (Class 2)', certificateId: 'C-2', commonName: 'OTHER', certClass: '2' }],
+    },
+    ...o,
+  };
+  const base = portalAddress().pathname.replace(/\/$/, '');
+  const log = { calls: [], prepared: {}, bodies: [] };
+  const ok = (obj) => ({ status: 200, body: JSON.stringify(obj) });
+  const msg = (code, extra = {}) => ok({ messages: [{ code, desc: code, type: 'INFO' }], ...extra });
+  let n = 0;
+
+  const verification = (kind) => (r) => {
+    const b = JSON.parse(r.body || '{}');
+    log.bodies.push(b);
+    log.calls.push(`${kind}:${b.serviceName}`);
+    switch (`${kind}:${b.serviceName}`) {
+      case 'getEntity:verifyOtpUsingAadhar':
+        return msg(opt.aadhaarLinked ? 'AADHAR_PAN_LINKAGE_CONSTANT' : 'EF00104');
+      case 'saveEntity:verifyOtpUsingAadhar':
+        return ok({ status: 'SUCCESS', aadhaarTxnId: 'AADHAAR-TXN-1', otpGenerationSource: 'EFL', messages: [] });
+      case 'validateOTP:verifyOtpUsingAadhar':
+        return b.otp === opt.otp ? msg('OTP VALIDATED', { ackNum: opt.ackNum, transactionNo: 'TXN-OTP-1' }) : msg('EF00028');
+      case 'getEntity:generateEvcUsingBankAccount':
+        return msg('Bank_VAL_INFO_CONSTANT', { accNum: 'XXXXXX1234' });
+      case 'getEntity:generateEvcUsingDematAccount':
+        return msg('DEMAT_VAL_INFO_CONSTANT', { accNum: 'XXXXXX5678' });
+      case 'saveEntity:generateEvcUsingBankAccount':
+      case 'saveEntity:generateEvcUsingDematAccount':
+        return msg('SMS_EMAIL_CONSTANT', { mobNo: '98XXXXXX10', emailId: 'as****@example.in' });
+      case 'validateOTP:verifyEVC':
+        return b.otp === opt.evc ? msg('EVC validated', { ackNum: opt.ackNum, transactionNo: 'TXN-EVC-1' }) : msg('EF00108');
+      case 'saveEntity:verifyDsc':
+        return msg('DATA_INSERTION_SUCCESS_FLAG', { ackNum: b.dscId, transactionNo: 'TXN-DSC-1' });
+      default:
+        return msg('EF_UNKNOWN_SERVICE');
+    }
+  };
+
+  const LEG = { listingTokens: 'ListToken', listingCertificates: 'ListCertificate', pkcsSignService: 'PKCSSign' };
+  const dsc = (kind) => (r) => {
+    const b = JSON.parse(r.body || '{}');
+    log.bodies.push(b);
+    const leg = LEG[b.serviceName];
+    if (b.serviceName === 'userExistsService') {
+      log.calls.push('dsc:registration');
+      return ok({ registeredDataResponse: opt.dscRegistered ? 'success' : 'failure' });
+    }
+    if (b.serviceName === 'dscExpiry') {
+      log.calls.push('dsc:expiry');
+      return ok(opt.dscExpired ? { dscExpired: 'Y' } : {});
+    }
+    if (b.serviceName === 'userTypeService') {
+      log.calls.push('dsc:signerType');
+      return ok({});
+    }
+    if (!leg || kind !== 'saveEntity') return msg('EF_UNKNOWN_SERVICE');
+    if (b.responseData === undefined) {
+      log.calls.push(`dsc:${leg}:first`);
+      n += 1;
+      const prepared = { encryptedRequest: `${leg}-${n}-${Date.now()}`, tokenName: b.tokenName ?? null };
+      log.prepared[leg] = prepared;
+      return ok(prepared);
+    }
+    log.calls.push(`dsc:${leg}:last`);
+    if (b.responseData !== `signed-${leg}`) return msg('EF_DSC_MISMATCH');
+    if (leg === 'ListToken') return ok({ tokenList: opt.tokens });
+    if (leg === 'ListCertificate') return ok({ certificateList: opt.certificates[log.prepared.ListCertificate?.tokenName] ?? [] });
+    return ok({ messages: [], ackNum: opt.ackNum });
+  };
+
+  for (const auth of ['', '/auth']) {
+    for (const kind of ['getEntity', 'saveEntity', 'validateOTP']) {
+      portal.reply(`${base}/verificationservices${auth}/${kind}`, verification(kind));
+    }
+    for (const kind of ['getEntity', 'saveEntity']) portal.reply(`${base}/dscservices${auth}/${kind}`, dsc(kind));
+  }
+  return log;
+}

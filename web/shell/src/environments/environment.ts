@@ -15,6 +15,10 @@ export interface EnvironmentSettings {
   foPortal: string;
   /** Software id of the creation block of exported returns. */
   softwareId: string;
+  // The local signing service of the DSC token, its vendor's download page and the portal's DSC help page.
+  signingService: string;
+  signingUtility: string;
+  dscHelp: string;
 }
 
 export const environment: EnvironmentSettings = {
@@ -60,6 +64,9 @@ export const environment: EnvironmentSettings = {
   },
   foPortal: installationSettings.foPortalURL,
   softwareId: installationSettings.softwareId,
+  signingService: installationSettings.signingServiceURL,
+  signingUtility: installationSettings.signingUtilityURL,
+  dscHelp: installationSettings.dscHelpURL,
 };
 
 // The address behind the footer's emblem.
