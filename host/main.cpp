@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
                        return !err;
                      }});
   options.bindings = app.Bindings();
+  // End-to-end runs mount the page's fixture form in place of ITR-1.
+  if (const char* fixture = std::getenv("ORVANE_TEST_FIXTURE_FORMS"); fixture && std::string(fixture) == "1")
+    options.document_start_scripts.push_back("window.orvaneTestForms = true;");
   options.on_startup = [](platform::Context& ctx) {
     // Tests hold start-up back to show that early calls wait for it.
     if (const char* delay = std::getenv("ORVANE_TEST_STARTUP_DELAY_MS"))

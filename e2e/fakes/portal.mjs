@@ -90,3 +90,167 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(() => resolve()); }),
   };
 }
+
+// ---- Replies of a finished return's calls: validation, DSC check, recording of
+// a later verification, submission and the two PDFs. Kept apart from the
+// login, profile and pre-fill replies.
+//
+//   const filing = useFilingReplies(portal, {
+//     validate: [validationReply({ errors: [...] }), validationReply({ arnNumber: 'A1' })],  // one per call, the last repeats
+//   });
+//   ... filing.calls('validate')   // the recorded requests of that path, JSON bodies parsed, `at` their arrival index
+
+export const FILING_PATHS = {
+  validate: '/itrweb/auth/v0.1/returns/validate/wzrd',
+  submit: '/itrweb/auth/v0.1/returns/submit/wzrd',
+  dsc: '/itrweb/auth/v0.1/returns/validation/dsc',
+  verifySave: '/verificationservices/auth/saveEntity',
+  ackPdf: '/itrweb/auth/v0.1/returns/pdf',
+  itrvPdf: '/itrweb/auth/v0.1/returns/itrv',
+};
+
+const json = (v) => ({ status: 200, body: JSON.stringify(v) });
+
+export function validationReply({ messages = [], errors = [], arnNumber = null, successFlag = 'false', zeplSequenceNo } = {}) {
+  return json({ messages, errors, arnNumber, successFlag, ...(zeplSequenceNo ? { zeplSequenceNo } : {}) });
+}
+
+export function submissionReply({ arnNumber = null, messages = [], errors = [], httpStatus = 'ACCEPTED', successFlag = true } = {}) {
+  return json({ messages, errors, arnNumber, httpStatus, successFlag });
+}
+
+export const dscCheckReply = (successFlag = false) => json({ successFlag });
+export const modeRecordedReply = () => json({ messages: [{ code: 'DATA_INSERTION_SUCCESS_FLAG', type: 'INFO' }] });
+export const pdfReply = (label) => ({ status: 200, contentType: 'application/pdf', body: `%PDF-1.4\n% ${label}\n%%EOF\n` });
+
+const DEFAULT_FILING = {
+  validate: [validationReply({ arnNumber: '100000000000001' })],
+  submit: [submissionReply({ arnNumber: '200000000000001' })],
+  dsc: [dscCheckReply(false)],
+  verifySave: [modeRecordedReply()],
+  ackPdf: [pdfReply('acknowledgement')],
+  itrvPdf: [pdfReply('ITR-V')],
+};
+
+// Scripts the filing paths under the portal's base path. Each call takes the
+// next reply of its list; the last one repeats. A call without the session
+// cookie gets 401 like any other authenticated path.
+export function useFilingReplies(portal, lists = {}) {
+  const base = portalAddress().pathname.replace(/\/+$/, '');
+  const scripts = { ...DEFAULT_FILING, ...lists };
+  const used = {};
+  for (const [name, path] of Object.entries(FILING_PATHS)) {
+    used[name] = 0;
+    portal.reply(base + path, (req) => {
+      if (!(req.headers.cookie || '').includes(`${SESSION_COOKIE}=`)) return { status: 401, body: '{"error":"not logged in"}' };
+      const list = scripts[name];
+      const r = list[Math.min(used[name], list.length - 1)];
+      used[name] += 1;
+      return typeof r === 'function' ? r(req) : r;
+    });
+  }
+  return {
+    calls: (name) =>
+      portal.requests
+        .map((r, at) => ({ r, at }))
+        .filter(({ r }) => r.path === base + FILING_PATHS[name])
+        .map(({ r, at }) => ({ ...r, at, json: (() => { try { return JSON.parse(r.body); } catch { return undefined; } })() })),
+    set: (name, list) => { scripts[name] = list; used[name] = 0; },
+  };
+}
+
+// The portal's e-verification and DSC services, for the wizard's tests.
+// Installs replies on every path the wizard uses (with and without the login)
+// and returns a log of the services asked, in order:
+//   const ev = everifyReplies(portal, { otp: '123456' });
+//   ev.calls      // ['linkingCheck:verifyOtpUsingAadhar', 'generateOtp:verifyOtpUsingAadhar', ...]
+//   ev.prepared   // the last first-leg reply per signing step, which the signing service must get unchanged
+//   ev.bodies     // the parsed request bodies, in order
+export function everifyReplies(portal, o = {}) {
+  const opt = {
+    aadhaarLinked: true,
+    otp: '123456',
+    evc: 'ABCDE12345',
+    ackNum: '123456789012345',
+    dscRegistered: true,
+    dscExpired: false,
+    tokens: ['eToken-1', 'eToken-2'],
+    certificates: {
+      'eToken-1': [{ certificateName: 'ASHA RAO (Class 3)', certificateId: 'C-1', commonName: 'ASHA RAO', certClass: '3' }],
+      'eToken-2': [{ certificateName: 'OTHER (Class 2)', certificateId: 'C-2', commonName: 'OTHER', certClass: '2' }],
+    },
+    ...o,
+  };
+  const base = portalAddress().pathname.replace(/\/$/, '');
+  const log = { calls: [], prepared: {}, bodies: [] };
+  const ok = (obj) => ({ status: 200, body: JSON.stringify(obj) });
+  const msg = (code, extra = {}) => ok({ messages: [{ code, desc: code, type: 'INFO' }], ...extra });
+  let n = 0;
+
+  const verification = (kind) => (r) => {
+    const b = JSON.parse(r.body || '{}');
+    log.bodies.push(b);
+    log.calls.push(`${kind}:${b.serviceName}`);
+    switch (`${kind}:${b.serviceName}`) {
+      case 'getEntity:verifyOtpUsingAadhar':
+        return msg(opt.aadhaarLinked ? 'AADHAR_PAN_LINKAGE_CONSTANT' : 'EF00104');
+      case 'saveEntity:verifyOtpUsingAadhar':
+        return ok({ status: 'SUCCESS', aadhaarTxnId: 'AADHAAR-TXN-1', otpGenerationSource: 'EFL', messages: [] });
+      case 'validateOTP:verifyOtpUsingAadhar':
+        return b.otp === opt.otp ? msg('OTP VALIDATED', { ackNum: opt.ackNum, transactionNo: 'TXN-OTP-1' }) : msg('EF00028');
+      case 'getEntity:generateEvcUsingBankAccount':
+        return msg('Bank_VAL_INFO_CONSTANT', { accNum: 'XXXXXX1234' });
+      case 'getEntity:generateEvcUsingDematAccount':
+        return msg('DEMAT_VAL_INFO_CONSTANT', { accNum: 'XXXXXX5678' });
+      case 'saveEntity:generateEvcUsingBankAccount':
+      case 'saveEntity:generateEvcUsingDematAccount':
+        return msg('SMS_EMAIL_CONSTANT', { mobNo: '98XXXXXX10', emailId: 'as****@example.in' });
+      case 'validateOTP:verifyEVC':
+        return b.otp === opt.evc ? msg('EVC validated', { ackNum: opt.ackNum, transactionNo: 'TXN-EVC-1' }) : msg('EF00108');
+      case 'saveEntity:verifyDsc':
+        return msg('DATA_INSERTION_SUCCESS_FLAG', { ackNum: b.dscId, transactionNo: 'TXN-DSC-1' });
+      default:
+        return msg('EF_UNKNOWN_SERVICE');
+    }
+  };
+
+  const LEG = { listingTokens: 'ListToken', listingCertificates: 'ListCertificate', pkcsSignService: 'PKCSSign' };
+  const dsc = (kind) => (r) => {
+    const b = JSON.parse(r.body || '{}');
+    log.bodies.push(b);
+    const leg = LEG[b.serviceName];
+    if (b.serviceName === 'userExistsService') {
+      log.calls.push('dsc:registration');
+      return ok({ registeredDataResponse: opt.dscRegistered ? 'success' : 'failure' });
+    }
+    if (b.serviceName === 'dscExpiry') {
+      log.calls.push('dsc:expiry');
+      return ok(opt.dscExpired ? { dscExpired: 'Y' } : {});
+    }
+    if (b.serviceName === 'userTypeService') {
+      log.calls.push('dsc:signerType');
+      return ok({});
+    }
+    if (!leg || kind !== 'saveEntity') return msg('EF_UNKNOWN_SERVICE');
+    if (b.responseData === undefined) {
+      log.calls.push(`dsc:${leg}:first`);
+      n += 1;
+      const prepared = { encryptedRequest: `${leg}-${n}-${Date.now()}`, tokenName: b.tokenName ?? null };
+      log.prepared[leg] = prepared;
+      return ok(prepared);
+    }
+    log.calls.push(`dsc:${leg}:last`);
+    if (b.responseData !== `signed-${leg}`) return msg('EF_DSC_MISMATCH');
+    if (leg === 'ListToken') return ok({ tokenList: opt.tokens });
+    if (leg === 'ListCertificate') return ok({ certificateList: opt.certificates[log.prepared.ListCertificate?.tokenName] ?? [] });
+    return ok({ messages: [], ackNum: opt.ackNum });
+  };
+
+  for (const auth of ['', '/auth']) {
+    for (const kind of ['getEntity', 'saveEntity', 'validateOTP']) {
+      portal.reply(`${base}/verificationservices${auth}/${kind}`, verification(kind));
+    }
+    for (const kind of ['getEntity', 'saveEntity']) portal.reply(`${base}/dscservices${auth}/${kind}`, dsc(kind));
+  }
+  return log;
+}

@@ -29,6 +29,12 @@ const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.ti
 const messages = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.field-msg')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
 
+// The engine's questionnaire: not filing only because of the seventh proviso.
+async function answerQuestionnaire(wd) {
+  await wd.click(await wd.waitFor(async () => (await wd.findAll('#sp-answer-N'))[0], { what: 'questionnaire answers' }));
+  await wd.click(await wd.find('#questionnaire-continue'));
+}
+
 // Home page tabs: new filing, returns, pre-filled data.
 async function openTab(wd, index) {
   const tabs = await wd.waitFor(async () => {
@@ -62,7 +68,7 @@ test('a pre-fill document opens ITR-1; tiles open in order, the tax summary show
   try {
     await startFromPrefill(inst, PREFILL, async (wd) => {
       assert.equal(await exists(wd, '#prefill-skipped'), false);
-      await wd.click(await wd.find('#questionnaire-continue'));
+      await answerQuestionnaire(wd);
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
       await dismissNotice(wd);
       assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), 'ABCPK1234F');
@@ -117,7 +123,7 @@ test('a malformed pre-fill document still opens ITR-1 and names what was left ou
     await startFromPrefill(inst, bad, async (wd) => {
       const warning = await wd.waitForText('#prefill-skipped');
       assert.match(warning, /bankAccountDtls, personalInfo\.aadhaarCardNo/);
-      await wd.click(await wd.find('#questionnaire-continue'));
+      await answerQuestionnaire(wd);
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
       assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), 'ABCPK1234F');
     });

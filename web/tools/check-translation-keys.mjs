@@ -23,16 +23,27 @@ const files = (dir) =>
 const KEY = /['"]((?:common|labels|messages|buttons|breadcrumbs|DISCLAIMER_MODAL|bankacctypes|bankaccstatus)\.[A-Za-z0-9_.\-]+)['"]/g;
 const have = flat(en);
 const missing = [];
-for (const f of [...files(join(web, 'shell/src')), ...files(join(web, 'shell/libs')), ...files(join(web, 'shared/src/lib/root'))]) {
+for (const f of [...files(join(web, 'shell/src')), ...files(join(web, 'shell/libs')), ...files(join(web, 'shared/src/lib/root')), ...files(join(web, 'shared/src/lib/flow')), ...files(join(web, 'shared/src/lib/portal')), ...files(join(web, 'shared/src/lib/screens'))]) {
   for (const m of readFileSync(f, 'utf8').matchAll(KEY)) if (!have.has(m[1])) missing.push(`${m[1]} (${f.slice(web.length + 1)})`);
 }
 const hiKeys = flat(hi);
 const notInHi = [...have].filter((k) => !hiKeys.has(k));
 const notInEn = [...hiKeys].filter((k) => !have.has(k));
+// The e-verification library's own file, under its root key.
+const evDir = join(web, 'shell/public/assets/i18n/orvaneVerify');
+const evEn = flat(JSON.parse(readFileSync(join(evDir, 'en.json'), 'utf8')));
+const evHi = flat(JSON.parse(readFileSync(join(evDir, 'hi.json'), 'utf8')));
+const EV_KEY = /['"](orvaneVerify\.(?:headers|labels|validations|messages|errors|buttons)\.[A-Za-z0-9_.\-]*[A-Za-z0-9])['"]/g;
+for (const f of files(join(web, 'shell/libs/orvane-verify'))) {
+  for (const m of readFileSync(f, 'utf8').matchAll(EV_KEY)) if (!evEn.has(m[1])) missing.push(`${m[1]} (${f.slice(web.length + 1)})`);
+}
+for (const k of evEn) if (!evHi.has(k)) notInHi.push(k);
+for (const k of evHi) if (!evEn.has(k)) notInEn.push(k);
+
 if (missing.length || notInHi.length || notInEn.length) {
   if (missing.length) console.error('keys missing from en.json:\n  ' + missing.join('\n  '));
   if (notInHi.length) console.error('keys missing from hi.json:\n  ' + notInHi.join('\n  '));
   if (notInEn.length) console.error('keys only in hi.json:\n  ' + notInEn.join('\n  '));
   process.exit(1);
 }
-console.log(`translation keys: ${have.size} in en.json and hi.json; every key used is there`);
+console.log(`translation keys: ${have.size} in en.json and hi.json, ${evEn.size} of e-verification; every key used is there`);

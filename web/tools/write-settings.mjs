@@ -10,6 +10,8 @@ const s = JSON.parse(readFileSync(file, 'utf8'));
 const page = {
   portalBaseURL: s.portalBaseURL,
   signingServiceURL: s.signingServiceURL,
+  dscHelpURL: s.dscHelpURL,
+  signingUtilityURL: s.signingUtilityURL,
   digestKey: s.digestKey,
   digestIteration: s.digestIteration,
   softwareId: s.softwareId,

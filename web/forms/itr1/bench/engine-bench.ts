@@ -38,7 +38,9 @@ const engine = new FormEngine(
 const rules = buildChangeMapITR1(buildSectionRuleMaps(engineRuleContext(engine)));
 engine.register({ formId: 'ITR1', model: 'section', tree: jTreeITR1, fields: staticMapITR1, rules });
 
-const runs = 200;
+// A fresh process for each cold figure: the first pass only.
+const coldOnly = process.env['ORVANE_BENCH_COLD'] === '1';
+const runs = coldOnly ? 1 : 200;
 const times: number[] = [];
 for (let i = 0; i < runs; i++) {
   engine.newReturn();
@@ -47,6 +49,10 @@ for (let i = 0; i < runs; i++) {
   const t0 = performance.now();
   engine.triggerAllFormulae();
   times.push(performance.now() - t0);
+}
+if (coldOnly) {
+  console.log(JSON.stringify({ cold: times[0] }));
+  process.exit(0);
 }
 // The first pass also compiles the rules' code; it is shown on its own.
 const cold = times[0];

@@ -1,5 +1,7 @@
 // Writes the English ITR-1 translation file from the field table:
-//   npx esbuild forms/itr1/tools/write-translations.ts --bundle --platform=node | node
+//   npx esbuild forms/itr1/tools/write-translations.ts --bundle --platform=node --tsconfig=tsconfig.json | node
+// The engine's types pull in Angular's partially compiled injectables.
+import '@angular/compiler';
 import { writeFileSync } from 'node:fs';
 import { formTranslations } from '../src/lib/definition/translations';
 

@@ -20,9 +20,9 @@ import { MatTooltipModule } from '@angular/material/tooltip';
 import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { NgOtpInputModule } from 'ng-otp-input';
-import { HostBridgeService, OrvaneSharedModule } from 'orvane-shared';
+import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedModule } from 'orvane-shared';
 import { OrvaneUtilModule } from 'orvane-util';
-import { OrvaneVerifyModule } from 'orvane-verify';
+import { OrvaneVerifyModule, OrvaneVerifyService } from 'orvane-verify';
 import { environment } from '../environments/environment';
 import { AppRoutingModule } from './app-routing-module';
 import { AppComponent } from './app.component';
@@ -79,6 +79,8 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
     OrvaneLiveService,
     HostBridgeService,
     CommonFunctionService,
+    // e-verify now hands its record to the e-verification wizard's service.
+    { provide: E_VERIFICATION_RECEIVER, useExisting: OrvaneVerifyService },
     { provide: MatDialogRef, useValue: {} },
     provideHttpClient(),
     provideTranslateService({

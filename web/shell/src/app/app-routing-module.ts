@@ -1,5 +1,6 @@
 import { NgModule } from '@angular/core';
 import { RouterModule, Routes } from '@angular/router';
+import { testFormsOn } from 'orvane-shared/testing-switch';
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
 import {
   EnterOtpForLoginComponent,
@@ -36,6 +37,12 @@ export const routes: Routes = [
         path: 'fo-orvane-shared',
         loadChildren: () =>
           import('./wrappers/orvane-shared-lib-wrapper.module').then((m) => m.ORVANESharedLibWrapperModule),
+      },
+      {
+        // Test builds only: the host defines the switch when started for end-to-end tests.
+        path: 'fo-orvane-form1',
+        canMatch: [testFormsOn],
+        loadChildren: () => import('./wrappers/fixture-form-wrapper.module').then((m) => m.FixtureFormWrapperModule),
       },
       {
         path: 'fo-orvane-form1',

@@ -13,6 +13,12 @@ export interface EnvironmentSettings {
   verificationApi: string;
   end: Record<string, string>;
   foPortal: string;
+  /** Software id of the creation block of exported returns. */
+  softwareId: string;
+  // The local signing service of the DSC token, its vendor's download page and the portal's DSC help page.
+  signingService: string;
+  signingUtility: string;
+  dscHelp: string;
 }
 
 export const environment: EnvironmentSettings = {
@@ -57,6 +63,10 @@ export const environment: EnvironmentSettings = {
     verificationServiceSaveEntity: '/verificationservices/auth/saveEntity',
   },
   foPortal: installationSettings.foPortalURL,
+  softwareId: installationSettings.softwareId,
+  signingService: installationSettings.signingServiceURL,
+  signingUtility: installationSettings.signingUtilityURL,
+  dscHelp: installationSettings.dscHelpURL,
 };
 
 // The address behind the footer's emblem.

@@ -5,6 +5,7 @@ import { TranslatePipe, TranslateService, provideTranslateLoader, provideTransla
 import { OrvaneUtilService } from 'orvane-util';
 import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
 import { DynamicTranslateLoader } from '../../../../shared/src/lib/root/dynamic-translate-loader';
+import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.module';
 import { itr1Routes } from './itr1-routes';
 import { OrvaneForm1Component } from './orvane-form1.component';
 import { Itr1EditScreenComponent } from './screens/itr1-edit-screen.component';
@@ -34,7 +35,7 @@ export class ITR1PreviewModule {}
     TaxSummaryDetailsComponent,
     Itr1EditScreenComponent,
   ],
-  imports: [CommonModule, RouterModule.forChild(itr1Routes), TranslatePipe, OrvaneScreensModule],
+  imports: [CommonModule, RouterModule.forChild(itr1Routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule],
   providers: [translation()],
 })
 export class ChildCompModule {

@@ -71,13 +71,15 @@ export function paymentFigures(formId: string, read: Read, from: PaymentSource =
   };
 }
 
-/** [only e-verify now, options to offer] for the verification page. */
+/** [only e-verify now, options to offer] for the verification page; `pt` leaves every choice open. */
 export function getEVerifyNowOptions(
   formId: string,
   read: Read,
   validateSuccessFlag: unknown,
   eVerifyNowOptionsRequired: string[],
+  pt = false,
 ): [boolean, string[]] {
+  if (pt) return [false, eVerifyNowOptionsRequired];
   if (validateSuccessFlag === 'true' || validateSuccessFlag === true) return [true, ['verifyUsingDSC']];
   const sec = String(getReturnFileSec(formId, read));
   const only =

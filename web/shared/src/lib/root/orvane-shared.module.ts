@@ -14,6 +14,8 @@ import { BlankPageComponent } from './blank-page.component';
 import { orvaneSharedRoutes } from './orvane-shared-routes';
 import { ORVANE_DATE_FORMATS } from './date-formats';
 import { OrvaneScreensModule } from '../screens/ui/orvane-screens.module';
+import { OrvanePortalModule } from '../portal/orvane-portal.module';
+import { OrvaneFlowModule } from '../flow/orvane-flow.module';
 
 // What the shell's root module takes from the engine: the environment and the
 // page-wide services, without the engine's pages and routes.
@@ -23,8 +25,8 @@ export class OrvaneSharedRootModule {}
 // The engine module, mounted by the shell under its route.
 @NgModule({
   declarations: [OrvaneSharedComponent, BlankPageComponent],
-  imports: [CommonModule, RouterModule.forChild(orvaneSharedRoutes), TranslatePipe, OrvaneScreensModule],
-  exports: [OrvaneSharedComponent, BlankPageComponent, TranslatePipe, OrvaneScreensModule],
+  imports: [CommonModule, RouterModule.forChild(orvaneSharedRoutes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, OrvanePortalModule],
+  exports: [OrvaneSharedComponent, BlankPageComponent, TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, OrvanePortalModule],
   providers: [
     // The engine's own translator over the year's and the current form's files.
     provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' }),

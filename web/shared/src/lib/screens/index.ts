@@ -6,3 +6,8 @@ export * from './edit-screen';
 export * from './screen-texts';
 export * from './ui';
 export * from './dom-page';
+export * from './detail-nav';
+export * from './preview-fill';
+export * from './generic-table';
+export * from './host-downloads';
+export * from './smart-table';

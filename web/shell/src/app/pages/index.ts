@@ -9,6 +9,8 @@ import { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
 import { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
 import { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
 import { DraftExistDialogComponent } from './import/draft-exist-dialog.component';
+import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
+import { DualLoginDialogComponent, LoginAttemptsExceededDialogComponent } from './login-dialogs.component';
 
 export {
   FileItrReturnsHomeComponent,
@@ -36,4 +38,7 @@ export const SHELL_PAGES = [
   SelectModeOfCommunicationForOtpComponent,
   PreFilledDataDisplayComponent,
   DraftExistDialogComponent,
+  PanMismatchDialogComponent,
+  DualLoginDialogComponent,
+  LoginAttemptsExceededDialogComponent,
 ];

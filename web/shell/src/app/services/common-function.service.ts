@@ -1,7 +1,9 @@
 import { Injectable, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { MatSnackBar } from '@angular/material/snack-bar';
-import { HostBridgeService, SessionVars, newSessionVars, textToBase64 } from 'orvane-shared';
+import { Router } from '@angular/router';
+import { HostApp, HostBridgeService, SessionVars, newSessionVars, textToBase64 } from 'orvane-shared';
+import { OrvaneUtilService } from 'orvane-util';
 import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
 import { MessageToast2Component, MessageToast2Data } from '../components/message-toast2/message-toast2.component';
 import {
@@ -11,12 +13,15 @@ import {
   validateAadhar,
   validatePAN,
 } from './session-record';
+import { foReturnsData, parseReply, prefillRequest, profileRequest } from '../pages/login/login-requests';
 
 // The shell's session record and the operations its pages share.
 @Injectable()
 export class CommonFunctionService {
   private readonly dialog = inject(MatDialog);
   private readonly snackBar = inject(MatSnackBar);
+  private readonly router = inject(Router, { optional: true });
+  private readonly util = inject(OrvaneUtilService, { optional: true });
 
   rootServiceVars: SessionVars = newSessionVars();
 
@@ -104,5 +109,64 @@ export class CommonFunctionService {
   generateTraceId(): string {
     const words = crypto.getRandomValues(new Uint32Array(2));
     return traceIdFrom(words[0], words[1]);
+  }
+
+  // The profile after a login; the caller does not wait for it.
+  async saveEntity(): Promise<void> {
+    const vars = this.rootServiceVars;
+    let text: unknown;
+    try {
+      text = await HostApp.HandleAPI('prod', 'SaveEntity', JSON.stringify(profileRequest(vars.panInput)), 'true');
+    } catch {
+      text = 'error';
+    }
+    const profile = parseReply(text);
+    if (!profile || !this.util) {
+      this.showToastMsg('', 'error');
+      return;
+    }
+    this.util.userDetails = profile;
+    this.util.setUserDetails(`${profile['firstName']} ${profile['lastName']}`, profile['roleDesc']);
+    this.util.setLoggedIn(true);
+    this.util.setFoReturnsData(foReturnsData(profile, this.util.getLoggedInuserDetails(), vars.assessmentYear));
+  }
+
+  // The pre-filled data of the logged-in PAN, kept as its draft and shown.
+  async DownloadPrefill(): Promise<void> {
+    const vars = this.rootServiceVars;
+    const busy = this.dialog.open(LoaderDialogComponent, { disableClose: true });
+    let text: string;
+    try {
+      const body = prefillRequest(vars.assessmentYear, vars.panInput, this.generateTraceId());
+      text = await HostApp.HandleAPI('prod', 'GetPrefill', JSON.stringify(body), 'true');
+    } catch {
+      busy.close();
+      this.showToastMsg('', 'error');
+      return;
+    }
+    const content = prefillContent(parseReply(text));
+    if (content === undefined) {
+      busy.close();
+      return;
+    }
+    vars.authenticated = true;
+    vars.importedPrefillStr = content;
+    await this.savePrefillDraft(content, vars.assessmentYear);
+    await this.router?.navigate(['foreturns-ay' + vars.routingAy, 'fo-prefilled-data-display']);
+    busy.close();
+  }
+}
+
+// The document text of a pre-fill reply; undefined when there is none, or it
+// is not a JSON object (it would be kept as a draft that cannot be read back).
+export function prefillContent(reply: Record<string, any> | undefined): string | undefined {
+  const c = reply?.['content'];
+  if (c === undefined || c === null) return undefined;
+  const text = typeof c === 'string' ? c : JSON.stringify(c);
+  try {
+    const doc = JSON.parse(text);
+    return doc && typeof doc === 'object' && !Array.isArray(doc) ? text : undefined;
+  } catch {
+    return undefined;
   }
 }

@@ -4,6 +4,7 @@ import type { FieldMetaRecord, FieldTable, JTreeNode } from '../engine-api';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from './table-format';
 import { allReads } from './reads';
 import '../rules/reads-all';
+import { withCheckMessages } from '../rules/check-texts';
 import { TABLE_TaxSummaryDetails, MESSAGES_TaxSummaryDetails } from './sections/tax-summary-details';
 import { TABLE_CreationInfo, MESSAGES_CreationInfo } from './sections/creation-info';
 import { TABLE_Form_ITR1, MESSAGES_Form_ITR1 } from './sections/form-itr1';
@@ -48,7 +49,7 @@ const parsed: Record<SectionName, ParsedField> = Object.fromEntries(
 
 for (const s of SECTION_NAMES) {
   const known = new Set(flatten(parsed[s]).map((f) => f.id));
-  for (const rel of Object.keys(SOURCES[s][1])) {
+  for (const rel of Object.keys(withCheckMessages(s, SOURCES[s][1]))) {
     if (!known.has(`${s}.${rel}`)) throw new Error(`messages for unknown field ${s}.${rel}`);
   }
 }
@@ -80,7 +81,7 @@ function invert(which: 'formula' | 'checks'): Map<string, string[]> {
 }
 
 function sectionTable(s: SectionName): FieldTable {
-  const messages = SOURCES[s][1];
+  const messages = withCheckMessages(s, SOURCES[s][1]);
   const formula = invert('formula');
   const checks = invert('checks');
   const table: FieldTable = new Map();

@@ -36,12 +36,21 @@ function tableClaim(s: TableSection, prefillKey?: string) {
   };
 }
 
+/** Typed claims and the working value their save check keeps them under. */
+export const TYPED_CLAIMS = [
+  ['80CCD1', 'Sec80CCD1'], ['80CCD1B', 'Sec80CCD1B'], ['80CCD2', 'Sec80CCD2'], ['80DDB', 'Sec80DDB'],
+  ['80TTA', 'Sec80TTA'], ['80TTB', 'Sec80TTB'], ['80CCH', 'Sec80CCH'],
+] as const;
+
+/** The remembered amount; the stored one while nothing was saved. */
+const remembered = (key: string) => (_v: Values, g: Globals): number | undefined => (g.has(key) ? Number(g.get(key)) || 0 : undefined);
+
 const gti = (v: Values) => Math.max(0, v.num(ID.gti));
 const oldOnly = (f: (v: Values) => number) => (v: Values) => (regimeOf(v) === 'new' ? 0 : f(v));
 
 export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Values, g: Globals) => number | undefined, readonly string[]]> = [
   [SECTION_FIELDS['80C'].claimed, tableClaim('80C', 'Sec80C'), [ID.regime, CLAIM_TABLES['80C'][0]]],
-  [SECTION_FIELDS['80CCC'].claimed, tableClaim('80CCC'), [ID.regime, CLAIM_TABLES['80CCC'][0]]],
+  [SECTION_FIELDS['80CCC'].claimed, tableClaim('80CCC', 'Sec80CCC'), [ID.regime, CLAIM_TABLES['80CCC'][0]]],
   [SECTION_FIELDS['80E'].claimed, tableClaim('80E', 'Sec80E'), [ID.regime, CLAIM_TABLES['80E'][0]]],
   [SECTION_FIELDS['80EE'].claimed, tableClaim('80EE'), [ID.regime, CLAIM_TABLES['80EE'][0]]],
   [SECTION_FIELDS['80EEA'].claimed, tableClaim('80EEA'), [ID.regime, CLAIM_TABLES['80EEA'][0]]],
@@ -54,4 +63,6 @@ export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Values, g: Glob
     [ID.regime, DONATION_IDS.g80Rows]],
   [SECTION_FIELDS['80GGA'].claimed, oldOnly((v) => donations80GGA(v.rows(DONATION_IDS.ggaRows), gti(v))), [ID.regime, ID.gti, DONATION_IDS.ggaRows]],
   [SECTION_FIELDS['80GGC'].claimed, oldOnly((v) => contributions80GGC(v.rows(DONATION_IDS.ggcRows), gti(v)).claimed), [ID.regime, ID.gti, DONATION_IDS.ggcRows]],
+  // Typed claims: the amount the last save remembered comes back when the section is shown again.
+  ...TYPED_CLAIMS.map(([section, key]) => [SECTION_FIELDS[section].claimed, remembered(key), [ID.regime, ID.dob, ID.employerCategory]] as const),
 ];

@@ -6,6 +6,7 @@ import { ITR1_COPIES } from './copies';
 import { ID } from './ids';
 import { affectedByInput } from './inputs';
 import { computeRows } from './rows';
+import { scheduleTotals } from './schedule-totals';
 import * as inc from './income';
 import * as int from './interest';
 import * as tax from './tax';
@@ -31,6 +32,7 @@ export const ITR1_FORMULAS: ReadonlyArray<readonly [string, Formula]> = [
   [ID.gtiWith112A, inc.grossTotalIncomeWith112A],
   ...CLAIM_FORMULAS.map(([id, f]) => [id, f] as const),
   ...SECTIONS.map((s) => [SECTION_FIELDS[s].allowed, allowed(s)] as const),
+  ...scheduleTotals([]).map(([id, f]) => [id, f] as const),
   [ID.claimedTotal, (v) => chapterVIATotals(v).claimed],
   [ID.allowedTotal, (v) => chapterVIATotals(v).allowed],
   [ID.totalIncome, tax.totalIncome],

@@ -10,6 +10,10 @@ import { TABLE_Tax_Paid } from '../definition/sections/tax-paid';
 import { ITR1_FORMULA_INPUTS } from './inputs';
 import { ROW_GROUPS } from './rows';
 import { COMPUTED_SECTION_CHECK_READS } from './computed-sections.checks';
+import { INCOME_CHECK_READS } from './income.checks';
+import { DEDUCTION_CHECK_READS } from './deduction.checks';
+import { DEDUCTION_AVAILABILITY_READS } from './deduction-availability';
+import { INCOME_AVAILABILITY_READS } from './income-availability';
 
 /** Sections whose formulas these rules give; the others declare their own. */
 export const COMPUTED_SECTION_NAMES = ['Gross_Total_Income', 'Total_Deductions', 'Total_Tax_Liability', 'TaxSummaryDetails'] as const;
@@ -49,4 +53,16 @@ function formulaReads(): ReadsMap {
   return out;
 }
 
-export const COMPUTED_SECTIONS_READS = declareReads({ formula: formulaReads(), checks: COMPUTED_SECTION_CHECK_READS });
+function checkReads(): ReadsMap {
+  const out: Record<string, string[]> = {};
+  for (const m of [COMPUTED_SECTION_CHECK_READS, INCOME_CHECK_READS, DEDUCTION_CHECK_READS, DEDUCTION_AVAILABILITY_READS, INCOME_AVAILABILITY_READS]) {
+    for (const [field, reads] of Object.entries(m)) {
+      const keys = new Set([...(out[field] ?? []), ...reads.flatMap((r) => inputKeys(r))]);
+      keys.delete(field);
+      out[field] = [...keys];
+    }
+  }
+  return out;
+}
+
+export const COMPUTED_SECTIONS_READS = declareReads({ formula: formulaReads(), checks: checkReads() });

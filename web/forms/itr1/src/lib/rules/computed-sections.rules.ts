@@ -9,6 +9,11 @@ import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
+import { incomeChecks } from './income.checks';
+import { deductionChecks } from './deduction.checks';
+import { mergeAll, rowIndex } from './check-kit';
+import { deductionAvailability } from './deduction-availability';
+import { incomeAvailability } from './income-availability';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
@@ -55,8 +60,13 @@ export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, Rul
       // The group writes its cells in place; the field keeps what it wrote.
       out[key] = {
         ...out[key],
-        Formula: () => {
-          g.run(contextMapValues(ctx), new Set());
+        Formula: (elem) => {
+          const v = contextMapValues(ctx);
+          // A row that stands alone is computed alone: a pass computes every cell of every row.
+          const at = g.perRow ? rowIndex(elem.id, g.perRow.list) : -1;
+          const row = at >= 0 ? v.rows(g.perRow!.list)[at] : undefined;
+          if (g.perRow && row) g.perRow.row(row, v);
+          else g.run(v, new Set());
           return undefined;
         },
       };
@@ -75,7 +85,7 @@ export function buildComputedSectionRules(
 ): RuleMap {
   const ids = sectionFieldIds(section);
   const computed = computedFieldOverrides(ctx);
-  const checks = computedSectionChecks(ctx);
+  const checks = mergeAll(computedSectionChecks(ctx), incomeChecks(ctx), deductionChecks(ctx), deductionAvailability(ctx), incomeAvailability(ctx));
   const own: Record<string, RuleOverrides> = {};
   for (const id of ids) {
     if (computed[id] || checks[id] || overrides[id]) own[id] = { ...computed[id], ...checks[id], ...overrides[id] };

@@ -235,7 +235,11 @@ describe('ITR-1 single changes through the engine equal a whole pass', () => {
     const e = wholePass(OLD_SENIOR, '2026-07-15');
     const values = contextValuesOf(e);
     const missing = ITR1_FORMULAS.filter(
-      ([id, f]) => id !== ID.balancePayable && e.record.getRawDataByKey(id) === null && f(values, e.globalVariables) !== undefined,
+      ([id, f]) =>
+        id !== ID.balancePayable &&
+        e.rules.get(id)!.isAvailable({ id, name: id, value: '' }) &&
+        e.record.getRawDataByKey(id) === null &&
+        f(values, e.globalVariables) !== undefined,
     ).map(([id]) => id);
     expect(missing).toEqual([]);
   });

@@ -10,6 +10,10 @@
 // SYSTEM_DATE for the working value "systemDate". The override flags and
 // typed amounts of 234A, 234B and 234F ("234AUpdated", "234ANew", ...) are
 // set by those fields' change and save checks (computed-sections.checks.ts).
+// The other change and save checks of these sections are income.checks.ts
+// and deduction.checks.ts, with their texts in check-texts.ts (found by text
+// in the field table); what each field shows, lets the user type and asks
+// for is income-availability.ts and deduction-availability.ts.
 export * from './values';
 export * from './ids';
 export * from './context';

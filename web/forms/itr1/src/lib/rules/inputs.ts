@@ -5,6 +5,7 @@ import { DONATION_IDS, SECTION_FIELDS, SECTIONS } from './deduction-rules';
 import { CLAIM_FORMULAS } from './claims';
 import { ITR1_COPIES } from './copies';
 import { ID } from './ids';
+import { scheduleTotals } from './schedule-totals';
 
 /** Working value of the date of filing, written as an input id. */
 export const SYSTEM_DATE = '$systemDate';
@@ -40,6 +41,7 @@ export const ITR1_FORMULA_INPUTS: ReadonlyMap<string, readonly string[]> = new M
   [ID.gtiWith112A, [ID.regime, ID.incomeFromSalary, ID.incomeHP, ID.incomeOS, ID.gain112A]],
   ...CLAIM_FORMULAS.map(([id, , inputs]) => [id, inputs] as [string, readonly string[]]),
   ...SECTIONS.map((s) => [SECTION_FIELDS[s].allowed, deductionInputs] as [string, string[]]),
+  ...scheduleTotals(deductionInputs).map(([id, , inputs]) => [id, inputs] as [string, readonly string[]]),
   [ID.claimedTotal, [ID.regime, ID.gti, ...claims, ...deductionInputs]],
   [ID.allowedTotal, [ID.regime, ID.gti, ...claims, ...deductionInputs]],
   [ID.totalIncome, [ID.gtiWith112A, ID.allowedTotal]],

@@ -33,6 +33,19 @@ type Changed = Set<string>;
 export interface RowGroup {
   outputs: ReadonlyArray<readonly [string, readonly string[]]>;
   run(v: MapValues, changed: Changed): void;
+  /** Where each row stands alone: its list and the pass over one row (true when it changed a cell). */
+  perRow?: { list: string; row(row: Row, v: MapValues): boolean };
+}
+
+/** A group whose rows are computed each on its own. */
+function rowWise(list: string, outputs: RowGroup['outputs'], row: (row: Row, v: MapValues) => boolean): RowGroup {
+  return {
+    outputs,
+    perRow: { list, row },
+    run(v, changed) {
+      for (const r of v.rows(list)) if (row(r, v)) changed.add(list);
+    },
+  };
 }
 
 function put(v: MapValues, changed: Changed, id: string, value: number): void {
@@ -55,15 +68,11 @@ const hraGroup: RowGroup = {
   },
 };
 
-const allowanceGroup: RowGroup = {
-  outputs: [[ID.allowances + '.SalOthAmount', [ID.regime, ID.allowances, ID.allowances + '.SalNatureDesc', HRA + 'EligbleExmpAllwncUs13A']]],
-  run(v, changed) {
-    const hra = v.num(HRA + 'EligbleExmpAllwncUs13A');
-    for (const row of v.rows(ID.allowances)) {
-      if (setIn(row, 'SalOthAmount', allowanceAmount(v, row, hra))) changed.add(ID.allowances);
-    }
-  },
-};
+const allowanceGroup = rowWise(
+  ID.allowances,
+  [[ID.allowances + '.SalOthAmount', [ID.regime, ID.allowances, ID.allowances + '.SalNatureDesc', HRA + 'EligbleExmpAllwncUs13A']]],
+  (row, v) => setIn(row, 'SalOthAmount', allowanceAmount(v, row, v.num(HRA + 'EligbleExmpAllwncUs13A'))),
+);
 
 const P = ID.properties + '.';
 const PROPERTY_RESULTS = [
@@ -78,7 +87,7 @@ const propertyGroup: RowGroup = {
     [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', [LOANS, LOANS + '.InterestUs24B']],
     [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg']],
     // A list stands for every key below it, less what its own group writes.
-    ...PROPERTY_RESULTS.map((k) => [P + k, [ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
+    ...PROPERTY_RESULTS.map((k) => [P + k, [ID.regime, ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
   ],
   run(v, changed) {
     const props = v.rows(ID.properties);
@@ -110,64 +119,65 @@ const propertyGroup: RowGroup = {
 const OS = ID.otherSources + '.';
 
 // The dividend row's amount is the sum of its windows; a family-pension row shows its net.
-const otherSourcesGroup: RowGroup = {
-  outputs: [
+const otherSourcesGroup = rowWise(
+  ID.otherSources,
+  [
     [OS + 'OthSrcOthAmount', [ID.otherSources, OS + 'OthSrcNatureDesc', ...DIVIDEND_WINDOWS.map((k) => `${OS}DividendInc.DateRange.${k}`)]],
     [OS + 'FAPTotal_Dummy1', [ID.otherSources, OS + 'OthSrcNatureDesc', OS + 'OthSrcOthAmount', OS + 'DeductionUs57iia_Dummy1']],
   ],
-  run(v, changed) {
-    for (const row of v.rows(ID.otherSources)) {
-      const nature = rowText(row, 'OthSrcNatureDesc');
-      if (nature === 'DIV') {
-        const sum = DIVIDEND_WINDOWS.reduce((s, k) => s + rowNum(row, `DividendInc.DateRange.${k}`), 0);
-        if (setIn(row, 'OthSrcOthAmount', sum)) changed.add(ID.otherSources);
-      } else if (nature === 'FAP') {
-        setIn(row, 'FAPTotal_Dummy1', rowNum(row, 'OthSrcOthAmount') - rowNum(row, 'DeductionUs57iia_Dummy1'));
-      }
+  (row) => {
+    const nature = rowText(row, 'OthSrcNatureDesc');
+    if (nature === 'DIV') {
+      const sum = DIVIDEND_WINDOWS.reduce((s, k) => s + rowNum(row, `DividendInc.DateRange.${k}`), 0);
+      return setIn(row, 'OthSrcOthAmount', sum);
     }
+    // The family-pension net is shown only; it changes no amount others read.
+    if (nature === 'FAP') setIn(row, 'FAPTotal_Dummy1', rowNum(row, 'OthSrcOthAmount') - rowNum(row, 'DeductionUs57iia_Dummy1'));
+    return false;
   },
-};
+);
 
 const G80 = DONATION_IDS.g80Rows + '.';
 const GGA = DONATION_IDS.ggaRows + '.';
 const GGC = DONATION_IDS.ggcRows + '.';
-const G80_IN = [DONATION_IDS.g80Rows, G80 + 'DonationType_Dummy1', G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode', ID.gti];
-const GGA_IN = [DONATION_IDS.ggaRows, GGA + 'Grp2.DonationAmtCash', GGA + 'Grp2.DonationAmtOtherMode', ID.gti];
-const GGC_IN = [DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode', ID.gti];
+const G80_IN = [ID.regime, DONATION_IDS.g80Rows, G80 + 'DonationType_Dummy1', G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode', ID.gti];
+const GGA_IN = [ID.regime, DONATION_IDS.ggaRows, GGA + 'Grp2.DonationAmtCash', GGA + 'Grp2.DonationAmtOtherMode', ID.gti];
+const GGC_IN = [ID.regime, DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode', ID.gti];
 
-const donationGroup: RowGroup = {
-  outputs: [
-    ...['QualifyingLimit_Dummy1', 'DonationEntitled_Dummy1', 'GrpAmt.DonationAmt', 'GrpAmt.EligibleDonationAmt'].map((k) => [G80 + k, G80_IN] as const),
-    ...['Grp2.DonationAmt', 'Grp2.EligibleDonationAmt'].map((k) => [GGA + k, GGA_IN] as const),
-    ...['ContributionAmountGrp.DonationAmt', 'ContributionAmountGrp.EligibleDonationAmt'].map((k) => [GGC + k, GGC_IN] as const),
-  ],
-  run(v, changed) {
-    const gti = Math.max(0, v.num(ID.gti));
-    for (const row of v.rows(DONATION_IDS.g80Rows)) {
-      const type = rowText(row, 'DonationType_Dummy1');
-      const cash = rowNum(row, 'GrpAmt.DonationAmtCash');
-      const other = rowNum(row, 'GrpAmt.DonationAmtOtherMode');
-      let c = setIn(row, 'QualifyingLimit_Dummy1', type === '100Y' || type === '50Y' ? 'Y' : 'N');
-      c = setIn(row, 'DonationEntitled_Dummy1', donationFactor(type) === 1 ? '100' : '50') || c;
-      c = setIn(row, 'GrpAmt.DonationAmt', cash + other) || c;
-      c = setIn(row, 'GrpAmt.EligibleDonationAmt', eligible80GRow(type, cash, other, gti)) || c;
-      if (c) changed.add(DONATION_IDS.g80Rows);
-    }
-    for (const row of v.rows(DONATION_IDS.ggaRows)) {
-      const cash = rowNum(row, 'Grp2.DonationAmtCash');
-      const other = rowNum(row, 'Grp2.DonationAmtOtherMode');
-      let c = setIn(row, 'Grp2.DonationAmt', cash + other);
-      c = setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gti)) || c;
-      if (c) changed.add(DONATION_IDS.ggaRows);
-    }
-    for (const row of v.rows(DONATION_IDS.ggcRows)) {
-      const r = contributions80GGC([row], gti);
-      let c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
-      c = setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
-      if (c) changed.add(DONATION_IDS.ggcRows);
-    }
+const gtiOf = (v: MapValues) => Math.max(0, v.num(ID.gti));
+
+const g80Group = rowWise(
+  DONATION_IDS.g80Rows,
+  ['QualifyingLimit_Dummy1', 'DonationEntitled_Dummy1', 'GrpAmt.DonationAmt', 'GrpAmt.EligibleDonationAmt'].map((k) => [G80 + k, G80_IN] as const),
+  (row, v) => {
+    const type = rowText(row, 'DonationType_Dummy1');
+    const cash = rowNum(row, 'GrpAmt.DonationAmtCash');
+    const other = rowNum(row, 'GrpAmt.DonationAmtOtherMode');
+    let c = setIn(row, 'QualifyingLimit_Dummy1', type === '100Y' || type === '50Y' ? 'Y' : 'N');
+    c = setIn(row, 'DonationEntitled_Dummy1', donationFactor(type) === 1 ? '100' : '50') || c;
+    c = setIn(row, 'GrpAmt.DonationAmt', cash + other) || c;
+    return setIn(row, 'GrpAmt.EligibleDonationAmt', eligible80GRow(type, cash, other, gtiOf(v))) || c;
   },
-};
+);
+
+const ggaGroup = rowWise(
+  DONATION_IDS.ggaRows,
+  ['Grp2.DonationAmt', 'Grp2.EligibleDonationAmt'].map((k) => [GGA + k, GGA_IN] as const),
+  (row, v) => {
+    const c = setIn(row, 'Grp2.DonationAmt', rowNum(row, 'Grp2.DonationAmtCash') + rowNum(row, 'Grp2.DonationAmtOtherMode'));
+    return setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gtiOf(v))) || c;
+  },
+);
+
+const ggcGroup = rowWise(
+  DONATION_IDS.ggcRows,
+  ['ContributionAmountGrp.DonationAmt', 'ContributionAmountGrp.EligibleDonationAmt'].map((k) => [GGC + k, GGC_IN] as const),
+  (row, v) => {
+    const r = contributions80GGC([row], gtiOf(v));
+    const c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
+    return setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
+  },
+);
 
 const D80_IN = [
   'SeniorCitizenFlag', 'ParentsSeniorCitizenFlag', 'HealthInsPremSlfFam', 'PrevHlthChckUpSlfFam', 'HlthInsPremSlfFamSrCtzn',
@@ -179,7 +189,7 @@ const D80_IN = [
 const health80DGroup: RowGroup = {
   outputs: [
     ...['SelfAndFamily', 'SelfAndFamilySeniorCitizen', 'Parents', 'ParentsSeniorCitizen', 'EligibleAmountOfDedn'].map(
-      (k) => [D80 + k, [...D80_IN, ID.gti]] as const,
+      (k) => [D80 + k, [...D80_IN, ID.gti, ID.regime]] as const,
     ),
     [ID.via + 'Sec80D.UsrSection80D', [...D80_IN, ID.gti, ID.regime]],
   ],
@@ -209,7 +219,7 @@ const health80DGroup: RowGroup = {
 };
 
 /** The row computation in order: each part reads only what earlier parts (or the inputs) settled. */
-export const ROW_GROUPS: readonly RowGroup[] = [hraGroup, allowanceGroup, propertyGroup, otherSourcesGroup, donationGroup, health80DGroup];
+export const ROW_GROUPS: readonly RowGroup[] = [hraGroup, allowanceGroup, propertyGroup, otherSourcesGroup, g80Group, ggaGroup, ggcGroup, health80DGroup];
 
 /** Writes the row-level results into `v`; returns the ids whose rows or values changed. */
 export function computeRows(v: MapValues): string[] {

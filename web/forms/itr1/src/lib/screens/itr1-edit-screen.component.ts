@@ -25,7 +25,7 @@ export const SCREEN_DATA = 'itr1Screen';
 })
 export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   private readonly route = inject(ActivatedRoute);
-  private readonly router = inject(Router);
+  private readonly nav1 = inject(Router);
   private readonly title = inject(Title);
   private readonly registration = inject(Itr1RegistrationService);
   private readonly shared = inject(OrvaneSharedService, { optional: true });
@@ -38,7 +38,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   screenDef!: ScreenDef;
   items: LayoutItem[] = [];
   /** Ticked stored rows of each row table, for "delete selected". */
-  ticked: Record<string, boolean[]> = {};
+  tickedRows: Record<string, boolean[]> = {};
   labelKey(id: string): string {
     return labelKey(id);
   }
@@ -97,7 +97,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   }
 
   editResponse(): void {
-    void this.router.navigateByUrl(`${this.base()}/fo-orvane-form1/fo-filing-status-questionnaire`);
+    void this.nav1.navigateByUrl(`${this.base()}/fo-orvane-form1/fo-filing-status-questionnaire`);
   }
 
   /** The row to edit: the given id when it addresses a row of this table, else a new row. */
@@ -164,21 +164,21 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   }
 
   openPage(item: LayoutItem & { url: string }): void {
-    void this.router.navigate([this.base(), ...this.here(), item.url]);
+    void this.nav1.navigate([this.base(), ...this.here(), item.url]);
   }
 
   openRow(item: LayoutItem & { url: string }, index: number | null): void {
     const n = index ?? this.rows(item.id).length;
-    void this.router.navigate([this.base(), ...this.here(), item.url, `${this.id(item.id)}.${n}`]);
+    void this.nav1.navigate([this.base(), ...this.here(), item.url, `${this.id(item.id)}.${n}`]);
   }
 
   toggleTick(tableId: string, i: number, on: boolean): void {
-    (this.ticked[tableId] ??= [])[i] = on;
+    (this.tickedRows[tableId] ??= [])[i] = on;
   }
 
   async deleteTickedRows(tableId: string): Promise<void> {
-    await this.DeleteDetails(tableId, this.ticked[tableId] ?? []);
-    this.ticked[tableId] = [];
+    await this.DeleteDetails(tableId, this.tickedRows[tableId] ?? []);
+    this.tickedRows[tableId] = [];
     this.registration.saveDraft();
   }
 
@@ -198,9 +198,9 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     if (!this.spec.parentPath) {
       const crumbs = MapService.breadCrumbs;
       if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();
-      void this.router.navigateByUrl(`${this.base()}/fo-schedules-summary`);
+      void this.nav1.navigateByUrl(`${this.base()}/fo-schedules-summary`);
       return;
     }
-    void this.router.navigate([this.base(), ...this.here().slice(0, this.spec.rowPage ? -2 : -1)]);
+    void this.nav1.navigate([this.base(), ...this.here().slice(0, this.spec.rowPage ? -2 : -1)]);
   }
 }

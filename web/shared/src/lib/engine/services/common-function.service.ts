@@ -10,6 +10,17 @@ import { getSubmittedByEnum, validatePAN } from '../capacity';
 
 @Injectable({ providedIn: 'root' })
 export class CommonFunctionService {
+  /** Tab the documents help opens on; set by whoever opens it. */
+  static selectedTabIndex = 0;
+
+  getSelectedTabIndex(): number {
+    return CommonFunctionService.selectedTabIndex;
+  }
+
+  setSelectedTabIndex(i: number): void {
+    CommonFunctionService.selectedTabIndex = i;
+  }
+
   constructor(
     @Optional() @Inject(ENGINE_ROOT) private root: EngineRootState | null,
     @Optional() @Inject(ENGINE_HOST) private host: EngineHost | null,

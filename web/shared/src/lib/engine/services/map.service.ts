@@ -9,9 +9,16 @@ import { ENGINE_ROOT, EngineRootState } from './engine-tokens';
 import { FormulaPair } from '../formulas';
 import { MessageParams } from '../types';
 
+/** Where the forms' tax summary pages hand over to pay later and pay now (set by the engine's portal pages). */
+export interface PaymentHandOff {
+  goToEPayLater(pageId: string): void;
+  goToEpayNow(pageId: string): void;
+}
+
 @Injectable({ providedIn: 'root' })
 export class MapService {
   static breadCrumbs: string[] = [];
+  static paymentHandOff: PaymentHandOff | undefined;
 
   constructor(@Optional() @Inject(ENGINE_ROOT) private root: EngineRootState | null) {}
 
@@ -72,6 +79,14 @@ export class MapService {
 
   getEnum(id: string) {
     return this.engine.getEnum(id);
+  }
+
+  goToEPayLater(pageId: string): void {
+    MapService.paymentHandOff?.goToEPayLater(pageId);
+  }
+
+  goToEpayNow(pageId: string): void {
+    MapService.paymentHandOff?.goToEpayNow(pageId);
   }
 
   isElementAvailable(id: string): boolean {

@@ -1,27 +1,39 @@
 import { Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
+import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { OrvaneScreensModule } from './orvane-screens.module';
 import { CustomPopupDialogComponent } from './custom-popup-dialog.component';
 import { DeleteConfirmationDialogComponent } from './delete-confirmation-dialog.component';
+import { GeneralDisclaimerDialogComponent } from './general-disclaimer-dialog.component';
+import { DashboardDisclaimerDialogComponent, NatureOfEmploymentNotApplicableDialogComponent } from './notice-dialogs.component';
+import { FaqDialogComponent } from './faq-dialog.component';
+import { HelpDialogComponent } from './help-dialog.component';
 import { ErrorTableDialogComponent } from './error-table-dialog.component';
+import { ScreenDialogsService } from './screen-dialogs.service';
+import { CommonFunctionService } from '../../engine/services/common-function.service';
+import { enInstant } from '../testing/en-translate';
 
 function mount<T>(type: Type<T>, data: unknown) {
   const close = vi.fn();
+  const navigateByUrl = vi.fn(() => Promise.resolve(true));
+  const toast = vi.fn();
   TestBed.configureTestingModule({
     imports: [OrvaneScreensModule],
     providers: [
       { provide: MatDialogRef, useValue: { close } },
       { provide: MAT_DIALOG_DATA, useValue: data },
-      { provide: TranslateService, useValue: { instant: (k: string) => k } },
+      { provide: TranslateService, useValue: { instant: enInstant, onLangChange: { subscribe: () => ({ unsubscribe() {} }) } } },
+      { provide: Router, useValue: { navigateByUrl } },
+      { provide: ScreenDialogsService, useValue: { toast } },
     ],
   });
   const fixture = TestBed.createComponent(type);
   fixture.detectChanges();
   const el = fixture.nativeElement as HTMLElement;
-  const click = (id: string) => (el.querySelector(`#${id}`) as HTMLButtonElement).click();
-  return { close, el, click };
+  const click = (id: string) => (el.querySelector(`#${id}`) as HTMLElement).click();
+  return { close, el, click, navigateByUrl, toast, fixture, cmp: fixture.componentInstance };
 }
 
 describe('shared dialogs', () => {
@@ -31,6 +43,8 @@ describe('shared dialogs', () => {
     ['popup_close', { event: 'false' }],
   ])('yes/no pop-up: %s closes with %j', (id, result) => {
     const { close, click, el } = mount(CustomPopupDialogComponent, { contentKey: 'common.labels.delete_confirm', typeOfPopUp: 'YN' });
+    expect(el.textContent).toContain('Confirmation');
+    expect(el.textContent).toContain('Are you sure you want to delete?');
     expect(el.textContent).toContain('Proceed');
     click(id);
     expect(close).toHaveBeenCalledWith(result);
@@ -51,16 +65,74 @@ describe('shared dialogs', () => {
   ])('delete confirmation: %s closes with %j', (id, args) => {
     const { close, click, el } = mount(DeleteConfirmationDialogComponent, null);
     expect(el.textContent).toContain('Are you sure you want to delete?');
+    expect(el.textContent).toContain('Yes');
     click(id);
     expect(close).toHaveBeenCalledWith(...args);
   });
 
-  it('CSV error table lists row, column name and error', () => {
-    const { el } = mount(ErrorTableDialogComponent, {
-      rows: [{ CNo: 2, RNo: 3, err: ['common.errors.csv_row_skip', {}] }],
-      columns: ['Name', 'Value'],
+  it('general disclaimer: Continue closes with "Continue" and opens the help-me-select wizard; Cancel closes with "Close"', () => {
+    const a = mount(GeneralDisclaimerDialogComponent, null);
+    expect(a.el.textContent).toContain('Please Note');
+    expect(a.el.textContent).toContain('It does not constitute legal advice in any manner whatsoever.');
+    a.click('disclaimer_continue');
+    expect(a.close).toHaveBeenCalledWith({ event: 'Continue' });
+    expect(a.navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-help-me-select-ITR');
+    TestBed.resetTestingModule();
+    const b = mount(GeneralDisclaimerDialogComponent, null);
+    b.click('disclaimer_cancel');
+    expect(b.close).toHaveBeenCalledWith({ event: 'Close' });
+    expect(b.navigateByUrl).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    [DashboardDisclaimerDialogComponent, 'prefill_notice_ok', 'The facility of pre-filling is only for providing assistance'],
+    [NatureOfEmploymentNotApplicableDialogComponent, 'employment_na_ok', 'Schedule "Salary" is greyed off'],
+  ] as const)('%o shows its notice and closes without a value', (type, ok, text) => {
+    const { el, click, close } = mount(type as Type<unknown>, null);
+    expect(el.textContent).toContain(text);
+    click(ok);
+    expect(close).toHaveBeenCalledWith();
+  });
+
+  it.each([
+    ['faq1', 0],
+    ['faq3', 6],
+  ])('FAQ %s shows its question, answer and %i continuations', (which, more) => {
+    const { el } = mount(FaqDialogComponent, which);
+    expect(el.textContent).toContain('Frequently Asked Questions (FAQ)');
+    expect(el.querySelector('.faq-question')!.textContent!.length).toBeGreaterThan(5);
+    expect(el.querySelectorAll('li').length).toBe(more);
+    expect(el.textContent).not.toContain('common.labels');
+  });
+
+  it('documents help opens on the chosen tab; its sample is saved through the host and the path toasted', async () => {
+    CommonFunctionService.selectedTabIndex = 6;
+    const { el, cmp, toast, fixture } = mount(HelpDialogComponent, null);
+    await fixture.whenStable();
+    fixture.detectChanges();
+    const active = el.querySelector('[role="tab"][aria-selected="true"]');
+    expect(active!.textContent).toContain('Rental Agreement, Rent Receipts');
+    const call = vi.fn(() => Promise.resolve('/home/u/Downloads/Rent_Receipt_Sample.pdf'));
+    (cmp as HelpDialogComponent).call = call;
+    await (cmp as HelpDialogComponent).downloadSample(6);
+    expect(call).toHaveBeenCalledWith('DownloadAsset', 'assets/orvane-shared/documents/7_Rent_Receipt_Sample.pdf', 'Rent_Receipt_Sample.pdf');
+    expect(toast).toHaveBeenCalledWith('/home/u/Downloads/Rent_Receipt_Sample.pdf', 'success');
+    (cmp as HelpDialogComponent).tabChanged(2);
+    expect(CommonFunctionService.selectedTabIndex).toBe(2);
+  });
+
+  it('CSV error dialog: rows of row number, column number and the translated message', () => {
+    const { cmp, el } = mount(ErrorTableDialogComponent, {
+      rows: [
+        { CNo: 2, RNo: 3, err: ['common.errors.basic.2.number', { max: 1000 }] },
+        { CNo: 1, RNo: 4, err: ['form.errors.rows_name.basic.3', {}] },
+      ],
+      formId: 'ITR2',
     });
-    const cells = [...el.querySelectorAll('tbody td')].map((td) => td.textContent!.trim());
-    expect(cells).toEqual(['3', 'Value', 'There were some rows which did not follow the template, hence were skipped']);
+    expect(el.textContent).toContain('Errors in CSV uploaded');
+    expect((cmp as ErrorTableDialogComponent).rows).toEqual([
+      { RNo: 3, CNo: 2, Description: 'Input cannot be more than 1000' },
+      { RNo: 4, CNo: 1, Description: 'itr2.form.errors.rows_name.basic.3' },
+    ]);
   });
 });

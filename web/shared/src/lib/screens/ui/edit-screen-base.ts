@@ -1,11 +1,38 @@
 import { Directive, ElementRef, HostListener, OnInit, inject } from '@angular/core';
+import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { FormEngine } from '../../engine/engine';
 import { getMapKey } from '../../engine/paths';
+import { MapService } from '../../engine/services/map.service';
+import { CommonFunctionService } from '../../engine/services/common-function.service';
+import { JSONService } from '../../engine/services/json.service';
+import { ENGINE_ROOT } from '../../engine/services/engine-tokens';
+import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { EditScreenModel, ScreenDef, ScreenHooks } from '../edit-screen';
 import { DomPage } from '../dom-page';
 import { onKeyDown } from '../key-filter';
+import { CsvColumnTable } from '../csv-import';
+import { confirmScheduleTile, DetailNavigator, NavState, newNavState, WorkingValues } from '../detail-nav';
+import { CSV_INSTRUCTIONS, downloadAsset, downloadText, HostCall } from '../host-downloads';
+import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from '../table-rows';
+import { isConfirmed } from '../dialogs';
+import { SmartTables, tickedSmartRows } from '../smart-table';
+import { pairsOf, FormulaPair } from '../../engine/formulas';
 import { ScreenDialogsService } from './screen-dialogs.service';
+
+const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
+
+/** Working values of the pages of the current form; the trail is the page cycle's own stack. */
+export const SCREEN_NAV: NavState = Object.defineProperty(newNavState(), 'stack', {
+  get: () => MapService.breadCrumbs,
+  set: (v: string[]) => (MapService.breadCrumbs = v),
+});
+
+/** "YYYY-MM-DD" of a date in local time. */
+export function localIso(d: Date): string {
+  const p = (n: number, w = 2) => String(n).padStart(w, '0');
+  return `${p(d.getFullYear(), 4)}-${p(d.getMonth() + 1)}-${p(d.getDate())}`;
+}
 
 // The members every edit screen shares. A form's screen extends this with
 // its literals (`screenDef`) and the engine and hooks it runs over.
@@ -15,19 +42,44 @@ export abstract class EditScreenBase implements OnInit {
   protected abstract readonly engine: FormEngine;
   protected abstract readonly hooks: Omit<ScreenHooks, 'toast'>;
 
-  protected readonly host = inject(ElementRef<HTMLElement>);
+  protected readonly host = inject<ElementRef<HTMLElement>>(ElementRef);
   protected readonly dialogs = inject(ScreenDialogsService);
   protected readonly translate = inject(TranslateService);
+  protected readonly router = inject(Router, { optional: true });
+  /** The host gate; replaced in tests. */
+  callHost: HostCall = (fn, ...args) => HostBridgeService.callHost(fn, ...args);
   model!: EditScreenModel;
   screenWidth = typeof window === 'undefined' ? 1024 : window.innerWidth;
   /** Four decimals on the share-sale screens. */
   decimals = 2;
+  /** False after a date pick that gave no date. */
+  dateValid = true;
+  /** Column tables of the screen's bulk tables (CSV). */
+  csvColumns: CsvColumnTable = {};
 
   get rootId() {
     return this.screenDef.rootId;
   }
   get formId() {
     return this.screenDef.formId;
+  }
+
+  /** Save and Back through the engine's record, the draft store and the trail. */
+  protected defaultHooks(engine: () => FormEngine = () => JSONService.engine): Omit<ScreenHooks, 'toast'> {
+    const common = inject(CommonFunctionService);
+    const root = inject(ENGINE_ROOT, { optional: true });
+    return {
+      saveDraft: (doc) => common.saveJsonDraft(doc as Record<string, unknown>),
+      confirmTile: () => {
+        const n = Number(engine().formId.replace(/^ITR/, ''));
+        confirmScheduleTile(SCREEN_NAV.stack, root?.[`selectedSchedulesDataITR${n}`], engine().formId);
+      },
+      back: (pageId) => this.nav.back(pageId),
+    };
+  }
+
+  get nav(): DetailNavigator {
+    return new DetailNavigator(SCREEN_NAV, this.engine.record, (url) => void this.router?.navigateByUrl(url));
   }
 
   ngOnInit(): void {
@@ -39,6 +91,10 @@ export abstract class EditScreenBase implements OnInit {
     return new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
   }
 
+  private el<T extends Element = HTMLInputElement>(id: string): T | null {
+    return this.host.nativeElement.querySelector(attr(id)) as T | null;
+  }
+
   @HostListener('window:resize')
   onResize(): void {
     this.screenWidth = window.innerWidth;
@@ -48,12 +104,60 @@ export abstract class EditScreenBase implements OnInit {
     return this.model.getData(key);
   }
 
+  /** A stored amount for display: "₹ " and the default locale's grouping. */
+  getValue(key: string): string {
+    const n = Number(this.model.getData(key));
+    return '₹ ' + (Number.isFinite(n) ? n : 0).toLocaleString();
+  }
+
+  createDate(text: string): Date | null {
+    const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text ?? '');
+    return m ? new Date(Number(m[1]), Number(m[2]) - 1, Number(m[3])) : null;
+  }
+
   checkChange(event: Event): void {
     const el = event.target as HTMLInputElement;
     const name = el.name || el.id;
     const value = el.type === 'checkbox' ? String(el.checked) : el.value;
     if (el.type === 'checkbox') el.value = value;
+    const row = /^(.*)\.(\d+)\.([^.]+)$/.exec(name);
+    if (row && el.tagName.toLowerCase() === 'select') {
+      const grid = this.model.selfArray.get(getMapKey(row[1])) ?? this.model.selfArray.get(row[1]);
+      grid?.setDropDown(row[3], Number(row[2]), value);
+    }
     this.model.checkChange(this.page, { id: el.id || name, name, value });
+  }
+
+  /** A drop-down widget `<id>_select` writes its hidden control `<id>`. */
+  selectionChange(event: Event): void {
+    const sel = event.target as HTMLSelectElement;
+    const hidden = this.el(sel.id.replace(/_select$/, ''));
+    if (!hidden) return;
+    hidden.value = sel.value;
+    this.checkChange({ target: hidden } as unknown as Event);
+  }
+
+  /** Date picker: a date gives local "YYYY-MM-DD" in the hidden control; no date marks the pick invalid. */
+  dateChange(date: Date | null | undefined, id: string): void {
+    const hidden = this.el(id);
+    if (!hidden) return;
+    const valid = date instanceof Date && !isNaN(date.getTime());
+    this.dateValid = valid;
+    hidden.value = valid ? localIso(date) : '';
+    this.checkChange({ target: hidden } as unknown as Event);
+  }
+
+  /** After an invalid pick with text typed: the typed text's basic check is shown and the text cleared. */
+  checkDateChange(event: Event): void {
+    const input = event.target as HTMLInputElement;
+    if (!this.dateValid && input.value !== '') {
+      const id = input.id.replace(/_input$/, '');
+      const meta = this.engine.fields.get(getMapKey(id));
+      const rule = this.engine.rules.get(getMapKey(id));
+      if (meta && rule) this.page.show(id, rule.changeValidation({ id, name: id, value: input.value }));
+      input.value = '';
+    }
+    this.dateValid = true;
   }
 
   onKeyDown(event: KeyboardEvent): void {
@@ -73,6 +177,70 @@ export abstract class EditScreenBase implements OnInit {
     this.hooks.back(this.formId);
   }
 
+  /** Values typed on this page, kept while a detail page is open. */
+  protected workingValues(): WorkingValues {
+    const out: WorkingValues = {};
+    for (const c of this.page.controls()) {
+      if (c.disabled && c.kind !== 'hidden') continue;
+      const meta = this.engine.fields.get(getMapKey(c.name));
+      if (!meta) continue;
+      if (c.kind === 'radio') {
+        if (c.checked) out[c.name] = c.value;
+      } else if (c.kind === 'checkbox') out[c.name] = String(!!c.checked);
+      else if (meta.DataType === 'integer') out[c.name] = c.value === '' ? 0 : parseInt(c.value, 10) || 0;
+      else if (meta.DataType === 'number') out[c.name] = c.value === '' ? 0 : parseFloat(c.value) || 0;
+      else out[c.name] = c.value;
+    }
+    return out;
+  }
+
+  /** Ticked row selectors `<table>.<i>_cb` of a list, by row. */
+  ticked(table: string): boolean[] {
+    const boxes = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')];
+    const out: boolean[] = [];
+    const re = new RegExp(`^${table.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\.(\\d+)_cb$`);
+    for (const b of boxes) {
+      const m = re.exec(b.id);
+      if (m) out[Number(m[1])] = b.checked;
+    }
+    return Array.from(out, (v) => !!v);
+  }
+
+  private tickedValues(list: string): string[] {
+    const root = this.el<HTMLElement>(list) ?? this.host.nativeElement;
+    return [...root.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.checked && b.name !== 'selectAll').map((b) => b.value);
+  }
+
+  // Detail pages of rows and objects.
+  AddDetails(table: string): string {
+    return this.nav.addArrayItem(this.getCurrId(table), this.formId, this.workingValues());
+  }
+
+  EditDetailsR(table: string): string {
+    return this.nav.editArrayItem(this.getCurrId(table), this.formId, this.ticked(table), this.workingValues());
+  }
+
+  EditDetails(id: string): string {
+    return this.nav.editObject(this.getCurrId(id), this.formId, this.workingValues());
+  }
+
+  AddObject(id: string): string {
+    return this.EditDetails(id);
+  }
+
+  EditArrayItemAsObject(rowId: string): string {
+    return this.nav.editArrayItemAsObject(rowId, this.formId, this.workingValues());
+  }
+
+  EditSelectedObject(list: string): string {
+    return this.nav.editSelectedObject(this.tickedValues(list), this.formId, this.workingValues());
+  }
+
+  routeTo(path: string): string {
+    const n = this.engine.formId.replace(/^ITR/, '');
+    return this.nav.routeTo(`/foreturns-ay${this.engine.settings.routingAy}/fo-orvane-form${n}`, path);
+  }
+
   AddDetail(table: string): string {
     return this.model.addGridRow(table);
   }
@@ -81,26 +249,184 @@ export abstract class EditScreenBase implements OnInit {
     return this.model.isAddDisabled(table);
   }
 
+  isAddAnotherDisabled(): string {
+    return '';
+  }
+
+  isEditDisabled(table: string): boolean {
+    return isEditDisabled(this.ticked(table));
+  }
+
+  isDeleteDisabled(table: string): boolean {
+    return isDeleteDisabled(this.ticked(table));
+  }
+
   async DeleteDetail(table: string, index: number): Promise<void> {
     this.model.deleteGridRow(this.page, table, index, await this.dialogs.confirmDelete());
   }
 
-  async DeleteDetails(table: string, ticked: boolean[]): Promise<void> {
-    this.model.deleteTicked(this.page, table, ticked, await this.dialogs.confirmDelete());
+  /** Deletes the ticked stored rows of a list after the confirmation. */
+  async DeleteDetails(table: string, ticked: boolean[] = this.ticked(table)): Promise<number[]> {
+    const deleted = this.model.deleteTicked(this.page, table, ticked, await this.dialogs.confirmDelete());
+    const all = this.el(`${table}_all`);
+    if (deleted.length && all) all.checked = false;
+    return deleted;
   }
 
-  async importCsv(tableId: string, columns: string[], text: string): Promise<void> {
+  /** A row edited on its own page: deleted from the list after the confirmation. */
+  async DeleteArrayItemAsObject(rowId: string): Promise<boolean> {
+    if (!isConfirmed(await this.dialogs.confirmDelete())) return false;
+    const m = /^(.*)\.(\d+)$/.exec(rowId);
+    if (!m) return false;
+    const ticked: boolean[] = [];
+    ticked[Number(m[2])] = true;
+    return this.model.deleteTicked(this.page, m[1], Array.from(ticked, (v) => !!v), { event: 'true' }).length > 0;
+  }
+
+  /** An optional object: removed from the record after the confirmation; its controls are cleared. */
+  async DeleteObject(id: string): Promise<boolean> {
+    if (!isConfirmed(await this.dialogs.confirmDelete())) return false;
+    const concrete = this.getCurrId(id);
+    this.engine.record.deleteJSONDataBykey(concrete);
+    const page = this.page;
+    for (const c of page.controls().filter((c) => c.name === concrete || c.name.startsWith(concrete + '.'))) page.setData(c.name, '');
+    return true;
+  }
+
+  /** Select-all box follows to every row; a row box ticks select-all exactly when every row is ticked. */
+  selectorChange(event: Event, table: string): void {
+    const box = event.target as HTMLInputElement;
+    const rows = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.id.startsWith(`${table}.`) && b.id.endsWith('_cb'));
+    const all = this.el(`${table}_all`);
+    if (box.name === 'selectAll') rows.forEach((r) => (r.checked = box.checked));
+    else if (all) all.checked = rows.length > 0 && rows.every((r) => r.checked);
+    this.refreshEditDeleteForCB(table);
+  }
+
+  refreshEditDeleteForCB(table: string): void {
+    this.el(`${table}_edit`)?.setAttribute('aria-disabled', String(this.isEditDisabled(table)));
+    this.el(`${table}_delete`)?.setAttribute('aria-disabled', String(this.isDeleteDisabled(table)));
+  }
+
+  /** The box for an address without a ZIP code. */
+  noZipClicked(event: Event, zipId: string): void {
+    const box = event.target as HTMLInputElement;
+    const zip = this.el(zipId);
+    if (!zip) return;
+    if (box.checked) {
+      zip.value = 'xxxxxx';
+      zip.disabled = true;
+    } else {
+      zip.value = '';
+      zip.disabled = this.isElementDisabled(zipId);
+    }
+    this.checkChange({ target: zip } as unknown as Event);
+  }
+
+  // Filtered TDS tables of the taxes-paid screens.
+  private smartTables?: SmartTables;
+  get smart(): SmartTables {
+    return (this.smartTables ??= new SmartTables({
+      fields: this.engine.fields,
+      globals: this.engine.globalVariables,
+      isAvailable: (id) => this.isElementAvailable(id),
+      read: (id) => this.engine.record.getJsonDataByKey(id),
+    }));
+  }
+
+  checkRow(rowId: string, columns: string[], tableKey: string): boolean {
+    return this.smart.checkRow(rowId, columns, tableKey);
+  }
+
+  checkOne(tableId: string, columns: string[]): boolean {
+    return this.smart.checkOne(tableId, columns);
+  }
+
+  isHeaderAvailable(id: string): boolean {
+    return this.isElementAvailable(id);
+  }
+
+  getSmartColSpan(tableId: string, columns: string[]): number {
+    return this.smart.getSmartColSpan(tableId, columns);
+  }
+
+  /** Deletes the ticked rows of a filtered table after the confirmation, then recomputes what they fed. */
+  async DeleteSmartDetails(table: string): Promise<number[]> {
+    if (!isConfirmed(await this.dialogs.confirmDelete())) return [];
+    const id = this.getCurrId(table);
+    const boxes = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.checked);
+    const rows = tickedSmartRows(id, boxes.map((b) => b.id));
+    const pairs: FormulaPair[] = [];
+    for (const i of rows) {
+      for (const c of this.page.controls().filter((c) => c.name.startsWith(`${id}.${i}.`))) {
+        pairs.push(...pairsOf(this.engine.fields, c.name).filter(([, dep]) => !dep.includes(getMapKey(id))));
+      }
+    }
+    for (const i of rows) this.engine.record.deleteJSONDataBykey(`${id}.${i}`);
+    boxes.forEach((b) => (b.checked = false));
+    this.engine.recompute(pairs);
+    return rows;
+  }
+
+  // CSV of bulk tables.
+  /** The header-only template, saved through the host. */
+  async downloadCSVTemplate(tableId: string): Promise<void> {
+    const f = this.model.csvTemplateFile(tableId, this.csvColumns[tableId] ?? []);
+    const t = await downloadText(this.callHost, f.text, f.name);
+    this.dialogs.toast(t.message, t.icon);
+  }
+
+  /** Emptied on every click so that choosing the same file again still imports it. */
+  clearCsvChooser(event: Event): void {
+    (event.target as HTMLInputElement).value = '';
+  }
+
+  /** The file chosen in the hidden input `<table>_csv`. */
+  async uploadCsvFile(event: Event): Promise<void> {
+    const input = event.target as HTMLInputElement;
+    const files = input.files;
+    if (!files || files.length !== 1) return;
+    let text: string;
+    try {
+      text = await files[0].text();
+    } catch {
+      return;
+    } finally {
+      input.value = '';
+    }
+    if (typeof text !== 'string') return;
+    const tableId = input.id.replace(/_csv$/, '');
+    await this.importCsv(tableId, this.csvColumns[tableId] ?? [], text);
+  }
+
+  async importCsv(tableId: string, columns: string[], text: string): Promise<boolean> {
     const r = this.model.importCsv(tableId, columns, text);
-    const names = columns.map((c) => this.engine.fields.get(`${tableId}.${c}`)?.FieldName ?? c);
-    if (r.errors.length > 0) await this.dialogs.csvErrors(r.errors, names);
+    if (r.errors.length > 0) await this.dialogs.csvErrors(r.errors, this.engine.formId);
+    return r.imported;
+  }
+
+  /** The CSV instructions of the share-sale schedules. */
+  async downloadFile(): Promise<void> {
+    const t = await downloadAsset(this.callHost, ...CSV_INSTRUCTIONS);
+    this.dialogs.toast(t.message, t.icon);
   }
 
   isElementAvailable(id: string): boolean {
     return this.engine.isAvailable(this.model.concreteId(id));
   }
 
+  isElementDisabled(id: string): boolean {
+    const concrete = this.model.concreteId(id);
+    const rule = this.engine.rules.get(getMapKey(concrete));
+    return !!rule && !rule.isEditable({ id: concrete, name: concrete, value: String(this.engine.record.getJsonDataByKey(concrete) ?? '') });
+  }
+
   getEnum(id: string) {
     return this.engine.getEnum(this.model.concreteId(id));
+  }
+
+  getCurrId(id: string): string {
+    return this.model.concreteId(id);
   }
 
   /** Label of a code: text fields by the code as given, numeric ones by its number. */
@@ -109,6 +435,38 @@ export abstract class EditScreenBase implements OnInit {
     if (!meta) return '';
     const k = meta.DataType === 'string' ? code : Number(code);
     return meta.Enum.get(k) ?? '';
+  }
+
+  porcessforDD(rows: unknown[], path: string): unknown[] {
+    return porcessforDD(rows, path);
+  }
+
+  getModifiedSlNo(n: number, style: string): string {
+    return getModifiedSlNo(n, style);
+  }
+
+  getElemValue(id: string): string {
+    return this.el(id)?.value ?? '';
+  }
+
+  checkEnterPressed(event: KeyboardEvent): void {
+    if (event.key === 'Enter') (event.target as HTMLElement).click();
+  }
+
+  removeADOnFocs(event: Event): void {
+    (event.target as HTMLElement).removeAttribute('aria-describedby');
+  }
+
+  trackByFunction(_: number, option: { key: unknown }): unknown {
+    return option?.key;
+  }
+
+  expandAll(): void {
+    this.host.nativeElement.querySelectorAll<HTMLElement>('mat-expansion-panel:not(.mat-expanded) > mat-expansion-panel-header').forEach((h) => h.click());
+  }
+
+  collapseAll(): void {
+    this.host.nativeElement.querySelectorAll<HTMLElement>('mat-expansion-panel.mat-expanded > mat-expansion-panel-header').forEach((h) => h.click());
   }
 
   customSort(): number {

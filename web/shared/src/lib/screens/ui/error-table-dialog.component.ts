@@ -1,14 +1,18 @@
-import { Component, Inject } from '@angular/core';
+import { Component, Inject, inject } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
+import { TranslateService } from '@ngx-translate/core';
 import { CsvErrorRow } from '../csv-import';
+import { CSV_ERROR_TABLE, csvErrorTableRows } from '../generic-table';
+import { screenText } from '../screen-texts';
+import { JSONService } from '../../engine/services/json.service';
 
 export interface ErrorTableData {
   rows: CsvErrorRow[];
-  /** Column names in file order, for the column cell. */
-  columns?: string[];
+  /** Form whose texts a "form..." key names ("ITR2"). */
+  formId?: string;
 }
 
-// The cell errors of a refused CSV import.
+// The cell errors of a refused CSV import: row, column and the message.
 @Component({
   selector: 'lib-error-table-dialog',
   standalone: false,
@@ -19,24 +23,7 @@ export interface ErrorTableData {
       <button type="button" class="popup-x" id="csv_errors_close" aria-label="Close" (click)="dialogRef.close()">×</button>
     </div>
     <div mat-dialog-content>
-      <table class="table table-sm csv-error-table">
-        <thead>
-          <tr>
-            <th>{{ 'common.labels.csv_row' | screenText }}</th>
-            <th>{{ 'common.labels.csv_column' | screenText }}</th>
-            <th>{{ 'common.labels.csv_error' | screenText }}</th>
-          </tr>
-        </thead>
-        <tbody>
-          @for (r of data.rows; track $index) {
-            <tr>
-              <td>{{ r.RNo }}</td>
-              <td>{{ data.columns?.[r.CNo - 1] ?? r.CNo }}</td>
-              <td>{{ r.err[0] | screenText: r.err[1] }}</td>
-            </tr>
-          }
-        </tbody>
-      </table>
+      <app-generic-table2 [tableConfiguration]="config" [rowData]="rows"></app-generic-table2>
     </div>
     <div mat-dialog-actions class="popup-actions">
       <button type="button" class="btn btn-primary" id="csv_errors_ok" cdkFocusInitial (click)="dialogRef.close()">{{ 'common.buttons.ok' | screenText }}</button>
@@ -44,8 +31,18 @@ export interface ErrorTableData {
   `,
 })
 export class ErrorTableDialogComponent {
+  readonly config = CSV_ERROR_TABLE;
+  readonly rows: Record<string, unknown>[];
+
   constructor(
     public dialogRef: MatDialogRef<ErrorTableDialogComponent>,
     @Inject(MAT_DIALOG_DATA) public data: ErrorTableData,
-  ) {}
+  ) {
+    const translate = inject(TranslateService);
+    const text = (k: string, p?: Record<string, unknown>) => {
+      const t = translate.instant(k, p);
+      return screenText(k, t);
+    };
+    this.rows = csvErrorTableRows(data?.rows ?? [], data?.formId || JSONService.engine.formId || '', text);
+  }
 }

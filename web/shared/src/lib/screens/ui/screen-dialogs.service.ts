@@ -7,8 +7,14 @@ import { CsvErrorRow } from '../csv-import';
 import { CustomPopupDialogComponent } from './custom-popup-dialog.component';
 import { DeleteConfirmationDialogComponent } from './delete-confirmation-dialog.component';
 import { ErrorTableDialogComponent } from './error-table-dialog.component';
-import { LoaderDialogComponent } from './loader-dialog.component';
+import { LoaderDialog2Component, LoaderDialogComponent } from './loader-dialog.component';
 import { MessageToast2Component } from './message-toast2.component';
+import { GeneralDisclaimerData, GeneralDisclaimerDialogComponent } from './general-disclaimer-dialog.component';
+import { DashboardDisclaimerDialogComponent, NatureOfEmploymentNotApplicableDialogComponent } from './notice-dialogs.component';
+import { FaqDialogComponent } from './faq-dialog.component';
+import { HelpDialogComponent } from './help-dialog.component';
+
+const closed = <T>(ref: MatDialogRef<unknown, T>) => firstValueFrom(ref.afterClosed());
 
 // How pages open the shared dialogs and toasts.
 @Injectable()
@@ -18,12 +24,12 @@ export class ScreenDialogsService {
     private snackBar: MatSnackBar,
   ) {}
 
-  popup(data: PopupData, width = '50%'): Promise<DialogResult | undefined> {
-    return firstValueFrom(this.dialog.open(CustomPopupDialogComponent, { data, width, autoFocus: true }).afterClosed());
+  popup(data: PopupData, width = '50%', disableClose = false): Promise<DialogResult | undefined> {
+    return closed(this.dialog.open(CustomPopupDialogComponent, { data, width, autoFocus: true, disableClose }));
   }
 
   confirmDelete(): Promise<DialogResult | undefined> {
-    return firstValueFrom(this.dialog.open(DeleteConfirmationDialogComponent, { width: '30%', autoFocus: true }).afterClosed());
+    return closed(this.dialog.open(DeleteConfirmationDialogComponent, { width: '30%', autoFocus: true }));
   }
 
   toast(message: string, icon: ToastIcon = 'warning'): void {
@@ -35,6 +41,7 @@ export class ScreenDialogsService {
     });
   }
 
+  /** Closes itself after the next completed navigation. */
   loader(): MatDialogRef<LoaderDialogComponent> {
     return this.dialog.open(LoaderDialogComponent, {
       disableClose: true,
@@ -43,7 +50,37 @@ export class ScreenDialogsService {
     });
   }
 
-  csvErrors(rows: CsvErrorRow[], columns?: string[]): Promise<void> {
-    return firstValueFrom(this.dialog.open(ErrorTableDialogComponent, { data: { rows, columns }, disableClose: true }).afterClosed());
+  /** Stays until the caller closes it. */
+  loader2(): MatDialogRef<LoaderDialog2Component> {
+    return this.dialog.open(LoaderDialog2Component, {
+      disableClose: true,
+      backdropClass: 'customLoaderBackdrop',
+      panelClass: 'customLoaderPanel',
+    });
+  }
+
+  csvErrors(rows: CsvErrorRow[], formId = ''): Promise<void> {
+    return closed(this.dialog.open(ErrorTableDialogComponent, { data: { rows, formId }, disableClose: true, width: '60%' }));
+  }
+
+  generalDisclaimer(data: GeneralDisclaimerData = {}): Promise<DialogResult | undefined> {
+    return closed(this.dialog.open(GeneralDisclaimerDialogComponent, { data, width: '80%', maxWidth: '600px', autoFocus: true }));
+  }
+
+  prefillDisclaimer(): Promise<void> {
+    return closed(this.dialog.open(DashboardDisclaimerDialogComponent, { width: '500px', autoFocus: true }));
+  }
+
+  employmentNotApplicable(): Promise<void> {
+    return closed(this.dialog.open(NatureOfEmploymentNotApplicableDialogComponent, { width: '30%', autoFocus: true }));
+  }
+
+  faq(which: 'faq1' | 'faq2' | 'faq3'): Promise<void> {
+    return closed(this.dialog.open(FaqDialogComponent, { data: which, width: '60%', autoFocus: true }));
+  }
+
+  /** Opens the documents help on the tab the caller chose with `setSelectedTabIndex`. */
+  documentsHelp(): Promise<void> {
+    return closed(this.dialog.open(HelpDialogComponent, { width: '80%', autoFocus: true }));
   }
 }

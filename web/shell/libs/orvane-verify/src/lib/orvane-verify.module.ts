@@ -1,8 +1,6 @@
-import { ModuleWithProviders, NgModule, InjectionToken } from '@angular/core';
+import { ModuleWithProviders, NgModule } from '@angular/core';
 import { RouterModule } from '@angular/router';
-
-export const ORVANE_VERIFY_ENV = new InjectionToken<any>('ORVANE_VERIFY_ENV');
-export const ORVANE_VERIFY_USE_HOST_CALLER = new InjectionToken<boolean>('ORVANE_VERIFY_USE_HOST_CALLER');
+import { ORVANE_VERIFY_ENV, ORVANE_VERIFY_USE_HOST_CALLER } from './orvane-verify.tokens';
 
 // What the shell's root module takes: the environment and how to reach the host.
 @NgModule({})

@@ -36,6 +36,24 @@ export function sizeError(bytes: number): string | undefined {
   return bytes > MAX_IMPORT_BYTES ? IMPORT_ERRORS.tooLarge : undefined;
 }
 
+export type ChosenFile = { name: string; text: string } | { name: string; error: string };
+
+/**
+ * The one chosen file's name and text; undefined for no file, more than one,
+ * or a file that cannot be read (the page then stays as it was).
+ */
+export async function readChosenFile(files: FileList | null): Promise<ChosenFile | undefined> {
+  if (!files || files.length !== 1) return undefined;
+  const file = files[0];
+  const tooLarge = sizeError(file.size);
+  if (tooLarge) return { name: file.name, error: tooLarge };
+  try {
+    return { name: file.name, text: await file.text() };
+  } catch {
+    return undefined;
+  }
+}
+
 export function checkReturnText(text: string, itrString: string, assessmentYear: string): ReturnCheck {
   const { doc, error } = parse(text);
   if (error) return { ok: false, error };

@@ -7,7 +7,7 @@ import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { formRoute } from '../home/draft-lists';
 import { DialogResult, DraftExistDialogComponent } from './draft-exist-dialog.component';
-import { checkReturnText, sizeError } from './import-checks';
+import { checkReturnText, readChosenFile } from './import-checks';
 
 // The import of a return file: checked, kept as a draft at once, then opened in its form.
 @Component({
@@ -56,20 +56,14 @@ export class UploadItrJsonComponent implements OnInit {
   async onChosen(files: FileList | null): Promise<void> {
     this.accepted = false;
     this.error = '';
-    if (!files || files.length !== 1) return;
-    const file = files[0];
-    this.fileName = file.name;
-    const tooLarge = sizeError(file.size);
-    if (tooLarge) {
-      this.error = tooLarge;
+    const chosen = await readChosenFile(files);
+    if (!chosen) return;
+    this.fileName = chosen.name;
+    if ('error' in chosen) {
+      this.error = chosen.error;
       return;
     }
-    let text: string;
-    try {
-      text = await file.text();
-    } catch {
-      return; // unreadable: the page stays as it was
-    }
+    const text = chosen.text;
     const vars = this.common.rootServiceVars;
     const check = checkReturnText(text, this.live.itrString, vars.assessmentYear);
     if (!check.ok) {

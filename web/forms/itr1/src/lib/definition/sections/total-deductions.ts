@@ -175,24 +175,24 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
             EligibleDonationAmt |  | i | amt |  |  |  |  | Eligible amount of donation
         Total_Donations | NA | o |  |  |  |  |  | Total donations
           Don100Percent | =Schedule80G.Don100Percent | o |  |  |  |  |  | Donations entitled for 100% deduction without qualifying limit
-            TotDonDon100PercentCash |  | i | amt |  |  |  |  | Total donation in cash
-            TotDonDon100PercentOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
-            TotDonDon100Percent |  | i | amt |  |  |  |  | Total donation
+            TotDon100PercentCash |  | i | amt |  |  |  |  | Total donation in cash
+            TotDon100PercentOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
+            TotDon100Percent |  | i | amt |  |  |  |  | Total donation
             TotEligibleDon100Percent |  | i | amt |  |  |  |  | Total eligible amount of donation
           Don50PercentNoApprReqd | =Schedule80G.Don50PercentNoApprReqd | o |  |  |  |  |  | Donations entitled for 50% deduction without qualifying limit
-            TotDonDon50PercentNoApprReqdCash |  | i | amt |  |  |  |  | Total donation in cash
-            TotDonDon50PercentNoApprReqdOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
-            TotDonDon50PercentNoApprReqd |  | i | amt |  |  |  |  | Total donation
+            TotDon50PercentNoApprReqdCash |  | i | amt |  |  |  |  | Total donation in cash
+            TotDon50PercentNoApprReqdOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
+            TotDon50PercentNoApprReqd |  | i | amt |  |  |  |  | Total donation
             TotEligibleDon50Percent |  | i | amt |  |  |  |  | Total eligible amount of donation
           Don100PercentApprReqd | =Schedule80G.Don100PercentApprReqd | o |  |  |  |  |  | Donations entitled for 100% deduction subject to qualifying limit
-            TotDonDon100PercentApprReqdCash |  | i | amt |  |  |  |  | Total donation in cash
-            TotDonDon100PercentApprReqdOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
-            TotDonDon100PercentApprReqd |  | i | amt |  |  |  |  | Total donation
+            TotDon100PercentApprReqdCash |  | i | amt |  |  |  |  | Total donation in cash
+            TotDon100PercentApprReqdOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
+            TotDon100PercentApprReqd |  | i | amt |  |  |  |  | Total donation
             TotEligibleDon100PercentApprReqd |  | i | amt |  |  |  |  | Total eligible amount of donation
           Don50PercentApprReqd | =Schedule80G.Don50PercentApprReqd | o |  |  |  |  |  | Donations entitled for 50% deduction subject to qualifying limit
-            TotDonDon50PercentApprReqdCash |  | i | amt |  |  |  |  | Total donation in cash
-            TotDonDon50PercentApprReqdOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
-            TotDonDon50PercentApprReqd |  | i | amt |  |  |  |  | Total donation
+            TotDon50PercentApprReqdCash |  | i | amt |  |  |  |  | Total donation in cash
+            TotDon50PercentApprReqdOtherMode |  | i | amt |  |  |  |  | Total donation in other mode
+            TotDon50PercentApprReqd |  | i | amt |  |  |  |  | Total donation
             TotEligibleDon50PercentApprReqd |  | i | amt |  |  |  |  | Total eligible amount of donation
           AllDonationsTotal | NA | o |  |  |  |  |  | Total of all donations
             TotalDonationsUs80GCash | =Schedule80G.TotalDonationsUs80GCash | i | amt |  |  |  |  | Total donations in cash

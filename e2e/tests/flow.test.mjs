@@ -1,0 +1,166 @@
+// The filing flow after the schedules in the real window, on the fixture form
+// that a test-started host mounts in place of ITR-1: a schedule filled and
+// confirmed, a bank account added, the verification, the internal validation
+// listing an error and then passing, the sealed export in Downloads and the
+// PDF preview saved.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createHmac } from 'node:crypto';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+import settings from '../lib/settings.mjs';
+
+const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
+const SUMMARY = '#/foreturns-ay26/fo-orvane-form1/fo-schedules-summary';
+
+const hash = (wd) => wd.execute('return location.hash');
+const atRoute = (wd, route) => wd.waitFor(async () => (await hash(wd)).startsWith(route), { what: route, timeout: 15000 });
+
+// Sets a field as a user would leave it: value, then its change event.
+const setField = (wd, id, value) =>
+  wd.execute(
+    `const el = document.getElementById(arguments[0]);
+     if (!el) return false;
+     el.value = arguments[1];
+     el.dispatchEvent(new Event('change', { bubbles: true }));
+     return true;`,
+    [id, value],
+  );
+
+const clickCss = async (wd, css) => wd.click(await wd.waitFor(async () => (await wd.findAll(css))[0], { what: css }));
+
+const waitFile = (dir, re, what) =>
+  new Promise((res, rej) => {
+    const end = Date.now() + 20000;
+    const tick = () => {
+      const f = readdirSync(dir).find((n) => re.test(n));
+      if (f) return res(f);
+      if (Date.now() > end) return rej(new Error(`no ${what} in ${dir}: ${readdirSync(dir).join(', ')}`));
+      setTimeout(tick, 100);
+    };
+    tick();
+  });
+
+function digestOf(text) {
+  const key = Buffer.from(settings.digestKey, 'utf8');
+  let h = createHmac('sha256', key).update(Buffer.from(text, 'utf8')).digest();
+  for (let i = 0; i < Number(settings.digestIteration); i++) h = createHmac('sha256', key).update(h).digest();
+  return h.toString('base64');
+}
+
+async function verifyAndValidate(wd) {
+  await clickCss(wd, '#proceed_verification');
+  await atRoute(wd, '#/foreturns-ay26/fo-orvane-shared/fo-preview-submit-form');
+  await wd.waitFor(async () => (await wd.findAll('select[name="Verification.Capacity"] option')).length === 3, { what: 'capacities' });
+  await setField(wd, 'Verification.Capacity', 'S');
+  await setField(wd, 'Verification.Declaration.AssesseeVerName', 'Asha Rao');
+  await setField(wd, 'Verification.Declaration.FatherName', 'Ravi Rao');
+  await setField(wd, 'Verification.Declaration.AssesseeVerPAN', 'ABCDE1234F');
+  await setField(wd, 'Verification.Place', 'Pune');
+  await clickCss(wd, '#declaration_tick');
+  await clickCss(wd, '#proceed_to_validation');
+  await atRoute(wd, '#/foreturns-ay26/fo-orvane-shared/fo-internal-validation');
+}
+
+test('schedule, bank account, verification, validation, export and PDF preview on the fixture form', async () => {
+  const inst = freshInstall({ env: 'development' });
+  try {
+    await withApp(
+      inst,
+      async (wd) => {
+        await atRoute(wd, HOME);
+        await wd.execute(`location.hash = arguments[0]`, [SUMMARY]);
+        await atRoute(wd, SUMMARY);
+        assert.equal(await wd.waitForText('.schedule-tile .tile-state'), 'Not confirmed');
+
+        // The schedule: an amount above 50000 without its note.
+        await clickCss(wd, '.schedule-tile .open-tile');
+        await atRoute(wd, '#/foreturns-ay26/fo-orvane-form1/income_details');
+        await wd.waitFor(() => setField(wd, 'Income_Details.Amount', '60000'), { what: 'amount field' });
+        await clickCss(wd, '#income_save');
+        await atRoute(wd, SUMMARY);
+        assert.equal(await wd.waitForText('.schedule-tile .tile-state'), 'Confirmed');
+
+        // A bank account through the panel; the card shows it masked.
+        await clickCss(wd, '#open_bank');
+        await atRoute(wd, '#/foreturns-ay26/fo-orvane-form1/personal_information');
+        await clickCss(wd, '#add_bank_account');
+        const acc = 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0';
+        await atRoute(wd, `#/foreturns-ay26/fo-orvane-form1/personal_information/bank_details-bankaccountdtls-addtnlbankdetails/${acc}`);
+        assert.equal(await wd.waitForText('.bank-account-page h1'), 'Add Bank Account');
+        await wd.waitFor(() => setField(wd, `${acc}.IFSCCode`, 'SBIN0001234'), { what: 'IFSC field' });
+        await setField(wd, `${acc}.BankName`, 'State Bank');
+        await setField(wd, `${acc}.BankAccountNo`, '123456789012');
+        await setField(wd, `${acc}.AccountType`, 'SB');
+        await clickCss(wd, '#bank_save');
+        await atRoute(wd, '#/foreturns-ay26/fo-orvane-form1/personal_information');
+        assert.equal(await wd.waitForText('.bank-card .account-no'), 'xxxx xxxx 9012');
+        await clickCss(wd, '#personal_back');
+        await atRoute(wd, SUMMARY);
+
+        // The validation lists the missing note; its row leads to the schedule.
+        await verifyAndValidate(wd);
+        assert.equal(await wd.waitForText('.error-count'), '1 Error(s) found');
+        assert.equal(await wd.waitForText('.validation-row .error-link'), 'A note is needed for an amount above 50000');
+        assert.equal((await wd.findAll('#validation_preview')).length, 0);
+        await clickCss(wd, '.validation-row .field-link');
+        await atRoute(wd, '#/foreturns-ay26/fo-orvane-form1/income_details');
+        await wd.waitFor(() => setField(wd, 'Income_Details.Note', 'bonus'), { what: 'note field' });
+        await clickCss(wd, '#income_save');
+        await atRoute(wd, SUMMARY);
+        await verifyAndValidate(wd);
+        assert.equal(await wd.waitForText('#validation_success h2'), 'Validation successful!');
+
+        // The export: sealed, creation block first, named from the date's fields.
+        await clickCss(wd, '#download_json');
+        const name = await waitFile(inst.downloads, /\.json$/, 'exported return');
+        assert.match(name, /^ABCDE1234F_upload_2026-27\d{1,2}-\d{1,2}-\d{4}--\d{1,2}-\d{2}-\d{2}-(AM|PM)\.json$/);
+        const text = readFileSync(join(inst.downloads, name), 'utf8');
+        const doc = JSON.parse(text);
+        const part = doc.ITR.ITR1;
+        assert.equal(Object.keys(part)[0], 'CreationInfo');
+        assert.equal(part.CreationInfo.SWCreatedBy, settings.softwareId);
+        assert.equal(part.IncomeDetails.Amount, 60000);
+        assert.equal(part.IncomeDetails.Note, 'bonus');
+        assert.equal(part.Refund.BankAccountDtls.AddtnlBankDetails[0].BankAccountNo, '123456789012');
+        const digest = part.CreationInfo.Digest;
+        assert.equal(digestOf(text.replace(`"Digest":"${digest}"`, '"Digest":"-"')), digest);
+
+        // The preview page: one tab for the schedule, one for the verification; the PDF saved.
+        await clickCss(wd, '#validation_preview');
+        await atRoute(wd, '#/foreturns-ay26/fo-orvane-shared/fo-pdf-preview');
+        await wd.waitFor(async () => (await wd.findAll('.preview-tab')).length === 2, { what: 'two tabs' });
+        assert.equal(await wd.waitForText('.pv-amount'), '60000');
+        assert.equal((await wd.findAll('#preview_header')).length, 1);
+        await clickCss(wd, '.verification-tab');
+        assert.match(await wd.waitForText('#preview_verification .declaration'), /^I, Asha Rao, Son\/Daughter of Ravi Rao, /);
+        assert.equal((await wd.findAll('#preview_header')).length, 0);
+        await clickCss(wd, '#download_preview');
+        const pdf = await waitFile(inst.downloads, /^ITR1-Preview\.pdf$/, 'preview PDF');
+        assert.equal(readFileSync(join(inst.downloads, pdf)).subarray(0, 5).toString(), '%PDF-');
+        // The success toast shows the path the host wrote.
+        await wd.waitFor(async () => (await wd.execute('return document.body.innerText')).includes(join(inst.downloads, 'ITR1-Preview.pdf')), { what: 'toast with the path' });
+      },
+      { env: { ORVANE_TEST_FIXTURE_FORMS: '1' } },
+    );
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('without the test switch the ITR-1 route stays the real form', async () => {
+  const inst = freshInstall({ env: 'development' });
+  try {
+    await withApp(inst, async (wd) => {
+      await atRoute(wd, HOME);
+      await wd.execute(`location.hash = arguments[0]`, [SUMMARY]);
+      await atRoute(wd, SUMMARY);
+      await new Promise((r) => setTimeout(r, 1500));
+      assert.equal(await wd.execute('return window.orvaneTestForms === undefined'), true);
+      assert.equal((await wd.findAll('lib-fixture-summary')).length, 0);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});

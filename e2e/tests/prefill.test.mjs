@@ -1,0 +1,88 @@
+// Imports in the real window: a return file is kept as a draft at once, listed
+// under drafts and opened in its form by Edit; a pre-fill file is shown and
+// kept as the pre-fill draft.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+import { HOME, atRoute, chooseMode, click, enabled, openTab } from '../lib/pages.mjs';
+
+const PAN = 'ABCDE1234F';
+
+// The file chooser's answer, as the page's change handler receives it.
+const choose = (wd, css, name, text) => wd.execute(`
+  const input = document.querySelector(arguments[0]);
+  const dt = new DataTransfer();
+  dt.items.add(new File([arguments[2]], arguments[1], { type: 'application/json' }));
+  input.files = dt.files;
+  input.dispatchEvent(new Event('change'));`, [css, name, text]);
+
+const itr1 = {
+  ITR: { ITR1: {
+    CreationInfo: { SWVersionNo: '1.0' },
+    Form_ITR1: { FormName: 'ITR-1', AssessmentYear: '2026' },
+    PersonalInfo: { PAN, AssesseeName: { FirstName: 'Asha', SurNameOrOrgName: 'Rao' } },
+  } },
+};
+
+test('an imported return file is listed under drafts and Edit opens its form in the import mode', async () => {
+  const inst = freshInstall({ env: 'development' });
+  try {
+    await withApp(inst, async (wd) => {
+      await chooseMode(wd, 'import_json');
+      await atRoute(wd, '/fo-upload-itr-json');
+      await choose(wd, '#itr-json-file', 'broken.json', '{"ITR":');
+      assert.match(await wd.waitForText('#import-error'), /not a JSON file/);
+      await choose(wd, '#itr-json-file', 'itr1.json', JSON.stringify(itr1));
+      assert.match(await wd.waitForText('#import-success'), /Imported online downloaded draft JSON file successfully/);
+      await enabled(wd, '#import-proceed');
+    });
+    await withApp(inst, async (wd) => {
+      await atRoute(wd, HOME);
+      await openTab(wd, 1);
+      await wd.waitFor(async () => (await wd.findAll('.draft-card')).length === 1, { what: 'one draft card' });
+      assert.equal(await wd.waitForText('.draft-card .pan'), PAN);
+      assert.equal(await wd.waitForText('.draft-card .name'), 'Asha Rao');
+      await click(wd, '.draft-card .edit-draft');
+      await atRoute(wd, '/fo-orvane-form1/fo-schedules-summary');
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('an imported pre-fill file of the entered PAN is shown and kept as its draft; another PAN raises the mismatch', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const doc = { personalInfo: { pan: PAN, assesseeName: { firstName: 'Asha', middleName: 'K', surNameOrOrgName: 'Rao' } } };
+  try {
+    await withApp(inst, async (wd) => {
+      await chooseMode(wd, 'import_prefill');
+      await atRoute(wd, '/fo-prefill-pan-ay');
+      await wd.type(await wd.find('#prefill-pan'), PAN);
+      await wd.execute('document.querySelector("#prefill-pan").blur()');
+      await enabled(wd, '#prefill-proceed');
+      await click(wd, '#prefill-proceed');
+      await atRoute(wd, '/fo-upload-prefill-json');
+      await choose(wd, '#prefill-json-file', 'other.json', JSON.stringify({ personalInfo: { pan: 'ZZZZZ9999Z' } }));
+      await wd.waitForText('#pan-mismatch-dialog');
+      assert.match(await wd.waitForText('#pan-mismatch-dialog'), /PAN mismatch!/);
+      await click(wd, '#pan-mismatch-close');
+      await wd.waitFor(async () => (await wd.findAll('#pan-mismatch-dialog')).length === 0, { what: 'dialog closed' });
+      await choose(wd, '#prefill-json-file', 'mine.json', JSON.stringify(doc));
+      assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
+      await enabled(wd, '#prefill-import-proceed');
+      await click(wd, '#prefill-import-proceed');
+      await atRoute(wd, '/fo-prefilled-data-display');
+      assert.equal(await wd.waitForText('#prefill-display-pan'), PAN);
+      assert.equal(await wd.waitForText('#prefill-display-name'), 'Asha K Rao');
+      assert.equal(await wd.waitForText('#prefill-display-mode'), 'The imported pre-filled json');
+    });
+    await withApp(inst, async (wd) => {
+      await atRoute(wd, HOME);
+      await openTab(wd, 2);
+      await wd.waitFor(async () => (await wd.findAll('.prefill-card')).length === 1, { what: 'one pre-fill card' });
+      assert.equal(await wd.waitForText('.prefill-card .pan'), PAN);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});

@@ -1,0 +1,75 @@
+// Helpers of the field checks: messages found by their text in the field
+// table, the cells of a check's own row, and the merging of several checks
+// on one field.
+import { getMapKey, type RuleVerdict } from '../engine-api';
+import { err, getError, num, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+
+/** Message number (from 1) of `text` among the field's errors or warnings; throws when it is missing. */
+function messageNumber(ctx: ITR1RuleContext, id: string, text: string, kind: 'error' | 'warning'): number {
+  const key = getMapKey(id);
+  const meta = ctx.fields.get(key);
+  const list = kind === 'error' ? meta?.ErrorMessages.validation : meta?.WarningMessages;
+  const i = list ? list.indexOf(text) : -1;
+  if (i < 0) throw new Error(`no ${kind} "${text}" for ${key}`);
+  return i + 1;
+}
+
+/** Verdicts and save errors by message text. */
+export function messagesOf(ctx: ITR1RuleContext) {
+  return {
+    error: (id: string, text: string): RuleVerdict => err(id, messageNumber(ctx, id, text, 'error')),
+    warning: (id: string, text: string): RuleVerdict => warn(id, messageNumber(ctx, id, text, 'warning')),
+    saveError: (id: string, text: string): string => getError(id, messageNumber(ctx, id, text, 'error')),
+  };
+}
+
+/** The row prefix of a cell id inside `table` ("T.2.X" -> "T.2"), or undefined. */
+export function rowPrefix(id: string, table: string): string | undefined {
+  const m = new RegExp(`^(${table.replace(/\./g, '\\.')}\\.(\\d+))(\\.|$)`).exec(id);
+  return m ? m[1] : undefined;
+}
+
+/** The row index of a cell id inside `table`, or -1. */
+export function rowIndex(id: string, table: string): number {
+  const m = new RegExp(`^${table.replace(/\./g, '\\.')}\\.(\\d+)(\\.|$)`).exec(id);
+  return m ? Number(m[1]) : -1;
+}
+
+/** Reads of one check's field: the data, a number and a text of another field. */
+export function readers(ctx: ITR1RuleContext) {
+  return {
+    n: (id: string) => num(ctx.getData(id)),
+    s: (id: string) => str(ctx.getData(id)),
+    rows: (id: string): Array<Record<string, unknown>> => {
+      const v = ctx.getData(id);
+      return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
+    },
+  };
+}
+
+/** Several checks of one field: the first verdict or save error wins; other rules: the later one. */
+export function mergeOverrides(a: RuleOverrides | undefined, b: RuleOverrides | undefined): RuleOverrides {
+  if (!a) return b ?? {};
+  if (!b) return a;
+  const out: RuleOverrides = { ...a, ...b };
+  // Shown and editable only where every part allows it.
+  for (const k of ['isAvailable', 'isEditable'] as const) {
+    const [x, y] = [a[k], b[k]];
+    if (x && y) out[k] = (e) => !!x(e) && !!y(e);
+  }
+  if (a.checks && b.checks) {
+    const [x, y] = [a.checks, b.checks];
+    out.checks = (e) => x(e) ?? y(e);
+  }
+  if (a.saveValidation && b.saveValidation) {
+    const [x, y] = [a.saveValidation, b.saveValidation];
+    out.saveValidation = (e) => x(e) || y(e);
+  }
+  return out;
+}
+
+export function mergeAll(...maps: Array<Record<string, RuleOverrides>>): Record<string, RuleOverrides> {
+  const out: Record<string, RuleOverrides> = {};
+  for (const m of maps) for (const [k, o] of Object.entries(m)) out[k] = mergeOverrides(out[k], o);
+  return out;
+}

@@ -1,0 +1,69 @@
+// Which deduction sections a return shows and lets the user fill: the new
+// regime keeps only 80CCD(2) and 80CCH; 80TTA and 80TTB go by age; 80EEA
+// gives way to 80EE; 80CCD(2) and 80CCH go by the nature of employment.
+import { flatten, parseSection } from '../definition/table-format';
+import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
+import { ID } from './ids';
+import { SECTION_FIELDS } from './deduction-rules';
+import { readers } from './check-kit';
+import type { ITR1RuleContext, RuleOverrides } from './rule-kit';
+import { CLAIM_FORMULAS } from './claims';
+import { ITR1_FORMULA_BY_ID } from './compute';
+import { ROW_GROUPS } from './rows';
+
+// From the table itself: the field table is built from what this module declares.
+const FIELD_IDS = flatten(parseSection(TABLE_Total_Deductions, 'Total_Deductions')).map((f) => f.id);
+// Born after this day: below 60 at the end of the year.
+const SENIOR_BORN_BY = '1966-04-01';
+const BOTH_REGIMES = ['80CCD2', '80CCH'];
+const NO_EMPLOYER_PENSION = ['PE', 'PESG', 'PEPS', 'PEO', 'NA'];
+// Display copies that show 0 under the new regime rather than disappear.
+const SHOWN_AS_ZERO = /^Total_Deductions\.ScheduleVIA\.Sec80G\.TotEligibleDon\w+_Dummy1$/;
+
+/** The deduction section a field belongs to ("80C" for Sec80C...; the PRAN rows go with 80CCD(1)). */
+export function sectionOfField(id: string): string | undefined {
+  const m = /^Total_Deductions\.ScheduleVIA\.(Sec([0-9A-Z]+)|PRANNum)(\.|$)/.exec(id);
+  if (!m) return undefined;
+  return m[1] === 'PRANNum' ? '80CCD1' : m[2];
+}
+
+export const DEDUCTION_AVAILABILITY_READS: Record<string, readonly string[]> = Object.fromEntries(
+  FIELD_IDS
+    .filter((id) => sectionOfField(id) !== undefined)
+    .map((id) => [id, [ID.regime, ID.dob, ID.employerCategory, SECTION_FIELDS['80EE'].allowed, SECTION_FIELDS['80EEA'].allowed, SECTION_FIELDS['80EEA'].claimed, SECTION_FIELDS['80EE'].claimed]]),
+);
+
+export function deductionAvailability(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+  const { n, s } = readers(ctx);
+  const below60 = () => s(ID.dob) > SENIOR_BORN_BY;
+  const oldRegimeOnly = () => s(ID.regime) !== 'N';
+  const more: Record<string, () => boolean> = {
+    '80TTA': below60,
+    '80TTB': () => !below60(),
+    '80EEA': () => n(SECTION_FIELDS['80EE'].allowed) <= 0,
+  };
+  const above0 = (sec: '80EE' | '80EEA') => n(SECTION_FIELDS[sec].claimed) > 0 || n(SECTION_FIELDS[sec].allowed) > 0;
+  const editable: Record<string, () => boolean> = {
+    '80EE': () => oldRegimeOnly() && !above0('80EEA'),
+    '80EEA': () => oldRegimeOnly() && !above0('80EE'),
+    '80E': oldRegimeOnly,
+    '80CCD2': () => !NO_EMPLOYER_PENSION.includes(s(ID.employerCategory)),
+    '80CCH': () => s(ID.employerCategory) === 'CGOV' && s(ID.dob) >= '1999-03-31' && s(ID.dob) <= '2009-04-01',
+  };
+  const typedClaims = new Set(CLAIM_FORMULAS.map(([id]) => id));
+  const computed = new Set([...ITR1_FORMULA_BY_ID.keys(), ...ROW_GROUPS.flatMap((g) => g.outputs.map(([k]) => k))].filter((k) => !typedClaims.has(k)));
+  const out: Record<string, RuleOverrides> = {};
+  for (const id of FIELD_IDS) {
+    const sec = sectionOfField(id);
+    if (!sec) continue;
+    const o: RuleOverrides = {};
+    if (!BOTH_REGIMES.includes(sec) && !SHOWN_AS_ZERO.test(id)) {
+      const extra = more[sec];
+      o.isAvailable = extra ? () => oldRegimeOnly() && extra() : oldRegimeOnly;
+    }
+    // Computed amounts stay locked; what is typed follows its section.
+    if (editable[sec] && !computed.has(id)) o.isEditable = editable[sec];
+    if (Object.keys(o).length) out[id] = o;
+  }
+  return out;
+}

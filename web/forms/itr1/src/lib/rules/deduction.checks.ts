@@ -1,0 +1,260 @@
+// Change and save checks of the deductions section and its donation
+// schedules: 80D premiums, 80DD and 80U, 80DDB, 80GG, the loan tables of
+// 80E to 80EEB and their tie to the 24(b) loans, 80G, 80GGA and 80GGC; and
+// the relief under section 89.
+import { ID } from './ids';
+import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
+import { TYPED_CLAIMS } from './claims';
+import { PREMIUM_TABLES, T } from './check-texts';
+import { messagesOf, readers, rowIndex, rowPrefix } from './check-kit';
+import { num, str, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { rowValue as valueAt } from './values';
+
+const V = ID.via;
+const PAN = 'Personal_Information.Profile.PAN';
+const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
+const VERIFIER_PAN = 'Verification.Declaration.AssesseeVerPAN';
+/** A donee PAN that may appear in several rows and types (a fund the form lists by this PAN). */
+export const SHARED_DONEE_PAN = 'AAAAR1077P';
+const G80 = DONATION_IDS.g80Rows + '.';
+const GGA = DONATION_IDS.ggaRows + '.';
+const GGC = DONATION_IDS.ggcRows + '.';
+const DD = V + 'Sec80DD.Schedule80DD.';
+const U = V + 'Sec80U.Schedule80U.';
+const HP_LOANS = 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls';
+const HP_INTEREST = 'Rentdetails.ScheduleUs24B.TotalInterestUs24B';
+const PRAN_ROWS = V + 'PRANNum.PRANNumDtls';
+
+const loanTable = (s: string) => `${V}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
+const LOAN_RULES = [
+  { s: '80E', from: '', to: '2026-03-31', date: T.eLoanDate, loan: T.eLoan, interest: T.eInterest },
+  { s: '80EE', from: '2016-04-01', to: '2017-03-31', date: T.eeLoanDate, loan: T.eeLoan, interest: T.eeInterest },
+  { s: '80EEA', from: '2019-04-01', to: '2022-03-31', date: T.eeaLoanDate, loan: T.eeaLoan, interest: T.eeaInterest },
+  { s: '80EEB', from: '2019-04-01', to: '2023-03-31', date: T.eebLoanDate, loan: T.eebLoan, interest: T.eebInterest },
+] as const;
+// The loan fields that must match a 24(b) loan when 80EE or 80EEA is claimed beside it.
+const SAME_LOAN_FIELDS = ['LoanAccNoOfBankOrInstnRefNo', 'BankOrInstnName', 'DateofLoan', 'TotalLoanAmt'];
+
+export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
+  [DD + 'DependentPan']: [PAN],
+  [DD + 'DependentAadhaar']: [AADHAAR],
+  [DD + 'Form10IAAckNum']: [U + 'Form10IAAckNum', DD + 'TypeOfDisability'],
+  [U + 'Form10IAAckNum']: [DD + 'Form10IAAckNum', U + 'TypeOfDisability'],
+  [V + 'Sec80DDB.NameOfSpecDisease80DDB']: [V + 'Sec80DDB.Section80DDBUsrType'],
+  [V + 'Sec80GG.UsrSection80GG']: [ID.allowances + '.SalNatureDesc'],
+  [V + 'Sec80GG.Form10BAAckNum']: [V + 'Sec80GG.UsrSection80GG'],
+  [V + 'Sec80EEA.Schedule80EEA.PropStmpDtyVal']: [loanTable('80EEA')],
+  ...Object.fromEntries(
+    (['80EE', '80EEA'] as const).map((s) => [
+      `${V}Sec${s}.Schedule${s}.TotalInterestPaid`,
+      [ID.properties + '.' + HP_INTEREST, loanTable(s === '80EE' ? '80EEA' : '80EE')],
+    ]),
+  ),
+  [G80 + 'DoneePAN']: [PAN, VERIFIER_PAN, G80 + 'DonationType_Dummy1', G80 + 'ArnNbr'],
+  [G80 + 'GrpAmt.DonationAmtCash']: [G80 + 'DoneePAN', G80 + 'GrpAmt.DonationAmtOtherMode'],
+  [G80 + 'GrpAmt.DonationAmt']: [G80 + 'GrpAmt.DonationAmtCash', G80 + 'GrpAmt.DonationAmtOtherMode'],
+  [GGA + 'DoneePAN']: [PAN, VERIFIER_PAN],
+  [GGA + 'Grp2.DonationAmtCash']: [GGA + 'Grp2.DonationAmtOtherMode'],
+  [GGA + 'Grp2.DonationAmtOtherMode']: [GGA + 'Grp2.DonationAmtCash'],
+  [GGC + 'PoliticalPartyPAN']: [PAN, VERIFIER_PAN, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'PoliticalPartyName']: [GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'TransactionRefNum']: [GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'IFSCCode']: [GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'ContributionAmountGrp.DonationAmtCash']: [GGC + 'ContributionAmountGrp.DonationAmtOtherMode'],
+  [GGC + 'ContributionAmountGrp.DonationAmtOtherMode']: [GGC + 'ContributionAmountGrp.DonationAmtCash'],
+  [G80 + 'ArnNbr']: [G80 + 'DonationType_Dummy1'],
+  [G80 + 'GrpAmt.DonationAmtOtherMode']: [G80 + 'GrpAmt.DonationAmtCash'],
+  [G80 + 'GrpAmt.TransactionRefNum']: [G80 + 'GrpAmt.DonationAmtOtherMode'],
+  [G80 + 'GrpAmt.IFSCCode']: [G80 + 'GrpAmt.DonationAmtOtherMode'],
+  [PRAN_ROWS]: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
+  [PRAN_ROWS + '.PRANNum']: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
+};
+
+export function deductionChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+  const m = messagesOf(ctx);
+  const { n, s, rows } = readers(ctx);
+  const out: Record<string, RuleOverrides> = {};
+  const isSelf = (pan: string) => pan !== '' && (pan === s(PAN) || pan === s(VERIFIER_PAN));
+
+  for (const [table, sl] of PREMIUM_TABLES) {
+    out[table + '.HealthInsAmt'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, T.premium(sl)) : undefined) };
+  }
+
+  // 80DD and 80U: the dependant is not the taxpayer; one Form 10IA each.
+  out[DD + 'DependentPan'] = { checks: (e) => (str(e.value) === s(PAN) ? m.error(e.name, T.dependentPan) : undefined) };
+  out[DD + 'DependentAadhaar'] = { checks: (e) => (str(e.value) === s(AADHAAR) ? m.error(e.name, T.dependentAadhaar) : undefined) };
+  for (const [own, other] of [[DD, U], [U, DD]] as const) {
+    out[own + 'Form10IAAckNum'] = {
+      checks: (e) => (str(e.value) === s(other + 'Form10IAAckNum') ? m.error(e.name, T.ack10IASame) : undefined),
+      saveValidation: (e) => (str(e.value) !== '' && s(own + 'TypeOfDisability') === '2' ? m.saveError(e.name, T.ack10IAType) : ''),
+    };
+  }
+  out[V + 'Sec80DDB.NameOfSpecDisease80DDB'] = {
+    saveValidation: (e) => (str(e.value) !== '' && s(V + 'Sec80DDB.Section80DDBUsrType') === '' ? m.saveError(e.name, T.ddbDetails) : ''),
+  };
+  out[V + 'Sec80GG.UsrSection80GG'] = {
+    checks: (e) =>
+      num(e.value) > 0 && rows(ID.allowances).some((r) => str(r['SalNatureDesc']) === '10(13A)') ? m.warning(e.name, T.ggHra) : undefined,
+  };
+  out[V + 'Sec80GG.Form10BAAckNum'] = {
+    saveValidation: (e) => (str(e.value) !== '' && n(V + 'Sec80GG.UsrSection80GG') === 0 ? m.saveError(e.name, T.gg10BA) : ''),
+  };
+
+  // Loan tables.
+  for (const r of LOAN_RULES) {
+    out[loanTable(r.s) + '.DateofLoan'] = {
+      checks: (e) => {
+        const d = str(e.value);
+        return d > r.to || (r.from !== '' && d < r.from) ? m.error(e.name, r.date) : undefined;
+      },
+    };
+    out[loanTable(r.s) + '.TotalLoanAmt'] = {
+      checks: (e) => {
+        if (num(e.value) <= 0) return m.error(e.name, r.loan);
+        return r.s === '80EE' && num(e.value) > 3500000 ? m.error(e.name, T.eeLoanCap) : undefined;
+      },
+    };
+    out[loanTable(r.s) + '.InterestPaid'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, r.interest) : undefined) };
+  }
+  out[V + 'Sec80EEA.Schedule80EEA.PropStmpDtyVal'] = {
+    checks: (e) => {
+      if (num(e.value) > 4500000) return m.error(e.name, T.stampCap);
+      return num(e.value) > 0 && rows(loanTable('80EEA')).length === 0 ? m.error(e.name, T.stampNoLoan) : undefined;
+    },
+  };
+  // 80EE and 80EEA come after the 24(b) limit: the same loans as in house property.
+  for (const [own, other, same, plain] of [
+    ['80EE', '80EEA', T.ee24bSame, T.ee24b],
+    ['80EEA', '80EE', T.eea24bSame, T.eea24b],
+  ] as const) {
+    const properties = () => rows(ID.properties);
+    const with24b = () => properties().filter((p) => num(valueAt(p, HP_INTEREST)) > 0);
+    out[`${V}Sec${own}.Schedule${own}.TotalInterestPaid`] = {
+      checks: (e) => (num(e.value) > 0 && with24b().length === 0 ? m.error(e.name, plain) : undefined),
+      saveValidation: (e) => {
+        const mine = rows(loanTable(own));
+        if (rows(loanTable(other)).length > 0 || mine.length === 0) return '';
+        if (with24b().length === 0) return m.saveError(e.name, plain);
+        const hpLoans = properties().flatMap((p) => {
+          const l = valueAt(p, HP_LOANS);
+          return Array.isArray(l) ? (l as Array<Record<string, unknown>>) : [];
+        });
+        const matched = mine.every((row) =>
+          SAME_LOAN_FIELDS.every((f) => hpLoans.some((l) => str(l[f]) !== '' && str(l[f]) === str(row[f]))),
+        );
+        return matched ? '' : m.saveError(e.name, same);
+      },
+    };
+  }
+
+  // 80G: each donee once per type (and per ARN for 50Y); cash once per donee.
+  out[G80 + 'DoneePAN'] = {
+    checks: (e) => {
+      const pan = str(e.value);
+      if (isSelf(pan)) return m.error(e.name, T.doneeSelf);
+      if (pan === SHARED_DONEE_PAN) return undefined;
+      const at = rowIndex(e.name, DONATION_IDS.g80Rows);
+      const list = rows(DONATION_IDS.g80Rows);
+      const mine = list[at] ?? {};
+      const type = str(mine['DonationType_Dummy1']);
+      const others = list.filter((r, i) => i !== at && str(r['DoneePAN']) === pan);
+      if (type === '50Y') {
+        return others.some((r) => str(r['ArnNbr']) === str(mine['ArnNbr'])) ? m.error(e.name, T.doneeArn) : undefined;
+      }
+      return others.some((r) => str(r['DonationType_Dummy1']) !== type) ? m.error(e.name, T.doneeType) : undefined;
+    },
+  };
+  const cashOf = (r: Record<string, unknown>) => num(valueAt(r, 'GrpAmt.DonationAmtCash'));
+  out[G80 + 'GrpAmt.DonationAmtCash'] = {
+    checks: (e) => {
+      if (num(e.value) <= 0) return undefined;
+      const at = rowIndex(e.name, DONATION_IDS.g80Rows);
+      const list = rows(DONATION_IDS.g80Rows);
+      const pan = str(list[at]?.['DoneePAN']);
+      if (pan === '' || pan === SHARED_DONEE_PAN) return undefined;
+      return list.some((r, i) => i !== at && str(r['DoneePAN']) === pan && cashOf(r) > 0) ? m.error(e.name, T.doneeCash) : undefined;
+    },
+  };
+  out[G80 + 'GrpAmt.DonationAmt'] = {
+    saveValidation: (e) => {
+      const row = rowPrefix(e.name, DONATION_IDS.g80Rows);
+      if (!row) return '';
+      return n(`${row}.GrpAmt.DonationAmtCash`) === 0 && n(`${row}.GrpAmt.DonationAmtOtherMode`) === 0 ? m.saveError(e.name, T.donationNone) : '';
+    },
+  };
+  out[G80 + 'GrpAmt.IFSCCode'] = { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(e.name, T.ifscBank) : undefined) };
+
+  // 80GGA.
+  out[GGA + 'DoneePAN'] = {
+    checks: (e) => {
+      const pan = str(e.value);
+      if (isSelf(pan)) return m.error(e.name, T.doneeSelf);
+      const at = rowIndex(e.name, DONATION_IDS.ggaRows);
+      return rows(DONATION_IDS.ggaRows).some((r, i) => i !== at && str(r['DoneePAN']) === pan) ? m.error(e.name, T.ggaDoneeTwice) : undefined;
+    },
+  };
+  for (const [own, other] of [['DonationAmtCash', 'DonationAmtOtherMode'], ['DonationAmtOtherMode', 'DonationAmtCash']] as const) {
+    out[GGA + 'Grp2.' + own] = {
+      checks: (e) => {
+        const row = rowPrefix(e.name, DONATION_IDS.ggaRows);
+        return row && num(e.value) === 0 && n(`${row}.Grp2.${other}`) === 0 ? m.error(e.name, T.donationNone) : undefined;
+      },
+    };
+  }
+  out[GGC + 'PoliticalPartyPAN'] = { checks: (e) => (isSelf(str(e.value)) ? m.error(e.name, T.partySelf) : undefined) };
+
+  // PRAN: asked for once a contribution to the pension scheme is claimed.
+  const pranAsked = () => n(V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE') > 0 || n(V + 'Sec80CCD1B.UsrSection80CCD1B') > 0;
+  out[PRAN_ROWS] = { isAvailable: pranAsked };
+  out[PRAN_ROWS + '.PRANNum'] = { isMandatory: pranAsked };
+
+  // Cash or other mode in a donation row: one locks the other; the bank details go with the other mode.
+  const inRow = (list: string, elem: { id: string; name: string }, rel: string) => {
+    const row = rowPrefix(elem.id || elem.name, list);
+    return row ? n(`${row}.${rel}`) : 0;
+  };
+  const g80Cash = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtCash');
+  const g80Other = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtOtherMode');
+  const g80Type = (e: { id: string; name: string }) => {
+    const row = rowPrefix(e.id || e.name, DONATION_IDS.g80Rows);
+    return row ? s(`${row}.DonationType_Dummy1`) : '';
+  };
+  out[G80 + 'ArnNbr'] = { isAvailable: (e) => g80Type(e) === '50Y', isMandatory: (e) => g80Type(e) === '50Y' };
+  out[G80 + 'GrpAmt.DonationAmtCash'] = {
+    ...out[G80 + 'GrpAmt.DonationAmtCash'],
+    isEditable: (e) => g80Other(e) <= 0,
+    isMandatory: (e) => {
+      const at = rowIndex(e.id || e.name, DONATION_IDS.g80Rows);
+      const cashElsewhere = rows(DONATION_IDS.g80Rows).some((r, i) => i !== at && cashOf(r) > 0);
+      return !cashElsewhere && g80Other(e) <= 0;
+    },
+  };
+  out[G80 + 'GrpAmt.DonationAmtOtherMode'] = { isEditable: (e) => g80Cash(e) <= 0, isMandatory: (e) => g80Cash(e) === 0 };
+  for (const k of ['GrpAmt.TransactionRefNum', 'GrpAmt.IFSCCode']) {
+    out[G80 + k] = { ...out[G80 + k], isEditable: (e) => g80Other(e) > 0, isMandatory: (e) => g80Other(e) > 0 };
+  }
+  for (const k of ['RelevantClauseUndrDedClaimed', 'NameOfDonee', 'DoneePAN', 'AddressDetail.AddrDetail', 'AddressDetail.CityOrTownOrDistrict',
+    'AddressDetail.StateCode', 'AddressDetail.PinCode', 'Grp2.DonationAmtCash', 'Grp2.DonationAmtOtherMode']) {
+    out[GGA + k] = { ...out[GGA + k], isMandatory: () => true };
+  }
+  const ggcCash = (e: { id: string; name: string }) => inRow(DONATION_IDS.ggcRows, e, 'ContributionAmountGrp.DonationAmtCash');
+  const ggcOther = (e: { id: string; name: string }) => inRow(DONATION_IDS.ggcRows, e, 'ContributionAmountGrp.DonationAmtOtherMode');
+  out[GGC + 'ContributionAmountGrp.DonationAmtCash'] = { isEditable: (e) => ggcOther(e) <= 0, isMandatory: (e) => ggcOther(e) <= 0 };
+  out[GGC + 'ContributionAmountGrp.DonationAmtOtherMode'] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcCash(e) <= 0 };
+  for (const k of ['PoliticalPartyName', 'PoliticalPartyPAN']) {
+    const either = (e: { id: string; name: string }) => ggcCash(e) > 0 || ggcOther(e) > 0;
+    out[GGC + k] = { ...out[GGC + k], isEditable: either, isMandatory: either };
+  }
+  for (const k of ['TransactionRefNum', 'IFSCCode']) {
+    out[GGC + k] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcOther(e) > 0 };
+  }
+  out[GGC + 'DonationDate'] = { isMandatory: () => true };
+
+  // A typed claim is remembered on save, to come back after its section was hidden (claims.ts).
+  const remember = (key: string) => ({ saveValidation: (e: { value: string }) => (ctx.globals.set(key, num(e.value)), '') });
+  for (const [section, key] of TYPED_CLAIMS) out[SECTION_FIELDS[section].claimed] = remember(key);
+  out[SECTION_FIELDS['80CCC'].claimed] = remember('Sec80CCC');
+
+  out[ID.relief89] = { checks: (e) => (num(e.value) > 0 ? m.warning(e.name, 'Please ensure to submit Form 10E.') : undefined) };
+  return out;
+}

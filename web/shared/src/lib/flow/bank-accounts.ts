@@ -1,0 +1,23 @@
+// The bank block's lists and the routes of their account pages.
+
+export const ADDTNL = 'AddtnlBankDetails';
+export const FOREIGN = 'ForeignBankDetails';
+
+export const bankListId = (name: string, list: string) => `${name}.BankAccountDtls.${list}`;
+
+/** "<page>/<last three parts of the list id, lower case, joined by ->/<entry id>". */
+export function accountPageRoute(pageRoute: string, listId: string, entryId: string): string {
+  const seg = listId.split('.').slice(-3).join('-').toLowerCase();
+  return `${pageRoute.replace(/\/+$/, '')}/${seg}/${entryId}`;
+}
+
+/** The view dialog follows the entry's list, so each account shows its own fields whatever the flag reads. */
+export const viewsForeign = (listId: string) => listId.endsWith(`.${FOREIGN}`);
+
+/** An empty or missing account type is shown as "Other". */
+export const accountTypeKey = (code: unknown) => `bankacctypes.${code === undefined || code === null || code === '' ? 'OTH' : String(code)}`;
+
+export const flipRefund = (v: unknown) => (String(v) === 'true' ? 'false' : 'true');
+
+/** The list without the entry at `index`. */
+export const withoutEntry = <T>(list: readonly T[], index: number) => list.filter((_, i) => i !== index);

@@ -1,0 +1,95 @@
+import { TestBed } from '@angular/core/testing';
+import { Router } from '@angular/router';
+import { TranslatePipe, provideTranslateService } from '@ngx-translate/core';
+import { JSONService } from '../../engine/services/json.service';
+import { buildForm } from '../../engine/testing/form-builder';
+import { MasterComponent } from './master.component';
+
+const L = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
+const D = 'ScheduleVIA.UsrDeductUndChapVIA';
+
+function registerItr2() {
+  const eng = JSONService.engine;
+  eng.register(
+    buildForm('ITR2', [
+      {
+        key: 'PartA_GEN1',
+        type: 'object',
+        children: [
+          { key: 'PartA_GEN1.PersonalInfo', type: 'object', children: [{ key: 'PartA_GEN1.PersonalInfo.Status', type: 'string' }] },
+          { key: 'PartA_GEN1.FilingStatus', type: 'object', children: [{ key: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime', type: 'string' }] },
+        ],
+      },
+      {
+        key: L,
+        type: 'array',
+        children: [
+          { key: `${L}.SalNatureDesc`, type: 'string' },
+          { key: `${L}.SalOthAmount`, type: 'integer', min: 0, max: 99999999 },
+        ],
+      },
+      { key: 'Schedule80C', type: 'object', children: [] },
+      { key: D, type: 'object', children: [{ key: `${D}.Section80C`, type: 'integer', min: 0, max: 150000 }] },
+    ]),
+  );
+  eng.newReturn();
+  eng.record.setJsonDataByKey('PartA_GEN1.PersonalInfo.Status', 'I');
+  eng.record.setJsonDataByKey(L, [
+    { SalNatureDesc: '10(5)', SalOthAmount: 20000 },
+    { SalNatureDesc: '10(10D)', SalOthAmount: 500 },
+  ]);
+  return eng;
+}
+
+function mount() {
+  const navigateByUrl = vi.fn();
+  TestBed.configureTestingModule({
+    declarations: [MasterComponent],
+    imports: [TranslatePipe],
+    providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }],
+  });
+  const fixture = TestBed.createComponent(MasterComponent);
+  fixture.detectChanges();
+  const el = fixture.nativeElement as HTMLElement;
+  const shown = () => [...el.querySelectorAll('.master-question')].map((q) => q.getAttribute('data-q'));
+  const click = (css: string) => {
+    (el.querySelector(css) as HTMLElement).click();
+    fixture.detectChanges();
+  };
+  return { cmp: fixture.componentInstance, el, shown, click, fixture, navigateByUrl };
+}
+
+describe('schedule questions page', { timeout: 30000 }, () => {
+  it('walks ITR-2 for an individual: regime, allowances, deductions', () => {
+    const eng = registerItr2();
+    const { el, shown, click, fixture, navigateByUrl } = mount();
+    expect(shown()).toEqual(['g4']);
+    click('[name="q_g4"][value="Y"]');
+    click('#master_continue');
+    expect(eng.record.getJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime')).toBe('Y');
+    expect(shown()).toEqual(['s0', 's1', 's2', 's3', 's6', 's7', 's51']);
+    expect((el.querySelector('[name="q_s3"][value="Y"]') as HTMLInputElement).checked).toBe(true);
+    expect((el.querySelector('input.amount[data-q="s3"]') as HTMLInputElement).value).toBe('20000');
+    click('[name="q_s3"][value="N"]');
+    click('#master_continue');
+    expect(eng.record.getJsonDataByKey(L)).toEqual([{ SalNatureDesc: '10(10D)', SalOthAmount: 500 }]);
+    expect(shown()).toEqual(['d30', 'd34', 'd35', 'd36']);
+    click('[name="q_d30"][value="Y"]');
+    const amount = el.querySelector('input.amount[data-q="d30"]') as HTMLInputElement;
+    amount.value = '150000';
+    amount.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    click('#master_continue');
+    expect(eng.record.getJsonDataByKey(`${D}.Section80C`)).toBe(150000);
+    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form2/fo-schedules-summary');
+  });
+
+  it('Back from the first section opens the engine hand-over page; unsaved answers are dropped', () => {
+    const eng = registerItr2();
+    const { click, navigateByUrl } = mount();
+    click('[name="q_g4"][value="N"]');
+    click('#master_back');
+    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-proceed');
+    expect(eng.record.getJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime')).toBe('');
+  });
+});

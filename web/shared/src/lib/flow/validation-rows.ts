@@ -1,0 +1,77 @@
+// The internal validation page's table: one row per whole-return error, its
+// pager, and the breadcrumbs and route that lead from a row to its page.
+
+import { JTreeNode } from '../engine/types';
+import { ReturnError } from '../engine/validation';
+import { Crumb } from '../root/session-vars';
+
+export interface ValidationRow {
+  SNo: number;
+  FieldName: string;
+  Error_Description: string;
+  Path: string;
+}
+
+export function validationRows(errors: ReturnError[]): ValidationRow[] {
+  return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, Error_Description: e.err, Path: e.path }));
+}
+
+export interface PagerState {
+  first: number;
+  last: number;
+  total: number;
+  pages: number;
+}
+
+/** Row numbers shown on a page (1-based) of rows cut into pages of `size`. */
+export function pagerState(page: number, size: number, total: number): PagerState {
+  const pages = Math.max(1, Math.ceil(total / size));
+  const p = Math.min(Math.max(1, page), pages);
+  return { first: total === 0 ? 0 : (p - 1) * size + 1, last: Math.min(p * size, total), total, pages };
+}
+
+
+/** The node whose `relativeURL` is the segment, depth first. */
+function nodeOfSegment(node: JTreeNode, segment: string): JTreeNode | undefined {
+  for (const c of node.children) {
+    if (c.relativeURL === segment) return c;
+    const found = nodeOfSegment(c, segment);
+    if (found) return found;
+  }
+  return undefined;
+}
+
+const endsInNumber = (segment: string) => /^\d+$/.test(segment.split('.').pop() ?? '');
+
+/**
+ * From a row's path: the breadcrumbs after the summary, the routes to push on
+ * the page stack, and the full route to open.
+ */
+export function routeOfError(
+  baseRoute: string,
+  path: string,
+  tree: JTreeNode,
+  formId: string,
+): { crumbs: Crumb[]; stack: string[]; route: string } {
+  const segments = path.split('/').filter((s) => s !== '');
+  const crumbs: Crumb[] = [];
+  const stack: string[] = [];
+  let route = baseRoute;
+  segments.forEach((seg, i) => {
+    route = `${route}/${seg}`;
+    stack.push(route);
+    const last = i === segments.length - 1;
+    if (!last) {
+      if (!endsInNumber(segments[i + 1])) {
+        const node = nodeOfSegment(tree, seg);
+        const label = `${formId.toLowerCase()}.form.labels.${(node?.mapId ?? seg).toLowerCase().replace(/\./g, '_')}`;
+        crumbs.push({ label, url: route });
+      }
+    } else {
+      const node = nodeOfSegment(tree, seg);
+      const label = `${formId.toLowerCase()}.form.labels.${(node?.mapId ?? seg).toLowerCase().replace(/\./g, '_')}`;
+      crumbs.push({ label, url: `${route.slice(0, route.length - seg.length)}:id` });
+    }
+  });
+  return { crumbs, stack, route };
+}

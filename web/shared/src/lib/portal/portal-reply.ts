@@ -1,0 +1,180 @@
+// Reading the portal's reply to a validation or a submission into the three
+// error tables and the verdict.
+
+import { messageOf, notMappedText, PortalMessages, splitText } from './portal-messages';
+
+export interface PortalMessage {
+  code?: unknown;
+  desc?: unknown;
+  fieldName?: unknown;
+  type?: unknown;
+}
+
+export interface PortalError {
+  errCd?: unknown;
+  errDesc?: unknown;
+  errFld?: unknown;
+  errCtg?: unknown;
+}
+
+export interface PortalReply {
+  messages?: PortalMessage[];
+  errors?: PortalError[];
+  successFlag?: unknown;
+  arnNumber?: unknown;
+  httpStatus?: unknown;
+  zeplSequenceNo?: unknown;
+}
+
+export interface PortalErrorRow {
+  SNo: number;
+  Error_Description: string;
+  Suggestions: string;
+  FieldName: string;
+}
+
+export interface ErrorTables {
+  misc: PortalErrorRow[];
+  categoryA: PortalErrorRow[];
+  categoryBD: PortalErrorRow[];
+}
+
+/** accepted: no defects; acceptedWithDefects: only category B/D errors; rejected: not accepted. */
+export type Verdict = 'accepted' | 'acceptedWithDefects' | 'rejected';
+
+export interface ReplyReading {
+  verdict: Verdict;
+  /** The acknowledgement number, when accepted. */
+  ackNum?: string;
+  tables: ErrorTables;
+}
+
+export interface ValidationReading extends ReplyReading {
+  /** The return may only be e-verified at once with a digital signature. */
+  dscOnly: boolean;
+}
+
+export const VALIDATION_SUCCESSFUL = 'Validation Successful';
+const OWN_DESCRIPTION_CODES = ['Runtime Exception Code', 'Schema Error'];
+export const EARLIER_RETURN_NOT_VERIFIED = 'EF500130';
+
+const list = <T>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
+const text = (v: unknown) => (v === undefined || v === null ? '' : String(v));
+const present = (v: unknown) => v !== undefined && v !== null;
+/** A flag the portal sets: anything but false, empty, zero or absent. */
+export const isSet = (v: unknown) => !!v;
+
+/** Parses a reply text; undefined when it is not a JSON object. */
+export function parseReply(reply: string): PortalReply | undefined {
+  try {
+    const v = JSON.parse(reply);
+    return v && typeof v === 'object' && !Array.isArray(v) ? (v as PortalReply) : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+function row(sNo: number, chosen: string | undefined, fallback: string, field: unknown): PortalErrorRow {
+  const { description, suggestion } = chosen === undefined ? { description: fallback, suggestion: '' } : splitText(chosen);
+  return { SNo: sNo, Error_Description: description, Suggestions: suggestion, FieldName: text(field) };
+}
+
+function messageText(messages: PortalMessages, m: PortalMessage): string | undefined {
+  if (OWN_DESCRIPTION_CODES.includes(text(m.code))) return typeof m.desc === 'string' ? m.desc : present(m.desc) ? String(m.desc) : undefined;
+  return messageOf(messages, m.code) ?? notMappedText(messages);
+}
+
+const codeOrField = (code: unknown, field: unknown) => text(code) || text(field);
+
+function sortErrors(
+  errors: PortalError[],
+  messages: PortalMessages,
+  tables: ErrorTables,
+  adjust: (e: PortalError, t: string) => string = (_e, t) => t,
+): void {
+  errors.forEach((e, i) => {
+    let chosen = messageOf(messages, e.errCd);
+    if (chosen === undefined) chosen = e.errDesc === '' ? notMappedText(messages) : present(e.errDesc) ? String(e.errDesc) : undefined;
+    if (chosen !== undefined) chosen = adjust(e, chosen);
+    const r = row(i + 1, chosen, codeOrField(e.errCd, e.errFld), e.errFld);
+    const ctg = text(e.errCtg);
+    if (ctg === 'A') tables.categoryA.push(r);
+    else if (ctg === 'B' || ctg === 'D') tables.categoryBD.push(r);
+    else tables.misc.push(r);
+  });
+}
+
+const emptyTables = (): ErrorTables => ({ misc: [], categoryA: [], categoryBD: [] });
+
+function defectsVerdict(reply: PortalReply, tables: ErrorTables): ReplyReading {
+  if (!tables.categoryA.length && !tables.misc.length && present(reply.arnNumber)) {
+    return { verdict: 'acceptedWithDefects', ackNum: text(reply.arnNumber), tables };
+  }
+  return { verdict: 'rejected', tables };
+}
+
+/** The reply of "ValidateReturn". */
+export function readValidationReply(reply: PortalReply, messages: PortalMessages, assessmentYear: string): ValidationReading {
+  const dscOnly = reply.successFlag === 'true';
+  const msgs = list<PortalMessage>(reply.messages);
+  const errs = list<PortalError>(reply.errors);
+  const tables = emptyTables();
+  const arn = present(reply.arnNumber);
+  if (!msgs.length && !errs.length) {
+    return arn ? { verdict: 'accepted', ackNum: text(reply.arnNumber), tables, dscOnly } : { verdict: 'rejected', tables, dscOnly };
+  }
+  if (msgs.length) {
+    for (let i = 0; i < msgs.length; i++) {
+      const m = msgs[i];
+      if (text(m.code) === VALIDATION_SUCCESSFUL && arn) {
+        return { verdict: 'accepted', ackNum: text(reply.arnNumber), tables, dscOnly };
+      }
+      tables.misc.push(row(i + 1, messageText(messages, m), codeOrField(m.code, m.fieldName), m.fieldName));
+    }
+    return { verdict: 'rejected', tables, dscOnly };
+  }
+  sortErrors(errs, messages, tables, (e, t) =>
+    text(e.errCd) === EARLIER_RETURN_NOT_VERIFIED
+      ? t.split('{{assessmentYear}}').join(assessmentYear).split('{{existingArnNum}}').join(text(reply.zeplSequenceNo))
+      : t,
+  );
+  return { ...defectsVerdict(reply, tables), dscOnly };
+}
+
+const WQK_EXCEPTION = 'qvz.exception.WQK';
+const WQK_CODE = 'WQK-EXEC';
+
+function submissionMessageText(messages: PortalMessages, m: PortalMessage): string | undefined {
+  if (text(m.type) !== 'ERROR') return '';
+  const code = text(m.code);
+  if (code.includes(WQK_EXCEPTION)) {
+    const at = code.indexOf(WQK_CODE);
+    if (at < 0) return '';
+    return messageOf(messages, code.substring(at, at + 12)) ?? notMappedText(messages);
+  }
+  return messageText(messages, m);
+}
+
+/**
+ * The reply of "SubmitReturn". A plain success without an acknowledgement
+ * number keeps the number it was submitted under.
+ */
+export function readSubmissionReply(reply: PortalReply, messages: PortalMessages, submittedAck: string): ReplyReading {
+  const msgs = list<PortalMessage>(reply.messages);
+  const errs = list<PortalError>(reply.errors);
+  const tables = emptyTables();
+  if (text(reply.httpStatus) === 'ACCEPTED' && isSet(reply.successFlag) && !errs.length) {
+    return { verdict: 'accepted', ackNum: present(reply.arnNumber) ? text(reply.arnNumber) : submittedAck, tables };
+  }
+  if (msgs.length) {
+    msgs.forEach((m, i) => tables.misc.push(row(i + 1, submissionMessageText(messages, m), codeOrField(m.code, m.fieldName), m.fieldName)));
+    return { verdict: 'rejected', tables };
+  }
+  sortErrors(errs, messages, tables);
+  return defectsVerdict(reply, tables);
+}
+
+/** The DSC check's reply: whether only the digital-signature method remains. */
+export function dscRequired(reply: string): boolean {
+  return isSet(parseReply(reply)?.successFlag);
+}

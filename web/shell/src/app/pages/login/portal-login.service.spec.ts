@@ -1,0 +1,121 @@
+import { TestBed } from '@angular/core/testing';
+import { MatDialog } from '@angular/material/dialog';
+import { Router } from '@angular/router';
+import { RootService, newSessionVars } from 'orvane-shared';
+import { OrvaneUtilService } from 'orvane-util';
+import { CommonFunctionService } from '../../services/common-function.service';
+import { PortalLoginService } from './portal-login.service';
+
+const ok = (extra: Record<string, unknown> = {}) => JSON.stringify({ messages: [{ code: 'EF00000' }], ...extra });
+const wrong = JSON.stringify({ messages: [{ code: 'EF00027' }] });
+
+describe('PortalLoginService', () => {
+  let handle: ReturnType<typeof vi.fn>;
+  let common: any;
+  let util: OrvaneUtilService;
+  let navigate: ReturnType<typeof vi.fn>;
+  let svc: PortalLoginService;
+  const sent = () => handle.mock.calls.map((c) => JSON.parse(c[2]));
+
+  beforeEach(() => {
+    handle = vi.fn();
+    (window as any).orvane = { App: { HandleAPI: handle } };
+    navigate = vi.fn(() => Promise.resolve(true));
+    common = {
+      rootServiceVars: { ...newSessionVars(), assessmentYear: '2026', routingAy: '26', panInput: 'ABCDE1234F' },
+      showToastMsg: vi.fn(),
+      saveEntity: vi.fn(() => Promise.resolve()),
+      DownloadPrefill: vi.fn(() => Promise.resolve()),
+    };
+    TestBed.configureTestingModule({
+      providers: [
+        { provide: MatDialog, useValue: { open: vi.fn(() => ({ close: vi.fn() })) } },
+        { provide: Router, useValue: { navigate } },
+        { provide: CommonFunctionService, useValue: common },
+      ],
+    });
+    svc = TestBed.inject(PortalLoginService);
+    util = TestBed.inject(OrvaneUtilService);
+    RootService.preValidationLogin = false;
+  });
+
+  afterEach(() => delete (window as any).orvane);
+
+  it('every exchange is a "Login" of HandleAPI for prod with the cookie flag', async () => {
+    handle.mockResolvedValue(ok({ entity: 'ABCDE1234F' }));
+    expect(await svc.submitUserId('abcde1234f')).toBe('');
+    expect(handle.mock.calls[0]).toEqual(['prod', 'Login', '{"serviceName":"loginService","entity":"ABCDE1234F"}', 'true']);
+    expect(common.rootServiceVars.loginApiResp.entity).toBe('ABCDE1234F');
+  });
+
+  it.each(['error', 'not json'])('a reply %j gives the error toast and keeps nothing', async (text) => {
+    handle.mockResolvedValue(text);
+    expect(await svc.submitUserId('ABCDE1234F')).toBeUndefined();
+    expect(common.showToastMsg).toHaveBeenCalledWith('', 'error');
+    expect(common.rootServiceVars.loginApiResp).toEqual({});
+  });
+
+  it('a rejected host call is a failure too', async () => {
+    handle.mockRejectedValue('gone');
+    expect(await svc.submitPassword('pw')).toBe('error');
+  });
+
+  it('six wrong passwords: the sixth is "exhausted", the PAN is emptied and a seventh sends nothing', async () => {
+    handle.mockResolvedValue(wrong);
+    const results = [];
+    for (let i = 0; i < 6; i++) results.push(await svc.submitPassword('pw'));
+    expect(results).toEqual(['wrong', 'wrong', 'wrong', 'wrong', 'wrong', 'exhausted']);
+    expect(common.rootServiceVars).toMatchObject({ loginAttempts: 0, panInput: '' });
+    expect(await svc.submitPassword('pw')).toBe('exhausted');
+    expect(handle).toHaveBeenCalledTimes(6);
+  });
+
+  it('a password that cannot go one byte per character sends nothing', async () => {
+    expect(await svc.submitPassword('\u20ac')).toBe('unsendable');
+    expect(handle).not.toHaveBeenCalled();
+  });
+
+  it('the password echo is held apart, carried once by the channel request and then dropped', async () => {
+    handle.mockResolvedValueOnce(ok({ pass: 'ECHO', lastLoginSuccessFlag: 'false', mobileNo: 'OTg=' }));
+    expect(await svc.submitPassword('secret')).toBe('otp');
+    expect(common.rootServiceVars.loginApiResp).not.toHaveProperty('pass');
+    expect(JSON.stringify(common.rootServiceVars)).not.toContain('ECHO');
+    handle.mockResolvedValueOnce(ok({ pass: 'ECHO2', transactionId: 'T' }));
+    expect(await svc.chooseOtpChannel()).toBe(true);
+    expect(sent()[1].pass).toBe('ECHO');
+    expect(svc.hasEchoedPass()).toBe(false);
+    handle.mockResolvedValueOnce(ok({ otp: '123456', pass: 'ECHO3' }));
+    expect(await svc.submitOtp('123456')).toBe(true);
+    expect(sent()[2]).toMatchObject({ otp: '123456', transactionId: 'T' });
+    expect(sent()[2]).not.toHaveProperty('pass');
+    const kept = JSON.stringify([common.rootServiceVars, util.getLoggedInuserDetails()]);
+    for (const secret of ['ECHO', '123456', btoa('secret')]) expect(kept).not.toContain(secret);
+    expect(util.getLoggedIn()).toBe(true);
+    expect(common.saveEntity).toHaveBeenCalled();
+    expect(common.DownloadPrefill).toHaveBeenCalled();
+  });
+
+  it('an OTP not accepted keeps the page for another try', async () => {
+    handle.mockResolvedValue(JSON.stringify({ messages: [{ code: 'EF00100' }] }));
+    expect(await svc.submitOtp('000000')).toBe(false);
+    expect(common.DownloadPrefill).not.toHaveBeenCalled();
+  });
+
+  it('a login the engine asked for opens its validation page instead of downloading', async () => {
+    RootService.preValidationLogin = true;
+    handle.mockResolvedValue(ok({ lastLoginSuccessFlag: 'true', passValdtnFlg: 'true', secLoginOptions: '' }));
+    expect(await svc.submitPassword('pw')).toBe('complete');
+    expect(common.rootServiceVars.authenticated).toBe(true);
+    expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-orvane-shared', 'fo-upload-level-validation']);
+    expect(common.DownloadPrefill).not.toHaveBeenCalled();
+  });
+
+  it('Login Here resends the password with the remark and completes', async () => {
+    handle.mockResolvedValueOnce(JSON.stringify({ messages: [{ code: 'EF00000' }, { code: 'EF00177' }], reqId: 'D' }));
+    expect(await svc.submitPassword('pw')).toBe('dual-login');
+    handle.mockResolvedValueOnce(ok());
+    expect(await svc.continueDualLogin('pw')).toBe(true);
+    expect(sent()[1]).toMatchObject({ reqId: 'D', remark: 'Continue', pass: btoa('pw') });
+    expect(common.DownloadPrefill).toHaveBeenCalled();
+  });
+});

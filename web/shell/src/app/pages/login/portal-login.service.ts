@@ -1,0 +1,148 @@
+import { Injectable, inject } from '@angular/core';
+import { MatDialog } from '@angular/material/dialog';
+import { Router } from '@angular/router';
+import { HostApp, RootService } from 'orvane-shared';
+import { OrvaneUtilService } from 'orvane-util';
+import { LoaderDialogComponent } from '../../components/loader-dialog/loader-dialog.component';
+import { CommonFunctionService } from '../../services/common-function.service';
+import {
+  PasswordOutcome,
+  Reply,
+  otpAccepted,
+  otpChannelRequest,
+  otpRequest,
+  parseReply,
+  passwordOutcome,
+  passwordRequest,
+  userIdOutcome,
+  userIdRequest,
+  withoutSecrets,
+} from './login-requests';
+
+export type PasswordResult = PasswordOutcome | 'error' | 'exhausted' | 'unsendable';
+
+// The portal login's exchanges through the host. The kept reply
+// (`loginApiResp`) never holds the password echo: that lives here only until
+// the OTP-channel request has carried it back.
+@Injectable({ providedIn: 'root' })
+export class PortalLoginService {
+  private readonly dialog = inject(MatDialog);
+  private readonly router = inject(Router);
+  private readonly common = inject(CommonFunctionService);
+  private readonly util = inject(OrvaneUtilService);
+
+  private echoedPass: unknown = undefined;
+
+  get vars() {
+    return this.common.rootServiceVars;
+  }
+
+  get lastReply(): Reply {
+    return this.vars.loginApiResp;
+  }
+
+  hasEchoedPass(): boolean {
+    return this.echoedPass !== undefined;
+  }
+
+  dropEchoedPass(): void {
+    this.echoedPass = undefined;
+  }
+
+  private keep(reply: Reply, holdPass: boolean): void {
+    if (holdPass && 'pass' in reply) this.echoedPass = reply['pass'];
+    this.vars.loginApiResp = withoutSecrets(reply);
+  }
+
+  // One "Login" exchange behind the busy dialog; undefined after the error toast.
+  private async send(body: Reply): Promise<Reply | undefined> {
+    const busy = this.dialog.open(LoaderDialogComponent, { disableClose: true });
+    let text: unknown;
+    try {
+      text = await HostApp.HandleAPI('prod', 'Login', JSON.stringify(body), 'true');
+    } catch {
+      text = 'error';
+    }
+    busy.close();
+    const reply = parseReply(text);
+    if (!reply) this.common.showToastMsg('', 'error');
+    return reply;
+  }
+
+  /** '' when the password page may open, else the error line; undefined after a toast or the mismatch dialog. */
+  async submitUserId(userId: string): Promise<string | undefined> {
+    const reply = await this.send(userIdRequest(userId));
+    if (!reply) return undefined;
+    const error = userIdOutcome(reply, this.vars.panInput);
+    if (!error) this.keep(reply, false);
+    return error;
+  }
+
+  async submitPassword(password: string): Promise<PasswordResult> {
+    // No request once the attempts are used up.
+    if (this.vars.loginAttempts <= 0) return 'exhausted';
+    const body = passwordRequest(this.lastReply, password);
+    if (!body) return 'unsendable';
+    const reply = await this.send(body);
+    if (!reply) return 'error';
+    this.keep(reply, true);
+    const outcome = passwordOutcome(reply);
+    if (outcome === 'wrong') {
+      this.vars.loginAttempts -= 1;
+      if (this.vars.loginAttempts <= 0) {
+        this.vars.panInput = '';
+        return 'exhausted';
+      }
+    }
+    if (outcome === 'complete') await this.complete(reply);
+    return outcome;
+  }
+
+  /** Login Here of the dual-login dialog: false when the exchange failed. */
+  async continueDualLogin(password: string): Promise<boolean> {
+    const body = passwordRequest(this.lastReply, password, true);
+    if (!body) return false;
+    const reply = await this.send(body);
+    if (!reply) return false;
+    this.keep(reply, true);
+    await this.complete(reply);
+    return true;
+  }
+
+  async chooseOtpChannel(): Promise<boolean> {
+    const body = otpChannelRequest(this.lastReply, this.echoedPass ?? null);
+    // Sent once: the echo is not needed again.
+    this.dropEchoedPass();
+    const reply = await this.send(body);
+    if (!reply) return false;
+    this.keep(reply, false);
+    return true;
+  }
+
+  /** true when the login completed; false keeps the OTP page for another try. */
+  async submitOtp(otp: string): Promise<boolean | undefined> {
+    const reply = await this.send(otpRequest(this.lastReply, otp));
+    if (!reply) return undefined;
+    this.keep(reply, false);
+    if (!otpAccepted(reply)) return false;
+    await this.complete(reply);
+    return true;
+  }
+
+  private async complete(reply: Reply): Promise<void> {
+    this.dropEchoedPass();
+    this.util.setLoggedInuserDetails(withoutSecrets(reply));
+    this.util.setLoggedIn(true);
+    void this.common.saveEntity();
+    if (RootService.preValidationLogin) {
+      this.vars.authenticated = true;
+      await this.router.navigate(['foreturns-ay' + this.vars.routingAy, 'fo-orvane-shared', 'fo-upload-level-validation']);
+      return;
+    }
+    await this.common.DownloadPrefill();
+  }
+
+  navigate(page: string): Promise<boolean> {
+    return this.router.navigate(['foreturns-ay' + this.vars.routingAy, page]);
+  }
+}

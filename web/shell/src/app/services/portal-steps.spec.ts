@@ -1,0 +1,97 @@
+import { TestBed } from '@angular/core/testing';
+import { MatDialog } from '@angular/material/dialog';
+import { MatSnackBar } from '@angular/material/snack-bar';
+import { Router } from '@angular/router';
+import { HostBridgeService, base64ToText } from 'orvane-shared';
+import { OrvaneUtilService } from 'orvane-util';
+import { CommonFunctionService, prefillContent } from './common-function.service';
+
+describe('the portal steps after a login', () => {
+  let host: Record<string, ReturnType<typeof vi.fn>>;
+  let close: ReturnType<typeof vi.fn>;
+  let toast: ReturnType<typeof vi.fn>;
+  let navigate: ReturnType<typeof vi.fn>;
+  let svc: CommonFunctionService;
+  let util: OrvaneUtilService;
+
+  beforeEach(() => {
+    close = vi.fn();
+    toast = vi.fn();
+    navigate = vi.fn(() => Promise.resolve(true));
+    host = { HandleAPI: vi.fn(), SaveDraft: vi.fn(() => Promise.resolve()) };
+    (window as any).orvane = { App: host };
+    HostBridgeService.drafts = {};
+    TestBed.configureTestingModule({
+      providers: [
+        CommonFunctionService,
+        { provide: MatDialog, useValue: { open: vi.fn(() => ({ close })) } },
+        { provide: MatSnackBar, useValue: { openFromComponent: toast } },
+        { provide: Router, useValue: { navigate } },
+      ],
+    });
+    svc = TestBed.inject(CommonFunctionService);
+    util = TestBed.inject(OrvaneUtilService);
+    Object.assign(svc.rootServiceVars, { assessmentYear: '2026', routingAy: '26', panInput: 'ABCDE1234F' });
+  });
+
+  afterEach(() => delete (window as any).orvane);
+
+  it.each([
+    [undefined, undefined],
+    [{ messages: [] }, undefined],
+    [{ content: null }, undefined],
+    [{ content: 'not json' }, undefined],
+    [{ content: '[1]' }, undefined],
+    [{ content: '{"a":1}' }, '{"a":1}'],
+    [{ content: { a: 1 } }, '{"a":1}'],
+  ])('pre-fill reply %j gives %j', (reply, text) => expect(prefillContent(reply as any)).toBe(text));
+
+  it('a download keeps the document as its draft and opens the display page', async () => {
+    const doc = { personalInfo: { pan: 'ABCDE1234F' }, form26as: {} };
+    host['HandleAPI'].mockResolvedValue(JSON.stringify({ content: JSON.stringify(doc, null, 2) }));
+    await svc.DownloadPrefill();
+    const [env, op, body, flag] = host['HandleAPI'].mock.calls[0];
+    expect([env, op, flag]).toEqual(['prod', 'GetPrefill', 'true']);
+    expect(JSON.parse(body)).toMatchObject({ assessmentYear: '2026', pan: 'ABCDE1234F', loggedInUserId: 'ABCDE1234F' });
+    expect(svc.rootServiceVars.authenticated).toBe(true);
+    expect(base64ToText(HostBridgeService.drafts['ABCDE1234F_PREFILL_26'])).toBe(JSON.stringify(doc));
+    expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-prefilled-data-display']);
+    expect(close).toHaveBeenCalled();
+  });
+
+  it.each([
+    ['error', false],
+    [JSON.stringify({ messages: [{ code: 'X' }] }), false],
+  ])('reply %s leaves the page where it was, no draft', async (reply, toasted) => {
+    host['HandleAPI'].mockResolvedValue(reply);
+    await svc.DownloadPrefill();
+    expect(navigate).not.toHaveBeenCalled();
+    expect(HostBridgeService.drafts).toEqual({});
+    expect(close).toHaveBeenCalled();
+    expect(toast).toHaveBeenCalledTimes(toasted ? 1 : 0);
+  });
+
+  it('a failed host call closes the busy dialog with the error toast', async () => {
+    host['HandleAPI'].mockRejectedValue('gone');
+    await svc.DownloadPrefill();
+    expect(close).toHaveBeenCalled();
+    expect(toast).toHaveBeenCalledTimes(1);
+  });
+
+  it('the profile reply becomes the user details and the user record', async () => {
+    util.setLoggedInuserDetails({ contactPan: 'CP', forgnDirEmailId: 'f@x' });
+    host['HandleAPI'].mockResolvedValue(JSON.stringify({ userId: 'ABCDE1234F', roleCd: 'IND', firstName: 'Asha', lastName: 'Rao', roleDesc: 'Individual' }));
+    await svc.saveEntity();
+    expect(host['HandleAPI'].mock.calls[0]).toEqual(['prod', 'SaveEntity', '{"serviceName":"userProfileService","userId":"ABCDE1234F"}', 'true']);
+    expect(util.getUserDetails()).toMatchObject({ userName: 'Asha Rao', role: 'Individual' });
+    expect(util.getFoReturnsData()).toMatchObject({ entityNum: 'ABCDE1234F', contactPan: 'CP', foreignEmailId: 'f@x', userType: 'IND' });
+  });
+
+  it('a failed profile request stores nothing', async () => {
+    host['HandleAPI'].mockResolvedValue('error');
+    util.setFoReturnsData(undefined);
+    await svc.saveEntity();
+    expect(util.getFoReturnsData()).toBeUndefined();
+    expect(toast).toHaveBeenCalled();
+  });
+});
