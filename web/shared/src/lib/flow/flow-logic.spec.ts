@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { maskAccountNo } from '../engine/pipes';
 import { exportFileName, exportTimeText } from './export-name';
-import { pagerState, routeOfError, validationRows } from './validation-rows';
+import { validationPager, routeOfError, validationRows } from './validation-rows';
 import { assessmentYearText, declarationSentence, previewHeaderLines } from './verification-text';
 import { JTreeNode } from '../engine/types';
 
@@ -62,7 +62,7 @@ describe('validation table', () => {
     [9, 5, 12, { first: 11, last: 12, total: 12, pages: 3 }],
     [1, 5, 0, { first: 0, last: 0, total: 0, pages: 1 }],
   ])('page %i of size %i over %i rows', (page, size, total, want) => {
-    expect(pagerState(page, size, total)).toEqual(want);
+    expect(validationPager(page, size, total)).toEqual(want);
   });
 
   const tree: JTreeNode = {

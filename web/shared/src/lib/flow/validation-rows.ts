@@ -16,7 +16,7 @@ export function validationRows(errors: ReturnError[]): ValidationRow[] {
   return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, Error_Description: e.err, Path: e.path }));
 }
 
-export interface PagerState {
+export interface ValidationPagerState {
   first: number;
   last: number;
   total: number;
@@ -24,7 +24,7 @@ export interface PagerState {
 }
 
 /** Row numbers shown on a page (1-based) of rows cut into pages of `size`. */
-export function pagerState(page: number, size: number, total: number): PagerState {
+export function validationPager(page: number, size: number, total: number): ValidationPagerState {
   const pages = Math.max(1, Math.ceil(total / size));
   const p = Math.min(Math.max(1, page), pages);
   return { first: total === 0 ? 0 : (p - 1) * size + 1, last: Math.min(p * size, total), total, pages };

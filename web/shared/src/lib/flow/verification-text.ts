@@ -8,14 +8,14 @@ export interface DeclarationValues {
   pan: string;
 }
 
-export type Translate = (key: string) => string;
+export type DeclarationTranslate = (key: string) => string;
 
 /** ITR-1 and ITR-4 declare the return; ITR-2 and ITR-3 the return and its schedules. */
 export function declarationKey(formId: string): string {
   return formId === 'ITR1' || formId === 'ITR4' ? 'common.labels.solemnly_declare1' : 'common.labels.solemnly_declare2';
 }
 
-export function declarationSentence(formId: string, v: DeclarationValues, t: Translate, returnSection = ''): string {
+export function declarationSentence(formId: string, v: DeclarationValues, t: DeclarationTranslate, returnSection = ''): string {
   let s =
     'I, ' + v.name + ', ' + 'Son/Daughter of ' + v.fatherName + ', ' + t(declarationKey(formId)) +
     ' I further declare that I am making returns in my capacity as ' + v.capacity +

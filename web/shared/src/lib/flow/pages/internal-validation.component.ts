@@ -4,7 +4,7 @@ import { TranslateService } from '@ngx-translate/core';
 import { RootService } from '../../root/root.service';
 import { MapService } from '../../engine/services/map.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
-import { pagerState, routeOfError, ValidationRow, validationRows } from '../validation-rows';
+import { validationPager, routeOfError, ValidationRow, validationRows } from '../validation-rows';
 import { engineRoute, flowEngine, formPageRoute } from '../flow-engine';
 import { exportReturnJson, toastText } from '../return-export';
 
@@ -79,7 +79,7 @@ export class InternalValidationComponent implements OnInit {
   formId = '';
 
   get pager() {
-    return pagerState(this.page, PAGE_SIZE, this.rows.length);
+    return validationPager(this.page, PAGE_SIZE, this.rows.length);
   }
 
   get pageRows(): ValidationRow[] {

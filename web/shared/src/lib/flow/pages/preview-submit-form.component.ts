@@ -21,7 +21,7 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
       <p class="mandatory-note"><span class="star">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
       <form id="random" name="random" (submit)="$event.preventDefault()">
         <div class="declaration-line">
-          <input type="checkbox" id="declaration_tick" aria-label="Declaration" [checked]="ticked" (change)="ticked = $any($event.target).checked">
+          <input type="checkbox" id="declaration_tick" aria-label="Declaration" [checked]="declarationTicked" (change)="declarationTicked = $any($event.target).checked">
           <span>I, </span>
           <input type="text" id="Verification.Declaration.AssesseeVerName" name="Verification.Declaration.AssesseeVerName" placeholder="Full Name" [disabled]="!capacityChosen" [value]="getData('Verification.Declaration.AssesseeVerName') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
           <span> , son/daughter of </span>
@@ -68,22 +68,22 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
       </form>
       <div class="flow-buttons">
         <button type="button" class="btn btn-outline-primary" id="verification_back" (click)="goBack()">{{ 'common.buttons.back' | translate }}</button>
-        <button type="button" class="btn btn-primary" id="proceed_to_validation" [disabled]="!ticked" (click)="proceed()">{{ 'common.buttons.proceed_to_validation' | translate }}</button>
+        <button type="button" class="btn btn-primary" id="proceed_to_validation" [disabled]="!declarationTicked" (click)="proceed()">{{ 'common.buttons.proceed_to_validation' | translate }}</button>
       </div>
     </div>
   `,
 })
 export class PreviewSubmitFormComponent extends EditScreenBase implements AfterViewInit {
   private readonly root = inject(RootService);
-  private readonly router = inject(Router);
+  private readonly routes = inject(Router);
   protected readonly engine: FormEngine = flowEngine(this.root);
   readonly screenDef: ScreenDef = { title: 'Verification', pageKey: 'Verification', rootId: 'random', formId: this.engine.formId };
   protected readonly hooks = {
     saveDraft: () => saveReturnDraft(this.root, this.engine),
     confirmTile: () => undefined,
-    back: () => void this.router.navigateByUrl(engineRoute(this.root, 'fo-internal-validation')),
+    back: () => void this.routes.navigateByUrl(engineRoute(this.root, 'fo-internal-validation')),
   };
-  ticked = false;
+  declarationTicked = false;
   capacityChosen = !!this.engine.record.getJsonDataByKey(CAPACITY);
   declareKey = declarationKey(this.engine.formId);
   capacities = this.engine.getEnum(CAPACITY);
@@ -112,6 +112,6 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
   override goBack(): void {
     const f = this.engine.formId;
     const page = f === 'ITR1' || f === 'ITR4' ? 'taxsummarydetails' : 'fo-schedules-summary';
-    void this.router.navigateByUrl(formPageRoute(this.root, page, f));
+    void this.routes.navigateByUrl(formPageRoute(this.root, page, f));
   }
 }

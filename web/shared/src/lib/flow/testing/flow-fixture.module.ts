@@ -143,7 +143,7 @@ export class FixturePersonalComponent {
 })
 export class FixtureIncomeComponent extends EditScreenBase {
   private readonly root = inject(RootService);
-  private readonly router = inject(Router);
+  private readonly routes = inject(Router);
   protected readonly engine = ensureFixture(this.root);
   readonly screenDef: ScreenDef = { title: 'Income details', pageKey: S, rootId: S, formId: 'ITR1' };
   protected readonly hooks = {
@@ -151,7 +151,7 @@ export class FixtureIncomeComponent extends EditScreenBase {
     confirmTile: () => {
       for (const c of this.root.selectedSchedulesDataITR1) for (const t of c.child) if (t.scheduleId === S) t.isConfirmed = true;
     },
-    back: () => void this.router.navigateByUrl(formPageRoute(this.root, 'fo-schedules-summary', 'ITR1')),
+    back: () => void this.routes.navigateByUrl(formPageRoute(this.root, 'fo-schedules-summary', 'ITR1')),
   };
 }
 
