@@ -67,7 +67,7 @@ test('fo-orvane-form1 fetches its library once however often it is entered', asy
       const before = fetched();
       const enter = async () => {
         await wd.execute("location.hash = '#/foreturns-ay26/fo-orvane-form1'");
-        await wd.waitFor(async () => (await wd.findAll('#itr1-entry')).length === 1, { what: 'ITR-1 entry page' });
+        await wd.waitFor(async () => (await wd.findAll('#itr1-summary')).length === 1, { what: 'ITR-1 summary page' });
         assert.equal(await wd.execute('return location.hash'), '#/foreturns-ay26/fo-orvane-form1/fo-schedules-summary');
         await wd.execute(`location.hash = '${HOME}'`);
         await wd.waitFor(async () => (await wd.findAll('#file-itr-returns-home')).length === 1, { what: 'home again' });

@@ -10,7 +10,7 @@ export const OTP_SECONDS = 600;
   standalone: false,
   template: `
     <section id="enter-otp-for-login" class="container py-3">
-      <p class="small">{{ 'common.labels.indicate_mandatory' | translate }}</p>
+      <p class="small"><span class="text-danger">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
       <h2>{{ 'common.labels.verify_its_you' | translate }}</h2>
       <p id="otp-sent-note">{{ 'common.labels.otp_sent_mobile_mail' | translate: { MobileNumber: mobile, EmailId: email } }}</p>
       <p>{{ 'common.labels.login_enter_otp' | translate }} *</p>

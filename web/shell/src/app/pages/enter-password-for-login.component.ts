@@ -12,7 +12,7 @@ import { PortalLoginService } from './login/portal-login.service';
   template: `
     <section id="enter-password-for-login" class="container py-3">
       <h2>{{ 'common.labels.incometax_returns' | translate }}</h2>
-      <p class="small">{{ 'common.labels.indicate_mandatory' | translate }}</p>
+      <p class="small"><span class="text-danger">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
       <div class="d-flex align-items-center gap-2 my-2">
         <mat-icon>account_circle</mat-icon>
         <span>{{ 'common.labels.login' | translate }}</span>

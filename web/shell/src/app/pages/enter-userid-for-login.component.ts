@@ -19,7 +19,7 @@ const MORE_IDS = ['common.labels.login_erip', 'common.labels.login_tinp', 'commo
     <section id="enter-userid-for-login" class="container py-3 d-flex gap-4">
       <div class="flex-grow-1">
         <h2>{{ 'common.labels.login' | translate }}</h2>
-        <p class="small">{{ 'common.labels.indicate_mandatory' | translate }}</p>
+        <p class="small"><span class="text-danger">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
         <label for="login-user-id">{{ 'common.labels.login_user_id' | translate }} *</label>
         <input id="login-user-id" class="form-control" required placeholder="PAN/ Aadhaar/ other user id"
                [value]="userId" (input)="onInput($any($event.target))" (blur)="touched = true" />

@@ -8,7 +8,7 @@ import { maskEmail, maskMobile } from './login/login-requests';
   standalone: false,
   template: `
     <section id="select-mode-of-communication-for-otp" class="container py-3">
-      <p class="small">{{ 'common.labels.indicate_mandatory' | translate }}</p>
+      <p class="small"><span class="text-danger">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
       <h2>{{ 'common.labels.verify_its_you' | translate }}</h2>
       <p id="otp-channel-note">{{ 'common.labels.login_otp_tarvix_no1' | translate: { userPhoneNumber: userPhoneNumber, userEmail: userEmail } }}</p>
       <p>{{ 'common.labels.login_select_option' | translate }} *</p>
