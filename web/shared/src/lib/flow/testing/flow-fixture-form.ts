@@ -11,6 +11,7 @@ import { blockSpec, buildForm, CREATION_MEMBERS, FieldSpec, FORM_BLOCK_MEMBERS }
 export const FIXTURE_PAN = 'Personal_Information.Profile.PAN';
 export const FIXTURE_SCHEDULE = 'Income_Details';
 export const FIXTURE_BANK = 'Personal_Information.Bank_Details';
+export const FIXTURE_FILING_STATUS = 'Personal_Information.FilingStatus';
 export const NOTE_NEEDED = 'common.errors.fixture_note_needed';
 
 const ACCOUNT_TYPES: Array<[string, string]> = [
@@ -28,6 +29,20 @@ export function flowFixtureForm(eng: FormEngine, preview: PreviewEntry[] = []): 
   const S = FIXTURE_SCHEDULE;
   const A = `${FIXTURE_BANK}.BankAccountDtls.AddtnlBankDetails`;
   const F = `${FIXTURE_BANK}.BankAccountDtls.ForeignBankDetails`;
+  const FS = FIXTURE_FILING_STATUS;
+  const yesNo: Array<[string, string]> = [['Y', 'Yes'], ['N', 'No']];
+  // What the questionnaire writes: the seventh-proviso answer, its flags and their amounts.
+  const filingStatus: FieldSpec[] = [
+    { key: `${FS}.SeventhProvisio139`, type: 'string', jsonKey: 'FilingStatus.SeventhProvisio139', enum: yesNo },
+    ...[
+      ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii'],
+      ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii'],
+      ['Clauseiv7provisio139i', 'Clauseiv7provisio139iDtls'],
+    ].flatMap(([flag, amount]): FieldSpec[] => [
+      { key: `${FS}.${flag}`, type: 'string', jsonKey: `FilingStatus.${flag}`, enum: yesNo },
+      { key: `${FS}.${amount}`, type: amount.endsWith('Dtls') ? 'string' : 'integer', jsonKey: `FilingStatus.${amount}`, min: 0, max: 99999999 },
+    ]),
+  ];
   // Section-path lists: each member's place is the list's place and its own name.
   const AJ = 'Refund.BankAccountDtls.AddtnlBankDetails';
   const FJ = 'Refund.BankAccountDtls.ForeignBankDetails';
@@ -47,6 +62,7 @@ export function flowFixtureForm(eng: FormEngine, preview: PreviewEntry[] = []): 
             { key: 'Personal_Information.Profile.Name', type: 'string', jsonKey: 'PersonalInfo.AssesseeName.SurNameOrOrgName', max: 75 },
           ],
         },
+        { key: FS, type: 'object', children: filingStatus },
         {
           key: FIXTURE_BANK,
           type: 'object',

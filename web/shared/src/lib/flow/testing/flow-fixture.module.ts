@@ -1,7 +1,7 @@
-import { Component, NgModule, OnInit, inject } from '@angular/core';
+import { Component, NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { Router, RouterModule } from '@angular/router';
-import { TranslatePipe } from '@ngx-translate/core';
+import { TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../engine/services/json.service';
 import { FormEngine } from '../../engine/engine';
 import { RootService } from '../../root/root.service';
@@ -17,18 +17,29 @@ import { FIXTURE_BANK, FIXTURE_SCHEDULE, startFixtureReturn } from './flow-fixtu
 const PAN = 'ABCDE1234F';
 const S = FIXTURE_SCHEDULE;
 
-function catalogue(): ScheduleCategory[] {
+export function fixtureCatalogue(): ScheduleCategory[] {
   return [
     {
       CategoryName: 'Income',
       selectAllFlag: false,
-      TotalSelected: 1,
+      TotalSelected: 2,
       child: [
-        { scheduleId: S, title: 'Income details', desc: '', symbolText: 'ID', isSelected: true, isMandatory: true, RoutePath: 'income_details', isConfirmed: false, SeqId: 1 },
+        { scheduleId: 'Personal_Information', title: 'Personal Information', desc: '', symbolText: 'PI', isSelected: true, isMandatory: true, RoutePath: 'personal_information', isConfirmed: false, SeqId: 1 },
+        { scheduleId: S, title: 'Income details', desc: '', symbolText: 'ID', isSelected: true, isMandatory: true, RoutePath: 'income_details', isConfirmed: false, SeqId: 2 },
       ],
     },
   ];
 }
+
+// The tile texts the engine's summary asks of the form (a real form ships them in its own file).
+const FIXTURE_TEXTS = {
+  itr1: {
+    form: {
+      labels: { personal_information: 'Personal Information', income_details: 'Income details' },
+      notes: { personal_information: 'Bank accounts', income_details: 'An amount, a note above 50000' },
+    },
+  },
+};
 
 // The fixture's one schedule as its preview tab shows it.
 @Component({
@@ -42,58 +53,48 @@ export class FixtureIncomePreviewComponent {
   }
 }
 
-function ensureFixture(root: RootService): FormEngine {
+/**
+ * The fixture's return, started once per hand-over like a real form's maps:
+ * with the PAN the filing began with, else a fixed one for pages opened directly.
+ */
+export function ensureFixture(root: RootService): FormEngine {
   const eng = JSONService.engine;
-  if (!FixtureState.started) {
+  root.takeHandOver();
+  if (!root.initiatedMaps) {
     root.selectedITR = 'ITR1';
     if (!root.routingAy) root.routingAy = '26';
     if (!root.assessmentYear) root.assessmentYear = '2026';
-    root.selectedSchedulesDataITR1 = catalogue();
-    startFixtureReturn(eng, PAN, [{ component: FixtureIncomePreviewComponent, name: 'Income details', ID: S }]);
-    FixtureState.started = true;
+    root.selectedSchedulesDataITR1 = fixtureCatalogue();
+    const pan = /^[A-Z]{5}[0-9]{4}[A-Z]$/.test(String(root.panInput ?? '')) ? String(root.panInput) : PAN;
+    startFixtureReturn(eng, pan, [{ component: FixtureIncomePreviewComponent, name: 'Income details', ID: S }]);
+    root.initiatedMaps = true;
   }
   return eng;
 }
 
-export const FixtureState = { started: false };
+// The start of a filing on the fixture: its return, then the engine's questionnaire.
+@Component({
+  selector: 'lib-fixture-questionnaire',
+  standalone: false,
+  template: `<section class="fixture-questionnaire"><lib-filing-status-questionnaire /></section>`,
+})
+export class FixtureQuestionnaireComponent {
+  private readonly root = inject(RootService);
+  constructor() {
+    ensureFixture(this.root);
+  }
+}
 
-// The fixture's return summary: its schedule tile and the way on to the verification.
+// The fixture's return summary: the engine's summary, as the later forms show it.
 @Component({
   selector: 'lib-fixture-summary',
   standalone: false,
-  template: `
-    <div class="flow-page fixture-summary">
-      <h1 class="flow-heading">Return summary</h1>
-      @for (cat of root.selectedSchedulesDataITR1; track cat.CategoryName) {
-        @for (t of cat.child; track t.scheduleId) {
-          <div class="card schedule-tile" [attr.data-id]="t.scheduleId" [class.confirmed]="t.isConfirmed">
-            <span class="tile-title">{{ t.title }}</span>
-            <span class="tile-state">{{ t.isConfirmed ? 'Confirmed' : 'Not confirmed' }}</span>
-            <button type="button" class="btn btn-link open-tile" (click)="openTile(t.RoutePath)">Open</button>
-          </div>
-        }
-      }
-      <button type="button" class="btn btn-link" id="open_bank" (click)="openTile('personal_information')">Bank accounts</button>
-      <div class="flow-buttons">
-        <button type="button" class="btn btn-primary" id="proceed_verification" (click)="proceed()">Proceed to Verification</button>
-      </div>
-    </div>
-  `,
+  template: `<section class="fixture-summary"><lib-schedules-summary selectedItr="ITR1" /></section>`,
 })
-export class FixtureSummaryComponent implements OnInit {
-  readonly root = inject(RootService);
-  private readonly router = inject(Router);
-
-  ngOnInit(): void {
+export class FixtureSummaryComponent {
+  private readonly root = inject(RootService);
+  constructor() {
     ensureFixture(this.root);
-  }
-
-  openTile(path: string): void {
-    void this.router.navigateByUrl(formPageRoute(this.root, path, 'ITR1'));
-  }
-
-  proceed(): void {
-    void this.router.navigateByUrl(engineRoute(this.root, 'fo-preview-submit-form'));
   }
 }
 
@@ -104,7 +105,10 @@ export class FixtureSummaryComponent implements OnInit {
   template: `
     <div class="flow-page fixture-personal">
       <lib-bank-details-accordion name="Personal_Information.Bank_Details" root="Personal_Information.Bank_Details"></lib-bank-details-accordion>
-      <button type="button" class="btn btn-outline-primary" id="personal_back" (click)="back()">Back</button>
+      <div class="flow-buttons">
+        <button type="button" class="btn btn-outline-primary" id="personal_back" (click)="back()">Back</button>
+        <button type="button" class="btn btn-primary" id="personal_confirm" (click)="confirm()">Confirm</button>
+      </div>
     </div>
   `,
 })
@@ -113,6 +117,10 @@ export class FixturePersonalComponent {
   private readonly router = inject(Router);
   constructor() {
     ensureFixture(this.root);
+  }
+  confirm(): void {
+    for (const c of this.root.selectedSchedulesDataITR1) for (const t of c.child) if (t.scheduleId === 'Personal_Information') t.isConfirmed = true;
+    this.back();
   }
   back(): void {
     saveReturnDraft(this.root, JSONService.engine);
@@ -157,7 +165,7 @@ export class FixtureIncomeComponent extends EditScreenBase {
 
 // A small form that stands in for ITR-1 in test builds, to walk the flow end to end.
 @NgModule({
-  declarations: [FixtureSummaryComponent, FixtureIncomeComponent, FixturePersonalComponent, FixtureIncomePreviewComponent],
+  declarations: [FixtureQuestionnaireComponent, FixtureSummaryComponent, FixtureIncomeComponent, FixturePersonalComponent, FixtureIncomePreviewComponent],
   imports: [
     CommonModule,
     TranslatePipe,
@@ -165,6 +173,7 @@ export class FixtureIncomeComponent extends EditScreenBase {
     OrvaneFlowModule,
     RouterModule.forChild([
       { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
+      { path: 'fo-filing-status-questionnaire', component: FixtureQuestionnaireComponent },
       { path: 'fo-schedules-summary', component: FixtureSummaryComponent },
       { path: 'taxsummarydetails', redirectTo: 'fo-schedules-summary' },
       { path: 'income_details', component: FixtureIncomeComponent },
@@ -173,4 +182,8 @@ export class FixtureIncomeComponent extends EditScreenBase {
     ]),
   ],
 })
-export class FlowFixtureFormModule {}
+export class FlowFixtureFormModule {
+  constructor() {
+    inject(TranslateService).setTranslation('en', FIXTURE_TEXTS, true);
+  }
+}
