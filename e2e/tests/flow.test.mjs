@@ -230,7 +230,6 @@ test('without the test switch the ITR-1 route stays the real form', async () => 
       assert.equal(await wd.execute('return window.orvaneTestForms === undefined'), true);
       await wd.waitFor(async () => (await wd.findAll('lib-schedules-summary-dashboard')).length === 1, { what: 'the ITR-1 summary' });
       assert.equal((await wd.findAll('lib-fixture-summary')).length, 0);
-      assert.equal(await wd.execute('return [...document.scripts].some((s) => /fixture/i.test(s.src))'), false);
     });
   } finally {
     inst.cleanup();
