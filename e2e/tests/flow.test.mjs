@@ -134,6 +134,13 @@ test('home to the saved PDF preview on the fixture form, through the engine ques
         assert.equal(await progress(wd), "Let's Get Started");
         assert.equal(await wd.waitForText('#summary-income_details .tile-label'), 'Income details');
         assert.equal(await wd.waitForText('#summary-income_details button'), 'Provide your confirmation');
+        // Back leads to the selection of the schedules, whose Continue returns to the summary.
+        await clickCss(wd, '#summary-back');
+        await atRoute(wd, `${F1}/fo-select-schedules`);
+        assert.match(await wd.waitForText('#schedules-count'), /2/);
+        await clickCss(wd, '#schedules-continue');
+        await atRoute(wd, SUMMARY);
+        assert.equal(await progress(wd), "Let's Get Started");
 
         // The schedule: an amount above 50000 without its note, confirmed.
         await clickCss(wd, '#summary-income_details button');

@@ -85,6 +85,19 @@ export class FixtureQuestionnaireComponent {
   }
 }
 
+// The fixture's schedule selection, where the summary's Back and Add More lead.
+@Component({
+  selector: 'lib-fixture-select-schedules',
+  standalone: false,
+  template: `<section class="fixture-select-schedules"><lib-select-schedules /></section>`,
+})
+export class FixtureSelectSchedulesComponent {
+  private readonly root = inject(RootService);
+  constructor() {
+    ensureFixture(this.root);
+  }
+}
+
 // The fixture's return summary: the engine's summary, as the later forms show it.
 @Component({
   selector: 'lib-fixture-summary',
@@ -165,7 +178,7 @@ export class FixtureIncomeComponent extends EditScreenBase {
 
 // A small form that stands in for ITR-1 in test builds, to walk the flow end to end.
 @NgModule({
-  declarations: [FixtureQuestionnaireComponent, FixtureSummaryComponent, FixtureIncomeComponent, FixturePersonalComponent, FixtureIncomePreviewComponent],
+  declarations: [FixtureQuestionnaireComponent, FixtureSelectSchedulesComponent, FixtureSummaryComponent, FixtureIncomeComponent, FixturePersonalComponent, FixtureIncomePreviewComponent],
   imports: [
     CommonModule,
     TranslatePipe,
@@ -174,6 +187,7 @@ export class FixtureIncomeComponent extends EditScreenBase {
     RouterModule.forChild([
       { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
       { path: 'fo-filing-status-questionnaire', component: FixtureQuestionnaireComponent },
+      { path: 'fo-select-schedules', component: FixtureSelectSchedulesComponent },
       { path: 'fo-schedules-summary', component: FixtureSummaryComponent },
       { path: 'taxsummarydetails', redirectTo: 'fo-schedules-summary' },
       { path: 'income_details', component: FixtureIncomeComponent },
