@@ -10,7 +10,7 @@ import { createHmac } from 'node:crypto';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { chooseMode, click, enabled } from '../lib/pages.mjs';
+import { chooseFile as choose, chooseMode, click, enabled } from '../lib/pages.mjs';
 import settings from '../lib/settings.mjs';
 
 const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
@@ -35,13 +35,6 @@ const closeNotice = async (wd) => {
   await clickCss(wd, '#popup_ok');
   await wd.waitFor(async () => (await wd.findAll('#popup_ok')).length === 0, { what: 'notice closed' });
 };
-// The file chooser's answer, as the page's change handler receives it.
-const choose = (wd, css, name, text) => wd.execute(`
-  const input = document.querySelector(arguments[0]);
-  const dt = new DataTransfer();
-  dt.items.add(new File([arguments[2]], arguments[1], { type: 'application/json' }));
-  input.files = dt.files;
-  input.dispatchEvent(new Event('change'));`, [css, name, text]);
 
 const clickCss = async (wd, css) => wd.click(await wd.waitFor(async () => (await wd.findAll(css))[0], { what: css }));
 
