@@ -11,8 +11,8 @@ import { ScreenDef } from '../../screens/edit-screen';
 import { OrvaneScreensModule } from '../../screens/ui/orvane-screens.module';
 import { OrvaneFlowModule } from '../orvane-flow.module';
 import { bankAccountRoutes } from '../../root/orvane-shared-routes';
-import { engineRoute, formPageRoute, saveReturnDraft } from '../flow-engine';
-import { FIXTURE_BANK, FIXTURE_SCHEDULE, startFixtureReturn } from './flow-fixture-form';
+import { formPageRoute, saveReturnDraft } from '../flow-engine';
+import { FIXTURE_SCHEDULE, startFixtureReturn } from './flow-fixture-form';
 
 const PAN = 'ABCDE1234F';
 const S = FIXTURE_SCHEDULE;
