@@ -30,6 +30,10 @@ test('e-verify now with an Aadhaar OTP: verified, confirmed, submitted once, and
       await validateAccepted(wd);
       await chooseNow(wd);
       assert.equal(await wd.waitForText('#ev-itr'), 'ITR-1');
+      // Back in the wizard leads to the verification choice, and in again.
+      await clickWhenThere(wd, '#ev-back');
+      await present(wd, '#complete-verification');
+      await chooseNow(wd);
       assert.equal(filing.calls('submit').length, 0, 'nothing submitted before the verification');
       await openAadhaarOtp(wd);
       await enterAadhaarOtp(wd, '482913');
