@@ -2,6 +2,8 @@
 // the portal, e-verification and signing-chain tests. The session is seeded:
 // a portal login through the relay and a return imported on the import page.
 import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 export const PAN = 'ABCDE1234F';
 export const SHARED = '#/foreturns-ay26/fo-orvane-shared/';
@@ -72,4 +74,17 @@ export async function chooseNow(wd) {
   await clickWhenThere(wd, '#choice-now');
   await clickWhenThere(wd, '#verification-continue:not([disabled])');
   await present(wd, '#verification-options');
+}
+
+// After e-verify now the submission page asks first: confirm, submit, on to
+// the closing page, and its receipt lands in Downloads.
+export async function confirmAndFetchReceipt(wd, downloads, submittedAck) {
+  await clickWhenThere(wd, '#confirm-submit');
+  await stateIs(wd, '#submit-level-validation', 'accepted');
+  await clickWhenThere(wd, '#submission-proceed');
+  await present(wd, '#e-verify-now-success');
+  await clickWhenThere(wd, '#download-receipt');
+  const file = join(downloads, `ACK${submittedAck}.pdf`);
+  await wd.waitFor(async () => existsSync(file), { what: file });
+  assert.match(readFileSync(file, 'latin1'), /^%PDF-1\.4/);
 }

@@ -11,7 +11,9 @@ import { freshInstall, withApp, sleep } from '../lib/harness.mjs';
 import settings from '../lib/settings.mjs';
 import { everifyReplies, startFakePortal, submissionReply, useFilingReplies, validationReply } from '../fakes/portal.mjs';
 import { trustedByBuild } from '../fakes/signing-service.mjs';
-import { NO_FORM, SHARED, chooseNow, clickWhenThere, go, present, seed, stateIs, validateAccepted } from '../lib/portal-road.mjs';
+import {
+  NO_FORM, SHARED, chooseNow, clickWhenThere, confirmAndFetchReceipt, go, present, seed, stateIs, validateAccepted,
+} from '../lib/portal-road.mjs';
 import { enterAadhaarOtp, openAadhaarOtp, openSigningForm, toastText } from '../lib/wizard-steps.mjs';
 
 test('e-verify now with an Aadhaar OTP: verified, confirmed, submitted once, and the receipt in Downloads', async (t) => {
@@ -41,14 +43,7 @@ test('e-verify now with an Aadhaar OTP: verified, confirmed, submitted once, and
       // The wizard hands back to the submission page, which asks first.
       await present(wd, '#confirm-submission');
       assert.equal(filing.calls('submit').length, 0, 'nothing submitted before the confirmation');
-      await clickWhenThere(wd, '#confirm-submit');
-      await stateIs(wd, '#submit-level-validation', 'accepted');
-      await clickWhenThere(wd, '#submission-proceed');
-      await present(wd, '#e-verify-now-success');
-      await clickWhenThere(wd, '#download-receipt');
-      const file = join(inst.downloads, `ACK${SUBMITTED}.pdf`);
-      await wd.waitFor(async () => existsSync(file), { what: file });
-      assert.match(readFileSync(file, 'latin1'), /^%PDF-1\.4/);
+      await confirmAndFetchReceipt(wd, inst.downloads, SUBMITTED);
 
       // Coming back to the submission page does not send the return again.
       await go(wd, SHARED + 'fo-submit-level-validation');

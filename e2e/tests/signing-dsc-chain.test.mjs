@@ -4,12 +4,10 @@
 // (tools/test-signing-tls.sh builds it and runs these tests; make test calls it).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import { everifyReplies, startFakePortal, submissionReply, useFilingReplies, validationReply } from '../fakes/portal.mjs';
 import { startFakeSigningService, trustedByBuild } from '../fakes/signing-service.mjs';
-import { NO_FORM, chooseNow, clickWhenThere, present, seed, stateIs, validateAccepted } from '../lib/portal-road.mjs';
+import { NO_FORM, chooseNow, confirmAndFetchReceipt, present, seed, validateAccepted } from '../lib/portal-road.mjs';
 import {
   WIZARD_ACK, certificateNames, clickWhenEnabled, enterWizard, handOver, openSigningForm, selectOption,
 } from '../lib/wizard-steps.mjs';
@@ -99,14 +97,7 @@ test('the filing road with DSC: validated, signed through the signing service, t
       await clickWhenEnabled(wd, '#dsc-sign');
 
       // Back on the submission page, which asks before it submits.
-      await clickWhenThere(wd, '#confirm-submit');
-      await stateIs(wd, '#submit-level-validation', 'accepted');
-      await clickWhenThere(wd, '#submission-proceed');
-      await present(wd, '#e-verify-now-success');
-      await clickWhenThere(wd, '#download-receipt');
-      const file = join(inst.downloads, `ACK${SUBMITTED}.pdf`);
-      await wd.waitFor(async () => existsSync(file), { what: file });
-      assert.match(readFileSync(file, 'latin1'), /^%PDF-1\.4/);
+      await confirmAndFetchReceipt(wd, inst.downloads, SUBMITTED);
     });
     assert.deepEqual(svc.requests.map((r) => r.leg), ['ListToken', 'ListCertificate', 'PKCSSign']);
     const verified = portal.requests.findIndex((r) => r.body.includes('"verifyDsc"'));
