@@ -22,5 +22,8 @@ export ORVANE_BUILD="$build" ORVANE_INSTALL="$install"
 flock /tmp/orvane-e2e.lock xvfb-run -a -s "-screen 0 1280x800x24" \
   node --test --test-concurrency=1 "$root"/e2e/tests/*.test.mjs || failed=1
 
+echo "== end-to-end tests of the DSC signing chain (a second native build that trusts the test authority)"
+bash "$root/tools/test-signing-tls.sh" || failed=1
+
 if [ "$failed" -ne 0 ]; then echo "SOME TESTS FAILED"; exit 1; fi
 echo "ALL TESTS PASSED"

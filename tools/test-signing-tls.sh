@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds a test installation that trusts a throw-away authority (named by
-# portalCAFile) and runs the e-verification end-to-end tests against the fake
-# signing service, which serves HTTPS with a certificate of that authority.
-# The ordinary build never trusts it, so there only the failure cases run.
+# Runs the end-to-end tests of the DSC signing chain (e2e/tests/signing-*.test.mjs,
+# or the files given) against a second build of orvane that trusts a
+# throw-away authority (named by portalCAFile in a copy of the settings); the
+# fake signing service serves HTTPS with a certificate of that authority.
+# The ordinary build never trusts it, so there those tests are skipped.
+#
+# Only the native program is built again, in its own build folder: the page
+# holds nothing of portalCAFile, so the page that the ordinary build made
+# (web/dist) is embedded as it is. Run the ordinary build (make install) first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # Kept between runs so that a second run rebuilds only what changed.
 work=${ORVANE_SIGNING_BUILD:-$root/build/signing-tls}
+page="$root/web/dist/orvane-web/browser"
+if [ ! -f "$page/index.html" ]; then
+  echo "no built page in $page: run make install first" >&2
+  exit 1
+fi
 mkdir -p "$work"
+# A fresh authority each run; the build names only its path.
 "$root/e2e/fakes/make-test-ca.sh" "$work/ca"
 node -e '
   const fs = require("fs");
@@ -16,13 +27,14 @@ node -e '
   s.portalCAFile = ca;
   const text = JSON.stringify(s, null, 2);
   if (!fs.existsSync(out) || fs.readFileSync(out, "utf8") !== text) fs.writeFileSync(out, text);
-' "$root/settings.json" "$work/settings.json" "$work/ca/ca.pem"
-export ORVANE_SETTINGS="$work/settings.json"
-make -C "$root" BUILD="$work/build" install
-export ORVANE_BUILD="$work/build" ORVANE_INSTALL="$work/build/install"
-status=0
+' "${ORVANE_SETTINGS:-$root/settings.json}" "$work/settings.json" "$work/ca/ca.pem"
+
+cmake -S "$root" -B "$work/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANE_SETTINGS="$work/settings.json" -DORVANE_PAGE_DIR="$page" > /dev/null
+cmake --build "$work/build" -j "$(nproc)" --target orvane orvane-provision
+bash "$root/tools/lay-out-install.sh" "$work/build" "$work/build/install"
+
+if [ "$#" -eq 0 ]; then set -- "$root"/e2e/tests/signing-*.test.mjs; fi
+export ORVANE_SETTINGS="$work/settings.json" ORVANE_BUILD="$work/build" ORVANE_INSTALL="$work/build/install"
 flock /tmp/orvane-e2e.lock xvfb-run -a -s "-screen 0 1280x800x24" \
-  node --test --test-concurrency=1 "$root/e2e/tests/everify.test.mjs" || status=1
-# Put the page's settings back to the repository's own.
-(cd "$root/web" && unset ORVANE_SETTINGS && node tools/write-settings.mjs)
-exit $status
+  node --test --test-concurrency=1 "$@"

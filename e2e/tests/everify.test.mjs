@@ -1,66 +1,16 @@
-// The e-verification wizard in the real window against the fake portal and
-// the fake signing service. The hand-over record that the engine's
-// verification choice would write is seeded into the window's session here.
+// The e-verification wizard in the real window against the fake portal. The
+// hand-over record that the engine's verification choice would write is
+// seeded into the window's session here. The DSC chain through the fake
+// signing service is in signing-dsc-chain.test.mjs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshInstall, withApp, sleep } from '../lib/harness.mjs';
 import { everifyReplies, startFakePortal } from '../fakes/portal.mjs';
-import { startFakeSigningService, trustedByBuild } from '../fakes/signing-service.mjs';
+import {
+  WIZARD_ACK, clickWhenEnabled, enterWizard, handOver, openSigningForm, toastText, typeBoxes,
+} from '../lib/wizard-steps.mjs';
 
-const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
-// Where the wizard returns after a verification; the home page stands in for
-// the submission page so that the wizard's own part is checked on its own.
-const RETURN_URL = '/foreturns-ay26/fo-file-itr-return-home';
-const ACK = '123456789012345';
-
-const handOver = (options) => ({
-  dscId: ACK,
-  ackNum: ACK,
-  returnUrl: RETURN_URL,
-  loggedInPan: 'ABCPR1234K',
-  verifPan: 'ABCPR1234K',
-  name: 'ITR-1',
-  assmentYear: '2026',
-  moduleCode: 'ITR',
-  formCd: '1',
-  selectionFlag: 'N',
-  optionsRequired: options,
-  mobNo: '9876543210',
-  emailId: 'asha@example.in',
-  contactPan: '',
-  foreignEmailId: '',
-  ipAddress: '',
-  role: '',
-  userName: 'ASHA RAO',
-  backButtonUrl: '/foreturns-ay26/fo-file-itr-return-home',
-});
-
-async function enterWizard(wd, record) {
-  await wd.waitFor(async () => (await wd.execute('return location.hash')) === HOME, { what: 'home route' });
-  await wd.execute("sessionStorage.setItem('orvaneVerify.handOver', arguments[0]); location.hash = '#/eVerify';", [JSON.stringify(record)]);
-  await wd.waitFor(async () => (await wd.findAll('#verification-options')).length === 1, { what: 'options step' });
-}
-
-const clickWhenEnabled = async (wd, css) => {
-  const el = await wd.waitFor(async () => {
-    const els = await wd.findAll(`${css}:not([disabled])`);
-    return els[0];
-  }, { what: `${css} enabled` });
-  await wd.click(el);
-};
-
-async function typeBoxes(wd, css, digits) {
-  await wd.execute(
-    `for (const b of document.querySelectorAll(arguments[0])) { b.value = ''; b.dispatchEvent(new Event('input')); }`,
-    [css],
-  );
-  const boxes = await wd.findAll(css);
-  for (let i = 0; i < 6; i++) await wd.type(boxes[i], digits[i]);
-}
-
-const toastText = (wd) => wd.waitForText('.verify-toast-text');
-const selectOption = (wd, css, value) =>
-  wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);
+const ACK = WIZARD_ACK;
 
 test('Aadhaar OTP: link check, OTP, a wrong OTP retried, then back to the return page', async () => {
   const inst = freshInstall({ env: 'development' });
@@ -126,68 +76,8 @@ test('Aadhaar OTP: link check, OTP, a wrong OTP retried, then back to the return
 
 async function toSigningForm(wd, record) {
   await enterWizard(wd, record);
-  await wd.click(await wd.find('#method-verifyUsingDSC'));
-  await clickWhenEnabled(wd, '#ev-continue');
-  await wd.waitFor(async () => (await wd.findAll('#dsc-consent')).length === 1, { what: 'DSC consent' });
-  await wd.click(await wd.find('#dsc-instruction'));
-  await clickWhenEnabled(wd, '#dsc-continue');
-  await wd.waitFor(async () => (await wd.findAll('#data-sign')).length === 1, { what: 'signing form' });
+  await openSigningForm(wd);
 }
-
-test('DSC: token list, certificate list and signing run in order through the signing service', { skip: !trustedByBuild() && 'needs a build that trusts the test authority (tools/test-signing-tls.sh)' }, async () => {
-  const inst = freshInstall({ env: 'development' });
-  const portal = await startFakePortal();
-  const svc = await startFakeSigningService();
-  const ev = everifyReplies(portal);
-  for (const leg of ['ListToken', 'ListCertificate', 'PKCSSign']) svc.expect(leg, () => ev.prepared[leg]);
-  try {
-    await withApp(inst, async (wd) => {
-      await toSigningForm(wd, handOver(['verifyUsingDSC']));
-      await wd.waitFor(async () => (await wd.findAll('#dsc-token option[value="eToken-2"]')).length === 1, { what: 'tokens' });
-
-      // A second token shows only its own certificates.
-      await selectOption(wd, '#dsc-token', 'eToken-2');
-      await wd.waitFor(async () => (await wd.execute("return [...document.querySelectorAll('#dsc-certificate option')].map(o => o.textContent.trim()).join('|')")) === '|OTHER (Class 2)', { what: 'certificates of token 2' });
-      await selectOption(wd, '#dsc-token', 'eToken-1');
-      await wd.waitFor(async () => (await wd.execute("return [...document.querySelectorAll('#dsc-certificate option')].map(o => o.textContent.trim()).join('|')")) === '|ASHA RAO (Class 3)', { what: 'certificates of token 1' });
-      await selectOption(wd, '#dsc-certificate', '0');
-
-      // The service's own refusal shows unchanged, and the password is gone.
-      svc.reply('PKCSSign', { errorMessage: 'Incorrect token password' });
-      await wd.type(await wd.find('#dsc-password'), 'wrong-pin');
-      await clickWhenEnabled(wd, '#dsc-sign');
-      assert.equal(await wd.waitForText('#dsc-error-bar'), 'Incorrect token password');
-      assert.equal(await wd.execute("return document.querySelector('#dsc-password').value"), '');
-
-      svc.reply('PKCSSign', { responseData: 'signed-PKCSSign' });
-      await wd.type(await wd.find('#dsc-password'), 'right-pin');
-      await clickWhenEnabled(wd, '#dsc-sign');
-      await wd.waitFor(async () => (await wd.findAll('#file-itr-returns-home')).length === 1, { what: 'return page' });
-      assert.equal(await wd.execute("return JSON.stringify(sessionStorage)").then((s) => s.includes('pin')), false);
-    });
-    assert.deepEqual(svc.requests.map((r) => r.leg), ['ListToken', 'ListCertificate', 'ListCertificate', 'PKCSSign', 'PKCSSign']);
-    assert.ok(svc.requests.every((r) => !r.headers.cookie), 'no cookies to the signing service');
-    assert.deepEqual(ev.calls, [
-      'dsc:registration', 'dsc:expiry', 'dsc:signerType',
-      'dsc:ListToken:first', 'dsc:ListToken:last',
-      'dsc:ListCertificate:first', 'dsc:ListCertificate:last',
-      'dsc:ListCertificate:first', 'dsc:ListCertificate:last',
-      'dsc:PKCSSign:first',
-      'dsc:PKCSSign:first', 'dsc:PKCSSign:last',
-      'saveEntity:verifyDsc',
-    ]);
-    const withPassword = ev.bodies.filter((b) => 'tokenPass' in b);
-    assert.equal(withPassword.length, 2, 'only the first signing legs carry the password');
-    assert.deepEqual(ev.bodies.at(-1), {
-      serviceName: 'verifyDsc', dscId: ACK, verifPan: 'ABCPR1234K', assessmntYr: '2026', moduleCode: 'ITR',
-      selectionFlag: 'N', noOfDelay: '', delayCd: '', delayOthTxt: '', preLoginFlag: 'Y', panNumber: 'ABCPR1234K',
-    });
-  } finally {
-    await svc.close();
-    await portal.close();
-    inst.cleanup();
-  }
-});
 
 test('DSC with the signing service down: the error shows and nothing is verified or submitted', async () => {
   const inst = freshInstall({ env: 'development' });

@@ -10,69 +10,11 @@ import { freshInstall, withApp } from '../lib/harness.mjs';
 import {
   startFakePortal, useFilingReplies, validationReply, submissionReply, modeRecordedReply,
 } from '../fakes/portal.mjs';
-
-const PAN = 'ABCDE1234F';
-const SHARED = '#/foreturns-ay26/fo-orvane-shared/';
-const RETURN = {
-  ITR: {
-    ITR1: {
-      CreationInfo: { SWVersionNo: '1.0', SWCreatedBy: 'SW00000000', JSONCreatedBy: 'SW00000000', JSONCreationDate: '2026-07-01', IntermediaryCity: 'Delhi', Digest: '-' },
-      Form_ITR1: { FormName: 'ITR-1', Description: 'x', AssessmentYear: '2026', SchemaVer: 'Ver1.0', FormVer: 'Ver1.0' },
-      PersonalInfo: { AssesseeName: { FirstName: 'Asha', SurNameOrOrgName: 'Rao' }, PAN, DOB: '1990-01-01' },
-      FilingStatus: { ReturnFileSec: 11, OptOutNewTaxRegime: 'N' },
-      Verification: { Declaration: { AssesseeVerName: 'Asha Rao', FatherName: 'Ravi Rao', AssesseeVerPAN: PAN }, Capacity: 'S', Place: 'Delhi' },
-    },
-  },
-};
+import { PAN, SHARED, NO_FORM, go, hashIs, clickWhenThere, stateIs, seed, validateAccepted } from '../lib/portal-road.mjs';
 
 let portal;
 before(async () => { portal = await startFakePortal(); });
 after(async () => { await portal?.close(); });
-
-function call(wd, op, ...args) {
-  return wd.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.orvane.App[arguments[0]](...arguments[1]).then((v) => done(v === undefined ? null : v), (e) => done({ rejected: String(e) }));`,
-    [op, args]);
-}
-
-const go = (wd, hash) => wd.execute('location.hash = arguments[0]', [hash]);
-const hashIs = (wd, part) => wd.waitFor(async () => String(await wd.execute('return location.hash')).includes(part), { what: part, timeout: 15000 });
-const clickWhenThere = async (wd, css) => wd.click(await wd.waitFor(async () => (await wd.findAll(css))[0], { what: css, timeout: 15000 }));
-const stateIs = (wd, css, state) =>
-  wd.waitFor(async () => (await wd.findAll(`${css}[data-state="${state}"]`)).length === 1, { what: `${css} ${state}`, timeout: 20000 });
-
-// Logs in through the relay (the fake sets its session cookie) and imports the
-// return. False when the ITR-1 library of this build does not take the return
-// in yet (its stand-in page), so that nothing can be sealed.
-async function seed(wd) {
-  await hashIs(wd, 'fo-file-itr-return-home');
-  const login = await call(wd, 'HandleAPI', 'prod', 'Login', JSON.stringify({ entity: PAN, serviceName: 'loginService' }), 'true');
-  assert.match(String(login), /ok/);
-  await go(wd, '#/foreturns-ay26/fo-upload-itr-json');
-  await wd.waitFor(async () => (await wd.findAll('#itr-json-file')).length === 1, { what: 'import page' });
-  await wd.execute(
-    `const input = document.getElementById('itr-json-file');
-     const dt = new DataTransfer();
-     dt.items.add(new File([arguments[0]], 'return.json', { type: 'application/json' }));
-     input.files = dt.files;
-     input.dispatchEvent(new Event('change'));`,
-    [JSON.stringify(RETURN)]);
-  await clickWhenThere(wd, '#import-success');
-  await clickWhenThere(wd, '#import-proceed:not([disabled])');
-  await hashIs(wd, 'fo-orvane-form1');
-  await new Promise((r) => setTimeout(r, 500));
-  return (await wd.findAll('#itr1-entry')).length === 0;
-}
-
-const NO_FORM = 'the ITR-1 library of this build does not register its form yet';
-
-async function validateAccepted(wd) {
-  await go(wd, SHARED + 'fo-upload-level-validation');
-  await stateIs(wd, '#upload-level-validation', 'accepted');
-  await clickWhenThere(wd, '#proceed-to-verification');
-  await wd.waitFor(async () => (await wd.findAll('#complete-verification')).length === 1, { what: 'verification choice' });
-}
 
 async function chooseLater(wd, choice) {
   await clickWhenThere(wd, choice);
