@@ -15,7 +15,7 @@ export interface ChunkSizes {
   max: number;
 }
 
-export const CHUNK_SIZES: ChunkSizes = { first: 40, step: 60, budgetMs: 24, min: 20, max: 400 };
+export const CHUNK_SIZES: ChunkSizes = { first: 40, step: 120, budgetMs: 40, min: 40, max: 1000 };
 
 /** Size of the next chunk: the last one scaled to the budget, at most doubling, within bounds. */
 export function nextChunkSize(last: number, lastMs: number, sizes: ChunkSizes = CHUNK_SIZES): number {
