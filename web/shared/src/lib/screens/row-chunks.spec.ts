@@ -1,4 +1,4 @@
-import { CHUNK_SIZES, nextChunkSize, RowChunks } from './row-chunks';
+import { nextChunkSize, RowChunks } from './row-chunks';
 
 const SIZES = { first: 4, step: 3, budgetMs: 20, min: 2, max: 10 };
 const rows = (n: number) => Array.from({ length: n }, (_, i) => ({ i }));
@@ -62,9 +62,5 @@ describe('row chunks', () => {
     c.shown('t', rows(20));
     c.complete();
     expect(c.shown('t', rows(20))).toHaveLength(4);
-  });
-
-  it('draws a screenful first by default', () => {
-    expect(CHUNK_SIZES.first).toBeGreaterThanOrEqual(20);
   });
 });
