@@ -1,6 +1,7 @@
 // An edit screen with 1,000 table rows in the real window: the time from the
-// page starting to the rows drawn (median of 5 loads; the target is under
-// 1 s) and the longest frame while scrolling through the table.
+// page starting to its first rows drawn and to all rows drawn (median of 5
+// loads; the target is under 1 s), the longest frame while the rows came in
+// and the longest while scrolling through the table.
 // The benchmark page is built from web/bench/screens-rows (ng build screens-bench)
 // and served on 127.0.0.1; orvane's window is pointed at it.
 import { createServer } from 'node:http';
@@ -53,6 +54,9 @@ try {
   server.close();
 }
 const med = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-console.log(`edit screen with ${runs[0].rows} rows, page start to rows drawn (ms): ${runs.map((r) => r.render.toFixed(0)).join(', ')}`);
-console.log(`median: ${med(runs.map((r) => r.render)).toFixed(0)} ms (target under 1000); of which the page's own work until the view was built: ${med(runs.map((r) => r.angular)).toFixed(0)} ms`);
+console.log(`edit screen with ${runs[0].rows} rows, page start to first ${runs[0].firstRows} rows drawn (ms): ${runs.map((r) => r.first.toFixed(0)).join(', ')}`);
+console.log(`median: ${med(runs.map((r) => r.first)).toFixed(0)} ms (target under 1000); of which the page's own work until the view was built: ${med(runs.map((r) => r.angular)).toFixed(0)} ms`);
+console.log(`page start to all ${runs[0].rows} rows drawn (ms): ${runs.map((r) => r.render.toFixed(0)).join(', ')}`);
+console.log(`median: ${med(runs.map((r) => r.render)).toFixed(0)} ms (target under 1000)`);
+console.log(`longest frame while the rows were drawn (ms): median ${med(runs.map((r) => r.worstDrawFrame)).toFixed(0)}, worst ${Math.max(...runs.map((r) => r.worstDrawFrame)).toFixed(0)}`);
 console.log(`longest frame while scrolling the table (ms): median ${med(runs.map((r) => r.worstScrollFrame)).toFixed(0)}, worst ${Math.max(...runs.map((r) => r.worstScrollFrame)).toFixed(0)}`);

@@ -11,9 +11,12 @@ for (let i = 0; i < ROWS; i++) {
   eng.record.setJsonDataByKey(`${TABLE}.${i}.Kind`, i % 2 ? 'A' : 'B');
 }
 
-/** Resolves when the grid's view is in the document. */
+/** Resolves when the grid's view is in the document (its first rows drawn). */
 export let viewReady: () => void = () => {};
 export const rendered = new Promise<void>((r) => (viewReady = r));
+/** Resolves when the grid's last row is drawn. */
+export let allReady: () => void = () => {};
+export const allRendered = new Promise<void>((r) => (allReady = r));
 
 // An edit screen whose grid holds 1,000 rows, each with a selector, a serial
 // number, two inputs under their rules and a choice list.
@@ -24,7 +27,7 @@ export const rendered = new Promise<void>((r) => (viewReady = r));
     <form id="Pg" name="Pg" class="itr-form-ap">
       <table id="Pg.Rows" class="table grid-rows">
         <tbody>
-          @for (r of model.selfArray.get(table)!.rows; track $index; let i = $index) {
+          @for (r of shownRows(table); track $index; let i = $index) {
             <tr [id]="'Pg.Rows.' + i">
               <td><input type="checkbox" class="selector" [id]="'Pg.Rows.' + i + '_cb'" /></td>
               <td>{{ getModifiedSlNo(i + 1, '') }}</td>
@@ -58,5 +61,9 @@ export class BenchGridComponent extends EditScreenBase implements AfterViewInit 
 
   ngAfterViewInit(): void {
     viewReady();
+  }
+
+  protected override rowsDrawn(): void {
+    allReady();
   }
 }

@@ -1,4 +1,4 @@
-import { Directive, ElementRef, HostListener, OnInit, inject } from '@angular/core';
+import { ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { FormEngine } from '../../engine/engine';
@@ -18,6 +18,7 @@ import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from 
 import { isConfirmed } from '../dialogs';
 import { SmartTables, tickedSmartRows } from '../smart-table';
 import { pairsOf, FormulaPair } from '../../engine/formulas';
+import { RowChunks } from '../row-chunks';
 import { ScreenDialogsService } from './screen-dialogs.service';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
@@ -56,6 +57,21 @@ export abstract class EditScreenBase implements OnInit {
   dateValid = true;
   /** Column tables of the screen's bulk tables (CSV). */
   csvColumns: CsvColumnTable = {};
+  /** How much of each long grid is drawn (`shownRows`). */
+  readonly rowChunks = new RowChunks();
+  private readonly cdr = inject(ChangeDetectorRef);
+  private readonly zone = inject(NgZone);
+  private chunkTimer: ReturnType<typeof setTimeout> | undefined;
+  private chunkFrame = 0;
+  private lastChunkMs: number | undefined;
+  private destroyed = false;
+
+  constructor() {
+    inject(DestroyRef).onDestroy(() => {
+      this.destroyed = true;
+      this.cancelChunk();
+    });
+  }
 
   get rootId() {
     return this.screenDef.rootId;
@@ -87,8 +103,66 @@ export abstract class EditScreenBase implements OnInit {
     this.model.init();
   }
 
+  /** The page's controls, every grid row drawn first: what is read from the page is the whole page. */
   protected get page(): DomPage {
+    this.drawAllRows();
     return new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
+  }
+
+  /**
+   * The drawn rows of a grid table, for the template's row loop: a long grid
+   * shows its first screenful with the page and the rest a chunk per frame.
+   */
+  shownRows(table: string): Record<string, unknown>[] {
+    const grid = this.model?.selfArray.get(table);
+    if (!grid) return [];
+    const rows = this.rowChunks.shown(table, grid.rows);
+    if (this.rowChunks.pending()) this.scheduleChunk();
+    return rows;
+  }
+
+  /** Draws every row still waiting, now (before the page is read). */
+  drawAllRows(): void {
+    if (!this.rowChunks.complete()) return;
+    this.cancelChunk();
+    this.cdr.detectChanges();
+    this.rowsDrawn();
+  }
+
+  /** Called once a grid's last chunk is drawn. */
+  protected rowsDrawn(): void {}
+
+  // A chunk runs just after a frame was painted (a timer set from the frame
+  // callback), outside the zone: only this screen is checked.
+  private scheduleChunk(): void {
+    if (this.chunkFrame || this.chunkTimer !== undefined || this.destroyed) return;
+    const run = () => {
+      this.chunkTimer = undefined;
+      if (this.destroyed) return;
+      const t = performance.now();
+      const more = this.rowChunks.grow(this.lastChunkMs);
+      this.cdr.detectChanges();
+      this.lastChunkMs = performance.now() - t;
+      if (more) this.scheduleChunk();
+      else this.rowsDrawn();
+    };
+    this.zone.runOutsideAngular(() => {
+      if (typeof requestAnimationFrame !== 'function') {
+        this.chunkTimer = setTimeout(run, 16);
+        return;
+      }
+      this.chunkFrame = requestAnimationFrame(() => {
+        this.chunkFrame = 0;
+        this.chunkTimer = setTimeout(run, 0);
+      });
+    });
+  }
+
+  private cancelChunk(): void {
+    if (this.chunkFrame) cancelAnimationFrame(this.chunkFrame);
+    if (this.chunkTimer !== undefined) clearTimeout(this.chunkTimer);
+    this.chunkFrame = 0;
+    this.chunkTimer = undefined;
   }
 
   private el<T extends Element = HTMLInputElement>(id: string): T | null {
@@ -194,7 +268,7 @@ export abstract class EditScreenBase implements OnInit {
     return out;
   }
 
-  /** Ticked row selectors `<table>.<i>_cb` of a list, by row. */
+  /** Ticked row selectors `<table>.<i>_cb` of a list, by row (rows not drawn yet cannot be ticked). */
   ticked(table: string): boolean[] {
     const boxes = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')];
     const out: boolean[] = [];
@@ -296,6 +370,7 @@ export abstract class EditScreenBase implements OnInit {
   /** Select-all box follows to every row; a row box ticks select-all exactly when every row is ticked. */
   selectorChange(event: Event, table: string): void {
     const box = event.target as HTMLInputElement;
+    this.drawAllRows();
     const rows = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.id.startsWith(`${table}.`) && b.id.endsWith('_cb'));
     const all = this.el(`${table}_all`);
     if (box.name === 'selectAll') rows.forEach((r) => (r.checked = box.checked));
