@@ -16,6 +16,7 @@ import { startFakePortal, useFilingReplies, validationReply, submissionReply, ev
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8');
+const FORM = '#/foreturns-ay26/fo-orvane-form1';
 const PAN = JSON.parse(PREFILL_TEXT).personalInfo.pan;
 const PASSWORD = 'Secret#1';
 const OTP = '482913';
@@ -103,28 +104,39 @@ async function chooseItr1(wd) {
   await atRoute(wd, '/fo-orvane-form1/fo-schedules-summary');
 }
 
-// The pre-fill leaves open whether the secondary address is the primary one.
+// The pre-fill leaves the secondary address open; it is given here.
+// The personal-information page does not link its contact part yet; the
+// contact page is opened at its address.
 async function answerSecondaryAddress(wd) {
-  const how = await wd.execute(`
-    const e = [...document.querySelectorAll('[id$="SecondaryAdd"], [name$="SecondaryAdd"]')].find((x) => /^(SELECT|INPUT)$/.test(x.tagName));
-    if (!e) return 'none';
-    if (e.tagName === 'SELECT') { e.value = [...e.options].find((o) => o.value.endsWith('Y'))?.value ?? 'Y'; e.dispatchEvent(new Event('change')); return 'select ' + e.value; }
-    const y = document.querySelector('input[id$="SecondaryAdd"][value="Y"], input[name$="SecondaryAdd"][value="Y"]') || e;
-    y.click(); return 'radio ' + y.id;`);
-  if (how === 'none') {
-    const near = await wd.execute(`return [...document.querySelectorAll('[id*="econdary"], [name*="econdary"]')].map((e) => e.tagName + '#' + e.id).join(' ')`);
-    console.log(`secondary address question not on the page: ${near}`);
+  await wd.execute('location.hash = arguments[0]', [`${FORM}/personal_information/personal_information-contact`]);
+  const css = '[id="Personal_Information.Contact.AddressDetails.SecondaryAdd"]';
+  await there(wd, css);
+  const set = (id, v) => wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
+  await set('Personal_Information.Contact.AddressDetails.SecondaryAdd', 'N');
+  const ALT = 'Personal_Information.Contact.AddressDetails.AlternateAddress.';
+  await there(wd, `[id="${ALT}ResidenceNo"]:not([disabled])`);
+  for (const [f, v] of [['ResidenceNo', '4'], ['LocalityOrArea', 'Koramangala'], ['CityOrTownOrDistrict', 'Bengaluru'], ['PinCode', '560034'], ['StateCode', '15'], ['CountryCode', '91']]) {
+    await set(ALT + f, v);
   }
+  await press(wd, '#screen-confirm');
+  try {
+    await wd.waitFor(async () => !(await exists(wd, css)), { what: 'contact page left' });
+  } catch (e) {
+    throw new Error(`contact page kept: ${await wd.execute('return document.querySelector(arguments[0]).outerHTML', [css])} ${JSON.stringify(await messages(wd))}`);
+  }
+  await wd.execute('location.hash = arguments[0]', [`${FORM}/fo-schedules-summary`]);
 }
 
 async function confirmSections(wd) {
   await there(wd, '#itr1-summary');
   await closeNotice(wd);
   assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), PAN);
+  await answerSecondaryAddress(wd);
+  await there(wd, '#itr1-summary');
+  if (await exists(wd, '#popup_ok')) await closeNotice(wd);
   for (const [i, tile] of TILES.entries()) {
     await click(wd, `#tile-${tile}`);
     await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
-    if (tile === 'personal_information') await answerSecondaryAddress(wd);
     await press(wd, '#screen-confirm');
     try {
       await there(wd, '#itr1-summary');
