@@ -214,7 +214,7 @@ async function everifyNow(wd) {
   await press(wd, '#otp-validate');
 }
 
-test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async (t) => {
+test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
   const inst = freshInstall({ env: 'development' });
   const portal = await startFakePortal();
   const login = scriptLogin(portal, { users: { [PAN]: { password: PASSWORD } } });
@@ -237,8 +237,6 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       try {
         await there(wd, '#validation_success');
       } catch (e) {
-        // Known gap: the whole-return check asks for the secondary-address answer, which the personal-information page does not show yet.
-        t.todo('the personal-information page does not ask whether the secondary address is the primary one');
         throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
       }
 
@@ -276,7 +274,13 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
 
       // E-verify now with an Aadhaar OTP, then the submission.
       await everifyNow(wd);
-      await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
+      // The submission page asks once more before it sends the verified return.
+      await press(wd, '#confirm-submit');
+      try {
+        await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
+      } catch (e) {
+        throw new Error(`after the OTP at ${await hash(wd)}: ${await wd.execute('return [...document.querySelectorAll("[data-state]")].map((e) => e.id + "=" + e.dataset.state).join(" ") + " | " + (document.querySelector("router-outlet + *")?.outerHTML ?? "").slice(-600)')} ${JSON.stringify(ev.calls)} ${JSON.stringify(portal.requests.slice(-4).map((r) => r.path + " " + r.body.slice(0, 200)))}`);
+      }
       assert.equal(filing.calls('submit').length, 1);
       await press(wd, '#submission-proceed');
       await hashHas(wd, 'fo-e-verify-now-success');
