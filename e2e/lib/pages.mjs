@@ -32,3 +32,11 @@ export async function chooseMode(wd, mode) {
   await enabled(wd, '#mode-continue');
   await click(wd, '#mode-continue');
 }
+
+// The file chooser's answer, as the page's change handler receives it.
+export const chooseFile = (wd, css, name, text) => wd.execute(`
+  const input = document.querySelector(arguments[0]);
+  const dt = new DataTransfer();
+  dt.items.add(new File([arguments[2]], arguments[1], { type: 'application/json' }));
+  input.files = dt.files;
+  input.dispatchEvent(new Event('change'));`, [css, name, text]);

@@ -10,7 +10,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseMode, click, enabled, hash, openTab, type } from '../lib/pages.mjs';
+import { HOME, atRoute, chooseFile as choose, chooseMode, click, enabled, hash, openTab, type } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
@@ -44,13 +44,6 @@ async function closeNotice(wd) {
   await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
 }
 
-// The file chooser's answer, as the page's change handler receives it.
-const choose = (wd, css, name, text) => wd.execute(`
-  const input = document.querySelector(arguments[0]);
-  const dt = new DataTransfer();
-  dt.items.add(new File([arguments[2]], arguments[1], { type: 'application/json' }));
-  input.files = dt.files;
-  input.dispatchEvent(new Event('change'));`, [css, name, text]);
 
 const selectValue = (wd, css, value) =>
   wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);

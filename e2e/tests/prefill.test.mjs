@@ -4,17 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseMode, click, enabled, openTab } from '../lib/pages.mjs';
+import { HOME, atRoute, chooseFile as choose, chooseMode, click, enabled, openTab } from '../lib/pages.mjs';
 
 const PAN = 'ABCDE1234F';
-
-// The file chooser's answer, as the page's change handler receives it.
-const choose = (wd, css, name, text) => wd.execute(`
-  const input = document.querySelector(arguments[0]);
-  const dt = new DataTransfer();
-  dt.items.add(new File([arguments[2]], arguments[1], { type: 'application/json' }));
-  input.files = dt.files;
-  input.dispatchEvent(new Event('change'));`, [css, name, text]);
 
 const itr1 = {
   ITR: { ITR1: {
