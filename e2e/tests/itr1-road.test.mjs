@@ -1,0 +1,308 @@
+// The whole ITR-1 road in the real window, as a new user takes it: the pre-fill
+// document imported, ITR-1 chosen, the questionnaire answered, every section
+// confirmed, the computed tax seen, the preview PDF and the sealed JSON saved,
+// the portal login asked for by the validation, validation and submission at
+// the fake portal, e-verify now with an Aadhaar OTP and the acknowledgement
+// PDF; then a restart resumes the kept draft with every value intact.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+import { HOME, atRoute, chooseFile as choose, chooseMode, click, enabled, hash, openTab, type } from '../lib/pages.mjs';
+import { callApp } from '../lib/app-call.mjs';
+import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
+import { scriptLogin } from '../fakes/portal-login.mjs';
+
+const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8');
+const FORM = '#/foreturns-ay26/fo-orvane-form1';
+const PAN = JSON.parse(PREFILL_TEXT).personalInfo.pan;
+const PASSWORD = 'Secret#1';
+const OTP = '482913';
+const VALIDATED = '100000000000031';
+const SUBMITTED = '200000000000031';
+const TILES = ['personal_information', 'gross_total_income', 'total_deductions', 'tax_paid', 'total_tax_liability'];
+const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
+
+const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
+const there = (wd, css, timeout = 15000) => wd.waitFor(() => exists(wd, css), { what: css, timeout });
+const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
+const prop = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e[arguments[1]] : null;', [css, name]);
+const hashHas = (wd, part) => wd.waitFor(async () => String(await hash(wd)).includes(part), { what: part, timeout: 20000 });
+// Buttons at the end of a long page sit below the fixed footer.
+const press = async (wd, css) => {
+  await there(wd, `${css}:not([disabled])`);
+  await wd.execute('const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: "center" }); e.click();', [css]);
+};
+const messages = (wd) =>
+  wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
+const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
+
+async function closeNotice(wd) {
+  await click(wd, '#popup_ok');
+  await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
+}
+
+
+const selectValue = (wd, css, value) =>
+  wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);
+
+// Files in Downloads that were not there before.
+const newFiles = (dir, before) => readdirSync(dir).filter((f) => !before.includes(f));
+async function landed(wd, dir, before, test, what) {
+  return wd.waitFor(() => newFiles(dir, before).find(test), { what, timeout: 20000 });
+}
+
+// The return record of the draft kept for this PAN.
+async function keptReturn(wd) {
+  const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
+  const kept = drafts[`${PAN}_FORM_ITR1_26-27`];
+  assert.ok(kept, `no ITR-1 draft among ${Object.keys(drafts)}`);
+  return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
+}
+
+async function importPrefill(wd) {
+  await chooseMode(wd, 'import_prefill');
+  await atRoute(wd, '/fo-prefill-pan-ay');
+  await type(wd, '#prefill-pan', PAN);
+  await wd.execute('document.querySelector("#prefill-pan").blur()');
+  await enabled(wd, '#prefill-proceed');
+  await click(wd, '#prefill-proceed');
+  await atRoute(wd, '/fo-upload-prefill-json');
+  await choose(wd, '#prefill-json-file', 'prefill.json', PREFILL_TEXT);
+  assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
+  await enabled(wd, '#prefill-import-proceed');
+  await click(wd, '#prefill-import-proceed');
+  await atRoute(wd, '/fo-prefilled-data-display');
+  assert.equal(await wd.waitForText('#prefill-display-pan'), PAN);
+  await click(wd, '#prefill-display-file-return');
+}
+
+async function chooseItr1(wd) {
+  await atRoute(wd, '/fo-orvane-shared/fo-select-status');
+  await click(wd, '#status-I');
+  await press(wd, '#status-proceed');
+  await atRoute(wd, '/fo-orvane-shared/fo-select-itr-form');
+  await there(wd, '#itr-form-select');
+  await selectValue(wd, '#itr-form-select', 'ITR1');
+  await press(wd, '#itr-form-proceed');
+  await atRoute(wd, '/fo-orvane-shared/fo-lets-get-started');
+  await closeNotice(wd);
+  await press(wd, '#get-started');
+  await atRoute(wd, '/fo-orvane-form1/fo-filing-status-questionnaire');
+  // Not filing only because of the seventh proviso.
+  await click(wd, '#sp-answer-N');
+  await press(wd, '#questionnaire-continue');
+  await atRoute(wd, '/fo-orvane-form1/fo-schedules-summary');
+}
+
+// The pre-fill leaves the secondary address open; it is given here.
+// The personal-information page does not link its contact part yet; the
+// contact page is opened at its address.
+async function answerSecondaryAddress(wd) {
+  await wd.execute('location.hash = arguments[0]', [`${FORM}/personal_information/personal_information-contact`]);
+  const css = '[id="Personal_Information.Contact.AddressDetails.SecondaryAdd"]';
+  await there(wd, css);
+  const set = (id, v) => wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
+  await set('Personal_Information.Contact.AddressDetails.SecondaryAdd', 'N');
+  const ALT = 'Personal_Information.Contact.AddressDetails.AlternateAddress.';
+  await there(wd, `[id="${ALT}ResidenceNo"]:not([disabled])`);
+  for (const [f, v] of [['ResidenceNo', '4'], ['LocalityOrArea', 'Koramangala'], ['CityOrTownOrDistrict', 'Bengaluru'], ['PinCode', '560034'], ['StateCode', '15'], ['CountryCode', '91']]) {
+    await set(ALT + f, v);
+  }
+  await press(wd, '#screen-confirm');
+  try {
+    await wd.waitFor(async () => !(await exists(wd, css)), { what: 'contact page left' });
+  } catch (e) {
+    throw new Error(`contact page kept: ${await wd.execute('return document.querySelector(arguments[0]).outerHTML', [css])} ${JSON.stringify(await messages(wd))}`);
+  }
+  await wd.execute('location.hash = arguments[0]', [`${FORM}/fo-schedules-summary`]);
+}
+
+async function confirmSections(wd) {
+  await there(wd, '#itr1-summary');
+  await closeNotice(wd);
+  assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), PAN);
+  await answerSecondaryAddress(wd);
+  await there(wd, '#itr1-summary');
+  if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+  for (const [i, tile] of TILES.entries()) {
+    await click(wd, `#tile-${tile}`);
+    await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
+    await press(wd, '#screen-confirm');
+    try {
+      await there(wd, '#itr1-summary');
+    } catch (e) {
+      throw new Error(`${tile} was not confirmed: ${JSON.stringify(await messages(wd))}`);
+    }
+    await wd.waitFor(async () => (await attr(wd, `#tile-${tile}`, 'class')).includes('tile-confirmed'), { what: `${tile} confirmed` });
+  }
+  await wd.waitFor(async () => (await wd.waitForText('#progress-figure .progress-text')) === 'You are done! Click Proceed...', { what: 'done' });
+  return tileValues(wd);
+}
+
+async function taxSummary(wd) {
+  await press(wd, '#proceed-to-verification');
+  await there(wd, '#tax-summary');
+  const tax = await wd.waitForText('[id="TaxSummaryDetails.Calculation_Taxable_Payable.TTFI_Summary.TotTaxPlusIntrstPay_Dummy1"]');
+  assert.ok(Number(tax.replace(/,/g, '')) > 0, `computed tax ${tax}`);
+  return wd.waitForText('#tax-summary-heading');
+}
+
+// With tax to pay, paying later leads on to the same verification page.
+async function verificationPage(wd, paying) {
+  if (paying) {
+    await press(wd, '#pay-later');
+    await hashHas(wd, 'fo-e-pay-later');
+    await press(wd, '#pay-later-proceed');
+  } else {
+    await press(wd, '#preview-and-submit');
+  }
+  await hashHas(wd, 'fo-preview-submit-form');
+  await there(wd, '#declaration_tick');
+  await click(wd, '#declaration_tick');
+  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
+  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
+  const fill = async (id, v) => {
+    await wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
+  };
+  await fill('Verification.Declaration.AssesseeVerName', 'Kavita S Menon');
+  await fill('Verification.Declaration.FatherName', 'Suresh Menon');
+  await fill('Verification.Declaration.AssesseeVerPAN', PAN);
+  await fill('Verification.Place', 'Bengaluru');
+  await press(wd, '#proceed_to_validation');
+  try {
+    await hashHas(wd, 'fo-internal-validation');
+  } catch (e) {
+    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
+  }
+}
+
+async function loginForValidation(wd) {
+  await atRoute(wd, '/fo-login-userId');
+  await enabled(wd, '#login-continue');
+  await click(wd, '#login-continue');
+  await atRoute(wd, '/fo-login-password');
+  await click(wd, '#secure-access-confirm input');
+  await type(wd, '#login-password', PASSWORD);
+  await wd.execute('document.querySelector("#login-password").blur()');
+  await enabled(wd, '#password-continue');
+  await click(wd, '#password-continue');
+}
+
+async function everifyNow(wd) {
+  await there(wd, '#complete-verification');
+  await click(wd, '#choice-now');
+  await press(wd, '#verification-continue');
+  await there(wd, '#verification-options');
+  await click(wd, '#method-verifyUsingNewOTP');
+  await press(wd, '#ev-continue');
+  await there(wd, '#otp-generate-dialog');
+  await click(wd, '#aadhaar-consent');
+  await press(wd, '#otp-generate');
+  await there(wd, '#otp-dialog');
+  const boxes = await wd.findAll('#new-otp input.otp-box');
+  for (let i = 0; i < 6; i++) await wd.type(boxes[i], OTP[i]);
+  await press(wd, '#otp-validate');
+}
+
+test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const portal = await startFakePortal();
+  const login = scriptLogin(portal, { users: { [PAN]: { password: PASSWORD } } });
+  const filing = useFilingReplies(portal, {
+    validate: [validationReply({ arnNumber: VALIDATED })],
+    submit: [submissionReply({ arnNumber: SUBMITTED })],
+  });
+  const ev = everifyReplies(portal, { otp: OTP, ackNum: VALIDATED });
+  let tiles;
+  let before;
+  try {
+    await withApp(inst, async (wd) => {
+      await importPrefill(wd);
+      await chooseItr1(wd);
+      tiles = await confirmSections(wd);
+      const heading = await taxSummary(wd);
+      assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
+
+      await verificationPage(wd, heading.includes('payment') && !heading.endsWith('₹ 0'));
+      try {
+        await there(wd, '#validation_success');
+      } catch (e) {
+        throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
+      }
+
+      // The preview PDF.
+      let was = readdirSync(inst.downloads);
+      await press(wd, '#validation_preview');
+      await hashHas(wd, 'fo-pdf-preview');
+      await press(wd, '#download_preview');
+      const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR1-Preview.pdf', 'ITR1-Preview.pdf');
+      await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
+
+      // The sealed JSON, creation block first.
+      await press(wd, '#preview_back');
+      await hashHas(wd, 'fo-internal-validation');
+      was = readdirSync(inst.downloads);
+      await press(wd, '#download_json');
+      const name = await landed(wd, inst.downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
+      const sealed = await wd.waitFor(() => {
+        try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
+      }, { what: 'sealed JSON complete' });
+      assert.equal(Object.keys(sealed.ITR.ITR1)[0], 'CreationInfo');
+      assert.ok(sealed.ITR.ITR1.CreationInfo.Digest.length > 10, 'sealed');
+      assert.equal(sealed.ITR.ITR1.PersonalInfo.PAN, PAN);
+
+      // Validation at the portal asks for the login first.
+      await press(wd, '#validation_preview');
+      await hashHas(wd, 'fo-pdf-preview');
+      await press(wd, '#proceed_validation');
+      await loginForValidation(wd);
+      await hashHas(wd, 'fo-upload-level-validation');
+      await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
+      assert.equal(filing.calls('validate').length, 1);
+      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR1.PersonalInfo.PAN, PAN);
+      await press(wd, '#proceed-to-verification');
+
+      // E-verify now with an Aadhaar OTP, then the submission.
+      await everifyNow(wd);
+      // The submission page asks once more before it sends the verified return.
+      await press(wd, '#confirm-submit');
+      try {
+        await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
+      } catch (e) {
+        throw new Error(`after the OTP at ${await hash(wd)}: ${await wd.execute('return [...document.querySelectorAll("[data-state]")].map((e) => e.id + "=" + e.dataset.state).join(" ") + " | " + (document.querySelector("router-outlet + *")?.outerHTML ?? "").slice(-600)')} ${JSON.stringify(ev.calls)} ${JSON.stringify(portal.requests.slice(-4).map((r) => r.path + " " + r.body.slice(0, 200)))}`);
+      }
+      assert.equal(filing.calls('submit').length, 1);
+      await press(wd, '#submission-proceed');
+      await hashHas(wd, 'fo-e-verify-now-success');
+      was = readdirSync(inst.downloads);
+      await press(wd, '#download-receipt');
+      const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf'), 'acknowledgement PDF');
+      await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
+      before = await keptReturn(wd);
+    });
+    assert.deepEqual(login.steps, ['userId', 'password']);
+    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+
+    // A restart: the draft resumes from the home page with every value.
+    await withApp(inst, async (wd) => {
+      await atRoute(wd, HOME);
+      assert.deepEqual(await keptReturn(wd), before);
+      await openTab(wd, 1);
+      await click(wd, '.draft-card .edit-draft');
+      await there(wd, '#itr1-summary .tile-confirmed');
+      assert.deepEqual(await tileValues(wd), tiles);
+      // Opened and confirmed again, the section keeps the resumed record as it was.
+      await click(wd, '#tile-personal_information');
+      await there(wd, '[data-screen="Personal_Information"]');
+      await press(wd, '#screen-confirm');
+      await there(wd, '#itr1-summary');
+      assert.deepEqual(await keptReturn(wd), before);
+    });
+  } finally {
+    await portal.close();
+    inst.cleanup();
+  }
+});
