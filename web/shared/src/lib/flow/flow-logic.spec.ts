@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { maskAccountNo } from '../engine/pipes';
 import { exportFileName, exportTimeText } from './export-name';
-import { validationPager, routeOfError, validationRows } from './validation-rows';
+import { routeOfError, validationRows } from './validation-rows';
+import { pagerState } from '../screens/generic-table';
 import { assessmentYearText, declarationSentence, previewHeaderLines } from './verification-text';
 import { JTreeNode } from '../engine/types';
 
@@ -62,7 +63,7 @@ describe('validation table', () => {
     [9, 5, 12, { first: 11, last: 12, total: 12, pages: 3 }],
     [1, 5, 0, { first: 0, last: 0, total: 0, pages: 1 }],
   ])('page %i of size %i over %i rows', (page, size, total, want) => {
-    expect(validationPager(page, size, total)).toEqual(want);
+    expect(pagerState(total, size, page)).toMatchObject(want);
   });
 
   const tree: JTreeNode = {

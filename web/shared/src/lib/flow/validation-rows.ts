@@ -16,19 +16,6 @@ export function validationRows(errors: ReturnError[]): ValidationRow[] {
   return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, Error_Description: e.err, Path: e.path }));
 }
 
-export interface ValidationPagerState {
-  first: number;
-  last: number;
-  total: number;
-  pages: number;
-}
-
-/** Row numbers shown on a page (1-based) of rows cut into pages of `size`. */
-export function validationPager(page: number, size: number, total: number): ValidationPagerState {
-  const pages = Math.max(1, Math.ceil(total / size));
-  const p = Math.min(Math.max(1, page), pages);
-  return { first: total === 0 ? 0 : (p - 1) * size + 1, last: Math.min(p * size, total), total, pages };
-}
 
 
 /** The node whose `relativeURL` is the segment, depth first. */

@@ -1,7 +1,8 @@
 import {
-  ackPdfRequest, dscCheckRequest, filingTypeOf, itrvPdfRequest, modeRecorded, ReturnFacts, submissionPayload, uploadJsonFileName,
+  ackPdfRequest, dscCheckRequest, filingTypeOf, itrvPdfRequest, modeRecorded, ReturnFacts, submissionPayload,
   verificationModeRecord,
 } from './payloads';
+import { exportFileName } from '../flow/export-name';
 
 const facts = (o: Partial<ReturnFacts> = {}): ReturnFacts => ({
   formId: 'ITR1', pan: 'ABCDE1234F', assessmentYear: '2026', sectionCode: 11, capacity: 'S', verifierPan: 'ZZZZZ9999Z', ...o,
@@ -71,7 +72,7 @@ describe('other request bodies', () => {
   ])('mode recorded by %s: %s', (r, v) => expect(modeRecorded(r)).toBe(v));
 
   it('names the downloaded JSON after the PAN, year and local time', () => {
-    const name = uploadJsonFileName('ABCDE1234F', '2026', new Date(2026, 11, 14, 2, 48, 13), 'en-US');
+    const name = exportFileName('ABCDE1234F', '2026', new Date(2026, 11, 14, 2, 48, 13));
     expect(name).toBe('ABCDE1234F_upload_2026-2712-14-2026--2-48-13-AM.json');
   });
 });

@@ -105,9 +105,3 @@ export function modeRecorded(reply: string): boolean {
   }
 }
 
-/** `<PAN>_upload_<AY>-<yy+1><local date and time>.json`, the date's "/", ":", blank and "," as "-". */
-export function uploadJsonFileName(pan: string, assessmentYear: string, now: Date, locale?: string): string {
-  const next = (Number(String(assessmentYear).slice(-2)) + 1) % 100;
-  const stamp = now.toLocaleString(locale).replace(/[/:,\s]/g, '-');
-  return `${pan}_upload_${assessmentYear}-${String(next).padStart(2, '0')}${stamp}.json`;
-}

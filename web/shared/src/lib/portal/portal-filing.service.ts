@@ -13,7 +13,8 @@ import { RootService } from '../root/root.service';
 import { OrvaneLiveService } from '../root/orvane-live.service';
 import { OrvaneSharedService } from '../root/orvane-shared.service';
 import { PortalMessages, validationsOf } from './portal-messages';
-import { filingTypeOf, ReturnFacts, submissionPayload, uploadJsonFileName } from './payloads';
+import { filingTypeOf, ReturnFacts, submissionPayload } from './payloads';
+import { exportFileName } from '../flow/export-name';
 import { parseReply, PortalReply } from './portal-reply';
 import { SubmissionMemory } from './submission-memory';
 import { EVerificationData } from './verify-options';
@@ -169,7 +170,7 @@ export class PortalFilingService {
     const f = this.facts();
     const pan = String(getPan(f.formId, this.read) ?? '') || f.pan;
     try {
-      return await HostBridgeService.callHost<string>('DownloadFile', utf8ToBase64(text), uploadJsonFileName(pan, f.assessmentYear, new Date()));
+      return await HostBridgeService.callHost<string>('DownloadFile', utf8ToBase64(text), exportFileName(pan, f.assessmentYear, new Date()));
     } catch {
       return 'err:Internal Server Error';
     }

@@ -91,7 +91,7 @@ describe('internal validation page', { timeout: 30000 }, () => {
     expect(el.querySelectorAll('.validation-row').length).toBe(5);
     (el.querySelector('.pager-next') as HTMLButtonElement).click();
     f.detectChanges();
-    expect(f.componentInstance.pager).toEqual({ first: 6, last: 10, total: 12, pages: 3 });
+    expect(f.componentInstance.pager).toMatchObject({ first: 6, last: 10, total: 12, pages: 3 });
     expect(el.querySelector('.validation-row td')!.textContent).toBe('6');
     expect(el.querySelector('#validation_preview')).toBeNull();
     expect(TestBed.inject(RootService).validationSuccessful).toBe(false);

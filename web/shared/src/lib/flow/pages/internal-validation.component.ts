@@ -4,7 +4,8 @@ import { TranslateService } from '@ngx-translate/core';
 import { RootService } from '../../root/root.service';
 import { MapService } from '../../engine/services/map.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
-import { validationPager, routeOfError, ValidationRow, validationRows } from '../validation-rows';
+import { routeOfError, ValidationRow, validationRows } from '../validation-rows';
+import { pagerState } from '../../screens/generic-table';
 import { engineRoute, flowEngine, formPageRoute } from '../flow-engine';
 import { exportReturnJson, toastText } from '../return-export';
 
@@ -79,7 +80,7 @@ export class InternalValidationComponent implements OnInit {
   formId = '';
 
   get pager() {
-    return validationPager(this.page, PAGE_SIZE, this.rows.length);
+    return pagerState(this.rows.length, PAGE_SIZE, this.page);
   }
 
   get pageRows(): ValidationRow[] {
