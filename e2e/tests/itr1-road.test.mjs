@@ -97,27 +97,30 @@ async function chooseItr1(wd) {
   await atRoute(wd, '/fo-orvane-form1/fo-schedules-summary');
 }
 
-// The pre-fill leaves the secondary address open; it is given here.
-// The personal-information page does not link its contact part yet; the
-// contact page is opened at its address.
+// The pre-fill leaves the secondary address open: the user opens the contact
+// part from the personal-information page and answers that it is the same as
+// the primary one, which copies the primary address into it.
 async function answerSecondaryAddress(wd) {
-  await wd.execute('location.hash = arguments[0]', [`${FORM}/personal_information/personal_information-contact`]);
+  await click(wd, '#tile-personal_information');
+  await there(wd, '[data-page="Personal_Information.Contact"]');
+  await press(wd, '[data-page="Personal_Information.Contact"] .edit-page');
+  await hashHas(wd, 'personal_information-contact');
   const css = '[id="Personal_Information.Contact.AddressDetails.SecondaryAdd"]';
   await there(wd, css);
-  const set = (id, v) => wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
-  await set('Personal_Information.Contact.AddressDetails.SecondaryAdd', 'N');
+  await selectValue(wd, css, 'Y');
   const ALT = 'Personal_Information.Contact.AddressDetails.AlternateAddress.';
-  await there(wd, `[id="${ALT}ResidenceNo"]:not([disabled])`);
-  for (const [f, v] of [['ResidenceNo', '4'], ['LocalityOrArea', 'Koramangala'], ['CityOrTownOrDistrict', 'Bengaluru'], ['PinCode', '560034'], ['StateCode', '15'], ['CountryCode', '91']]) {
-    await set(ALT + f, v);
-  }
+  // The copied block is computed: shown, not typed.
+  await there(wd, `output[id="${ALT}PinCode"]`);
+  assert.equal(await wd.execute('return document.getElementById(arguments[0]).textContent', [`${ALT}PinCode`]),
+    String(JSON.parse(PREFILL_TEXT).personalInfo.address.pinCode));
   await press(wd, '#screen-confirm');
   try {
     await wd.waitFor(async () => !(await exists(wd, css)), { what: 'contact page left' });
   } catch (e) {
-    throw new Error(`contact page kept: ${await wd.execute('return document.querySelector(arguments[0]).outerHTML', [css])} ${JSON.stringify(await messages(wd))}`);
+    throw new Error(`contact page kept: ${JSON.stringify(await messages(wd))}`);
   }
-  await wd.execute('location.hash = arguments[0]', [`${FORM}/fo-schedules-summary`]);
+  await press(wd, '#screen-back');
+  await hashHas(wd, 'fo-schedules-summary');
 }
 
 async function confirmSections(wd) {

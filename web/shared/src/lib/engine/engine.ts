@@ -35,6 +35,12 @@ export class FormEngine {
   prefillJSON: JsonObject = {};
   /** Field keys whose availability was last found false on the current page. */
   NAEList = new Set<string>();
+  /**
+   * Values changed on the page being edited and not saved yet, by concrete
+   * id: the rules read them before the record, so that a page's conditions
+   * and formulas follow what the user has just chosen there.
+   */
+  pageValues = new Map<string, unknown>();
   /** Row count of a list as the page shows it; the stored list without a page. */
   rowCount?: (listId: string) => number;
 

@@ -3,7 +3,7 @@
 import { FieldTable, JTreeNode, RuleMap, MessageParams } from './types';
 import { concreteId, getMapKey } from './paths';
 import { ReturnRecord } from './record';
-import { enumKey, isEnumCode, lookupErrorKey } from './messages';
+import { enumKey, isEnumCode, lookupErrorKey, messageFieldKey } from './messages';
 
 export interface ReturnError {
   path: string;
@@ -50,7 +50,7 @@ export function validateJSON(ctx: ValidationContext): ReturnError[] {
       for (const c of node.children) walk(c, nodeRoute, node.mapId, id, false);
       return;
     }
-    const fieldName = tr(`${prefix}.form.labels.${getMapKey(id)}`);
+    const fieldName = tr(`${prefix}.form.labels.${messageFieldKey(id)}`);
     const elem = { id, name: id, value: asText(raw) };
     const push = (key: string, params?: MessageParams) =>
       out.push({ path: nodeRoute, err: tr(lookupErrorKey(key, ctx.formId), params), fieldName, id });

@@ -51,8 +51,11 @@ export class DomPage implements ScreenPage {
     const v = value === undefined || value === null ? '' : String(value);
     for (const el of this.elements().filter((e) => e.getAttribute('name') === id)) {
       const kind = kindOf(el);
-      if (kind === 'output') el.textContent = v;
-      else if (kind === 'radio') (el as HTMLInputElement).checked = (el as HTMLInputElement).value === v;
+      if (kind === 'output') {
+        el.textContent = v;
+        // Save reads an output's data-value first: it must hold what is shown.
+        if (el.hasAttribute('data-value')) el.setAttribute('data-value', v);
+      } else if (kind === 'radio') (el as HTMLInputElement).checked = (el as HTMLInputElement).value === v;
       else if (kind === 'checkbox') (el as HTMLInputElement).checked = v === 'true';
       else (el as HTMLInputElement).value = v;
     }

@@ -58,6 +58,7 @@ export class EditScreenModel {
   ) {}
 
   init(): void {
+    this.engine.pageValues.clear();
     this.engine.initFunction(this.def.pageKey);
     for (const g of this.def.grids ?? []) {
       const rows = this.engine.record.getJsonDataByKey(this.concreteId(g.table));
@@ -87,6 +88,8 @@ export class EditScreenModel {
   checkChange(page: ScreenPage, elem: FieldElement): RuleVerdict {
     const rule = this.rule(elem.name);
     if (!rule) return NO_VERDICT;
+    this.engine.pageValues.set(elem.name, elem.value);
+    page = this.tracked(page);
     let verdict = NO_VERDICT;
     if (elem.value !== '') {
       verdict = rule.changeValidation(elem);
@@ -95,6 +98,22 @@ export class EditScreenModel {
     page.show(elem.name, verdict);
     if (!verdict[0]) recomputeOnPage(this.engine.formulaContext, page, pairsOf(this.engine.fields, elem.name), 1);
     return verdict;
+  }
+
+  /** The page, with every value a formula shows on it noted as unsaved. */
+  private tracked(page: ScreenPage): ScreenPage {
+    const setData = page.setData.bind(page);
+    return Object.assign(Object.create(page) as ScreenPage, {
+      setData: (id: string, value: unknown) => {
+        setData(id, value);
+        this.engine.pageValues.set(id, value === undefined || value === null ? '' : String(value));
+      },
+    });
+  }
+
+  /** The page is left: what was not saved no longer counts. */
+  leave(): void {
+    this.engine.pageValues.clear();
   }
 
   /** Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back. */
@@ -120,6 +139,7 @@ export class EditScreenModel {
       this.store(c.name, v, c.kind === 'select' && isSelectText(v));
     }
     for (const [name, v] of radios) this.store(name, v, false);
+    this.engine.pageValues.clear();
     const shown = new Set(page.controls().map((c) => getMapKey(c.name)));
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);

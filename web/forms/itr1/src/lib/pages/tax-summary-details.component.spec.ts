@@ -8,15 +8,17 @@ import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynam
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { TaxSummaryDetailsComponent } from './tax-summary-details.component';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { PortalPaymentService } from '../../../../../shared/src/lib/portal/tax-payment.component';
 
-function mount(prefill: unknown) {
+function mount(prefill: unknown, extra: unknown[] = []) {
   RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(prefill) } as never;
   RootService.initialiseService = true;
   const navigateByUrl = vi.fn().mockResolvedValue(true);
   TestBed.configureTestingModule({
     declarations: [TaxSummaryDetailsComponent],
     imports: [TranslatePipe],
-    providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }, { provide: ScreenDialogsService, useValue: {} }],
+    providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }, { provide: ScreenDialogsService, useValue: {} }, ...(extra as never[])],
   });
   TestBed.inject(Itr1RegistrationService).enterQuestionnaire();
   const fixture = TestBed.createComponent(TaxSummaryDetailsComponent);
@@ -40,6 +42,23 @@ describe('ITR-1 tax summary page', () => {
     expect(el.querySelector('#pay-now')).not.toBeNull();
     expect(el.querySelector('#pay-later')).not.toBeNull();
     expect(el.querySelector('#preview-and-submit')).toBeNull();
+  });
+
+  // Resumed straight into this page, the portal pages have not set the hand-off yet.
+  it.each([
+    ['set by the portal pages', true],
+    ['not set yet', false],
+  ])('Pay Now opens the engine\'s pay-now notice for the page (hand-off %s)', (_what, set) => {
+    const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
+    const saved = MapService.paymentHandOff;
+    MapService.paymentHandOff = set ? handOff : undefined;
+    try {
+      const { el } = mount(salary(2000000, 0), set ? [] : [{ provide: PortalPaymentService, useValue: handOff }]);
+      (el.querySelector('#pay-now') as HTMLButtonElement).click();
+      expect(handOff.goToEpayNow).toHaveBeenCalledWith('TaxSummaryDetails');
+    } finally {
+      MapService.paymentHandOff = saved;
+    }
   });
 
   it('offers "Preview and Submit Your Return" with nothing payable, and shows a refund', () => {

@@ -1,14 +1,12 @@
 // The tax summary: taxable income, tax payable and what is still to pay or
 // to be refunded, and the way on (pay now or later, or preview and submit).
-import { Component, OnInit, inject } from '@angular/core';
+import { Component, Injector, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
-import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
+import { MapService, PaymentHandOff } from '../../../../../shared/src/lib/engine/services/map.service';
+import { PortalPaymentService } from '../../../../../shared/src/lib/portal/tax-payment.component';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { isConfirmed } from '../../../../../shared/src/lib/screens/dialogs';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { findNode, screenLayout, LayoutItem } from '../screens/screen-layout';
@@ -68,7 +66,7 @@ export class TaxSummaryDetailsComponent implements OnInit {
   private readonly title = inject(Title);
   private readonly registration = inject(Itr1RegistrationService);
   private readonly dialogs = inject(ScreenDialogsService, { optional: true });
-  private readonly shared = inject(OrvaneSharedService, { optional: true });
+  private readonly injector = inject(Injector);
   labelKey(id: string): string {
     return labelKey(id);
   }
@@ -123,12 +121,14 @@ export class TaxSummaryDetailsComponent implements OnInit {
     void this.router.navigateByUrl(`${this.base}/fo-orvane-form1/fo-schedules-summary`);
   }
 
-  async payNow(): Promise<void> {
-    const answer = await this.dialogs?.popup({ contentKey: 'itr1.screens.pay_now_notice', typeOfPopUp: 'YN' }, '30%');
-    if (!isConfirmed(answer)) return;
-    const portal = this.shared?.getEnvironment()?.masterApi ?? '';
-    const result = await HostBridgeService.callHost<string>('OpenExternalURL', `${portal}/foservices/#/e-pay-tax-prelogin/user-details`).catch((e) => `err:${e}`);
-    if (String(result).startsWith('err:')) this.dialogs?.toast(String(result), 'error');
+  /**
+   * The engine's pay-now notice for this page. The portal pages set the
+   * hand-off once loaded; a return resumed straight into this page has not
+   * loaded them yet, so their service is asked for here.
+   */
+  payNow(): void {
+    const handOff: PaymentHandOff = MapService.paymentHandOff ?? this.injector.get(PortalPaymentService);
+    handOff.goToEpayNow('TaxSummaryDetails');
   }
 
   payLater(): void {

@@ -10,7 +10,7 @@ export function engineRuleContext(engine: FormEngine, lookups?: LookupTables): I
       // The rules are built before registration hands the table to the engine.
       return engine.fields.size > 0 ? engine.fields : staticMapITR1;
     },
-    getData: (id) => engine.record.getJsonDataByKey(id),
+    getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : engine.record.getJsonDataByKey(id)),
     setData: (id, v) => engine.record.setJsonDataByKey(id, v),
     deleteData: (id) => engine.record.deleteJSONDataBykey(id),
     get globals() {

@@ -2,7 +2,8 @@
 // the tree, checks a change, and its Confirm writes the row and goes back.
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { readFileSync } from 'node:fs';
+import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
@@ -10,6 +11,7 @@ import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/s
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent, SCREEN_DATA } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';
+import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
 
 const TABLE = 'Tax_Paid.TaxPayments.TaxPayment';
 
@@ -19,7 +21,7 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}) {
   const navigate = vi.fn().mockResolvedValue(true);
   const toast = vi.fn();
   TestBed.configureTestingModule({
-    declarations: [Itr1EditScreenComponent],
+    declarations: [Itr1EditScreenComponent, ReturnFileSecComponent],
     imports: [TranslatePipe],
     providers: [
       provideTranslateService(),
@@ -88,5 +90,66 @@ describe('ITR-1 edit screen', () => {
     const rows = el.querySelectorAll('#tax-calc-card > div');
     expect(rows.length).toBeGreaterThan(1);
     expect(rows[1].textContent).toContain('₹');
+  });
+
+  it('offers the contact part on the personal-information page', () => {
+    const { el, navigate } = mount('Personal_Information', null);
+    const card = el.querySelector('[data-page="Personal_Information.Contact"]')!;
+    expect(card).not.toBeNull();
+    (card.querySelector('.edit-page') as HTMLButtonElement).click();
+    expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form1', 'personal_information', 'personal_information-contact']);
+  });
+
+  it('"Y" to the secondary address shows the primary one there and Confirm stores it', () => {
+    const CT = 'Personal_Information.Contact.AddressDetails.';
+    const { fixture, field } = mount('Personal_Information.Contact', null);
+    const eng = JSONService.engine;
+    for (const [f, v] of [['ResidenceNo', '12'], ['LocalityOrArea', 'Indiranagar'], ['CityOrTownOrDistrict', 'Bengaluru'], ['StateCode', '15'], ['CountryCode', '91'], ['PinCode', 560038]] as const) {
+      eng.record.setJsonDataByKey(`${CT}Address.${f}`, v);
+    }
+    eng.record.setJsonDataByKey('Personal_Information.Contact.ContactDetails.Mobile_No1.CountryCodeMobile', 91);
+    eng.record.setJsonDataByKey('Personal_Information.Contact.ContactDetails.Mobile_No1.MobileNo', 9876543210);
+    eng.record.setJsonDataByKey('Personal_Information.Contact.ContactDetails.EmailAddress', 'a@example.com');
+    fixture.detectChanges();
+    const same = field(`${CT}SecondaryAdd`);
+    same.value = 'Y';
+    same.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    // The copied block is computed now, not typed: shown as outputs holding the primary values.
+    const pin = field(`${CT}AlternateAddress.PinCode`);
+    expect(pin.tagName.toLowerCase()).toBe('output');
+    expect(pin.textContent).toBe('560038');
+    expect(eng.record.getJsonDataByKey(`${CT}AlternateAddress.PinCode`)).not.toBe(560038);
+    (fixture.nativeElement.querySelector('#screen-confirm') as HTMLButtonElement).click();
+    for (const [f, v] of [['StateCode', '15'], ['CountryCode', '91'], ['PinCode', 560038], ['LocalityOrArea', 'Indiranagar']] as const) {
+      expect(eng.record.getJsonDataByKey(`${CT}AlternateAddress.${f}`)).toBe(v);
+    }
+    expect(eng.pageValues.size).toBe(0);
+  });
+
+  it('shows a field check in the form\'s own words, not its key', () => {
+    const { el, field, fixture } = mount(TABLE, `${TABLE}.0`);
+    const words = JSON.parse(readFileSync('forms/itr1/assets/orvane-live-26/i18n/ITR1/en.json', 'utf8'));
+    const translate = TestBed.inject(TranslateService);
+    translate.setTranslation('en', words);
+    translate.use('en');
+    const bsr = field(`${TABLE}.0.BSRCode`);
+    bsr.value = '12';
+    bsr.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    const shown = el.querySelector(`[id="${TABLE}.0.BSRCode_err"]`)!.textContent!;
+    expect(shown).not.toBe('');
+    expect(shown).not.toMatch(/form\.errors|itr1\./);
+  });
+
+  it('chooses the section of filing through the section widget, and Confirm keeps it', () => {
+    const SEC = 'Personal_Information.FilingStatus.ReturnFileSec';
+    const { el } = mount('Personal_Information', null);
+    expect(el.querySelector(`select[name="${SEC}"]`)).toBeNull();
+    const radios = [...el.querySelectorAll(`lib-return-file-sec input[type="radio"][name="${SEC}"]`)] as HTMLInputElement[];
+    expect(radios.length).toBeGreaterThan(1);
+    const open = radios.find((r) => !r.disabled)!;
+    open.click();
+    expect(String(JSONService.engine.record.getJsonDataByKey(SEC))).toBe(open.value);
   });
 });

@@ -14,7 +14,7 @@ import { ScreenSpec, labelKey } from './screen-table';
 import { findNode, LayoutItem, screenLayout } from './screen-layout';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
-import { computationOf, PERSONAL_INFORMATION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
+import { computationOf, PERSONAL_INFORMATION, RETURN_SECTION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
 
 export const SCREEN_DATA = 'itr1Screen';
 
@@ -31,6 +31,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   private readonly shared = inject(OrvaneSharedService, { optional: true });
   readonly TAX_LIABILITY = TAX_LIABILITY;
   readonly PERSONAL_INFORMATION = PERSONAL_INFORMATION;
+  readonly RETURN_SECTION = RETURN_SECTION;
   /** Which computation blocks of the tax-liability page are open. */
   shown: Record<string, boolean> = {};
 
@@ -113,8 +114,10 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     return this.model.concreteId(fieldId);
   }
 
+  /** What a field shows: its unsaved value on this page, else the stored one. */
   value(fieldId: string): string {
-    const v = this.engine.record.getRawDataByKey(this.id(fieldId));
+    const id = this.id(fieldId);
+    const v = this.engine.pageValues.has(id) ? this.engine.pageValues.get(id) : this.engine.record.getRawDataByKey(id);
     return v === null || v === undefined ? '' : String(v);
   }
 

@@ -48,3 +48,6 @@ export function computationOf(globals: Map<string, unknown>) {
     int234C: c ? QUARTERS.map((label, i) => ({ label, row: c[`234C_Q${i + 1}`] })).filter((q) => !!q.row) : undefined,
   };
 }
+
+/** The section of filing, drawn by the engine's section widget on the personal-information page. */
+export const RETURN_SECTION = 'Personal_Information.FilingStatus.ReturnFileSec';

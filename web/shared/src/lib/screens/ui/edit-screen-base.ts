@@ -3,6 +3,7 @@ import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { FormEngine } from '../../engine/engine';
 import { getMapKey } from '../../engine/paths';
+import { lookupErrorKey } from '../../engine/messages';
 import { MapService } from '../../engine/services/map.service';
 import { CommonFunctionService } from '../../engine/services/common-function.service';
 import { JSONService } from '../../engine/services/json.service';
@@ -69,6 +70,7 @@ export abstract class EditScreenBase implements OnInit {
   constructor() {
     inject(DestroyRef).onDestroy(() => {
       this.destroyed = true;
+      this.model?.leave();
       this.cancelChunk();
     });
   }
@@ -99,14 +101,19 @@ export abstract class EditScreenBase implements OnInit {
   }
 
   ngOnInit(): void {
-    this.model = new EditScreenModel(this.engine, this.screenDef, { ...this.hooks, toast: (t) => this.dialogs.toast(t.message, t.icon) });
+    this.model = new EditScreenModel(this.engine, this.screenDef, { ...this.hooks, toast: (t) => this.dialogs.toast(this.formKey(t.message), t.icon) });
     this.model.init();
   }
 
   /** The page's controls, every grid row drawn first: what is read from the page is the whole page. */
   protected get page(): DomPage {
     this.drawAllRows();
-    return new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
+    return new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p));
+  }
+
+  /** A form's message key as the translations hold it ("itr1.form.errors..."). */
+  private formKey(key: string): string {
+    return lookupErrorKey(key, this.engine.formId);
   }
 
   /**
