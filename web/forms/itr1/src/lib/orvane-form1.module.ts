@@ -3,6 +3,8 @@ import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { OrvaneUtilService } from 'orvane-util';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
 import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
 import { DynamicTranslateLoader } from '../../../../shared/src/lib/root/dynamic-translate-loader';
 import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.module';
@@ -35,8 +37,8 @@ export class ITR1PreviewModule {}
     TaxSummaryDetailsComponent,
     Itr1EditScreenComponent,
   ],
-  imports: [CommonModule, RouterModule.forChild(itr1Routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule],
-  providers: [translation()],
+  imports: [CommonModule, RouterModule.forChild(itr1Routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
 })
 export class ChildCompModule {
   constructor() {

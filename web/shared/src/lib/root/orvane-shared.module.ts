@@ -1,8 +1,6 @@
 import { ModuleWithProviders, NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
-import { DateAdapter, MAT_DATE_FORMATS, MAT_DATE_LOCALE } from '@angular/material/core';
-import { MomentDateAdapter } from '@angular/material-moment-adapter';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { OrvaneUtilService } from 'orvane-util';
 import { ORVANE_SHARED_ENV, OrvaneSharedService } from './orvane-shared.service';
@@ -12,7 +10,7 @@ import { DynamicTranslateLoader } from './dynamic-translate-loader';
 import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
 import { orvaneSharedRoutes } from './orvane-shared-routes';
-import { ORVANE_DATE_FORMATS } from './date-formats';
+import { ORVANE_DATE_PROVIDERS } from './date-formats';
 import { OrvaneScreensModule } from '../screens/ui/orvane-screens.module';
 import { OrvanePortalModule } from '../portal/orvane-portal.module';
 import { OrvaneFlowModule } from '../flow/orvane-flow.module';
@@ -30,9 +28,7 @@ export class OrvaneSharedRootModule {}
   providers: [
     // The engine's own translator over the year's and the current form's files.
     provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' }),
-    { provide: MAT_DATE_LOCALE, useValue: 'en-GB' },
-    { provide: DateAdapter, useClass: MomentDateAdapter, deps: [MAT_DATE_LOCALE] },
-    { provide: MAT_DATE_FORMATS, useValue: ORVANE_DATE_FORMATS },
+    ...ORVANE_DATE_PROVIDERS,
   ],
 })
 export class OrvaneSharedModule {

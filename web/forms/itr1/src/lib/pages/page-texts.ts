@@ -40,4 +40,5 @@ export const SCREEN_TEXTS: Record<string, string> = {
   show_computation: "Show Computation",
   show_computation_for: "Show Computation for {{element}} collapsed",
   fill_10e: "Fill Form 10E to Claim Relief",
+  house_property: "House Property {{n}}",
 };

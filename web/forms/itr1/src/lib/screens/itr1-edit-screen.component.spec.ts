@@ -11,6 +11,8 @@ import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/s
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent, SCREEN_DATA } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
 
 const TABLE = 'Tax_Paid.TaxPayments.TaxPayment';
@@ -22,9 +24,10 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}) {
   const toast = vi.fn();
   TestBed.configureTestingModule({
     declarations: [Itr1EditScreenComponent, ReturnFileSecComponent],
-    imports: [TranslatePipe],
+    imports: [TranslatePipe, MatDatepickerModule],
     providers: [
       provideTranslateService(),
+      ...ORVANE_DATE_PROVIDERS,
       { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
       { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
       {
@@ -173,5 +176,33 @@ describe('ITR-1 edit screen', () => {
     fixture.detectChanges();
     expect(cards()).toHaveLength(1);
     expect(eng.record.getJsonDataByKey(`${HP}.0.AddressDetailWithZipCode.AddrDetail`)).toBe('4 Park Street');
+  });
+
+  it.each([
+    ['15/12/2025', '2025-12-15'],
+    ['15-12-2025', '2025-12-15'],
+    ['15-Dec-2025', '2025-12-15'],
+  ])('a date typed as %s is kept as %s and shown as DD-MMM-YYYY', (typed, kept) => {
+    const { el, field, fixture } = mount(TABLE, `${TABLE}.0`);
+    const text = el.querySelector(`[id="${TABLE}.0.DateDep_input"]`) as HTMLInputElement;
+    text.value = typed;
+    text.dispatchEvent(new Event('input'));
+    text.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    expect(field(`${TABLE}.0.DateDep`).value).toBe(kept);
+    text.dispatchEvent(new Event('blur'));
+    expect(text.value).toBe('15-Dec-2025');
+  });
+
+  it('a typed text that is no date is refused and cleared', () => {
+    const { el, field, fixture } = mount(TABLE, `${TABLE}.0`);
+    const text = el.querySelector(`[id="${TABLE}.0.DateDep_input"]`) as HTMLInputElement;
+    text.value = '31/02/2025';
+    text.dispatchEvent(new Event('input'));
+    text.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    expect(field(`${TABLE}.0.DateDep`).value).toBe('');
+    expect(text.value).toBe('');
+    expect(el.querySelector(`[id="${TABLE}.0.DateDep_err"]`)!.textContent).not.toBe('');
   });
 });

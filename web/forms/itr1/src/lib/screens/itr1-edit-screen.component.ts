@@ -156,6 +156,12 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     return v === null || v === undefined ? '' : String(v);
   }
 
+  /** A date from the picker (the date library's own value) handed on as a plain date. */
+  pickDate(picked: unknown, id: string): void {
+    const d = picked && typeof (picked as { toDate?: unknown }).toDate === 'function' ? (picked as { toDate(): Date }).toDate() : (picked as Date | null);
+    this.dateChange(d, id);
+  }
+
   /** A house property's address on its card: street, town and PIN code as far as given. */
   houseAddress(tableId: string, i: number): string {
     const a = 'AddressDetailWithZipCode.';

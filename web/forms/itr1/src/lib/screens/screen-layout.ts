@@ -1,10 +1,11 @@
 // What an ITR-1 edit screen shows, in tree order: its fields, the groups
 // they sit in, cards for the screens below it, and its tables.
 import type { FieldTable, JTreeNode } from '../engine-api';
+import { PATTERNS } from '../definition/code-lists';
 
 export type LayoutItem =
   | { kind: 'heading'; id: string; depth: number }
-  | { kind: 'field'; id: string; depth: number; codes: boolean }
+  | { kind: 'field'; id: string; depth: number; codes: boolean; date: boolean }
   | { kind: 'page'; id: string; depth: number; url: string }
   | { kind: 'rows'; id: string; depth: number; url: string; columns: string[] }
   | { kind: 'grid'; id: string; depth: number; columns: string[] };
@@ -53,7 +54,7 @@ export function screenLayout(node: JTreeNode, fields: FieldTable): LayoutItem[] 
           walk(c, depth + 1);
         }
       } else if (!isContainer(meta.DataType)) {
-        out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0 });
+        out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: meta.Pattern === PATTERNS['DATE'] });
       }
     }
   };
