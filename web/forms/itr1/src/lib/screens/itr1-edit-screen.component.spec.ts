@@ -152,4 +152,26 @@ describe('ITR-1 edit screen', () => {
     open.click();
     expect(String(JSONService.engine.record.getJsonDataByKey(SEC))).toBe(open.value);
   });
+
+  it('shows each house property as a card whose edit and delete act on that property', async () => {
+    const HP = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails';
+    const { el, fixture, navigate } = mount('Gross_Total_Income', null);
+    const eng = JSONService.engine;
+    eng.record.setJsonDataByKey(`${HP}.0.IfLetOut`, 'S');
+    eng.record.setJsonDataByKey(`${HP}.0.AddressDetailWithZipCode.AddrDetail`, '12 MG Road');
+    eng.record.setJsonDataByKey(`${HP}.1.IfLetOut`, 'L');
+    eng.record.setJsonDataByKey(`${HP}.1.AddressDetailWithZipCode.AddrDetail`, '4 Park Street');
+    fixture.detectChanges();
+    const cards = () => [...el.querySelectorAll(`[data-table="${HP}"] .house-card`)];
+    expect(cards()).toHaveLength(2);
+    expect(cards()[1].querySelector('.house-type')!.textContent).toBe('Let Out');
+    expect(cards()[1].querySelector('.house-address')!.textContent).toBe('4 Park Street');
+    (cards()[1].querySelector('.edit-row') as HTMLButtonElement).click();
+    expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form1', 'gross_total_income', 'itr1_incomedeductions-income_from_hp-propertydetails', `${HP}.1`]);
+    (cards()[0].querySelector('.delete-row') as HTMLButtonElement).click();
+    await fixture.whenStable();
+    fixture.detectChanges();
+    expect(cards()).toHaveLength(1);
+    expect(eng.record.getJsonDataByKey(`${HP}.0.AddressDetailWithZipCode.AddrDetail`)).toBe('4 Park Street');
+  });
 });

@@ -14,7 +14,7 @@ import { ScreenSpec, labelKey } from './screen-table';
 import { findNode, LayoutItem, screenLayout } from './screen-layout';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
-import { computationOf, PERSONAL_INFORMATION, RETURN_SECTION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
+import { computationOf, HOUSE_PROPERTIES, PERSONAL_INFORMATION, RETURN_SECTION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
 
 export const SCREEN_DATA = 'itr1Screen';
 
@@ -32,6 +32,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   readonly TAX_LIABILITY = TAX_LIABILITY;
   readonly PERSONAL_INFORMATION = PERSONAL_INFORMATION;
   readonly RETURN_SECTION = RETURN_SECTION;
+  readonly HOUSE_PROPERTIES = HOUSE_PROPERTIES;
   /** Which computation blocks of the tax-liability page are open. */
   shown: Record<string, boolean> = {};
 
@@ -153,6 +154,15 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   cell(tableId: string, i: number, col: string): string {
     const v = this.engine.record.getRawDataByKey(`${this.id(tableId)}.${i}.${col}`);
     return v === null || v === undefined ? '' : String(v);
+  }
+
+  /** A house property's address on its card: street, town and PIN code as far as given. */
+  houseAddress(tableId: string, i: number): string {
+    const a = 'AddressDetailWithZipCode.';
+    return ['AddrDetail', 'CityOrTownOrDistrict', 'PinCode']
+      .map((f) => this.cell(tableId, i, a + f))
+      .filter((v) => v !== '')
+      .join(', ');
   }
 
   /** Route of this screen as it stands (row pages with their row id). */
