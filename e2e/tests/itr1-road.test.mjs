@@ -39,6 +39,15 @@ const messages = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
 const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
 
+// What the page shows must be texts, never the keys they are looked up by.
+const KEY_LIKE = /\b(?:itr\d|common|form|labels|buttons|headers)\.[a-z0-9_]+\.[a-z0-9_.]+/i;
+const shownKeys = [];
+async function noKeysShown(wd, where) {
+  const text = await wd.execute('return document.body.innerText');
+  const hit = KEY_LIKE.exec(text);
+  if (hit) shownKeys.push(`${where}: ${hit[0]}`);
+}
+
 async function closeNotice(wd) {
   await click(wd, '#popup_ok');
   await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
@@ -108,6 +117,7 @@ async function answerSecondaryAddress(wd) {
   const css = '[id="Personal_Information.Contact.AddressDetails.SecondaryAdd"]';
   await there(wd, css);
   await selectValue(wd, css, 'Y');
+  await noKeysShown(wd, 'contact page');
   const ALT = 'Personal_Information.Contact.AddressDetails.AlternateAddress.';
   // The copied block is computed: shown, not typed.
   await there(wd, `output[id="${ALT}PinCode"]`);
@@ -125,6 +135,7 @@ async function answerSecondaryAddress(wd) {
 
 async function confirmSections(wd) {
   await there(wd, '#itr1-summary');
+  await noKeysShown(wd, 'return summary');
   await closeNotice(wd);
   assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), PAN);
   await answerSecondaryAddress(wd);
@@ -133,6 +144,7 @@ async function confirmSections(wd) {
   for (const [i, tile] of TILES.entries()) {
     await click(wd, `#tile-${tile}`);
     await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
+    await noKeysShown(wd, tile);
     await press(wd, '#screen-confirm');
     try {
       await there(wd, '#itr1-summary');
@@ -150,6 +162,7 @@ async function taxSummary(wd) {
   await there(wd, '#tax-summary');
   const tax = await wd.waitForText('[id="TaxSummaryDetails.Calculation_Taxable_Payable.TTFI_Summary.TotTaxPlusIntrstPay_Dummy1"]');
   assert.ok(Number(tax.replace(/,/g, '')) > 0, `computed tax ${tax}`);
+  await noKeysShown(wd, 'tax summary');
   return wd.waitForText('#tax-summary-heading');
 }
 
@@ -164,6 +177,7 @@ async function verificationPage(wd, paying) {
   }
   await hashHas(wd, 'fo-preview-submit-form');
   await there(wd, '#declaration_tick');
+  await noKeysShown(wd, 'preview and submit');
   await click(wd, '#declaration_tick');
   await selectValue(wd, '[id="Verification.Capacity"]', 'S');
   await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
@@ -232,6 +246,7 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       await verificationPage(wd, heading.includes('payment') && !heading.endsWith('₹ 0'));
       try {
         await there(wd, '#validation_success');
+        await noKeysShown(wd, 'internal validation');
       } catch (e) {
         throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
       }
@@ -240,6 +255,8 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       let was = readdirSync(inst.downloads);
       await press(wd, '#validation_preview');
       await hashHas(wd, 'fo-pdf-preview');
+      await there(wd, '#download_preview');
+      await noKeysShown(wd, 'preview');
       await press(wd, '#download_preview');
       const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR1-Preview.pdf', 'ITR1-Preview.pdf');
       await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
@@ -264,6 +281,7 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       await loginForValidation(wd);
       await hashHas(wd, 'fo-upload-level-validation');
       await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
+      await noKeysShown(wd, 'portal validation');
       assert.equal(filing.calls('validate').length, 1);
       assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR1.PersonalInfo.PAN, PAN);
       await press(wd, '#proceed-to-verification');
@@ -280,11 +298,14 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.equal(filing.calls('submit').length, 1);
       await press(wd, '#submission-proceed');
       await hashHas(wd, 'fo-e-verify-now-success');
+      await there(wd, '#download-receipt');
+      await noKeysShown(wd, 'e-verified');
       was = readdirSync(inst.downloads);
       await press(wd, '#download-receipt');
       const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf'), 'acknowledgement PDF');
       await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
       before = await keptReturn(wd);
+      assert.deepEqual(shownKeys, [], 'translation keys shown instead of texts');
     });
     assert.deepEqual(login.steps, ['userId', 'password']);
     assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));

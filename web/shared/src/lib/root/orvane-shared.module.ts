@@ -6,7 +6,7 @@ import { OrvaneUtilService } from 'orvane-util';
 import { ORVANE_SHARED_ENV, OrvaneSharedService } from './orvane-shared.service';
 import { OrvaneLiveService } from './orvane-live.service';
 import { RootService } from './root.service';
-import { DynamicTranslateLoader } from './dynamic-translate-loader';
+import { DynamicTranslateLoader, followFormTexts } from './dynamic-translate-loader';
 import { OrvaneSharedComponent } from './orvane-shared.component';
 import { BlankPageComponent } from './blank-page.component';
 import { orvaneSharedRoutes } from './orvane-shared-routes';
@@ -50,5 +50,6 @@ export class OrvaneSharedModule {
     const root = inject(RootService);
     translate.use(shared.getLangbyItr(root.selectedITR));
     OrvaneUtilService.detectLanguage.subscribe(() => translate.use(shared.getLangbyItr(root.selectedITR)));
+    followFormTexts(translate, () => shared.getLangbyItr(root.selectedITR));
   }
 }
