@@ -1,14 +1,15 @@
 // Page of the 1,000-row benchmark (e2e/bench/screens-rows.mjs opens it in the
-// real window): the time from starting the page module to the rows being
-// drawn, then the longest frame while the page scrolls through the table.
-// The grid draws its first screenful with the page and the rest a chunk per
-// frame: both moments are timed, and the longest frame while the rest came in.
+// real window): the time from starting the page module to the table in place
+// (the rows near the viewport drawn, the spacers giving it the height of all
+// its rows), the longest frame while the page scrolls through the table, a
+// step a frame, and the time Save takes over the 1,000 rows.
 import { enableProdMode, NgModule } from '@angular/core';
 import { BrowserModule, platformBrowser } from '@angular/platform-browser';
 import { TranslateService } from '@ngx-translate/core';
 import { ScreenDialogsService } from '../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { OrvaneScreensModule } from '../../shared/src/lib/screens/ui/orvane-screens.module';
-import { allRendered, BenchGridComponent, rendered, ROWS } from './bench-grid.component';
+import { benchScreen, BenchGridComponent, rendered, ROWS, windowRendered } from './bench-grid.component';
+import { TABLE } from '../../shared/src/lib/screens/screens-fixture';
 
 enableProdMode();
 
@@ -30,36 +31,39 @@ async function run() {
   await platformBrowser().bootstrapModule(BenchModule);
   await rendered;
   const angular = performance.now() - t0;
-  await frame();
-  await frame();
-  const first = performance.now() - t0;
-  const firstRows = document.querySelectorAll('tr').length;
-  // Frames while the remaining rows are drawn.
-  let drawing = true;
-  let worstDrawFrame = 0;
-  void allRendered.then(() => (drawing = false));
-  for (let last = performance.now(); drawing; ) {
-    const now = await frame();
-    worstDrawFrame = Math.max(worstDrawFrame, now - last);
-    last = now;
-  }
+  await windowRendered;
   await frame();
   await frame();
   const render = performance.now() - t0;
-  const rows = document.querySelectorAll('tr').length;
+  const drawnRows = document.querySelectorAll('tr.grid-row').length;
+  const tableHeight = document.querySelector('table')!.getBoundingClientRect().height;
   // Scroll through the whole table, a step per frame; note the longest frame.
   let worst = 0;
+  let frames = 0;
   let last = await frame();
   const step = Math.max(1, Math.ceil(document.documentElement.scrollHeight / 120));
   for (let y = 0; y < document.documentElement.scrollHeight; y += step) {
     window.scrollTo(0, y);
     const now = await frame();
     worst = Math.max(worst, now - last);
+    frames++;
     last = now;
   }
+  await frame();
+  await frame();
+  const lastRowDrawn = !!document.querySelector(`[name="${TABLE}.${ROWS - 1}.Name"]`);
+  window.scrollTo(0, 0);
+  await frame();
+  await frame();
+  // Save reads every row (the drawn ones from the page, the others from what they hold) and writes the record.
+  const screen = benchScreen!;
+  const s0 = performance.now();
+  const saved = screen.saveData();
+  const save = performance.now() - s0;
+  const stored = (screen.getData(TABLE) as unknown[]).length;
   const out = document.createElement('pre');
   out.id = 'bench-result';
-  out.textContent = JSON.stringify({ rows, firstRows, angular, first, render, worstDrawFrame, worstScrollFrame: worst });
+  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, lastRowDrawn, saved, save, stored });
   document.body.appendChild(out);
 }
 

@@ -1,4 +1,4 @@
-import { ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
+import { AfterViewChecked, ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { FormEngine } from '../../engine/engine';
@@ -18,7 +18,9 @@ import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from 
 import { isConfirmed } from '../dialogs';
 import { SmartTables, tickedSmartRows } from '../smart-table';
 import { pairsOf, FormulaPair } from '../../engine/formulas';
-import { RowChunks } from '../row-chunks';
+import { RowWindows, WINDOW_SIZES, windowFor } from '../row-window';
+import { KeptRows } from '../kept-rows';
+import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { ScreenDialogsService } from './screen-dialogs.service';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
@@ -29,6 +31,20 @@ export const SCREEN_NAV: NavState = Object.defineProperty(newNavState(), 'stack'
   set: (v: string[]) => (MapService.breadCrumbs = v),
 });
 
+/** The band of the viewport an element can be seen in: the window cut to the boxes that scroll it. */
+function viewBand(el: Element): { viewTop: number; viewBottom: number } {
+  let viewTop = 0;
+  let viewBottom = window.innerHeight;
+  for (let p = el.parentElement; p && p !== document.body && p !== document.documentElement; p = p.parentElement) {
+    const oy = getComputedStyle(p).overflowY;
+    if (oy !== 'auto' && oy !== 'scroll' && oy !== 'hidden') continue;
+    const r = p.getBoundingClientRect();
+    viewTop = Math.max(viewTop, r.top);
+    viewBottom = Math.min(viewBottom, r.bottom);
+  }
+  return { viewTop, viewBottom };
+}
+
 /** "YYYY-MM-DD" of a date in local time. */
 export function localIso(d: Date): string {
   const p = (n: number, w = 2) => String(n).padStart(w, '0');
@@ -38,7 +54,7 @@ export function localIso(d: Date): string {
 // The members every edit screen shares. A form's screen extends this with
 // its literals (`screenDef`) and the engine and hooks it runs over.
 @Directive()
-export abstract class EditScreenBase implements OnInit {
+export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   abstract readonly screenDef: ScreenDef;
   protected abstract readonly engine: FormEngine;
   protected abstract readonly hooks: Omit<ScreenHooks, 'toast'>;
@@ -57,19 +73,29 @@ export abstract class EditScreenBase implements OnInit {
   dateValid = true;
   /** Column tables of the screen's bulk tables (CSV). */
   csvColumns: CsvColumnTable = {};
-  /** How much of each long grid is drawn (`shownRows`). */
-  readonly rowChunks = new RowChunks();
+  /** Which rows of each long grid are drawn (`shownRows`). */
+  readonly rowWindows = new RowWindows(WINDOW_SIZES, {
+    leave: (key, row, index) => this.keepRow(key, row, index),
+    enter: (key, row) => {
+      if (this.keptRows.get(key, row)) this.toRestore.add([key, row]);
+    },
+    reset: (key) => this.keptRows.reset(key),
+  });
+  /** What rows not drawn hold: values typed, ticks, messages. */
+  readonly keptRows = new KeptRows();
+  private toRestore = new Set<[string, object]>();
   private readonly cdr = inject(ChangeDetectorRef);
   private readonly zone = inject(NgZone);
-  private chunkTimer: ReturnType<typeof setTimeout> | undefined;
-  private chunkFrame = 0;
-  private lastChunkMs: number | undefined;
+  private measureFrame = 0;
+  private measureTimer: ReturnType<typeof setTimeout> | undefined;
+  private stopListening: (() => void) | undefined;
   private destroyed = false;
 
   constructor() {
     inject(DestroyRef).onDestroy(() => {
       this.destroyed = true;
-      this.cancelChunk();
+      this.cancelMeasure();
+      this.stopListening?.();
     });
   }
 
@@ -103,66 +129,165 @@ export abstract class EditScreenBase implements OnInit {
     this.model.init();
   }
 
-  /** The page's controls, every grid row drawn first: what is read from the page is the whole page. */
-  protected get page(): DomPage {
-    this.drawAllRows();
-    return new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
+  /** The page's controls: the drawn ones, and those of the grid rows not drawn. */
+  protected get page(): GridPage {
+    return new GridPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p), {
+      grids: () => this.pageGrids(),
+      kept: this.keptRows,
+      isAvailable: (name) => this.engine.isAvailable(name),
+      reveal: (key, index) => this.revealRow(key, index),
+    });
+  }
+
+  private pageGrids(): PageGrid[] {
+    const out: PageGrid[] = [];
+    for (const key of this.rowWindows.windowed()) {
+      const grid = this.model.selfArray.get(key);
+      const drawn = this.rowWindows.range(key);
+      if (grid && drawn) out.push({ key, prefix: this.model.concreteId(key), rows: grid.rows, drawn });
+    }
+    return out;
   }
 
   /**
-   * The drawn rows of a grid table, for the template's row loop: a long grid
-   * shows its first screenful with the page and the rest a chunk per frame.
+   * The drawn rows of a grid table, for the template's row loop (track the
+   * row itself; `rowIndex` gives a row's real index). A long grid draws the
+   * rows near the viewport; the spacer rows above and below it take the
+   * height of the others (`rowSpace`).
    */
   shownRows(table: string): Record<string, unknown>[] {
     const grid = this.model?.selfArray.get(table);
     if (!grid) return [];
-    const rows = this.rowChunks.shown(table, grid.rows);
-    if (this.rowChunks.pending()) this.scheduleChunk();
+    const rows = this.rowWindows.shown(table, grid.rows);
+    if (grid.rows.length > this.rowWindows.sizes.first) this.watchWindow();
     return rows;
   }
 
-  /** Draws every row still waiting, now (before the page is read). */
-  drawAllRows(): void {
-    if (!this.rowChunks.complete()) return;
-    this.cancelChunk();
-    this.cdr.detectChanges();
-    this.rowsDrawn();
+  /** Real index of the drawn row at position `i` of `shownRows(table)`. */
+  rowIndex(table: string, i: number): number {
+    const grid = this.model?.selfArray.get(table);
+    return grid ? this.rowWindows.start(table, grid.rows) + i : i;
   }
 
-  /** Called once a grid's last chunk is drawn. */
-  protected rowsDrawn(): void {}
+  /**
+   * Height in px of the spacer row above or below the drawn rows. The
+   * template marks them `data-rows-above` / `data-rows-below` with the
+   * table's id; a grid without them is drawn whole.
+   */
+  rowSpace(table: string, where: 'above' | 'below'): number {
+    const grid = this.model?.selfArray.get(table);
+    if (!grid) return 0;
+    return this.rowWindows.space(table, grid.rows)[where === 'above' ? 0 : 1];
+  }
 
-  // A chunk runs just after a frame was painted (a timer set from the frame
-  // callback), outside the zone: only this screen is checked.
-  private scheduleChunk(): void {
-    if (this.chunkFrame || this.chunkTimer !== undefined || this.destroyed) return;
+  /** Draws row `index` of a grid (the window moves to it) and scrolls it into view. */
+  revealRow(table: string, index: number): void {
+    const screen = Math.ceil((typeof window === 'undefined' ? 800 : window.innerHeight) / this.rowWindows.rowHeight(table));
+    if (this.rowWindows.reveal(table, index, screen)) this.redraw();
+    const name = `${this.model.concreteId(table)}.${index}`;
+    const el = rowElements(this.host.nativeElement, name)[0] ?? this.el<HTMLElement>(name);
+    el?.scrollIntoView?.({ block: 'center' });
+  }
+
+  /** Called after the grids' windows were measured and drawn (the first time: the table is in place). */
+  protected windowDrawn(): void {}
+
+  ngAfterViewChecked(): void {
+    this.restoreRows();
+  }
+
+  private keepRow(key: string, row: object, index: number): void {
+    const name = `${this.model.concreteId(key)}.${index}`;
+    const read = readRow(this.host.nativeElement, name, `${key}.${index}_cb`);
+    const kept = this.keptRows.of(key, row);
+    kept.controls = read.controls;
+    if (read.ticked !== undefined) kept.ticked = read.ticked;
+  }
+
+  /** Rows drawn again get back what they kept. */
+  private restoreRows(): void {
+    if (this.toRestore.size === 0) return;
+    const dom = new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
+    for (const entry of this.toRestore) {
+      const [key, row] = entry;
+      this.toRestore.delete(entry);
+      const kept = this.keptRows.get(key, row);
+      const grid = this.model.selfArray.get(key);
+      const index = grid ? grid.rows.indexOf(row as Record<string, unknown>) : -1;
+      if (!kept || index < 0 || !this.rowWindows.isDrawn(key, index)) continue;
+      restoreRow(dom, this.host.nativeElement, `${this.model.concreteId(key)}.${index}`, `${key}.${index}_cb`, kept);
+    }
+  }
+
+  /** Checks this screen only, then puts back what rows drawn again kept. */
+  private redraw(): void {
+    this.cdr.detectChanges();
+    this.restoreRows();
+  }
+
+  // Scrolling (of the window or of any box holding the grid) and resizing
+  // move the windows on the next frame, outside the zone: only this screen
+  // is checked, and only when a window moved.
+  private watchWindow(): void {
+    if (this.destroyed) return;
+    if (!this.stopListening && typeof window !== 'undefined') {
+      const onScroll = () => this.scheduleMeasure();
+      this.zone.runOutsideAngular(() => {
+        window.addEventListener('scroll', onScroll, { capture: true, passive: true });
+        window.addEventListener('resize', onScroll, { passive: true });
+      });
+      this.stopListening = () => {
+        window.removeEventListener('scroll', onScroll, { capture: true });
+        window.removeEventListener('resize', onScroll);
+      };
+    }
+    this.scheduleMeasure();
+  }
+
+  private scheduleMeasure(): void {
+    if (this.measureFrame || this.measureTimer !== undefined || this.destroyed) return;
     const run = () => {
-      this.chunkTimer = undefined;
-      if (this.destroyed) return;
-      const t = performance.now();
-      const more = this.rowChunks.grow(this.lastChunkMs);
-      this.cdr.detectChanges();
-      this.lastChunkMs = performance.now() - t;
-      if (more) this.scheduleChunk();
-      else this.rowsDrawn();
+      this.measureFrame = 0;
+      this.measureTimer = undefined;
+      if (!this.destroyed) this.measure();
     };
     this.zone.runOutsideAngular(() => {
-      if (typeof requestAnimationFrame !== 'function') {
-        this.chunkTimer = setTimeout(run, 16);
-        return;
-      }
-      this.chunkFrame = requestAnimationFrame(() => {
-        this.chunkFrame = 0;
-        this.chunkTimer = setTimeout(run, 0);
-      });
+      if (typeof requestAnimationFrame === 'function') this.measureFrame = requestAnimationFrame(run);
+      else this.measureTimer = setTimeout(run, 16);
     });
   }
 
-  private cancelChunk(): void {
-    if (this.chunkFrame) cancelAnimationFrame(this.chunkFrame);
-    if (this.chunkTimer !== undefined) clearTimeout(this.chunkTimer);
-    this.chunkFrame = 0;
-    this.chunkTimer = undefined;
+  private cancelMeasure(): void {
+    if (this.measureFrame) cancelAnimationFrame(this.measureFrame);
+    if (this.measureTimer !== undefined) clearTimeout(this.measureTimer);
+    this.measureFrame = 0;
+    this.measureTimer = undefined;
+  }
+
+  /** Where each long grid lies against the viewport: its windows follow. */
+  private measure(): void {
+    let changed = false;
+    for (const key of this.rowWindows.windowed()) {
+      const range = this.rowWindows.range(key)!;
+      const grid = this.model.selfArray.get(key);
+      const sel = (where: string) => `[data-rows-${where}=${JSON.stringify(key)}]`;
+      const above = this.host.nativeElement.querySelector(sel('above'));
+      const below = this.host.nativeElement.querySelector(sel('below'));
+      if (!grid || !above || !below) {
+        changed = this.rowWindows.drawWhole(key) || changed;
+        continue;
+      }
+      const a = above.getBoundingClientRect();
+      const b = below.getBoundingClientRect();
+      const drawn = range.end - range.start;
+      const measured = drawn > 0 ? (b.top - a.bottom) / drawn : 0;
+      const rowHeight = measured > 0 ? measured : this.rowWindows.rowHeight(key);
+      const band = viewBand(above);
+      const next = windowFor(grid.rows.length, { rowsTop: a.top, rowHeight, ...band }, range, this.rowWindows.sizes);
+      changed = this.rowWindows.set(key, next, measured > 0 ? measured : undefined) || changed;
+    }
+    if (changed) this.redraw();
+    this.windowDrawn();
   }
 
   private el<T extends Element = HTMLInputElement>(id: string): T | null {
@@ -243,8 +368,13 @@ export abstract class EditScreenBase implements OnInit {
     if (!v.accept) event.preventDefault();
   }
 
+  /** Save; an error on a grid row not drawn (and none on the page drawn) brings that row into view. */
   saveData(): boolean {
-    return this.model.saveData(this.page);
+    const page = this.page;
+    const saved = this.model.saveData(page);
+    const hidden = saved ? undefined : page.firstHiddenError();
+    if (hidden) this.revealRow(hidden.key, hidden.index);
+    return saved;
   }
 
   goBack(): void {
@@ -268,8 +398,14 @@ export abstract class EditScreenBase implements OnInit {
     return out;
   }
 
-  /** Ticked row selectors `<table>.<i>_cb` of a list, by row (rows not drawn yet cannot be ticked). */
+  /** Ticked row selectors `<table>.<i>_cb` of a list, by row (rows of a grid not drawn by what they kept). */
   ticked(table: string): boolean[] {
+    const grid = this.model.selfArray.get(table);
+    if (grid && this.rowWindows.windowed().includes(table)) {
+      return grid.rows.map((row, i) =>
+        this.rowWindows.isDrawn(table, i) ? !!this.el(`${table}.${i}_cb`)?.checked : !!this.keptRows.get(table, row)?.ticked,
+      );
+    }
     const boxes = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')];
     const out: boolean[] = [];
     const re = new RegExp(`^${table.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\.(\\d+)_cb$`);
@@ -370,11 +506,15 @@ export abstract class EditScreenBase implements OnInit {
   /** Select-all box follows to every row; a row box ticks select-all exactly when every row is ticked. */
   selectorChange(event: Event, table: string): void {
     const box = event.target as HTMLInputElement;
-    this.drawAllRows();
     const rows = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.id.startsWith(`${table}.`) && b.id.endsWith('_cb'));
     const all = this.el(`${table}_all`);
-    if (box.name === 'selectAll') rows.forEach((r) => (r.checked = box.checked));
-    else if (all) all.checked = rows.length > 0 && rows.every((r) => r.checked);
+    const grid = this.rowWindows.windowed().includes(table) ? this.model.selfArray.get(table) : undefined;
+    if (box.name === 'selectAll') {
+      rows.forEach((r) => (r.checked = box.checked));
+      grid?.rows.forEach((row, i) => {
+        if (!this.rowWindows.isDrawn(table, i)) this.keptRows.of(table, row).ticked = box.checked;
+      });
+    } else if (all) all.checked = grid ? this.ticked(table).every(Boolean) && grid.rows.length > 0 : rows.length > 0 && rows.every((r) => r.checked);
     this.refreshEditDeleteForCB(table);
   }
 
