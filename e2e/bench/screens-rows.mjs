@@ -61,6 +61,7 @@ console.log(`edit screen with ${r0.rows} rows: ${r0.drawnRows} drawn, table ${r0
 console.log(`page start to the table rendered (ms): ${list('render')}`);
 console.log(`median: ${med(runs.map((r) => r.render)).toFixed(0)} ms (target under 1000); of which the page's own work until the view was built: ${med(runs.map((r) => r.angular)).toFixed(0)} ms`);
 console.log(`longest frame while scrolling through the table, ${r0.frames} frames (ms): ${list('worstScrollFrame')}`);
+console.log(`frames while scrolling: median ${med(runs.map((r) => r.medianFrame)).toFixed(0)} ms; over 50 ms: ${runs.map((r) => r.slowFrames).join(', ')} of ${r0.frames}`);
 console.log(`median: ${med(runs.map((r) => r.worstScrollFrame)).toFixed(0)} ms, worst ${Math.max(...runs.map((r) => r.worstScrollFrame)).toFixed(0)} ms; last row drawn at the end: ${runs.every((r) => r.lastRowDrawn)}`);
 console.log(`save of the ${r0.rows} rows (ms): ${list('save')}`);
 console.log(`median: ${med(runs.map((r) => r.save)).toFixed(0)} ms; saved: ${runs.every((r) => r.saved && r.stored === r.rows)}`);

@@ -38,17 +38,20 @@ async function run() {
   const drawnRows = document.querySelectorAll('tr.grid-row').length;
   const tableHeight = document.querySelector('table')!.getBoundingClientRect().height;
   // Scroll through the whole table, a step per frame; note the longest frame.
-  let worst = 0;
-  let frames = 0;
+  const times: number[] = [];
   let last = await frame();
   const step = Math.max(1, Math.ceil(document.documentElement.scrollHeight / 120));
   for (let y = 0; y < document.documentElement.scrollHeight; y += step) {
     window.scrollTo(0, y);
     const now = await frame();
-    worst = Math.max(worst, now - last);
-    frames++;
+    times.push(now - last);
     last = now;
   }
+  const sorted = [...times].sort((a, b) => a - b);
+  const worst = sorted[sorted.length - 1];
+  const frames = times.length;
+  const medianFrame = sorted[Math.floor(frames / 2)];
+  const slowFrames = times.filter((t) => t > 50).length;
   await frame();
   await frame();
   const lastRowDrawn = !!document.querySelector(`[name="${TABLE}.${ROWS - 1}.Name"]`);
@@ -63,7 +66,7 @@ async function run() {
   const stored = (screen.getData(TABLE) as unknown[]).length;
   const out = document.createElement('pre');
   out.id = 'bench-result';
-  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, lastRowDrawn, saved, save, stored });
+  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, medianFrame, slowFrames, lastRowDrawn, saved, save, stored });
   document.body.appendChild(out);
 }
 
