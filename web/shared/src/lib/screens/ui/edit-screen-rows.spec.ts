@@ -278,6 +278,20 @@ describe('long grids on an edit screen', () => {
     expect(field(N, 'Name').value).toBe('');
   });
 
+  it('rows replaced by an import start over at the top, with nothing kept from the rows they replaced', async () => {
+    const { cmp, fixture, field, drawn, type, scrollTo } = mount();
+    await scrollTo(500);
+    type(500, 'Name', 'Typed');
+    const lines = Array.from({ length: 60 }, (_, i) => `${name(i + 1)},${i},A`);
+    expect(await cmp.importCsv(TABLE, ['Name', 'Value', 'Kind'], ['"Name","Value","Kind",', ...lines].join('\n'))).toBe(true);
+    fixture.detectChanges();
+    expect(drawn()).toEqual([...Array(WINDOW_SIZES.first).keys()]);
+    expect(field(0, 'Name').value).toBe(name(1));
+    expect(cmp.saveData()).toBe(true);
+    expect(stored()).toHaveLength(60);
+    expect(stored().map((r) => r['Name'])).not.toContain('Typed');
+  });
+
   it('a screen left stops following the scroll', async () => {
     const { fixture, cmp } = mount();
     await vi.waitFor(() => expect(cmp.windows).toHaveBeenCalled());
