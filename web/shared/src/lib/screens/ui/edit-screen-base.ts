@@ -199,8 +199,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   private keepRow(key: string, row: object, index: number): void {
     const name = `${this.model.concreteId(key)}.${index}`;
     const read = readRow(this.host.nativeElement, name, `${key}.${index}_cb`);
+    if (!read.controls?.length && read.ticked === undefined) return; // nothing of it on the page
     const kept = this.keptRows.of(key, row);
-    kept.controls = read.controls;
+    if (read.controls?.length) kept.controls = read.controls;
     if (read.ticked !== undefined) kept.ticked = read.ticked;
   }
 

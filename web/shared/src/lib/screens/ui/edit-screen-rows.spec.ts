@@ -292,6 +292,30 @@ describe('long grids on an edit screen', () => {
     expect(stored().map((r) => r['Name'])).not.toContain('Typed');
   });
 
+  it('deleting a grid row moves what later rows kept along with them', async () => {
+    const { cmp, fixture, type, scrollTo, field } = mount();
+    await scrollTo(600);
+    type(600, 'Name', 'Typed');
+    await scrollTo(0);
+    await cmp.DeleteDetail(TABLE, 3);
+    fixture.detectChanges();
+    expect(field(3, 'Name').value).toBe(name(4));
+    expect(cmp.saveData()).toBe(true);
+    expect(stored()).toHaveLength(N - 1);
+    expect(stored()[599]['Name']).toBe('Typed');
+    expect(stored()[600]['Name']).toBe(name(601));
+  });
+
+  it('a grid without spacer rows is drawn whole', async () => {
+    TestBed.overrideTemplate(
+      LongGridComponent,
+      `@for (r of shownRows('Pg.Rows'); track r; let j = $index) { <input class="plain" [name]="'Pg.Rows.' + rowIndex('Pg.Rows', j) + '.Name'" [value]="r['Name']" /> }`,
+    );
+    const { el, cmp } = mount();
+    await vi.waitFor(() => expect(el.querySelectorAll('input.plain')).toHaveLength(N));
+    expect(cmp.ticked(TABLE)).toEqual([]);
+  });
+
   it('a screen left stops following the scroll', async () => {
     const { fixture, cmp } = mount();
     await vi.waitFor(() => expect(cmp.windows).toHaveBeenCalled());
