@@ -22,6 +22,7 @@ import { RowWindows, WINDOW_SIZES, windowFor } from '../row-window';
 import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { ScreenDialogsService } from './screen-dialogs.service';
+import { measureGrid, WindowWatch } from './window-watch';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
 
@@ -30,20 +31,6 @@ export const SCREEN_NAV: NavState = Object.defineProperty(newNavState(), 'stack'
   get: () => MapService.breadCrumbs,
   set: (v: string[]) => (MapService.breadCrumbs = v),
 });
-
-/** The band of the viewport an element can be seen in: the window cut to the boxes that scroll it. */
-function viewBand(el: Element): { viewTop: number; viewBottom: number } {
-  let viewTop = 0;
-  let viewBottom = window.innerHeight;
-  for (let p = el.parentElement; p && p !== document.body && p !== document.documentElement; p = p.parentElement) {
-    const oy = getComputedStyle(p).overflowY;
-    if (oy !== 'auto' && oy !== 'scroll' && oy !== 'hidden') continue;
-    const r = p.getBoundingClientRect();
-    viewTop = Math.max(viewTop, r.top);
-    viewBottom = Math.min(viewBottom, r.bottom);
-  }
-  return { viewTop, viewBottom };
-}
 
 /** "YYYY-MM-DD" of a date in local time. */
 export function localIso(d: Date): string {
@@ -86,17 +73,11 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   private toRestore = new Set<[string, object]>();
   private readonly cdr = inject(ChangeDetectorRef);
   private readonly zone = inject(NgZone);
-  private measureFrame = 0;
-  private measureTimer: ReturnType<typeof setTimeout> | undefined;
-  private stopListening: (() => void) | undefined;
-  private destroyed = false;
+  /** Scrolling and resizing move the windows on the next frame. */
+  private readonly watch = new WindowWatch(this.zone, () => this.measure());
 
   constructor() {
-    inject(DestroyRef).onDestroy(() => {
-      this.destroyed = true;
-      this.cancelMeasure();
-      this.stopListening?.();
-    });
+    inject(DestroyRef).onDestroy(() => this.watch.stop());
   }
 
   get rootId() {
@@ -159,7 +140,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
     const grid = this.model?.selfArray.get(table);
     if (!grid) return [];
     const rows = this.rowWindows.shown(table, grid.rows);
-    if (grid.rows.length > this.rowWindows.sizes.first) this.watchWindow();
+    if (grid.rows.length > this.rowWindows.sizes.first) this.watch.request();
     return rows;
   }
 
@@ -226,66 +207,20 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
     this.restoreRows();
   }
 
-  // Scrolling (of the window or of any box holding the grid) and resizing
-  // move the windows on the next frame, outside the zone: only this screen
-  // is checked, and only when a window moved.
-  private watchWindow(): void {
-    if (this.destroyed) return;
-    if (!this.stopListening && typeof window !== 'undefined') {
-      const onScroll = () => this.scheduleMeasure();
-      this.zone.runOutsideAngular(() => {
-        window.addEventListener('scroll', onScroll, { capture: true, passive: true });
-        window.addEventListener('resize', onScroll, { passive: true });
-      });
-      this.stopListening = () => {
-        window.removeEventListener('scroll', onScroll, { capture: true });
-        window.removeEventListener('resize', onScroll);
-      };
-    }
-    this.scheduleMeasure();
-  }
-
-  private scheduleMeasure(): void {
-    if (this.measureFrame || this.measureTimer !== undefined || this.destroyed) return;
-    const run = () => {
-      this.measureFrame = 0;
-      this.measureTimer = undefined;
-      if (!this.destroyed) this.measure();
-    };
-    this.zone.runOutsideAngular(() => {
-      if (typeof requestAnimationFrame === 'function') this.measureFrame = requestAnimationFrame(run);
-      else this.measureTimer = setTimeout(run, 16);
-    });
-  }
-
-  private cancelMeasure(): void {
-    if (this.measureFrame) cancelAnimationFrame(this.measureFrame);
-    if (this.measureTimer !== undefined) clearTimeout(this.measureTimer);
-    this.measureFrame = 0;
-    this.measureTimer = undefined;
-  }
-
-  /** Where each long grid lies against the viewport: its windows follow. */
+  /** Where each long grid lies against the viewport: its windows follow (only this screen is checked). */
   private measure(): void {
     let changed = false;
     for (const key of this.rowWindows.windowed()) {
       const range = this.rowWindows.range(key)!;
       const grid = this.model.selfArray.get(key);
-      const sel = (where: string) => `[data-rows-${where}=${JSON.stringify(key)}]`;
-      const above = this.host.nativeElement.querySelector(sel('above'));
-      const below = this.host.nativeElement.querySelector(sel('below'));
-      if (!grid || !above || !below) {
+      const view = grid && measureGrid(this.host.nativeElement, key, range.end - range.start);
+      if (!grid || !view) {
         changed = this.rowWindows.drawWhole(key) || changed;
         continue;
       }
-      const a = above.getBoundingClientRect();
-      const b = below.getBoundingClientRect();
-      const drawn = range.end - range.start;
-      const measured = drawn > 0 ? (b.top - a.bottom) / drawn : 0;
-      const rowHeight = measured > 0 ? measured : this.rowWindows.rowHeight(key);
-      const band = viewBand(above);
-      const next = windowFor(grid.rows.length, { rowsTop: a.top, rowHeight, ...band }, range, this.rowWindows.sizes);
-      changed = this.rowWindows.set(key, next, measured > 0 ? measured : undefined) || changed;
+      const measured = view.rowHeight;
+      const next = windowFor(grid.rows.length, { ...view, rowHeight: measured || this.rowWindows.rowHeight(key) }, range, this.rowWindows.sizes);
+      changed = this.rowWindows.set(key, next, measured || undefined) || changed;
     }
     if (changed) this.redraw();
     this.windowDrawn();
