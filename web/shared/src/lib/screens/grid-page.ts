@@ -105,10 +105,11 @@ export class GridPage extends DomPage {
   }
 
   /** A drawn row's controls with relative names, and which of them are available there. */
-  private pattern(grid: PageGrid, dom: ScreenControl[]) {
+  private pattern(grid: PageGrid, read: () => ScreenControl[]) {
     let p = this.patterns.get(grid.key);
     if (p) return p;
     p = { controls: [], available: new Set() };
+    const dom = read();
     for (let i = grid.drawn.start; i < grid.drawn.end && p.controls.length === 0; i++) {
       const row = `${grid.prefix}.${i}`;
       p.controls = dom.filter((c) => c.name === row || c.name.startsWith(row + '.')).map((c) => ({ ...c, name: c.name.slice(row.length) }));
@@ -124,7 +125,7 @@ export class GridPage extends DomPage {
     for (const grid of this.source.grids()) {
       const n = grid.rows.length;
       if (grid.drawn.start === 0 && grid.drawn.end >= n) continue;
-      const p = this.pattern(grid, dom);
+      const p = this.pattern(grid, () => dom);
       if (p.controls.length === 0) continue;
       for (let i = 0; i < n; i++) {
         if (i === grid.drawn.start) i = Math.max(i, grid.drawn.end);
@@ -141,11 +142,10 @@ export class GridPage extends DomPage {
   }
 
   override setData(id: string, value: unknown): void {
-    super.setData(id, value);
     const at = this.locate(id);
-    if (!at || inRange(at.grid.drawn, at.index)) return;
+    if (!at || inRange(at.grid.drawn, at.index)) return super.setData(id, value);
     const v = value === undefined || value === null ? '' : String(value);
-    const p = this.pattern(at.grid, super.controls());
+    const p = this.pattern(at.grid, () => super.controls());
     this.source.kept.setData(at.grid.key, at.grid.rows[at.index], at.rel, v, p.controls);
   }
 

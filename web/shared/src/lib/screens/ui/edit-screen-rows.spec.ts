@@ -16,9 +16,9 @@ const N = 1000;
 const ROW = 30;
 const TOP = 100;
 
-// A page with a total of the rows' values and a long grid: a name each row
-// must have (letters only), a value, a kind, and a note that only rows of
-// kind "B" have (and must fill).
+// A page with a total of the rows' values, a rate, and a long grid: a name
+// each row must have (letters only), a value, its share at the rate, a kind,
+// and a note that only rows of kind "B" have (and must fill).
 function gridEngine(): FormEngine {
   const eng = new FormEngine(FIXTURE_SETTINGS);
   const rows = () => {
@@ -34,6 +34,7 @@ function gridEngine(): FormEngine {
         relativeURL: 'pg',
         children: [
           { key: 'Pg.Total', type: 'integer', jsonKey: 'Pg.Total', formula: () => rows().reduce((s, r) => s + toDecimal(r['Value']), 0) },
+          { key: 'Pg.Rate', type: 'integer', jsonKey: 'Pg.Rate', max: 99, affects: [`${TABLE}.Share`] },
           {
             key: TABLE,
             type: 'array',
@@ -42,6 +43,12 @@ function gridEngine(): FormEngine {
               { key: `${TABLE}.Name`, type: 'string', jsonKey: `${TABLE}.Name`, pattern: '[A-Za-z ]+', max: 20, mandatory: () => true },
               { key: `${TABLE}.Value`, type: 'integer', jsonKey: `${TABLE}.Value`, min: 0, max: 100000, affects: ['Pg.Total'] },
               { key: `${TABLE}.Kind`, type: 'string', jsonKey: `${TABLE}.Kind`, enum: [['A', 'Alpha'], ['B', 'Beta']] },
+              {
+                key: `${TABLE}.Share`,
+                type: 'integer',
+                jsonKey: `${TABLE}.Share`,
+                formula: (e) => toDecimal(eng.record.getJsonDataByKey('Pg.Rate')) * toDecimal(eng.record.getJsonDataByKey(e.id.replace(/Share$/, 'Value'))),
+              },
               { key: `${TABLE}.Note`, type: 'string', jsonKey: `${TABLE}.Note`, max: 20, available: (e) => kindOf(e.id) === 'B', mandatory: () => true },
             ],
           },
@@ -62,6 +69,7 @@ const name = (i: number) => `Row ${String.fromCharCode(97 + (i % 26))}${String.f
   standalone: false,
   template: `
     <form id="Pg" name="Pg">
+      <input name="Pg.Rate" (change)="checkChange($event)" />
       <table id="Pg.Rows">
         <tbody>
           <tr class="rows-space" data-rows-above="Pg.Rows"><td colspan="4" [style.height.px]="rowSpace('Pg.Rows', 'above')"></td></tr>
@@ -73,7 +81,10 @@ const name = (i: number) => `Row ${String.fromCharCode(97 + (i % 26))}${String.f
                 <input [name]="'Pg.Rows.' + i + '.Name'" [value]="r['Name'] ?? ''" (change)="checkChange($event)" />
                 <div [id]="'Pg.Rows.' + i + '.Name_err'"></div>
               </td>
-              <td><input [name]="'Pg.Rows.' + i + '.Value'" [value]="r['Value'] ?? ''" (change)="checkChange($event)" /></td>
+              <td>
+                <input [name]="'Pg.Rows.' + i + '.Value'" [value]="r['Value'] ?? ''" (change)="checkChange($event)" />
+                <output [name]="'Pg.Rows.' + i + '.Share'">{{ r['Share'] }}</output>
+              </td>
               <td>
                 <select [name]="'Pg.Rows.' + i + '.Kind'" (change)="checkChange($event)">
                   <option value="A" [selected]="r['Kind'] === 'A'">Alpha</option>
@@ -223,6 +234,21 @@ describe('long grids on an edit screen', () => {
     expect(rows[999]).toEqual({ Name: name(999), Value: 999, Kind: 'A' });
     expect(rows[998]).toEqual({ Name: name(998), Value: 998, Kind: 'B', Note: 'note' });
     expect(eng.record.getJsonDataByKey('Pg.Total')).toBe((N * (N - 1)) / 2 - 510 + 5);
+  });
+
+  it('a change recomputes the rows not drawn too: they show the new values when drawn, and save stores them', async () => {
+    const { cmp, q, el, scrollTo } = mount();
+    const share = (i: number) => el.querySelector(`[name="${TABLE}.${i}.Share"]`)!.textContent;
+    eng.record.setJsonDataByKey('Pg.Rate', 3);
+    q('[name="Pg.Rate"]').value = '3';
+    q('[name="Pg.Rate"]').dispatchEvent(new Event('change'));
+    expect(share(5)).toBe('15');
+    await scrollTo(700);
+    expect(share(700)).toBe('2100');
+    await scrollTo(0);
+    expect(cmp.saveData()).toBe(true);
+    expect(stored()[900]['Share']).toBe(2700);
+    expect(stored()[700]['Share']).toBe(2100);
   });
 
   it('a mandatory field left empty on row 900 refuses the save and shows its message once row 900 is drawn', async () => {
