@@ -2,7 +2,8 @@
 // loads): the time from the page starting to the table in place (the rows
 // near the viewport drawn, the full scroll height held by spacer rows; the
 // target is under 1 s), the longest frame while scrolling through the whole
-// table, and the time Save takes to check and write the 1,000 rows.
+// table, the longest frame after a jump to its middle, and the time Save
+// takes to check and write the 1,000 rows.
 // The benchmark page is built from web/bench/screens-rows (ng build screens-bench)
 // and served on 127.0.0.1; orvane's window is pointed at it.
 import { createServer } from 'node:http';
@@ -63,5 +64,6 @@ console.log(`median: ${med(runs.map((r) => r.render)).toFixed(0)} ms (target und
 console.log(`longest frame while scrolling through the table, ${r0.frames} frames (ms): ${list('worstScrollFrame')}`);
 console.log(`frames while scrolling: median ${med(runs.map((r) => r.medianFrame)).toFixed(0)} ms; over 50 ms: ${runs.map((r) => r.slowFrames).join(', ')} of ${r0.frames}`);
 console.log(`median: ${med(runs.map((r) => r.worstScrollFrame)).toFixed(0)} ms, worst ${Math.max(...runs.map((r) => r.worstScrollFrame)).toFixed(0)} ms; last row drawn at the end: ${runs.every((r) => r.lastRowDrawn)}`);
+console.log(`jump to the middle, longest frame until drawn (ms): ${list('jump')}; rows there drawn: ${runs.every((r) => r.middleDrawn)}`);
 console.log(`save of the ${r0.rows} rows (ms): ${list('save')}`);
 console.log(`median: ${med(runs.map((r) => r.save)).toFixed(0)} ms; saved: ${runs.every((r) => r.saved && r.stored === r.rows)}`);

@@ -27,6 +27,8 @@ class BenchModule {}
 const frame = () => new Promise<number>((r) => requestAnimationFrame(r));
 
 async function run() {
+  // Every scroll below lands at once (the page's styles make them smooth otherwise).
+  document.documentElement.style.scrollBehavior = 'auto';
   const t0 = performance.now();
   await platformBrowser().bootstrapModule(BenchModule);
   await rendered;
@@ -52,8 +54,21 @@ async function run() {
   const frames = times.length;
   const medianFrame = sorted[Math.floor(frames / 2)];
   const slowFrames = times.filter((t) => t > 50).length;
-  await frame();
-  await frame();
+  // A jump to the middle (the scrollbar dragged): the longest of the frames until the rows there are drawn.
+  window.scrollTo(0, 0);
+  for (let k = 0; k < 3; k++) await frame();
+  let jump = 0;
+  let before = await frame();
+  window.scrollTo(0, document.documentElement.scrollHeight / 2);
+  for (let k = 0; k < 3; k++) {
+    const now = await frame();
+    jump = Math.max(jump, now - before);
+    before = now;
+  }
+  const middleDrawn = !!document.querySelector(`[name="${TABLE}.${ROWS / 2}.Name"]`);
+  // At the very bottom the last row is drawn.
+  window.scrollTo(0, document.documentElement.scrollHeight);
+  for (let k = 0; k < 3; k++) await frame();
   const lastRowDrawn = !!document.querySelector(`[name="${TABLE}.${ROWS - 1}.Name"]`);
   window.scrollTo(0, 0);
   await frame();
@@ -66,7 +81,7 @@ async function run() {
   const stored = (screen.getData(TABLE) as unknown[]).length;
   const out = document.createElement('pre');
   out.id = 'bench-result';
-  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, medianFrame, slowFrames, lastRowDrawn, saved, save, stored });
+  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, medianFrame, slowFrames, lastRowDrawn, jump, middleDrawn, saved, save, stored });
   document.body.appendChild(out);
 }
 

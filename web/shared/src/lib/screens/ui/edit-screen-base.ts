@@ -222,7 +222,11 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
       const next = windowFor(grid.rows.length, { ...view, rowHeight: measured || this.rowWindows.rowHeight(key) }, range, this.rowWindows.sizes);
       changed = this.rowWindows.set(key, next, measured || undefined) || changed;
     }
-    if (changed) this.redraw();
+    // Drawn again, the rows may measure otherwise and the spacers change: once more on the next frame.
+    if (changed) {
+      this.redraw();
+      this.watch.request();
+    }
     this.windowDrawn();
   }
 
