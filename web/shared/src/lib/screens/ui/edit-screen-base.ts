@@ -134,7 +134,11 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
    * The drawn rows of a grid table, for the template's row loop (track the
    * row itself; `rowIndex` gives a row's real index). A long grid draws the
    * rows near the viewport; the spacer rows above and below it take the
-   * height of the others (`rowSpace`).
+   * height of the others (`rowSpace`):
+   *
+   *   <tr class="rows-space" data-rows-above="T"><td colspan="5" [style.height.px]="rowSpace('T', 'above')"></td></tr>
+   *   @for (r of shownRows('T'); track r; let j = $index) { @let i = rowIndex('T', j); <tr>…'T.' + i + '.Name'…</tr> }
+   *   <tr class="rows-space" data-rows-below="T"><td colspan="5" [style.height.px]="rowSpace('T', 'below')"></td></tr>
    */
   shownRows(table: string): Record<string, unknown>[] {
     const grid = this.model?.selfArray.get(table);
