@@ -222,9 +222,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
         changed = this.rowWindows.drawWhole(key) || changed;
         continue;
       }
-      const measured = view.rowHeight;
-      const next = windowFor(grid.rows.length, { ...view, rowHeight: measured || this.rowWindows.rowHeight(key) }, range, this.rowWindows.sizes);
-      changed = this.rowWindows.set(key, next, measured || undefined) || changed;
+      if (!view.rowHeight) continue; // not laid out (a closed panel): the window stays where it is
+      const next = windowFor(grid.rows.length, view, range, this.rowWindows.sizes);
+      changed = this.rowWindows.set(key, next, view.rowHeight) || changed;
     }
     // Drawn again, the rows may measure otherwise and the spacers change: once more on the next frame.
     if (changed) {

@@ -115,10 +115,13 @@ class LongGridComponent extends EditScreenBase {
 // The page's layout as a browser would give it: the table TOP px down the
 // page, every drawn row ROW px high, the spacers as high as they are set.
 let scrollY = 0;
+/** The grid not laid out (in a closed panel): every box measures 0. */
+let folded = false;
 function layOut() {
   const rect = (top: number, height: number) => ({ top, bottom: top + height, height, left: 0, right: 800, width: 800, x: 0, y: top }) as DOMRect;
   const height = (tr: Element | null) => parseFloat((tr?.querySelector('td') as HTMLElement | null)?.style.height ?? '') || 0;
   vi.spyOn(Element.prototype, 'getBoundingClientRect').mockImplementation(function (this: Element) {
+    if (folded) return rect(0, 0);
     const tbody = this.closest('tbody');
     const above = tbody?.querySelector('[data-rows-above]') ?? null;
     const top = TOP - scrollY;
@@ -167,6 +170,7 @@ const stored = () => eng.record.getJsonDataByKey(TABLE) as Array<Record<string, 
 describe('long grids on an edit screen', () => {
   beforeEach(() => {
     scrollY = 0;
+    folded = false;
     layOut();
     eng.newReturn();
     for (let i = 0; i < N; i++) {
@@ -340,6 +344,18 @@ describe('long grids on an edit screen', () => {
     const { el, cmp } = mount();
     await vi.waitFor(() => expect(el.querySelectorAll('input.plain')).toHaveLength(N));
     expect(cmp.ticked(TABLE)).toEqual([]);
+  });
+
+  it('a grid not laid out (a closed panel) keeps its window while the page scrolls', async () => {
+    const { cmp, drawn, scrollTo } = mount();
+    await scrollTo(500);
+    const before = drawn();
+    folded = true;
+    cmp.windows.mockClear();
+    scrollY = 0;
+    window.dispatchEvent(new Event('scroll'));
+    await vi.waitFor(() => expect(cmp.windows).toHaveBeenCalled());
+    expect(drawn()).toEqual(before);
   });
 
   it('a screen left stops following the scroll', async () => {
