@@ -35,7 +35,7 @@ export function fromPattern(pattern: ScreenControl[], row: object): ScreenContro
 }
 
 /** Writes a value into a control as the page would: radios by their value, check boxes by "true". */
-export function writeKept(c: ScreenControl, value: string): void {
+function writeKept(c: ScreenControl, value: string): void {
   if (c.kind === 'radio') c.checked = c.value === value;
   else if (c.kind === 'checkbox') {
     c.checked = value === 'true';
@@ -61,11 +61,6 @@ export class KeptRows {
 
   reset(key: string): void {
     this.grids.delete(key);
-  }
-
-  /** The row's controls with relative names: as kept, or else from the pattern. */
-  controlsOf(key: string, row: object, pattern: ScreenControl[]): ScreenControl[] {
-    return this.get(key, row)?.controls ?? fromPattern(pattern, row);
   }
 
   /** A value set on a row that is not drawn (a recomputed field): kept until the row is drawn. */
