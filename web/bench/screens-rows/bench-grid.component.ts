@@ -5,8 +5,10 @@ import { screensEngine, TABLE } from '../../shared/src/lib/screens/screens-fixtu
 export const ROWS = 1000;
 const eng = screensEngine();
 eng.fields.get(TABLE)!.Max = 0;
+// Names the Name rule accepts (letters and spaces), so that Save goes through.
+const letters = (i: number) => [i % 26, Math.floor(i / 26) % 26].map((k) => String.fromCharCode(97 + k)).join('');
 for (let i = 0; i < ROWS; i++) {
-  eng.record.setJsonDataByKey(`${TABLE}.${i}.Name`, `Row ${i}`);
+  eng.record.setJsonDataByKey(`${TABLE}.${i}.Name`, `Row ${letters(i)}`);
   eng.record.setJsonDataByKey(`${TABLE}.${i}.Value`, i);
   eng.record.setJsonDataByKey(`${TABLE}.${i}.Kind`, i % 2 ? 'A' : 'B');
 }
@@ -14,9 +16,11 @@ for (let i = 0; i < ROWS; i++) {
 /** Resolves when the grid's view is in the document (its first rows drawn). */
 export let viewReady: () => void = () => {};
 export const rendered = new Promise<void>((r) => (viewReady = r));
-/** Resolves when the grid's last row is drawn. */
-export let allReady: () => void = () => {};
-export const allRendered = new Promise<void>((r) => (allReady = r));
+/** Resolves when the grid's window was first measured and drawn: the table's full height is in place. */
+export let windowReady: () => void = () => {};
+export const windowRendered = new Promise<void>((r) => (windowReady = r));
+/** The screen, for the page's Save. */
+export let benchScreen: BenchGridComponent | undefined;
 
 // An edit screen whose grid holds 1,000 rows, each with a selector, a serial
 // number, two inputs under their rules and a choice list.
@@ -27,8 +31,10 @@ export const allRendered = new Promise<void>((r) => (allReady = r));
     <form id="Pg" name="Pg" class="itr-form-ap">
       <table id="Pg.Rows" class="table grid-rows">
         <tbody>
-          @for (r of shownRows(table); track $index; let i = $index) {
-            <tr [id]="'Pg.Rows.' + i">
+          <tr class="rows-space" data-rows-above="Pg.Rows"><td colspan="5" [style.height.px]="rowSpace(table, 'above')"></td></tr>
+          @for (r of shownRows(table); track r; let j = $index) {
+            @let i = rowIndex(table, j);
+            <tr class="grid-row" [id]="'Pg.Rows.' + i">
               <td><input type="checkbox" class="selector" [id]="'Pg.Rows.' + i + '_cb'" /></td>
               <td>{{ getModifiedSlNo(i + 1, '') }}</td>
               <td>
@@ -49,6 +55,7 @@ export const allRendered = new Promise<void>((r) => (allReady = r));
               </td>
             </tr>
           }
+          <tr class="rows-space" data-rows-below="Pg.Rows"><td colspan="5" [style.height.px]="rowSpace(table, 'below')"></td></tr>
         </tbody>
       </table>
     </form>`,
@@ -59,11 +66,16 @@ export class BenchGridComponent extends EditScreenBase implements AfterViewInit 
   protected readonly engine = eng;
   protected readonly hooks = { saveDraft: () => {}, confirmTile: () => {}, back: () => {} };
 
+  constructor() {
+    super();
+    benchScreen = this;
+  }
+
   ngAfterViewInit(): void {
     viewReady();
   }
 
-  protected override rowsDrawn(): void {
-    allReady();
+  protected override windowDrawn(): void {
+    windowReady();
   }
 }

@@ -21,44 +21,54 @@ const valueOf = (el: Element) =>
   el.tagName.toLowerCase() === 'output' ? (el.getAttribute('data-value') ?? el.textContent ?? '') : ((el as HTMLInputElement).value ?? '');
 
 /** Ids hold points, so they are matched as attribute values. */
-const byId = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
+export const byId = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
+
+export const CONTROLS = 'input[name], select[name], textarea[name], output[name], fieldset[name]';
+
+/** A control as the screens read it. */
+export function readControl(el: Element): ScreenControl {
+  return {
+    name: el.getAttribute('name')!,
+    kind: kindOf(el),
+    value: valueOf(el),
+    checked: (el as HTMLInputElement).checked,
+    disabled: (el as HTMLInputElement).disabled,
+    dataErr: el.getAttribute('data-err') === 'true',
+    masked: el.classList.contains('masked-output'),
+    amount: el.classList.contains('amount'),
+  };
+}
+
+/** Shows a value in a control: radios by their value, check boxes by "true". */
+export function writeControl(el: Element, v: string): void {
+  const kind = kindOf(el);
+  if (kind === 'output') {
+    el.textContent = v;
+    // Save reads an output's data-value first: it must hold what is shown.
+    if (el.hasAttribute('data-value')) el.setAttribute('data-value', v);
+  } else if (kind === 'radio') (el as HTMLInputElement).checked = (el as HTMLInputElement).value === v;
+  else if (kind === 'checkbox') (el as HTMLInputElement).checked = v === 'true';
+  else (el as HTMLInputElement).value = v;
+}
 
 export class DomPage implements ScreenPage {
   constructor(
-    private root: HTMLElement,
+    protected root: HTMLElement,
     /** Translates a verdict's key for the message holder. */
-    private translate: (key: string, params: Record<string, unknown>) => string = (k) => k,
+    protected translate: (key: string, params: Record<string, unknown>) => string = (k) => k,
   ) {}
 
-  private elements(): Element[] {
-    return [...this.root.querySelectorAll('input[name], select[name], textarea[name], output[name], fieldset[name]')];
+  protected elements(): Element[] {
+    return [...this.root.querySelectorAll(CONTROLS)];
   }
 
   controls(): ScreenControl[] {
-    return this.elements().map((el) => ({
-      name: el.getAttribute('name')!,
-      kind: kindOf(el),
-      value: valueOf(el),
-      checked: (el as HTMLInputElement).checked,
-      disabled: (el as HTMLInputElement).disabled,
-      dataErr: el.getAttribute('data-err') === 'true',
-      masked: el.classList.contains('masked-output'),
-      amount: el.classList.contains('amount'),
-    }));
+    return this.elements().map(readControl);
   }
 
   setData(id: string, value: unknown): void {
     const v = value === undefined || value === null ? '' : String(value);
-    for (const el of this.elements().filter((e) => e.getAttribute('name') === id)) {
-      const kind = kindOf(el);
-      if (kind === 'output') {
-        el.textContent = v;
-        // Save reads an output's data-value first: it must hold what is shown.
-        if (el.hasAttribute('data-value')) el.setAttribute('data-value', v);
-      } else if (kind === 'radio') (el as HTMLInputElement).checked = (el as HTMLInputElement).value === v;
-      else if (kind === 'checkbox') (el as HTMLInputElement).checked = v === 'true';
-      else (el as HTMLInputElement).value = v;
-    }
+    for (const el of this.elements().filter((e) => e.getAttribute('name') === id)) writeControl(el, v);
   }
 
   show(id: string, [err, warn, params]: RuleVerdict): void {

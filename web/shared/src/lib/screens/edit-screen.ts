@@ -187,13 +187,17 @@ export class EditScreenModel {
     const before = ((this.getData(id) as unknown[] | undefined) ?? []).length;
     const rowPrefix = (i: number) => `${id}.${i}.`;
     const pairs: FormulaPair[] = [];
+    const controls = ticked.some(Boolean) ? page.controls() : [];
     ticked.forEach((t, i) => {
       if (!t) return;
-      for (const c of page.controls().filter((c) => c.name.startsWith(rowPrefix(i)))) {
+      for (const c of controls.filter((c) => c.name.startsWith(rowPrefix(i)))) {
         pairs.push(...pairsOf(this.engine.fields, c.name).filter(([, dep]) => !dep.startsWith(getMapKey(table) + '.')));
       }
     });
     const deleted = deleteTickedRows(this.engine.record, id, ticked);
+    // A grid's working list loses the same rows, or Save would write them back.
+    const grid = this.selfArray.get(table);
+    if (grid) for (const i of deleted) grid.remove(i);
     this.engine.recompute(pairs);
     page.focus?.(focusAfterDelete(table, deleted, before));
     return deleted;

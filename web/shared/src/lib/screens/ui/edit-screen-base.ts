@@ -1,4 +1,4 @@
-import { ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
+import { AfterViewChecked, ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { FormEngine } from '../../engine/engine';
@@ -19,8 +19,11 @@ import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from 
 import { isConfirmed } from '../dialogs';
 import { SmartTables, tickedSmartRows } from '../smart-table';
 import { pairsOf, FormulaPair } from '../../engine/formulas';
-import { RowChunks } from '../row-chunks';
+import { RowWindows, WINDOW_SIZES, windowFor } from '../row-window';
+import { KeptRows } from '../kept-rows';
+import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { ScreenDialogsService } from './screen-dialogs.service';
+import { measureGrid, WindowWatch } from './window-watch';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
 
@@ -39,7 +42,7 @@ export function localIso(d: Date): string {
 // The members every edit screen shares. A form's screen extends this with
 // its literals (`screenDef`) and the engine and hooks it runs over.
 @Directive()
-export abstract class EditScreenBase implements OnInit {
+export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   abstract readonly screenDef: ScreenDef;
   protected abstract readonly engine: FormEngine;
   protected abstract readonly hooks: Omit<ScreenHooks, 'toast'>;
@@ -58,20 +61,26 @@ export abstract class EditScreenBase implements OnInit {
   dateValid = true;
   /** Column tables of the screen's bulk tables (CSV). */
   csvColumns: CsvColumnTable = {};
-  /** How much of each long grid is drawn (`shownRows`). */
-  readonly rowChunks = new RowChunks();
+  /** Which rows of each long grid are drawn (`shownRows`). */
+  readonly rowWindows = new RowWindows(WINDOW_SIZES, {
+    leave: (key, row, index) => this.keepRow(key, row, index),
+    enter: (key, row) => {
+      if (this.keptRows.get(key, row)) this.toRestore.add([key, row]);
+    },
+    reset: (key) => this.keptRows.reset(key),
+  });
+  /** What rows not drawn hold: values typed, ticks, messages. */
+  readonly keptRows = new KeptRows();
+  private toRestore = new Set<[string, object]>();
   private readonly cdr = inject(ChangeDetectorRef);
   private readonly zone = inject(NgZone);
-  private chunkTimer: ReturnType<typeof setTimeout> | undefined;
-  private chunkFrame = 0;
-  private lastChunkMs: number | undefined;
-  private destroyed = false;
+  /** Scrolling and resizing move the windows on the next frame. */
+  private readonly watch = new WindowWatch(this.zone, () => this.measure());
 
   constructor() {
     inject(DestroyRef).onDestroy(() => {
-      this.destroyed = true;
+      this.watch.stop();
       this.model?.leave();
-      this.cancelChunk();
     });
   }
 
@@ -105,10 +114,14 @@ export abstract class EditScreenBase implements OnInit {
     this.model.init();
   }
 
-  /** The page's controls, every grid row drawn first: what is read from the page is the whole page. */
-  protected get page(): DomPage {
-    this.drawAllRows();
-    return new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p));
+  /** The page's controls: the drawn ones, and those of the grid rows not drawn. */
+  protected get page(): GridPage {
+    return new GridPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p), {
+      grids: () => this.pageGrids(),
+      kept: this.keptRows,
+      isAvailable: (name) => this.engine.isAvailable(name),
+      reveal: (key, index) => this.revealRow(key, index),
+    });
   }
 
   /** A form's message key as the translations hold it ("itr1.form.errors..."). */
@@ -116,60 +129,118 @@ export abstract class EditScreenBase implements OnInit {
     return lookupErrorKey(key, this.engine.formId);
   }
 
+  private pageGrids(): PageGrid[] {
+    const out: PageGrid[] = [];
+    for (const key of this.rowWindows.windowed()) {
+      const grid = this.model.selfArray.get(key);
+      const drawn = this.rowWindows.range(key);
+      if (grid && drawn) out.push({ key, prefix: this.model.concreteId(key), rows: grid.rows, drawn });
+    }
+    return out;
+  }
+
   /**
-   * The drawn rows of a grid table, for the template's row loop: a long grid
-   * shows its first screenful with the page and the rest a chunk per frame.
+   * The drawn rows of a grid table, for the template's row loop (track the
+   * row itself; `rowIndex` gives a row's real index). A long grid draws the
+   * rows near the viewport; the spacer rows above and below it take the
+   * height of the others (`rowSpace`):
+   *
+   *   <tr class="rows-space" data-rows-above="T"><td colspan="5" [style.height.px]="rowSpace('T', 'above')"></td></tr>
+   *   @for (r of shownRows('T'); track r; let j = $index) { @let i = rowIndex('T', j); <tr>…'T.' + i + '.Name'…</tr> }
+   *   <tr class="rows-space" data-rows-below="T"><td colspan="5" [style.height.px]="rowSpace('T', 'below')"></td></tr>
    */
   shownRows(table: string): Record<string, unknown>[] {
     const grid = this.model?.selfArray.get(table);
     if (!grid) return [];
-    const rows = this.rowChunks.shown(table, grid.rows);
-    if (this.rowChunks.pending()) this.scheduleChunk();
+    const rows = this.rowWindows.shown(table, grid.rows);
+    if (grid.rows.length > this.rowWindows.sizes.first) this.watch.request();
     return rows;
   }
 
-  /** Draws every row still waiting, now (before the page is read). */
-  drawAllRows(): void {
-    if (!this.rowChunks.complete()) return;
-    this.cancelChunk();
+  /** Real index of the drawn row at position `i` of `shownRows(table)`. */
+  rowIndex(table: string, i: number): number {
+    const grid = this.model?.selfArray.get(table);
+    return grid ? this.rowWindows.start(table, grid.rows) + i : i;
+  }
+
+  /**
+   * Height in px of the spacer row above or below the drawn rows. The
+   * template marks them `data-rows-above` / `data-rows-below` with the
+   * table's id; a grid without them is drawn whole.
+   */
+  rowSpace(table: string, where: 'above' | 'below'): number {
+    const grid = this.model?.selfArray.get(table);
+    if (!grid) return 0;
+    return this.rowWindows.space(table, grid.rows)[where === 'above' ? 0 : 1];
+  }
+
+  /** Draws row `index` of a grid (the window moves to it) and scrolls it into view. */
+  revealRow(table: string, index: number): void {
+    const screen = Math.ceil((typeof window === 'undefined' ? 800 : window.innerHeight) / this.rowWindows.rowHeight(table));
+    if (this.rowWindows.reveal(table, index, screen)) this.redraw();
+    const name = `${this.model.concreteId(table)}.${index}`;
+    const el = rowElements(this.host.nativeElement, name)[0] ?? this.el<HTMLElement>(name);
+    el?.scrollIntoView?.({ block: 'center' });
+  }
+
+  /** Called after the grids' windows were measured and drawn (the first time: the table is in place). */
+  protected windowDrawn(): void {}
+
+  ngAfterViewChecked(): void {
+    this.restoreRows();
+  }
+
+  private keepRow(key: string, row: object, index: number): void {
+    const name = `${this.model.concreteId(key)}.${index}`;
+    const read = readRow(this.host.nativeElement, name, `${key}.${index}_cb`);
+    if (!read.controls?.length && read.ticked === undefined) return; // nothing of it on the page
+    const kept = this.keptRows.of(key, row);
+    if (read.controls?.length) kept.controls = read.controls;
+    if (read.ticked !== undefined) kept.ticked = read.ticked;
+  }
+
+  /** Rows drawn again get back what they kept. */
+  private restoreRows(): void {
+    if (this.toRestore.size === 0) return;
+    const dom = new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
+    for (const entry of this.toRestore) {
+      const [key, row] = entry;
+      this.toRestore.delete(entry);
+      const kept = this.keptRows.get(key, row);
+      const grid = this.model.selfArray.get(key);
+      const index = grid ? grid.rows.indexOf(row as Record<string, unknown>) : -1;
+      if (!kept || index < 0 || !this.rowWindows.isDrawn(key, index)) continue;
+      restoreRow(dom, this.host.nativeElement, `${this.model.concreteId(key)}.${index}`, `${key}.${index}_cb`, kept);
+    }
+  }
+
+  /** Checks this screen only, then puts back what rows drawn again kept. */
+  private redraw(): void {
     this.cdr.detectChanges();
-    this.rowsDrawn();
+    this.restoreRows();
   }
 
-  /** Called once a grid's last chunk is drawn. */
-  protected rowsDrawn(): void {}
-
-  // A chunk runs just after a frame was painted (a timer set from the frame
-  // callback), outside the zone: only this screen is checked.
-  private scheduleChunk(): void {
-    if (this.chunkFrame || this.chunkTimer !== undefined || this.destroyed) return;
-    const run = () => {
-      this.chunkTimer = undefined;
-      if (this.destroyed) return;
-      const t = performance.now();
-      const more = this.rowChunks.grow(this.lastChunkMs);
-      this.cdr.detectChanges();
-      this.lastChunkMs = performance.now() - t;
-      if (more) this.scheduleChunk();
-      else this.rowsDrawn();
-    };
-    this.zone.runOutsideAngular(() => {
-      if (typeof requestAnimationFrame !== 'function') {
-        this.chunkTimer = setTimeout(run, 16);
-        return;
+  /** Where each long grid lies against the viewport: its windows follow (only this screen is checked). */
+  private measure(): void {
+    let changed = false;
+    for (const key of this.rowWindows.windowed()) {
+      const range = this.rowWindows.range(key)!;
+      const grid = this.model.selfArray.get(key);
+      const view = grid && measureGrid(this.host.nativeElement, key, range.end - range.start);
+      if (!grid || !view) {
+        changed = this.rowWindows.drawWhole(key) || changed;
+        continue;
       }
-      this.chunkFrame = requestAnimationFrame(() => {
-        this.chunkFrame = 0;
-        this.chunkTimer = setTimeout(run, 0);
-      });
-    });
-  }
-
-  private cancelChunk(): void {
-    if (this.chunkFrame) cancelAnimationFrame(this.chunkFrame);
-    if (this.chunkTimer !== undefined) clearTimeout(this.chunkTimer);
-    this.chunkFrame = 0;
-    this.chunkTimer = undefined;
+      if (!view.rowHeight) continue; // not laid out (a closed panel): the window stays where it is
+      const next = windowFor(grid.rows.length, view, range, this.rowWindows.sizes);
+      changed = this.rowWindows.set(key, next, view.rowHeight) || changed;
+    }
+    // Drawn again, the rows may measure otherwise and the spacers change: once more on the next frame.
+    if (changed) {
+      this.redraw();
+      this.watch.request();
+    }
+    this.windowDrawn();
   }
 
   private el<T extends Element = HTMLInputElement>(id: string): T | null {
@@ -250,8 +321,13 @@ export abstract class EditScreenBase implements OnInit {
     if (!v.accept) event.preventDefault();
   }
 
+  /** Save; an error on a grid row not drawn (and none on the page drawn) brings that row into view. */
   saveData(): boolean {
-    return this.model.saveData(this.page);
+    const page = this.page;
+    const saved = this.model.saveData(page);
+    const hidden = saved ? undefined : page.firstHiddenError();
+    if (hidden) this.revealRow(hidden.key, hidden.index);
+    return saved;
   }
 
   goBack(): void {
@@ -275,8 +351,14 @@ export abstract class EditScreenBase implements OnInit {
     return out;
   }
 
-  /** Ticked row selectors `<table>.<i>_cb` of a list, by row (rows not drawn yet cannot be ticked). */
+  /** Ticked row selectors `<table>.<i>_cb` of a list, by row (rows of a grid not drawn by what they kept). */
   ticked(table: string): boolean[] {
+    const grid = this.model.selfArray.get(table);
+    if (grid && this.rowWindows.windowed().includes(table)) {
+      return grid.rows.map((row, i) =>
+        this.rowWindows.isDrawn(table, i) ? !!this.el(`${table}.${i}_cb`)?.checked : !!this.keptRows.get(table, row)?.ticked,
+      );
+    }
     const boxes = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')];
     const out: boolean[] = [];
     const re = new RegExp(`^${table.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}\\.(\\d+)_cb$`);
@@ -377,11 +459,15 @@ export abstract class EditScreenBase implements OnInit {
   /** Select-all box follows to every row; a row box ticks select-all exactly when every row is ticked. */
   selectorChange(event: Event, table: string): void {
     const box = event.target as HTMLInputElement;
-    this.drawAllRows();
     const rows = [...this.host.nativeElement.querySelectorAll<HTMLInputElement>('input.selector')].filter((b) => b.id.startsWith(`${table}.`) && b.id.endsWith('_cb'));
     const all = this.el(`${table}_all`);
-    if (box.name === 'selectAll') rows.forEach((r) => (r.checked = box.checked));
-    else if (all) all.checked = rows.length > 0 && rows.every((r) => r.checked);
+    const grid = this.rowWindows.windowed().includes(table) ? this.model.selfArray.get(table) : undefined;
+    if (box.name === 'selectAll') {
+      rows.forEach((r) => (r.checked = box.checked));
+      grid?.rows.forEach((row, i) => {
+        if (!this.rowWindows.isDrawn(table, i)) this.keptRows.of(table, row).ticked = box.checked;
+      });
+    } else if (all) all.checked = grid ? this.ticked(table).every(Boolean) && grid.rows.length > 0 : rows.length > 0 && rows.every((r) => r.checked);
     this.refreshEditDeleteForCB(table);
   }
 
