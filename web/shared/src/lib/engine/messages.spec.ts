@@ -43,5 +43,6 @@ describe('checkBasic', () => {
     expect(getWarning('Tax.Amt', 3)).toBe('form.warnings.tax_amt.2');
     expect(lookupErrorKey('form.errors.x.basic.0', 'ITR1')).toBe('itr1.form.errors.x.basic.0');
     expect(lookupErrorKey('common.errors.basic.3', 'ITR1')).toBe('common.errors.basic.3');
+    expect(lookupErrorKey('form.errors.x', '')).toBe('form.errors.x');
   });
 });

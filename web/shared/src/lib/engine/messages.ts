@@ -11,6 +11,11 @@ export function messageFieldKey(id: string): string {
   return getMapKey(id).toLowerCase().replace(/\./g, '_');
 }
 
+/** A label's key: "itr<n>.form.labels." and the key in lower case with "." made "_". */
+export function formLabelKey(formId: string, key: string): string {
+  return `${formId.toLowerCase()}.form.labels.${key.toLowerCase().replace(/\./g, '_')}`;
+}
+
 export function basicKey(id: string, slot: number): string {
   return `form.errors.${messageFieldKey(id)}.basic.${slot}`;
 }
@@ -25,9 +30,9 @@ export function getWarning(id: string, k: number): string {
   return `form.warnings.${messageFieldKey(id)}.${k - 1}`;
 }
 
-/** Error key as looked up in the translations: form keys get "itr<n>.". */
+/** Error key as looked up in the translations: form keys get "itr<n>." (while a form is known). */
 export function lookupErrorKey(key: string, formId: string): string {
-  return key.startsWith('form') ? `${formId.toLowerCase()}.${key}` : key;
+  return key.startsWith('form') && formId ? `${formId.toLowerCase()}.${key}` : key;
 }
 
 export function lookupWarningKey(key: string, formId: string): string {

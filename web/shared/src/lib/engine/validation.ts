@@ -3,7 +3,7 @@
 import { FieldTable, JTreeNode, RuleMap, MessageParams } from './types';
 import { concreteId, getMapKey } from './paths';
 import { ReturnRecord } from './record';
-import { enumKey, isEnumCode, lookupErrorKey, messageFieldKey } from './messages';
+import { enumKey, formLabelKey, isEnumCode, lookupErrorKey } from './messages';
 
 export interface ReturnError {
   path: string;
@@ -32,7 +32,6 @@ const asText = (v: unknown) => (v !== null && typeof v === 'object' ? JSON.strin
 /** `validateJSON`: every error of the stored return, with its page route. */
 export function validateJSON(ctx: ValidationContext): ReturnError[] {
   const tr = ctx.translate ?? ((k: string) => k);
-  const prefix = ctx.formId.toLowerCase();
   const out: ReturnError[] = [];
   const walk = (node: JTreeNode, route: string, parentKey: string, parentId: string, top: boolean): void => {
     const id = concreteId(node.mapId, parentKey, parentId);
@@ -50,7 +49,7 @@ export function validateJSON(ctx: ValidationContext): ReturnError[] {
       for (const c of node.children) walk(c, nodeRoute, node.mapId, id, false);
       return;
     }
-    const fieldName = tr(`${prefix}.form.labels.${messageFieldKey(id)}`);
+    const fieldName = tr(formLabelKey(ctx.formId, getMapKey(id)));
     const elem = { id, name: id, value: asText(raw) };
     const push = (key: string, params?: MessageParams) =>
       out.push({ path: nodeRoute, err: tr(lookupErrorKey(key, ctx.formId), params), fieldName, id });

@@ -164,15 +164,3 @@ describe('bank accounts', () => {
     expect(withoutEntry(['a', 'b', 'c'], 1)).toEqual(['a', 'c']);
   });
 });
-
-import { formMessageKey } from './form-message-key';
-
-describe('form message keys', () => {
-  it.each([
-    ['form.errors.x', 'ITR2', 'itr2.form.errors.x'],
-    ['common.errors.y', 'ITR2', 'common.errors.y'],
-    ['form.errors.x', '', 'form.errors.x'],
-  ])('%s under %s', (k, f, want) => {
-    expect(formMessageKey(k, f)).toBe(want);
-  });
-});

@@ -22,5 +22,4 @@ export * from './bank-accounts';
 export * from './flow-engine';
 export * from './return-export';
 export * from './schedule-questions';
-export * from './form-message-key';
 export * from './pages';

@@ -3,6 +3,7 @@
 
 import { JTreeNode } from '../engine/types';
 import { ReturnError } from '../engine/validation';
+import { formLabelKey } from '../engine/messages';
 import { Crumb } from '../root/session-vars';
 
 export interface ValidationRow {
@@ -51,13 +52,11 @@ export function routeOfError(
     if (!last) {
       if (!endsInNumber(segments[i + 1])) {
         const node = nodeOfSegment(tree, seg);
-        const label = `${formId.toLowerCase()}.form.labels.${(node?.mapId ?? seg).toLowerCase().replace(/\./g, '_')}`;
-        crumbs.push({ label, url: route });
+        crumbs.push({ label: formLabelKey(formId, node?.mapId ?? seg), url: route });
       }
     } else {
       const node = nodeOfSegment(tree, seg);
-      const label = `${formId.toLowerCase()}.form.labels.${(node?.mapId ?? seg).toLowerCase().replace(/\./g, '_')}`;
-      crumbs.push({ label, url: `${route.slice(0, route.length - seg.length)}:id` });
+      crumbs.push({ label: formLabelKey(formId, node?.mapId ?? seg), url: `${route.slice(0, route.length - seg.length)}:id` });
     }
   });
   return { crumbs, stack, route };

@@ -14,10 +14,13 @@ class FormFilesLoader implements TranslateLoader {
 }
 
 describe('DynamicTranslateLoader', () => {
-  afterEach(() => {
+  // Other suites' pages set the current form too: every case starts from none.
+  const reset = () => {
     DynamicTranslateLoader.path = './assets/i18n/';
     DynamicTranslateLoader.ITR = '';
-  });
+  };
+  beforeEach(reset);
+  afterEach(reset);
 
   it('loads the root file alone while no form is current', () => {
     DynamicTranslateLoader.path = './assets/orvane-live-26/i18n/';

@@ -10,8 +10,9 @@ import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-c
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { UPDATED_RETURN_SECTION } from '../prefill/prefill-itr1';
 import { allTiles, completionRatio, isTileAvailable, pictureUrl, progressOf, removeUpdatedReturnTiles, tileValue } from './dashboard-model';
+import { ID } from '../rules/ids';
 
-export const RETURN_SECTION_ID = 'Personal_Information.FilingStatus.ReturnFileSec';
+export const RETURN_SECTION_ID = ID.returnSection;
 
 @Component({
   selector: 'lib-schedules-summary-dashboard',

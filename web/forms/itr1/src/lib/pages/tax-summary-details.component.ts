@@ -13,6 +13,8 @@ import { findNode, screenLayout, LayoutItem } from '../screens/screen-layout';
 import { labelKey } from '../screens/screen-table';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 
+/** This page's id, under which it computes and hands payments on. */
+const PAGE_ID = 'TaxSummaryDetails';
 export const BALANCE_ID = 'TaxSummaryDetails.Amount_Payable.BalTaxPayable';
 export const REFUND_ID = 'TaxSummaryDetails.Amount_Payable.Refund';
 const CARDS = [
@@ -77,7 +79,7 @@ export class TaxSummaryDetailsComponent implements OnInit {
 
   ngOnInit(): void {
     this.title.setTitle(' ITR1 Tax Summary');
-    this.engine.initFunction('TaxSummaryDetails');
+    this.engine.initFunction(PAGE_ID);
     this.balance = Number(this.engine.record.getJsonDataByKey(BALANCE_ID)) || 0;
     this.refund = Number(this.engine.record.getJsonDataByKey(REFUND_ID)) || 0;
     this.cards = CARDS.map((c) => ({
@@ -122,17 +124,20 @@ export class TaxSummaryDetailsComponent implements OnInit {
   }
 
   /**
-   * The engine's pay-now notice for this page. The portal pages set the
-   * hand-off once loaded; a return resumed straight into this page has not
-   * loaded them yet, so their service is asked for here.
+   * The engine's payment hand-off. The portal pages set it once loaded; a
+   * return resumed straight into this page has not loaded them yet, so their
+   * service is asked for here.
    */
+  private get payment(): PaymentHandOff {
+    return MapService.paymentHandOff ?? this.injector.get(PortalPaymentService);
+  }
+
   payNow(): void {
-    const handOff: PaymentHandOff = MapService.paymentHandOff ?? this.injector.get(PortalPaymentService);
-    handOff.goToEpayNow('TaxSummaryDetails');
+    this.payment.goToEpayNow(PAGE_ID);
   }
 
   payLater(): void {
-    void this.router.navigateByUrl(`${this.base}/fo-orvane-shared/fo-e-pay-later`);
+    this.payment.goToEPayLater(PAGE_ID);
   }
 
   previewAndSubmit(): void {

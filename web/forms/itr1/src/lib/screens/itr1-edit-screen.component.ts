@@ -14,7 +14,8 @@ import { ScreenSpec, labelKey } from './screen-table';
 import { findNode, LayoutItem, screenLayout } from './screen-layout';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
-import { computationOf, HOUSE_PROPERTIES, PERSONAL_INFORMATION, RETURN_SECTION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
+import { ID } from '../rules/ids';
+import { computationOf, PERSONAL_INFORMATION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
 
 export const SCREEN_DATA = 'itr1Screen';
 
@@ -31,8 +32,10 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   private readonly shared = inject(OrvaneSharedService, { optional: true });
   readonly TAX_LIABILITY = TAX_LIABILITY;
   readonly PERSONAL_INFORMATION = PERSONAL_INFORMATION;
-  readonly RETURN_SECTION = RETURN_SECTION;
-  readonly HOUSE_PROPERTIES = HOUSE_PROPERTIES;
+  /** The section of filing, drawn by the engine's section widget. */
+  readonly RETURN_SECTION = ID.returnSection;
+  /** The house properties, one card each. */
+  readonly HOUSE_PROPERTIES = ID.properties;
   /** Which computation blocks of the tax-liability page are open. */
   shown: Record<string, boolean> = {};
 

@@ -48,9 +48,3 @@ export function computationOf(globals: Map<string, unknown>) {
     int234C: c ? QUARTERS.map((label, i) => ({ label, row: c[`234C_Q${i + 1}`] })).filter((q) => !!q.row) : undefined,
   };
 }
-
-/** The section of filing, drawn by the engine's section widget on the personal-information page. */
-export const RETURN_SECTION = 'Personal_Information.FilingStatus.ReturnFileSec';
-
-/** The house properties, shown on the gross-total-income page as one card each. */
-export const HOUSE_PROPERTIES = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails';

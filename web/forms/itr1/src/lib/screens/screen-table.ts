@@ -2,6 +2,7 @@
 // is one screen. Its route is the page URLs from its section down, and a
 // screen that edits one row of a table ends in "/:id".
 import type { FieldTable, JTreeNode } from '../engine-api';
+import { formLabelKey } from '../engine-api';
 
 export interface GridSpec {
   table: string;
@@ -59,7 +60,7 @@ const TITLE_BREAK = new Set([
   'Total_Deductions.ScheduleVIA.Sec80GGC.Schedule80GGC.Schedule80GGCDetails',
 ]);
 
-export const labelKey = (fieldId: string) => 'itr1.form.labels.' + fieldId.toLowerCase().replace(/\./g, '_');
+export const labelKey = (fieldId: string) => formLabelKey('ITR1', fieldId);
 
 export function buildScreens(tree: JTreeNode, fields: FieldTable): ScreenSpec[] {
   const out: ScreenSpec[] = [];

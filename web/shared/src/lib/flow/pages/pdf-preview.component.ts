@@ -4,6 +4,7 @@ import { TranslateService } from '@ngx-translate/core';
 import { RootService } from '../../root/root.service';
 import { PreviewEntry } from '../../engine/types';
 import { FormEngine } from '../../engine/engine';
+import { formLabelKey } from '../../engine/messages';
 import { getReturnFileSec } from '../../engine/common-functions';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { engineRoute, flowEngine } from '../flow-engine';
@@ -122,7 +123,7 @@ export class PdfPreviewComponent implements OnInit {
   }
 
   tabLabel(id: string): string {
-    return `${this.formId.toLowerCase()}.form.labels.${id.toLowerCase().replace(/\./g, '_')}`;
+    return formLabelKey(this.formId, id);
   }
 
   select(id: string): void {
