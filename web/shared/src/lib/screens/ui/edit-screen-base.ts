@@ -205,7 +205,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     if (!this.model) return;
     this.redraw();
     try {
-      this.model.recomputePage(this.page);
+      // The drawn controls: rows of a long grid not drawn keep their stored
+      // values, which the record's own recomputation already follows.
+      this.model.recomputePage(new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p)));
     } catch (e) {
       console.error('page computation failed', e);
     }
