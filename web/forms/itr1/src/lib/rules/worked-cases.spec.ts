@@ -83,13 +83,15 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
   // May's interest on the full 50000; the payment settles 234C and two months of 234B first:
   // 3525 stays short, 1 % of it in June and July.
   ['self-assessment tax of the whole shortfall in May', { ...UNPAID_50000, ...payments(['2026-05-10', 50000]) }, '2026-07-31',
-    { [ID.int234B]: 1071, [ID.int234A]: 0 }],
+    // 500 + 500, then 1 % of the 3525 left (234C 2525 + 1000 settled first) cut to 3500: 35 + 35.
+    { [ID.int234B]: 1070, [ID.int234A]: 0 }],
   ['advance tax of 90 %', { ...UNPAID_50000, ...payments(['2026-03-10', 45000]) }, '2026-08-01',
     { [ID.int234B]: 0, [ID.int234A]: 50 }],
   ['born on 1 April 1966: no 234B or 234C', { ...UNPAID_50000, [ID.dob]: '1966-04-01' }, '2026-08-01',
     { [ID.int234B]: 0, [ID.int234C]: 0, [ID.int234A]: 500 }],
   ['9999 unpaid: no 234B or 234C, 234A when late', { ...person('N'), ...other(1500000), ...tdsOther(99201) }, '2026-08-01',
-    { [ID.int234B]: 0, [ID.int234C]: 0, [ID.int234A]: 100 }],
+    // Interest on 9999 cut to 9900.
+    { [ID.int234B]: 0, [ID.int234C]: 0, [ID.int234A]: 99 }],
   ['revised return filed in January 2027', { ...person('N', { section: 17 }), ...other(600000), [ID.origFiledDate]: '2026-07-20' }, '2027-01-15',
     { [ID.fee234I]: 5000, [ID.fee234F]: 0 }],
   ...[14, 16, 20].map((section) => [`section ${section} pays no 234F`, { ...person('N', { section }), ...other(600000) }, '2027-01-15',
