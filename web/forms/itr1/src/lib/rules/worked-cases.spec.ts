@@ -71,6 +71,11 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
     { [ID.slabTax]: 0, [ID.netTax]: 0 }],
   ['490000 of which a 112A gain of 90000', { ...person('Y'), ...other(400000), [ID.sale112A]: 90000, [ID.cost112A]: 0 }, '2026-07-31',
     { [ID.gtiWith112A]: 490000, [ID.totalIncome]: 490000, [ID.slabTax]: 7500, [ID.rebate]: 7500, [ID.netTax]: 0 }],
+  // The new-regime rebate is tested on total income, the 112A gain included.
+  ['new regime, slab income 1150000 and a 112A gain of 100000', { ...person('N'), ...other(1150000), [ID.sale112A]: 100000, [ID.cost112A]: 0 }, '2026-07-31',
+    { [ID.totalIncome]: 1250000, [ID.slabTax]: 55000, [ID.rebate]: 5000, [ID.netTax]: 52000 }],
+  ['new regime, slab income 1200000 and a 112A gain of 100000', { ...person('N'), ...other(1200000), [ID.sale112A]: 100000, [ID.cost112A]: 0 }, '2026-07-31',
+    { [ID.slabTax]: 60000, [ID.rebate]: 0, [ID.netTax]: 62400 }],
   ['gross total income 512345 to tens', { ...person('Y'), ...other(512345) }, '2026-07-31',
     { [ID.totalIncome]: 512350, [ID.slabTax]: 14970, [ID.cess]: 599, [ID.netTax]: 15569 }],
   ['payments on 31 March and 1 April', { ...person('N'), ...other(300000), ...payments(['2026-03-31', 1000], ['2026-04-01', 234]) }, '2026-07-31',
