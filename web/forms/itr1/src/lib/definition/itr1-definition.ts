@@ -102,6 +102,7 @@ function sectionTable(s: SectionName): FieldTable {
       AffectedIDs: checks.get(f.id) ?? [],
       AffectedIDs_Formula: formula.get(f.id) ?? [],
       FormulaType: f.FormulaType,
+      ...(f.Mandatory ? { Mandatory: true } : {}),
     };
     table.set(f.id, rec);
   }

@@ -10,7 +10,8 @@
 //   as it is; "=path" an absolute path; "+rest" the ancestor's path + "." +
 //   rest. NA-like nodes pass their ancestor's path on to their children;
 //   "NA_Array" nodes pass the path given after it ("NA_Array>path").
-// - type: o object, a array, s string, i integer, n number.
+// - type: o object, a array, s string, i integer, n number; a trailing "!"
+//   marks the field mandatory in every return ("i!").
 // - range: "min..max" ("0.." = up to AMOUNT_MAX, "..max" = from 0); empty = 0..0.
 // - pattern / enum: "@NAME" for a shared one (code-lists.ts), or the literal
 //   pattern; an enum may also be "A=Label;B=Label".
@@ -42,6 +43,7 @@ export interface ParsedField {
   DataType: DataTypeName;
   Enum: Map<string | number, string>;
   FormulaType: number;
+  Mandatory: boolean;
   children: ParsedField[];
 }
 
@@ -116,7 +118,7 @@ export function parseSection(table: string, sectionName: string): ParsedField {
     if (stack.length !== depth) throw new Error(`indent jumps in ${sectionName} at "${name}"`);
     const parent = stack[stack.length - 1];
     const where = `${sectionName}:${name}`;
-    const dataType = TYPES[type];
+    const dataType = TYPES[type.replace(/!$/, '')];
     if (!dataType) throw new Error(`bad type "${type}" at ${where}`);
     const id = parent ? `${parent.field.id}.${idSegment(name)}` : idSegment(name);
     const base = parent ? parent.jsonBase : '';
@@ -157,6 +159,7 @@ export function parseSection(table: string, sectionName: string): ParsedField {
       DataType: dataType,
       Enum: parseEnum(enm, dataType, where),
       FormulaType: ft === '' ? 0 : Number(ft),
+      Mandatory: type.endsWith('!'),
       children: [],
     };
     if (parent) parent.field.children.push(field);
