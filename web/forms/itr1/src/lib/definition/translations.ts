@@ -4,11 +4,29 @@
 import { messageFieldKey } from '../engine-api';
 import { staticMapITR1 } from './itr1-definition';
 import { DASHBOARD_NOTES, SCREEN_TEXTS } from '../pages/page-texts';
+import { FIELD_NOTES, RADIO_NOTES } from './field-notes';
 
 type Tree = Record<string, unknown>;
 
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode)$/;
 const quotes = (t: string) => t.replace(/"/g, "'");
+
+/** The drop-down fields of the screens: every field offering codes (state and country lists included). */
+export function dropDownFieldIds(): string[] {
+  return [...staticMapITR1].filter(([, r]) => r.Enum.size > 0 && r.JSONTag !== 'NA_Dummy').map(([id]) => id);
+}
+
+/** What a screen reader announces for each drop-down: "select <label>" and "<value> selected in <label>". */
+function dropdownAnnouncements(labels: Record<string, string>): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const id of dropDownFieldIds()) {
+    const key = messageFieldKey(id);
+    const label = labels[key] ?? '';
+    out[`${key}_select`] = `select ${label}`;
+    out[`${key}_selected`] = `{{value}} selected in ${label}`;
+  }
+  return out;
+}
 
 export function formTranslations(): Tree {
   const labels: Record<string, string> = {};
@@ -32,18 +50,19 @@ export function formTranslations(): Tree {
       enums[key] = Object.fromEntries([...r.Enum].map(([c, l]) => [String(c), l]));
     }
   }
+  const notes: Record<string, string> = { ...DASHBOARD_NOTES };
+  for (const [id, t] of Object.entries(FIELD_NOTES)) notes[messageFieldKey(id)] = t;
+  const radioNotes: Record<string, string> = {};
+  for (const [id, byCode] of Object.entries(RADIO_NOTES)) {
+    for (const [code, t] of Object.entries(byCode)) radioNotes[`${messageFieldKey(id)}_${code}`] = t;
+  }
   return {
     itr1: {
       form: {
         labels,
-        notes: DASHBOARD_NOTES,
+        notes,
         faqs: {},
-        radio_notes: {
-          personal_information_filingstatus_optoutnewtaxregime_N:
-            "By selecting this option your income and tax computation shall be as per 'NEW TAX REGIME'",
-          personal_information_filingstatus_optoutnewtaxregime_Y:
-            "By selecting this option your income and tax computation shall be as per 'OLD TAX REGIME'",
-        },
+        radio_notes: radioNotes,
         errors,
         warnings,
         enums,
@@ -55,7 +74,7 @@ export function formTranslations(): Tree {
           total_deductions_schedulevia_sec80c_syssection80c: 'Amount of Eligble Deduction',
         },
         popups: {},
-        dropdowns: {},
+        dropdowns: dropdownAnnouncements(labels),
       },
       screens: SCREEN_TEXTS,
     },
