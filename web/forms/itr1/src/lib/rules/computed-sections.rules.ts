@@ -44,7 +44,7 @@ function contextMapValues(ctx: ITR1RuleContext): MapValues {
       return true;
     },
   };
-  return new MapValues(data as unknown as Map<string, unknown>);
+  return new MapValues(data as unknown as Map<string, unknown>, ctx.globals);
 }
 
 /** Formula overrides of every computed field of the four sections. */

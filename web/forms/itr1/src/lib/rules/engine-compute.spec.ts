@@ -386,3 +386,38 @@ describe('ITR-1 deduction checks', () => {
     expect([er, w]).toEqual([error, warning]);
   });
 });
+
+describe('ITR-1 exempt allowances across regimes', () => {
+  const ROW = ID.allowances + '.0.SalOthAmount';
+  const OLD: Inputs = { ...OLD_SENIOR, [ID.allowances]: [{ SalNatureDesc: '10(5)', SalOthAmount: 0 }] };
+  const typeAmount = (e: FormEngine, value: number) => {
+    const rule = e.rules.get(ID.allowances + '.SalOthAmount')!;
+    const el = { id: ROW, name: ROW, value: String(value) };
+    expect(rule.changeValidation(el)[0]).toBe('');
+    expect(rule.saveValidation(el)).toBe('');
+    e.change(ROW, value);
+  };
+
+  it('old, new, old: a 10(5) allowance of 30000 comes back', () => {
+    const e = wholePass(OLD, '2026-07-15');
+    typeAmount(e, 30000);
+    e.validateJSON();
+    expect(n(e, ROW)).toBe(30000);
+    e.change(ID.regime, 'N');
+    expect(n(e, ROW)).toBe(0);
+    e.validateJSON();
+    e.change(ID.regime, 'Y');
+    expect(n(e, ROW)).toBe(30000);
+    expect(n(e, ID.totalAllowances)).toBe(30000);
+  });
+
+  it('a pre-filled amount per code is read', () => {
+    const e = register('2026-07-15');
+    e.globalVariables.set('10(5)', 25000);
+    for (const [id, v] of Object.entries({ ...OLD, [ID.regime]: 'N' })) e.record.setJsonDataByKey(id, structuredClone(v));
+    e.triggerAllFormulae();
+    expect(n(e, ROW)).toBe(0);
+    e.change(ID.regime, 'Y');
+    expect(n(e, ROW)).toBe(25000);
+  });
+});
