@@ -57,7 +57,7 @@ Gross_Total_Income | NA | o | | | | | gross_total_income | Gross Total Income
           StateCode | | s | | | @STATE | | | State
           CountryCode | | s | | | @COUNTRY_HP | | | Country
           PinCode | | i | 100000..999999 | @PIN | | | | Pin Code
-          ZipCode | | s | 1..8 | | | | | Zip Code
+          ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
         Rentdetails | | o | | | | | | Rent Details
           AnnualLetableValue | | i | amt | | | | | Gross rent received/ receivable/ lettable value during the year
           RentNotRealized | | i | amt | | | | | The amount of rent which cannot be realized
