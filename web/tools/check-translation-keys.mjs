@@ -60,6 +60,10 @@ for (const f of files(join(web, 'forms/itr1/src'))) {
     if (k.startsWith('itr1.screens.') && !itr1HiKeys.has(k)) missing.push(`${k} (${f.slice(web.length + 1)}, ITR1/hi.json)`);
   }
 }
+// Notes, option notes and drop-down announcements are drawn on every screen: both languages have each.
+for (const k of itr1EnKeys) {
+  if (/^itr1\.(form\.(notes|radio_notes|dropdowns)|screens)\./.test(k) && !itr1HiKeys.has(k)) missing.push(`${k} (ITR1/hi.json)`);
+}
 const slabs = [...readFileSync(join(web, 'shared/src/lib/tax/slabs.ts'), 'utf8').matchAll(/slab: '([^']+)'/g)].map((m) => m[1]);
 for (const code of slabs) {
   for (const k of [`common.labels.tax_calc_${code}`, `common.notes.tax_calc_${code}`]) {
