@@ -11,6 +11,21 @@ type Tree = Record<string, unknown>;
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode)$/;
 const quotes = (t: string) => t.replace(/"/g, "'");
 
+const MOBILE = 'personal_information_contact_contactdetails_';
+/** Labels beyond the fields': years, accessible names of the telephone controls, link texts. */
+const LABEL_EXTRAS: Record<string, string> = {
+  'AY2021-22': '2021-22',
+  'AY2022-23': '2022-23',
+  [`${MOBILE}mobile_no1_countrycodemobile_atlbl`]: 'Country Code',
+  [`${MOBILE}mobile_no1_mobileno_atlbl`]: 'Mobile No.',
+  [`${MOBILE}mobile_no2_countrycodemobilenosec_atlbl`]: 'Country Code',
+  [`${MOBILE}mobile_no2_mobilenosec_atlbl`]: 'Mobile No.',
+  personal_information_filingstatus_assesseerep_repcontact_countrycoderepmobileno_atlbl: 'Country Code',
+  personal_information_filingstatus_dummy1_warning_link_pre_text: 'To know more about the new tax regime,',
+  personal_information_filingstatus_dummy1_warning_link_text: 'click here',
+  total_tax_liability_computatin_of_tax_dummy2_warning_link_text: 'Know more about relief u/s 89',
+};
+
 /** The drop-down fields of the screens: every field offering codes (state and country lists included). */
 export function dropDownFieldIds(): string[] {
   return [...staticMapITR1].filter(([, r]) => r.Enum.size > 0 && r.JSONTag !== 'NA_Dummy').map(([id]) => id);
@@ -50,6 +65,7 @@ export function formTranslations(): Tree {
       enums[key] = Object.fromEntries([...r.Enum].map(([c, l]) => [String(c), l]));
     }
   }
+  Object.assign(labels, LABEL_EXTRAS);
   const notes: Record<string, string> = { ...DASHBOARD_NOTES };
   for (const [id, t] of Object.entries(FIELD_NOTES)) notes[messageFieldKey(id)] = t;
   const radioNotes: Record<string, string> = {};
