@@ -62,6 +62,11 @@ describe('ITR-1 export: every required member', () => {
       'ITR1_IncomeDeductions.DeductUndChapVIA.Section80D': 0,
       'Schedule80C.TotalAmt': 100000,
     }],
+    ['no income at all', { ...SALARIED, [ID.employerCategory]: 'NA', [ID.salary]: 0 }, {
+      'ITR1_IncomeDeductions.GrossTotIncome': 0,
+      'ITR1_IncomeDeductions.TotalIncome': 0,
+      'ITR1_TaxComputation.NetTaxLiability': 0,
+    }],
     ['with a refund', { ...SALARIED, 'Tax_Paid.TDSonSalaries.TDSonSalary': [{ IncChrgSal: 900000, TotalTDSSal: 20000 }] }, {
       'Refund.RefundDue': 20000,
       'TaxPaid.TaxesPaid.TDS': 20000,
