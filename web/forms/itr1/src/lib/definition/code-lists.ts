@@ -2,7 +2,8 @@
 // the section tables as "@NAME".
 import { COUNTRIES } from './countries';
 
-export type CodeList = ReadonlyArray<readonly [string, string]>;
+import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
+export type { CodeList };
 
 const TAN_AREAS =
   'HYD|VPN|BBN|BPL|JBP|CHE|CMB|MRI|DEL|CAL|MRT|AHM|BRD|RKT|SRT|BLR|AGR|KNP|CHN|TVD|ALD|LKN|MUM|NGP|AMR|JLD|PTL|RTK|KLP|NSK|PNE|PTN|RCH|JDH|JPR|SHL';
@@ -337,3 +338,6 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['n', 'Thalassaemia'],
   ],
 };
+
+/** The lists the section tables name as "@NAME". */
+export const TABLE_LISTS: TableLists = { patterns: PATTERNS, codeLists: CODE_LISTS };

@@ -1,8 +1,9 @@
 // The ITR-1 tree `jTreeITR1` and field table `staticMapITR1`, built from the
 // ten section tables.
 import type { FieldMetaRecord, FieldTable, JTreeNode } from '../engine-api';
-import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from './table-format';
-import { allReads } from './reads';
+import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
+import { TABLE_LISTS } from './code-lists';
+import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
 import '../rules/reads-all';
 import { withCheckMessages } from '../rules/check-texts';
 import { TABLE_TaxSummaryDetails, MESSAGES_TaxSummaryDetails } from './sections/tax-summary-details';
@@ -44,7 +45,7 @@ const SOURCES: Record<SectionName, [string, Record<string, FieldMessagesSpec>]> 
 };
 
 const parsed: Record<SectionName, ParsedField> = Object.fromEntries(
-  SECTION_NAMES.map((s) => [s, parseSection(SOURCES[s][0], s)]),
+  SECTION_NAMES.map((s) => [s, parseSection(SOURCES[s][0], s, TABLE_LISTS)]),
 ) as Record<SectionName, ParsedField>;
 
 for (const s of SECTION_NAMES) {
@@ -68,7 +69,7 @@ export const jTreeITR1: JTreeNode = {
 
 function invert(which: 'formula' | 'checks'): Map<string, string[]> {
   const out = new Map<string, string[]>();
-  for (const r of allReads()) {
+  for (const r of allReads('ITR1')) {
     for (const [dependent, sources] of Object.entries(r[which])) {
       for (const src of sources) {
         const list = out.get(src) ?? [];

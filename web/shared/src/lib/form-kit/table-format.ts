@@ -1,4 +1,4 @@
-// Reads the compact section tables of the ITR-1 definition.
+// Reads the compact section tables of a form definition.
 //
 // A section table is a block of lines, one per field, indented by two blanks
 // per tree level (the section's own node at level 0). Columns, split on "|":
@@ -12,10 +12,16 @@
 //   "NA_Array" nodes pass the path given after it ("NA_Array>path").
 // - type: o object, a array, s string, i integer, n number.
 // - range: "min..max" ("0.." = up to AMOUNT_MAX, "..max" = from 0); empty = 0..0.
-// - pattern / enum: "@NAME" for a shared one (code-lists.ts), or the literal
-//   pattern; an enum may also be "A=Label;B=Label".
+// - pattern / enum: "@NAME" for one of the form's shared ones (the lists
+//   passed in), or the literal pattern; an enum may also be "A=Label;B=Label".
 // - label: the field's display name (FieldName); the rest of the line.
-import { CODE_LISTS, PATTERNS, type CodeList } from './code-lists';
+export type CodeList = ReadonlyArray<readonly [string, string]>;
+
+/** The patterns and code lists a form's tables name as "@NAME". */
+export interface TableLists {
+  patterns: Record<string, string>;
+  codeLists: Record<string, CodeList>;
+}
 
 export const AMOUNT_MAX = 99999999999999;
 
@@ -64,18 +70,18 @@ function parseRange(text: string, where: string): [number, number] {
   return [min, max];
 }
 
-function parsePattern(text: string, where: string): string {
+function parsePattern(text: string, lists: TableLists, where: string): string {
   if (!text.startsWith('@')) return text;
-  const p = PATTERNS[text.slice(1)];
+  const p = lists.patterns[text.slice(1)];
   if (p === undefined) throw new Error(`unknown pattern ${text} at ${where}`);
   return p;
 }
 
-function parseEnum(text: string, type: DataTypeName, where: string): Map<string | number, string> {
+function parseEnum(text: string, type: DataTypeName, lists: TableLists, where: string): Map<string | number, string> {
   let list: CodeList;
   if (text === '') list = [];
   else if (text.startsWith('@')) {
-    const l = CODE_LISTS[text.slice(1)];
+    const l = lists.codeLists[text.slice(1)];
     if (!l) throw new Error(`unknown code list ${text} at ${where}`);
     list = l;
   } else {
@@ -100,7 +106,7 @@ export function idSegment(name: string): string {
  * `sectionJsonBase` is the JSON path the section's children inherit when the
  * section node itself has none.
  */
-export function parseSection(table: string, sectionName: string): ParsedField {
+export function parseSection(table: string, sectionName: string, lists: TableLists): ParsedField {
   const lines = table.split('\n').filter((l) => l.trim() !== '' && !l.trim().startsWith('#'));
   const stack: Array<{ field: ParsedField; jsonBase: string }> = [];
   let root: ParsedField | undefined;
@@ -153,9 +159,9 @@ export function parseSection(table: string, sectionName: string): ParsedField {
       FieldName: label,
       Min: min,
       Max: max,
-      Pattern: parsePattern(pattern, where),
+      Pattern: parsePattern(pattern, lists, where),
       DataType: dataType,
-      Enum: parseEnum(enm, dataType, where),
+      Enum: parseEnum(enm, dataType, lists, where),
       FormulaType: ft === '' ? 0 : Number(ft),
       children: [],
     };
