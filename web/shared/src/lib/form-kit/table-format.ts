@@ -10,6 +10,12 @@
 //   as it is; "=path" an absolute path; "+rest" the ancestor's path + "." +
 //   rest. NA-like nodes pass their ancestor's path on to their children;
 //   "NA_Array" nodes pass the path given after it ("NA_Array>path").
+//   "GROUP": a heading that gathers its children on a screen; it writes
+//   nothing (json "") and adds no segment to its children's ids. Its own id
+//   is the section's id + "." + name, or the name itself when it holds a dot.
+//   "TEXT": a text element ("NA_Dummy") with an id made the same way.
+//   With `schemaKeys` (forms whose ids are the return's own paths) json ""
+//   is the element's own key and "=key" the key as the return spells it.
 // - type: o object, a array, s string, i integer, n number.
 // - range: "min..max" ("0.." = up to AMOUNT_MAX, "..max" = from 0); empty = 0..0.
 // - pattern / enum: "@NAME" for one of the form's shared ones (the lists
@@ -106,9 +112,14 @@ export function idSegment(name: string): string {
  * `sectionJsonBase` is the JSON path the section's children inherit when the
  * section node itself has none.
  */
-export function parseSection(table: string, sectionName: string, lists: TableLists): ParsedField {
+export function parseSection(
+  table: string,
+  sectionName: string,
+  lists: TableLists,
+  options: { schemaKeys?: boolean } = {},
+): ParsedField {
   const lines = table.split('\n').filter((l) => l.trim() !== '' && !l.trim().startsWith('#'));
-  const stack: Array<{ field: ParsedField; jsonBase: string }> = [];
+  const stack: Array<{ field: ParsedField; jsonBase: string; idBase: string }> = [];
   let root: ParsedField | undefined;
   for (const line of lines) {
     const indent = line.length - line.trimStart().length;
@@ -124,12 +135,26 @@ export function parseSection(table: string, sectionName: string, lists: TableLis
     const where = `${sectionName}:${name}`;
     const dataType = TYPES[type];
     if (!dataType) throw new Error(`bad type "${type}" at ${where}`);
-    const id = parent ? `${parent.field.id}.${idSegment(name)}` : idSegment(name);
+    const heading = json === 'GROUP' || json === 'TEXT';
+    const sectionId = stack.length ? stack[0].field.id : '';
+    const under = parent ? parent.idBase : '';
+    const id = heading
+      ? name.includes('.') || !sectionId ? name : `${sectionId}.${name}`
+      : under === '' ? idSegment(name) : `${under}.${idSegment(name)}`;
     const base = parent ? parent.jsonBase : '';
     const join = (a: string, b: string) => (a === '' ? b : `${a}.${b}`);
     let jsonKey: string;
     let jsonBase: string;
-    if (json === '') {
+    if (json === 'GROUP') {
+      jsonKey = '';
+      jsonBase = base;
+    } else if (json === 'TEXT') {
+      jsonKey = 'NA_Dummy';
+      jsonBase = base;
+    } else if (options.schemaKeys && json === '') {
+      jsonKey = name;
+      jsonBase = base;
+    } else if (json === '') {
       jsonKey = join(base, name);
       jsonBase = jsonKey;
     } else if (json === 'NA' || json === 'NA_Dummy' || json === 'NA_Extra') {
@@ -168,7 +193,7 @@ export function parseSection(table: string, sectionName: string, lists: TableLis
     if (parent) parent.field.children.push(field);
     else if (root) throw new Error(`second root line in ${sectionName}`);
     else root = field;
-    stack.push({ field, jsonBase });
+    stack.push({ field, jsonBase, idBase: json === 'GROUP' ? under : id });
   }
   if (!root) throw new Error(`empty section table ${sectionName}`);
   return root;

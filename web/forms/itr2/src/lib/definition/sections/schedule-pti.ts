@@ -1,0 +1,77 @@
+// SchedulePTI: pass-through income from business trusts and funds.
+export const TABLE_SchedulePTI = `
+SchedulePTI |  | o |  |  |  |  | schedulepti | Schedule PTI
+  SchedulePTIDtls |  | a | 1..0 |  |  |  | schedulepti-scheduleptidtls | Schedule PTI Details
+    BusinessName |  | s |  | @TEXT |  |  |  | Business Name
+    BusinessPAN |  | s |  | @PAN |  |  |  | Business PAN
+    InvstmntCvrdUs115UA115UB |  | s |  |  | @INVSTMNT_CVRD_US115_UA115_UB |  |  | Invstmnt Cvrd u/s 115U A 115U B
+    CapitalGainsPTI |  | o |  |  |  |  |  | Capital Gains PTI
+      LTCG_Others |  | o |  |  |  |  |  | LTCG Others
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      LTCG_Sec112A |  | o |  |  |  |  |  | LTCG Section 112A
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      LongTermCG |  | o |  |  |  |  |  | Long Term CG
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      STCG_Others |  | o |  |  |  |  |  | STCG Others
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      STCG_Sec111A |  | o |  |  |  |  |  | STCG Section 111A
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      ShortTermCG |  | o |  |  |  |  |  | Short Term CG
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+    IncClmdPTI |  | o |  |  |  |  |  | Income Claimed PTI
+      Sec23FBB |  | o |  |  |  |  |  | Section 23F BB
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      SecBIncExmptDtl |  | o |  |  |  |  |  | Section B Income Exmpt Details
+        SectionCode |  | s |  | @TEXT |  |  |  | Section Code
+        SecBCIncExmptDtl |  | o |  |  |  |  |  | Section BC Income Exmpt Details
+          AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+          NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+          TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      SecCIncExmptDtl |  | o |  |  |  |  |  | Section C Income Exmpt Details
+        SectionCode |  | s |  | @TEXT |  |  |  | Section Code
+        SecBCIncExmptDtl |  | o |  |  |  |  |  | Section BC Income Exmpt Details
+          AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+          NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+          TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+      TotalSec23FBB |  | o |  |  |  |  |  | Total Section 23F BB
+        AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+        NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+        TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+    IncFromHP |  | o |  |  |  |  |  | Income From HP
+      AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+      CurrYrLossShareByInvstFund |  | i | amt |  |  |  |  | Current Year Loss Share By Invst Fund
+      NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+      TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+    IncOthSrc |  | o |  |  |  |  |  | Income Other Src
+      AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+      NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+      TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+    OS_Dividend |  | o |  |  |  |  |  | OS Dividend
+      AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+      NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+      TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+    OS_Others |  | o |  |  |  |  |  | OS Others
+      AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
+      NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
+      TDSAmount |  | i | amt |  |  |  |  | TDS Amount
+`;
