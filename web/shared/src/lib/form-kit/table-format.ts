@@ -98,7 +98,9 @@ function parseEnum(text: string, type: DataTypeName, lists: TableLists, where: s
     });
   }
   const out = new Map<string | number, string>();
-  for (const [code, label] of list) out.set(type === 'integer' ? Number(code) : code, label);
+  // Number fields hold number codes (a rate of 12.5 among them).
+  const numeric = type === 'integer' || type === 'number';
+  for (const [code, label] of list) out.set(numeric ? Number(code) : code, label);
   return out;
 }
 
