@@ -43,6 +43,19 @@ export function fieldTranslations(fields: FieldTable, sharedCodeFields: RegExp):
   return { labels, errors, warnings, enums };
 }
 
+/** The two announcements of each drop-down field: "select <label>" and "{{value}} selected in <label>". */
+export function dropdownAnnouncements(fields: FieldTable, labels: Record<string, string>): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const [id, r] of fields) {
+    const key = messageFieldKey(id);
+    const label = labels[key];
+    if (r.Enum.size === 0 || !label) continue;
+    out[`${key}_select`] = `select ${label}`;
+    out[`${key}_selected`] = `{{value}} selected in ${label}`;
+  }
+  return out;
+}
+
 /** The file text of a translation tree. */
 export function translationFileText(tree: TranslationTree): string {
   return JSON.stringify(tree, null, 2) + '\n';

@@ -6,7 +6,7 @@ PartB_TI | =PartB-TI | o |  |  |  |  | partb_ti | Part B - TI
   BroughtFwdLossesSetoff |  | i | amt |  |  |  |  | Brought Forward Losses Setoff
   CurrentYearLoss |  | i | amt |  |  |  |  | Current Year Loss
   DeductionsUnderScheduleVIA |  | i | amt |  |  |  |  | Deductions Under Schedule VIA
-  DeemedIncomeUs115JC |  | i | amt |  |  |  |  | Deemed Income u/s 115J C
+  DeemedIncomeUs115JC |  | i | amt |  |  |  |  | Deemed Income u/s 115JC
   GrossTotalIncome |  | i | amt |  |  |  |  | Gross Total Income
   IncChargeTaxSplRate111A112 |  | i | amt |  |  |  |  | Income Charge Tax Special Rate 111A 112
   IncChargeableTaxSplRates |  | i | amt |  |  |  |  | Income Chargeable Tax Special Rates
@@ -17,7 +17,7 @@ PartB_TI | =PartB-TI | o |  |  |  |  | partb_ti | Part B - TI
   TotalIncome |  | i | amt |  |  |  |  | Total Income
   TotalTI |  | i | samt |  |  |  |  | Total TI
   CapGain |  | o |  |  |  |  |  | Capital Gain
-    CapGains30Per115BBH |  | i | samt |  |  |  |  | Capital Gains 30 Per 115B BH
+    CapGains30Per115BBH |  | i | samt |  |  |  |  | Capital Gains 30 Per 115BBH
     ShortTermLongTermTotal |  | i | samt |  |  |  |  | Short Term Long Term Total
     TotalCapGains |  | i | samt |  |  |  |  | Total Capital Gains
     LongTerm |  | o |  |  |  |  |  | Long Term

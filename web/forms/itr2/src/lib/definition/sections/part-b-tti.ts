@@ -3,12 +3,12 @@ export const TABLE_PartB_TTI = `
 PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
   HealthEduCess |  | i | amt |  |  |  |  | Health Edu Cess
   Surcharge |  | i | amt |  |  |  |  | Surcharge
-  TaxPayDeemedTotIncUs115JC |  | i | amt |  |  |  |  | Tax Payable Deemed Total Income u/s 115J C
+  TaxPayDeemedTotIncUs115JC |  | i | amt |  |  |  |  | Tax Payable Deemed Total Income u/s 115JC
   TotalTaxPayablDeemedTotInc |  | i | amt |  |  |  |  | Total Tax Payabl Deemed Total Income
   AssetOutIndiaFlag |  | s |  |  | @ASSET_OUT_INDIA_FLAG |  |  | Asset Out India Flag
   ComputationOfTaxLiability |  | o |  |  |  |  |  | Computation Of Tax Liability
     AggregateTaxInterestLiability |  | i | amt |  |  |  |  | Aggregate Tax Interest Liability
-    CreditUS115JD |  | i | amt |  |  |  |  | Credit US 115J D
+    CreditUS115JD |  | i | amt |  |  |  |  | Credit US 115JD
     EducationCess |  | i | amt |  |  |  |  | Education Cess
     GrossTaxLiability |  | i | amt |  |  |  |  | Gross Tax Liability
     GrossTaxPayable |  | i | amt |  |  |  |  | Gross Tax Payable
@@ -18,7 +18,7 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
     Surcharge25ofSIBeforeMarginal |  | i | amt |  |  |  |  | Surcharge 25of SI Before Marginal
     SurchargeOnAboveCrore |  | i | amt |  |  |  |  | Surcharge On Above Crore
     SurchargeOnAboveCroreBeforeMarginal |  | i | amt |  |  |  |  | Surcharge On Above Crore Before Marginal
-    TaxPayAfterCreditUs115JD |  | i | amt |  |  |  |  | Tax Payable After Credit u/s 115J D
+    TaxPayAfterCreditUs115JD |  | i | amt |  |  |  |  | Tax Payable After Credit u/s 115JD
     TaxPayableOnRebate |  | i | amt |  |  |  |  | Tax Payable On Rebate
     TotalSurcharge |  | i | amt |  |  |  |  | Total Surcharge
     GrossTaxPay |  | o |  |  |  |  |  | Gross Tax Payable

@@ -6,8 +6,8 @@ ScheduleAMTC |  | o |  |  |  |  | scheduleamtc | Schedule AMTC
   CurrYrAmtCreditFwd |  | i | amt |  |  |  |  | Current Year Amount Credit Forward
   CurrYrCreditCarryFwd |  | i | amt |  |  |  |  | Current Year Credit Carry Forward
   TaxOthProvisions |  | i | amt |  |  |  |  | Tax Other Provisions
-  TaxSection115JC |  | i | amt |  |  |  |  | Tax Section 115J C
-  TaxSection115JD |  | i | amt |  |  |  |  | Tax Section 115J D
+  TaxSection115JC |  | i | amt |  |  |  |  | Tax Section 115JC
+  TaxSection115JD |  | i | amt |  |  |  |  | Tax Section 115JD
   TotAMTGross |  | i | amt |  |  |  |  | Total AMT Gross
   TotAmtCreditUtilisedCY |  | i | amt |  |  |  |  | Total Amount Credit Utilised CY
   TotBalAMTCreditCF |  | i | amt |  |  |  |  | Total Balance AMT Credit CF

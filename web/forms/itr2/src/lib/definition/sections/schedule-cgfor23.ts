@@ -142,7 +142,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
       DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
       IFSC |  | s |  | @IFSC |  |  |  | IFSC
-    DeducClaimDtlsUs54EC |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54ec | Deduc Claim Details u/s 54E C
+    DeducClaimDtlsUs54EC |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54ec | Deduc Claim Details u/s 54EC
       AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
       AmtInvested |  | i | amt |  |  |  |  | Amount Invested
       DateofInvestment |  | s |  | @DATE |  |  |  | Dateof Investment
@@ -190,7 +190,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         FullConsideration |  | i | amt |  |  |  |  | Full Consideration
         FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
         FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-        FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50C A
+        FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
         SectionCode |  | s |  |  | @SECTION_CODE |  |  | Section Code
         DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
           AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
@@ -233,7 +233,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       FullConsideration |  | i | amt |  |  |  |  | Full Consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
       FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50C A
+      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
       DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
         AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
         ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
@@ -249,7 +249,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         FullConsideration |  | i | amt |  |  |  |  | Full Consideration
         FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
         FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-        FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50C A
+        FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
         DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
           AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
           ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
@@ -352,14 +352,14 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         ItemNoincl |  | s |  |  | @NRIDTAADTLS_ITEM_NOINCL |  |  | Item Noincl
         SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
         TaxRescertifiedFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Tax Rescertified Flag
-    NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | NRI Secur 115A D
+    NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | NRI Secur 115AD
       BalanceCG |  | i | amt |  |  |  |  | Balance CG
       CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
       FullConsideration |  | i | amt |  |  |  |  | Full Consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
       FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50C A
+      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
       LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
       DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
         AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
@@ -376,7 +376,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       FullConsideration |  | i | amt |  |  |  |  | Full Consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
       FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50C A
+      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
       LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
       DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
         AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost

@@ -24,35 +24,35 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
       Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
       Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
       Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
-  DividendIncUs115AC |  | o |  |  |  |  |  | Dividend Income u/s 115A C
+  DividendIncUs115AC |  | o |  |  |  |  |  | Dividend Income u/s 115AC
     DateRange |  | o |  |  |  |  |  | Date Range
       Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
       Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
       Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
       Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
       Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
-  DividendIncUs115ACA |  | o |  |  |  |  |  | Dividend Income u/s 115A CA
+  DividendIncUs115ACA |  | o |  |  |  |  |  | Dividend Income u/s 115ACA
     DateRange |  | o |  |  |  |  |  | Date Range
       Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
       Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
       Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
       Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
       Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
-  DividendIncUs115AD1i |  | o |  |  |  |  |  | Dividend Income u/s 115A D 1i
+  DividendIncUs115AD1i |  | o |  |  |  |  |  | Dividend Income u/s 115AD 1i
     DateRange |  | o |  |  |  |  |  | Date Range
       Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
       Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
       Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
       Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
       Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
-  DividendIncUs115BBDA |  | o |  |  |  |  |  | Dividend Income u/s 115B BDA
+  DividendIncUs115BBDA |  | o |  |  |  |  |  | Dividend Income u/s 115BBDA
     DateRange |  | o |  |  |  |  |  | Date Range
       Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
       Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
       Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
       Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
       Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
-  DividendIncUs115BBDAaiii |  | o |  |  |  |  |  | Dividend Income u/s 115B BD Aaiii
+  DividendIncUs115BBDAaiii |  | o |  |  |  |  |  | Dividend Income u/s 115BBD Aaiii
     DateRange |  | o |  |  |  |  |  | Date Range
       Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
       Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
@@ -97,22 +97,22 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
     Immovpropinadeqcons562x |  | i | amt |  |  |  |  | Immovpropinadeqcons 562x
     Immovpropwithoutcons562x |  | i | amt |  |  |  |  | Immovpropwithoutcons 562x
     IncChargeableSpecialRates |  | i | amt |  |  |  |  | Income Chargeable Special Rates
-    IncChrgblUs115BBE |  | i | amt |  |  |  |  | Income Chargeable u/s 115B BE
-    IncChrgblUs115BBJ |  | i | amt |  |  |  |  | Income Chargeable u/s 115B BJ
-    IncomeNotified89AOS |  | i | amt |  |  |  |  | Income Notified 89A OS
-    IncomeNotifiedOther89AOS |  | i | amt |  |  |  |  | Income Notified Other 89A OS
-    IncomeNotifiedPrYr89AOS |  | i | amt |  |  |  |  | Income Notified Pr Year 89A OS
-    Increliefus89AOS |  | i | amt |  |  |  |  | Increliefus 89A OS
+    IncChrgblUs115BBE |  | i | amt |  |  |  |  | Income Chargeable u/s 115BBE
+    IncChrgblUs115BBJ |  | i | amt |  |  |  |  | Income Chargeable u/s 115BBJ
+    IncomeNotified89AOS |  | i | amt |  |  |  |  | Income Notified 89AOS
+    IncomeNotifiedOther89AOS |  | i | amt |  |  |  |  | Income Notified Other 89AOS
+    IncomeNotifiedPrYr89AOS |  | i | amt |  |  |  |  | Income Notified Pr Year 89AOS
+    Increliefus89AOS |  | i | amt |  |  |  |  | Increliefus 89AOS
     InterestGross |  | i | amt |  |  |  |  | Interest Gross
     IntrstFrmIncmTaxRefund |  | i | amt |  |  |  |  | Interest Frm Income Tax Refund
     IntrstFrmOthers |  | i | amt |  |  |  |  | Interest Frm Others
     IntrstFrmSavingBank |  | i | amt |  |  |  |  | Interest Frm Saving Bank
     IntrstFrmTermDeposit |  | i | amt |  |  |  |  | Interest Frm Term Deposit
-    IntrstSec10XIFirstProviso |  | i | amt |  |  |  |  | Interest Section 10X I First Proviso
-    IntrstSec10XIIFirstProviso |  | i | amt |  |  |  |  | Interest Section 10X II First Proviso
-    IntrstSec10XIISecondProviso |  | i | amt |  |  |  |  | Interest Section 10X II Second Proviso
-    IntrstSec10XISecondProviso |  | i | amt |  |  |  |  | Interest Section 10X I Second Proviso
-    LtryPzzlChrgblUs115BB |  | i | amt |  |  |  |  | Ltry Pzzl Chargeable u/s 115B B
+    IntrstSec10XIFirstProviso |  | i | amt |  |  |  |  | Interest Section 10XI First Proviso
+    IntrstSec10XIIFirstProviso |  | i | amt |  |  |  |  | Interest Section 10XII First Proviso
+    IntrstSec10XIISecondProviso |  | i | amt |  |  |  |  | Interest Section 10XII Second Proviso
+    IntrstSec10XISecondProviso |  | i | amt |  |  |  |  | Interest Section 10XI Second Proviso
+    LtryPzzlChrgblUs115BB |  | i | amt |  |  |  |  | Ltry Pzzl Chargeable u/s 115BB
     NatofPassThrghIncome |  | i | amt |  |  |  |  | Natof Pass Thrgh Income
     OthersGross |  | i | amt |  |  |  |  | Others Gross
     PassThrIncOSChrgblSplRate |  | i | amt |  |  |  |  | Pass Thr Income OS Chargeable Special Rate

@@ -4,7 +4,7 @@ SchedulePTI |  | o |  |  |  |  | schedulepti | Schedule PTI
   SchedulePTIDtls |  | a | 1..0 |  |  |  | schedulepti-scheduleptidtls | Schedule PTI Details
     BusinessName |  | s |  | @TEXT |  |  |  | Business Name
     BusinessPAN |  | s |  | @PAN |  |  |  | Business PAN
-    InvstmntCvrdUs115UA115UB |  | s |  |  | @INVSTMNT_CVRD_US115_UA115_UB |  |  | Invstmnt Cvrd u/s 115U A 115U B
+    InvstmntCvrdUs115UA115UB |  | s |  |  | @INVSTMNT_CVRD_US115_UA115_UB |  |  | Invstmnt Cvrd u/s 115UA 115UB
     CapitalGainsPTI |  | o |  |  |  |  |  | Capital Gains PTI
       LTCG_Others |  | o |  |  |  |  |  | LTCG Others
         AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
@@ -37,7 +37,7 @@ SchedulePTI |  | o |  |  |  |  | schedulepti | Schedule PTI
         NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
         TDSAmount |  | i | amt |  |  |  |  | TDS Amount
     IncClmdPTI |  | o |  |  |  |  |  | Income Claimed PTI
-      Sec23FBB |  | o |  |  |  |  |  | Section 23F BB
+      Sec23FBB |  | o |  |  |  |  |  | Section 23FBB
         AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
         NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
         TDSAmount |  | i | amt |  |  |  |  | TDS Amount
@@ -53,7 +53,7 @@ SchedulePTI |  | o |  |  |  |  | schedulepti | Schedule PTI
           AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
           NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
           TDSAmount |  | i | amt |  |  |  |  | TDS Amount
-      TotalSec23FBB |  | o |  |  |  |  |  | Total Section 23F BB
+      TotalSec23FBB |  | o |  |  |  |  |  | Total Section 23FBB
         AmountOfInc |  | i | amt |  |  |  |  | Amount Of Income
         NetIncomeLoss |  | i | amt |  |  |  |  | Net Income Loss
         TDSAmount |  | i | amt |  |  |  |  | TDS Amount

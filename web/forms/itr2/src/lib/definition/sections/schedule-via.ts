@@ -2,61 +2,61 @@
 export const TABLE_ScheduleVIA = `
 ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A
   DeductUndChapVIA |  | o |  |  |  |  |  | Deduct Und Chap VIA
-    AnyOthSec80CCH |  | i | amt |  |  |  |  | Any Other Section 80C CH
+    AnyOthSec80CCH |  | i | amt |  |  |  |  | Any Other Section 80CCH
     Section80C |  | i | amt |  |  |  |  | Section 80C
-    Section80CCC |  | i | amt |  |  |  |  | Section 80C CC
-    Section80CCD1B |  | i | amt |  |  |  |  | Section 80C CD 1B
-    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Section 80C CD Employee Or SE
-    Section80CCDEmployer |  | i | amt |  |  |  |  | Section 80C CD Employer
+    Section80CCC |  | i | amt |  |  |  |  | Section 80CCC
+    Section80CCD1B |  | i | amt |  |  |  |  | Section 80CCD 1B
+    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Section 80CCD Employee Or SE
+    Section80CCDEmployer |  | i | amt |  |  |  |  | Section 80CCD Employer
     Section80D |  | i | amt |  |  |  |  | Section 80D
-    Section80DD |  | i | amt |  |  |  |  | Section 80D D
-    Section80DDB |  | i | amt |  |  |  |  | Section 80D DB
+    Section80DD |  | i | amt |  |  |  |  | Section 80DD
+    Section80DDB |  | i | amt |  |  |  |  | Section 80DDB
     Section80E |  | i | amt |  |  |  |  | Section 80E
-    Section80EE |  | i | amt |  |  |  |  | Section 80E E
-    Section80EEA |  | i | amt |  |  |  |  | Section 80E EA
-    Section80EEB |  | i | amt |  |  |  |  | Section 80E EB
+    Section80EE |  | i | amt |  |  |  |  | Section 80EE
+    Section80EEA |  | i | amt |  |  |  |  | Section 80EEA
+    Section80EEB |  | i | amt |  |  |  |  | Section 80EEB
     Section80G |  | i | amt |  |  |  |  | Section 80G
-    Section80GG |  | i | amt |  |  |  |  | Section 80G G
-    Section80GGA |  | i | amt |  |  |  |  | Section 80G GA
-    Section80GGC |  | i | amt |  |  |  |  | Section 80G GC
-    Section80QQB |  | i | amt |  |  |  |  | Section 80Q QB
-    Section80RRB |  | i | amt |  |  |  |  | Section 80R RB
-    Section80TTA |  | i | amt |  |  |  |  | Section 80T TA
-    Section80TTB |  | i | amt |  |  |  |  | Section 80T TB
+    Section80GG |  | i | amt |  |  |  |  | Section 80GG
+    Section80GGA |  | i | amt |  |  |  |  | Section 80GGA
+    Section80GGC |  | i | amt |  |  |  |  | Section 80GGC
+    Section80QQB |  | i | amt |  |  |  |  | Section 80QQB
+    Section80RRB |  | i | amt |  |  |  |  | Section 80RRB
+    Section80TTA |  | i | amt |  |  |  |  | Section 80TTA
+    Section80TTB |  | i | amt |  |  |  |  | Section 80TTB
     Section80U |  | i | amt |  |  |  |  | Section 80U
     TotalChapVIADeductions |  | i | amt |  |  |  |  | Total Chap VIA Deductions
   UsrDeductUndChapVIA |  | o |  |  |  |  |  | Usr Deduct Und Chap VIA
-    AnyOthSec80CCH |  | i | amt |  |  |  |  | Any Other Section 80C CH
+    AnyOthSec80CCH |  | i | amt |  |  |  |  | Any Other Section 80CCH
     Section80C |  | i | amt |  |  |  |  | Section 80C
-    Section80CCC |  | i | amt |  |  |  |  | Section 80C CC
-    Section80CCD1B |  | i | amt |  |  |  |  | Section 80C CD 1B
-    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Section 80C CD Employee Or SE
-    Section80CCDEmployer |  | i | amt |  |  |  |  | Section 80C CD Employer
+    Section80CCC |  | i | amt |  |  |  |  | Section 80CCC
+    Section80CCD1B |  | i | amt |  |  |  |  | Section 80CCD 1B
+    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Section 80CCD Employee Or SE
+    Section80CCDEmployer |  | i | amt |  |  |  |  | Section 80CCD Employer
     Section80D |  | i | amt |  |  |  |  | Section 80D
-    Section80DD |  | i | amt |  |  |  |  | Section 80D D
-    Section80DDB |  | i | amt |  |  |  |  | Section 80D DB
+    Section80DD |  | i | amt |  |  |  |  | Section 80DD
+    Section80DDB |  | i | amt |  |  |  |  | Section 80DDB
     Section80E |  | i | amt |  |  |  |  | Section 80E
-    Section80EE |  | i | amt |  |  |  |  | Section 80E E
-    Section80EEA |  | i | amt |  |  |  |  | Section 80E EA
-    Section80EEB |  | i | amt |  |  |  |  | Section 80E EB
+    Section80EE |  | i | amt |  |  |  |  | Section 80EE
+    Section80EEA |  | i | amt |  |  |  |  | Section 80EEA
+    Section80EEB |  | i | amt |  |  |  |  | Section 80EEB
     Section80G |  | i | amt |  |  |  |  | Section 80G
-    Section80GG |  | i | amt |  |  |  |  | Section 80G G
-    Section80GGA |  | i | amt |  |  |  |  | Section 80G GA
-    Section80GGC |  | i | amt |  |  |  |  | Section 80G GC
-    Section80QQB |  | i | amt |  |  |  |  | Section 80Q QB
-    Section80RRB |  | i | amt |  |  |  |  | Section 80R RB
-    Section80TTA |  | i | amt |  |  |  |  | Section 80T TA
-    Section80TTB |  | i | amt |  |  |  |  | Section 80T TB
+    Section80GG |  | i | amt |  |  |  |  | Section 80GG
+    Section80GGA |  | i | amt |  |  |  |  | Section 80GGA
+    Section80GGC |  | i | amt |  |  |  |  | Section 80GGC
+    Section80QQB |  | i | amt |  |  |  |  | Section 80QQB
+    Section80RRB |  | i | amt |  |  |  |  | Section 80RRB
+    Section80TTA |  | i | amt |  |  |  |  | Section 80TTA
+    Section80TTB |  | i | amt |  |  |  |  | Section 80TTB
     Section80U |  | i | amt |  |  |  |  | Section 80U
     TotalChapVIADeductions |  | i | amt |  |  |  |  | Total Chap VIA Deductions
-    Form10BAAckNum |  | s |  | @ACK15 |  |  |  | Form 10B A Ack Number
-    Form10CCDAckNum |  | s |  | @ACK15 |  |  |  | Form 10C CD Ack Number
-    Form10CCEAckNum |  | s |  | @ACK15 |  |  |  | Form 10C CE Ack Number
-    NameOfSpecDisease80DDB |  | s |  |  | @NAME_OF_SPEC_DISEASE80_DDB |  |  | Name Of Specified Disease 80D DB
-    Section80DDBUsrType |  | s |  |  | @SECTION80_DDBUSR_TYPE |  |  | Section 80D DB Usr Type
+    Form10BAAckNum |  | s |  | @ACK15 |  |  |  | Form 10BA Ack Number
+    Form10CCDAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCD Ack Number
+    Form10CCEAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCE Ack Number
+    NameOfSpecDisease80DDB |  | s |  |  | @NAME_OF_SPEC_DISEASE80_DDB |  |  | Name Of Specified Disease 80DDB
+    Section80DDBUsrType |  | s |  |  | @SECTION80_DDBUSR_TYPE |  |  | Section 80DDB Usr Type
     PRANDtls |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-prandtls | PRAN Details
       PRANNum |  | s |  | @PRAN |  |  |  | PRAN Number
-    PensionContribution80CCC |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-pensioncontribution80ccc | Pension Contribution 80C CC
+    PensionContribution80CCC |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-pensioncontribution80ccc | Pension Contribution 80CCC
       Amount |  | i | amt |  |  |  |  | Amount
       NameofIdentifier |  | s |  | @TEXT |  |  |  | Nameof Identifier
       TypeofIdentifier |  | s |  |  | @TYPEOF_IDENTIFIER |  |  | Typeof Identifier

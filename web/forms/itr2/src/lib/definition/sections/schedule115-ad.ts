@@ -1,16 +1,16 @@
 // Schedule115AD: the same for foreign institutional investors.
 export const TABLE_Schedule115AD = `
 Schedule115AD |  | o |  |  |  |  | schedule115ad | Schedule 115AD(1)(iii) proviso
-  AcquisitionCost115AD |  | i | amt |  |  |  |  | Acquisition Cost 115A D
-  Balance115AD |  | i | samt |  |  |  |  | Balance 115A D
-  CostAcqWithoutIndx115AD |  | i | amt |  |  |  |  | Cost Acquisition Without Indexation 115A D
-  Deductions115AD |  | i | amt |  |  |  |  | Deductions 115A D
-  ExpExclCnctTransfer115AD |  | i | amt |  |  |  |  | Expenditure Excluding Connection Transfer 115A D
-  FairMktValueCapAst115AD |  | i | amt |  |  |  |  | Fair Market Value Capital Ast 115A D
-  LTCGBeforelowerB1B2115AD |  | i | samt |  |  |  |  | LTCG Beforelower B 1B 2115A D
-  SaleValue115AD |  | i | amt |  |  |  |  | Sale Value 115A D
-  TotalBalance115AD |  | i | samt |  |  |  |  | Total Balance 115A D
-  Schedule115ADDtls |  | a |  |  |  |  | schedule115ad-schedule115addtls | Schedule 115A D Details
+  AcquisitionCost115AD |  | i | amt |  |  |  |  | Acquisition Cost 115AD
+  Balance115AD |  | i | samt |  |  |  |  | Balance 115AD
+  CostAcqWithoutIndx115AD |  | i | amt |  |  |  |  | Cost Acquisition Without Indexation 115AD
+  Deductions115AD |  | i | amt |  |  |  |  | Deductions 115AD
+  ExpExclCnctTransfer115AD |  | i | amt |  |  |  |  | Expenditure Excluding Connection Transfer 115AD
+  FairMktValueCapAst115AD |  | i | amt |  |  |  |  | Fair Market Value Capital Ast 115AD
+  LTCGBeforelowerB1B2115AD |  | i | samt |  |  |  |  | LTCG Beforelower B 1B 2115AD
+  SaleValue115AD |  | i | amt |  |  |  |  | Sale Value 115AD
+  TotalBalance115AD |  | i | samt |  |  |  |  | Total Balance 115AD
+  Schedule115ADDtls |  | a |  |  |  |  | schedule115ad-schedule115addtls | Schedule 115AD Details
     AcquisitionCost |  | i | amt |  |  |  |  | Acquisition Cost
     Balance |  | i | samt |  |  |  |  | Balance
     CostAcqWithoutIndx |  | i | amt |  |  |  |  | Cost Acquisition Without Indexation

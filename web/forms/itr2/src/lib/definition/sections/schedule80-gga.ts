@@ -1,10 +1,10 @@
 // Schedule80GGA: donations for scientific research or rural development.
 export const TABLE_Schedule80GGA = `
 Schedule80GGA |  | o |  |  |  |  | schedule80gga | Schedule 80GGA
-  TotalDonationAmtCash80GGA |  | i | amt |  |  |  |  | Total Donation Amount Cash 80G GA
-  TotalDonationAmtOtherMode80GGA |  | i | amt |  |  |  |  | Total Donation Amount Other Mode 80G GA
-  TotalDonationsUs80GGA |  | i | amt |  |  |  |  | Total Donations u/s 80G GA
-  TotalEligibleDonationAmt80GGA |  | i | amt |  |  |  |  | Total Eligible Donation Amount 80G GA
+  TotalDonationAmtCash80GGA |  | i | amt |  |  |  |  | Total Donation Amount Cash 80GGA
+  TotalDonationAmtOtherMode80GGA |  | i | amt |  |  |  |  | Total Donation Amount Other Mode 80GGA
+  TotalDonationsUs80GGA |  | i | amt |  |  |  |  | Total Donations u/s 80GGA
+  TotalEligibleDonationAmt80GGA |  | i | amt |  |  |  |  | Total Eligible Donation Amount 80GGA
   DonationDtlsSciRsrchRuralDev |  | a |  |  |  |  | schedule80gga-donationdtlsscirsrchruraldev | Donation Details Sci Rsrch Rural Dev
     DonationAmt |  | i | amt |  |  |  |  | Donation Amount
     DonationAmtCash |  | i | amt |  |  |  |  | Donation Amount Cash
