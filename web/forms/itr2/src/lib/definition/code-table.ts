@@ -2,7 +2,7 @@
 import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
 
 export const FIELD_CODES: Record<string, CodeList> = {
-  ASSESEE_REP_FLG: [
+  YES_NO: [
     ['N', 'No'],
     ['Y', 'Yes'],
   ],
@@ -48,7 +48,7 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['H', 'HUF'],
     ['I', 'Individual'],
   ],
-  ASSET_OUT_INDIA_FLAG: [
+  YES_NO_WORDS: [
     ['NO', 'NO'],
     ['YES', 'YES'],
   ],

@@ -133,7 +133,7 @@ describe('ITR-2 definition', () => {
       ['signed amounts', signed, 119],
       ['JSONTag = last segment', [...staticMapITR2].filter(([id, r]) => r.JSONTag === id.split('.').at(-1)).length, 1984],
       ['limited tables', recs.filter((r) => r.DataType === 'array' && r.Max > 0).length, 10],
-      ['FormulaType other than 0', recs.filter((r) => r.FormulaType !== 0).length, 24],
+      ['FormulaType other than 0', recs.filter((r) => r.FormulaType !== 0).length, 21],
     ];
     console.log(counts.map(([k, got, want]) => `${k.padEnd(26)} ${String(got).padStart(6)} ${String(want).padStart(6)}`).join('\n'));
     expect(recs.filter((r) => r.DataType === 'array').length).toBe(91);

@@ -6,14 +6,14 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     AmtSeventhProvisio139ii |  | i | amt |  |  |  |  | Amount Seventh Provisio 139ii
     AmtSeventhProvisio139iii |  | i | amt |  |  |  |  | Amount Seventh Provisio 139iii
     ReturnFileSec |  | i |  |  | @RETURN_FILE_SEC |  |  | Return File Section
-    AsseseeRepFlg |  | s |  |  | @ASSESEE_REP_FLG |  |  | Assesee Rep Flag
-    BenefitUs115HFlg |  | s |  |  | @ASSESEE_REP_FLG |  |  | Benefit u/s 115H Flag
+    AsseseeRepFlg |  | s |  |  | @YES_NO |  |  | Assesee Rep Flag
+    BenefitUs115HFlg |  | s |  |  | @YES_NO |  |  | Benefit u/s 115H Flag
     Clauseiv7provisio139i | =clauseiv7provisio139i | s |  | @TEXT |  |  |  | Clauseiv 7provisio 139i
-    CompDirectorPrvYrFlg |  | s |  |  | @ASSESEE_REP_FLG |  |  | Comp Director Previous Year Flag
+    CompDirectorPrvYrFlg |  | s |  |  | @YES_NO |  |  | Comp Director Previous Year Flag
     ConditionsResStatus |  | s |  |  | @CONDITIONS_RES_STATUS |  |  | Conditions Res Status
     DepAmtAggAmtExcd1CrPrYrFlg |  | s |  | @TEXT |  |  |  | Deposit Amount Aggregate Amount Excd 1 Cr Pr Year Flag
-    FiiFpiFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Fii Fpi Flag
-    HeldUnlistedEqShrPrYrFlg |  | s |  |  | @ASSESEE_REP_FLG |  |  | Held Unlisted Eq Shr Pr Year Flag
+    FiiFpiFlag |  | s |  |  | @YES_NO |  |  | Fii Fpi Flag
+    HeldUnlistedEqShrPrYrFlg |  | s |  |  | @YES_NO |  |  | Held Unlisted Eq Shr Pr Year Flag
     IncrExpAggAmt1LkElctrctyPrYrFlg |  | s |  | @TEXT |  |  |  | Incr Expenditure Aggregate Amount 1 Lk Elctrcty Pr Year Flag
     IncrExpAggAmt2LkTrvFrgnCntryFlg |  | s |  | @TEXT |  |  |  | Incr Expenditure Aggregate Amount 2 Lk Trv Frgn Cntry Flag
     ItrFilingDueDate |  | s |  | 2026-07-31 |  |  |  | Itr Filing Due Date
@@ -21,7 +21,7 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     NoticeNo |  | s |  | @TEXT |  |  |  | Notice No.
     OptOutNewTaxRegime |  | s |  | @TEXT |  |  |  | Opt Out New Tax Regime
     OrigRetFiledDate |  | s |  | @DATE_OR_NIL |  |  |  | Orig Ret Filed Date
-    PortugeseCC5A |  | s |  |  | @ASSESEE_REP_FLG |  |  | Portugese CC 5A
+    PortugeseCC5A |  | s |  |  | @YES_NO |  |  | Portugese CC 5A
     ReceiptNo |  | s |  | @TEXT |  |  |  | Receipt No.
     ResidentialStatus |  | s |  |  | @RESIDENTIAL_STATUS |  |  | Residential Status
     SebiRegnNo |  | s |  | @SEBI |  |  |  | Sebi Regn No.
@@ -71,7 +71,6 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     AadhaarCardNo |  | s |  | @AADHAAR |  |  |  | Aadhaar Card No.
     DOB |  | s |  | @DATE_OR_NIL |  |  |  | DOB
     PAN |  | s |  | @PAN |  |  |  | PAN
-    SecondaryAdd |  | s |  |  | @ASSESEE_REP_FLG |  |  | Secondary Add
     Status |  | s |  |  | @STATUS |  |  | Status
     Address |  | o |  |  |  |  |  | Address
       CountryCodeMobile |  | i | 1..99999 |  |  |  |  | Country Code
@@ -106,7 +105,8 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
       FirstName |  | s |  | @TEXT |  |  |  | First Name
       MiddleName |  | s |  | @TEXT |  |  |  | Middle Name
       SurNameOrOrgName |  | s |  | @TEXT |  |  |  | Sur Name Or Org Name
+    PartA_GEN1.PartA_GEN1_Gr849 | GROUP | o |  |  |  |  |  | Is the secondary address the same as the primary address?
+      SecondaryAdd |  | s |  |  | @YES_NO |  |  | Secondary Add
   PartA_GEN1.PartA_GEN1_Gr7 | GROUP | o |  |  |  |  | parta_gen1-parta_gen1_gr7 | Personal Information
   PartA_GEN1.PartA_GEN1_Gr843 | GROUP | o |  |  |  |  | parta_gen1-parta_gen1_gr843 | Filing Status
-  PartA_GEN1.PartA_GEN1_Gr849 | GROUP | o |  |  |  |  |  | Is the secondary address the same as the primary address?
 `;

@@ -5,7 +5,7 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
   Surcharge |  | i | amt |  |  |  |  | Surcharge
   TaxPayDeemedTotIncUs115JC |  | i | amt |  |  |  |  | Tax Payable Deemed Total Income u/s 115JC
   TotalTaxPayablDeemedTotInc |  | i | amt |  |  |  |  | Total Tax Payabl Deemed Total Income
-  AssetOutIndiaFlag |  | s |  |  | @ASSET_OUT_INDIA_FLAG |  |  | Asset Out India Flag
+  AssetOutIndiaFlag |  | s |  |  | @YES_NO_WORDS |  |  | Asset Out India Flag
   ComputationOfTaxLiability |  | o |  |  |  |  |  | Computation Of Tax Liability
     AggregateTaxInterestLiability |  | i | amt |  |  |  |  | Aggregate Tax Interest Liability
     CreditUS115JD |  | i | amt |  |  |  |  | Credit US 115JD
@@ -45,7 +45,7 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
   Refund |  | o |  |  |  |  |  | Refund
     RefundDue |  | i | amt |  |  |  |  | Refund Due
     BankAccountDtls |  | o |  |  |  |  |  | Bank Account Details
-      BankDtlsFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Bank Details Flag
+      BankDtlsFlag |  | s |  |  | @YES_NO |  |  | Bank Details Flag
       AddtnlBankDetails |  | a |  |  |  |  |  | Addtnl Bank Details
         AccountType |  | s |  |  | @ACCOUNT_TYPE |  |  | Account Type
         BankAccountNo |  | s |  | @TEXT |  |  |  | Bank Account No.

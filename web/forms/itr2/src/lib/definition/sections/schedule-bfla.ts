@@ -3,7 +3,7 @@ export const TABLE_ScheduleBFLA = `
 ScheduleBFLA |  | o |  |  |  |  | schedulebfla | Schedule BFLA
   IncomeOfCurrYrAftCYLABFLA |  | i | samt |  |  |  |  | Income Of Current Year Aft CYLABFLA
   BFLAEditFlag |  | s |  | @TEXT |  |  |  | BFLA Edit Flag
-  EditAutopoulatedDetail |  | s |  |  | @ASSESEE_REP_FLG |  |  | Edit Autopoulated Detail
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
   HP |  | o |  |  |  |  |  | HP
     IncBFLA |  | o |  |  |  |  |  | Income BFLA
       BFlossPrevYrUndSameHeadSetoff |  | i | amt |  |  |  |  | B Floss Previous Year Und Same Head Setoff

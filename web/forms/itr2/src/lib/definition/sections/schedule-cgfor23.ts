@@ -4,7 +4,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
   IncmFromVDATrnsf |  | i | amt |  |  |  |  | Income From VDA Transfer
   SumOfCGIncm |  | i | samt |  |  |  |  | Sum Of CG Income
   TotScheduleCGFor23 |  | i | samt |  |  |  |  | Total Schedule CG For 23
-  EditAutopoulatedDetail |  | s |  |  | @ASSESEE_REP_FLG |  |  | Edit Autopoulated Detail
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
   AccruOrRecOfCG |  | o |  |  |  |  |  | Accru Or Receipt Of CG
     LongTermUnder12_5Per |  | o |  |  |  |  |  | Long Term Under 12 5 Per
       DateRange |  | o |  |  |  |  |  | Date Range
@@ -180,7 +180,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
         ItemNoincl |  | s |  |  | @ITEM_NOINCL |  |  | Item Noincl
         SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
-        TaxRescertifiedFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Tax Rescertified Flag
+        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     NRIOnSec112and115 |  | o |  |  |  |  |  | NRI On Section 112and 115
       NRIOnSec112and115Dtls |  | a | 1..3 |  |  |  | longtermcapgain23-nrionsec112and115-nrionsec112and115dtls | NRI On Section 112and 115 Details
         BalanceCG |  | i | amt |  |  |  |  | Balance CG
@@ -274,7 +274,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         TaxSec1121aiiB |  | i | amt |  |  |  |  | Tax Section 1121aii B
         TotalDedn |  | i | amt |  |  |  |  | Total Deduction
         TotalDednForEiB |  | i | amt |  |  |  |  | Total Deduction For Ei B
-        ChargeableUS455A |  | s |  |  | @ASSESEE_REP_FLG |  |  | Chargeable US 455A
+        ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Chargeable US 455A
         DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Dateof Completion Certificate
         DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
         DateofSale |  | s |  | @DATE |  |  |  | Dateof Sale
@@ -351,7 +351,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
         ItemNoincl |  | s |  |  | @NRIDTAADTLS_ITEM_NOINCL |  |  | Item Noincl
         SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
-        TaxRescertifiedFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Tax Rescertified Flag
+        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | NRI Secur 115AD
       BalanceCG |  | i | amt |  |  |  |  | Balance CG
       CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
@@ -395,7 +395,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         PropertyValuation |  | i | amt |  |  |  |  | Property Valuation
         STCGonImmvblPrprty |  | i | samt |  |  |  |  | STCG on Immvbl Property
         TotalDedn |  | i | amt |  |  |  |  | Total Deduction
-        ChargeableUS455A |  | s |  |  | @ASSESEE_REP_FLG |  |  | Chargeable US 455A
+        ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Chargeable US 455A
         DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Dateof Completion Certificate
         DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
         DateofSale |  | s |  | @DATE |  |  |  | Dateof Sale

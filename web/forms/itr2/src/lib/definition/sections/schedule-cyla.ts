@@ -2,7 +2,7 @@
 export const TABLE_ScheduleCYLA = `
 ScheduleCYLA |  | o |  |  |  |  | schedulecyla | Schedule CYLA
   CYLAEditFlag |  | s |  | @TEXT |  |  |  | CYLA Edit Flag
-  EditAutopoulatedDetail |  | s |  |  | @ASSESEE_REP_FLG |  |  | Edit Autopoulated Detail
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
   HP |  | o |  |  |  |  |  | HP
     IncCYLA |  | o |  |  |  |  |  | Income CYLA
       IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off

@@ -25,7 +25,7 @@ ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI
       CountryName |  | s |  | @TEXT |  |  |  | Country Name
       HeadOfIncome |  | s |  |  | @HEAD_OF_INCOME |  |  | Head Of Income
       NatureOfIncome |  | s |  | @TEXT |  |  |  | Nature Of Income
-      TRCFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | TRC Flag
+      TRCFlag |  | s |  |  | @YES_NO |  |  | TRC Flag
   OthersInc |  | o |  |  |  |  |  | Others Income
     OthersIncDtls |  | a |  |  |  |  | scheduleei-othersinc-othersincdtls | Others Income Details
       OthAmount |  | i | amt |  |  |  |  | Other Amount

@@ -48,7 +48,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     AddressOfInstitution |  | s |  | @TEXT |  |  |  | Address Of Institution
     CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
     CountryName |  | s |  | @TEXT |  |  |  | Country Name
-    IncAccuredTaxFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Income Accured Tax Flag
+    IncAccuredTaxFlag |  | s |  |  | @YES_NO |  |  | Income Accured Tax Flag
     IncOfferedSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Offered Sch
     IncOfferedSchNo |  | s |  | @TEXT |  |  |  | Income Offered Sch No.
     InstitutionAccountNumber |  | s |  | @TEXT |  |  |  | Institution Account Number
@@ -61,7 +61,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     AddressOfPerson |  | s |  | @TEXT |  |  |  | Address Of Person
     CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
     CountryName |  | s |  | @TEXT |  |  |  | Country Name
-    IncDrvTaxFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Income Drv Tax Flag
+    IncDrvTaxFlag |  | s |  |  | @YES_NO |  |  | Income Drv Tax Flag
     IncOfferedSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Offered Sch
     IncOfferedSchNo |  | s |  | @TEXT |  |  |  | Income Offered Sch No.
     NameOfPerson |  | s |  | @TEXT |  |  |  | Name Of Person
@@ -77,7 +77,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
     CountryName |  | s |  | @TEXT |  |  |  | Country Name
     DateHeld |  | s |  | @TEXT |  |  |  | Date Held
-    IncDrvTaxFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Income Drv Tax Flag
+    IncDrvTaxFlag |  | s |  |  | @YES_NO |  |  | Income Drv Tax Flag
     IncOfferedSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Offered Sch
     IncOfferedSchNo |  | s |  | @TEXT |  |  |  | Income Offered Sch No.
     NameOfBeneficiaries |  | s |  | @TEXT |  |  |  | Name Of Beneficiaries

@@ -7,7 +7,7 @@ ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
     AsseseeShareProperty |  | n | 0.. |  |  |  |  | Assesee Share Property
     HPSNo |  | i | 0..999 |  |  |  |  | HPS No.
     IfLetOut | =ifLetOut | s |  |  | @IF_LET_OUT |  |  | If Let Out
-    PropCoOwnedFlg |  | s |  |  | @ASSET_OUT_INDIA_FLAG |  |  | Property Co Owned Flag
+    PropCoOwnedFlg |  | s |  |  | @YES_NO_WORDS |  |  | Property Co Owned Flag
     PropertyOwner |  | s |  |  | @PROPERTY_OWNER |  |  | Property Owner
     PropertyOwnerOther |  | s |  | @TEXT |  |  |  | Property Owner Other
     AddressDetailWithZipCode |  | o |  |  |  |  |  | Address Detail With Zip Code

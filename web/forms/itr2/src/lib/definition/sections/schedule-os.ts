@@ -145,7 +145,7 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
           DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
           ItemNoincl |  | s |  |  | @NRIDTAADTLS_SCH_OS_ITEM_NOINCL |  |  | Item Noincl
           NatureOfIncome |  | s |  |  | @NATURE_OF_INCOME |  |  | Nature Of Income
-          TaxRescertifiedFlag |  | s |  |  | @ASSESEE_REP_FLG |  |  | Tax Rescertified Flag
+          TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     IncomeNotified89ATypeOS |  | a |  |  |  |  |  | Income Notified 89A Type OS
       NOT89AAmount |  | i | amt |  |  |  |  | NOT 89A Amount
       NOT89ACountrycode |  | s |  |  | @COUNTRY_89A |  |  | NOT 89A Countrycode

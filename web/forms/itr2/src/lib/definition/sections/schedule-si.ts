@@ -3,7 +3,7 @@ export const TABLE_ScheduleSI = `
 ScheduleSI |  | o |  |  |  |  | schedulesi | Schedule SI
   TotSplRateInc |  | i | amt |  |  |  |  | Total Special Rate Income
   TotSplRateIncTax |  | i | amt |  |  |  |  | Total Special Rate Income Tax
-  EditAutopoulatedDetail |  | s |  |  | @ASSESEE_REP_FLG |  |  | Edit Autopoulated Detail
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
   SplCodeRateTax |  | a | 1..0 |  |  |  |  | Special Code Rate Tax
     SplRateInc |  | i | amt |  |  |  |  | Special Rate Income
     SplRateIncTax |  | i | amt |  |  |  |  | Special Rate Income Tax

@@ -7,7 +7,7 @@ ScheduleTR1 |  | o |  |  |  |  | scheduletr1 | Schedule TR
   TotalTaxPaidOutsideIndia |  | i | amt |  |  |  |  | Total Tax Paid Outside India
   TotalTaxReliefOutsideIndia |  | i | amt |  |  |  |  | Total Tax Relief Outside India
   AssmtYrTaxRelief |  | s |  | @TEXT |  |  |  | Assmt Year Tax Relief
-  TaxPaidOutsideIndFlg |  | s |  |  | @ASSET_OUT_INDIA_FLAG |  |  | Tax Paid Outside Ind Flag
+  TaxPaidOutsideIndFlg |  | s |  |  | @YES_NO_WORDS |  |  | Tax Paid Outside Ind Flag
   ScheduleTR |  | a |  |  |  |  |  | Schedule TR
     TaxPaidOutsideIndia |  | i | amt |  |  |  |  | Tax Paid Outside India
     TaxReliefOutsideIndia |  | i | amt |  |  |  |  | Tax Relief Outside India
