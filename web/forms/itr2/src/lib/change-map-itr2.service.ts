@@ -3,7 +3,7 @@
 import { Injectable, InjectionToken, inject, type Type } from '@angular/core';
 import type { RuleMap } from '../../../../shared/src/lib/engine/types';
 import type { FormRuleContext } from '../../../../shared/src/lib/form-kit/rule-kit';
-import type { PartName } from './definition/itr2-definition';
+import { createStaticMap, type PartName } from './definition/itr2-definition';
 import { buildChangeMapITR2, buildPartRules, type ITR2PartRuleMaps } from './rules/change-map-itr2';
 
 export const ITR2_RULE_CONTEXT = new InjectionToken<FormRuleContext>('ITR2_RULE_CONTEXT');
@@ -123,7 +123,12 @@ const PART_SERVICES: ReadonlyArray<readonly [PartName, Type<PartRuleService>]> =
 
 @Injectable({ providedIn: 'root' })
 export class ChangeMapITR2Service {
-  readonly changeMapITR2: RuleMap = buildChangeMapITR2(
-    Object.fromEntries(PART_SERVICES.map(([p, s]) => [p, inject(s).map])) as ITR2PartRuleMaps,
-  );
+  readonly changeMapITR2: RuleMap;
+  constructor() {
+    // The part services build their maps from the field table: it is complete first.
+    createStaticMap();
+    this.changeMapITR2 = buildChangeMapITR2(
+      Object.fromEntries(PART_SERVICES.map(([p, s]) => [p, inject(s).map])) as ITR2PartRuleMaps,
+    );
+  }
 }
