@@ -5,7 +5,7 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     AmtSeventhProvisio139i |  | i | amt |  |  |  |  | Amount Seventh Provisio 139i
     AmtSeventhProvisio139ii |  | i | amt |  |  |  |  | Amount Seventh Provisio 139ii
     AmtSeventhProvisio139iii |  | i | amt |  |  |  |  | Amount Seventh Provisio 139iii
-    ReturnFileSec |  | i |  |  | @RETURN_FILE_SEC |  |  | Return File Section
+    ReturnFileSec |  | i |  |  | @RETURN_FILE_SEC |  |  | Filed u/s
     AsseseeRepFlg |  | s |  |  | @YES_NO |  |  | Assesee Rep Flag
     BenefitUs115HFlg |  | s |  |  | @YES_NO |  |  | Benefit u/s 115H Flag
     Clauseiv7provisio139i | =clauseiv7provisio139i | s |  | @TEXT |  |  |  | Clauseiv 7provisio 139i
@@ -16,13 +16,13 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     HeldUnlistedEqShrPrYrFlg |  | s |  |  | @YES_NO |  |  | Held Unlisted Eq Shr Pr Year Flag
     IncrExpAggAmt1LkElctrctyPrYrFlg |  | s |  | @TEXT |  |  |  | Incr Expenditure Aggregate Amount 1 Lk Elctrcty Pr Year Flag
     IncrExpAggAmt2LkTrvFrgnCntryFlg |  | s |  | @TEXT |  |  |  | Incr Expenditure Aggregate Amount 2 Lk Trv Frgn Cntry Flag
-    ItrFilingDueDate |  | s |  | 2026-07-31 |  |  |  | Itr Filing Due Date
-    NoticeDate |  | s |  | @DATE |  |  |  | Notice Date
-    NoticeNo |  | s |  | @TEXT |  |  |  | Notice No.
-    OptOutNewTaxRegime |  | s |  | @TEXT |  |  |  | Opt Out New Tax Regime
-    OrigRetFiledDate |  | s |  | @DATE_OR_NIL |  |  |  | Orig Ret Filed Date
+    ItrFilingDueDate |  | s |  | 2026-07-31 |  |  |  | Due date for filing the return
+    NoticeDate |  | s |  | @DATE |  |  |  | Date of Notice
+    NoticeNo |  | s |  | @TEXT |  |  |  | Notice Number
+    OptOutNewTaxRegime |  | s |  | @TEXT |  |  |  | Do you wish to exercise the option u/s 115BAC(6) of opting out of the new tax regime?
+    OrigRetFiledDate |  | s |  | @DATE_OR_NIL |  |  |  | Date of filing of the original return
     PortugeseCC5A |  | s |  |  | @YES_NO |  |  | Portugese CC 5A
-    ReceiptNo |  | s |  | @TEXT |  |  |  | Receipt No.
+    ReceiptNo |  | s |  | @TEXT |  |  |  | Acknowledgement Number of the original return
     ResidentialStatus |  | s |  |  | @RESIDENTIAL_STATUS |  |  | Residential Status
     SebiRegnNo |  | s |  | @SEBI |  |  |  | Sebi Regn No.
     SeventhProvisio139 |  | s |  | @TEXT |  | 3 |  | Seventh Provisio 139
@@ -67,9 +67,9 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     PartA_GEN1.PartA_GEN1_Gr135 | GROUP | o |  |  |  |  |  | Total period of stay in India
       TotalPrStayIndia4PrecYr |  | i | 0..1461 |  |  |  |  | Total Pr Stay India 4 Prec Year
       TotalPrStayIndiaPrevYr |  | i | 0..365 |  |  |  |  | Total Pr Stay India Previous Year
-  PersonalInfo |  | o |  |  |  |  |  | Personal Info
-    AadhaarCardNo |  | s |  | @AADHAAR |  |  |  | Aadhaar Card No.
-    DOB |  | s |  | @DATE_OR_NIL |  |  |  | DOB
+  PersonalInfo |  | o |  |  |  |  |  | Personal Information
+    AadhaarCardNo |  | s |  | @AADHAAR |  |  |  | Aadhaar Number
+    DOB |  | s |  | @DATE_OR_NIL |  |  |  | Date of Birth
     PAN |  | s |  | @PAN |  |  |  | PAN
     Status |  | s |  |  | @STATUS |  |  | Status
     Address |  | o |  |  |  |  |  | Address
@@ -77,36 +77,36 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
       CountryCodeMobileNoSec |  | i | 1..99999 |  |  |  |  | Country Code
       MobileNo |  | i |  | @MOBILE |  |  |  | Primary Mobile no of the taxpayer
       MobileNoSec |  | i |  | @MOBILE |  |  |  | Secondary Mobile No
-      PinCode |  | i |  | @PIN |  |  |  | Pin Code
-      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | City Or Town Or District
-      CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country Code
-      EmailAddress |  | s |  | @EMAIL |  |  |  | Email Address
-      EmailAddressSec |  | s |  | @EMAIL |  |  |  | Email Address Section
-      LocalityOrArea |  | s |  | @TEXT |  |  |  | Locality Or Area
-      ResidenceName |  | s |  | @TEXT |  |  |  | Residence Name
-      ResidenceNo |  | s |  | @TEXT |  |  |  | Residence No.
-      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road Or Street
-      StateCode |  | s |  |  | @STATE |  |  | State Code
-      ZipCode |  | s |  |  |  |  |  | Zip Code
+      PinCode |  | i |  | @PIN |  |  |  | PIN Code
+      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
+      CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
+      EmailAddress |  | s |  | @EMAIL |  |  |  | Email Address (Self)
+      EmailAddressSec |  | s |  | @EMAIL |  |  |  | Email Address (Secondary)
+      LocalityOrArea |  | s |  | @TEXT |  |  |  | Area/Locality
+      ResidenceName |  | s |  | @TEXT |  |  |  | Name of Premises/Building/Village
+      ResidenceNo |  | s |  | @TEXT |  |  |  | Flat/Door/Block No.
+      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road/Street/Post Office
+      StateCode |  | s |  |  | @STATE |  |  | State
+      ZipCode |  | s |  |  |  |  |  | ZIP Code
       Phone |  | o |  |  |  |  |  | Phone
         STDcode |  | i | 0..99999 |  |  |  |  | STD Code
         PhoneNo |  | s |  | @TEXT |  |  |  | Residential/Office Phone Number
     AlternateAddress |  | o |  |  |  |  |  | Alternate Address
-      PinCode |  | i |  | @PIN |  |  |  | Pin Code
-      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | City Or Town Or District
-      CountryCode |  | s |  |  | @COUNTRY_PLAIN |  |  | Country Code
-      LocalityOrArea |  | s |  | @TEXT |  |  |  | Locality Or Area
-      ResidenceName |  | s |  | @TEXT |  |  |  | Residence Name
-      ResidenceNo |  | s |  | @TEXT |  |  |  | Residence No.
-      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road Or Street
-      StateCode |  | s |  |  | @STATE_PLAIN |  |  | State Code
-      ZipCode |  | s |  |  |  |  |  | Zip Code
-    AssesseeName |  | o |  |  |  |  |  | Assessee Name
+      PinCode |  | i |  | @PIN |  |  |  | PIN Code
+      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
+      CountryCode |  | s |  |  | @COUNTRY_PLAIN |  |  | Country
+      LocalityOrArea |  | s |  | @TEXT |  |  |  | Area/Locality
+      ResidenceName |  | s |  | @TEXT |  |  |  | Name of Premises/Building/Village
+      ResidenceNo |  | s |  | @TEXT |  |  |  | Flat/Door/Block No.
+      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road/Street/Post Office
+      StateCode |  | s |  |  | @STATE_PLAIN |  |  | State
+      ZipCode |  | s |  |  |  |  |  | ZIP Code
+    AssesseeName |  | o |  |  |  |  |  | Name
       FirstName |  | s |  | @TEXT |  |  |  | First Name
       MiddleName |  | s |  | @TEXT |  |  |  | Middle Name
-      SurNameOrOrgName |  | s |  | @TEXT |  |  |  | Sur Name Or Org Name
+      SurNameOrOrgName |  | s |  | @TEXT |  |  |  | Last Name
     PartA_GEN1.PartA_GEN1_Gr849 | GROUP | o |  |  |  |  |  | Is the secondary address the same as the primary address?
-      SecondaryAdd |  | s |  |  | @YES_NO |  |  | Secondary Add
+      SecondaryAdd |  | s |  |  | @YES_NO |  |  | Is the secondary address the same as the primary address?
   PartA_GEN1.PartA_GEN1_Gr7 | GROUP | o |  |  |  |  | parta_gen1-parta_gen1_gr7 | Personal Information
   PartA_GEN1.PartA_GEN1_Gr843 | GROUP | o |  |  |  |  | parta_gen1-parta_gen1_gr843 | Filing Status
 `;

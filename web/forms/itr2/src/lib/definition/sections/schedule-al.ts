@@ -6,15 +6,15 @@ ScheduleAL |  | o |  |  |  |  | scheduleal | Schedule AL
     Amount |  | i | amt |  |  |  |  | Amount
     Description |  | s |  | @TEXT |  |  |  | Description
     AddressAL |  | o |  |  |  |  |  | Address AL
-      PinCode |  | i |  | @PIN |  |  |  | Pin Code
-      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | City Or Town Or District
-      CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country Code
-      LocalityOrArea |  | s |  | @TEXT |  |  |  | Locality Or Area
-      ResidenceName |  | s |  | @TEXT |  |  |  | Residence Name
-      ResidenceNo |  | s |  | @TEXT |  |  |  | Residence No.
-      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road Or Street
-      StateCode |  | s |  |  | @STATE |  |  | State Code
-      ZipCode |  | s |  |  |  |  |  | Zip Code
+      PinCode |  | i |  | @PIN |  |  |  | PIN Code
+      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
+      CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country
+      LocalityOrArea |  | s |  | @TEXT |  |  |  | Area/Locality
+      ResidenceName |  | s |  | @TEXT |  |  |  | Name of Premises/Building/Village
+      ResidenceNo |  | s |  | @TEXT |  |  |  | Flat/Door/Block No.
+      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road/Street/Post Office
+      StateCode |  | s |  |  | @STATE |  |  | State
+      ZipCode |  | s |  |  |  |  |  | ZIP Code
   MovableAsset |  | o |  |  |  |  |  | Movable Asset
     ArchCollDrawPaintSulpArt |  | i | amt |  |  |  |  | Arch Coll Draw Paint Sulp Art
     CashInHand |  | i | amt |  |  |  |  | Cash In Hand

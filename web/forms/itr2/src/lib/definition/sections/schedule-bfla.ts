@@ -57,7 +57,7 @@ ScheduleBFLA |  | o |  |  |  |  | schedulebfla | Schedule BFLA
       BFlossPrevYrUndSameHeadSetoff |  | i | amt |  |  |  |  | B Floss Previous Year Und Same Head Setoff
       IncOfCurYrAfterSetOffBFLosses |  | i | samt |  |  |  |  | Income Of Cur Year After Set Off BF Losses
       IncOfCurYrUndHeadFromCYLA |  | i | samt |  |  |  |  | Income Of Cur Year Und Head From CYLA
-  Salary |  | o |  |  |  |  |  | Salary
+  Salary |  | o |  |  |  |  |  | Salary as per section 17(1)
     IncBFLA |  | o |  |  |  |  |  | Income BFLA
       IncOfCurYrAfterSetOffBFLosses |  | i | samt |  |  |  |  | Income Of Cur Year After Set Off BF Losses
       IncOfCurYrUndHeadFromCYLA |  | i | samt |  |  |  |  | Income Of Cur Year Und Head From CYLA

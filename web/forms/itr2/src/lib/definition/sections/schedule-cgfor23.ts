@@ -295,14 +295,14 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
           TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Transfer Immovable Property Details
             Amount |  | i | amt |  |  |  |  | Amount
             PercentageShare |  | i | amt |  |  |  |  | Percentage Share
-            PinCode |  | i |  | @PIN |  |  |  | Pin Code
+            PinCode |  | i |  | @PIN |  |  |  | PIN Code
             AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar Of Buyer
             AddressOfProperty |  | s |  | @TEXT |  |  |  | Address Of Property
-            CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country Code
+            CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
             NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
             PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
-            StateCode |  | s |  |  | @STATE |  |  | State Code
-            ZipCode |  | s |  |  |  |  |  | Zip Code
+            StateCode |  | s |  |  | @STATE |  |  | State
+            ZipCode |  | s |  |  |  |  |  | ZIP Code
     UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
       UnutilizedCgPrvYrDtls |  | a | 1..4 |  |  |  |  | Unutilized Cg Previous Year Details
         AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized
@@ -403,14 +403,14 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
           TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Transfer Immovable Property Details
             Amount |  | i | amt |  |  |  |  | Amount
             PercentageShare |  | i | amt |  |  |  |  | Percentage Share
-            PinCode |  | i |  | @PIN |  |  |  | Pin Code
+            PinCode |  | i |  | @PIN |  |  |  | PIN Code
             AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar Of Buyer
             AddressOfProperty |  | s |  | @TEXT |  |  |  | Address Of Property
-            CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country Code
+            CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country
             NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
             PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
-            StateCode |  | s |  |  | @STATE |  |  | State Code
-            ZipCode |  | s |  |  |  |  |  | Zip Code
+            StateCode |  | s |  |  | @STATE |  |  | State
+            ZipCode |  | s |  |  |  |  |  | ZIP Code
     UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
       UnutilizedCgPrvYrDtls |  | a | 1..0 |  |  |  |  | Unutilized Cg Previous Year Details
         AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized

@@ -64,7 +64,7 @@ ScheduleCYLA |  | o |  |  |  |  | schedulecyla | Schedule CYLA
       IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
       IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
       OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
-  Salary |  | o |  |  |  |  |  | Salary
+  Salary |  | o |  |  |  |  |  | Salary as per section 17(1)
     IncCYLA |  | o |  |  |  |  |  | Income CYLA
       HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
       IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off

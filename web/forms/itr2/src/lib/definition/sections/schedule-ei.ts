@@ -13,7 +13,7 @@ ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI
   ExcNetAgriInc |  | o |  |  |  |  |  | Exc Net Agri Income
     ExcNetAgriIncDtls |  | a | 1..0 |  |  |  |  | Exc Net Agri Income Details
       MeasurementOfLand |  | i | amt |  |  |  |  | Measurement Of Land
-      PinCode |  | i |  | @PIN |  |  |  | Pin Code
+      PinCode |  | i |  | @PIN |  |  |  | PIN Code
       AgriLandIrrigatedFlag |  | s |  |  | @AGRI_LAND_IRRIGATED_FLAG |  |  | Agri Land Irrigated Flag
       AgriLandOwnedFlag |  | s |  |  | @AGRI_LAND_OWNED_FLAG |  |  | Agri Land Owned Flag
       NameOfDistrict |  | s |  | @TEXT |  |  |  | Name Of District
@@ -23,12 +23,12 @@ ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI
       ArticleOfDTAA |  | s |  | @TEXT |  |  |  | Article Of DTAA
       CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
       CountryName |  | s |  | @TEXT |  |  |  | Country Name
-      HeadOfIncome |  | s |  |  | @HEAD_OF_INCOME |  |  | Head Of Income
+      HeadOfIncome |  | s |  |  | @HEAD_OF_INCOME |  |  | Head of Income
       NatureOfIncome |  | s |  | @TEXT |  |  |  | Nature Of Income
       TRCFlag |  | s |  |  | @YES_NO |  |  | TRC Flag
   OthersInc |  | o |  |  |  |  |  | Others Income
     OthersIncDtls |  | a |  |  |  |  | scheduleei-othersinc-othersincdtls | Others Income Details
-      OthAmount |  | i | amt |  |  |  |  | Other Amount
+      OthAmount |  | i | amt |  |  |  |  | Amount
       Category |  | s |  |  | @CATEGORY |  |  | Category
       Description |  | s |  | @TEXT |  |  |  | Description
       SubCategory |  | s |  |  | @SUB_CATEGORY |  |  | Sub Category

@@ -15,7 +15,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     NatureOfEntity |  | s |  | @TEXT |  |  |  | Nature Of Entity
     NatureOfInc |  | s |  | @TEXT |  |  |  | Nature Of Income
     NatureOfInt |  | s |  |  | @NATURE_OF_INT |  |  | Nature Of Int
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DetailsForiegnBank |  | a |  |  |  |  | schedulefa-detailsforiegnbank | Details Foriegn Bank
     ClosingBalance |  | i | amt |  |  |  |  | Closing Balance
     IntrstAccured |  | i | amt |  |  |  |  | Interest Accured
@@ -27,7 +27,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     CountryName |  | s |  | @TEXT |  |  |  | Country Name
     ForeignAccountNumber |  | s |  | @TEXT |  |  |  | Foreign Account Number
     OwnerStatus |  | s |  |  | @OWNER_STATUS |  |  | Owner Status
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DetailsImmovableProperty |  | a |  |  |  |  | schedulefa-detailsimmovableproperty | Details Immovable Property
     IncDrvProperty |  | i | amt |  |  |  |  | Income Drv Property
     IncTaxAmt |  | i | amt |  |  |  |  | Income Tax Amount
@@ -40,7 +40,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncTaxSchNo |  | s |  | @TEXT |  |  |  | Income Tax Sch No.
     NatureOfInc |  | s |  | @TEXT |  |  |  | Nature Of Income
     Ownership |  | s |  |  | @NATURE_OF_INT |  |  | Ownership
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DetailsOfAccntsHvngSigningAuth |  | a |  |  |  |  | schedulefa-detailsofaccntshvngsigningauth | Details Of Accnts Hvng Signing Auth
     IncAccuredInAcc |  | i | amt |  |  |  |  | Income Accured In Account
     IncOfferedAmt |  | i | amt |  |  |  |  | Income Offered Amount
@@ -54,7 +54,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     InstitutionAccountNumber |  | s |  | @TEXT |  |  |  | Institution Account Number
     NameMentionedInAccnt |  | s |  | @TEXT |  |  |  | Name Mentioned In Account
     NameOfInstitution |  | s |  | @TEXT |  |  |  | Name Of Institution
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DetailsOfOthSourcesIncOutsideIndia |  | a |  |  |  |  | schedulefa-detailsofothsourcesincoutsideindia | Details Of Other Sources Income Outside India
     IncDerived |  | i | amt |  |  |  |  | Income Derived
     IncOfferedAmt |  | i | amt |  |  |  |  | Income Offered Amount
@@ -66,7 +66,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncOfferedSchNo |  | s |  | @TEXT |  |  |  | Income Offered Sch No.
     NameOfPerson |  | s |  | @TEXT |  |  |  | Name Of Person
     NatureOfInc |  | s |  | @TEXT |  |  |  | Nature Of Income
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DetailsOfTrustOutIndiaTrustee |  | a |  |  |  |  | schedulefa-detailsoftrustoutindiatrustee | Details Of Trust Out India Trustee
     IncDrvFromTrust |  | i | amt |  |  |  |  | Income Drv From Trust
     IncOfferedAmt |  | i | amt |  |  |  |  | Income Offered Amount
@@ -84,7 +84,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     NameOfOtherTrustees |  | s |  | @TEXT |  |  |  | Name Of Other Trustees
     NameOfSettlor |  | s |  | @TEXT |  |  |  | Name Of Settlor
     NameOfTrust |  | s |  | @TEXT |  |  |  | Name Of Trust
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DetailsOthAssets |  | a |  |  |  |  | schedulefa-detailsothassets | Details Other Assets
     IncDrvAsset |  | i | amt |  |  |  |  | Income Drv Asset
     IncTaxAmt |  | i | amt |  |  |  |  | Income Tax Amount
@@ -97,7 +97,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     NatureOfAsset |  | s |  | @TEXT |  |  |  | Nature Of Asset
     NatureOfInc |  | s |  | @TEXT |  |  |  | Nature Of Income
     Ownership |  | s |  |  | @NATURE_OF_INT |  |  | Ownership
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DtlsForeignCashValueInsurance |  | a |  |  |  |  | schedulefa-dtlsforeigncashvalueinsurance | Details Foreign Cash Value Insurance
     CashValOrSurrenderVal |  | i | amt |  |  |  |  | Cash Value Or Surrender Value
     TotGrossAmtPaidCredited |  | i | amt |  |  |  |  | Total Gross Amount Paid Credited
@@ -106,7 +106,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     CountryName |  | s |  | @TEXT |  |  |  | Country Name
     FinancialInstAddress |  | s |  | @TEXT |  |  |  | Financial Inst Address
     FinancialInstName |  | s |  | @TEXT |  |  |  | Financial Inst Name
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DtlsForeignCustodialAcc |  | a |  |  |  |  | schedulefa-dtlsforeigncustodialacc | Details Foreign Custodial Account
     ClosingBalance |  | i | amt |  |  |  |  | Closing Balance
     GrossAmtPaidCredited |  | i | amt |  |  |  |  | Gross Amount Paid Credited
@@ -119,7 +119,7 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     FinancialInstName |  | s |  | @TEXT |  |  |  | Financial Inst Name
     NatureOfAmount |  | s |  |  | @NATURE_OF_AMOUNT |  |  | Nature Of Amount
     Status |  | s |  |  | @OWNER_STATUS |  |  | Status
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
   DtlsForeignEquityDebtInterest |  | a |  |  |  |  | schedulefa-dtlsforeignequitydebtinterest | Details Foreign Equity Debt Interest
     ClosingBalance |  | i | amt |  |  |  |  | Closing Balance
     InitialValOfInvstmnt |  | i | amt |  |  |  |  | Initial Value Of Invstmnt
@@ -132,5 +132,5 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     InterestAcquiringDate |  | s |  | @DATE |  |  |  | Interest Acquiring Date
     NameOfEntity |  | s |  | @TEXT |  |  |  | Name Of Entity
     NatureOfEntity |  | s |  | @TEXT |  |  |  | Nature Of Entity
-    ZipCode |  | s |  |  |  |  |  | Zip Code
+    ZipCode |  | s |  |  |  |  |  | ZIP Code
 `;

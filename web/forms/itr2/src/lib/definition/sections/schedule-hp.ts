@@ -6,24 +6,24 @@ ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
   PropertyDetails |  | a |  |  |  |  | schedulehp-propertydetails | 1. House Property
     AsseseeShareProperty |  | n | 0.. |  |  |  |  | Assesee Share Property
     HPSNo |  | i | 0..999 |  |  |  |  | HPS No.
-    IfLetOut | =ifLetOut | s |  |  | @IF_LET_OUT |  |  | If Let Out
+    IfLetOut | =ifLetOut | s |  |  | @IF_LET_OUT |  |  | Type of House Property
     PropCoOwnedFlg |  | s |  |  | @YES_NO_WORDS |  |  | Property Co Owned Flag
     PropertyOwner |  | s |  |  | @PROPERTY_OWNER |  |  | Property Owner
     PropertyOwnerOther |  | s |  | @TEXT |  |  |  | Property Owner Other
-    AddressDetailWithZipCode |  | o |  |  |  |  |  | Address Detail With Zip Code
-      PinCode |  | i |  | @PIN |  |  |  | Pin Code
-      AddrDetail |  | s |  | @TEXT |  |  |  | Address Detail
-      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | City Or Town Or District
-      CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country Code
-      StateCode |  | s |  |  | @STATE |  |  | State Code
-      ZipCode |  | s |  |  |  |  |  | Zip Code
+    AddressDetailWithZipCode |  | o |  |  |  |  |  | Address of property
+      PinCode |  | i |  | @PIN |  |  |  | PIN Code
+      AddrDetail |  | s |  | @TEXT |  |  |  | Address
+      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
+      CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
+      StateCode |  | s |  |  | @STATE |  |  | State
+      ZipCode |  | s |  |  |  |  |  | ZIP Code
     CoOwners |  | a |  |  |  |  |  | Co Owners
       CoOwnersSNo |  | i | 0..999 |  |  | 3 |  | Co Owners S No.
       PercentShareProperty |  | n | 0.. |  |  |  |  | Percent Share Property
       Aadhaar_CoOwner |  | s |  | @AADHAAR |  |  |  | Aadhaar Co Owner
       NameCoOwner |  | s |  | @TEXT |  |  |  | Name Co Owner
       PAN_CoOwner |  | s |  | @TEXT |  |  |  | PAN Co Owner
-    Rentdetails |  | o |  |  |  |  |  | Rentdetails
+    Rentdetails |  | o |  |  |  |  |  | Rent details
       AnnualLetableValue |  | i | amt |  |  |  |  | Annual Letable Value
       AnnualOfPropOwned |  | i | amt |  |  |  |  | Annual Of Property Owned
       ArrearsUnrealizedRentRcvd |  | i | samt |  |  |  |  | Arrears Unrealized Rent Received
@@ -39,12 +39,12 @@ ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
         TotalInterestUs24B |  | i | amt |  |  |  |  | Total Interest u/s 24B
         Section24BDtls |  | a |  |  |  |  |  | Section 24B Details
           InterestUs24B |  | i | amt |  |  |  |  | Interest u/s 24B
-          LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan Outstanding Amount
-          TotalLoanAmt |  | i | amt |  |  |  |  | Total Loan Amount
-          BankOrInstnName |  | s |  | @TEXT |  |  |  | Bank Or Institution Name
-          DateofLoan |  | s |  | @DATE |  |  |  | Dateof Loan
-          LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account No. Of Bank Or Institution Ref No.
-          LoanTknFrom |  | s |  |  | @SECTION24_BDTLS_LOAN_TKN_FROM |  |  | Loan Taken From
+          LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
+          TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
+          BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
+          DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
+          LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+          LoanTknFrom |  | s |  |  | @SECTION24_BDTLS_LOAN_TKN_FROM |  |  | Loan taken from
     TenantDetails |  | a |  |  |  |  |  | Tenant Details
       TenantSNo |  | i | 0..999 |  |  | 3 |  | Tenant S No.
       AadhaarofTenant |  | s |  | @AADHAAR |  |  |  | Aadhaarof Tenant

@@ -154,8 +154,8 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
       SourceDescription |  | s |  |  | @SOURCE_DESCRIPTION |  |  | Source Description
     OthersInc |  | o |  |  |  |  |  | Others Income
       OthersIncDtls |  | a |  |  |  |  |  | Others Income Details
-        OthAmount |  | i | amt |  |  |  |  | Other Amount
-        OthNatOfInc |  | s |  | @TEXT |  |  |  | Other Nature Of Income
+        OthAmount |  | i | amt |  |  |  |  | Amount
+        OthNatOfInc |  | s |  | @TEXT |  |  |  | Description
     PTIOthersGrossDtls |  | a |  |  |  |  |  | PTI Others Gross Details
       SourceAmount |  | i | amt |  |  |  |  | Source Amount
       SourceDescription |  | s |  |  | @PTIOTHERS_GROSS_DTLS_SOURCE_DESCRIPTION |  |  | Source Description

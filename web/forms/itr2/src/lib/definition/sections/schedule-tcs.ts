@@ -3,9 +3,9 @@ export const TABLE_ScheduleTCS = `
 ScheduleTCS |  | o |  |  |  |  |  | Schedule TCS - Details of tax collected at source
   TotalSchTCS |  | i | amt |  |  |  |  | Total Sch TCS
   TCS |  | a | 1..0 |  |  |  |  | TCS
-    AmtCarriedFwd |  | i | amt |  |  |  |  | Amount Carried Forward
-    BroughtFwdTDSAmt |  | i | amt |  |  |  |  | Brought Forward TDS Amount
-    DeductedYr |  | i |  |  | @DEDUCTED_YR |  |  | Deducted Year
+    AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
+    BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
+    DeductedYr |  | i |  |  | @DEDUCTED_YR |  |  | Financial year in which TDS is deducted
     EmployerOrDeductorOrCollectTAN |  | s |  | @TAN |  |  |  | Employer Or Deductor Or Collect TAN
     PANOfSpouseOrOthrPrsn |  | s |  | @PAN |  |  |  | PAN Of Spouse Or Other Person
     TCSCreditOwner |  | s |  |  | @TCSCREDIT_OWNER |  |  | TCS Credit Owner

@@ -3,16 +3,16 @@ export const TABLE_ScheduleTDS3 = `
 ScheduleTDS3 |  | o |  |  |  |  |  | Schedule TDS3 - Details of tax deducted at source on sale or rent of property
   TotalTDS3OnOthThanSal |  | i | amt |  |  |  |  | Total TDS 3 On Other Than Salary
   TDS3onOthThanSalDtls |  | a | 1..0 |  |  |  |  | TDS 3on Other Than Salary Details
-    AmtCarriedFwd |  | i | amt |  |  |  |  | Amount Carried Forward
-    BroughtFwdTDSAmt |  | i | amt |  |  |  |  | Brought Forward TDS Amount
-    DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Deducted Year
-    GrossAmount |  | i | amt |  |  |  |  | Gross Amount
+    AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
+    BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
+    DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Financial year in which TDS is deducted
+    GrossAmount |  | i | amt |  |  |  |  | Gross amount
     AadhaarOfBuyerTenant |  | s |  | @AADHAAR |  |  |  | Aadhaar Of Buyer Tenant
-    AadhaarOfOtherPerson |  | s |  | @AADHAAR |  |  |  | Aadhaar Of Other Person
-    HeadOfIncome |  | s |  |  | @TDS3ON_OTH_THAN_SAL_DTLS_HEAD_OF_INCOME |  |  | Head Of Income
+    AadhaarOfOtherPerson |  | s |  | @AADHAAR |  |  |  | Aadhaar of other person
+    HeadOfIncome |  | s |  |  | @TDS3ON_OTH_THAN_SAL_DTLS_HEAD_OF_INCOME |  |  | Head of Income
     PANOfBuyerTenant |  | s |  | @PANTAN |  |  |  | PAN Of Buyer Tenant
-    PANofOtherPerson |  | s |  | @PAN |  |  |  | PAN of Other Person
-    TDSCreditName |  | s |  |  | @TDSCREDIT_NAME |  |  | TDS Credit Name
+    PANofOtherPerson |  | s |  | @PAN |  |  |  | PAN of other person
+    TDSCreditName |  | s |  |  | @TDSCREDIT_NAME |  |  | TDS credit relating to self / other person
     TDSSection |  | s |  |  | @TDS_SECTION |  |  | Section under which TDS is deducted
     TaxDeductCreditDtls |  | o |  |  |  |  |  | Tax Deduct Credit Details
       TaxClaimedIncome |  | i | amt |  |  |  |  | Tax Claimed Income

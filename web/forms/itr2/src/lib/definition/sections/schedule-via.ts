@@ -2,52 +2,52 @@
 export const TABLE_ScheduleVIA = `
 ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A
   DeductUndChapVIA |  | o |  |  |  |  |  | Deduct Und Chap VIA
-    AnyOthSec80CCH |  | i | amt |  |  |  |  | Any Other Section 80CCH
-    Section80C |  | i | amt |  |  |  |  | Section 80C
-    Section80CCC |  | i | amt |  |  |  |  | Section 80CCC
-    Section80CCD1B |  | i | amt |  |  |  |  | Section 80CCD 1B
-    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Section 80CCD Employee Or SE
-    Section80CCDEmployer |  | i | amt |  |  |  |  | Section 80CCD Employer
-    Section80D |  | i | amt |  |  |  |  | Section 80D
-    Section80DD |  | i | amt |  |  |  |  | Section 80DD
-    Section80DDB |  | i | amt |  |  |  |  | Section 80DDB
-    Section80E |  | i | amt |  |  |  |  | Section 80E
-    Section80EE |  | i | amt |  |  |  |  | Section 80EE
-    Section80EEA |  | i | amt |  |  |  |  | Section 80EEA
-    Section80EEB |  | i | amt |  |  |  |  | Section 80EEB
-    Section80G |  | i | amt |  |  |  |  | Section 80G
-    Section80GG |  | i | amt |  |  |  |  | Section 80GG
-    Section80GGA |  | i | amt |  |  |  |  | Section 80GGA
-    Section80GGC |  | i | amt |  |  |  |  | Section 80GGC
-    Section80QQB |  | i | amt |  |  |  |  | Section 80QQB
-    Section80RRB |  | i | amt |  |  |  |  | Section 80RRB
-    Section80TTA |  | i | amt |  |  |  |  | Section 80TTA
-    Section80TTB |  | i | amt |  |  |  |  | Section 80TTB
-    Section80U |  | i | amt |  |  |  |  | Section 80U
+    AnyOthSec80CCH |  | i | amt |  |  |  |  | 80CCH - Contribution to the Agnipath Scheme
+    Section80C |  | i | amt |  |  |  |  | 80C - Life insurance premia, PF, PPF etc.
+    Section80CCC |  | i | amt |  |  |  |  | 80CCC - Contribution to pension funds
+    Section80CCD1B |  | i | amt |  |  |  |  | 80CCD(1B) - Contribution to the National Pension Scheme
+    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | 80CCD(1) - Contribution to pension scheme of Central Government
+    Section80CCDEmployer |  | i | amt |  |  |  |  | 80CCD(2) - Contribution by the employer to the pension scheme
+    Section80D |  | i | amt |  |  |  |  | 80D - Health insurance premium
+    Section80DD |  | i | amt |  |  |  |  | 80DD - Maintenance of a dependent with disability
+    Section80DDB |  | i | amt |  |  |  |  | 80DDB - Medical treatment of specified diseases
+    Section80E |  | i | amt |  |  |  |  | 80E - Interest on loan for higher education
+    Section80EE |  | i | amt |  |  |  |  | 80EE - Interest on loan for a residential house
+    Section80EEA |  | i | amt |  |  |  |  | 80EEA - Interest on loan for certain house property
+    Section80EEB |  | i | amt |  |  |  |  | 80EEB - Interest on loan for an electric vehicle
+    Section80G |  | i | amt |  |  |  |  | 80G - Donations to certain funds and charitable institutions
+    Section80GG |  | i | amt |  |  |  |  | 80GG - Rent paid
+    Section80GGA |  | i | amt |  |  |  |  | 80GGA - Donations for scientific research or rural development
+    Section80GGC |  | i | amt |  |  |  |  | 80GGC - Contribution to political parties
+    Section80QQB |  | i | amt |  |  |  |  | 80QQB - Royalty income of authors
+    Section80RRB |  | i | amt |  |  |  |  | 80RRB - Royalty on patents
+    Section80TTA |  | i | amt |  |  |  |  | 80TTA - Interest on savings account
+    Section80TTB |  | i | amt |  |  |  |  | 80TTB - Interest on deposits (senior citizens)
+    Section80U |  | i | amt |  |  |  |  | 80U - Person with disability
     TotalChapVIADeductions |  | i | amt |  |  |  |  | Total Chap VIA Deductions
   UsrDeductUndChapVIA |  | o |  |  |  |  |  | Usr Deduct Und Chap VIA
-    AnyOthSec80CCH |  | i | amt |  |  |  |  | Any Other Section 80CCH
-    Section80C |  | i | amt |  |  |  |  | Section 80C
-    Section80CCC |  | i | amt |  |  |  |  | Section 80CCC
-    Section80CCD1B |  | i | amt |  |  |  |  | Section 80CCD 1B
-    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Section 80CCD Employee Or SE
-    Section80CCDEmployer |  | i | amt |  |  |  |  | Section 80CCD Employer
-    Section80D |  | i | amt |  |  |  |  | Section 80D
-    Section80DD |  | i | amt |  |  |  |  | Section 80DD
-    Section80DDB |  | i | amt |  |  |  |  | Section 80DDB
-    Section80E |  | i | amt |  |  |  |  | Section 80E
-    Section80EE |  | i | amt |  |  |  |  | Section 80EE
-    Section80EEA |  | i | amt |  |  |  |  | Section 80EEA
-    Section80EEB |  | i | amt |  |  |  |  | Section 80EEB
-    Section80G |  | i | amt |  |  |  |  | Section 80G
-    Section80GG |  | i | amt |  |  |  |  | Section 80GG
-    Section80GGA |  | i | amt |  |  |  |  | Section 80GGA
-    Section80GGC |  | i | amt |  |  |  |  | Section 80GGC
-    Section80QQB |  | i | amt |  |  |  |  | Section 80QQB
-    Section80RRB |  | i | amt |  |  |  |  | Section 80RRB
-    Section80TTA |  | i | amt |  |  |  |  | Section 80TTA
-    Section80TTB |  | i | amt |  |  |  |  | Section 80TTB
-    Section80U |  | i | amt |  |  |  |  | Section 80U
+    AnyOthSec80CCH |  | i | amt |  |  |  |  | 80CCH - Contribution to the Agnipath Scheme
+    Section80C |  | i | amt |  |  |  |  | 80C - Life insurance premia, PF, PPF etc.
+    Section80CCC |  | i | amt |  |  |  |  | 80CCC - Contribution to pension funds
+    Section80CCD1B |  | i | amt |  |  |  |  | 80CCD(1B) - Contribution to the National Pension Scheme
+    Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | 80CCD(1) - Contribution to pension scheme of Central Government
+    Section80CCDEmployer |  | i | amt |  |  |  |  | 80CCD(2) - Contribution by the employer to the pension scheme
+    Section80D |  | i | amt |  |  |  |  | 80D - Health insurance premium
+    Section80DD |  | i | amt |  |  |  |  | 80DD - Maintenance of a dependent with disability
+    Section80DDB |  | i | amt |  |  |  |  | 80DDB - Medical treatment of specified diseases
+    Section80E |  | i | amt |  |  |  |  | 80E - Interest on loan for higher education
+    Section80EE |  | i | amt |  |  |  |  | 80EE - Interest on loan for a residential house
+    Section80EEA |  | i | amt |  |  |  |  | 80EEA - Interest on loan for certain house property
+    Section80EEB |  | i | amt |  |  |  |  | 80EEB - Interest on loan for an electric vehicle
+    Section80G |  | i | amt |  |  |  |  | 80G - Donations to certain funds and charitable institutions
+    Section80GG |  | i | amt |  |  |  |  | 80GG - Rent paid
+    Section80GGA |  | i | amt |  |  |  |  | 80GGA - Donations for scientific research or rural development
+    Section80GGC |  | i | amt |  |  |  |  | 80GGC - Contribution to political parties
+    Section80QQB |  | i | amt |  |  |  |  | 80QQB - Royalty income of authors
+    Section80RRB |  | i | amt |  |  |  |  | 80RRB - Royalty on patents
+    Section80TTA |  | i | amt |  |  |  |  | 80TTA - Interest on savings account
+    Section80TTB |  | i | amt |  |  |  |  | 80TTB - Interest on deposits (senior citizens)
+    Section80U |  | i | amt |  |  |  |  | 80U - Person with disability
     TotalChapVIADeductions |  | i | amt |  |  |  |  | Total Chap VIA Deductions
     Form10BAAckNum |  | s |  | @ACK15 |  |  |  | Form 10BA Ack Number
     Form10CCDAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCD Ack Number

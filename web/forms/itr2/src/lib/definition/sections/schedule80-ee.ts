@@ -4,10 +4,10 @@ Schedule80EE |  | o |  |  |  |  | schedule80ee | Schedule 80EE
   TotalInterest80EE |  | i | amt |  |  |  |  | Total Interest 80EE
   Schedule80EEDtls |  | a |  |  |  |  | schedule80ee-schedule80eedtls | Schedule 80EE Details
     Interest80EE |  | i | amt |  |  |  |  | Interest 80EE
-    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan Outstanding Amount
-    TotalLoanAmt |  | i | amt |  |  |  |  | Total Loan Amount
-    BankOrInstnName |  | s |  | @TEXT |  |  |  | Bank Or Institution Name
-    DateofLoan |  | s |  | @DATE |  |  |  | Dateof Loan
-    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account No. Of Bank Or Institution Ref No.
-    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan Taken From
+    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
+    TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
+    BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
+    DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
+    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
 `;

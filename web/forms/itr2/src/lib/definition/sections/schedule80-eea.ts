@@ -5,10 +5,10 @@ Schedule80EEA |  | o |  |  |  |  | schedule80eea | Schedule 80EEA
   TotalInterest80EEA |  | i | amt |  |  |  |  | Total Interest 80EEA
   Schedule80EEADtls |  | a |  |  |  |  | schedule80eea-schedule80eeadtls | Schedule 80EEA Details
     Interest80EEA |  | i | amt |  |  |  |  | Interest 80EEA
-    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan Outstanding Amount
-    TotalLoanAmt |  | i | amt |  |  |  |  | Total Loan Amount
-    BankOrInstnName |  | s |  | @TEXT |  |  |  | Bank Or Institution Name
-    DateofLoan |  | s |  | @DATE |  |  |  | Dateof Loan
-    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account No. Of Bank Or Institution Ref No.
-    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan Taken From
+    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
+    TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
+    BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
+    DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
+    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
 `;

@@ -4,11 +4,11 @@ Schedule80EEB |  | o |  |  |  |  | schedule80eeb | Schedule 80EEB
   TotalInterest80EEB |  | i | amt |  |  |  |  | Total Interest 80EEB
   Schedule80EEBDtls |  | a |  |  |  |  | schedule80eeb-schedule80eebdtls | Schedule 80EEB Details
     Interest80EEB |  | i | amt |  |  |  |  | Interest 80EEB
-    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan Outstanding Amount
-    TotalLoanAmt |  | i | amt |  |  |  |  | Total Loan Amount
-    BankOrInstnName |  | s |  | @TEXT |  |  |  | Bank Or Institution Name
-    DateofLoan |  | s |  | @DATE |  |  |  | Dateof Loan
-    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account No. Of Bank Or Institution Ref No.
-    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan Taken From
+    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
+    TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
+    BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
+    DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
+    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
     VehicleRegNo |  | s |  | @TEXT |  |  |  | Vehicle Reg No.
 `;

@@ -5,7 +5,7 @@ Verification |  | o |  |  |  |  |  | Verification
   Date |  | s |  | @DATE |  |  |  | Date
   Place |  | s |  | @TEXT |  |  |  | Place
   Declaration |  | o |  |  |  |  |  | Declaration
-    AssesseeVerName |  | s |  | @TEXT |  |  |  | Assessee Ver Name
-    AssesseeVerPAN |  | s |  | @PAN |  |  |  | Assessee Ver PAN
-    FatherName |  | s |  | @TEXT |  |  |  | Father Name
+    AssesseeVerName |  | s |  | @TEXT |  |  |  | Name of the person verifying
+    AssesseeVerPAN |  | s |  | @PAN |  |  |  | PAN of the person verifying
+    FatherName |  | s |  | @TEXT |  |  |  | Father's Name
 `;
