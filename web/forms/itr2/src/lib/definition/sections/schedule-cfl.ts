@@ -3,80 +3,80 @@ export const TABLE_ScheduleCFL = `
 ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
   AdjTotBFLossInBFLA |  | o |  |  |  |  |  | Adj Total BF Loss In BFLA
     LossSummaryDetail |  | o |  |  |  |  |  | Loss Summary Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
   CurrentAYloss |  | o |  |  |  |  |  | Current A Yloss
     LossSummaryDetail |  | o |  |  |  |  |  | Loss Summary Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
   LossCFFromPrev2ndYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 2nd Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrev3rdYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 3rd Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrev4thYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 4th Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrev5thYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 5th Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrev6thYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 6th Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrev7thYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 7th Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrev8thYearFromAY |  | o |  |  |  |  |  | Loss CF From Previous 8th Year From AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   LossCFFromPrevYrToAY |  | o |  |  |  |  |  | Loss CF From Previous Year To AY
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Carry Forward Loss Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date Of Filing
+    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
+      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing
   TotalLossCFSummary |  | o |  |  |  |  |  | Total Loss CF Summary
     LossSummaryDetail |  | o |  |  |  |  |  | Loss Summary Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
   TotalOfBFLossesEarlierYrs |  | o |  |  |  |  |  | Total Of BF Losses Earlier Years
     LossSummaryDetail |  | o |  |  |  |  |  | Loss Summary Detail
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Other Src Loss Race Horse CF
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | Total HPPTI Loss CF
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Total LTCGPTI Loss CF
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Total STCGPTI Loss CF
+      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning race horses carried forward
+      TotalHPPTILossCF |  | i | amt |  |  |  |  | Loss from house property carried forward
+      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss carried forward
+      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss carried forward
   ScheduleCFL.ScheduleCFL_TE772 | TEXT | s |  |  |  |  |  | Losses brought forward from earlier years
   ScheduleCFL.ScheduleCFL_TE843 | TEXT | s |  |  |  |  |  | Total loss carried forward to future years
 `;

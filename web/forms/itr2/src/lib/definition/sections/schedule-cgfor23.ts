@@ -7,130 +7,130 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
   EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
   AccruOrRecOfCG |  | o |  |  |  |  |  | Accru Or Receipt Of CG
     LongTermUnder12_5Per |  | o |  |  |  |  |  | Long Term Under 12 5 Per
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     LongTermUnderDTAARate |  | o |  |  |  |  |  | Long Term Under DTAA Rate
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     ShortTermUnder20Per |  | o |  |  |  |  |  | Short Term Under 20 Per
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     ShortTermUnder30Per |  | o |  |  |  | 4 |  | Short Term Under 30 Per
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     ShortTermUnderAppRate |  | o |  |  |  | 4 |  | Short Term Under App Rate
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     ShortTermUnderDTAARate |  | o |  |  |  | 4 |  | Short Term Under DTAA Rate
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     VDATrnsfGainsUnder30Per |  | o |  |  |  |  |  | VDA Transfer Gains Under 30 Per
-      DateRange |  | o |  |  |  |  |  | Date Range
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-        Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   CurrYrLosses |  | o |  |  |  |  |  | Current Year Losses
     InLossSetOff |  | o |  |  |  |  |  | In Loss Set Off
       LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
       LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     InLtcg12_5Per |  | o |  |  |  |  |  | In Ltcg 12 5 Per
-      CurrYearIncome |  | i | amt |  |  |  |  | Current Year Income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current Year Capital Gain
+      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
       LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     InLtcgDTAARate |  | o |  |  |  |  |  | In Ltcg DTAA Rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Current Year Income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current Year Capital Gain
+      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
       LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     InStcg20Per |  | o |  |  |  |  |  | In Stcg 20 Per
-      CurrYearIncome |  | i | amt |  |  |  |  | Current Year Income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current Year Capital Gain
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     InStcg30Per |  | o |  |  |  |  |  | In Stcg 30 Per
-      CurrYearIncome |  | i | amt |  |  |  |  | Current Year Income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current Year Capital Gain
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     InStcgAppRate |  | o |  |  |  |  |  | In Stcg App Rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Current Year Income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current Year Capital Gain
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     InStcgDTAARate |  | o |  |  |  |  |  | In Stcg DTAA Rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Current Year Income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current Year Capital Gain
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
     LossRemainSetOff |  | o |  |  |  |  |  | Loss Remain Set Off
       LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
       LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
     TotLossSetOff |  | o |  |  |  |  |  | Total Loss Set Off
       LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
       LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Stcl Setoff 20 Per
-      StclSetoff30Per |  | i | amt |  |  |  |  | Stcl Setoff 30 Per
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Stcl Setoff App Rate
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Stcl Setoff DTAA Rate
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
   DeducClaimInfo |  | o |  |  |  |  |  | Deduc Claim Info
     TotDeductClaim |  | i | amt |  |  |  |  | Total Deduct Claim
     DeducClaimDtlsUs115F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus115f | Deduc Claim Details u/s 115F
       AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
       AmtInvested |  | i | amt |  |  |  |  | Amount Invested
       DateofInvestment |  | s |  | @DATE |  |  |  | Dateof Investment
-      DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
+      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
     DeducClaimDtlsUs54 |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54 | Deduc Claim Details u/s 54
       AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
       AmtDeposited |  | i | amt |  |  |  |  | Amount Deposited
       CostofNewResHouse |  | i | amt |  |  |  |  | Costof New Res House
       AccountNo |  | s |  | @TEXT |  |  |  | Account No.
       DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-      DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
+      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
       DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
       IFSC |  | s |  | @IFSC |  |  |  | IFSC
     DeducClaimDtlsUs54B |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54b | Deduc Claim Details u/s 54B
@@ -139,21 +139,21 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       CostofNewAgriLand |  | i | amt |  |  |  |  | Costof New Agri Land
       AccountNo |  | s |  | @TEXT |  |  |  | Account No.
       DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-      DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
+      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
       DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
       IFSC |  | s |  | @IFSC |  |  |  | IFSC
     DeducClaimDtlsUs54EC |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54ec | Deduc Claim Details u/s 54EC
       AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
       AmtInvested |  | i | amt |  |  |  |  | Amount Invested
       DateofInvestment |  | s |  | @DATE |  |  |  | Dateof Investment
-      DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
+      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
     DeducClaimDtlsUs54F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54f | Deduc Claim Details u/s 54F
       AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
       AmtDeposited |  | i | amt |  |  |  |  | Amount Deposited
       CostofNewResHouse |  | i | amt |  |  |  |  | Costof New Res House
       AccountNo |  | s |  | @TEXT |  |  |  | Account No.
       DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-      DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
+      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
       DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
       IFSC |  | s |  | @IFSC |  |  |  | IFSC
   LongTermCapGain23 |  | o |  |  |  |  |  | Long Term Capital Gain 23
@@ -175,36 +175,36 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         DTAAamt |  | i | amt |  |  |  |  | DTA Aamt
         RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate As Per IT Act
         RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate As Per Treaty
-        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  | Country Code Excluding India
-        CountryName |  | s |  | @TEXT |  |  |  | Country Name
+        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  | Country code
+        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
         DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
         ItemNoincl |  | s |  |  | @ITEM_NOINCL |  |  | Item Noincl
         SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
         TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     NRIOnSec112and115 |  | o |  |  |  |  |  | NRI On Section 112and 115
       NRIOnSec112and115Dtls |  | a | 1..3 |  |  |  | longtermcapgain23-nrionsec112and115-nrionsec112and115dtls | NRI On Section 112and 115 Details
-        BalanceCG |  | i | amt |  |  |  |  | Balance CG
-        CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-        DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
+        BalanceCG |  | i | amt |  |  |  |  | Balance
+        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
         FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-        FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
         FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
         FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
         SectionCode |  | s |  |  | @SECTION_CODE |  |  | Section Code
-        DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-          AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-          ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-          TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+          TotalDedn |  | i | amt |  |  |  |  | Total deductions
     NRIProvisoSec48 |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nriprovisosec48 | NRI Proviso Section 48
-      BalanceCG |  | i | amt |  |  |  |  | Balance CG
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
+      BalanceCG |  | i | amt |  |  |  |  | Balance
+      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
       LTCGWithoutBenefit |  | i | samt |  |  |  |  | LTCG Without Benefit
     NRISaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofequityshareus112a | NRI Sale Of Equity Share u/s 112A
-      BalanceCG |  | i | amt |  |  |  |  | Balance CG
-      CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
+      BalanceCG |  | i | amt |  |  |  |  | Balance
+      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
     NRISaleofForeignAsset |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofforeignasset | NRI Saleof Foreign Asset
       BalonSpeciAsset |  | i | amt |  |  |  |  | Balon Speci Asset
       DednSpecAssetus115 |  | i | amt |  |  |  |  | Deduction Specified Assetus 115
@@ -212,67 +212,67 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
     Proviso112Applicable |  | a | 0..2 |  |  |  | schedulecgfor23-longtermcapgain23-proviso112applicable | Proviso 112 Applicable
       Proviso112SectionCode |  | s |  |  | @PROVISO112_SECTION_CODE |  |  | Proviso 112 Section Code
       Proviso112Applicabledtls |  | o |  |  |  |  |  | Proviso 112 Applicabledtls
-        BalanceCG |  | i | amt |  |  |  |  | Balance CG
-        CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-        DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
-        FullConsideration |  | i | amt |  |  |  |  | Full Consideration
-        DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-          AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-          ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-          TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+        BalanceCG |  | i | amt |  |  |  |  | Balance
+        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
+        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
+        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+          TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofequityshareus112a | Sale Of Equity Share u/s 112A
-      BalanceCG |  | i | amt |  |  |  |  | Balance CG
-      CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
+      BalanceCG |  | i | amt |  |  |  |  | Balance
+      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
     SaleofAssetNA |  | o |  |  |  |  |  | Saleof Asset NA
-      BalanceCG |  | i | amt |  |  |  |  | Balance CG
-      CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
+      BalanceCG |  | i | amt |  |  |  |  | Balance
+      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-      FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+      FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
       FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
       FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-      DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-        AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-        ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-        TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+      DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+        TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleofAssetNADtls |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofassetnadtls | Saleof Asset NA Details
       SaleofAssetNA |  | o |  |  |  |  |  | Saleof Asset NA
-        BalanceCG |  | i | amt |  |  |  |  | Balance CG
-        CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-        DeductionUs54F |  | i | amt |  |  |  |  | Deduction u/s 54F
+        BalanceCG |  | i | amt |  |  |  |  | Balance
+        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
         ExemptionOrDednUs54 |  | i | amt |  |  |  |  | Exemption Or Deduction u/s 54
         FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-        FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
         FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
         FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-        DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-          AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-          ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-          TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+          TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleofLandBuild |  | o |  |  |  |  |  | Saleof Land Build
       TotalExcessTax |  | i | amt |  |  |  |  | Total Excess Tax
       TotalLTCGImmblPrprty |  | i | amt |  |  |  |  | Total LTCG Immovable Property
       SaleofLandBuildDtls |  | a |  |  |  |  | longtermcapgain23-saleoflandbuild-saleoflandbuilddtls | Saleof Land Build Details
-        AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
+        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
         AquisitCostIndex |  | i | amt |  |  |  |  | Aquisit Cost Index
         Balance |  | i | samt |  |  |  |  | Balance
         BalanceForEiB |  | i | amt |  |  |  |  | Balance For Ei B
         ExcessAmtSec1121a |  | i | amt |  |  |  |  | Excess Amount Section 1121a
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-        FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         FullConsideration50C |  | i | amt |  |  |  |  | Full Consideration 50C
         LTCGonImmvblPrprty |  | i | samt |  |  |  |  | LTCG on Immvbl Property
         LTCGonImmvblPrprtyBE |  | i | samt |  |  |  |  | LTCG on Immvbl Property BE
         PropertyValuation |  | i | amt |  |  |  |  | Property Valuation
         TaxSec1121a |  | i | amt |  |  |  |  | Tax Section 1121a
         TaxSec1121aiiB |  | i | amt |  |  |  |  | Tax Section 1121aii B
-        TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+        TotalDedn |  | i | amt |  |  |  |  | Total deductions
         TotalDednForEiB |  | i | amt |  |  |  |  | Total Deduction For Ei B
         ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Chargeable US 455A
         DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Dateof Completion Certificate
@@ -283,7 +283,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
           TotalindexImprovecost |  | i | amt |  |  |  |  | Totalindex Improvecost
           CostOfImprovementsDtls |  | a |  |  |  |  |  | Cost Of Improvements Details
             CostOfImpIndex |  | i | amt |  |  |  |  | Cost Of Imp Index
-            ImproveCost |  | i | amt |  |  |  |  | Improve Cost
+            ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
             Slno | =slno | i | 0..999 |  |  | 3 |  | Slno
             ImproveDate |  | s |  | @DATE | @IMPROVE_DATE |  |  | Improve Date
         ExemptionOrDednUs54 |  | o |  |  |  |  |  | Exemption Or Deduction u/s 54
@@ -331,70 +331,70 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
     EquityMFonSTT |  | a | 0..2 |  |  |  | schedulecgfor23-shorttermcapgainfor23-equitymfonstt | Equity MF on STT
       MFSectionCode |  | s |  |  | @MFSECTION_CODE |  |  | MF Section Code
       EquityMFonSTTDtls |  | o |  |  |  |  |  | Equity MF on STT Details
-        BalanceCG |  | i | amt |  |  |  |  | Balance CG
-        CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
-        FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+        BalanceCG |  | i | amt |  |  |  |  | Balance
+        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
-        DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-          AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-          ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-          TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+          TotalDedn |  | i | amt |  |  |  |  | Total deductions
     NRICgDTAA |  | o |  |  |  |  |  | NRI Cg DTAA
       NRIDTAADtls |  | a | 1..0 |  |  |  |  | NRIDTAA Details
         ApplicableRate |  | n | 0.. |  |  |  |  | Applicable Rate
         DTAAamt |  | i | amt |  |  |  |  | DTA Aamt
         RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate As Per IT Act
         RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate As Per Treaty
-        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-        CountryName |  | s |  | @TEXT |  |  |  | Country Name
+        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
         DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
         ItemNoincl |  | s |  |  | @NRIDTAADTLS_ITEM_NOINCL |  |  | Item Noincl
         SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
         TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | NRI Secur 115AD
-      BalanceCG |  | i | amt |  |  |  |  | Balance CG
-      CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
+      BalanceCG |  | i | amt |  |  |  |  | Balance
+      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-      FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+      FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
       FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
       FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
       LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
-      DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-        AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-        ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-        TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+      DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+        TotalDedn |  | i | amt |  |  |  |  | Total deductions
     NRITransacSec48Dtl |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nritransacsec48dtl | NRI Transac Section 48 Details
       NRItaxSTTNotPaid |  | i | amt |  |  |  |  | NR Itax STT Not Paid
       NRItaxSTTPaid |  | i | amt |  |  |  |  | NR Itax STT Paid
     SaleOnOtherAssets |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-saleonotherassets | Sale On Other Assets
-      BalanceCG |  | i | amt |  |  |  |  | Balance CG
-      CapgainonAssets |  | i | amt |  |  |  |  | Capgainon Assets
+      BalanceCG |  | i | amt |  |  |  |  | Balance
+      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-      FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+      FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
       FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
       FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
       LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
-      DeductSec48 |  | o |  |  |  |  |  | Deduct Section 48
-        AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-        ImproveCost |  | i | amt |  |  |  |  | Improve Cost
-        TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+      DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
+        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
+        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
+        TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleofLandBuild |  | o |  |  |  |  |  | Saleof Land Build
       SaleofLandBuildDtls |  | a |  |  |  |  | shorttermcapgainfor23-saleoflandbuild-saleoflandbuilddtls | Saleof Land Build Details
-        AquisitCost |  | i | amt |  |  |  |  | Aquisit Cost
+        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
         Balance |  | i | samt |  |  |  |  | Balance
         DeductionUs54B |  | i | amt |  |  |  |  | Deduction u/s 54B
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure On Trans
-        FullConsideration |  | i | amt |  |  |  |  | Full Consideration
+        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
+        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         FullConsideration50C |  | i | amt |  |  |  |  | Full Consideration 50C
-        ImproveCost |  | i | amt |  |  |  |  | Improve Cost
+        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
         PropertyValuation |  | i | amt |  |  |  |  | Property Valuation
         STCGonImmvblPrprty |  | i | samt |  |  |  |  | STCG on Immvbl Property
-        TotalDedn |  | i | amt |  |  |  |  | Total Deduction
+        TotalDedn |  | i | amt |  |  |  |  | Total deductions
         ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Chargeable US 455A
         DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Dateof Completion Certificate
         DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase

@@ -4,72 +4,72 @@ ScheduleCYLA |  | o |  |  |  |  | schedulecyla | Schedule CYLA
   CYLAEditFlag |  | s |  | @TEXT |  |  |  | CYLA Edit Flag
   EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
   HP |  | o |  |  |  |  |  | HP
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   IncOSDTAA |  | o |  |  |  |  |  | Income OSDTAA
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   LTCG12_5Per |  | o |  |  |  |  |  | LTCG 12 5 Per
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   LTCGDTAARate |  | o |  |  |  |  |  | LTCGDTAA Rate
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   LossRemAftSetOff |  | o |  |  |  |  |  | Loss Rem Aft Set Off
     BalHPlossCurYrAftSetoff |  | i | amt |  |  |  |  | Balance H Ploss Cur Year Aft Setoff
     BalOthSrcLossNoRaceHorseAftSetoff |  | i | amt |  |  |  |  | Balance Other Src Loss No. Race Horse Aft Setoff
   OthSrcExclRaceHorse |  | o |  |  |  |  |  | Other Src Excluding Race Horse
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
   OthSrcRaceHorse |  | o |  |  |  |  |  | Other Src Race Horse
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   STCG20Per |  | o |  |  |  |  |  | STCG 20 Per
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   STCG30Per |  | o |  |  |  |  |  | STCG 30 Per
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   STCGAppRate |  | o |  |  |  |  |  | STCG App Rate
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   STCGDTAARate |  | o |  |  |  |  |  | STCGDTAA Rate
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   Salary |  | o |  |  |  |  |  | Salary as per section 17(1)
-    IncCYLA |  | o |  |  |  |  |  | Income CYLA
-      HPlossCurYrSetoff |  | i | amt |  |  |  |  | H Ploss Cur Year Setoff
-      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Income Of Cur Year After Set Off
-      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income Of Cur Year Under That Head
-      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other Src Loss No. Race Horse Setoff
+    IncCYLA |  | o |  |  |  |  |  | Current year loss adjustment
+      HPlossCurYrSetoff |  | i | amt |  |  |  |  | House property loss of the current year set off
+      IncOfCurYrAfterSetOff |  | i | amt |  |  |  |  | Current year income remaining after set off
+      IncOfCurYrUnderThatHead |  | i | samt |  |  |  |  | Income of current year
+      OthSrcLossNoRaceHorseSetoff |  | i | amt |  |  |  |  | Other sources loss (other than race horses) set off
   TotalCurYr |  | o |  |  |  |  |  | Total Cur Year
     TotHPlossCurYr |  | i | amt |  |  |  |  | Total H Ploss Cur Year
     TotOthSrcLossNoRaceHorse |  | i | amt |  |  |  |  | Total Other Src Loss No. Race Horse

@@ -21,8 +21,8 @@ ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI
     IncNotChrgblAsPerDTAADtls |  | a |  |  |  |  | scheduleei-incnotchrgblasperdtaa-incnotchrgblasperdtaadtls | Income Not Chargeable As Per DTAA Details
       AmountOfIncome |  | i | amt |  |  |  |  | Amount Of Income
       ArticleOfDTAA |  | s |  | @TEXT |  |  |  | Article Of DTAA
-      CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-      CountryName |  | s |  | @TEXT |  |  |  | Country Name
+      CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+      CountryName |  | s |  | @TEXT |  |  |  | Name of the country
       HeadOfIncome |  | s |  |  | @HEAD_OF_INCOME |  |  | Head of Income
       NatureOfIncome |  | s |  | @TEXT |  |  |  | Nature Of Income
       TRCFlag |  | s |  |  | @YES_NO |  |  | TRC Flag

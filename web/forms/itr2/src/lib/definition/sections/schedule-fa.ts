@@ -6,8 +6,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncTaxAmt |  | i | amt |  |  |  |  | Income Tax Amount
     TotalInvestment |  | i | amt |  |  |  |  | Total Investment
     AddressOfEntity |  | s |  | @TEXT |  |  |  | Address Of Entity
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     DateHeld |  | s |  | @TEXT |  |  |  | Date Held
     IncTaxSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Tax Sch
     IncTaxSchNo |  | s |  | @TEXT |  |  |  | Income Tax Sch No.
@@ -23,8 +23,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     AccOpenDate |  | s |  | @DATE |  |  |  | Account Open Date
     AddressOfBank |  | s |  | @TEXT |  |  |  | Address Of Bank
     Bankname |  | s |  | @TEXT |  |  |  | Bankname
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     ForeignAccountNumber |  | s |  | @TEXT |  |  |  | Foreign Account Number
     OwnerStatus |  | s |  |  | @OWNER_STATUS |  |  | Owner Status
     ZipCode |  | s |  |  |  |  |  | ZIP Code
@@ -33,8 +33,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncTaxAmt |  | i | amt |  |  |  |  | Income Tax Amount
     TotalInvestment |  | i | amt |  |  |  |  | Total Investment
     AddressOfProperty |  | s |  | @TEXT |  |  |  | Address Of Property
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     DateOfAcq |  | s |  | @DATE |  |  |  | Date Of Acquisition
     IncTaxSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Tax Sch
     IncTaxSchNo |  | s |  | @TEXT |  |  |  | Income Tax Sch No.
@@ -46,8 +46,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncOfferedAmt |  | i | amt |  |  |  |  | Income Offered Amount
     PeakBalanceOrInvestment |  | i | amt |  |  |  |  | Peak Balance Or Investment
     AddressOfInstitution |  | s |  | @TEXT |  |  |  | Address Of Institution
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     IncAccuredTaxFlag |  | s |  |  | @YES_NO |  |  | Income Accured Tax Flag
     IncOfferedSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Offered Sch
     IncOfferedSchNo |  | s |  | @TEXT |  |  |  | Income Offered Sch No.
@@ -59,8 +59,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncDerived |  | i | amt |  |  |  |  | Income Derived
     IncOfferedAmt |  | i | amt |  |  |  |  | Income Offered Amount
     AddressOfPerson |  | s |  | @TEXT |  |  |  | Address Of Person
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     IncDrvTaxFlag |  | s |  |  | @YES_NO |  |  | Income Drv Tax Flag
     IncOfferedSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Offered Sch
     IncOfferedSchNo |  | s |  | @TEXT |  |  |  | Income Offered Sch No.
@@ -74,8 +74,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     AddressOfOtherTrustees |  | s |  | @TEXT |  |  |  | Address Of Other Trustees
     AddressOfSettlor |  | s |  | @TEXT |  |  |  | Address Of Settlor
     AddressOfTrust |  | s |  | @TEXT |  |  |  | Address Of Trust
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     DateHeld |  | s |  | @TEXT |  |  |  | Date Held
     IncDrvTaxFlag |  | s |  |  | @YES_NO |  |  | Income Drv Tax Flag
     IncOfferedSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Offered Sch
@@ -89,8 +89,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     IncDrvAsset |  | i | amt |  |  |  |  | Income Drv Asset
     IncTaxAmt |  | i | amt |  |  |  |  | Income Tax Amount
     TotalInvestment |  | i | amt |  |  |  |  | Total Investment
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     DateOfAcq |  | s |  | @DATE |  |  |  | Date Of Acquisition
     IncTaxSch |  | s |  |  | @INC_TAX_SCH |  |  | Income Tax Sch
     IncTaxSchNo |  | s |  | @TEXT |  |  |  | Income Tax Sch No.
@@ -102,8 +102,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     CashValOrSurrenderVal |  | i | amt |  |  |  |  | Cash Value Or Surrender Value
     TotGrossAmtPaidCredited |  | i | amt |  |  |  |  | Total Gross Amount Paid Credited
     ContractDate |  | s |  | @DATE |  |  |  | Contract Date
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     FinancialInstAddress |  | s |  | @TEXT |  |  |  | Financial Inst Address
     FinancialInstName |  | s |  | @TEXT |  |  |  | Financial Inst Name
     ZipCode |  | s |  |  |  |  |  | ZIP Code
@@ -113,8 +113,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     PeakBalanceDuringPeriod |  | i | amt |  |  |  |  | Peak Balance During Period
     AccOpenDate |  | s |  | @DATE |  |  |  | Account Open Date
     AccountNumber |  | s |  | @TEXT |  |  |  | Account Number
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     FinancialInstAddress |  | s |  | @TEXT |  |  |  | Financial Inst Address
     FinancialInstName |  | s |  | @TEXT |  |  |  | Financial Inst Name
     NatureOfAmount |  | s |  |  | @NATURE_OF_AMOUNT |  |  | Nature Of Amount
@@ -127,8 +127,8 @@ ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
     TotGrossAmtPaidCredited |  | i | amt |  |  |  |  | Total Gross Amount Paid Credited
     TotGrossProceeds |  | i | amt |  |  |  |  | Total Gross Proceeds
     AddressOfEntity |  | s |  | @TEXT |  |  |  | Address Of Entity
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  |  |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
     InterestAcquiringDate |  | s |  | @DATE |  |  |  | Interest Acquiring Date
     NameOfEntity |  | s |  | @TEXT |  |  |  | Name Of Entity
     NatureOfEntity |  | s |  | @TEXT |  |  |  | Nature Of Entity

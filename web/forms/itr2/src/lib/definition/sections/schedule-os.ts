@@ -4,75 +4,75 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
   IncChargeable |  | i | amt |  |  |  |  | Income Chargeable
   TotOthSrcNoRaceHorse |  | i | amt |  |  |  |  | Total Other Src No. Race Horse
   DividendDTAA |  | o |  |  |  |  |  | Dividend DTAA
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115A1aA |  | o |  |  |  |  |  | Dividend Income u/s 115A 1a A
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115A1ai |  | o |  |  |  |  |  | Dividend Income u/s 115A 1ai
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115AC |  | o |  |  |  |  |  | Dividend Income u/s 115AC
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115ACA |  | o |  |  |  |  |  | Dividend Income u/s 115ACA
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115AD1i |  | o |  |  |  |  |  | Dividend Income u/s 115AD 1i
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115BBDA |  | o |  |  |  |  |  | Dividend Income u/s 115BBDA
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   DividendIncUs115BBDAaiii |  | o |  |  |  |  |  | Dividend Income u/s 115BBD Aaiii
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   IncFrmLottery |  | o |  |  |  |  |  | Income Frm Lottery
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   IncFrmOnGames |  | o |  |  |  |  |  | Income Frm On Games
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   IncFromOwnHorse |  | o |  |  |  |  |  | Income From Own Horse
     AmtNotDeductibleUs58 |  | i | amt |  |  |  |  | Amount Not Deductible u/s 58
     BalanceOwnRaceHorse |  | i | amt |  |  |  |  | Balance Own Race Horse
@@ -140,8 +140,8 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
           DTAAamt |  | i | amt |  |  |  |  | DTA Aamt
           RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate As Per IT Act
           RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate As Per Treaty
-          CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country Code Excluding India
-          CountryName |  | s |  | @TEXT |  |  |  | Country Name
+          CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
+          CountryName |  | s |  | @TEXT |  |  |  | Name of the country
           DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
           ItemNoincl |  | s |  |  | @NRIDTAADTLS_SCH_OS_ITEM_NOINCL |  |  | Item Noincl
           NatureOfIncome |  | s |  |  | @NATURE_OF_INCOME |  |  | Nature Of Income
@@ -165,14 +165,14 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
       TaxAccmltdBalRecPFDtls |  | a |  |  |  |  |  | Tax Accmltd Balance Receipt PF Details
         IncomeBenefit |  | i | amt |  |  |  |  | Income Benefit
         TaxBenefit |  | i | amt |  |  |  |  | Tax Benefit
-        AssessmentYear |  | s |  |  | @ASSESSMENT_YEAR |  |  | Assessment Year
+        AssessmentYear |  | s |  |  | @ASSESSMENT_YEAR |  |  | Assessment year
   NOT89A |  | o |  |  |  |  |  | NOT 89A
-    DateRange |  | o |  |  |  |  |  | Date Range
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | Up 16 Of 12 To 15 Of 3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | Up 16 Of 3 To 31 Of 3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | Up 16 Of 9 To 15 Of 12
-      Upto15Of6 |  | i | amt |  |  |  |  | Upto 15 Of 6
-      Upto15Of9 |  | i | amt |  |  |  |  | Upto 15 Of 9
+    DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+      Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
   ScheduleOS.ScheduleOS_Gr5 | GROUP | o |  |  |  |  | scheduleos-scheduleos_gr5 | Income other than from owning race horses
   ScheduleOS.ScheduleOS_Gr73 | GROUP | o |  |  |  |  | scheduleos-scheduleos_gr73 | Income chargeable at special rates
 `;

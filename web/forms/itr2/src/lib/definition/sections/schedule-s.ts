@@ -19,7 +19,7 @@ ScheduleS |  | o |  |  |  |  | schedules | Schedule Salary
     NameOfEmployer |  | s |  | @TEXT |  |  |  | Name of Employer
     NatureOfEmployment |  | s |  |  | @NATURE_OF_EMPLOYMENT |  |  | Nature of Employment
     TANofEmployer |  | s |  | @TAN |  |  |  | TAN of Employer
-    AddressDetail |  | o |  |  |  |  |  | Address Detail
+    AddressDetail |  | o |  |  |  |  |  | Address
       PinCode |  | i |  | @PIN |  |  |  | PIN Code
       AddrDetail |  | s |  | @TEXT |  |  |  | Address
       CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District

@@ -11,8 +11,8 @@ ScheduleTR1 |  | o |  |  |  |  | scheduletr1 | Schedule TR
   ScheduleTR |  | a |  |  |  |  |  | Schedule TR
     TaxPaidOutsideIndia |  | i | amt |  |  |  |  | Tax Paid Outside India
     TaxReliefOutsideIndia |  | i | amt |  |  |  |  | Tax Relief Outside India
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_NO_IN |  |  | Country Code Excluding India
-    CountryName |  | s |  | @TEXT |  | 3 |  | Country Name
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_NO_IN |  |  | Country code
+    CountryName |  | s |  | @TEXT |  | 3 |  | Name of the country
     ReliefClaimedUsSection |  | s |  |  | @RELIEF_CLAIMED_US_SECTION |  |  | Relief Claimed u/s Section
     TaxIdentificationNo |  | s |  | @TEXT |  |  |  | Tax Identification No.
 `;

@@ -6,7 +6,7 @@ ScheduleVDA |  | o |  |  |  |  | schedulevda | Schedule VDA
     AcquisitionCost |  | i | amt |  |  |  |  | Acquisition Cost
     ConsidReceived |  | i | amt |  |  |  |  | Consid Received
     IncomeFromVDA |  | i | samt |  |  |  |  | Income From VDA
-    DateofAcquisition |  | s |  | @DATE |  |  |  | Dateof Acquisition
-    DateofTransfer |  | s |  | @DATE |  |  |  | Dateof Transfer
+    DateofAcquisition |  | s |  | @DATE |  |  |  | Date of acquisition
+    DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
     HeadUndIncTaxed |  | s |  |  | @HEAD_UND_INC_TAXED |  |  | Head Und Income Taxed
 `;

@@ -20,7 +20,7 @@ Schedule80G |  | o |  |  |  |  | schedule80g | Schedule 80G
       DoneeWithPanName |  | s |  | @TEXT |  |  |  | Name of Donee
       IFSCCode |  | s |  | @IFSC |  |  |  | IFSC Code
       TransactionRefNum |  | s |  | @TEXT |  |  |  | Transaction reference number for UPI transfer
-      AddressDetail |  | o |  |  |  |  |  | Address Detail
+      AddressDetail |  | o |  |  |  |  |  | Address
         PinCode |  | i |  | @PIN |  |  |  | PIN Code
         AddrDetail |  | s |  | @TEXT |  |  |  | Address
         CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
@@ -40,7 +40,7 @@ Schedule80G |  | o |  |  |  |  | schedule80g | Schedule 80G
       DoneeWithPanName |  | s |  | @TEXT |  |  |  | Name of Donee
       IFSCCode |  | s |  | @IFSC |  |  |  | IFSC Code
       TransactionRefNum |  | s |  | @TEXT |  |  |  | Transaction reference number for UPI transfer
-      AddressDetail |  | o |  |  |  |  |  | Address Detail
+      AddressDetail |  | o |  |  |  |  |  | Address
         PinCode |  | i |  | @PIN |  |  |  | PIN Code
         AddrDetail |  | s |  | @TEXT |  |  |  | Address
         CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
@@ -60,7 +60,7 @@ Schedule80G |  | o |  |  |  |  | schedule80g | Schedule 80G
       DoneeWithPanName |  | s |  | @TEXT |  |  |  | Name of Donee
       IFSCCode |  | s |  | @IFSC |  |  |  | IFSC Code
       TransactionRefNum |  | s |  | @TEXT |  |  |  | Transaction reference number for UPI transfer
-      AddressDetail |  | o |  |  |  |  |  | Address Detail
+      AddressDetail |  | o |  |  |  |  |  | Address
         PinCode |  | i |  | @PIN |  |  |  | PIN Code
         AddrDetail |  | s |  | @TEXT |  |  |  | Address
         CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
@@ -80,7 +80,7 @@ Schedule80G |  | o |  |  |  |  | schedule80g | Schedule 80G
       DoneeWithPanName |  | s |  | @TEXT |  |  |  | Name of Donee
       IFSCCode |  | s |  | @IFSC |  |  |  | IFSC Code
       TransactionRefNum |  | s |  | @TEXT |  |  |  | Transaction reference number for UPI transfer
-      AddressDetail |  | o |  |  |  |  |  | Address Detail
+      AddressDetail |  | o |  |  |  |  |  | Address
         PinCode |  | i |  | @PIN |  |  |  | PIN Code
         AddrDetail |  | s |  | @TEXT |  |  |  | Address
         CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District

@@ -13,7 +13,7 @@ Schedule80GGA |  | o |  |  |  |  | schedule80gga | Schedule 80GGA
     DoneePAN |  | s |  | @PAN |  |  |  | PAN of Donee
     NameOfDonee |  | s |  | @TEXT |  |  |  | Name Of Donee
     RelevantClauseUndrDedClaimed |  | s |  |  | @RELEVANT_CLAUSE_UNDR_DED_CLAIMED |  |  | Relevant Clause Undr Deduction Claimed
-    AddressDetail |  | o |  |  |  |  |  | Address Detail
+    AddressDetail |  | o |  |  |  |  |  | Address
       PinCode |  | i |  | @PIN |  |  |  | PIN Code
       AddrDetail |  | s |  | @TEXT |  |  |  | Address
       CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
