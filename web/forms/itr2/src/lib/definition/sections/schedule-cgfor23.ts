@@ -8,53 +8,53 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
   AccruOrRecOfCG |  | o |  |  |  |  |  | Accru Or Receipt Of CG
     LongTermUnder12_5Per |  | o |  |  |  |  |  | Long Term Under 12 5 Per
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
         Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
     LongTermUnderDTAARate |  | o |  |  |  |  |  | Long Term Under DTAA Rate
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
         Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
     ShortTermUnder20Per |  | o |  |  |  |  |  | Short Term Under 20 Per
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
         Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
     ShortTermUnder30Per |  | o |  |  |  | 4 |  | Short Term Under 30 Per
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
         Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
     ShortTermUnderAppRate |  | o |  |  |  | 4 |  | Short Term Under App Rate
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
         Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
     ShortTermUnderDTAARate |  | o |  |  |  | 4 |  | Short Term Under DTAA Rate
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
+        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
+        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
         Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
     VDATrnsfGainsUnder30Per |  | o |  |  |  |  |  | VDA Transfer Gains Under 30 Per
       DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
         Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
         Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   CurrYrLosses |  | o |  |  |  |  |  | Current Year Losses
     InLossSetOff |  | o |  |  |  |  |  | In Loss Set Off
       LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per

@@ -1,15 +1,15 @@
 // ScheduleHP: house properties with co-owners, tenants, rent and interest details.
 export const TABLE_ScheduleHP = `
 ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
-  PassThroghIncome |  | i | amt |  |  |  |  | Pass Throgh Income
-  TotalIncomeChargeableUnHP |  | i | samt |  |  |  |  | Total Income Chargeable Un HP
+  PassThroghIncome |  | i | amt |  |  |  |  | Pass through income / loss, if any
+  TotalIncomeChargeableUnHP |  | i | samt |  |  |  |  | Income chargeable under the head House Property
   PropertyDetails |  | a |  |  |  |  | schedulehp-propertydetails | 1. House Property
-    AsseseeShareProperty |  | n | 0.. |  |  |  |  | Assesee Share Property
-    HPSNo |  | i | 0..999 |  |  |  |  | HPS No.
+    AsseseeShareProperty |  | n | 0.. |  |  |  |  | Assessee's percentage of share in the property
+    HPSNo |  | i | 0..999 |  |  |  |  | Serial number of the property
     IfLetOut | =ifLetOut | s |  |  | @IF_LET_OUT |  |  | Type of House Property
-    PropCoOwnedFlg |  | s |  |  | @YES_NO_WORDS |  |  | Property Co Owned Flag
-    PropertyOwner |  | s |  |  | @PROPERTY_OWNER |  |  | Property Owner
-    PropertyOwnerOther |  | s |  | @TEXT |  |  |  | Property Owner Other
+    PropCoOwnedFlg |  | s |  |  | @YES_NO_WORDS |  |  | Is the property co-owned?
+    PropertyOwner |  | s |  |  | @PROPERTY_OWNER |  |  | Owner of the property
+    PropertyOwnerOther |  | s |  | @TEXT |  |  |  | Name of the other owner
     AddressDetailWithZipCode |  | o |  |  |  |  |  | Address of property
       PinCode |  | i |  | @PIN |  |  |  | PIN Code
       AddrDetail |  | s |  | @TEXT |  |  |  | Address
@@ -17,38 +17,38 @@ ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
       CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
       StateCode |  | s |  |  | @STATE |  |  | State
       ZipCode |  | s |  |  |  |  |  | ZIP Code
-    CoOwners |  | a |  |  |  |  |  | Co Owners
-      CoOwnersSNo |  | i | 0..999 |  |  | 3 |  | Co Owners S No.
-      PercentShareProperty |  | n | 0.. |  |  |  |  | Percent Share Property
-      Aadhaar_CoOwner |  | s |  | @AADHAAR |  |  |  | Aadhaar Co Owner
-      NameCoOwner |  | s |  | @TEXT |  |  |  | Name Co Owner
-      PAN_CoOwner |  | s |  | @TEXT |  |  |  | PAN Co Owner
+    CoOwners |  | a |  |  |  |  |  | Details of co-owners
+      CoOwnersSNo |  | i | 0..999 |  |  | 3 |  | Serial number
+      PercentShareProperty |  | n | 0.. |  |  |  |  | Percentage share in the property
+      Aadhaar_CoOwner |  | s |  | @AADHAAR |  |  |  | Aadhaar of the co-owner
+      NameCoOwner |  | s |  | @TEXT |  |  |  | Name of the co-owner
+      PAN_CoOwner |  | s |  | @TEXT |  |  |  | PAN of the co-owner
     Rentdetails |  | o |  |  |  |  |  | Rent details
-      AnnualLetableValue |  | i | amt |  |  |  |  | Annual Letable Value
-      AnnualOfPropOwned |  | i | amt |  |  |  |  | Annual Of Property Owned
-      ArrearsUnrealizedRentRcvd |  | i | samt |  |  |  |  | Arrears Unrealized Rent Received
-      BalanceALV |  | i | amt |  |  |  |  | Balance ALV
-      IncomeOfHP |  | i | samt |  |  |  |  | Income Of HP
-      IntOnBorwCap |  | i | amt |  |  |  |  | Int On Borw Capital
-      LocalTaxes |  | i | amt |  |  |  |  | Local Taxes
-      RentNotRealized |  | i | amt |  |  |  |  | Rent Not Realized
-      ThirtyPercentOfBalance |  | i | amt |  |  |  |  | Thirty Percent Of Balance
-      TotalDeduct |  | i | amt |  |  |  |  | Total Deduct
-      TotalUnrealizedAndTax |  | i | amt |  |  |  |  | Total Unrealized And Tax
-      Section24B |  | o |  |  |  |  |  | Section 24B
-        TotalInterestUs24B |  | i | amt |  |  |  |  | Total Interest u/s 24B
-        Section24BDtls |  | a |  |  |  |  |  | Section 24B Details
-          InterestUs24B |  | i | amt |  |  |  |  | Interest u/s 24B
+      AnnualLetableValue |  | i | amt |  |  |  |  | Gross rent received / receivable / letable value
+      AnnualOfPropOwned |  | i | amt |  |  |  |  | Annual value of the property owned (own percentage share x annual value)
+      ArrearsUnrealizedRentRcvd |  | i | samt |  |  |  |  | Arrears / unrealised rent received during the year less 30%
+      BalanceALV |  | i | amt |  |  |  |  | Annual value
+      IncomeOfHP |  | i | samt |  |  |  |  | Income from house property
+      IntOnBorwCap |  | i | amt |  |  |  |  | Interest payable on borrowed capital
+      LocalTaxes |  | i | amt |  |  |  |  | Tax paid to local authorities
+      RentNotRealized |  | i | amt |  |  |  |  | The amount of rent which cannot be realised
+      ThirtyPercentOfBalance |  | i | amt |  |  |  |  | 30% of annual value
+      TotalDeduct |  | i | amt |  |  |  |  | Total deductions
+      TotalUnrealizedAndTax |  | i | amt |  |  |  |  | Total of unrealised rent and local taxes
+      Section24B |  | o |  |  |  |  |  | Interest on borrowed capital u/s 24(b)
+        TotalInterestUs24B |  | i | amt |  |  |  |  | Total interest u/s 24(b)
+        Section24BDtls |  | a |  |  |  |  |  | Details of the loans
+          InterestUs24B |  | i | amt |  |  |  |  | Interest u/s 24(b)
           LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
           TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
           BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
           DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
           LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
           LoanTknFrom |  | s |  |  | @SECTION24_BDTLS_LOAN_TKN_FROM |  |  | Loan taken from
-    TenantDetails |  | a |  |  |  |  |  | Tenant Details
-      TenantSNo |  | i | 0..999 |  |  | 3 |  | Tenant S No.
-      AadhaarofTenant |  | s |  | @AADHAAR |  |  |  | Aadhaarof Tenant
-      NameofTenant |  | s |  | @TEXT |  |  |  | Nameof Tenant
-      PANTANofTenant |  | s |  | @TEXT |  |  |  | PANTAN of Tenant
-      PANofTenant |  | s |  | @PAN |  |  |  | PAN of Tenant
+    TenantDetails |  | a |  |  |  |  |  | Details of tenants
+      TenantSNo |  | i | 0..999 |  |  | 3 |  | Serial number
+      AadhaarofTenant |  | s |  | @AADHAAR |  |  |  | Aadhaar of the tenant
+      NameofTenant |  | s |  | @TEXT |  |  |  | Name of the tenant
+      PANTANofTenant |  | s |  | @TEXT |  |  |  | PAN/TAN of the tenant
+      PANofTenant |  | s |  | @PAN |  |  |  | PAN of the tenant
 `;

@@ -5,74 +5,74 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
   TotOthSrcNoRaceHorse |  | i | amt |  |  |  |  | Total Other Src No. Race Horse
   DividendDTAA |  | o |  |  |  |  |  | Dividend DTAA
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115A1aA |  | o |  |  |  |  |  | Dividend Income u/s 115A 1a A
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115A1ai |  | o |  |  |  |  |  | Dividend Income u/s 115A 1ai
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115AC |  | o |  |  |  |  |  | Dividend Income u/s 115AC
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115ACA |  | o |  |  |  |  |  | Dividend Income u/s 115ACA
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115AD1i |  | o |  |  |  |  |  | Dividend Income u/s 115AD 1i
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115BBDA |  | o |  |  |  |  |  | Dividend Income u/s 115BBDA
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   DividendIncUs115BBDAaiii |  | o |  |  |  |  |  | Dividend Income u/s 115BBD Aaiii
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   IncFrmLottery |  | o |  |  |  |  |  | Income Frm Lottery
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   IncFrmOnGames |  | o |  |  |  |  |  | Income Frm On Games
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   IncFromOwnHorse |  | o |  |  |  |  |  | Income From Own Horse
     AmtNotDeductibleUs58 |  | i | amt |  |  |  |  | Amount Not Deductible u/s 58
     BalanceOwnRaceHorse |  | i | amt |  |  |  |  | Balance Own Race Horse
@@ -168,11 +168,11 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
         AssessmentYear |  | s |  |  | @ASSESSMENT_YEAR |  |  | Assessment year
   NOT89A |  | o |  |  |  |  |  | NOT 89A
     DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
       Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
       Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
+      Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
+      Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
+      Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   ScheduleOS.ScheduleOS_Gr5 | GROUP | o |  |  |  |  | scheduleos-scheduleos_gr5 | Income other than from owning race horses
   ScheduleOS.ScheduleOS_Gr73 | GROUP | o |  |  |  |  | scheduleos-scheduleos_gr73 | Income chargeable at special rates
 `;
