@@ -7,7 +7,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  amt, num, bare, en, enVal, yesNo, zero, cell, money, text, row, line, heading, table, part, list, A, T, E,
+  amt, num, bare, en, enVal, yesNo, zero, cell, money, text, row, line, heading, table, part, list, A, T, E, page,
 } from './template-kit.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR1.html');
@@ -792,8 +792,6 @@ parts.push(
   ),
 );
 
-const html =
-  `{{define "base"}}<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="UTF-8">\n<title>Document</title>\n</head>\n<body>\n` +
-  `<div class="Root" style="font-size: 12px;">\n${parts.join('\n')}\n</div>\n</body>\n</html>\n{{end}}\n`;
+const html = page(parts);
 writeFileSync(out, html);
 console.log(`wrote ${out} (${(html.match(/\{\{/g) || []).length} actions)`);
