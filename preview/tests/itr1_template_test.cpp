@@ -227,15 +227,7 @@ TEST(ITR1Template, WrongValueTypeFails) {
 namespace preview {
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+using test_support::Shell;
 
 // The full return through the real converter: the PDF's text shows the
 // taxpayer, the PAN, an amount in Indian grouping and the assessment year.

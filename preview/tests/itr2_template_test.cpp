@@ -266,3 +266,33 @@ TEST(ITR2Template, TextWhereTheRecordHasANumberFails) {
 
 }  // namespace
 }  // namespace preview
+
+namespace preview {
+namespace {
+
+using test_support::Shell;
+
+// The full return through the real converter: the PDF's text shows the
+// taxpayer, the PAN, the assessment year, an amount in Indian grouping and a
+// Schedule 112A row.
+TEST(ITR2Pdf, FullReturnConvertsWithTheInstalledConverter) {
+  const std::string converter = Shell("command -v wkhtmltopdf");
+  if (converter.empty() || Shell("command -v pdftotext").empty()) GTEST_SKIP() << "wkhtmltopdf or pdftotext missing";
+  char dir_template[] = "/tmp/orvane-itr2-pdf-XXXXXX";
+  const std::string dir = mkdtemp(dir_template);
+  Shell("ln -s '" + converter.substr(0, converter.find('\n')) + "' '" + dir + "/wkhtmltopdf'");
+  Shell("cp '" ORVANE_ITR2_TEMPLATES "/mac_os.css' '" + dir + "/mac_os.css'");
+
+  const HtmlResult r = Create_HTML(ReadFixture("itr2-full.json"));
+  ASSERT_TRUE(r.ok()) << r.error;
+  const std::string pdf = dir + "/ITR2-Preview.pdf";
+  const auto error = ConvertHTMLToPDF(dir, r.html, pdf);
+  ASSERT_FALSE(error.has_value()) << *error;
+  const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+  for (const char* want : {"Asha", "ABCPV1234K", "2026-27", "18,50,000", "RELIANCE", "INE002A01"})
+    EXPECT_NE(text.find(want), std::string::npos) << want;
+  Shell("rm -rf '" + dir + "'");
+}
+
+}  // namespace
+}  // namespace preview

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,5 +26,16 @@ inline std::string Render(const std::string& text) {
 }
 
 inline bool Has(const std::string& html, const std::string& s) { return html.find(s) != std::string::npos; }
+
+// The standard output of a shell command.
+inline std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
 
 }  // namespace preview::test_support
