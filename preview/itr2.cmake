@@ -7,3 +7,5 @@ target_compile_definitions(preview_itr2_tests PRIVATE
   ORVANE_ITR2_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
   ORVANE_ITR2_TEMPLATES="${CMAKE_CURRENT_SOURCE_DIR}/templates")
 gtest_discover_tests(preview_itr2_tests)
+# The benchmark also renders the full ITR-2 return with many Schedule 112A rows.
+target_compile_definitions(preview_bench PRIVATE ORVANE_ITR2_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
