@@ -298,6 +298,11 @@ const byName = {
   ExpExclCnctTransfer: 'Expenditure in connection with transfer',
   TotalDeductions: 'Total deductions',
   Balance: 'Balance',
+  Deductions: 'Total deductions',
+  FairMktValueCapAst: 'Total Fair Market Value of capital asset',
+  LTCGBeforelowerB1B2: 'Cost of acquisition (lower of B1 and B2, for assets acquired before 01.02.2018)',
+  SaleValue: 'Full Value of Consideration',
+  TotalBalance: 'Long-term capital gains (total of balance)',
   DateofAcquisition: 'Date of Acquisition (DD/MM/YYYY)',
   DateofTransfer: 'Date of Transfer (DD/MM/YYYY)',
   HeadUndIncTaxed: 'Head under which income taxed',
@@ -365,21 +370,33 @@ const words = {
   Chaln: 'Challan', Brwd: 'Borrowed', Gross: 'Gross', Dtaa: 'DTAA', Res: 'Residence', Pct: 'Percent', Per: '%',
   Rt: 'Rate', Set: 'Set', Setoff: 'Set-off', Unabs: 'Unabsorbed', Depr: 'Depreciation', Assmt: 'Assessment',
   Assesse: 'Assessee', Asesse: 'Assessee', Bus: 'Business', Prof: 'Profession', Grp: 'Group', Qty: 'Quantity',
+  Fwd: 'Forward', Undr: 'under', Und: 'under', Recvd: 'Received', Frm: 'From', Thr: 'Through', Throgh: 'Through',
+  Othr: 'Other', Opng: 'Opening', Clsng: 'Closing', Relat: 'relation to', Flg: 'Flag', Aquisit: 'Acquisition',
+  Improve: 'Improvement', Trnsfrd: 'transferred', Src: 'Sources', Rep: 'Representative', Shr: 'Shares',
+  Sh: 'Shares', Eq: 'Equity', Lst: 'Listed', Amtn: 'Amount', Dep: 'Deposit', And: 'and', Or: 'or', Of: 'of',
+  In: 'in', On: 'on', To: 'to', For: 'for', By: 'by', The: 'the', With: 'with', From: 'from', At: 'at',
 };
 
 function humanize(name) {
   const parts = name
+    .replace(/(\d+(?:_\d+)?)Per\b/g, (m, d) => ` ${d.replace('_', '.')}%`)
     .replace(/_/g, ' ')
+    .replace(/([a-zA-Z])of([A-Z])/g, '$1 of $2')
+    .replace(/^([A-Z][a-z]+)of([a-z]+)$/, '$1 of $2')
     .replace(/([a-z])([A-Z])/g, '$1 $2')
     .replace(/([A-Z]+)([A-Z][a-z])/g, '$1 $2')
     .replace(/([a-zA-Z])(\d)/g, '$1 $2')
     .split(/\s+/)
     .filter(Boolean);
-  return parts.map((w) => words[w] ?? w).join(' ');
+  const out = parts.map((w) => words[w] ?? w).join(' ');
+  return out.charAt(0).toUpperCase() + out.slice(1);
 }
 
 export function labelOf(path) {
   if (byPath[path]) return byPath[path];
   const name = path.slice(path.lastIndexOf('.') + 1);
+  // The totals of schedules 112A and 115AD carry the schedule in their names.
+  const total = /^(.+?)(112A|115AD)$/.exec(name);
+  if (total && byName[total[1]]) return `Total: ${byName[total[1]]}`;
   return byName[name] ?? humanize(name);
 }

@@ -174,19 +174,26 @@ function at(path) {
 let counter = 0;
 const nextVar = () => `$n${++counter}`;
 
-// Item cells, four to a row (five columns each of the twenty), amounts right-aligned.
+// Items: texts and codes as cells, four to a row (five columns each of the
+// twenty); amounts as lines with the wording across the row and the amount
+// at its end, as the form's computations are laid out.
 function itemRows(items) {
   const rows = [];
   for (let i = 0; i < items.length; ) {
+    if (items[i].line) {
+      const { label, value } = items[i++];
+      rows.push(row(text(label, 16), `<td colspan="4" class="integer"><b>${value}</b></td>`));
+      continue;
+    }
     const group = [];
     let cols = 0;
-    while (i < items.length && cols + items[i].span <= 20) {
+    while (i < items.length && !items[i].line && cols + items[i].span <= 20) {
       group.push(items[i]);
       cols += items[i].span;
       i++;
     }
     if (cols < 20) group[group.length - 1] = { ...group[group.length - 1], span: group[group.length - 1].span + 20 - cols };
-    rows.push(row(...group.map((g) => (g.raw ? g.raw(g.span) : cell(g.label, g.value, g.span, g.cls)))));
+    rows.push(row(...group.map((g) => cell(g.label, g.value, g.span, g.cls))));
   }
   return rows.join('');
 }
@@ -196,7 +203,8 @@ function leafItem(path, m, expr) {
   const value = valueOf(path, m, expr);
   const label = labelOf(path);
   if (yesNoFlags.has(path)) return { label, value, span: 10, cls: 'CheckBoxInput' };
-  return { label, value, span: 5, cls: m.kind === 'Number' && value.startsWith('{{printAmount') ? 'integer' : '' };
+  if (m.kind === 'Number' && value.startsWith('{{printAmount')) return { label, value, line: true };
+  return { label, value, span: 5, cls: '' };
 }
 
 // The printed order of some records' members (the rest follow in the record's
@@ -330,7 +338,7 @@ function listTable(path, members, expr, opts = {}) {
   if (!asTable && (rowsAsBlocks || cols.length > 12)) {
     const body = recordBody(path, members, '.', opts);
     return (
-      `<table class="BlockTable">${zero(20)}{{${v} := 0}}{{range ${expr}}}{{${v} = incr ${v}}}` +
+      `<table class="ElementBlock">${zero(20)}{{${v} := 0}}{{range ${expr}}}{{${v} = incr ${v}}}` +
       `${row(text(`${labelOf(path)} {{${v}}}`, 20, 'alignmentBorder'))}${body}{{end}}</table>`
     );
   }
