@@ -246,6 +246,11 @@ const order = {
     'TotalIncome', 'IncChargeableTaxSplRates', 'NetAgricultureIncomeOrOtherIncomeForRate', 'AggregateIncome',
     'LossesOfCurrentYearCarriedFwd', 'DeemedIncomeUs115JC',
   ],
+  'ScheduleS.Section10_13A': [
+    'Placeofwork', 'DtlsSalUsSec171', 'ActlHRARecv', 'ActlRentPaid', 'ActlRentPaid10Per', 'Sal40Or50Per',
+    'EligbleExmpAllwncUs13A',
+  ],
+  ScheduleHP: ['PropertyDetails', 'PassThroghIncome', 'TotalIncomeChargeableUnHP'],
   'PartB_TTI.TaxPaid.TaxesPaid': ['AdvanceTax', 'TDS', 'TCS', 'SelfAssessmentTax', 'TotalTaxesPaid'],
   'Schedule115AD.Schedule115ADDtls': [
     'ShareOnOrBefore', 'ISINCode', 'ShareUnitName', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue',
@@ -278,7 +283,11 @@ function recordBody(path, members, expr, opts = {}) {
   const isLeaf = (m) => m.kind === 'Number' || m.kind === 'Text';
   const list = order[path] || opts.order?.[path]
     ? ordered(path, members, order[path] || opts.order[path])
-    : [...members.filter((m) => isLeaf(m) || hooks[`${path}.${m.name}`]), ...members.filter((m) => !isLeaf(m) && !hooks[`${path}.${m.name}`])];
+    : [
+        ...members.filter((m) => m.kind === 'Text' || (hooks[`${path}.${m.name}`] && !isLeaf(m))),
+        ...members.filter((m) => m.kind === 'Number'),
+        ...members.filter((m) => !isLeaf(m) && !hooks[`${path}.${m.name}`]),
+      ];
   for (const m of list) {
     const p = `${path}.${m.name}`;
     if (skip.has(p)) continue;
