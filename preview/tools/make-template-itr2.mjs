@@ -251,6 +251,24 @@ const order = {
     'EligbleExmpAllwncUs13A',
   ],
   ScheduleHP: ['PropertyDetails', 'PassThroghIncome', 'TotalIncomeChargeableUnHP'],
+  PartB_TTI: [
+    'TaxPayDeemedTotIncUs115JC', 'Surcharge', 'HealthEduCess', 'TotalTaxPayablDeemedTotInc', 'ComputationOfTaxLiability',
+    'TaxPaid', 'Refund',
+  ],
+  'PartB_TTI.ComputationOfTaxLiability': [
+    'TaxPayableOnTI', 'Rebate87A', 'TaxPayableOnRebate', 'Surcharge25ofSIBeforeMarginal', 'Surcharge25ofSI',
+    'SurchargeOnAboveCroreBeforeMarginal', 'SurchargeOnAboveCrore', 'TotalSurcharge', 'EducationCess',
+    'GrossTaxLiability', 'GrossTaxPay', 'GrossTaxPayable', 'CreditUS115JD', 'TaxPayAfterCreditUs115JD', 'TaxRelief',
+    'NetTaxLiability', 'IntrstPay', 'AggregateTaxInterestLiability',
+  ],
+  'PartB_TTI.ComputationOfTaxLiability.TaxPayableOnTI': [
+    'TaxAtNormalRatesOnAggrInc', 'TaxAtSpecialRates', 'RebateOnAgriInc', 'TaxPayableOnTotInc',
+  ],
+  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay': ['TaxDeferred17', 'TaxDeferredPayableCY', 'TaxInc17'],
+  'PartB_TTI.ComputationOfTaxLiability.IntrstPay': [
+    'IntrstPayUs234A', 'IntrstPayUs234B', 'IntrstPayUs234C', 'LateFilingFee234F', 'FeeFurnish234I', 'TotalIntrstPay',
+  ],
+  'PartB_TTI.TaxPaid': ['TaxesPaid', 'BalTaxPayable'],
   'PartB_TTI.TaxPaid.TaxesPaid': ['AdvanceTax', 'TDS', 'TCS', 'SelfAssessmentTax', 'TotalTaxesPaid'],
   'Schedule115AD.Schedule115ADDtls': [
     'ShareOnOrBefore', 'ISINCode', 'ShareUnitName', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue',
