@@ -306,10 +306,26 @@ function recordBody(path, members, expr, opts = {}) {
         ...members.filter((m) => m.kind === 'Number'),
         ...members.filter((m) => !isLeaf(m) && !hooks[`${path}.${m.name}`]),
       ];
-  for (const m of list) {
+  for (let k = 0; k < list.length; k++) {
+    const m = list[k];
     const p = `${path}.${m.name}`;
     if (skip.has(p)) continue;
     const e = sub(expr, m.name);
+    // Three or more records of the same amounts in a row (the heads of a
+    // set-off schedule, the date ranges of breakups) print as one grid.
+    const run = [];
+    const shape = (x) => amountsOf(x)?.map(([rel]) => rel).join();
+    for (let r = k; r < list.length; r++) {
+      const x = list[r];
+      if (skip.has(`${path}.${x.name}`) || hooks[`${path}.${x.name}`] || !amountsOf(x) || shape(x) !== shape(m)) break;
+      run.push(x);
+    }
+    if (run.length >= 3) {
+      flush();
+      out.push(`<tr><td colspan="20">${grid(path, run, expr)}</td></tr>`);
+      k += run.length - 1;
+      continue;
+    }
     if (hooks[p]) {
       const h = hooks[p](e, m, p);
       if (h.item) items.push(h.item);
@@ -333,6 +349,40 @@ function recordBody(path, members, expr, opts = {}) {
   }
   flush();
   return out.join('');
+}
+
+// The amounts of a record as [relative path, member] pairs when it holds
+// nothing but amounts (directly, or in its one record); otherwise null.
+function amountsOf(m) {
+  if (m.kind !== 'Record') return null;
+  const inner = m.members.length === 1 && m.members[0].kind === 'Record' ? m.members[0] : null;
+  const leaves = (inner ?? m).members;
+  if (!leaves.length || !leaves.every((x) => x.kind === 'Number')) return null;
+  return leaves.map((x) => [inner ? `${inner.name}.${x.name}` : x.name, x]);
+}
+
+const dateRanges = ['Upto15Of6', 'Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3'];
+
+// Records of amounts as a grid: one row per record, one column per amount name.
+function grid(path, records, expr) {
+  const names = [];
+  for (const r of records) for (const [rel] of amountsOf(r)) if (!names.includes(rel)) names.push(rel);
+  // Date ranges run in the order of the year.
+  const rank = (n) => dateRanges.indexOf(n.slice(n.lastIndexOf('.') + 1));
+  names.sort((a, b) => rank(a) - rank(b));
+  const head = `<tr><th></th>${names.map((n) => `<th>${labelOf(`${path}.${n}`)}</th>`).join('')}</tr>`;
+  const rows = records.map((r) => {
+    const have = new Map(amountsOf(r));
+    const cells = names.map((n) => {
+      if (!have.has(n)) return '<td></td>';
+      const p = `${path}.${r.name}.${n}`;
+      printed.add(p);
+      const value = valueOf(p, have.get(n), `${sub(expr, r.name)}.${n}`);
+      return `<td class="${value.startsWith('{{printAmount') ? 'integer' : 'TableText'}">${value}</td>`;
+    });
+    return `<tr><td class="TableText">${labelOf(`${path}.${r.name}`)}</td>${cells.join('')}</tr>`;
+  });
+  return `<table class="GridTable">${zero(names.length + 1)}${head}${rows.join('')}</table>`;
 }
 
 // Columns of a list: the element's leaves and those of its records.
