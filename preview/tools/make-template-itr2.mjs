@@ -269,6 +269,7 @@ const order = {
     'IntrstPayUs234A', 'IntrstPayUs234B', 'IntrstPayUs234C', 'LateFilingFee234F', 'FeeFurnish234I', 'TotalIntrstPay',
   ],
   'PartB_TTI.TaxPaid': ['TaxesPaid', 'BalTaxPayable'],
+  ScheduleCGFor23: ['ShortTermCapGainFor23', 'LongTermCapGain23', 'DeducClaimInfo', 'CurrYrLosses', 'AccruOrRecOfCG'],
   Schedule112A: ['Schedule112ADtls'],
   Schedule115AD: ['Schedule115ADDtls'],
   'ScheduleOS.IncOthThanOwnRaceHorse': [
