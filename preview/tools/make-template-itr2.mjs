@@ -269,6 +269,15 @@ const order = {
     'IntrstPayUs234A', 'IntrstPayUs234B', 'IntrstPayUs234C', 'LateFilingFee234F', 'FeeFurnish234I', 'TotalIntrstPay',
   ],
   'PartB_TTI.TaxPaid': ['TaxesPaid', 'BalTaxPayable'],
+  'ScheduleCGFor23.ShortTermCapGainFor23': [
+    'SaleofLandBuild', 'EquityMFonSTT', 'NRISecur115AD', 'NRITransacSec48Dtl', 'SaleOnOtherAssets', 'UnutilizedCg',
+    'NRICgDTAA', 'CapitalLossBuyBackShares',
+  ],
+  'ScheduleCGFor23.LongTermCapGain23': [
+    'SaleofLandBuild', 'Proviso112Applicable', 'SaleOfEquityShareUs112A', 'NRIProvisoSec48', 'NRIOnSec112and115',
+    'NRISaleOfEquityShareUs112A', 'NRISaleofForeignAsset', 'SaleofAssetNA', 'SaleofAssetNADtls', 'UnutilizedCg',
+    'NRICgDTAA', 'CapitalLossBuyBackShares',
+  ],
   ScheduleCGFor23: ['ShortTermCapGainFor23', 'LongTermCapGain23', 'DeducClaimInfo', 'CurrYrLosses', 'AccruOrRecOfCG'],
   Schedule112A: ['Schedule112ADtls'],
   Schedule115AD: ['Schedule115ADDtls'],
