@@ -373,6 +373,35 @@ const byPath = {
 };
 
 const byName = {
+  HP: 'House property',
+  Salary: 'Salaries',
+  STCG20Per: 'Short-term capital gain taxable @ 20%',
+  STCG30Per: 'Short-term capital gain taxable @ 30%',
+  STCGAppRate: 'Short-term capital gain taxable at applicable rates',
+  STCGDTAARate: 'Short-term capital gain taxable at special rates in India as per DTAA',
+  LTCG10Per: 'Long-term capital gain taxable @ 10%',
+  LTCG12_5Per: 'Long-term capital gain taxable @ 12.5%',
+  LTCGDTAARate: 'Long-term capital gain taxable at special rates in India as per DTAA',
+  OthSrcExclRaceHorse: 'Other sources (excluding profit from owning race horses and winnings from lottery, game etc.)',
+  OthSrcRaceHorse: 'Profit from the activity of owning and maintaining race horses',
+  IncOSDTAA: 'Income from other sources taxable at special rates in India as per DTAA',
+  IncCYLA: 'Set-off of current year losses',
+  IncBFLA: 'Set-off of brought forward losses',
+  TotalCurYr: 'Total of current year losses',
+  TotalLossSetOff: 'Total loss set off',
+  LossRemAftSetOff: 'Loss remaining after set-off',
+  TotalBFLossSetOff: 'Total of brought forward losses set off',
+  IncOfCurYrUnderThatHead: 'Income of current year (fill only if income is zero or positive)',
+  HPlossCurYrSetoff: 'House property loss of the current year set off',
+  OthSrcLossNoRaceHorseSetoff: 'Loss from other sources (other than race horses) of the current year set off',
+  IncOfCurYrAfterSetOff: 'Current year’s income remaining after set off',
+  CurrentAYloss: 'Loss of the current year',
+  CarryFwdLossDetail: 'Losses carried forward',
+  LossSummaryDetail: 'Losses',
+  DateOfFiling: 'Date of filing (DD/MM/YYYY)',
+  TotalLossCFSummary: 'Total loss carried forward to future years',
+  AdjTotBFLossInBFLA: 'Adjustment of the above losses in Schedule BFLA',
+  TotalOfBFLossesEarlierYrs: 'Total of earlier year losses',
   AddrDetail: 'Address',
   DeductSec48: 'Deductions under section 48',
   ResidenceNo: 'Flat/Door/Block No.',
@@ -535,7 +564,7 @@ const words = {
   Chaln: 'Challan', Brwd: 'Borrowed', Gross: 'Gross', Dtaa: 'DTAA', Res: 'Residence', Pct: 'Percent', Per: '%',
   Rt: 'Rate', Set: 'Set', Setoff: 'Set-off', Unabs: 'Unabsorbed', Depr: 'Depreciation', Assmt: 'Assessment',
   Assesse: 'Assessee', Asesse: 'Assessee', Bus: 'Business', Prof: 'Profession', Grp: 'Group', Qty: 'Quantity',
-  Fwd: 'Forward', Edu: 'Education', Aggr: 'Aggregate', Payabl: 'Payable', CY: 'current year', Undr: 'under', Und: 'under', Recvd: 'Received', Frm: 'From', Thr: 'Through', Throgh: 'Through',
+  HouseProperty: 'House property', Ploss: 'loss', Fwd: 'Forward', Edu: 'Education', Aggr: 'Aggregate', Payabl: 'Payable', CY: 'current year', Undr: 'under', Und: 'under', Recvd: 'Received', Frm: 'From', Thr: 'Through', Throgh: 'Through',
   Othr: 'Other', Opng: 'Opening', Clsng: 'Closing', Relat: 'relation to', Flg: 'Flag', Aquisit: 'Acquisition',
   Improve: 'Improvement', Trnsfrd: 'transferred', Src: 'Sources', Rep: 'Representative', Shr: 'Shares',
   Sh: 'Shares', Eq: 'Equity', Lst: 'Listed', Amtn: 'Amount', Dep: 'Deposit', And: 'and', Or: 'or', Of: 'of',
@@ -546,6 +575,7 @@ function humanize(name) {
   const parts = name
     .replace(/(\d+(?:_\d+)?)Per\b/g, (m, d) => ` ${d.replace('_', '.')}%`)
     .replace(/_/g, ' ')
+    .replace(/HPloss/g, 'HouseProperty Loss')
     .replace(/([a-zA-Z])of([A-Z])/g, '$1 of $2')
     .replace(/^([A-Z][a-z]+)of([a-z]+)$/, '$1 of $2')
     .replace(/([a-z])([A-Z])/g, '$1 $2')
