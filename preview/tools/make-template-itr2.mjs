@@ -280,6 +280,15 @@ const order = {
   ],
   ScheduleCGFor23: ['ShortTermCapGainFor23', 'LongTermCapGain23', 'DeducClaimInfo', 'CurrYrLosses', 'AccruOrRecOfCG'],
   Schedule112A: ['Schedule112ADtls'],
+  Schedule80G: [
+    'Don100Percent', 'Don50PercentNoApprReqd', 'Don100PercentApprReqd', 'Don50PercentApprReqd', 'TotalDonationsUs80G',
+  ],
+  ScheduleAMT: ['TotalIncItemPartBTI', 'DeductionClaimUndrAnySec', 'AdjustedUnderSec115JC', 'TaxPayableUnderSec115JC'],
+  ScheduleAL: ['ImmovableDetails', 'MovableAsset', 'LiabilityInRelatAssets'],
+  ScheduleEI: [
+    'InterestInc', 'GrossAgriRecpt', 'ExpIncAgri', 'UnabAgriLossPrev8', 'NetAgriIncOrOthrIncRule7', 'ExcNetAgriInc',
+    'Others', 'OthersInc', 'IncNotChrgblToTax', 'IncNotChrgblAsPerDTAA', 'PassThrIncNotChrgblTax', 'TotalExemptInc',
+  ],
   Schedule115AD: ['Schedule115ADDtls'],
   'ScheduleOS.IncOthThanOwnRaceHorse': [
     'GrossIncChrgblTaxAtAppRate', 'DividendGross', 'DividendOthThan22e', 'Dividend22e', 'Dividend22f', 'InterestGross',
