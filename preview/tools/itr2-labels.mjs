@@ -595,7 +595,7 @@ const words = {
   Chaln: 'Challan', Brwd: 'Borrowed', Gross: 'Gross', Dtaa: 'DTAA', Res: 'Residence', Pct: 'Percent', Per: '%',
   Rt: 'Rate', Set: 'Set', Setoff: 'Set-off', Unabs: 'Unabsorbed', Depr: 'Depreciation', Assmt: 'Assessment',
   Assesse: 'Assessee', Asesse: 'Assessee', Bus: 'Business', Prof: 'Profession', Grp: 'Group', Qty: 'Quantity',
-  HouseProperty: 'House property', Ins: 'Insurance', Prem: 'Premium', Slf: 'Self', Fam: 'Family', Sr: 'Senior',
+  HouseProperty: 'House property', BroughtForward: 'Brought forward', Ins: 'Insurance', Prem: 'Premium', Slf: 'Self', Fam: 'Family', Sr: 'Senior',
   Ctzn: 'Citizen', Hlth: 'Health', Chck: 'Check', Dedn: 'Deduction', Reltn: 'Relation', Spec: 'Specified',
   Recpt: 'Receipts', Unab: 'Unabsorbed', Apprnd: 'Apportioned', Ack: 'Acknowledgement', Eys: 'Earlier Years',
   Ey: 'Earlier Year', Coll: 'Collections', Draw: 'Drawings', Paint: 'Paintings', Sulp: 'Sculptures',
@@ -613,6 +613,7 @@ function humanize(name) {
     .replace(/(\d+(?:_\d+)?)Per\b/g, (m, d) => ` ${d.replace('_', '.')}%`)
     .replace(/_/g, ' ')
     .replace(/HPloss/g, 'HouseProperty Loss')
+    .replace(/BFloss/g, 'BroughtForward loss')
     .replace(/([a-zA-Z])of([A-Z])/g, '$1 of $2')
     .replace(/^([A-Z][a-z]+)of([a-z]+)$/, '$1 of $2')
     .replace(/([a-z])([A-Z])/g, '$1 $2')

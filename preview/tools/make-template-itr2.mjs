@@ -387,12 +387,15 @@ function recordBody(path, members, expr, opts = {}) {
 }
 
 // The amounts of a record as [relative path, member] pairs when it holds
-// nothing but amounts (directly, or in its one record); otherwise null.
+// nothing but amounts and at most one text such as a date of filing
+// (directly, or in its one record); otherwise null.
 function amountsOf(m) {
   if (m.kind !== 'Record') return null;
   const inner = m.members.length === 1 && m.members[0].kind === 'Record' ? m.members[0] : null;
   const leaves = (inner ?? m).members;
-  if (!leaves.length || !leaves.every((x) => x.kind === 'Number')) return null;
+  const texts = leaves.filter((x) => x.kind === 'Text').length;
+  if (!leaves.length || texts > 1 || !leaves.every((x) => x.kind === 'Number' || x.kind === 'Text')) return null;
+  if (texts === leaves.length) return null;
   return leaves.map((x) => [inner ? `${inner.name}.${x.name}` : x.name, x]);
 }
 
