@@ -285,6 +285,10 @@ const order = {
   ],
   ScheduleAMT: ['TotalIncItemPartBTI', 'DeductionClaimUndrAnySec', 'AdjustedUnderSec115JC', 'TaxPayableUnderSec115JC'],
   ScheduleAL: ['ImmovableDetails', 'MovableAsset', 'LiabilityInRelatAssets'],
+  'ScheduleAL.MovableAsset': [
+    'DepositsInBank', 'SharesAndSecurities', 'InsurancePolicies', 'LoansAndAdvancesGiven', 'CashInHand',
+    'JewelleryBullionEtc', 'ArchCollDrawPaintSulpArt', 'VehiclYachtsBoatsAircrafts',
+  ],
   ScheduleEI: [
     'InterestInc', 'GrossAgriRecpt', 'ExpIncAgri', 'UnabAgriLossPrev8', 'NetAgriIncOrOthrIncRule7', 'ExcNetAgriInc',
     'Others', 'OthersInc', 'IncNotChrgblToTax', 'IncNotChrgblAsPerDTAA', 'PassThrIncNotChrgblTax', 'TotalExemptInc',
