@@ -280,6 +280,19 @@ const order = {
   ],
   ScheduleCGFor23: ['ShortTermCapGainFor23', 'LongTermCapGain23', 'DeducClaimInfo', 'CurrYrLosses', 'AccruOrRecOfCG'],
   Schedule112A: ['Schedule112ADtls'],
+  ScheduleFA: [
+    'DetailsForiegnBank', 'DtlsForeignCustodialAcc', 'DtlsForeignEquityDebtInterest', 'DtlsForeignCashValueInsurance',
+    'DetailsFinancialInterest', 'DetailsImmovableProperty', 'DetailsOthAssets', 'DetailsOfAccntsHvngSigningAuth',
+    'DetailsOfTrustOutIndiaTrustee', 'DetailsOfOthSourcesIncOutsideIndia',
+  ],
+  ScheduleTR1: [
+    'ScheduleTR', 'TotalTaxPaidOutsideIndia', 'TotalTaxReliefOutsideIndia', 'TaxReliefOutsideIndiaDTAA',
+    'TaxReliefOutsideIndiaNotDTAA', 'TaxPaidOutsideIndFlg', 'AmtTaxRefunded', 'AssmtYrTaxRelief',
+  ],
+  Schedule5A2014: [
+    'NameOfSpouse', 'PANOfSpouse', 'AadhaarOfSpouse', 'HPHeadIncome', 'CapGainHeadIncome', 'OtherSourcesHeadIncome',
+    'TotalHeadIncome',
+  ],
   Schedule80G: [
     'Don100Percent', 'Don50PercentNoApprReqd', 'Don100PercentApprReqd', 'Don50PercentApprReqd', 'TotalDonationsUs80G',
   ],
