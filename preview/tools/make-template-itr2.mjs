@@ -489,7 +489,7 @@ function listTable(path, members, expr, opts = {}) {
     .join('');
   const [open, close] = filter ? [`{{if ${filter}}}`, '{{end}}'] : ['', ''];
   return (
-    `<table class="TableA">${zero(total)}${head}{{${v} := 0}}{{range ${expr}}}${open}{{${v} = incr ${v}}}` +
+    `<table class="TableA WrapHeads">${zero(total)}${head}{{${v} := 0}}{{range ${expr}}}${open}{{${v} = incr ${v}}}` +
     `<tr><td>{{${v}}}</td>${cells}</tr>${inner}${close}{{end}}</table>`
   );
 }
