@@ -108,7 +108,9 @@ test('downloads land directly in HOME/Downloads', async () => {
       const pdf2 = await call(wd, 'DownloadPDF', b64(itr2), 'ITR2-Preview.pdf');
       assert.equal(pdf2, join(inst.downloads, 'ITR2-Preview.pdf'));
       const text2 = execFileSync('pdftotext', ['-layout', pdf2, '-'], { encoding: 'utf8' });
-      for (const want of ['Asha', 'ABCPV1234K', '2026-27', '18,50,000', 'RELIANCE', 'INE002A01']) assert.ok(text2.includes(want), want);
+      for (const want of ['Asha', 'ABCPV1234K', '2026-27', '18,50,000', 'SARAVAN', 'INE999Z01']) {
+        assert.ok(text2.includes(want), want);
+      }
       // A text where the return has a number: code 021, and no file.
       const bad = JSON.parse(itr2);
       bad.ITR.ITR2.PartB_TI.GrossTotalIncome = '1850000';

@@ -106,7 +106,7 @@ TEST(ITR2Template, MinimalReturnRendersEmptyTables) {
   const std::string html = Render(ReadFixture("itr2-minimal.json"));
   for (const std::string& t : kTitles) EXPECT_EQ(Has(html, t), t != kHra) << t;
   EXPECT_TRUE(Has(html, "-27<"));  // empty assessment year, fixed suffix
-  EXPECT_FALSE(Has(html, "RELIANCE INDUSTRIES LTD"));
+  EXPECT_FALSE(Has(html, "SARAVAN INDUSTRIES LTD"));
   EXPECT_FALSE(Has(html, kItem19));
 }
 
@@ -236,13 +236,13 @@ TEST(ITR2Template, ValuesInPrintedFormats) {
       "91-India",                  // taxpayer's country
       "91-INDIA",                  // secondary address: code, "-" and the plain name
       "139(1)-On or before due date",
-      "RELIANCE INDUSTRIES LTD",   // a Schedule 112A row
+      "SARAVAN INDUSTRIES LTD",   // a Schedule 112A row
       "After 31st January 2018",
       "United States",             // section 89A country
       "2008-09",                   // TDS year with its integer code
   };
   for (const char* e : expected) EXPECT_TRUE(Has(html, e)) << e;
-  EXPECT_EQ(Count(html, "RELIANCE INDUSTRIES LTD"), 2u);  // one per row of Schedule 112A
+  EXPECT_EQ(Count(html, "SARAVAN INDUSTRIES LTD"), 2u);  // one per row of Schedule 112A
   // Refund ticks the accounts chosen for it.
   EXPECT_TRUE(Has(html, "<input type=\"checkbox\" checked>"));
 }
@@ -289,7 +289,7 @@ TEST(ITR2Pdf, FullReturnConvertsWithTheInstalledConverter) {
   const auto error = ConvertHTMLToPDF(dir, r.html, pdf);
   ASSERT_FALSE(error.has_value()) << *error;
   const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
-  for (const char* want : {"Asha", "ABCPV1234K", "2026-27", "18,50,000", "RELIANCE", "INE002A01"})
+  for (const char* want : {"Asha", "ABCPV1234K", "2026-27", "18,50,000", "SARAVAN", "INE999Z01"})
     EXPECT_NE(text.find(want), std::string::npos) << want;
   Shell("rm -rf '" + dir + "'");
 }
