@@ -280,6 +280,14 @@ const order = {
   ],
   ScheduleCGFor23: ['ShortTermCapGainFor23', 'LongTermCapGain23', 'DeducClaimInfo', 'CurrYrLosses', 'AccruOrRecOfCG'],
   Schedule112A: ['Schedule112ADtls'],
+  ScheduleAMTC: [
+    'TaxSection115JC', 'TaxOthProvisions', 'AmtTaxCreditAvailable', 'ScheduleAMTCDtls', 'CurrAssYr',
+    'CurrYrAmtCreditFwd', 'CurrYrCreditCarryFwd', 'TotAMTGross', 'TotSetOffEys', 'TotBalBF', 'TotAmtCreditUtilisedCY',
+    'TotBalAMTCreditCF', 'TaxSection115JD', 'AmtLiabilityAvailable',
+  ],
+  'ScheduleAMTC.ScheduleAMTCDtls': [
+    'AssYr', 'Gross', 'AmtCreditSetOfEy', 'AmtCreditBalBroughtFwd', 'AmtCreditUtilized', 'BalAmtCreditCarryFwd',
+  ],
   ScheduleFA: [
     'DetailsForiegnBank', 'DtlsForeignCustodialAcc', 'DtlsForeignEquityDebtInterest', 'DtlsForeignCashValueInsurance',
     'DetailsFinancialInterest', 'DetailsImmovableProperty', 'DetailsOthAssets', 'DetailsOfAccntsHvngSigningAuth',
