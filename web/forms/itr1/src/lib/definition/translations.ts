@@ -1,49 +1,45 @@
-// The English translation entries the ITR-1 field table implies: labels,
-// the fields' own error and warning texts, and code labels. Double quotes
-// inside a message are shown as single quotes.
+// The English ITR-1 translation file: the entries the field table implies
+// and the texts of the pages.
+import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { messageFieldKey } from '../engine-api';
 import { staticMapITR1 } from './itr1-definition';
 import { DASHBOARD_NOTES, SCREEN_TEXTS } from '../pages/page-texts';
-
-type Tree = Record<string, unknown>;
+import { FIELD_NOTES, RADIO_NOTES } from './field-notes';
 
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode)$/;
-const quotes = (t: string) => t.replace(/"/g, "'");
 
-export function formTranslations(): Tree {
-  const labels: Record<string, string> = {};
-  const errors: Record<string, Tree> = {};
-  const warnings: Record<string, Tree> = {};
-  const enums: Record<string, Record<string, string>> = {};
-  for (const [id, r] of staticMapITR1) {
-    const key = messageFieldKey(id);
-    if (r.FieldName !== '') labels[key] = r.FieldName;
-    const basic: Record<string, string> = {};
-    r.ErrorMessages.basic.forEach((t, i) => {
-      if (t !== '') basic[String(i)] = quotes(t);
-    });
-    const validation: Record<string, string> = {};
-    r.ErrorMessages.validation.forEach((t, i) => (validation[String(i)] = quotes(t)));
-    if (Object.keys(basic).length || Object.keys(validation).length) {
-      errors[key] = { ...(Object.keys(basic).length ? { basic } : {}), ...(Object.keys(validation).length ? { validation } : {}) };
-    }
-    if (r.WarningMessages.length) warnings[key] = Object.fromEntries(r.WarningMessages.map((t, i) => [String(i), quotes(t)]));
-    if (r.Enum.size > 0 && !SHARED_CODE_FIELDS.test(id)) {
-      enums[key] = Object.fromEntries([...r.Enum].map(([c, l]) => [String(c), l]));
-    }
+const MOBILE = 'personal_information_contact_contactdetails_';
+/** Labels beyond the fields': years, accessible names of the telephone controls, link texts. */
+const LABEL_EXTRAS: Record<string, string> = {
+  'AY2021-22': '2021-22',
+  'AY2022-23': '2022-23',
+  [`${MOBILE}mobile_no1_countrycodemobile_atlbl`]: 'Country Code',
+  [`${MOBILE}mobile_no1_mobileno_atlbl`]: 'Mobile No.',
+  [`${MOBILE}mobile_no2_countrycodemobilenosec_atlbl`]: 'Country Code',
+  [`${MOBILE}mobile_no2_mobilenosec_atlbl`]: 'Mobile No.',
+  personal_information_filingstatus_assesseerep_repcontact_countrycoderepmobileno_atlbl: 'Country Code',
+  personal_information_filingstatus_dummy1_warning_link_pre_text: 'To know more about the new tax regime,',
+  personal_information_filingstatus_dummy1_warning_link_text: 'click here',
+  total_tax_liability_computatin_of_tax_dummy2_warning_link_text: 'Know more about relief u/s 89',
+};
+
+export function formTranslations(): TranslationTree {
+  const { labels, errors, warnings, enums } = fieldTranslations(staticMapITR1, SHARED_CODE_FIELDS);
+  const dropdowns = dropdownAnnouncements(staticMapITR1, labels);
+  Object.assign(labels, LABEL_EXTRAS);
+  const notes: Record<string, string> = { ...DASHBOARD_NOTES };
+  for (const [id, t] of Object.entries(FIELD_NOTES)) notes[messageFieldKey(id)] = t;
+  const radioNotes: Record<string, string> = {};
+  for (const [id, byCode] of Object.entries(RADIO_NOTES)) {
+    for (const [code, t] of Object.entries(byCode)) radioNotes[`${messageFieldKey(id)}_${code}`] = t;
   }
   return {
     itr1: {
       form: {
         labels,
-        notes: DASHBOARD_NOTES,
+        notes,
         faqs: {},
-        radio_notes: {
-          personal_information_filingstatus_optoutnewtaxregime_N:
-            "By selecting this option your income and tax computation shall be as per 'NEW TAX REGIME'",
-          personal_information_filingstatus_optoutnewtaxregime_Y:
-            "By selecting this option your income and tax computation shall be as per 'OLD TAX REGIME'",
-        },
+        radio_notes: radioNotes,
         errors,
         warnings,
         enums,
@@ -55,7 +51,7 @@ export function formTranslations(): Tree {
           total_deductions_schedulevia_sec80c_syssection80c: 'Amount of Eligble Deduction',
         },
         popups: {},
-        dropdowns: {},
+        dropdowns,
       },
       screens: SCREEN_TEXTS,
     },

@@ -2,22 +2,23 @@
 // each computed field's Formula is the computation's function of its id over
 // the record; row amounts come from their row group; refund and balance
 // payable are available one at a time. Other fields keep the basic check,
-// always available, editable unless a display copy, never mandatory.
+// always available, editable unless a display copy; mandatory as the
+// definition tables mark them, a typed mandatory amount holding 0 until typed.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds, type SectionName } from '../definition/itr1-definition';
-import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { buildRules, num, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
 import { incomeChecks } from './income.checks';
 import { deductionChecks } from './deduction.checks';
-import { mergeAll, rowIndex } from './check-kit';
+import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { deductionAvailability } from './deduction-availability';
 import { incomeAvailability } from './income-availability';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
-import { MapValues, valuesOfRecord, type Values } from './values';
+import { MapValues, valuesOfRecord, type Values } from '../../../../../shared/src/lib/form-kit/values';
 
 export type ComputedSection = Extract<
   SectionName,
@@ -25,12 +26,12 @@ export type ComputedSection = Extract<
 >;
 
 /** The record as the computation's values, read through the rule context. */
-export function contextValues(ctx: ITR1RuleContext): Values {
+export function contextValues(ctx: FormRuleContext): Values {
   return valuesOfRecord({ getJsonDataByKey: (id) => ctx.getData(id) });
 }
 
 /** The record as writable values for the row computation (rows are the record's own lists). */
-function contextMapValues(ctx: ITR1RuleContext): MapValues {
+function contextMapValues(ctx: FormRuleContext): MapValues {
   const data = {
     get: (id: string) => ctx.getData(id),
     set(id: string, v: unknown) {
@@ -43,11 +44,11 @@ function contextMapValues(ctx: ITR1RuleContext): MapValues {
       return true;
     },
   };
-  return new MapValues(data as unknown as Map<string, unknown>);
+  return new MapValues(data as unknown as Map<string, unknown>, ctx.globals);
 }
 
 /** Formula overrides of every computed field of the four sections. */
-export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function computedFieldOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
   // A claim taken from a schedule keeps a typed amount while the schedule is empty.
   const typed = new Set(CLAIM_FORMULAS.map(([id]) => id));
@@ -72,6 +73,21 @@ export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, Rul
       };
     }
   }
+  // A mandatory amount the user types (the relief u/s 89, the typed claims)
+  // holds 0 until typed: where its Formula leaves it, an empty one becomes 0.
+  for (const [id, meta] of ctx.fields) {
+    if (!isComputedSectionField(id) || !meta.Mandatory) continue;
+    if (meta.DataType !== 'integer' && meta.DataType !== 'number') continue;
+    const own = out[id]?.Formula;
+    out[id] = {
+      ...out[id],
+      Formula: (elem) => {
+        const r = own?.(elem);
+        // An empty amount reads as 0: write that 0, leave any other amount as it stands.
+        return r !== undefined ? r : num(ctx.getData(elem.id || id)) === 0 ? 0 : undefined;
+      },
+    };
+  }
   const refundSide = (want: string) => () => !unavailableAmountFields(contextValues(ctx)).includes(want);
   out[ID.refund] = { ...out[ID.refund], isAvailable: refundSide(ID.refund) };
   out[ID.balancePayable] = { ...out[ID.balancePayable], isAvailable: refundSide(ID.balancePayable) };
@@ -79,7 +95,7 @@ export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, Rul
 }
 
 export function buildComputedSectionRules(
-  ctx: ITR1RuleContext,
+  ctx: FormRuleContext,
   section: ComputedSection,
   overrides: Record<string, RuleOverrides> = {},
 ): RuleMap {

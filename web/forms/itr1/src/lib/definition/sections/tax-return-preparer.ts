@@ -1,10 +1,10 @@
 // TaxReturnPreparer: the preparer who helped with the return, if any.
-import type { FieldMessagesSpec } from '../table-format';
+import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 
 export const TABLE_TaxReturnPreparer = `
 TaxReturnPreparer | | o | | | | | | Tax Return Preparer
   IdentificationNoOfTRP | | s | | @TRP | | | | Identification No. of TRP
-  NameOfTRP | | s | 1..125 | | | | | Name of TRP
+  NameOfTRP | | s | 1..125 | @TEXT | | | | Name of TRP
   ReImbFrmGov | | i | amt | | | | | Amount to be paid to TRP
 `;
 

@@ -1,5 +1,5 @@
 /**
- * What the ITR-1 computation rules read and write: field values by id and the
+ * What a form's computation rules read and write: field values by id and the
  * engine's working values. The engine's return record fits `RecordLike`.
  */
 export type Row = Record<string, unknown>;
@@ -63,7 +63,8 @@ export function valuesOfRecord(record: RecordLike): Values {
 
 /** Values over a flat map of ids (tests, and rules that need a scratch copy). */
 export class MapValues implements Values {
-  constructor(readonly data: Map<string, unknown> = new Map()) {}
+  /** `globals`: the engine's working values, where a computation remembers across passes. */
+  constructor(readonly data: Map<string, unknown> = new Map(), readonly globals?: Globals) {}
   num(id: string): number {
     const n = Number(this.data.get(id));
     return Number.isFinite(n) ? n : 0;
