@@ -1,5 +1,5 @@
 import { FormEngine } from './engine';
-import { IMPORT_BAD_FORM, IMPORT_TOO_DEEP, IMPORT_WRONG_SHAPE, MAX_RETURN_DEPTH, nestedDeeperThan } from './import-export';
+import { IMPORT_BAD_FORM, IMPORT_TOO_DEEP, IMPORT_WRONG_SHAPE, MAX_RETURN_DEPTH, nestedDeeperThan, textNestsDeeperThan } from './import-export';
 import { FIXTURE_SETTINGS, schemaFixture, sectionFixture } from './testing/fixtures';
 
 const DATE = new Date(2026, 6, 15, 10, 0, 0);
@@ -173,4 +173,11 @@ describe('imports that do not fit the form', () => {
     expect(nestedDeeperThan(v, MAX_RETURN_DEPTH)).toBe(true);
     expect(nestedDeeperThan({ a: { b: [{ c: 1 }] } }, MAX_RETURN_DEPTH)).toBe(false);
   });
+
+  it.each([
+    ['[[1]]', 1, true],
+    ['[[1]]', 2, false],
+    ['{"a":"[[[[[[","b":[1]}', 2, false], // brackets inside a text do not count
+    ['{"a":"\\"[[[[","b":[1]}', 2, false], // nor after an escaped quote
+  ])('the text %s nests deeper than %d: %s', (text, max, deeper) => expect(textNestsDeeperThan(text, max)).toBe(deeper));
 });

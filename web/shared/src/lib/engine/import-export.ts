@@ -61,6 +61,27 @@ export function nestedDeeperThan(value: unknown, max: number): boolean {
   return false;
 }
 
+/**
+ * Whether a JSON text opens more than `max` lists or objects inside each
+ * other, read from the text itself (strings skipped) so that nothing that deep
+ * is ever built.
+ */
+export function textNestsDeeperThan(text: string, max: number): boolean {
+  let depth = 0;
+  let inString = false;
+  for (let i = 0; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    if (inString) {
+      if (c === 0x5c) i++; // backslash: the next character is escaped
+      else if (c === 0x22) inString = false;
+    } else if (c === 0x22) inString = true;
+    else if (c === 0x5b || c === 0x7b) {
+      if (++depth > max) return true;
+    } else if (c === 0x5d || c === 0x7d) depth--;
+  }
+  return false;
+}
+
 const isLeafValue = (v: unknown) => v === null || typeof v !== 'object';
 
 /**
@@ -144,8 +165,8 @@ export interface ImportOptions {
  * left as it was), else "".
  */
 export function importDataFromFormJSON(ctx: ConversionContext, text: string, opts: ImportOptions = {}): string {
+  if (typeof text === 'string' && textNestsDeeperThan(text, MAX_RETURN_DEPTH)) return IMPORT_TOO_DEEP;
   const doc = parseReturnText(text);
-  if (nestedDeeperThan(doc, MAX_RETURN_DEPTH)) return IMPORT_TOO_DEEP;
   const itr = isObj(doc['ITR']) ? (doc['ITR'] as JsonObject) : {};
   const part = isObj(itr[ctx.formId]) ? (itr[ctx.formId] as JsonObject) : {};
   if (wrongShapeOf(ctx, part)) return IMPORT_WRONG_SHAPE;

@@ -77,7 +77,9 @@ export class DomPage implements ScreenPage {
 
   setData(id: string, value: unknown): void {
     const v = value === undefined || value === null ? '' : String(value);
-    for (const el of this.elements().filter((e) => e.getAttribute('name') === id)) writeControl(el, v);
+    // By name at once: a page recomputed whole sets hundreds of values.
+    const named = this.root.querySelectorAll(`[name="${id.replace(/["\\]/g, '\\$&')}"]`);
+    for (const el of named) if (el.matches(CONTROLS)) writeControl(el, v);
   }
 
   /**

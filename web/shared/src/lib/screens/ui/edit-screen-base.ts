@@ -192,7 +192,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
 
   /** Shown: the page's computed fields follow what it holds. */
   ngAfterViewInit(): void {
-    this.refreshPage();
+    this.refreshPage(false);
   }
 
   /**
@@ -201,9 +201,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
    * whose availability changed are shown or hidden at once. A rule failing
    * here leaves the page as drawn.
    */
-  protected refreshPage(): void {
+  protected refreshPage(drawFirst = true): void {
     if (!this.model) return;
-    this.redraw();
+    if (drawFirst) this.redraw();
     try {
       // The drawn controls: rows of a long grid not drawn keep their stored
       // values, which the record's own recomputation already follows.

@@ -1,5 +1,5 @@
 // Checks of a chosen return or pre-fill file, before anything of it is kept.
-import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, nestedDeeperThan } from 'orvane-shared';
+import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-shared';
 import { panAndNameFromFormJson, validatePAN } from '../../services/session-record';
 
 export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;
@@ -26,14 +26,13 @@ const isObject = (v: unknown): v is Record<string, any> => typeof v === 'object'
 
 function parse(text: string): { doc?: any; error?: string } {
   if (!text) return { error: IMPORT_ERRORS.notJson };
-  let doc: unknown;
+  // Nothing that nests deeper than a return is even parsed: later steps walk it.
+  if (textNestsDeeperThan(text, MAX_RETURN_DEPTH)) return { error: IMPORT_ERRORS.tooDeep };
   try {
-    doc = JSON.parse(text);
+    return { doc: JSON.parse(text) };
   } catch {
     return { error: IMPORT_ERRORS.notJson };
   }
-  // Nothing that nests deeper than a return goes further: later steps walk it.
-  return nestedDeeperThan(doc, MAX_RETURN_DEPTH) ? { error: IMPORT_ERRORS.tooDeep } : { doc };
 }
 
 /** A file larger than the limit is refused before it is read. */
