@@ -3,7 +3,10 @@
 // of its table entry, no save check and no code condition.
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { PartName } from '../definition/itr2-definition';
+import { scheduleOSRules } from './schedule-os';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
-export const PART_RULES: Partial<Record<PartName, PartRules>> = {};
+export const PART_RULES: Partial<Record<PartName, PartRules>> = {
+  ScheduleOS: scheduleOSRules,
+};
