@@ -362,6 +362,17 @@ describe('imported returns', () => {
   });
 });
 
+describe('89A rows', () => {
+  it('ask for the country and the amount in their own words', () => {
+    const e = registered();
+    for (const [cell, text] of [['NOT89ACountrycode', OS_TEXTS.country89A], ['NOT89AAmount', OS_TEXTS.amount89A]]) {
+      const id = `${ROWS_89A}.0.${cell}`;
+      expect(rule(e, id).isMandatory(elem(id, ''))).toBe(true);
+      expect(staticMapITR2.get(getMapKey(id))!.ErrorMessages.basic[0]).toBe(text);
+    }
+  });
+});
+
 describe('a family of HUF', () => {
   it('cannot enter 89A rows, their buckets or the 89A relief', () => {
     const e = wholePass({ 'PartA_GEN1.PersonalInfo.Status': 'H', [ROWS_89A]: [{ NOT89ACountrycode: 'US', NOT89AAmount: 10 }], [`${IOT}.Increliefus89AOS`]: 5 });
