@@ -2,8 +2,10 @@
 // messages numbered from 0 (`v`) and warnings (`w`). Each rule module adds the
 // texts its checks give; a text stands here even when no rule raises it yet.
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { GEN1_MESSAGES } from '../rules/part-a-gen1.texts';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
+  ...GEN1_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

@@ -3,7 +3,10 @@
 // of its table entry, no save check and no code condition.
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { PartName } from '../definition/itr2-definition';
+import { partAGen1Rules } from './part-a-gen1.rules';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
-export const PART_RULES: Partial<Record<PartName, PartRules>> = {};
+export const PART_RULES: Partial<Record<PartName, PartRules>> = {
+  PartA_GEN1: partAGen1Rules,
+};
