@@ -730,6 +730,10 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['NA', 'Not Applicable'],
     ['OS', 'Income from Other Sources'],
   ],
+  TAX_PAID_APPROACH: [
+    ['M', 'Modified Flow'],
+    ['E', 'Existing Flow'],
+  ],
   TDSCREDIT_NAME: [
     ['O', 'Other Person'],
     ['S', 'Self'],

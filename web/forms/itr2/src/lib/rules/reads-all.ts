@@ -2,3 +2,4 @@
 // AffectedIDs_Formula and AffectedIDs are complete. Each rule module that
 // declares reads (declareReads('ITR2', ...)) is imported here.
 import './part-a-gen1.reads';
+import './taxes-paid.reads';
