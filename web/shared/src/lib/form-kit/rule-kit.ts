@@ -86,7 +86,7 @@ export function buildRules(
     const checks = o.checks;
     const first = o.checksFirst;
     const record: FieldRuleRecord = {
-      isMandatory: o.isMandatory ?? (() => false),
+      isMandatory: o.isMandatory ?? (() => meta.Mandatory === true),
       isEditable: o.isEditable ?? (() => true),
       isAvailable: o.isAvailable ?? (() => true),
       Formula: o.Formula ?? (() => undefined),
