@@ -37,6 +37,7 @@ describe('ITR-2 Part A General and taxes paid through import and export', () => 
 
   it.each([
     ['a filing section of 15', 'PartA_GEN1.FilingStatus.ReturnFileSec', { FilingStatus: { ...RETURN.PartA_GEN1.FilingStatus, ReturnFileSec: 15 } }],
+    ['a regime answer of "X"', 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime', { FilingStatus: { ...RETURN.PartA_GEN1.FilingStatus, OptOutNewTaxRegime: 'X' } }],
     ['a state code of "40"', 'PartA_GEN1.PersonalInfo.Address.StateCode', { PersonalInfo: { ...RETURN.PartA_GEN1.PersonalInfo, Address: { ...RETURN.PartA_GEN1.PersonalInfo.Address, StateCode: '40', PinCode: 999999 } } }],
   ])('reports %s on that field and keeps every other value', (_l, id, change) => {
     const part = { ...RETURN, PartA_GEN1: { ...RETURN.PartA_GEN1, ...change } };
