@@ -108,6 +108,7 @@ const CASES: Record<string, Inputs> = {
     [`${IOT}.DividendOthThan22e`]: 100000,
   },
   'sources and pass-through': {
+    'PartA_GEN1.PersonalInfo.Status': 'I',
     [RES]: 'RES',
     [`${FS}.BenefitUs115HFlg`]: 'Y',
     [ROWS_2D]: [{ SourceDescription: '5A1ai', SourceAmount: 4000 }, { SourceDescription: '5BBA', SourceAmount: 600 }],
@@ -239,7 +240,15 @@ describe('Schedule OS drop-downs', () => {
     ['RES', 'Y', 20, 1],
     ['NRI', 'N', 19, 2],
   ])('for %s with flag %s: %d 2d codes', (status, flag, count2d) => {
-    const e = wholePass({ [RES]: status, [`${FS}.BenefitUs115HFlg`]: flag, [ROWS_2D]: [{}], [ROWS_2E]: [{}], [TREATY]: [{}] });
+    const e = wholePass({
+      'PartA_GEN1.PersonalInfo.Status': 'I',
+      [RES]: status,
+      [`${FS}.BenefitUs115HFlg`]: flag,
+      [ROWS_2D]: [{}],
+      [ROWS_2E]: [{}],
+      [TREATY]: [{}],
+    });
+    expect(get(e, `${FS}.BenefitUs115HFlg`)).toBe(flag);
     const d = codesOf(e, `${ROWS_2D}.0.SourceDescription`);
     expect(d).toHaveLength(count2d);
     expect(codesOf(e, `${ROWS_2E}.0.SourceDescription`)).toEqual(expect.arrayContaining(d.map((c) => 'PTI_' + c)));
