@@ -281,7 +281,8 @@ describe('long grids on an edit screen', () => {
     expect(cmp.ticked(TABLE).some(Boolean)).toBe(false);
     expect(cmp.saveData()).toBe(true);
     expect(stored()).toHaveLength(N - 3);
-    expect(stored()[500]).toEqual({ Name: name(503), Value: 503, Kind: 'A' });
+    // Focus went to the row after the deleted ones, which is drawn and recomputed with the page: no rate, no share.
+    expect(stored()[500]).toEqual({ Name: name(503), Value: 503, Kind: 'A', Share: 0 });
   });
 
   it('select-all ticks every row, the ones not drawn too, and one row unticked clears it', async () => {
