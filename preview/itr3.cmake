@@ -6,3 +6,4 @@ target_compile_definitions(preview_itr3_tests PRIVATE
   ORVANE_ITR3_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
   ORVANE_ITR3_TEMPLATES="${CMAKE_CURRENT_SOURCE_DIR}/templates")
 gtest_discover_tests(preview_itr3_tests)
+target_compile_definitions(preview_bench PRIVATE ORVANE_ITR3_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
