@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
 import { freshInstall, withApp, ROOT } from '../lib/harness.mjs';
 import { startFakePortal, portalAddress, SESSION_COOKIE } from '../fakes/portal.mjs';
 
@@ -102,6 +103,12 @@ test('downloads land directly in HOME/Downloads', async () => {
       const pdf = await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf');
       assert.equal(pdf, join(inst.downloads, 'ITR1-Preview.pdf'));
       assert.equal(readFileSync(pdf).subarray(0, 5).toString(), '%PDF-');
+      // A filled ITR-3: its own template, the text of the return in the PDF.
+      const itr3 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr3-full.json'), 'utf8');
+      const pdf3 = await call(wd, 'DownloadPDF', b64(itr3), 'ITR3-Preview.pdf');
+      assert.equal(pdf3, join(inst.downloads, 'ITR3-Preview.pdf'));
+      const text3 = execFileSync('pdftotext', [pdf3, '-'], { encoding: 'utf8' });
+      for (const s of ['ASHA', 'ABCPV1234K', '2026-27', '12,34,567', 'Part B - TTI']) assert.ok(text3.includes(s), s);
       // A converter that cannot run: code 022, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
       assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
