@@ -108,7 +108,8 @@ test('downloads land directly in HOME/Downloads', async () => {
       const pdf3 = await call(wd, 'DownloadPDF', b64(itr3), 'ITR3-Preview.pdf');
       assert.equal(pdf3, join(inst.downloads, 'ITR3-Preview.pdf'));
       const text3 = execFileSync('pdftotext', [pdf3, '-'], { encoding: 'utf8' });
-      for (const s of ['ASHA', 'ABCPV1234K', '2026-27', '12,34,567', 'Part B - TTI']) assert.ok(text3.includes(s), s);
+      // Headings print in capitals.
+      for (const s of ['ASHA', 'ABCPV1234K', '2026-27', '12,34,567', 'PART B - TTI']) assert.ok(text3.toUpperCase().includes(s), s);
       // A converter that cannot run: code 022, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
       assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
