@@ -74,7 +74,11 @@ const conditions = {
   '.ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls': '(eq $fs.ResidentialStatus "NRI")',
 };
 // Paths laid out by hand inside a section of the layout table.
-const handLaid = new Set(['.ScheduleCGFor23.ShortTermCapGainFor23.EquityMFonSTT']);
+const handLaid = new Set([
+  '.ScheduleCGFor23.ShortTermCapGainFor23.EquityMFonSTT',
+  '.PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails',
+  '.PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails',
+]);
 
 function items(list) {
   const rows = [];
