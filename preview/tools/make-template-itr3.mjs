@@ -8,7 +8,7 @@
 import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table } from './template-kit.mjs';
+import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table, page } from './template-kit.mjs';
 import { sections } from './itr3-layout.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
@@ -653,18 +653,4 @@ parts.push(
   ),
 );
 
-const html = `{{define "base"}}<!DOCTYPE html>
-<html>
-<head>
-<meta charset="UTF-8">
-<title>Document</title>
-</head>
-<body>
-<div class="Root" style="font-size: 12px;">
-${parts.join('\n')}
-</div>
-</body>
-</html>
-{{end}}
-`;
-writeFileSync(out, html);
+writeFileSync(out, page(parts));

@@ -49,3 +49,8 @@ export function list(path, cols, { cls = 'TableA', before = '', inside = '' } = 
 export const A = (h, p, s = 3) => [h, s, amt(p), 'integer'];
 export const T = (h, p, s = 3) => [h, s, num(p), 'TableText'];
 export const E = (h, table, p, s = 3) => [h, s, en(table, p), 'TableDropDown'];
+
+// The whole template: one definition "base" holding the page with its parts.
+export const page = (parts) =>
+  `{{define "base"}}<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="UTF-8">\n<title>Document</title>\n</head>\n<body>\n` +
+  `<div class="Root" style="font-size: 12px;">\n${parts.join('\n')}\n</div>\n</body>\n</html>\n{{end}}\n`;
