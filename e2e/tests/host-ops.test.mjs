@@ -117,6 +117,13 @@ test('downloads land directly in HOME/Downloads', async () => {
       assert.equal(await call(wd, 'DownloadPDF', b64(JSON.stringify(bad)), 'ITR2-Bad.pdf'),
         'err: something went wrong, please contact utility developer with following code : 021');
       assert.ok(!existsSync(join(inst.downloads, 'ITR2-Bad.pdf')));
+      // A filled ITR-3: its own template, the text of the return in the PDF.
+      const itr3 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr3-full.json'), 'utf8');
+      const pdf3 = await call(wd, 'DownloadPDF', b64(itr3), 'ITR3-Preview.pdf');
+      assert.equal(pdf3, join(inst.downloads, 'ITR3-Preview.pdf'));
+      const text3 = execFileSync('pdftotext', [pdf3, '-'], { encoding: 'utf8' });
+      // Headings print in capitals.
+      for (const s of ['ASHA', 'ABCPV1234K', '2026-27', '12,34,567', 'PART B - TTI']) assert.ok(text3.toUpperCase().includes(s), s);
       // A converter that cannot run: code 022, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
       assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
