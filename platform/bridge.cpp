@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -37,6 +38,9 @@ CallResult Dispatch(const std::vector<Binding>& table, const CallRequest& reques
   }
   try {
     return b->method(request.args);
+  } catch (const std::invalid_argument& e) {
+    // Arguments of the wrong kind are the caller's mistake: rejected, as told.
+    return CallResult::Error(e.what());
   } catch (const std::exception& e) {
     LogFailure(b->name);
     return b->on_failure ? *b->on_failure : CallResult::Error(e.what());

@@ -32,8 +32,9 @@ struct Binding {
   std::string name;
   int argc = 0;
   BoundMethod method;
-  // The operation's own failure answer, given when it throws; unset, the call
-  // is rejected with the exception's text.
+  // The operation's own failure answer, given when it throws (arguments of the
+  // wrong kind, std::invalid_argument, are rejected with its text); unset, the
+  // call is rejected with the exception's text.
   std::optional<CallResult> on_failure = std::nullopt;
 };
 

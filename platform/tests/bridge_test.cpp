@@ -53,7 +53,12 @@ TEST(Bridge, AThrowingOperationGivesItsOwnFailureAnswer) {
   std::vector<Binding> table = {
       {"HandleAPI", 0, [](const nlohmann::json&) -> CallResult { throw 42; }, CallResult::Text("error")},
       {"Save", 0, [](const nlohmann::json&) -> CallResult { throw 42; }},
+      {"Typed", 0, [](const nlohmann::json&) -> CallResult { throw std::invalid_argument("argument 1 must be a text"); },
+       CallResult::Text("error")},
   };
+  auto typed = platform::Respond(table, {"Typed", nlohmann::json::array()});
+  EXPECT_FALSE(typed.ok) << "a wrong argument is the caller's mistake, told as such";
+  EXPECT_EQ(typed.error, "argument 1 must be a text");
   auto relay = platform::Respond(table, {"HandleAPI", nlohmann::json::array()});
   ASSERT_TRUE(relay.ok);
   EXPECT_EQ(relay.json, "\"error\"");

@@ -3,7 +3,7 @@ import { screensEngine, TABLE } from './screens-fixture';
 import { RuleVerdict } from '../engine/types';
 import { ToastData } from './dialogs';
 
-function setup(controls: ScreenControl[], rows = 0) {
+function setup(controls: ScreenControl[], rows = 0, draftAnswer?: () => unknown) {
   const eng = screensEngine();
   for (let i = 0; i < rows; i++) {
     eng.record.setJsonDataByKey(`${TABLE}.${i}.Name`, `r${i}`);
@@ -21,7 +21,7 @@ function setup(controls: ScreenControl[], rows = 0) {
   };
   const hooks: ScreenHooks = {
     toast: (t) => toasts.push(t),
-    saveDraft: () => calls.push('draft'),
+    saveDraft: () => (draftAnswer ? draftAnswer() : calls.push('draft')),
     confirmTile: (p) => calls.push(`tile:${p}`),
     back: (p) => calls.push(`back:${p}`),
   };
@@ -86,6 +86,21 @@ describe('edit screen', () => {
     again.ctl('Pg.Pan').value = 'ABCDE1234F';
     expect(again.model.saveData(again.page)).toBe(true);
     expect(again.eng.record.has('Pg.Note')).toBe(false);
+  });
+
+  it('a draft the host could not write keeps the page with the notice; a written one goes back', async () => {
+    for (const [answer, after] of [
+      [Promise.reject(new Error('cannot write info.data')), ['tile:Pg', 'toast:messages.draft_not_saved']],
+      [Promise.resolve(), ['tile:Pg', 'back:Pg']],
+    ] as const) {
+      answer.catch(() => undefined);
+      const { model, page, calls, ctl, toasts } = setup(pageControls(), 0, () => answer);
+      ctl('Pg.Pan').value = 'ABCDE1234F';
+      expect(model.saveData(page)).toBe(true);
+      await answer.then(() => undefined, () => undefined);
+      await Promise.resolve();
+      expect([...calls, ...toasts.map((t) => `toast:${t.message}`)]).toEqual(after);
+    }
   });
 
   it('grid rows: add up to the capacity; saving with fewer rows shown trims the stored ones', () => {

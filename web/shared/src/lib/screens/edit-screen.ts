@@ -8,7 +8,7 @@ import { pairsOf, FormulaPair } from '../engine/formulas';
 import { PageAdapter, PageControl, recomputeOnPage, validateSheet } from '../engine/page-cycle';
 import { FieldElement, RuleVerdict } from '../engine/types';
 import { deleteTickedRows, focusAfterDelete, GridRows, isAddDisabled, trimStoredRows } from './table-rows';
-import { isConfirmed, toastData, ToastData } from './dialogs';
+import { DRAFT_NOT_SAVED_KEY, isConfirmed, toastData, ToastData } from './dialogs';
 import { applyCsv, checkCsv, CsvErrorRow, csvTemplate, csvTemplateName, csvToasts } from './csv-import';
 
 export interface ScreenControl extends PageControl {
@@ -39,12 +39,14 @@ export interface ScreenDef {
 
 export interface ScreenHooks {
   toast(t: ToastData): void;
-  saveDraft(doc: unknown): void;
+  /** Nothing, or a promise that rejects when the draft could not be written. */
+  saveDraft(doc: unknown): unknown;
   confirmTile(pageId: string): void;
   back(pageId: string): void;
 }
 
 const NO_VERDICT: RuleVerdict = ['', '', {}];
+const isThenable = (v: unknown): v is PromiseLike<unknown> => typeof (v as PromiseLike<unknown> | null)?.then === 'function';
 const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
 const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden', 'date', 'checkbox', 'radio']);
 
@@ -144,8 +146,11 @@ export class EditScreenModel {
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);
     this.hooks.confirmTile(this.def.formId);
-    this.hooks.saveDraft(this.engine.generateReturnDocument());
-    this.hooks.back(this.def.formId);
+    const saved = this.hooks.saveDraft(this.engine.generateReturnDocument());
+    // A draft that was not written keeps the page as it is, with the notice.
+    if (isThenable(saved))
+      saved.then(() => this.hooks.back(this.def.formId), () => this.hooks.toast(toastData(DRAFT_NOT_SAVED_KEY, 'error')));
+    else this.hooks.back(this.def.formId);
     return true;
   }
 

@@ -137,13 +137,13 @@ export class Itr1RegistrationService {
     for (const c of this.root.selectedSchedulesDataITR1 ?? []) for (const t of c.child ?? []) if (t.RoutePath === routePath) t.isConfirmed = true;
   }
 
-  /** Writes the return draft of the record as it stands (page copy first). */
-  saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): void {
+  /** Writes the return draft of the record as it stands (page copy first); rejects when the host could not write it. */
+  saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): Promise<void> {
     const d = buildReturnDraft(doc, FORM, String(this.root.routingAy || '26'), this.root.selectedSchedulesDataITR1 ?? []);
-    if (d.key.startsWith('_')) return; // no PAN yet: a draft could not be found again
+    if (d.key.startsWith('_')) return Promise.resolve(); // no PAN yet: a draft could not be found again
     HostBridgeService.drafts[d.key] = d.value;
     HostBridgeService.drafts[`${d.key}_Info`] = d.info;
-    HostBridgeService.callHost('SaveDraft', d.key, d.value, d.info).catch(() => undefined);
+    return HostBridgeService.callHost('SaveDraft', d.key, d.value, d.info).then(() => undefined);
   }
 }
 

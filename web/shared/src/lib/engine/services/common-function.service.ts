@@ -35,16 +35,16 @@ export class CommonFunctionService {
     return JSONService.engine.sealedReturnText();
   }
 
-  /** Writes the return draft; a failing host call leaves the page's copy updated. */
-  saveJsonDraft(doc: JsonObject): void {
+  /** Writes the return draft; a failing host call leaves the page's copy updated and rejects. */
+  saveJsonDraft(doc: JsonObject): Promise<void> {
     const formId = JSONService.engine.formId;
     const n = formId.replace(/^ITR/, '');
     const catalogue = this.root?.[`selectedSchedulesDataITR${Number(n)}`] ?? [];
     const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue);
-    if (!this.host) return;
+    if (!this.host) return Promise.resolve();
     this.host.drafts[d.key] = d.value;
     this.host.drafts[`${d.key}_Info`] = d.info;
-    void Promise.resolve(this.host.SaveDraft(d.key, d.value, d.info)).catch(() => undefined);
+    return Promise.resolve(this.host.SaveDraft(d.key, d.value, d.info)).then(() => undefined);
   }
 
   getSubmittedByEnum = getSubmittedByEnum;
