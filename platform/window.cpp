@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "main_thread.h"
 #include "mime.h"
+#include "rendering.h"
 #include "web_address.h"
 
 #include <gtk/gtk.h>
@@ -178,13 +179,7 @@ WebKitWebView* NewView(WebKitWebContext* web_context, bool automation) {
                                             automation ? TRUE : FALSE, nullptr));
   g_object_unref(ucm);
   g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
-  // The page is forms and tables: software rendering starts faster and avoids
-  // GL compositing that virtual and remote displays do slowly.
-  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  const Colour& c = g_shell.options->background;
-  GdkRGBA rgba{c.red / 255.0, c.green / 255.0, c.blue / 255.0, static_cast<double>(c.alpha)};
-  webkit_web_view_set_background_color(view, &rgba);
+  ApplyRenderingSettings(view, g_shell.options->background);
   return view;
 }
 
