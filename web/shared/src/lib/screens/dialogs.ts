@@ -20,8 +20,6 @@ export interface ToastData {
 }
 
 export const SERVER_ERROR_KEY = 'messages.server_error';
-/** The host could not write a draft (read-only folder, full disk). */
-export const DRAFT_NOT_SAVED_KEY = 'messages.draft_not_saved';
 export const TOAST_DURATION_MS = 5000;
 
 /** Yes/no pop-up: "Proceed" is "true"; "Cancel" and the cross are "false", never no value. */

@@ -5,7 +5,6 @@ import { ActivatedRoute, Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
 import { EditScreenBase } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
 import type { ScreenDef, ScreenHooks } from '../../../../../shared/src/lib/screens/edit-screen';
-import { DRAFT_NOT_SAVED_KEY } from '../../../../../shared/src/lib/screens/dialogs';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
@@ -229,19 +228,14 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   async deleteTickedRows(tableId: string): Promise<void> {
     await this.DeleteDetails(tableId, this.tickedRows[tableId] ?? []);
     this.tickedRows[tableId] = [];
-    this.saveAfterDelete();
+    await this.model.writeDraft();
   }
 
   async deleteRow(tableId: string, i: number): Promise<void> {
     const ticks: boolean[] = [];
     ticks[i] = true;
     await this.DeleteDetails(tableId, ticks);
-    this.saveAfterDelete();
-  }
-
-  /** Deleted rows are saved at once; a draft not written says so. */
-  private saveAfterDelete(): void {
-    this.registration.saveDraft().catch(() => this.dialogs.toast(DRAFT_NOT_SAVED_KEY, 'error'));
+    await this.model.writeDraft();
   }
 
   save(): void {
