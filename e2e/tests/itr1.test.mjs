@@ -3,7 +3,7 @@
 // summary shows the computed tax; the draft kept on the way resumes after a restart.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { chmodSync, mkdirSync, readFileSync, renameSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
@@ -178,6 +178,57 @@ test('a residence name with any character saves, survives a restart and shows un
       assert.equal(await wd.waitForText(`.draft-card[data-key="${OLD_PAN}_FORM_ITR1_26-27"] .name`), 'Renée Müller');
       await openDraft(wd, OLD_PAN);
       assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), OLD_PAN);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+// The installation folder made read-only; root ignores modes, so for root a
+// folder also takes the store's place, which no rename can replace either.
+function blockStore(inst) {
+  const store = join(inst.app, 'info.data');
+  chmodSync(inst.app, 0o555);
+  if (process.getuid() === 0) {
+    renameSync(store, `${store}.kept`);
+    mkdirSync(join(store, 'x'), { recursive: true });
+  }
+  return () => {
+    chmodSync(inst.app, 0o755);
+    if (process.getuid() === 0) {
+      rmSync(store, { recursive: true });
+      renameSync(`${store}.kept`, store);
+    }
+  };
+}
+
+test('a draft that cannot be written keeps the page and its values with a notice; the next Save writes it', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const bankName = '[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankName"]';
+  const confirm = "document.querySelector('#screen-confirm').scrollIntoView({ block: 'center' }); document.querySelector('#screen-confirm').click()";
+  try {
+    await startFromPrefill(inst, PREFILL, async (wd) => {
+      await answerQuestionnaire(wd);
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
+      await dismissNotice(wd);
+      await wd.click(await wd.find('#tile-personal_information'));
+      await wd.waitFor(() => exists(wd, '[data-screen="Personal_Information"]'), { what: 'personal information page' });
+      await wd.execute(`const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: 'center' });
+        e.value = 'KAVREL COOPERATIVE BANK'; e.dispatchEvent(new Event('input')); e.dispatchEvent(new Event('change'));`, [bankName]);
+      const unblock = blockStore(inst);
+      try {
+        await wd.execute(confirm);
+        assert.match(await wd.waitForText('.toast2-message'), /^Your draft could not be saved/);
+        assert.ok(await exists(wd, '[data-screen="Personal_Information"]'), 'the page stays');
+        assert.equal(await wd.execute('return document.querySelector(arguments[0]).value', [bankName]), 'KAVREL COOPERATIVE BANK');
+      } finally {
+        unblock();
+      }
+      await wd.execute(confirm);
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'summary after the second Save' });
+      const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
+      const draft = Buffer.from(drafts['ABCPK1234F_FORM_ITR1_26-27'] ?? '', 'base64').toString('utf8');
+      assert.match(draft, /"BankName":"KAVREL COOPERATIVE BANK"/);
     });
   } finally {
     inst.cleanup();
