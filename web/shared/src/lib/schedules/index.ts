@@ -1,0 +1,3 @@
+export { scheduleTotal } from './amounts';
+export * from './deductions';
+export * from './donations';
