@@ -90,16 +90,22 @@ export function allowedDeductions(i: ChapterVIAInput, p: ChapterVIAParams): Requ
   return a;
 }
 
+type SectionAmounts = DeductionAmounts | Readonly<Record<string, number>>;
+
 /**
- * The claimed and allowed totals. The allowed total is at most gross total income less
- * the income no deduction may reduce (0 for ITR-1; the special-rate income for ITR-2).
+ * The claimed and allowed totals: every section given (a form's own sections, as 80QQB,
+ * included), the new regime's kept sections only. The allowed total is at most gross total
+ * income less the income no deduction may reduce (0 for ITR-1; the special-rate income for ITR-2).
  */
 export function chapterVIATotals(
-  t: { regime: Regime | undefined; gti: number; noDeductionIncome?: number; claimed: DeductionAmounts; allowed: DeductionAmounts },
+  t: { regime: Regime | undefined; gti: number; noDeductionIncome?: number; claimed: SectionAmounts; allowed: SectionAmounts },
   p: Pick<ChapterVIAParams, 'newRegimeSections'>,
 ): { claimed: number; allowed: number } {
-  const keys = t?.regime === 'new' ? p.newRegimeSections : DEDUCTION_SECTIONS;
-  const sum = (m: DeductionAmounts | undefined) => keys.reduce((s, k) => s + amount(m?.[k]), 0);
+  const sum = (m: SectionAmounts | undefined) => {
+    const byName = (m && typeof m === 'object' ? m : {}) as Readonly<Record<string, number>>;
+    const keys: readonly string[] = t?.regime === 'new' ? p.newRegimeSections : Object.keys(byName);
+    return keys.reduce((s, k) => s + amount(byName[k]), 0);
+  };
   const room = Math.max(0, figure(t?.gti) - amount(t?.noDeductionIncome));
   return { claimed: sum(t?.claimed), allowed: Math.min(room, sum(t?.allowed)) };
 }

@@ -2,7 +2,7 @@
 // parameter of the call: gross total income for ITR-1, less the special-rate income for ITR-2.
 import { roundHalfUp } from '../../tax/rounding';
 import { amount, code } from '../amounts';
-import type { DeductionAmounts, DeductionSection } from '../deductions/sections';
+import type { DeductionAmounts } from '../deductions/sections';
 
 /**
  * The 80G classes: A 100 % without qualifying limit, B 50 % without, C 100 % within the
@@ -18,8 +18,8 @@ export interface DonationParams {
   roundHalves: boolean;
   /** The qualifying limit's share of the base less the other deductions. */
   qualifyingRate: number;
-  /** The allowed sections that reduce the qualifying limit. */
-  limitSections: readonly DeductionSection[];
+  /** The allowed sections that reduce the qualifying limit (a form may name sections of its own, as 80QQB). */
+  limitSections: readonly string[];
   /** The claimed 80GG counts toward them up to this. */
   ggInLimit: number;
   /** 80GGC's eligible total is capped by the base as well as each row. */
@@ -55,8 +55,9 @@ export function eligible80GRow(cls: string, cash: number, other: number, base: n
 }
 
 /** The allowed deductions that reduce the qualifying limit, with the claimed 80GG up to its cap and the base. */
-export function otherDeductionsForLimit(allowed: DeductionAmounts, claimed80GG: number, base: number, p: Pick<DonationParams, 'limitSections' | 'ggInLimit'>): number {
-  const sum = p.limitSections.reduce((s, k) => s + amount(allowed?.[k]), 0);
+export function otherDeductionsForLimit(allowed: DeductionAmounts | Readonly<Record<string, number>>, claimed80GG: number, base: number, p: Pick<DonationParams, 'limitSections' | 'ggInLimit'>): number {
+  const byName = allowed as Readonly<Record<string, number>> | undefined;
+  const sum = p.limitSections.reduce((s, k) => s + amount(byName?.[k]), 0);
   return sum + Math.min(p.ggInLimit, amount(claimed80GG), amount(base));
 }
 
