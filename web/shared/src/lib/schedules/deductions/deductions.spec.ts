@@ -127,6 +127,7 @@ describe('Chapter VI-A limits with the ITR-2 figures', () => {
     ['80DDB of a senior', { userType80DDB: '2', claims: { '80DDB': 130000 } }, { '80DDB': 100000 }],
     ['80TTB for a senior resident', { interestSection: '80TTB', savingsInterest: 20000, depositInterest: 40000, claims: { '80TTA': 5000, '80TTB': 60000 } }, { '80TTA': 0, '80TTB': 50000 }],
     ['80GG beside a house-rent allowance', { gti: 400000, hasHraAllowance: true, claims: { '80GG': 70000 } }, { '80GG': 55000 }],
+    ['80GG after the other deductions, the form\'s own sections too', { gti: 400000, ownSectionsAllowed: 100000, claims: { '80C': 150000, '80GG': 70000 } }, { '80GG': 37500 }],
     ['80CCH of a young central-government employee', { employerClasses: ['CGOV'], dob: '2001-01-01', cchIncome: 600000, claims: { '80CCH': 400000 } }, { '80CCH': 288000 }],
     ['new regime keeps only 80CCD(2) and 80CCH', { regime: 'new', claims: { '80C': 150000, '80E': 9000 } }, { '80C': 0, '80E': 0 }],
     ['a section the form switches off', { unavailable: ['80TTA'], savingsInterest: 9000, claims: { '80TTA': 9000 } }, { '80TTA': 0 }],

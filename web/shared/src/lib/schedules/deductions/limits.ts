@@ -37,6 +37,8 @@ export interface ChapterVIAInput {
   donations: { g: number; gga: number; ggc: number };
   /** Sections the form's own conditions switch off (status, residence): they allow 0. */
   unavailable?: readonly DeductionSection[];
+  /** The allowed amounts of sections only the form has (80QQB, 80RRB): 80GG's share reads them too. */
+  ownSectionsAllowed?: number;
 }
 
 const claimOf = (i: ChapterVIAInput, s: DeductionSection) => amount(i?.claims?.[s]);
@@ -84,7 +86,7 @@ export function allowedDeductions(i: ChapterVIAInput, p: ChapterVIAParams): Requ
   set('80TTA', tta ? roundToRupee(Math.min(c('80TTA'), savings, gti, p.ttaCap)) : 0);
   set('80TTB', tta ? 0 : roundToRupee(Math.min(c('80TTB'), savings + amount(i?.depositInterest), gti, p.ttbCap)));
   // 80GG last: a share of what every other deduction leaves.
-  const others = DEDUCTION_SECTIONS.reduce((s, k) => s + (k === '80GG' ? 0 : a[k]), 0);
+  const others = DEDUCTION_SECTIONS.reduce((s, k) => s + (k === '80GG' ? 0 : a[k]), amount(i?.ownSectionsAllowed));
   const ggCap = i?.hasHraAllowance === true ? p.gg.capWithHra : p.gg.cap;
   set('80GG', Math.min(c('80GG'), ggCap, p.gg.share * Math.max(0, gti - others), gti));
   return a;
