@@ -10,7 +10,6 @@ export type DonationType = '100N' | '100Y' | '50N' | '50Y';
 
 /** ITR-1's donation types by class: percentage, and Y/N for the qualifying limit. */
 const CLASS_OF: Record<DonationType, DonationClass> = { '100N': 'A', '50N': 'B', '100Y': 'C', '50Y': 'D' };
-const TYPE_OF = Object.fromEntries(Object.entries(CLASS_OF).map(([t, c]) => [c, t])) as Record<DonationClass, DonationType>;
 
 export function donationFactor(type: string): number {
   return type === '50N' || type === '50Y' ? 0.5 : 1;
@@ -41,7 +40,7 @@ export function donations80G(rows: readonly Row[], gti: number, otherAllowed: nu
     })),
     pos(gti), otherAllowed, ITR1_DONATIONS,
   );
-  const byType = Object.fromEntries(Object.entries(r.byClass).map(([c, x]) => [TYPE_OF[c as DonationClass], x])) as Record<DonationType, number>;
+  const byType = { '100N': r.byClass.A, '50N': r.byClass.B, '100Y': r.byClass.C, '50Y': r.byClass.D };
   return { claimed: r.claimed, byType, eligible: r.eligible };
 }
 

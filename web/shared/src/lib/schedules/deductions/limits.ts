@@ -41,21 +41,23 @@ export interface ChapterVIAInput {
   ownSectionsAllowed?: number;
 }
 
+const NONE: readonly never[] = [];
 const claimOf = (i: ChapterVIAInput, s: DeductionSection) => amount(i?.claims?.[s]);
 
 /** Every allowed amount; 0 for the sections the regime or the form's conditions switch off. */
 export function allowedDeductions(i: ChapterVIAInput, p: ChapterVIAParams): Required<DeductionAmounts> {
   const regime: Regime = i?.regime === 'new' ? 'new' : 'old';
-  const off = new Set<DeductionSection>(Array.isArray(i?.unavailable) ? i.unavailable : []);
-  if (regime === 'new') for (const s of DEDUCTION_SECTIONS) if (!p.newRegimeSections.includes(s)) off.add(s);
+  const unavailable: readonly DeductionSection[] = Array.isArray(i?.unavailable) ? i.unavailable : NONE;
+  const off = (s: DeductionSection) => (regime === 'new' && !p.newRegimeSections.includes(s)) || unavailable.includes(s);
   const gti = amount(i?.gti);
   const c = (s: DeductionSection) => claimOf(i, s);
-  const classes = Array.isArray(i?.employerClasses) ? i.employerClasses.map(code) : [];
+  const classes: readonly string[] = Array.isArray(i?.employerClasses) ? i.employerClasses.map(code) : NONE;
   const salaryBase = amount(i?.salaryBase);
-  const a = Object.fromEntries(DEDUCTION_SECTIONS.map((s) => [s, 0])) as Required<DeductionAmounts>;
-  const set = (s: DeductionSection, x: number) => (a[s] = off.has(s) ? 0 : Math.max(0, x));
+  // Every section is set below, 80GG last.
+  const a = {} as Required<DeductionAmounts>;
+  const set = (s: DeductionSection, x: number) => (a[s] = off(s) ? 0 : Math.max(0, x));
 
-  const ccd2Rate = Math.max(0, ...classes.map((k) => p.ccd2Rates[regime][k] ?? 0));
+  const ccd2Rate = classes.reduce((r, k) => Math.max(r, p.ccd2Rates[regime][k] ?? 0), 0);
   set('80CCD2', roundToRupee(Math.min(c('80CCD2'), ccd2Rate * salaryBase, gti)));
   const dob = code(i?.dob);
   const cchEligible = classes.some((k) => p.cch.classes.includes(k)) && dob >= p.cch.bornFrom && dob <= p.cch.bornTo;
