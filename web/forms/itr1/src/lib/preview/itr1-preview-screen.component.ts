@@ -4,7 +4,7 @@ import { Component, Input, OnChanges } from '@angular/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { findNode, LayoutItem, screenLayout } from '../screens/screen-layout';
-import { labelKey } from '../screens/screen-table';
+import { labelKey } from '../screens/itr1-screens';
 import { ITR1_PREVIEW_LIST } from './itr1-preview-list';
 
 @Component({

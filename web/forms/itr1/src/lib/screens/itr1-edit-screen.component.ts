@@ -10,7 +10,8 @@ import { MapService } from '../../../../../shared/src/lib/engine/services/map.se
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
-import { ScreenSpec, labelKey } from './screen-table';
+import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import { labelKey } from './itr1-screens';
 import { findNode, LayoutItem, screenLayout } from './screen-layout';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
