@@ -3,6 +3,7 @@ export * from './lib/engine';
 export * from './lib/engine/services';
 export * from './lib/screens';
 export * from './lib/tax';
+export * from './lib/schedules';
 export * from './lib/portal';
 export * from './lib/bridge/host-bridge.service';
 export * from './lib/bridge/text-base64';
