@@ -2,8 +2,10 @@
 // messages numbered from 0 (`v`) and warnings (`w`). Each rule module adds the
 // texts its checks give; a text stands here even when no rule raises it yet.
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { SALARY_HP_MESSAGES } from './salary-hp-messages';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
+  ...SALARY_HP_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

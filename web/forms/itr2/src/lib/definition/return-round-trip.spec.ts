@@ -1,6 +1,7 @@
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
 import type { JTreeNode } from '../../../../../shared/src/lib/engine/types';
+import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
 import { buildChangeMapITR2, buildPartRuleMaps } from '../rules/change-map-itr2';
 import { jTreeITR2, PART_NAMES, staticMapITR2 } from './itr2-definition';
@@ -20,6 +21,8 @@ let serial = 0;
 function sample(id: string): unknown {
   const m = staticMapITR2.get(id)!;
   serial++;
+  // An individual: an HUF files no salary or stock-option schedule.
+  if (id === 'PartA_GEN1.PersonalInfo.Status') return 'I';
   if (m.Enum.size > 0) return [...m.Enum.keys()][0];
   if (m.DataType === 'integer') return 1000 + serial;
   if (m.DataType === 'number') return 10 + serial / 4;
@@ -52,6 +55,21 @@ function fullReturn(): JsonObject {
   };
   for (const top of jTreeITR2.children) fill(top, part);
   return { ITR: { ITR2: part } };
+}
+
+/**
+ * A member the rules decide: computed from other members, or left out
+ * because the return's other answers make it unavailable.
+ */
+function derived(engine: FormEngine, id: string): boolean {
+  const segs = id.split('.');
+  return segs.some((_, i) => {
+    const at = segs.slice(0, i + 1).join('.');
+    const rule = engine.rules.get(getMapKey(at));
+    if (!rule) return false;
+    const elem = { id: at, name: at, value: engine.record.getJsonDataByKey(at) as string };
+    return !rule.isAvailable(elem) || (at === id && rule.Formula(elem) !== undefined);
+  });
 }
 
 /** Leaf values by JSON path ("A.B.0.C"). */
@@ -89,7 +107,7 @@ describe('ITR-2 return import and export', () => {
     // The start hooks of two pages recompute these from their sources (the 57 deduction, the relief summary).
     const hooked = /^(ScheduleOS\.IncOthThanOwnRaceHorse\.Deductions\.IntExp57|ScheduleTR1\.ScheduleTR\.)/;
     const lost = [...leaves(withoutCreation(inPart))].filter(
-      ([k, v]) => !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && got.get(k) !== v,
+      ([k, v]) => !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && !derived(engine, k) && got.get(k) !== v,
     );
     // The export's clean-up may drop members that are empty or zero; none here is.
     expect(lost).toEqual([]);

@@ -3,7 +3,10 @@
 // of its table entry, no save check and no code condition.
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { PartName } from '../definition/itr2-definition';
+import { SALARY_HP_PART_RULES } from './salary-hp.rules';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
-export const PART_RULES: Partial<Record<PartName, PartRules>> = {};
+export const PART_RULES: Partial<Record<PartName, PartRules>> = {
+  ...SALARY_HP_PART_RULES,
+};
