@@ -187,7 +187,7 @@ export function scheduleSRules(ctx: FormRuleContext): Record<string, RuleOverrid
     },
     checks: (e) => {
       if (str(e.value) !== '10(13A)' || regimeIn(ctx) !== 'old') return undefined;
-      if (num(ctx.getData('ScheduleVIA.DeductUndChapVIA.Section80GG')) > 0) return warn(`${ALW}.SalNatureDesc`, 1);
+      if (num(ctx.getData('ScheduleVIA.UsrDeductUndChapVIA.Section80GG')) > 0) return warn(`${ALW}.SalNatureDesc`, 1);
       return undefined;
     },
   };
