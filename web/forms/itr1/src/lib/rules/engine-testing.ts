@@ -1,6 +1,5 @@
 // A registered ITR-1 engine for the rule tests, with the filing date set
 // after registration (registration replaces the working values).
-import { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/prune-unavailable';
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
@@ -32,7 +31,7 @@ export function wholePassITR1(inputs: Inputs, systemDate: string, lookups?: Look
   return engine;
 }
 
-export { pruneUnavailable };
+export { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
 
 /** Every computed value and the working values the screens show, for comparing two ways to one return. */
 export function computedValues(engine: FormEngine): Record<string, unknown> {

@@ -7,6 +7,7 @@ import {
   allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
 } from '../../../../../shared/src/lib/schedules/heads/salary';
 import { propertiesFigures, PropertyFigures } from '../../../../../shared/src/lib/schedules/heads/house-property';
+import { deductionUs57iia } from '../../../../../shared/src/lib/schedules/heads/other-sources';
 
 export { STANDARD_DEDUCTION, hraExemption } from '../../../../../shared/src/lib/schedules/heads/salary';
 export { SELF_OCCUPIED_INTEREST_LIMIT } from '../../../../../shared/src/lib/schedules/heads/house-property';
@@ -107,9 +108,10 @@ export function deduction57iia(v: Values): number {
     .reduce((s, r) => s + rowNum(r, 'DeductionUs57iia_Dummy1'), 0);
 }
 
-/** Family-pension deduction limit: a third of the pension and 15000 (old) or 25000 (new). */
+/** Family-pension deduction limit: the 57(iia) deduction with a rupee's leeway for rounding the third. */
 export function familyPensionLimit(pension: number, regime: 'old' | 'new' | undefined): number {
-  return Math.min(pension / 3 + 1, regime === 'old' ? 15000 : 25000);
+  // min(pension / 3 + 1, cap)
+  return deductionUs57iia(pension + 3, regime === 'old');
 }
 
 export function incomeFromOtherSources(v: Values): number {

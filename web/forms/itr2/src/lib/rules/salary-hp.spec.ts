@@ -1,7 +1,17 @@
 import type { FieldElement } from '../../../../../shared/src/lib/engine/types';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { Inputs, pruneUnavailable, registerITR2, schedules, wholePassITR2, wholePassPruned } from './salary-hp-testing';
+import { Inputs, pruneUnavailable, registerITR2, wholePassITR2 as computedPass } from './engine-testing';
+
+/** The whole pass, then what a page step hides removed. */
+function wholePassITR2(inputs: Inputs): FormEngine {
+  const e = computedPass(inputs);
+  pruneUnavailable(e);
+  return e;
+}
+
+const schedules = (e: FormEngine, parts: readonly string[]) =>
+  Object.fromEntries(parts.map((p) => [p, structuredClone(e.record.getRawDataByKey(p))]));
 
 const REGIME = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';
 const OLD = { [REGIME]: 'Y' };
@@ -99,14 +109,13 @@ describe('ITR-2 salary, stock options and house property', () => {
 
   it.each(CASES)('%s: entering any input last gives the same schedules', (_n, inputs) => {
     const parts = ['ScheduleS', 'ScheduleESOP', 'ScheduleHP'];
-    const whole = wholePassPruned(inputs);
-    const want = schedules(whole.engine, parts);
+    const want = schedules(wholePassITR2(inputs), parts);
     for (const id of Object.keys(inputs)) {
       const rest = { ...inputs };
       delete rest[id];
-      const { engine: e, pruned } = wholePassPruned(rest);
+      const e = wholePassITR2(rest);
       // An input its absence made unavailable is gone (pruned): no such comparison.
-      if (pruned.some((x) => !whole.pruned.includes(x)) || lostInput(e, rest)) continue;
+      if (lostInput(e, rest)) continue;
       e.change(id, structuredClone(inputs[id]));
       pruneUnavailable(e);
       expect(schedules(e, parts), `entering ${id} last`).toEqual(want);
@@ -210,7 +219,7 @@ describe('ITR-2 salary, stock options and house property', () => {
     const e = wholePassITR2({ ...OLD, ...TWO_EMPLOYERS, [P]: [LET_OUT_HALF] });
     const out = JSON.parse(e.exportReturn()).ITR.ITR2;
     expect(out.ScheduleHP.PropertyDetails[0].ifLetOut).toBe('L');
-    const again = registerITR2();
+    const again = registerITR2('2026-07-15');
     expect(again.importReturn(e.exportReturn())).toBe('');
     const back = JSON.parse(again.exportReturn()).ITR.ITR2;
     for (const part of ['ScheduleS', 'ScheduleHP']) {
