@@ -8,6 +8,7 @@ import type { ScreenDef, ScreenHooks } from '../../../../../shared/src/lib/scree
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
 import { groupedInputText } from '../../../../../shared/src/lib/screens/shown-value';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
@@ -90,6 +91,18 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     const key = `common.${kind}.tax_calc_${slab}`;
     const t = this.translate.instant(key);
     return t === key ? (kind === 'labels' ? slab : '') : t;
+  }
+
+  /** Fields that only carry a notice of the form (their ids end in "_warning"). */
+  isNote(fieldId: string): boolean {
+    return fieldId.endsWith('_warning');
+  }
+
+  /** The note behind a notice, "" while the texts have none. */
+  noteText(fieldId: string): string {
+    const key = 'itr1.form.notes.' + messageFieldKey(fieldId);
+    const t = this.translate.instant(key);
+    return t === key ? '' : t;
   }
 
   toggle(block: string): void {
