@@ -136,9 +136,12 @@ WebKitWebView* NewView(WebKitWebContext* web_context, bool automation) {
                                             automation ? TRUE : FALSE, nullptr));
   g_object_unref(ucm);
   // The page is forms and tables: software rendering starts faster and avoids
-  // GL compositing that virtual and remote displays do slowly.
-  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // GL compositing that virtual and remote displays do slowly. Under automation
+  // the view keeps WebKit's own policy: with software rendering its snapshot,
+  // and so the driver's screenshot command, never answers.
+  if (!automation)
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   const Colour& c = g_shell.options->background;
   GdkRGBA rgba{c.red / 255.0, c.green / 255.0, c.blue / 255.0, static_cast<double>(c.alpha)};
   webkit_web_view_set_background_color(view, &rgba);
