@@ -156,7 +156,12 @@ async function confirmSections(wd) {
   if (await exists(wd, '#popup_ok')) await closeNotice(wd);
   for (const [i, tile] of TILES.entries()) {
     await click(wd, `#tile-${tile}`);
-    await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
+    try {
+      await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
+    } catch (e) {
+      await checks.picture(wd, `${tile} not opened`);
+      throw new Error(`${tile} did not open: ${await wd.execute(`return location.hash + ' | ' + [...document.querySelectorAll('.tile-row')].map((t) => t.id + ':' + t.className).join(' ') + ' | ' + (document.querySelector('.cdk-overlay-container')?.innerText ?? '')`)}`);
+    }
     await noKeysShown(wd, tile);
     await press(wd, '#screen-confirm');
     try {
