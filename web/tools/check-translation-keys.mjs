@@ -40,6 +40,20 @@ for (const f of files(join(web, 'shell/libs/orvane-verify'))) {
 for (const k of evEn) if (!evHi.has(k)) notInHi.push(k);
 for (const k of evHi) if (!evEn.has(k)) notInEn.push(k);
 
+// Each form's own files: the same keys in English and Hindi, and every
+// "itr<n>.form...." key the form's code names is in the English file.
+for (const form of ['ITR2']) {
+  const dir = join(web, `forms/${form.toLowerCase()}`);
+  const fEn = flat(JSON.parse(readFileSync(join(dir, `assets/orvane-live-26/i18n/${form}/en.json`), 'utf8')));
+  const fHi = flat(JSON.parse(readFileSync(join(dir, `assets/orvane-live-26/i18n/${form}/hi.json`), 'utf8')));
+  for (const k of fEn) if (!fHi.has(k)) notInHi.push(`${k} (${form})`);
+  for (const k of fHi) if (!fEn.has(k)) notInEn.push(`${k} (${form})`);
+  const FORM_KEY = new RegExp(`['"](${form.toLowerCase()}\\.form\\.[A-Za-z0-9_.\\-]*[A-Za-z0-9])['"]`, 'g');
+  for (const f of files(join(dir, 'src'))) {
+    for (const m of readFileSync(f, 'utf8').matchAll(FORM_KEY)) if (!fEn.has(m[1])) missing.push(`${m[1]} (${f.slice(web.length + 1)})`);
+  }
+}
+
 if (missing.length || notInHi.length || notInEn.length) {
   if (missing.length) console.error('keys missing from en.json:\n  ' + missing.join('\n  '));
   if (notInHi.length) console.error('keys missing from hi.json:\n  ' + notInHi.join('\n  '));

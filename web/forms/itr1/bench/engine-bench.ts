@@ -2,7 +2,7 @@
 import { FormEngine } from '../../../shared/src/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../src/lib/definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../src/lib/rules/change-map-itr1';
-import { engineRuleContext } from '../src/lib/rules/engine-context';
+import { engineRuleContext } from '../src/lib/rules/itr1-engine-context';
 import { DONATION_IDS, ID, SECTION_FIELDS, SECTIONS } from '../src/lib/rules';
 
 const inputs: Record<string, unknown> = {

@@ -2,8 +2,7 @@
 export { jTreeITR1, staticMapITR1, createStaticMap, SECTION_NAMES } from './lib/definition/itr1-definition';
 export * from './lib/change-map-itr1.service';
 export { buildSectionRuleMaps, buildChangeMapITR1 } from './lib/rules/change-map-itr1';
-export { engineRuleContext } from './lib/rules/engine-context';
-export type { ITR1RuleContext } from './lib/rules/rule-kit';
+export { engineRuleContext } from './lib/rules/itr1-engine-context';
 export { importPrefillITR1 } from './lib/prefill/prefill-itr1';
 export type { PrefillResult, PrefillTarget } from './lib/prefill/prefill-itr1';
 export { ITR1_PREVIEW_LIST } from './lib/preview/itr1-preview-list';

@@ -1,12 +1,12 @@
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { jTreeITR1, sectionFieldIds, SECTION_NAMES, staticMapITR1 } from './itr1-definition';
-import { allReads } from './reads';
+import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
 import { formTranslations } from './translations';
 import { messageFieldKey, type JTreeNode } from '../engine-api';
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
-import { engineRuleContext } from '../rules/engine-context';
+import { engineRuleContext } from '../rules/itr1-engine-context';
 
 function nodes(n: JTreeNode, out: JTreeNode[] = []): JTreeNode[] {
   out.push(n);
@@ -72,7 +72,7 @@ describe('ITR-1 tree and field table', () => {
   });
 
   it('AffectedIDs_Formula lists every formula that reads a field, only known keys, and no cycle', () => {
-    for (const r of allReads()) {
+    for (const r of allReads('ITR1')) {
       for (const [dep, srcs] of Object.entries(r.formula)) {
         expect(staticMapITR1.has(dep), dep).toBe(true);
         for (const s of srcs) expect(staticMapITR1.get(s)?.AffectedIDs_Formula, `${s} -> ${dep}`).toContain(dep);

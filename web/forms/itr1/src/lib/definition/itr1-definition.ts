@@ -1,8 +1,10 @@
 // The ITR-1 tree `jTreeITR1` and field table `staticMapITR1`, built from the
 // ten section tables.
-import type { FieldMetaRecord, FieldTable, JTreeNode } from '../engine-api';
-import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from './table-format';
-import { allReads } from './reads';
+import type { FieldTable, JTreeNode } from '../engine-api';
+import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
+import { TABLE_LISTS } from './code-lists';
+import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { fieldRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
 import '../rules/reads-all';
 import { withCheckMessages } from '../rules/check-texts';
 import { TABLE_TaxSummaryDetails, MESSAGES_TaxSummaryDetails } from './sections/tax-summary-details';
@@ -44,7 +46,7 @@ const SOURCES: Record<SectionName, [string, Record<string, FieldMessagesSpec>]> 
 };
 
 const parsed: Record<SectionName, ParsedField> = Object.fromEntries(
-  SECTION_NAMES.map((s) => [s, parseSection(SOURCES[s][0], s)]),
+  SECTION_NAMES.map((s) => [s, parseSection(SOURCES[s][0], s, TABLE_LISTS)]),
 ) as Record<SectionName, ParsedField>;
 
 for (const s of SECTION_NAMES) {
@@ -54,57 +56,14 @@ for (const s of SECTION_NAMES) {
   }
 }
 
-function toNode(f: ParsedField): JTreeNode {
-  return { mapId: f.id, jsonKey: f.jsonKey, relativeURL: f.relativeURL, children: f.children.map(toNode) };
-}
-
 /** The ITR-1 page tree: the root and one node per field. */
-export const jTreeITR1: JTreeNode = {
-  mapId: '',
-  jsonKey: '',
-  relativeURL: '',
-  children: SECTION_NAMES.map((s) => toNode(parsed[s])),
-};
-
-function invert(which: 'formula' | 'checks'): Map<string, string[]> {
-  const out = new Map<string, string[]>();
-  for (const r of allReads()) {
-    for (const [dependent, sources] of Object.entries(r[which])) {
-      for (const src of sources) {
-        const list = out.get(src) ?? [];
-        if (!list.includes(dependent)) list.push(dependent);
-        out.set(src, list);
-      }
-    }
-  }
-  return out;
-}
+export const jTreeITR1: JTreeNode = treeRoot(SECTION_NAMES.map((s) => toNode(parsed[s])));
 
 function sectionTable(s: SectionName): FieldTable {
   const messages = withCheckMessages(s, SOURCES[s][1]);
-  const formula = invert('formula');
-  const checks = invert('checks');
+  const affected = { formula: invertReads(allReads('ITR1'), 'formula'), checks: invertReads(allReads('ITR1'), 'checks') };
   const table: FieldTable = new Map();
-  for (const f of flatten(parsed[s])) {
-    const m = messages[f.id.slice(s.length + 1)] ?? {};
-    const basic = [0, 1, 2, 3, 4].map((i) => m.b?.[i as 0 | 1 | 2 | 3 | 4] ?? '');
-    const rec: FieldMetaRecord = {
-      FieldName: f.FieldName,
-      Min: f.Min,
-      Max: f.Max,
-      Pattern: f.Pattern,
-      DataType: f.DataType,
-      Enum: f.Enum,
-      JSONTag: f.jsonKey,
-      ErrorMessages: { basic, validation: [...(m.v ?? [])] },
-      WarningMessages: [...(m.w ?? [])],
-      PrefillTag: '',
-      AffectedIDs: checks.get(f.id) ?? [],
-      AffectedIDs_Formula: formula.get(f.id) ?? [],
-      FormulaType: f.FormulaType,
-    };
-    table.set(f.id, rec);
-  }
+  for (const f of flatten(parsed[s])) table.set(f.id, fieldRecord(f, messages[f.id.slice(s.length + 1)] ?? {}, affected));
   return table;
 }
 

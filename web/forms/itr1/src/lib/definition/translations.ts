@@ -1,37 +1,13 @@
-// The English translation entries the ITR-1 field table implies: labels,
-// the fields' own error and warning texts, and code labels. Double quotes
-// inside a message are shown as single quotes.
-import { messageFieldKey } from '../engine-api';
+// The English ITR-1 translation file: the entries the field table implies
+// and the texts of the pages.
+import { fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR1 } from './itr1-definition';
 import { DASHBOARD_NOTES, SCREEN_TEXTS } from '../pages/page-texts';
 
-type Tree = Record<string, unknown>;
-
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode)$/;
-const quotes = (t: string) => t.replace(/"/g, "'");
 
-export function formTranslations(): Tree {
-  const labels: Record<string, string> = {};
-  const errors: Record<string, Tree> = {};
-  const warnings: Record<string, Tree> = {};
-  const enums: Record<string, Record<string, string>> = {};
-  for (const [id, r] of staticMapITR1) {
-    const key = messageFieldKey(id);
-    if (r.FieldName !== '') labels[key] = r.FieldName;
-    const basic: Record<string, string> = {};
-    r.ErrorMessages.basic.forEach((t, i) => {
-      if (t !== '') basic[String(i)] = quotes(t);
-    });
-    const validation: Record<string, string> = {};
-    r.ErrorMessages.validation.forEach((t, i) => (validation[String(i)] = quotes(t)));
-    if (Object.keys(basic).length || Object.keys(validation).length) {
-      errors[key] = { ...(Object.keys(basic).length ? { basic } : {}), ...(Object.keys(validation).length ? { validation } : {}) };
-    }
-    if (r.WarningMessages.length) warnings[key] = Object.fromEntries(r.WarningMessages.map((t, i) => [String(i), quotes(t)]));
-    if (r.Enum.size > 0 && !SHARED_CODE_FIELDS.test(id)) {
-      enums[key] = Object.fromEntries([...r.Enum].map(([c, l]) => [String(c), l]));
-    }
-  }
+export function formTranslations(): TranslationTree {
+  const { labels, errors, warnings, enums } = fieldTranslations(staticMapITR1, SHARED_CODE_FIELDS);
   return {
     itr1: {
       form: {

@@ -10,7 +10,7 @@ import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/s
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { findNode, screenLayout, LayoutItem } from '../screens/screen-layout';
-import { labelKey } from '../screens/screen-table';
+import { labelKey } from '../screens/itr1-screens';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 
 /** This page's id, under which it computes and hands payments on. */

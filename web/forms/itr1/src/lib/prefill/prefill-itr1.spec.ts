@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
-import { engineRuleContext } from '../rules/engine-context';
+import { engineRuleContext } from '../rules/itr1-engine-context';
 import { ID } from '../rules/ids';
 import { importPrefillITR1, decodeBase64Text, tdsSectionCode } from './prefill-itr1';
 import { engineTarget } from './prefill-target';

@@ -5,7 +5,7 @@ import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { findNode, LayoutItem, screenLayout } from '../screens/screen-layout';
-import { labelKey } from '../screens/screen-table';
+import { labelKey } from '../screens/itr1-screens';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { shownValue } from '../../../../../shared/src/lib/screens/shown-value';
 import { previewPartName } from './itr1-preview-parts';

@@ -12,7 +12,7 @@ import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
 import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import { createStaticMap, jTreeITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
-import { engineRuleContext } from '../rules/engine-context';
+import { engineRuleContext } from '../rules/itr1-engine-context';
 import { importPrefillITR1, PrefillResult } from '../prefill/prefill-itr1';
 import { engineTarget } from '../prefill/prefill-target';
 import { defaultCatalogue } from '../pages/schedules-data';

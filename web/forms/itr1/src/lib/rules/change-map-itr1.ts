@@ -1,7 +1,7 @@
 // The ITR-1 rule map, assembled from the section rule maps in the fixed order.
 import type { RuleMap } from '../engine-api';
 import { createStaticMap } from '../definition/itr1-definition';
-import type { ITR1RuleContext } from './rule-kit';
+import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 import { buildTaxPaidRules } from './tax-paid.rules';
@@ -20,7 +20,7 @@ export interface ITR1SectionRuleMaps {
   TaxSummaryDetails: RuleMap;
 }
 
-export function buildSectionRuleMaps(ctx: ITR1RuleContext): ITR1SectionRuleMaps {
+export function buildSectionRuleMaps(ctx: FormRuleContext): ITR1SectionRuleMaps {
   return {
     Gross_Total_Income: buildComputedSectionRules(ctx, 'Gross_Total_Income'),
     Personal_Information: buildPersonalInformationRules(ctx),

@@ -3,7 +3,7 @@ import { regimeOf } from './context';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { contributions80GGC, donations80GGA } from './donations';
 import { ID } from './ids';
-import { Globals, sumRows, Values } from './values';
+import { Globals, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
 
 const V = ID.via;
 const DISABILITY: Record<string, number> = { '1': 75000, '2': 125000 };

@@ -3,8 +3,8 @@
 import { ID } from './ids';
 import { regimeOf } from './context';
 import { totalIncomeTooHigh } from './tax';
-import { err, getError, num, rowOf, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
-import { valuesOfRecord } from './values';
+import { err, getError, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
 const HRA = SAL + 'ScheduleEA10_13A.';
@@ -35,7 +35,7 @@ export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
   ...Object.fromEntries(CHECK_UPS.map((k) => [k, CHECK_UPS.filter((o) => o !== k)])),
 };
 
-export function computedSectionChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function computedSectionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const n = (id: string) => num(ctx.getData(id));
   const out: Record<string, RuleOverrides> = {
     [SAL + 'EntertainmentAlw16ii']: {

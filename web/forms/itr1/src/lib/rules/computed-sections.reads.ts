@@ -2,8 +2,9 @@
 // summary) read, from the computation's own input lists; the field table
 // inverts it. A list input stands for the list and every key below it, so a
 // cell edit or a row added or removed reaches the totals over the list.
-import { declareReads, type ReadsMap } from '../definition/reads';
-import { flatten, parseSection } from '../definition/table-format';
+import { declareReads, type ReadsMap } from '../../../../../shared/src/lib/form-kit/reads';
+import { flatten, parseSection } from '../../../../../shared/src/lib/form-kit/table-format';
+import { TABLE_LISTS } from '../definition/code-lists';
 import { TABLE_Gross_Total_Income } from '../definition/sections/gross-total-income';
 import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
 import { TABLE_Tax_Paid } from '../definition/sections/tax-paid';
@@ -23,9 +24,9 @@ export const isComputedSectionField = (id: string): boolean =>
 
 // The only sections with lists the computation reads.
 const listFields = [
-  parseSection(TABLE_Gross_Total_Income, 'Gross_Total_Income'),
-  parseSection(TABLE_Total_Deductions, 'Total_Deductions'),
-  parseSection(TABLE_Tax_Paid, 'Tax_Paid'),
+  parseSection(TABLE_Gross_Total_Income, 'Gross_Total_Income', TABLE_LISTS),
+  parseSection(TABLE_Total_Deductions, 'Total_Deductions', TABLE_LISTS),
+  parseSection(TABLE_Tax_Paid, 'Tax_Paid', TABLE_LISTS),
 ].flatMap((root) => flatten(root));
 const lists = new Set(listFields.filter((f) => f.DataType === 'array').map((f) => f.id));
 const allKeys = listFields.map((f) => f.id);
@@ -65,4 +66,4 @@ function checkReads(): ReadsMap {
   return out;
 }
 
-export const COMPUTED_SECTIONS_READS = declareReads({ formula: formulaReads(), checks: checkReads() });
+export const COMPUTED_SECTIONS_READS = declareReads('ITR1', { formula: formulaReads(), checks: checkReads() });

@@ -5,19 +5,19 @@
 // always available, editable unless a display copy, never mandatory.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds, type SectionName } from '../definition/itr1-definition';
-import { buildRules, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { buildRules, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
 import { incomeChecks } from './income.checks';
 import { deductionChecks } from './deduction.checks';
-import { mergeAll, rowIndex } from './check-kit';
+import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { deductionAvailability } from './deduction-availability';
 import { incomeAvailability } from './income-availability';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
-import { MapValues, valuesOfRecord, type Values } from './values';
+import { MapValues, valuesOfRecord, type Values } from '../../../../../shared/src/lib/form-kit/values';
 
 export type ComputedSection = Extract<
   SectionName,
@@ -25,12 +25,12 @@ export type ComputedSection = Extract<
 >;
 
 /** The record as the computation's values, read through the rule context. */
-export function contextValues(ctx: ITR1RuleContext): Values {
+export function contextValues(ctx: FormRuleContext): Values {
   return valuesOfRecord({ getJsonDataByKey: (id) => ctx.getData(id) });
 }
 
 /** The record as writable values for the row computation (rows are the record's own lists). */
-function contextMapValues(ctx: ITR1RuleContext): MapValues {
+function contextMapValues(ctx: FormRuleContext): MapValues {
   const data = {
     get: (id: string) => ctx.getData(id),
     set(id: string, v: unknown) {
@@ -47,7 +47,7 @@ function contextMapValues(ctx: ITR1RuleContext): MapValues {
 }
 
 /** Formula overrides of every computed field of the four sections. */
-export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function computedFieldOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
   // A claim taken from a schedule keeps a typed amount while the schedule is empty.
   const typed = new Set(CLAIM_FORMULAS.map(([id]) => id));
@@ -79,7 +79,7 @@ export function computedFieldOverrides(ctx: ITR1RuleContext): Record<string, Rul
 }
 
 export function buildComputedSectionRules(
-  ctx: ITR1RuleContext,
+  ctx: FormRuleContext,
   section: ComputedSection,
   overrides: Record<string, RuleOverrides> = {},
 ): RuleMap {

@@ -1,18 +1,19 @@
 // Which deduction sections a return shows and lets the user fill: the new
 // regime keeps only 80CCD(2) and 80CCH; 80TTA and 80TTB go by age; 80EEA
 // gives way to 80EE; 80CCD(2) and 80CCH go by the nature of employment.
-import { flatten, parseSection } from '../definition/table-format';
+import { flatten, parseSection } from '../../../../../shared/src/lib/form-kit/table-format';
+import { TABLE_LISTS } from '../definition/code-lists';
 import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
 import { ID } from './ids';
 import { SECTION_FIELDS } from './deduction-rules';
-import { readers } from './check-kit';
-import type { ITR1RuleContext, RuleOverrides } from './rule-kit';
+import { readers } from '../../../../../shared/src/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { CLAIM_FORMULAS } from './claims';
 import { ITR1_FORMULA_BY_ID } from './compute';
 import { ROW_GROUPS } from './rows';
 
 // From the table itself: the field table is built from what this module declares.
-const FIELD_IDS = flatten(parseSection(TABLE_Total_Deductions, 'Total_Deductions')).map((f) => f.id);
+const FIELD_IDS = flatten(parseSection(TABLE_Total_Deductions, 'Total_Deductions', TABLE_LISTS)).map((f) => f.id);
 // Born after this day: below 60 at the end of the year.
 const SENIOR_BORN_BY = '1966-04-01';
 const BOTH_REGIMES = ['80CCD2', '80CCH'];
@@ -33,7 +34,7 @@ export const DEDUCTION_AVAILABILITY_READS: Record<string, readonly string[]> = O
     .map((id) => [id, [ID.regime, ID.dob, ID.employerCategory, SECTION_FIELDS['80EE'].allowed, SECTION_FIELDS['80EEA'].allowed, SECTION_FIELDS['80EEA'].claimed, SECTION_FIELDS['80EE'].claimed]]),
 );
 
-export function deductionAvailability(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function deductionAvailability(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s } = readers(ctx);
   const below60 = () => s(ID.dob) > SENIOR_BORN_BY;
   const oldRegimeOnly = () => s(ID.regime) !== 'N';

@@ -6,9 +6,9 @@ import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { TYPED_CLAIMS } from './claims';
 import { PREMIUM_TABLES, T } from './check-texts';
-import { messagesOf, readers, rowIndex, rowPrefix } from './check-kit';
-import { num, str, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
-import { rowValue as valueAt } from './values';
+import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { rowValue as valueAt } from '../../../../../shared/src/lib/form-kit/values';
 
 const V = ID.via;
 const PAN = 'Personal_Information.Profile.PAN';
@@ -70,7 +70,7 @@ export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
   [PRAN_ROWS + '.PRANNum']: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
 };
 
-export function deductionChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
   const out: Record<string, RuleOverrides> = {};

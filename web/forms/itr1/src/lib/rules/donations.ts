@@ -1,6 +1,6 @@
 // Donation schedules 80G, 80GGA and 80GGC.
 import { pos } from 'orvane-shared';
-import { Row, rowNum, rowText } from './values';
+import { Row, rowNum, rowText } from '../../../../../shared/src/lib/form-kit/values';
 
 export const CASH_DONATION_LIMIT = 2000;
 export type DonationType = '100N' | '100Y' | '50N' | '50Y';

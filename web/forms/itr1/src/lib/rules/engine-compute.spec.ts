@@ -4,12 +4,12 @@ import { describe, expect, it } from 'vitest';
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
-import { engineRuleContext } from './engine-context';
+import { engineRuleContext } from './itr1-engine-context';
 import { ITR1_FORMULAS } from './compute';
 import { ROW_GROUPS } from './rows';
 import { ID } from './ids';
 import { DONATION_IDS } from './deduction-rules';
-import { valuesOfRecord } from './values';
+import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
 
 const contextValuesOf = (e: FormEngine) => valuesOfRecord(e.record);
 

@@ -3,7 +3,7 @@
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
-import { engineRuleContext } from './engine-context';
+import { engineRuleContext } from './itr1-engine-context';
 import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import { collectTreeIds } from '../../../../../shared/src/lib/engine/formulas';
 import { getMapKey } from '../engine-api';

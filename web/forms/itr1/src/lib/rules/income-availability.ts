@@ -1,8 +1,8 @@
 // What the income section shows, lets the user type and asks for, by the
 // nature of employment, the regime and the choices made in each row.
 import { ID } from './ids';
-import { readers, rowPrefix } from './check-kit';
-import { num, str, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const HP = ID.properties + '.';
 const OS = ID.otherSources + '.';
@@ -40,7 +40,7 @@ export const INCOME_AVAILABILITY_READS: Record<string, readonly string[]> = {
   [HP + 'CoOwners.PercentShareProperty']: [HP + 'PropCoOwnedFlg', HP + 'CoOwners.NameCoOwner'],
 };
 
-export function incomeAvailability(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function incomeAvailability(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s } = readers(ctx);
   const cell = (e: { id: string; name: string }, table: string, rel: string) => {
     const row = rowPrefix(e.id || e.name, table);

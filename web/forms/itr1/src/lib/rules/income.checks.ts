@@ -3,8 +3,8 @@
 // sources, exempt income, the 112A gain and the gross total.
 import { ID } from './ids';
 import { T } from './check-texts';
-import { messagesOf, readers, rowIndex, rowPrefix } from './check-kit';
-import { num, str, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = G + 'Income_From_Salary.';
@@ -80,7 +80,7 @@ export const INCOME_CHECK_READS: Record<string, readonly string[]> = {
   [ID.gti]: [ID.returnSection],
 };
 
-export function incomeChecks(ctx: ITR1RuleContext): Record<string, RuleOverrides> {
+export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
   const cell = (id: string, table: string, rel: string) => {

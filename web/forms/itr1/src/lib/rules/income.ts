@@ -2,7 +2,7 @@
 import { pos, roundToRupee } from 'orvane-shared';
 import { regimeOf } from './context';
 import { ID } from './ids';
-import { Row, rowNum, rowText, sumRows, Values } from './values';
+import { Row, rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
 
 export const STANDARD_DEDUCTION = { old: 50000, new: 75000 } as const;
 export const SELF_OCCUPIED_INTEREST_LIMIT = 200000;

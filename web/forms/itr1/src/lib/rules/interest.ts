@@ -7,7 +7,7 @@ import {
 import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
 import { itr1SlabTax, taxPaymentRows } from './tax';
-import { Globals, rowNum, rowText, Values } from './values';
+import { Globals, rowNum, rowText, Values } from '../../../../../shared/src/lib/form-kit/values';
 
 export const INTEREST_THRESHOLD = 10000;
 const LATE_FIRST_MONTH = 5;

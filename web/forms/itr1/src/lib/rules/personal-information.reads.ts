@@ -1,5 +1,5 @@
 // What the personal-information rules read (see definition/reads.ts).
-import { declareReads } from '../definition/reads';
+import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -64,4 +64,4 @@ const checks: Record<string, string[]> = {
 };
 for (const f of ADDRESS_FIELDS) checks[`${ALT}${f}`] = [...(checks[`${ALT}${f}`] ?? []), `${P}Contact.AddressDetails.SecondaryAdd`];
 
-export const PERSONAL_INFORMATION_READS = declareReads({ formula, checks });
+export const PERSONAL_INFORMATION_READS = declareReads('ITR1', { formula, checks });

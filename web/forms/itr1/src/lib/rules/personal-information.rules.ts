@@ -3,7 +3,7 @@
 // representative assessee and the refund bank accounts.
 import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { buildRules, err, num, rowOf, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -22,7 +22,7 @@ export const MINOR_BORN_FROM = '2008-04-01';
 export const YEAR_START = '2026-04-01';
 export const DUE_DATE = '2026-07-31';
 
-export function buildPersonalInformationRules(ctx: ITR1RuleContext): RuleMap {
+export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const g = (id: string) => ctx.getData(id);
   const s = (id: string) => str(g(id));
   const sec = () => num(g(`${FS}ReturnFileSec`));

@@ -3,7 +3,7 @@ import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
-import { engineRuleContext } from './engine-context';
+import { engineRuleContext } from './itr1-engine-context';
 import type { FieldElement } from '../engine-api';
 
 function setup(values: Record<string, unknown>, globals: Record<string, unknown> = {}) {

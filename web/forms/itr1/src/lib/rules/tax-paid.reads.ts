@@ -1,8 +1,8 @@
 // What the taxes-paid rules read (see definition/reads.ts).
-import { declareReads } from '../definition/reads';
+import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
 
 const T = 'Tax_Paid.';
-export const TAX_PAID_READS = declareReads({
+export const TAX_PAID_READS = declareReads('ITR1', {
   formula: {
     [`${T}TDSonSalaries.TotalTDSonSalaries`]: [`${T}TDSonSalaries.TDSonSalary.TotalTDSSal`, `${T}TDSonSalaries.TDSonSalary`],
     [`${T}TDSonOthThanSals.TotalTDSonOthThanSals`]: [

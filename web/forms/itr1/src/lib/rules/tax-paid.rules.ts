@@ -2,7 +2,7 @@
 // their totals and the total of taxes paid.
 import type { FieldElement, RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { buildRules, err, num, rowOf, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const T = 'Tax_Paid.';
 const SAL = `${T}TDSonSalaries.TDSonSalary`;
@@ -26,7 +26,7 @@ type Row = Record<string, unknown>;
 const rows = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 const at = (r: Row, path: string) => path.split('.').reduce<unknown>((o, k) => (o as Row | undefined)?.[k], r);
 
-export function buildTaxPaidRules(ctx: ITR1RuleContext): RuleMap {
+export function buildTaxPaidRules(ctx: FormRuleContext): RuleMap {
   const g = (id: string) => ctx.getData(id);
   const sum = (table: string, cell: string) => rows(g(table)).reduce((t, r) => t + num(at(r, cell)), 0);
   const sameRow = (e: FieldElement, table: string, cell: string) => {

@@ -1,7 +1,7 @@
 // What the verification and preparer rules read (see definition/reads.ts).
-import { declareReads } from '../definition/reads';
+import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
 
-export const VERIFICATION_READS = declareReads({
+export const VERIFICATION_READS = declareReads('ITR1', {
   formula: {},
   checks: {
     'Verification.Capacity': ['Personal_Information.FilingStatus.AsseseeRepFlg', 'Personal_Information.Profile.DOB'],

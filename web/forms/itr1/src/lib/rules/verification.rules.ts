@@ -2,13 +2,13 @@
 // fills when the return is prepared (CreationInfo, Form_ITR1).
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { buildRules, err, num, str, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { MINOR_BORN_FROM } from './personal-information.rules';
 
 const always = () => true;
 const never = () => false;
 
-export function buildVerificationRules(ctx: ITR1RuleContext): RuleMap {
+export function buildVerificationRules(ctx: FormRuleContext): RuleMap {
   const s = (id: string) => str(ctx.getData(id));
   const minor = () => s('Personal_Information.Profile.DOB') >= MINOR_BORN_FROM;
   const rules: Record<string, RuleOverrides> = {
@@ -38,7 +38,7 @@ export function buildVerificationRules(ctx: ITR1RuleContext): RuleMap {
   return buildRules(ctx, sectionFieldIds('Verification'), rules);
 }
 
-export function buildTaxReturnPreparerRules(ctx: ITR1RuleContext): RuleMap {
+export function buildTaxReturnPreparerRules(ctx: FormRuleContext): RuleMap {
   const given = (f: string) =>
     f === 'ReImbFrmGov' ? num(ctx.getData(`TaxReturnPreparer.${f}`)) > 0 : str(ctx.getData(`TaxReturnPreparer.${f}`)) !== '';
   const others = (f: string) => ['IdentificationNoOfTRP', 'NameOfTRP', 'ReImbFrmGov'].filter((o) => o !== f);
@@ -50,6 +50,6 @@ export function buildTaxReturnPreparerRules(ctx: ITR1RuleContext): RuleMap {
 }
 
 /** CreationInfo and Form_ITR1: every field mandatory, the basic check only. */
-export function buildFixedBlockRules(ctx: ITR1RuleContext, section: 'CreationInfo' | 'Form_ITR1'): RuleMap {
+export function buildFixedBlockRules(ctx: FormRuleContext, section: 'CreationInfo' | 'Form_ITR1'): RuleMap {
   return buildRules(ctx, sectionFieldIds(section), {}, () => ({ isMandatory: always }));
 }

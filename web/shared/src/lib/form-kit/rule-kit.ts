@@ -1,18 +1,10 @@
-// What the ITR-1 rules need of the engine, and the builder that turns a
+// What a form's rules need of the engine, and the builder that turns a
 // section's rule overrides into complete FieldRuleRecords.
-import {
-  checkBasic,
-  getError,
-  getWarning,
-  type FieldElement,
-  type FieldRuleRecord,
-  type FieldTable,
-  type RuleMap,
-  type RuleVerdict,
-} from '../engine-api';
+import { checkBasic, getError, getWarning } from '../engine/messages';
+import type { FieldElement, FieldRuleRecord, FieldTable, RuleMap, RuleVerdict } from '../engine/types';
 
 /** The engine's operations the rules use (JSONService in the page). */
-export interface ITR1RuleContext {
+export interface FormRuleContext {
   fields: FieldTable;
   /** The value as the user currently sees it, with the type's default. */
   getData(id: string): unknown;
@@ -48,7 +40,7 @@ export function rowOf(id: string, table: string): string | undefined {
 
 /** Builds the rule map of a section: every field of `ids` gets all seven rules. */
 export function buildRules(
-  ctx: ITR1RuleContext,
+  ctx: FormRuleContext,
   ids: readonly string[],
   overrides: Record<string, RuleOverrides>,
   defaults: (id: string) => RuleOverrides = () => ({}),

@@ -1,4 +1,4 @@
-// Reads the compact section tables of the ITR-1 definition.
+// Reads the compact section tables of a form definition.
 //
 // A section table is a block of lines, one per field, indented by two blanks
 // per tree level (the section's own node at level 0). Columns, split on "|":
@@ -10,12 +10,24 @@
 //   as it is; "=path" an absolute path; "+rest" the ancestor's path + "." +
 //   rest. NA-like nodes pass their ancestor's path on to their children;
 //   "NA_Array" nodes pass the path given after it ("NA_Array>path").
+//   "GROUP": a heading that gathers its children on a screen; it writes
+//   nothing (json "") and adds no segment to its children's ids. Its own id
+//   is the section's id + "." + name, or the name itself when it holds a dot.
+//   "TEXT": a text element ("NA_Dummy") with an id made the same way.
+//   With `schemaKeys` (forms whose ids are the return's own paths) json ""
+//   is the element's own key and "=key" the key as the return spells it.
 // - type: o object, a array, s string, i integer, n number.
 // - range: "min..max" ("0.." = up to AMOUNT_MAX, "..max" = from 0); empty = 0..0.
-// - pattern / enum: "@NAME" for a shared one (code-lists.ts), or the literal
-//   pattern; an enum may also be "A=Label;B=Label".
+// - pattern / enum: "@NAME" for one of the form's shared ones (the lists
+//   passed in), or the literal pattern; an enum may also be "A=Label;B=Label".
 // - label: the field's display name (FieldName); the rest of the line.
-import { CODE_LISTS, PATTERNS, type CodeList } from './code-lists';
+export type CodeList = ReadonlyArray<readonly [string, string]>;
+
+/** The patterns and code lists a form's tables name as "@NAME". */
+export interface TableLists {
+  patterns: Record<string, string>;
+  codeLists: Record<string, CodeList>;
+}
 
 export const AMOUNT_MAX = 99999999999999;
 
@@ -64,18 +76,18 @@ function parseRange(text: string, where: string): [number, number] {
   return [min, max];
 }
 
-function parsePattern(text: string, where: string): string {
+function parsePattern(text: string, lists: TableLists, where: string): string {
   if (!text.startsWith('@')) return text;
-  const p = PATTERNS[text.slice(1)];
+  const p = lists.patterns[text.slice(1)];
   if (p === undefined) throw new Error(`unknown pattern ${text} at ${where}`);
   return p;
 }
 
-function parseEnum(text: string, type: DataTypeName, where: string): Map<string | number, string> {
+function parseEnum(text: string, type: DataTypeName, lists: TableLists, where: string): Map<string | number, string> {
   let list: CodeList;
   if (text === '') list = [];
   else if (text.startsWith('@')) {
-    const l = CODE_LISTS[text.slice(1)];
+    const l = lists.codeLists[text.slice(1)];
     if (!l) throw new Error(`unknown code list ${text} at ${where}`);
     list = l;
   } else {
@@ -86,7 +98,9 @@ function parseEnum(text: string, type: DataTypeName, where: string): Map<string 
     });
   }
   const out = new Map<string | number, string>();
-  for (const [code, label] of list) out.set(type === 'integer' ? Number(code) : code, label);
+  // Number fields hold number codes (a rate of 12.5 among them).
+  const numeric = type === 'integer' || type === 'number';
+  for (const [code, label] of list) out.set(numeric ? Number(code) : code, label);
   return out;
 }
 
@@ -100,9 +114,14 @@ export function idSegment(name: string): string {
  * `sectionJsonBase` is the JSON path the section's children inherit when the
  * section node itself has none.
  */
-export function parseSection(table: string, sectionName: string): ParsedField {
+export function parseSection(
+  table: string,
+  sectionName: string,
+  lists: TableLists,
+  options: { schemaKeys?: boolean } = {},
+): ParsedField {
   const lines = table.split('\n').filter((l) => l.trim() !== '' && !l.trim().startsWith('#'));
-  const stack: Array<{ field: ParsedField; jsonBase: string }> = [];
+  const stack: Array<{ field: ParsedField; jsonBase: string; idBase: string }> = [];
   let root: ParsedField | undefined;
   for (const line of lines) {
     const indent = line.length - line.trimStart().length;
@@ -118,12 +137,26 @@ export function parseSection(table: string, sectionName: string): ParsedField {
     const where = `${sectionName}:${name}`;
     const dataType = TYPES[type];
     if (!dataType) throw new Error(`bad type "${type}" at ${where}`);
-    const id = parent ? `${parent.field.id}.${idSegment(name)}` : idSegment(name);
+    const heading = json === 'GROUP' || json === 'TEXT';
+    const sectionId = stack.length ? stack[0].field.id : '';
+    const under = parent ? parent.idBase : '';
+    const id = heading
+      ? name.includes('.') || !sectionId ? name : `${sectionId}.${name}`
+      : under === '' ? idSegment(name) : `${under}.${idSegment(name)}`;
     const base = parent ? parent.jsonBase : '';
     const join = (a: string, b: string) => (a === '' ? b : `${a}.${b}`);
     let jsonKey: string;
     let jsonBase: string;
-    if (json === '') {
+    if (json === 'GROUP') {
+      jsonKey = '';
+      jsonBase = base;
+    } else if (json === 'TEXT') {
+      jsonKey = 'NA_Dummy';
+      jsonBase = base;
+    } else if (options.schemaKeys && json === '') {
+      jsonKey = name;
+      jsonBase = base;
+    } else if (json === '') {
       jsonKey = join(base, name);
       jsonBase = jsonKey;
     } else if (json === 'NA' || json === 'NA_Dummy' || json === 'NA_Extra') {
@@ -153,16 +186,16 @@ export function parseSection(table: string, sectionName: string): ParsedField {
       FieldName: label,
       Min: min,
       Max: max,
-      Pattern: parsePattern(pattern, where),
+      Pattern: parsePattern(pattern, lists, where),
       DataType: dataType,
-      Enum: parseEnum(enm, dataType, where),
+      Enum: parseEnum(enm, dataType, lists, where),
       FormulaType: ft === '' ? 0 : Number(ft),
       children: [],
     };
     if (parent) parent.field.children.push(field);
     else if (root) throw new Error(`second root line in ${sectionName}`);
     else root = field;
-    stack.push({ field, jsonBase });
+    stack.push({ field, jsonBase, idBase: json === 'GROUP' ? under : id });
   }
   if (!root) throw new Error(`empty section table ${sectionName}`);
   return root;

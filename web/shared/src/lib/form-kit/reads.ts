@@ -10,14 +10,17 @@ export interface SectionReads {
   checks: ReadsMap;
 }
 
-const registry: SectionReads[] = [];
+// One list per form: two forms loaded side by side keep their reads apart.
+const registry = new Map<string, SectionReads[]>();
 
 /** Called by each section's rule module at load. */
-export function declareReads(reads: SectionReads): SectionReads {
-  registry.push(reads);
+export function declareReads(form: string, reads: SectionReads): SectionReads {
+  const list = registry.get(form) ?? [];
+  list.push(reads);
+  registry.set(form, list);
   return reads;
 }
 
-export function allReads(): readonly SectionReads[] {
-  return registry;
+export function allReads(form: string): readonly SectionReads[] {
+  return registry.get(form) ?? [];
 }

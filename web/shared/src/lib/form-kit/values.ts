@@ -1,5 +1,5 @@
 /**
- * What the ITR-1 computation rules read and write: field values by id and the
+ * What a form's computation rules read and write: field values by id and the
  * engine's working values. The engine's return record fits `RecordLike`.
  */
 export type Row = Record<string, unknown>;

@@ -1,14 +1,15 @@
 // The rules' view of the engine, over the engine's record and lookups.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import type { ITR1RuleContext } from './rule-kit';
-import { staticMapITR1 } from '../definition/itr1-definition';
+import type { FormEngine } from '../engine/engine';
+import type { LookupTables } from '../engine/lookups';
+import type { FieldTable } from '../engine/types';
+import type { FormRuleContext } from './rule-kit';
 
-export function engineRuleContext(engine: FormEngine, lookups?: LookupTables): ITR1RuleContext {
+/** `staticMap` is the form's own field table. */
+export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, lookups?: LookupTables): FormRuleContext {
   return {
     get fields() {
       // The rules are built before registration hands the table to the engine.
-      return engine.fields.size > 0 ? engine.fields : staticMapITR1;
+      return engine.fields.size > 0 ? engine.fields : staticMap;
     },
     getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : engine.record.getJsonDataByKey(id)),
     setData: (id, v) => engine.record.setJsonDataByKey(id, v),

@@ -1,11 +1,12 @@
 // Helpers of the field checks: messages found by their text in the field
 // table, the cells of a check's own row, and the merging of several checks
 // on one field.
-import { getMapKey, type RuleVerdict } from '../engine-api';
-import { err, getError, num, str, warn, type ITR1RuleContext, type RuleOverrides } from './rule-kit';
+import { getMapKey } from '../engine/paths';
+import type { RuleVerdict } from '../engine/types';
+import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from './rule-kit';
 
 /** Message number (from 1) of `text` among the field's errors or warnings; throws when it is missing. */
-function messageNumber(ctx: ITR1RuleContext, id: string, text: string, kind: 'error' | 'warning'): number {
+function messageNumber(ctx: FormRuleContext, id: string, text: string, kind: 'error' | 'warning'): number {
   const key = getMapKey(id);
   const meta = ctx.fields.get(key);
   const list = kind === 'error' ? meta?.ErrorMessages.validation : meta?.WarningMessages;
@@ -15,7 +16,7 @@ function messageNumber(ctx: ITR1RuleContext, id: string, text: string, kind: 'er
 }
 
 /** Verdicts and save errors by message text. */
-export function messagesOf(ctx: ITR1RuleContext) {
+export function messagesOf(ctx: FormRuleContext) {
   return {
     error: (id: string, text: string): RuleVerdict => err(id, messageNumber(ctx, id, text, 'error')),
     warning: (id: string, text: string): RuleVerdict => warn(id, messageNumber(ctx, id, text, 'warning')),
@@ -36,7 +37,7 @@ export function rowIndex(id: string, table: string): number {
 }
 
 /** Reads of one check's field: the data, a number and a text of another field. */
-export function readers(ctx: ITR1RuleContext) {
+export function readers(ctx: FormRuleContext) {
   return {
     n: (id: string) => num(ctx.getData(id)),
     s: (id: string) => str(ctx.getData(id)),

@@ -1,0 +1,8 @@
+// Schedule80C: 80C investments.
+export const TABLE_Schedule80C = `
+Schedule80C |  | o |  |  |  |  | schedule80c | Schedule 80C
+  TotalAmt |  | i | amt |  |  |  |  | Total Amount
+  Schedule80CDtls |  | a |  |  |  |  |  | Schedule 80C Details
+    Amount |  | i | amt |  |  |  |  | Amount
+    IdentificationNo |  | s |  | @TEXT |  |  |  | Identification No.
+`;

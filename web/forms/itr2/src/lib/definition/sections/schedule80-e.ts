@@ -1,0 +1,13 @@
+// Schedule80E: interest on education loans.
+export const TABLE_Schedule80E = `
+Schedule80E |  | o |  |  |  |  | schedule80e | Schedule 80E
+  TotalInterest80E |  | i | amt |  |  |  |  | Total Interest 80E
+  Schedule80EDtls |  | a |  |  |  |  | schedule80e-schedule80edtls | Schedule 80E Details
+    Interest80E |  | i | amt |  |  |  |  | Interest 80E
+    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
+    TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
+    BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
+    DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
+    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
+`;

@@ -1,0 +1,96 @@
+// The Hindi ITR-2 file: the English file's keys, with Hindi where it is written
+// and the English text otherwise (the language menu offers English only).
+import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import type { TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { staticMapITR2 } from './itr2-definition';
+
+const HINDI_LABELS: Record<string, string> = {
+  parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
+  schedules: 'अनुसूची वेतन',
+  schedulehp: 'अनुसूची गृह संपत्ति',
+  schedulecgfor23: 'अनुसूची पूंजीगत लाभ',
+  schedulevda: 'अनुसूची वीडीए',
+  schedule112a: 'अनुसूची 112क',
+  schedule115ad: 'अनुसूची 115कघ(1)(iii) परंतुक',
+  scheduleos: 'अनुसूची अन्य स्रोत',
+  schedulecyla: 'अनुसूची सीवाईएलए',
+  schedulebfla: 'अनुसूची बीएफएलए',
+  schedulecfl: 'अनुसूची सीएफएल',
+  schedulevia: 'अनुसूची VI-क',
+  schedule80g: 'अनुसूची 80छ',
+  schedule80ggc: 'अनुसूची 80छछग',
+  schedule80ee: 'अनुसूची 80ङङ',
+  schedule80e: 'अनुसूची 80ङ',
+  schedule80eea: 'अनुसूची 80ङङक',
+  schedule80d: 'अनुसूची 80घ',
+  schedule80dd: 'अनुसूची 80घघ',
+  schedule80eeb: 'अनुसूची 80ङङख',
+  schedule80gga: 'अनुसूची 80छछक',
+  schedule80c: 'अनुसूची 80ग',
+  schedule80u: 'अनुसूची 80प',
+  scheduleamt: 'अनुसूची एएमटी',
+  scheduleamtc: 'अनुसूची एएमटीसी',
+  schedulespi: 'अनुसूची एसपीआई',
+  schedulesi: 'अनुसूची एसआई',
+  scheduleei: 'अनुसूची ईआई',
+  schedulepti: 'अनुसूची पीटीआई',
+  schedulefsi: 'अनुसूची एफएसआई',
+  scheduletr1: 'अनुसूची टीआर',
+  schedulefa: 'अनुसूची एफए',
+  schedule5a2014: 'अनुसूची 5क',
+  scheduleal: 'अनुसूची एएल',
+  scheduleesop: 'ईएसओपी पर आस्थगित कर',
+  partb_tti: 'भाग ख - टीटीआई',
+  partb_ti: 'भाग ख - टीआई',
+  taxpaid: 'संदत्त कर',
+};
+
+// Fields that recur across the schedules, by element name.
+const HINDI_BY_NAME: Record<string, string> = {
+  PinCode: 'पिन कोड',
+  StateCode: 'राज्य',
+  CountryCode: 'देश',
+  CityOrTownOrDistrict: 'कस्बा/शहर/जिला',
+  ZipCode: 'ज़िप कोड',
+  AddrDetail: 'पता',
+  AddressDetail: 'पता',
+  PAN: 'पैन',
+  IFSCCode: 'आईएफएससी कोड',
+  BankName: 'बैंक का नाम',
+  BankAccountNo: 'खाता संख्या',
+  AadhaarCardNo: 'आधार संख्या',
+  DOB: 'जन्म तिथि',
+  FirstName: 'पहला नाम',
+  MiddleName: 'मध्य नाम',
+  SurNameOrOrgName: 'उपनाम',
+  DonationAmtCash: 'नकद दान',
+  DonationAmtOtherMode: 'अन्य माध्यम से दान',
+  DonationAmt: 'कुल दान',
+  EligibleDonationAmt: 'दान की पात्र राशि',
+  Amount: 'राशि',
+  Place: 'स्थान',
+  Date: 'तिथि',
+  TDSAmount: 'टीडीएस राशि',
+  AssessmentYear: 'निर्धारण वर्ष',
+  DateOfFiling: 'दाखिल करने की तिथि',
+};
+
+const HINDI_RADIO_NOTES: Record<string, string> = {
+  parta_gen1_filingstatus_optoutnewtaxregime_N:
+    "इस विकल्प को चुनने पर आपकी आय और कर की गणना 'नई कर व्यवस्था' के अनुसार होगी",
+  parta_gen1_filingstatus_optoutnewtaxregime_Y:
+    "इस विकल्प को चुनने पर आपकी आय और कर की गणना 'पुरानी कर व्यवस्था' के अनुसार होगी",
+};
+
+export function hindiTranslations(en: TranslationTree): TranslationTree {
+  const hi = structuredClone(en) as { itr2: { form: Record<string, Record<string, unknown>> } };
+  const labels = hi.itr2.form['labels'];
+  for (const id of staticMapITR2.keys()) {
+    const text = HINDI_BY_NAME[id.split('.').at(-1) ?? ''];
+    const key = messageFieldKey(id);
+    if (text && key in labels) labels[key] = text;
+  }
+  Object.assign(labels, HINDI_LABELS);
+  Object.assign(hi.itr2.form['radio_notes'], HINDI_RADIO_NOTES);
+  return hi;
+}

@@ -1,0 +1,52 @@
+// The English ITR-2 translation file: the entries the field table implies,
+// the labels that differ from a field's name, and the texts of the pages.
+import {
+  dropdownAnnouncements,
+  fieldTranslations,
+  type TranslationTree,
+} from '../../../../../shared/src/lib/form-kit/write-translations';
+import { staticMapITR2 } from './itr2-definition';
+import { PAGE_NOTES } from './page-notes';
+
+// Their lists are the engine's country and state lookups.
+const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|CountryCodeExcludingIndia|JurisdictionResidence)$/;
+
+const OWN_LABELS: Record<string, string> = {
+  verification_declaration_assesseeverpan: 'PAN of the person verifying ' + '_'.repeat(10) + ' ',
+  schedulevia_usrdeductundchapvia: '__Amounts',
+  form_itr2: 'Form_ITR2',
+  'AY2021-22': '2021-22',
+  'AY2022-23': '2022-23',
+  parta_gen1_filingstatus_assesseerep_countrycoderepmobileno_atlbl: 'Country Code',
+  partb_tti_computationoftaxliability_taxrelief_section89_link_text: 'Fill Form 10E to claim relief',
+};
+
+const CSV_HELP = {
+  '0': { linkText: 'Instructions for filling Schedule 112A/115AD(1)(b)(iii)(p) (including instructions to fill CSV file)' },
+};
+
+export function formTranslations(): TranslationTree {
+  const own = fieldTranslations(staticMapITR2, SHARED_CODE_FIELDS);
+  const labels = { ...own.labels, ...OWN_LABELS };
+  return {
+    itr2: {
+      form: {
+        labels,
+        notes: PAGE_NOTES,
+        faqs: { schedule112a: CSV_HELP, schedule115ad: CSV_HELP },
+        radio_notes: {
+          parta_gen1_filingstatus_optoutnewtaxregime_N:
+            "By selecting this option your income and tax computation shall be as per 'NEW TAX REGIME'",
+          parta_gen1_filingstatus_optoutnewtaxregime_Y:
+            "By selecting this option your income and tax computation shall be as per 'OLD TAX REGIME'",
+        },
+        errors: own.errors,
+        warnings: own.warnings,
+        enums: own.enums,
+        pdf_labels: {},
+        popups: {},
+        dropdowns: dropdownAnnouncements(staticMapITR2, labels),
+      },
+    },
+  };
+}

@@ -1,0 +1,70 @@
+// A form's edit screens, read off the form tree: every node with a page URL
+// is one screen. Its route is the page URLs from its section down, and a
+// screen that edits one row of a table ends in "/:id".
+import type { FieldTable, JTreeNode } from '../engine/types';
+import { formLabelKey } from '../engine/messages';
+
+export interface GridSpec {
+  table: string;
+  ddColumns?: string[];
+}
+
+export interface ScreenSpec {
+  /** Field id of the node the screen edits (without row indices). */
+  fieldId: string;
+  /** Route below the form library's route. */
+  path: string;
+  /** The section the screen belongs to (its first id segment). */
+  section: string;
+  /** Route of the section page. */
+  sectionPath: string;
+  /** Route of the screen one level up ("" for a section page). */
+  parentPath: string;
+  rowPage: boolean;
+  selector: string;
+  title: string;
+  breadcrumb: string;
+  grids: GridSpec[];
+  deleteSelectedObjects: boolean;
+}
+
+// What a form adds to its tree: tables edited in place (with drop-down
+// columns), screens that delete selected rows, titles with a line break.
+export interface ScreenTableOptions {
+  formId: string;
+  grids: Record<string, GridSpec[]>;
+  deleteSelected: ReadonlySet<string>;
+  titleBreak: ReadonlySet<string>;
+}
+
+export function buildScreens(tree: JTreeNode, fields: FieldTable, options: ScreenTableOptions): ScreenSpec[] {
+  const out: ScreenSpec[] = [];
+  const visit = (node: JTreeNode, above: JTreeNode[]) => {
+    const pages = node.relativeURL ? [...above, node] : above;
+    if (node.relativeURL) {
+      const meta = fields.get(node.mapId);
+      const rowPage = meta?.DataType === 'array';
+      const section = node.mapId.split('.')[0];
+      const sectionName = fields.get(section)?.FieldName ?? section;
+      const own = node.mapId === section ? '' : ' ' + (meta?.FieldName ?? '');
+      const path = pages.map((p) => p.relativeURL).join('/') + (rowPage ? '/:id' : '');
+      const parent = above.length ? above.map((p) => p.relativeURL).join('/') : '';
+      out.push({
+        fieldId: node.mapId,
+        path,
+        section,
+        sectionPath: pages[0].relativeURL,
+        parentPath: parent,
+        rowPage,
+        selector: 'app-' + node.relativeURL,
+        title: ` ${options.formId} ` + sectionName + own + (options.titleBreak.has(node.mapId) ? '\n' : ''),
+        breadcrumb: formLabelKey(options.formId, node.mapId),
+        grids: options.grids[node.mapId] ?? [],
+        deleteSelectedObjects: options.deleteSelected.has(node.mapId),
+      });
+    }
+    for (const c of node.children) visit(c, pages);
+  };
+  visit(tree, []);
+  return out;
+}
