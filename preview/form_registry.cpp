@@ -2,6 +2,8 @@
 
 #include "internal/itr1_enums.h"
 #include "internal/itr1_schema.h"
+#include "internal/itr2_enums.h"
+#include "internal/itr2_schema.h"
 
 namespace preview {
 
@@ -9,6 +11,7 @@ const std::vector<FormRegistration>& BuiltInForms() {
   // One entry per form, in ITR1..ITR4 order.
   static const std::vector<FormRegistration> forms = {
       {"ITR1", &ITR1Schema, &ITR1Enums, "templates/template_ITR1.html"},
+      {"ITR2", &ITR2Schema, &ITR2Enums, "templates/template_ITR2.html"},
   };
   return forms;
 }

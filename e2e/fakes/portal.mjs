@@ -25,6 +25,7 @@ import https from 'node:https';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import settings from '../lib/settings.mjs';
+import { requiredMemberErrors } from './itr1-required.mjs';
 
 export const SESSION_COOKIE = 'PORTALSESSION';
 
@@ -83,7 +84,7 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
     server.listen(port, '127.0.0.1', resolve);
   });
   return {
-    port,
+    port: server.address().port,
     requests,
     reply(path, r) { scripted.set(path, r); },
     clear() { scripted.clear(); requests.length = 0; },
@@ -134,8 +135,11 @@ const DEFAULT_FILING = {
 
 // Scripts the filing paths under the portal's base path. Each call takes the
 // next reply of its list; the last one repeats. A call without the session
-// cookie gets 401 like any other authenticated path.
-export function useFilingReplies(portal, lists = {}) {
+// cookie gets 401 like any other authenticated path. Validation first checks
+// an ITR-1 return against the schema's required members (itr1-required.json)
+// and refuses one that lacks any, whatever the script says
+// (`{ requiredMembers: false }` turns that off).
+export function useFilingReplies(portal, lists = {}, { requiredMembers = true } = {}) {
   const base = portalAddress().pathname.replace(/\/+$/, '');
   const scripts = { ...DEFAULT_FILING, ...lists };
   const used = {};
@@ -143,6 +147,10 @@ export function useFilingReplies(portal, lists = {}) {
     used[name] = 0;
     portal.reply(base + path, (req) => {
       if (!(req.headers.cookie || '').includes(`${SESSION_COOKIE}=`)) return { status: 401, body: '{"error":"not logged in"}' };
+      if (name === 'validate' && requiredMembers) {
+        const errors = requiredMemberErrors(req.body);
+        if (errors.length) return validationReply({ errors });
+      }
       const list = scripts[name];
       const r = list[Math.min(used[name], list.length - 1)];
       used[name] += 1;

@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { freshInstall, withApp, ROOT } from '../lib/harness.mjs';
 import { startFakePortal, portalAddress, SESSION_COOKIE } from '../fakes/portal.mjs';
@@ -102,6 +103,20 @@ test('downloads land directly in HOME/Downloads', async () => {
       const pdf = await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf');
       assert.equal(pdf, join(inst.downloads, 'ITR1-Preview.pdf'));
       assert.equal(readFileSync(pdf).subarray(0, 5).toString(), '%PDF-');
+      // A filled ITR-2 too: its text shows the taxpayer, the year, Indian grouping and a Schedule 112A row.
+      const itr2 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr2-full.json'), 'utf8');
+      const pdf2 = await call(wd, 'DownloadPDF', b64(itr2), 'ITR2-Preview.pdf');
+      assert.equal(pdf2, join(inst.downloads, 'ITR2-Preview.pdf'));
+      const text2 = execFileSync('pdftotext', ['-layout', pdf2, '-'], { encoding: 'utf8' });
+      for (const want of ['Asha', 'ABCPV1234K', '2026-27', '18,50,000', 'SARAVAN', 'INE999Z01']) {
+        assert.ok(text2.includes(want), want);
+      }
+      // A text where the return has a number: code 021, and no file.
+      const bad = JSON.parse(itr2);
+      bad.ITR.ITR2.PartB_TI.GrossTotalIncome = '1850000';
+      assert.equal(await call(wd, 'DownloadPDF', b64(JSON.stringify(bad)), 'ITR2-Bad.pdf'),
+        'err: something went wrong, please contact utility developer with following code : 021');
+      assert.ok(!existsSync(join(inst.downloads, 'ITR2-Bad.pdf')));
       // A converter that cannot run: code 022, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
       assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),

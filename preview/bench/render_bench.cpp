@@ -1,6 +1,7 @@
 // Renders a synthetic template of 4,000 actions over a full fixture record
 // (parse included, as every preview parses anew) and prints the median time,
-// then the time the converter takes for that HTML.
+// then the time the converter takes for that HTML; then the median time of the
+// whole ITR-2 preview of a full return with 1,000 Schedule 112A rows.
 #include "../tests/fixture_form.h"
 #include "preview.h"
 
@@ -8,9 +9,53 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+// The ITR-2 template over its full fixture grown to 1,000 Schedule 112A rows
+// (decoding, parsing and execution; the converter apart).
+bool BenchItr2() {
+  std::ifstream in(ORVANE_ITR2_FIXTURES "/itr2-full.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  if (j.is_discarded()) {
+    std::fprintf(stderr, "itr2: cannot read the full fixture\n");
+    return false;
+  }
+  auto& rows = j["ITR"]["ITR2"]["Schedule112A"]["Schedule112ADtls"];
+  const nlohmann::json row = rows.at(0);
+  rows = nlohmann::json::array();
+  for (int i = 0; i < 1000; ++i) {
+    nlohmann::json r = row;
+    r["ShareUnitName"] = "SHARE " + std::to_string(i);
+    r["TotSaleValue"] = 100000.0 + i;
+    rows.push_back(std::move(r));
+  }
+  const std::string json = j.dump();
+  std::vector<double> ms;
+  size_t bytes = 0;
+  for (int run = 0; run < 11; ++run) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = preview::Create_HTML(json);
+    auto t1 = std::chrono::steady_clock::now();
+    if (!r.ok()) {
+      std::fprintf(stderr, "itr2 render failed: %s\n", r.error.c_str());
+      return false;
+    }
+    bytes = r.html.size();
+    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("itr2: full return with 1000 Schedule 112A rows, %zu bytes of HTML, median %.1f ms (min %.1f, max %.1f) "
+              "over %zu runs; target < 500 ms\n",
+              bytes, ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+  return true;
+}
 
 int main(int argc, char** argv) {
   const int kRows = 25;  // rows in the list each of the 250 range blocks walks
@@ -51,6 +96,8 @@ int main(int argc, char** argv) {
   std::sort(ms.begin(), ms.end());
   std::printf("render: %d actions, %d rows per list, %zu bytes of HTML, median %.2f ms (min %.2f, max %.2f) over %zu runs; target < 10 ms\n",
               actions, kRows, html.size(), ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+
+  if (!BenchItr2()) return 1;
 
   std::string converter_dir = argc > 1 ? argv[1] : "";
   if (converter_dir.empty()) {

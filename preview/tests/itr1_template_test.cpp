@@ -1,6 +1,7 @@
 // The ITR-1 preview rendered from return JSON: parts, their order, the
 // conditions that show or hide parts, and values in their printed formats.
 #include "preview.h"
+#include "render_support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,23 +18,14 @@ namespace {
 
 using nlohmann::json;
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(ORVANE_ITR1_FIXTURES) + "/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::Has;
+using test_support::Render;
+
+std::string ReadFixture(const std::string& name) { return test_support::ReadFile(ORVANE_ITR1_FIXTURES, name); }
 
 json Full() { return json::parse(ReadFixture("itr1-full.json")); }
 
-std::string Render(const std::string& text) {
-  const HtmlResult r = Create_HTML(text);
-  EXPECT_TRUE(r.ok()) << r.error;
-  return r.html;
-}
 std::string Render(const json& j) { return Render(j.dump()); }
-
-bool Has(const std::string& html, const std::string& s) { return html.find(s) != std::string::npos; }
 
 // Titles of the parts, in the order of the printed form.
 const std::vector<std::string> kTitles = {
@@ -235,15 +227,7 @@ TEST(ITR1Template, WrongValueTypeFails) {
 namespace preview {
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+using test_support::Shell;
 
 // The full return through the real converter: the PDF's text shows the
 // taxpayer, the PAN, an amount in Indian grouping and the assessment year.

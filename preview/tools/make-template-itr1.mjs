@@ -6,54 +6,11 @@ import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import {
+  amt, num, bare, en, enVal, yesNo, zero, cell, money, text, row, line, heading, table, part, list, A, T, E, page,
+} from './template-kit.mjs';
+
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR1.html');
-
-// ---- value printers -------------------------------------------------------
-const amt = (p) => `{{printAmount ${p}}}`;
-const num = (p) => `{{printNumber ${p}}}`;
-const bare = (p) => `{{${p}}}`;
-const en = (table, p) => `{{getEnum "${table}" ${p}}}`;
-const enVal = (table, p) => `{{getEnumWithVal "${table}" ${p}}}`;
-const yesNo = (p) =>
-  `<input type="checkbox" {{comp ${p} "Y"}}> Yes &nbsp; <input type="checkbox" {{comp ${p} "N"}}> No`;
-
-// ---- layout helpers -------------------------------------------------------
-const zero = (cols) => `<tr class="zeroHtTr">${'<td></td>'.repeat(cols)}</tr>`;
-// An item: number and wording, then the value in bold below a line break.
-const cell = (label, value, span = 4, cls = '') =>
-  `<td colspan="${span}"${cls ? ` class="${cls}"` : ''}><p>${label}<br><b>${value}</b></p></td>`;
-const money = (label, value, span = 4) => cell(label, value, span, 'integer');
-const text = (label, span = 20, cls = '') =>
-  `<td colspan="${span}"${cls ? ` class="${cls}"` : ''}><p>${label}</p></td>`;
-const row = (...cells) => `<tr>${cells.join('')}</tr>`;
-// A labelled amount line: wording across the row, the amount at its end.
-const line = (label, value, labelSpan = 16, valSpan = 4) =>
-  row(text(label, labelSpan), `<td colspan="${valSpan}" class="integer"><b>${value}</b></td>`);
-const heading = (title, cls) => `<div class="heading ScheduleStart ${cls}">${title}</div>`;
-const table = (body, cols = 20, cls = '') =>
-  `<table${cls ? ` class="${cls}"` : ''}>${zero(cols)}${body}</table>`;
-const part = (title, cls, body, cols = 20) =>
-  `<div class="${cls}Block">${heading(title, cls)}${table(body, cols)}</div>`;
-
-let counter = 0;
-// A list: header row, then one row per element with its running number.
-// cols: [[header, span, value-of-element, cls]]
-function list(path, cols, { cls = 'TableA', before = '', inside = '' } = {}) {
-  const v = `$r${++counter}`;
-  const total = 1 + cols.reduce((s, c) => s + c[1], 0);
-  const head = `<tr><th>Sl. No.</th>${cols.map((c) => `<th colspan="${c[1]}">${c[0]}</th>`).join('')}</tr>`;
-  const body = cols
-    .map((c) => `<td colspan="${c[1]}"${c[3] ? ` class="${c[3]}"` : ''}>${c[2]}</td>`)
-    .join('');
-  return (
-    `<table class="${cls}">${zero(total)}${head}` +
-    `{{${v} := 0}}{{range ${path}}}{{${v} = incr ${v}}}${inside}<tr><td>{{${v}}}</td>${body}</tr>{{end}}` +
-    `</table>`
-  );
-}
-const A = (h, p, s = 3) => [h, s, amt(p), 'integer'];
-const T = (h, p, s = 3) => [h, s, num(p), 'TableText'];
-const E = (h, table, p, s = 3) => [h, s, en(table, p), 'TableDropDown'];
 
 // ---- the page -------------------------------------------------------------
 const parts = [];
@@ -835,8 +792,6 @@ parts.push(
   ),
 );
 
-const html =
-  `{{define "base"}}<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="UTF-8">\n<title>Document</title>\n</head>\n<body>\n` +
-  `<div class="Root" style="font-size: 12px;">\n${parts.join('\n')}\n</div>\n</body>\n</html>\n{{end}}\n`;
+const html = page(parts);
 writeFileSync(out, html);
 console.log(`wrote ${out} (${(html.match(/\{\{/g) || []).length} actions)`);

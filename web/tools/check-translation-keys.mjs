@@ -40,6 +40,39 @@ for (const f of files(join(web, 'shell/libs/orvane-verify'))) {
 for (const k of evEn) if (!evHi.has(k)) notInHi.push(k);
 for (const k of evHi) if (!evEn.has(k)) notInEn.push(k);
 
+// ITR-1: the keys its screens use, in both of its files; the slab texts of the
+// shared files; and the sizes of its groups.
+const itr1Dir = join(web, 'forms/itr1/assets/orvane-live-26/i18n/ITR1');
+const itr1En = JSON.parse(readFileSync(join(itr1Dir, 'en.json'), 'utf8'));
+const itr1Hi = JSON.parse(readFileSync(join(itr1Dir, 'hi.json'), 'utf8'));
+const itr1EnKeys = flat(itr1En);
+const itr1HiKeys = flat(itr1Hi);
+const ITR1_KEY = /['"`](itr1\.(?:screens|form\.labels)\.[A-Za-z0-9_.\-]+)['"`]/g;
+const ITR1_KEY_LIST = /@for \(h of \[([^\]]*)\]; track h\) \{<th>\{\{ 'itr1\.screens\.' \+ h/g;
+const ITR1_NUMBERED = /\[([\d, ]+)\]\.map\(\(q\) => `(itr1\.screens\.[a-z_]+)\$\{q\}`\)/g;
+for (const f of files(join(web, 'forms/itr1/src'))) {
+  const text = readFileSync(f, 'utf8');
+  const used = [...text.matchAll(ITR1_KEY)].map((m) => m[1]);
+  for (const m of text.matchAll(ITR1_KEY_LIST)) used.push(...[...m[1].matchAll(/'([a-z0-9_]+)'/g)].map((x) => `itr1.screens.${x[1]}`));
+  for (const m of text.matchAll(ITR1_NUMBERED)) used.push(...m[1].split(',').map((n) => `${m[2]}${n.trim()}`));
+  for (const k of used) {
+    if (!itr1EnKeys.has(k)) missing.push(`${k} (${f.slice(web.length + 1)}, ITR1/en.json)`);
+    if (k.startsWith('itr1.screens.') && !itr1HiKeys.has(k)) missing.push(`${k} (${f.slice(web.length + 1)}, ITR1/hi.json)`);
+  }
+}
+// Notes, option notes and drop-down announcements are drawn on every screen: both languages have each.
+for (const k of itr1EnKeys) {
+  if (/^itr1\.(form\.(notes|radio_notes|dropdowns)|screens)\./.test(k) && !itr1HiKeys.has(k)) missing.push(`${k} (ITR1/hi.json)`);
+}
+const slabs = [...readFileSync(join(web, 'shared/src/lib/tax/slabs.ts'), 'utf8').matchAll(/slab: '([^']+)'/g)].map((m) => m[1]);
+for (const code of slabs) {
+  for (const k of [`common.labels.tax_calc_${code}`, `common.notes.tax_calc_${code}`]) {
+    if (!have.has(k)) missing.push(`${k} (slab row, en.json)`);
+    if (!hiKeys.has(k)) missing.push(`${k} (slab row, hi.json)`);
+  }
+}
+const groups = (doc) => Object.entries(doc.itr1.form).map(([g, v]) => `${g} ${Object.keys(v).length}`).join(', ');
+
 // Each form's own files: the same keys in English and Hindi, and every
 // "itr<n>.form...." key the form's code names is in the English file.
 for (const form of ['ITR2']) {
@@ -61,3 +94,5 @@ if (missing.length || notInHi.length || notInEn.length) {
   process.exit(1);
 }
 console.log(`translation keys: ${have.size} in en.json and hi.json, ${evEn.size} of e-verification; every key used is there`);
+console.log(`ITR-1 English: ${groups(itr1En)}`);
+console.log(`ITR-1 Hindi: ${groups(itr1Hi)}`);

@@ -62,6 +62,8 @@ export interface FieldMetaRecord {
   AffectedIDs_Formula: string[];
   /** See `FormulaType`. */
   FormulaType: number;
+  /** Always mandatory (kept, with its type's default, in every prepared return) unless its rules decide otherwise. */
+  Mandatory?: boolean;
 }
 
 /** Meanings of `FieldMetaRecord.FormulaType`. */

@@ -41,6 +41,7 @@ export function fieldRecord(f: ParsedField, m: FieldMessagesSpec, affected: Affe
     AffectedIDs: affected.checks.get(f.id) ?? [],
     AffectedIDs_Formula: affected.formula.get(f.id) ?? [],
     FormulaType: f.FormulaType,
+    ...(f.Mandatory ? { Mandatory: true } : {}),
   };
 }
 

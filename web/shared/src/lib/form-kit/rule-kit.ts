@@ -55,7 +55,7 @@ export function buildRules(
     const o: RuleOverrides = { ...defaults(key), ...overrides[key] };
     const checks = o.checks;
     const record: FieldRuleRecord = {
-      isMandatory: o.isMandatory ?? (() => false),
+      isMandatory: o.isMandatory ?? (() => meta.Mandatory === true),
       isEditable: o.isEditable ?? (() => true),
       isAvailable: o.isAvailable ?? (() => true),
       Formula: o.Formula ?? (() => undefined),

@@ -16,7 +16,8 @@
 //   "TEXT": a text element ("NA_Dummy") with an id made the same way.
 //   With `schemaKeys` (forms whose ids are the return's own paths) json ""
 //   is the element's own key and "=key" the key as the return spells it.
-// - type: o object, a array, s string, i integer, n number.
+// - type: o object, a array, s string, i integer, n number; a trailing "!"
+//   marks the field mandatory in every return ("i!").
 // - range: "min..max" ("0.." = up to AMOUNT_MAX, "..max" = from 0); empty = 0..0.
 // - pattern / enum: "@NAME" for one of the form's shared ones (the lists
 //   passed in), or the literal pattern; an enum may also be "A=Label;B=Label".
@@ -54,6 +55,7 @@ export interface ParsedField {
   DataType: DataTypeName;
   Enum: Map<string | number, string>;
   FormulaType: number;
+  Mandatory: boolean;
   children: ParsedField[];
 }
 
@@ -135,7 +137,7 @@ export function parseSection(
     if (stack.length !== depth) throw new Error(`indent jumps in ${sectionName} at "${name}"`);
     const parent = stack[stack.length - 1];
     const where = `${sectionName}:${name}`;
-    const dataType = TYPES[type];
+    const dataType = TYPES[type.replace(/!$/, '')];
     if (!dataType) throw new Error(`bad type "${type}" at ${where}`);
     const heading = json === 'GROUP' || json === 'TEXT';
     const sectionId = stack.length ? stack[0].field.id : '';
@@ -190,6 +192,7 @@ export function parseSection(
       DataType: dataType,
       Enum: parseEnum(enm, dataType, lists, where),
       FormulaType: ft === '' ? 0 : Number(ft),
+      Mandatory: type.endsWith('!'),
       children: [],
     };
     if (parent) parent.field.children.push(field);

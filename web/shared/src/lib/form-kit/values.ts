@@ -63,7 +63,8 @@ export function valuesOfRecord(record: RecordLike): Values {
 
 /** Values over a flat map of ids (tests, and rules that need a scratch copy). */
 export class MapValues implements Values {
-  constructor(readonly data: Map<string, unknown> = new Map()) {}
+  /** `globals`: the engine's working values, where a computation remembers across passes. */
+  constructor(readonly data: Map<string, unknown> = new Map(), readonly globals?: Globals) {}
   num(id: string): number {
     const n = Number(this.data.get(id));
     return Number.isFinite(n) ? n : 0;

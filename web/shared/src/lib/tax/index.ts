@@ -10,3 +10,4 @@ export * from './interest-walk';
 export * from './instalments';
 export * from './fees';
 export * from './taxes-paid';
+export * from './override';

@@ -1,5 +1,5 @@
 import { isoInRange } from './dates';
-import { roundDownTo, roundToRupee } from './rounding';
+import { INTEREST_BASE_STEP, roundDownTo, roundToRupee } from './rounding';
 
 /**
  * Interest for deferment of advance-tax instalments (234C): five windows,
@@ -37,7 +37,7 @@ export interface Instalment234CResult {
 }
 
 export interface Instalment234COptions {
-  /** Shortfalls are cut to a multiple of this before the rate (1 = not cut). */
+  /** Shortfalls are cut to a multiple of this before the rate (100 by default; 1 = not cut). */
   shortfallStep?: number;
 }
 
@@ -50,7 +50,7 @@ export function instalmentInterest(
   paidByWindow: readonly number[],
   options: Instalment234COptions = {},
 ): Instalment234CResult {
-  const step = options.shortfallStep ?? 1;
+  const step = options.shortfallStep ?? INTEREST_BASE_STEP;
   const quarters: QuarterRow[] = [];
   let paidSoFar = 0;
   let total = 0;

@@ -1,5 +1,6 @@
 import { monthNumber, monthsAfter, parseIsoDate } from './dates';
 import { AY_2026_27, AssessmentYearDates } from './year';
+import { INTEREST_BASE_STEP, roundDownTo } from './rounding';
 
 /**
  * Month-by-month walk of interest for late filing (234A) and for default in
@@ -32,6 +33,11 @@ export interface InterestWalkInput {
   rate?: number;
   /** How each month's accrual is taken: unrounded, or cut to the rupee. */
   monthlyAccrual?: 'exact' | 'floor';
+  /**
+   * Each month's interest is taken on the shortfall cut down to a multiple
+   * of this (100 by default; 1 = the exact shortfall).
+   */
+  baseStep?: number;
 }
 
 export interface WalkMonthRow {
@@ -53,7 +59,9 @@ export interface InterestWalkResult {
 
 export function interestWalk(input: InterestWalkInput): InterestWalkResult {
   const rate = input.rate ?? 0.01;
-  const take = input.monthlyAccrual === 'floor' ? Math.floor : (x: number) => x;
+  const floor = input.monthlyAccrual === 'floor' ? Math.floor : (x: number) => x;
+  const step = input.baseStep ?? INTEREST_BASE_STEP;
+  const take = (base: number) => floor(rate * roundDownTo(base, step));
   let s = Math.max(0, input.openingShortfall);
   let due = Math.max(0, input.openingDue);
   let a = 0;
@@ -61,10 +69,10 @@ export function interestWalk(input: InterestWalkInput): InterestWalkResult {
   const rows: WalkMonthRow[] = [];
   const hasLate = input.lateLastMonth >= input.lateFirstMonth;
   for (let m = 1; m <= input.months; m++) {
-    const bm = input.accrue234B ? take(rate * s) : 0;
+    const bm = input.accrue234B ? take(s) : 0;
     if (input.add234BToDue) due += bm;
     if (hasLate && m >= input.lateFirstMonth && m <= input.lateLastMonth) {
-      const am = take(rate * s);
+      const am = take(s);
       a += am;
       due += am;
     }

@@ -115,6 +115,17 @@ describe('interest walk (234A, 234B)', () => {
     const r = walk('2026-07-31', 12345, { monthlyAccrual: 'floor' });
     expect(r.interest234B).toBe(4 * 123);
   });
+  // Interest is taken on the shortfall cut down to hundreds.
+  it.each([
+    [75450, 754],
+    [124850, 1248],
+    [99, 0],
+  ])('a shortfall of %s accrues %s a month', (shortfall, monthly) => {
+    const r = walk('2026-08-01', shortfall);
+    expect(r.interest234A).toBe(monthly);
+    expect(r.interest234B).toBe(5 * monthly);
+    expect(walk('2026-08-01', shortfall, { baseStep: 1 }).interest234A).toBeCloseTo(shortfall / 100, 9);
+  });
   it('no months, nothing due', () => {
     expect(walk('2026-03-20', 50000).rows).toEqual([]);
   });
@@ -154,6 +165,30 @@ describe('instalment interest (234C)', () => {
     expect(r.quarters[0].AmountPayable).toBe(15008);
     expect(r.quarters[0].Interest).toBe(450);
     expect(instalmentInterest([100050, 0, 0, 0, 0], [0, 0, 0, 0, 0]).quarters[0].Interest).toBe(450);
+  });
+  // Each window's shortfall (here 75450 or 124850) bears interest on the amount cut to hundreds.
+  it.each([
+    [0, 1000000, 75450, 2262],
+    [1, 500000, 75450, 2262],
+    [2, 1000000, 75450, 2262],
+    [3, 1000000, 75450, 754],
+    [0, 1000000, 124850, 3744],
+    [1, 500000, 124850, 3744],
+    [2, 1000000, 124850, 3744],
+    [3, 1000000, 124850, 1248],
+  ])('window %s of a tax of %s: shortfall %s, interest %s', (k, tax, shortfall, interest) => {
+    const shares = [0.15, 0.45, 0.75, 1];
+    const paid = [0, 0, 0, 0, 0];
+    paid[k] = shares[k] * tax - shortfall;
+    const q = instalmentInterest([tax, tax, tax, tax, tax], paid).quarters[k];
+    expect([q.Shortfall, q.Interest]).toEqual([shortfall, interest]);
+  });
+  it.each([
+    [75450, 754],
+    [124850, 1248],
+  ])('last window: shortfall %s, interest %s', (shortfall, interest) => {
+    const q = instalmentInterest([1000000, 1000000, 1000000, 1000000, 1000000 + shortfall], [0, 0, 0, 1000000, 0]).quarters[4];
+    expect([q.Shortfall, q.Interest]).toEqual([shortfall, interest]);
   });
   it('income by window with a dividend split', () => {
     expect(incomeByWindow(500000, [10000, 0, 20000, 0, 20000], 0, 50000)).toEqual([460000, 460000, 480000, 480000, 500000]);

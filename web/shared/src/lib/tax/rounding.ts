@@ -34,3 +34,10 @@ export function roundDownTo(x: number, step: number): number {
 export function pos(x: number): number {
   return x > 0 ? x : 0;
 }
+
+/**
+ * Interest under 234A, 234B and 234C is computed on the amount of tax cut
+ * down to a multiple of 100 (a fraction of a hundred ignored): the default
+ * step of the shared interest walk and instalments.
+ */
+export const INTEREST_BASE_STEP = 100;

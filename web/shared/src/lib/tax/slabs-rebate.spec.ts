@@ -1,6 +1,6 @@
 import { ageClassOf, AgeClass, regimeOfFlag, Regime } from './age';
 import { healthEducationCess, taxAfterRelief } from './cess';
-import { REBATE_87A, rebate87A } from './rebate';
+import { REBATE_87A, sectionRebate87A } from './rebate';
 import { roundDownTo, roundHalfUp, roundToRupee, roundToTens } from './rounding';
 import { basicExemption, slabScheduleFor, slabTax } from './slabs';
 
@@ -95,12 +95,33 @@ describe('rebate 87A, cess and relief', () => {
     ['old', 500010, 12502, 0],
     ['old', 490000, 7500, 7500],
   ] as Array<[Regime, number, number, number]>)('%s regime, income %s, tax %s: rebate %s', (regime, income, tax, want) => {
-    expect(rebate87A(REBATE_87A[regime], income, tax)).toBe(want);
+    expect(sectionRebate87A(REBATE_87A[regime], { totalIncome: income, slabTax: tax })).toBe(want);
   });
-  it('marginal relief can use another tax than the cap', () => {
-    // Tax of 75000 of which 5000 is at special rates: relief compares the normal-rate tax.
-    expect(rebate87A(REBATE_87A.new, 1210000, 56500, 61500)).toBe(51500);
+  it('marginal relief compares the whole tax, the rebate reduces only the slab tax', () => {
+    // Tax of 61500 of which 5000 is at special rates.
+    expect(sectionRebate87A(REBATE_87A.new, { totalIncome: 1210000, slabTax: 56500, specialRateTax: 5000 })).toBe(51500);
+    // Within the limit the special-rate tax stays payable.
+    expect(sectionRebate87A(REBATE_87A.new, { totalIncome: 1100000, slabTax: 40000, specialRateTax: 7500 })).toBe(40000);
+    // Relief never eats into the special-rate tax.
+    expect(sectionRebate87A(REBATE_87A.new, { totalIncome: 1201000, slabTax: 30000, specialRateTax: 31000 })).toBe(30000);
   });
+  // Slab income plus a 112A gain (untaxed within its exempt limit): the limit is tested on the total.
+  it.each([
+    ['new', 1150000, 100000, 5000, 52000],
+    ['new', 1200000, 100000, 0, 62400],
+    ['new', 1200000, 0, 60000, 0],
+    ['new', 1210000, 0, 51500, 10400],
+    ['old', 400000, 90000, 7500, 0],
+    ['old', 500000, 10000, 0, 13000],
+  ] as Array<[Regime, number, number, number, number]>)(
+    '%s regime, slab income %s + 112A %s: rebate %s, net %s',
+    (regime, slabIncome, gain, rebate, net) => {
+      const tax = slabTax(slabIncome, slabScheduleFor(regime, 'below60')).tax;
+      const r = sectionRebate87A(REBATE_87A[regime], { totalIncome: slabIncome + gain, slabTax: tax });
+      expect(r).toBe(rebate);
+      expect(tax - r + healthEducationCess(tax - r)).toBe(net);
+    },
+  );
   it.each([
     [10000, 400],
     [12502, 500],

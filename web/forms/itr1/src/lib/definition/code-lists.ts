@@ -56,9 +56,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   STATE_TP: label('- ')(STATE_NAMES),
   STATE: label('-')(STATE_NAMES),
   COUNTRY_TP: countriesLabelled,
-  COUNTRY_HP: countriesLabelled
-    .filter(([c]) => c !== '265')
-    .map(([c, l]) => [c, l.replace('\u00a0', ' ')] as const),
+  COUNTRY_HP: countriesLabelled.map(([c, l]) => [c, l.replace('\u00a0', ' ')] as const),
   TDS_SECTION_OTH: TDS_SECTIONS,
   TDS_SECTION_TENANT: TDS_SECTIONS.map(([c, l]) =>
     [c, c === '4LD' ? '194LD-TDS on interest on bonds / government securities' : l] as const,

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { jTreeITR1, sectionFieldIds, SECTION_NAMES, staticMapITR1 } from './itr1-definition';
 import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
 import { formTranslations } from './translations';
+import { PATTERNS } from './code-lists';
 import { messageFieldKey, type JTreeNode } from '../engine-api';
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
@@ -35,6 +36,21 @@ describe('ITR-1 tree and field table', () => {
       Tax_Paid: 50,
       Total_Tax_Liability: 29,
     });
+  });
+
+  it('gives the free-text pattern to the names, places and zip codes, and the whole country list to every address', () => {
+    const free = PATTERNS['TEXT'];
+    for (const id of [
+      'Personal_Information.Profile.FirstName', 'Personal_Information.Profile.MiddleName', 'Personal_Information.Profile.SurNameOrOrgName',
+      'Personal_Information.Contact.AddressDetails.Address.ZipCode', 'Personal_Information.Contact.AddressDetails.AlternateAddress.ZipCode',
+      'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.AddressDetailWithZipCode.ZipCode',
+      'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.BankName', 'TaxReturnPreparer.NameOfTRP',
+      'Verification.Declaration.AssesseeVerName', 'Verification.Declaration.FatherName', 'Verification.Place',
+    ]) expect([id, staticMapITR1.get(id)?.Pattern]).toEqual([id, free]);
+    const countries = (id: string) => [...staticMapITR1.get(id)!.Enum.keys()];
+    const hp = countries('Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.AddressDetailWithZipCode.CountryCode');
+    expect(hp).toEqual(countries('Personal_Information.Contact.AddressDetails.Address.CountryCode'));
+    expect(hp).toContain('265');
   });
 
   it('every node resolves to a record whose JSONTag is its jsonKey, and every record to a node', () => {

@@ -14,6 +14,19 @@ export function completionRatio(catalogue: ScheduleCategory[]): number {
   return tiles.filter((t) => t.isConfirmed).length / (tiles.length || 1);
 }
 
+/** The tile where the section of filing is chosen: open even on a refused updated return. */
+export const SECTION_TILE = 'personal_information';
+
+/**
+ * Rows open one by one as tiles are confirmed. An updated return (which this
+ * form does not prepare) keeps only the personal-information row open, so
+ * that its section of filing can be changed.
+ */
+export function isTileOpen(updatedReturn: boolean, ratio: number, listed: number, tile: ScheduleTile): boolean {
+  if (updatedReturn) return tile.RoutePath === SECTION_TILE;
+  return isTileAvailable(ratio, listed, tile);
+}
+
 /** Rows open one by one as tiles are confirmed. */
 export function isTileAvailable(ratio: number, listed: number, tile: ScheduleTile): boolean {
   return Math.round(ratio * listed * 1e9) / 1e9 + 1 >= tile.SeqId;

@@ -54,11 +54,21 @@ describe('ITR-1 return summary page', () => {
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form1/taxsummarydetails');
   });
 
-  it('refuses an updated return with a notice, whatever is confirmed', () => {
-    const { el, cmp } = mount(21, 5);
+  it('refuses an updated return with a notice, whatever is confirmed, and keeps the section open to change', () => {
+    const { el, cmp, navigateByUrl, fixture } = mount(21, 5);
     expect(el.querySelector('#updated-return-notice')).not.toBeNull();
     expect((el.querySelector('#proceed-to-verification') as HTMLButtonElement).disabled).toBe(true);
-    expect(cmp.tiles.every((t) => !cmp.available(t))).toBe(true);
+    expect(cmp.tiles.map((t) => cmp.available(t))).toEqual(cmp.tiles.map((t) => t.RoutePath === 'personal_information'));
+    cmp.open(cmp.tiles.find((t) => t.RoutePath === 'personal_information')!);
+    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form1/personal_information');
+    // Changed to a return under 139(1): back on the summary, the return goes on.
+    JSONService.engine.record.setJsonDataByKey(RETURN_SECTION_ID, 11);
+    cmp.enter();
+    TestBed.inject(RootService).selectedSchedulesDataITR1[0].child.forEach((t) => (t.isConfirmed = true));
+    fixture.detectChanges();
+    expect(el.querySelector('#updated-return-notice')).toBeNull();
+    expect(cmp.tiles.every((t) => cmp.available(t))).toBe(true);
+    expect((el.querySelector('#proceed-to-verification') as HTMLButtonElement).disabled).toBe(false);
   });
 
   it('shows the nature-of-employment notice when opening gross total income with "NA"', () => {

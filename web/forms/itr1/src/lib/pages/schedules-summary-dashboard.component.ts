@@ -9,7 +9,7 @@ import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/s
 import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { UPDATED_RETURN_SECTION } from '../prefill/prefill-itr1';
-import { allTiles, completionRatio, isTileAvailable, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue } from './dashboard-model';
+import { allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue } from './dashboard-model';
 import { ID } from '../rules/ids';
 
 export const RETURN_SECTION_ID = ID.returnSection;
@@ -135,7 +135,7 @@ export class SchedulesSummaryDashboardComponent implements OnInit {
   }
 
   available(tile: ScheduleTile): boolean {
-    return !this.updatedReturn && isTileAvailable(this.ratio, this.tiles.length, tile);
+    return isTileOpen(this.updatedReturn, this.ratio, this.tiles.length, tile);
   }
 
   value(tile: ScheduleTile): string {

@@ -1,5 +1,6 @@
 import { ID } from './ids';
 import { computeAll } from './compute';
+import { typeOver } from './interest';
 import { SECTION_FIELDS } from './deduction-rules';
 import { donations80G, contributions80GGC, eligible80GRow } from './donations';
 import { allowedDeductions, DeductionInput, health80D } from './deductions';
@@ -67,8 +68,8 @@ describe('ITR-1 tax computation', () => {
   it('balance payable replaces the refund, which the bank block still carries as 0', () => {
     const { v, g } = ret({ regime: 'N', income: 1210000 });
     computeAll(v, g);
-    // Net 10400; 234C 47 + 140 + 234 + 104 = 525; 234B 4 x 104 = 416: 11341 due.
-    expect(v.num(ID.int234C)).toBe(525);
+    // Net 10400; 234C on 1500, 4600, 7800, 10400: 45 + 138 + 234 + 104 = 521; 234B 4 x 104 = 416: 11337 due.
+    expect(v.num(ID.int234C)).toBe(521);
     expect(v.num(ID.int234B)).toBe(416);
     expect(v.num(ID.balancePayable)).toBe(11340);
     expect(v.data.has(ID.refund)).toBe(false);
@@ -137,15 +138,17 @@ describe('ITR-1 interest and fees', () => {
   it('a typed 234A survives while the computation is unchanged', () => {
     const { v, g } = withNetTax('2026-08-01');
     computeAll(v, g);
-    g.set('234AUpdated', true).set('234ANew', 500);
+    expect(v.num(ID.int234A)).toBe(500);
+    typeOver(v, g, '234A', 400);
     computeAll(v, g);
-    expect(g.get('234AUpdated')).toBe(true);
-    g.set('234ANew', 400);
     computeAll(v, g);
     expect(v.num(ID.int234A)).toBe(400);
-    expect(g.get('234AUpdated')).toBe(false);
+    expect(g.get('234AUpdated')).toBe(true);
+    // More unpaid tax: the computation moves on and the typed amount gives way.
+    v.set(ID.tdsSalary, 49200);
     computeAll(v, g);
-    expect(v.num(ID.int234A)).toBe(500);
+    expect(v.num(ID.int234A)).toBe(600);
+    expect(g.get('234AUpdated')).toBe(false);
   });
 });
 

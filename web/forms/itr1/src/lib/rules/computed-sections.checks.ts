@@ -3,7 +3,9 @@
 import { ID } from './ids';
 import { regimeOf } from './context';
 import { totalIncomeTooHigh } from './tax';
-import { err, getError, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { typeOver } from './interest';
+import { checkBasic } from '../engine-api';
+import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
@@ -58,18 +60,20 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
       saveValidation: (e) => (totalIncomeTooHigh(valuesOfRecord({ getJsonDataByKey: ctx.getData })) ? getError(e.name, 1) : ''),
     },
   };
-  // 234A, 234B and 234F may be typed over on a return under 139(1) or 139(4):
-  // the change check marks the override, the save check keeps the amount.
+  // 234A, 234B and 234F may be typed over on a return under 139(1) or 139(4).
+  // The change check runs for typing and for every validation pass alike; the
+  // shared override rule counts a value only where it differs from the amount
+  // computed now, so a validation (every value computed) records nothing.
   for (const [id, key] of [[ID.int234A, '234A'], [ID.int234B, '234B'], [ID.fee234F, '234F']] as const) {
     out[id] = {
       isEditable: () => [11, 12].includes(n(ID.returnSection)),
-      checks: () => {
-        ctx.globals.set(`${key}Updated`, true);
-        return undefined;
-      },
-      saveValidation: (e) => {
-        if (ctx.globals.get(`${key}Updated`) === true) ctx.globals.set(`${key}New`, num(e.value));
-        return '';
+      changeValidation: (e) => {
+        const meta = ctx.fields.get(id)!;
+        const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        if (basic[0] !== '') return [basic[0], '', basic[1]];
+        const typed = str(e.value) === '' ? undefined : num(e.value);
+        typeOver(valuesOfRecord({ getJsonDataByKey: ctx.getData }), ctx.globals, key, typed);
+        return PASS;
       },
     };
   }

@@ -2,10 +2,11 @@
 // each computed field's Formula is the computation's function of its id over
 // the record; row amounts come from their row group; refund and balance
 // payable are available one at a time. Other fields keep the basic check,
-// always available, editable unless a display copy, never mandatory.
+// always available, editable unless a display copy; mandatory as the
+// definition tables mark them, a typed mandatory amount holding 0 until typed.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds, type SectionName } from '../definition/itr1-definition';
-import { buildRules, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { buildRules, num, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
@@ -43,7 +44,7 @@ function contextMapValues(ctx: FormRuleContext): MapValues {
       return true;
     },
   };
-  return new MapValues(data as unknown as Map<string, unknown>);
+  return new MapValues(data as unknown as Map<string, unknown>, ctx.globals);
 }
 
 /** Formula overrides of every computed field of the four sections. */
@@ -71,6 +72,21 @@ export function computedFieldOverrides(ctx: FormRuleContext): Record<string, Rul
         },
       };
     }
+  }
+  // A mandatory amount the user types (the relief u/s 89, the typed claims)
+  // holds 0 until typed: where its Formula leaves it, an empty one becomes 0.
+  for (const [id, meta] of ctx.fields) {
+    if (!isComputedSectionField(id) || !meta.Mandatory) continue;
+    if (meta.DataType !== 'integer' && meta.DataType !== 'number') continue;
+    const own = out[id]?.Formula;
+    out[id] = {
+      ...out[id],
+      Formula: (elem) => {
+        const r = own?.(elem);
+        // An empty amount reads as 0: write that 0, leave any other amount as it stands.
+        return r !== undefined ? r : num(ctx.getData(elem.id || id)) === 0 ? 0 : undefined;
+      },
+    };
   }
   const refundSide = (want: string) => () => !unavailableAmountFields(contextValues(ctx)).includes(want);
   out[ID.refund] = { ...out[ID.refund], isAvailable: refundSide(ID.refund) };

@@ -294,24 +294,51 @@ describe('ITR-1 typed interest and fee', () => {
     e.change(id, value);
   };
 
-  it('a typed 234A survives one recomputation with another result, then the computed amount returns', () => {
+  it('a typed 234A stands through recomputations until new inputs change the computed amount', () => {
     const e = wholePass(LATE, '2026-08-01');
     typeOver(e, ID.int234A, 700);
     expect([n(e, ID.int234A), n(e, ID.totalInterest)]).toEqual([700, 10725]);
     e.triggerAllFormulae();
+    e.triggerAllFormulae();
     expect(n(e, ID.int234A)).toBe(700);
     expect((e.globalVariables.get('234ACalc') as { value: number }).value).toBe(700);
+    // A validation pass re-checks the field with the typed amount: it still stands.
+    e.validateJSON();
     e.triggerAllFormulae();
-    expect(n(e, ID.int234A)).toBe(500);
+    expect(n(e, ID.int234A)).toBe(700);
+    e.change(ID.otherSources + '.0.OthSrcOthAmount', 1600000);
+    expect(n(e, ID.int234A)).toBe(wholePass({ ...LATE, [ID.otherSources]: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: 1600000 }] }, '2026-08-01').record.getJsonDataByKey(ID.int234A));
   });
 
-  it('a typed amount equal to the computed one stays', () => {
+  it('a typed amount equal to the computed one is no override', () => {
     const e = wholePass(LATE, '2026-08-01');
     typeOver(e, ID.fee234F, 5000);
     e.triggerAllFormulae();
-    e.triggerAllFormulae();
-    expect(e.globalVariables.get('234FUpdated')).toBe(true);
+    expect(e.globalVariables.get('234FUpdated')).toBe(false);
     expect(n(e, ID.fee234F)).toBe(5000);
+  });
+
+  // Filed late, validated, then income raised: interest and fees follow the return.
+  it.each([
+    ['nothing typed', undefined],
+    ['a typed 234B, then new inputs', 123],
+  ])('validation then a higher income: %s', (_label, typed234B) => {
+    const SMALL: Inputs = { ...LATE, [ID.otherSources]: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: 480000 }], [TDS_OTH]: [] };
+    const BIG: Inputs = { ...SMALL, [ID.otherSources]: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: 2500000 }] };
+    const e = wholePass(SMALL, '2026-09-15');
+    expect(n(e, ID.fee234F)).toBe(1000);
+    if (typed234B !== undefined) typeOver(e, ID.int234B, typed234B);
+    e.validateJSON();
+    e.triggerAllFormulae();
+    e.change(ID.otherSources + '.0.OthSrcOthAmount', 2500000);
+    e.validateJSON();
+    e.triggerAllFormulae();
+    const fresh = wholePass(BIG, '2026-09-15');
+    expect(n(fresh, ID.fee234F)).toBe(5000);
+    expect(n(fresh, ID.int234A)).toBeGreaterThan(0);
+    for (const id of [ID.int234A, ID.fee234F]) expect([id, n(e, id)]).toEqual([id, n(fresh, id)]);
+    // The typed 234B differs from the computed amount: new inputs win, as for 234A.
+    expect(n(e, ID.int234B)).toBe(n(fresh, ID.int234B));
   });
 
   it.each([
@@ -357,5 +384,40 @@ describe('ITR-1 deduction checks', () => {
     const e = wholePass(inputs, '2026-07-15');
     const [er, w] = e.rules.get(id.replace(/\.\d+(?=\.|$)/g, ''))!.changeValidation({ id, name: id, value });
     expect([er, w]).toEqual([error, warning]);
+  });
+});
+
+describe('ITR-1 exempt allowances across regimes', () => {
+  const ROW = ID.allowances + '.0.SalOthAmount';
+  const OLD: Inputs = { ...OLD_SENIOR, [ID.allowances]: [{ SalNatureDesc: '10(5)', SalOthAmount: 0 }] };
+  const typeAmount = (e: FormEngine, value: number) => {
+    const rule = e.rules.get(ID.allowances + '.SalOthAmount')!;
+    const el = { id: ROW, name: ROW, value: String(value) };
+    expect(rule.changeValidation(el)[0]).toBe('');
+    expect(rule.saveValidation(el)).toBe('');
+    e.change(ROW, value);
+  };
+
+  it('old, new, old: a 10(5) allowance of 30000 comes back', () => {
+    const e = wholePass(OLD, '2026-07-15');
+    typeAmount(e, 30000);
+    e.validateJSON();
+    expect(n(e, ROW)).toBe(30000);
+    e.change(ID.regime, 'N');
+    expect(n(e, ROW)).toBe(0);
+    e.validateJSON();
+    e.change(ID.regime, 'Y');
+    expect(n(e, ROW)).toBe(30000);
+    expect(n(e, ID.totalAllowances)).toBe(30000);
+  });
+
+  it('a pre-filled amount per code is read', () => {
+    const e = register('2026-07-15');
+    e.globalVariables.set('10(5)', 25000);
+    for (const [id, v] of Object.entries({ ...OLD, [ID.regime]: 'N' })) e.record.setJsonDataByKey(id, structuredClone(v));
+    e.triggerAllFormulae();
+    expect(n(e, ROW)).toBe(0);
+    e.change(ID.regime, 'Y');
+    expect(n(e, ROW)).toBe(25000);
   });
 });

@@ -5,6 +5,8 @@ import { ID } from './ids';
 import { T } from './check-texts';
 import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
+import { rememberAllowance } from './income';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = G + 'Income_From_Salary.';
@@ -88,9 +90,20 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
     return row ? ctx.getData(`${row}.${rel}`) : '';
   };
   const out: Record<string, RuleOverrides> = {};
+  const remember = (name: string, value: unknown) => {
+    if (str(value) === '') return;
+    rememberAllowance(valuesOfRecord({ getJsonDataByKey: ctx.getData }), ctx.globals, str(cell(name, ID.allowances, 'SalNatureDesc')), num(value));
+  };
 
   out[ALW + 'SalOthAmount'] = {
+    // The amount typed and saved for a code comes back after a trip through the
+    // new regime (remembered as typed, so a recomputation before Confirm keeps it).
+    saveValidation: (e) => {
+      remember(e.name, e.value);
+      return '';
+    },
     checks: (e) => {
+      remember(e.name, e.value);
       const code = str(cell(e.name, ID.allowances, 'SalNatureDesc'));
       const v = num(e.value);
       const salary = n(ID.salary);

@@ -2,7 +2,7 @@
 import { pos, roundToRupee } from 'orvane-shared';
 import { regimeOf } from './context';
 import { ID } from './ids';
-import { Row, rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, Row, rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
 
 export const STANDARD_DEDUCTION = { old: 50000, new: 75000 } as const;
 export const SELF_OCCUPIED_INTEREST_LIMIT = 200000;
@@ -18,13 +18,26 @@ export function grossSalary(v: Values): number {
   return v.num(ID.salary) + v.num(ID.perquisites) + v.num(ID.profits);
 }
 
-/** Allowance amount of a row as the regime allows it (the 10(13A) row takes the HRA computation). */
-export function allowanceAmount(v: Values, row: Row, hraExempt: number): number {
+/**
+ * Allowance amount of a row as the regime allows it (the 10(13A) row takes
+ * the HRA computation). The new regime sets the old-regime-only codes to 0;
+ * back in the old regime a row gets the amount last saved (or pre-filled)
+ * for its code, kept in the working values under the code.
+ */
+export function allowanceAmount(v: Values, row: Row, hraExempt: number, globals?: Globals): number {
   const code = rowText(row, 'SalNatureDesc');
   const regime = regimeOf(v);
   if (regime === 'new' && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
   if (regime === 'old' && code === '10(13A)') return hraExempt;
+  if (regime === 'old' && code !== '' && globals?.has(code)) return Number(globals.get(code)) || 0;
   return rowNum(row, 'SalOthAmount');
+}
+
+/** Remembers a row's amount under its code, unless the regime holds it at 0. */
+export function rememberAllowance(v: Values, globals: Globals, code: string, amount: number): void {
+  if (code === '' || code === '10(13A)') return;
+  if (regimeOf(v) === 'new' && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return;
+  globals.set(code, amount);
 }
 
 export function totalAllowances(v: Values): number {

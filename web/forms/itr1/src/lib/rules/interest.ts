@@ -1,6 +1,6 @@
 // Interest under 234A, 234B and 234C and the fees under 234F and 234I of ITR-1.
 import {
-  AY_2026_27, basicExemption, FEE_234F_TABLE, feeFromTable, groupWalkByPayment, incomeByWindow,
+  AY_2026_27, basicExemption, overriddenAmount, overrideKeys, recordTypedAmount, type OverrideLife, FEE_234F_TABLE, feeFromTable, groupWalkByPayment, incomeByWindow,
   instalmentInterest, interestWalk, lateFilingMonths, paidByInstalmentWindow, paymentsByWalkMonth,
   revisedReturnFee, roundToRupee, waiveFeeBelowExemption, walkMonthsTo, walkPaymentMonth, zeroQuarters,
 } from 'orvane-shared';
@@ -48,33 +48,61 @@ function walkFor(v: Values, g: Globals, rule: '234A' | '234B') {
   return { result, late };
 }
 
-/** A typed amount survives a recomputation that gives the amount typed; any other result clears the override. */
-export function withOverride(g: Globals, key: '234A' | '234B' | '234F', computed: number): number {
-  if (g.get(`${key}Updated`) === true) {
-    const typed = Number(g.get(`${key}New`));
-    if (Number.isFinite(typed)) {
-      if (computed === typed) return typed;
-      g.set(`${key}Updated`, false);
-      return typed;
-    }
-  }
-  return computed;
+/** The amounts a user may type over on a return under 139(1) or 139(4). */
+export type TypedOverAmount = '234A' | '234B' | '234F';
+
+/** A typed amount stands until new inputs change the computed one. */
+export const ITR1_OVERRIDE_LIFE: OverrideLife = 'untilComputedChanges';
+
+/** The user typed `typed` (undefined: cleared) into the field of `key`. */
+export function typeOver(v: Values, g: Globals, key: TypedOverAmount, typed: number | undefined): void {
+  recordTypedAmount(g, overrideKeys(key), typed, COMPUTED[key](v, g));
 }
 
-export function interest234A(v: Values, g: Globals): number {
+function withOverride(g: Globals, key: TypedOverAmount, computed: number): number {
+  return overriddenAmount(g, overrideKeys(key), ITR1_OVERRIDE_LIFE, computed);
+}
+
+function computed234A(v: Values, g: Globals): { value: number; late: number } {
   const { result, late } = walkFor(v, g, '234A');
-  const value = withOverride(g, '234A', roundToRupee(result.interest234A));
-  g.set('234ACalc', { delay: late, value });
-  return value;
+  return { value: roundToRupee(result.interest234A), late };
 }
 
-export function interest234B(v: Values, g: Globals): number {
+function computed234B(v: Values, g: Globals): number {
   const { result } = walkFor(v, g, '234B');
   g.set('MonthWise234BCalc', result.rows);
   g.set('234BCalc', groupWalkByPayment(result.rows));
   const n = netReducedTax(v);
   const applies = n >= INTEREST_THRESHOLD && v.num(ID.advanceTax) < 0.9 * n && ageOf(v) === 'below60';
-  return withOverride(g, '234B', applies ? roundToRupee(result.interest234B) : 0);
+  return applies ? roundToRupee(result.interest234B) : 0;
+}
+
+function computed234F(v: Values, g: Globals): number {
+  const fee = feeFromTable(FEE_234F_TABLE, {
+    section: section(v),
+    filingDate: filingDate(g),
+    originalFilingDate: v.text(ID.origFiledDate),
+    income: v.num(ID.totalIncome),
+  });
+  const exemption = basicExemption(regimeOf(v) ?? 'new', ageOf(v));
+  return waiveFeeBelowExemption(fee, v.num(ID.gtiWith112A), exemption, v.text(ID.seventhProviso));
+}
+
+const COMPUTED: Record<TypedOverAmount, (v: Values, g: Globals) => number> = {
+  '234A': (v, g) => computed234A(v, g).value,
+  '234B': computed234B,
+  '234F': computed234F,
+};
+
+export function interest234A(v: Values, g: Globals): number {
+  const { value: computed, late } = computed234A(v, g);
+  const value = withOverride(g, '234A', computed);
+  g.set('234ACalc', { delay: late, value });
+  return value;
+}
+
+export function interest234B(v: Values, g: Globals): number {
+  return withOverride(g, '234B', computed234B(v, g));
 }
 
 export function interest234C(v: Values, g: Globals): number {
@@ -103,14 +131,7 @@ function quartersRecord<T>(quarters: T[]): Record<string, T> {
 }
 
 export function fee234F(v: Values, g: Globals): number {
-  const fee = feeFromTable(FEE_234F_TABLE, {
-    section: section(v),
-    filingDate: filingDate(g),
-    originalFilingDate: v.text(ID.origFiledDate),
-    income: v.num(ID.totalIncome),
-  });
-  const exemption = basicExemption(regimeOf(v) ?? 'new', ageOf(v));
-  return withOverride(g, '234F', waiveFeeBelowExemption(fee, v.num(ID.gtiWith112A), exemption, v.text(ID.seventhProviso)));
+  return withOverride(g, '234F', computed234F(v, g));
 }
 
 export function fee234I(v: Values, g: Globals): number {

@@ -71,7 +71,7 @@ const hraGroup: RowGroup = {
 const allowanceGroup = rowWise(
   ID.allowances,
   [[ID.allowances + '.SalOthAmount', [ID.regime, ID.allowances, ID.allowances + '.SalNatureDesc', HRA + 'EligbleExmpAllwncUs13A']]],
-  (row, v) => setIn(row, 'SalOthAmount', allowanceAmount(v, row, v.num(HRA + 'EligbleExmpAllwncUs13A'))),
+  (row, v) => setIn(row, 'SalOthAmount', allowanceAmount(v, row, v.num(HRA + 'EligbleExmpAllwncUs13A'), v.globals)),
 );
 
 const P = ID.properties + '.';

@@ -1,6 +1,6 @@
 // Total income, tax, rebate, cess, relief, taxes paid and refund of ITR-1.
 import {
-  healthEducationCess, REBATE_87A, rebate87A, refundOrBalance, roundToRupee, slabScheduleFor, slabTax,
+  healthEducationCess, REBATE_87A, refundOrBalance, sectionRebate87A, roundToRupee, slabScheduleFor, slabTax,
   SlabRow, splitTaxPayments, taxAfterRelief, totalIncomeOf,
 } from 'orvane-shared';
 import { ageOf, regimeOf } from './context';
@@ -32,14 +32,13 @@ export function totalTaxPayable(v: Values, g: Globals): number {
   return r.tax;
 }
 
-/** The rebate of `tax`; `v` gives the regime and incomes. */
-export function rebateOf(v: Values, tax: number, income = slabIncome(v)): number {
-  if (regimeOf(v) === 'old') return rebate87A(REBATE_87A.old, v.num(ID.totalIncome), tax);
-  return rebate87A(REBATE_87A.new, income, tax);
-}
-
+/**
+ * The rebate under section 87A, tested on total income (the 112A gain
+ * included) under both regimes; the gain itself is untaxed in ITR-1.
+ */
 export function rebate(v: Values): number {
-  return rebateOf(v, v.num(ID.slabTax));
+  const params = regimeOf(v) === 'old' ? REBATE_87A.old : REBATE_87A.new;
+  return sectionRebate87A(params, { totalIncome: v.num(ID.totalIncome), slabTax: v.num(ID.slabTax) });
 }
 
 export function taxAfterRebate(v: Values): number {

@@ -71,6 +71,11 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
     { [ID.slabTax]: 0, [ID.netTax]: 0 }],
   ['490000 of which a 112A gain of 90000', { ...person('Y'), ...other(400000), [ID.sale112A]: 90000, [ID.cost112A]: 0 }, '2026-07-31',
     { [ID.gtiWith112A]: 490000, [ID.totalIncome]: 490000, [ID.slabTax]: 7500, [ID.rebate]: 7500, [ID.netTax]: 0 }],
+  // The new-regime rebate is tested on total income, the 112A gain included.
+  ['new regime, slab income 1150000 and a 112A gain of 100000', { ...person('N'), ...other(1150000), [ID.sale112A]: 100000, [ID.cost112A]: 0 }, '2026-07-31',
+    { [ID.totalIncome]: 1250000, [ID.slabTax]: 55000, [ID.rebate]: 5000, [ID.netTax]: 52000 }],
+  ['new regime, slab income 1200000 and a 112A gain of 100000', { ...person('N'), ...other(1200000), [ID.sale112A]: 100000, [ID.cost112A]: 0 }, '2026-07-31',
+    { [ID.slabTax]: 60000, [ID.rebate]: 0, [ID.netTax]: 62400 }],
   ['gross total income 512345 to tens', { ...person('Y'), ...other(512345) }, '2026-07-31',
     { [ID.totalIncome]: 512350, [ID.slabTax]: 14970, [ID.cess]: 599, [ID.netTax]: 15569 }],
   ['payments on 31 March and 1 April', { ...person('N'), ...other(300000), ...payments(['2026-03-31', 1000], ['2026-04-01', 234]) }, '2026-07-31',
@@ -83,13 +88,15 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
   // May's interest on the full 50000; the payment settles 234C and two months of 234B first:
   // 3525 stays short, 1 % of it in June and July.
   ['self-assessment tax of the whole shortfall in May', { ...UNPAID_50000, ...payments(['2026-05-10', 50000]) }, '2026-07-31',
-    { [ID.int234B]: 1071, [ID.int234A]: 0 }],
+    // 500 + 500, then 1 % of the 3525 left (234C 2525 + 1000 settled first) cut to 3500: 35 + 35.
+    { [ID.int234B]: 1070, [ID.int234A]: 0 }],
   ['advance tax of 90 %', { ...UNPAID_50000, ...payments(['2026-03-10', 45000]) }, '2026-08-01',
     { [ID.int234B]: 0, [ID.int234A]: 50 }],
   ['born on 1 April 1966: no 234B or 234C', { ...UNPAID_50000, [ID.dob]: '1966-04-01' }, '2026-08-01',
     { [ID.int234B]: 0, [ID.int234C]: 0, [ID.int234A]: 500 }],
   ['9999 unpaid: no 234B or 234C, 234A when late', { ...person('N'), ...other(1500000), ...tdsOther(99201) }, '2026-08-01',
-    { [ID.int234B]: 0, [ID.int234C]: 0, [ID.int234A]: 100 }],
+    // Interest on 9999 cut to 9900.
+    { [ID.int234B]: 0, [ID.int234C]: 0, [ID.int234A]: 99 }],
   ['revised return filed in January 2027', { ...person('N', { section: 17 }), ...other(600000), [ID.origFiledDate]: '2026-07-20' }, '2027-01-15',
     { [ID.fee234I]: 5000, [ID.fee234F]: 0 }],
   ...[14, 16, 20].map((section) => [`section ${section} pays no 234F`, { ...person('N', { section }), ...other(600000) }, '2027-01-15',

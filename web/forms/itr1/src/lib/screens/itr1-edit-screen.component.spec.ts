@@ -85,15 +85,48 @@ describe('ITR-1 edit screen', () => {
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form1', 'tax_paid', 'tax_paid-taxpayments-taxpayment', `${TABLE}.0`]);
   });
 
-  it('shows the slab computation of the tax-liability page on request', () => {
+  // The shared file and the form's file of one language, merged as the form's modules merge them.
+  const useLanguage = (lang: 'en' | 'hi') => {
+    const shared = JSON.parse(readFileSync(`shell/public/assets/orvane-live-26/i18n/${lang}.json`, 'utf8'));
+    const form = JSON.parse(readFileSync(`forms/itr1/assets/orvane-live-26/i18n/ITR1/${lang}.json`, 'utf8'));
+    const translate = TestBed.inject(TranslateService);
+    translate.setTranslation(lang, { ...shared, ...form });
+    translate.use(lang);
+  };
+
+  it.each([
+    ['en', 'For your Income up to Rs 8,00,000', 'Total Amount Payable'],
+    ['hi', 'आपकी आय Rs 8,00,000 तक', 'कुल देय राशि'],
+  ] as const)('shows the slab rows of the tax-liability page with their labels (%s)', (lang, firstSlab, quarterHeading) => {
     const doc = { personalInfo: { dob: '1985-04-12' }, form24q: { incomeDeductions: { salary: 2000000, deductionUs16Ia: 75000 } } };
     const { el, fixture } = mount('Total_Tax_Liability', null, doc);
+    useLanguage(lang);
+    fixture.detectChanges();
+    const place = el.querySelector('[data-calc="Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation"]')!;
+    expect(place).not.toBeNull();
+    expect(place.querySelector('button')).toBeNull();
     expect(el.querySelector('#tax-calc-card')).toBeNull();
     (el.querySelector('#show-tax-calc') as HTMLAnchorElement).click();
     fixture.detectChanges();
     const rows = el.querySelectorAll('#tax-calc-card > div');
     expect(rows.length).toBeGreaterThan(1);
+    expect(rows[0].textContent).toContain(firstSlab);
     expect(rows[1].textContent).toContain('₹');
+    expect(el.querySelector('#tax-calc-card')!.textContent).not.toMatch(/\b\d+_Y/);
+    (el.querySelector('#show-234c') as HTMLAnchorElement).click();
+    fixture.detectChanges();
+    expect(el.querySelector('#calc-234c')!.textContent).toContain(quarterHeading);
+  });
+
+  it('draws field notes and the note of the chosen regime', () => {
+    const { el, fixture } = mount('Personal_Information', null);
+    useLanguage('en');
+    JSONService.engine.record.setJsonDataByKey('Personal_Information.FilingStatus.OptOutNewTaxRegime', 'N');
+    fixture.detectChanges();
+    const regime = 'Personal_Information.FilingStatus.OptOutNewTaxRegime';
+    expect(el.querySelector(`[id="${regime}_note"]`)!.textContent).toContain('115BAC(6)');
+    expect(el.querySelector(`[id="${regime}_option_note"]`)!.textContent).toContain("'NEW TAX REGIME'");
+    expect(el.querySelector('#screen-note')!.textContent).toContain('personal information');
   });
 
   it('offers the contact part on the personal-information page', () => {

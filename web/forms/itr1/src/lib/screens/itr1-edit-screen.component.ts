@@ -14,12 +14,13 @@ import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 import { labelKey } from './itr1-screens';
+import { messageFieldKey } from '../engine-api';
 import { findNode, LayoutItem, screenLayout } from './screen-layout';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
 import { ID } from '../rules/ids';
 import { NOT_AMOUNTS } from '../definition/not-amounts';
-import { computationOf, PERSONAL_INFORMATION, PORTAL_LOGIN_PATH, SEC80GGC, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
+import { computationOf, PERSONAL_INFORMATION, PORTAL_LOGIN_PATH, SEC80GGC, SHOW_CALCULATION, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
 
 export const SCREEN_DATA = 'itr1Screen';
 
@@ -36,6 +37,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   private readonly shared = inject(OrvaneSharedService, { optional: true });
   readonly TAX_LIABILITY = TAX_LIABILITY;
   readonly PERSONAL_INFORMATION = PERSONAL_INFORMATION;
+  readonly SHOW_CALCULATION = SHOW_CALCULATION;
   /** The section of filing, drawn by the engine's section widget. */
   readonly RETURN_SECTION = ID.returnSection;
   /** The house properties, one card each. */
@@ -158,6 +160,30 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
 
   codeLabel(fieldId: string, code: string | number): string {
     return this.getEnumValue(fieldId, String(code));
+  }
+
+  /** A text of the form's translation file for a field, "" while it has none. */
+  private formText(group: string, fieldId: string, suffix = '', params?: Record<string, unknown>): string {
+    const key = `itr1.form.${group}.${messageFieldKey(getMapKey(fieldId))}${suffix}`;
+    const t = this.translate.instant(key, params);
+    return t === key ? '' : t;
+  }
+
+  /** The help text shown with a field or a table. */
+  fieldNote(fieldId: string): string {
+    return this.formText('notes', fieldId);
+  }
+
+  /** The note under the chosen option of a choice. */
+  radioNote(fieldId: string): string {
+    const v = this.value(fieldId);
+    return v === '' ? '' : this.formText('radio_notes', fieldId, `_${v}`);
+  }
+
+  /** What a screen reader announces for a drop-down: its label, then the chosen option. */
+  dropdownLabel(fieldId: string): string {
+    const v = this.value(fieldId);
+    return v === '' ? this.formText('dropdowns', fieldId, '_select') : this.formText('dropdowns', fieldId, '_selected', { value: this.codeLabel(fieldId, v) });
   }
 
   /** Stored rows of a table of this screen. */

@@ -1,17 +1,14 @@
 // What some ITR-1 screens show beyond their fields: the tax computation and
 // interest workings on the tax-liability page, the portal links, and the
 // pop-up of the 80GGC page.
+/** The display table of the slab rows on the tax-liability page. */
+export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
 export const TAX_LIABILITY = 'Total_Tax_Liability';
 export const PERSONAL_INFORMATION = 'Personal_Information';
 export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';
 
-export const QUARTERS = [
-  'On or before 15th June (15% of Tax)',
-  'On or before 15th Sept (45% of Tax)',
-  'On or before 15th Dec (75% of Tax)',
-  'On or before 15th Mar (100% of Tax)',
-  'On or before 31st Mar (100% of Tax)',
-];
+/** The 234C windows' labels (translation keys). */
+export const QUARTERS = [1, 2, 3, 4, 5].map((q) => `itr1.screens.quarter_${q}`);
 
 // Portal pages behind the links, below the portal's front-office address (a setting).
 export const TAX_CALCULATOR_PATH = '/iec/foservices/#/TaxCalc/calculator';

@@ -3,8 +3,8 @@
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 
 export const TABLE_Gross_Total_Income = `
-Gross_Total_Income | NA | o | | | | | gross_total_income | Gross Total Income
-  ITR1_IncomeDeductions | =ITR1_IncomeDeductions | o | | | | | | Income Details
+Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
+  ITR1_IncomeDeductions | =ITR1_IncomeDeductions | o! | | | | | | Income Details
     Income_From_Salary | NA | o | | | | | gross_total_income-itr1_incomedeductions-income_from_salary | Income from Salary / Pension
       Salary | | i | amt | | | | | Salary as per section 17(1)
       PerquisitesValue | | i | amt | | | | | Value of perquisites as per section 17(2)
@@ -57,7 +57,7 @@ Gross_Total_Income | NA | o | | | | | gross_total_income | Gross Total Income
           StateCode | | s | | | @STATE | | | State
           CountryCode | | s | | | @COUNTRY_HP | | | Country
           PinCode | | i | 100000..999999 | @PIN | | | | Pin Code
-          ZipCode | | s | 1..8 | | | | | Zip Code
+          ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
         Rentdetails | | o | | | | | | Rent Details
           AnnualLetableValue | | i | amt | | | | | Gross rent received/ receivable/ lettable value during the year
           RentNotRealized | | i | amt | | | | | The amount of rent which cannot be realized
@@ -110,9 +110,9 @@ Gross_Total_Income | NA | o | | | | | gross_total_income | Gross Total Income
       TotSaleCnsdrn | | i | amt | | | | | Total sale consideration
       TotCstAcqisn | | i | amt | | | | | Total cost of acquisition
       LongCap112A | | i | 0..125000 | | | | | Long term capital gains u/s 112A
-    Group | NA | o | | | | | | Gross Total Income
-      GrossTotIncome | | i | samt | | | | | Gross Total Income
-      GrossTotIncomeIncLTCG112A | | i | samt | | | | | Gross Total Income including LTCG u/s 112A
+    Group | NA | o! | | | | | | Gross Total Income
+      GrossTotIncome | | i! | samt | | | | | Gross Total Income
+      GrossTotIncomeIncLTCG112A | | i! | samt | | | | | Gross Total Income including LTCG u/s 112A
 `;
 
 // Own texts of the income fields; the income rules add their numbered messages.

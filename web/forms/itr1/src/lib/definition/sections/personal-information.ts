@@ -5,9 +5,9 @@ import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-ki
 export const TABLE_Personal_Information = `
 Personal_Information | NA | o | | | | | personal_information | Personal Information
   Profile | =PersonalInfo | o | | | | | personal_information-profile | Profile
-    FirstName | +AssesseeName.FirstName | s | 0..25 | | | | | First Name
-    MiddleName | +AssesseeName.MiddleName | s | 0..25 | | | | | Middle Name
-    SurNameOrOrgName | +AssesseeName.SurNameOrOrgName | s | 1..75 | | | | | Last Name
+    FirstName | +AssesseeName.FirstName | s | 0..25 | @TEXT | | | | First Name
+    MiddleName | +AssesseeName.MiddleName | s | 0..25 | @TEXT | | | | Middle Name
+    SurNameOrOrgName | +AssesseeName.SurNameOrOrgName | s | 1..75 | @TEXT | | | | Last Name
     PAN | | s | | @PAN | | | | PAN
     DOB | | s | | @DATE | | | | Date of Birth
     AadhaarCardNo | | s | | @AADHAAR | | | | Aadhaar Number
@@ -31,7 +31,7 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
         StateCode | | s | | | @STATE_TP | | | State
         CountryCode | | s | | | @COUNTRY_TP | | | Country
         PinCode | | i | 0..999999 | @PIN | | | | Pin Code
-        ZipCode | | s | 1..8 | | | | | Zip Code
+        ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
       SecondaryAdd | =PersonalInfo.SecondaryAdd | s | | @YN | @YN | | | Is the secondary address same as primary address?
       AlternateAddress | =PersonalInfo.AlternateAddress | o | | | | | | Secondary Address
         ResidenceNo | | s | 0..50 | @TEXT | | | | Flat/Door/Block No.
@@ -42,7 +42,7 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
         StateCode | | s | | | @STATE_TP | | | State
         CountryCode | | s | | | @COUNTRY_TP | | | Country
         PinCode | | i | 0..999999 | @PIN | | | | Pin Code
-        ZipCode | | s | 1..8 | | | | | Zip Code
+        ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
   EmployerCategory | =PersonalInfo.EmployerCategory | s | | | @EMPLOYER_CATEGORY | | | Nature of Employment
   FilingStatus | =FilingStatus | o | | | | | | Filing Status
     ReturnFileSec | | i | | | @RETURN_FILE_SEC | | | Filed u/s
@@ -74,7 +74,7 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
     BankAccountDtls | =Refund.BankAccountDtls | o | | | | | | Details of all Bank Accounts held in India at any time during the previous year
       AddtnlBankDetails | | a | 1..0 | | | | | Bank Account Details
         IFSCCode | | s | | @IFSC | | | | IFSC Code of the Bank
-        BankName | | s | 1..125 | | | 1 | | Name of the Bank
+        BankName | | s | 1..125 | @TEXT | | 1 | | Name of the Bank
         BankAccountNo | | s | 1..20 | @LOANACC | | | | Account Number
         AccountType | | s | | | @ACCOUNT_TYPE | | | Type of Account
         UseForRefund | | s | | | @TRUE_FALSE | | | Select Account for Refund Credit

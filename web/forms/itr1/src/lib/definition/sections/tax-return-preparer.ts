@@ -4,7 +4,7 @@ import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-ki
 export const TABLE_TaxReturnPreparer = `
 TaxReturnPreparer | | o | | | | | | Tax Return Preparer
   IdentificationNoOfTRP | | s | | @TRP | | | | Identification No. of TRP
-  NameOfTRP | | s | 1..125 | | | | | Name of TRP
+  NameOfTRP | | s | 1..125 | @TEXT | | | | Name of TRP
   ReImbFrmGov | | i | amt | | | | | Amount to be paid to TRP
 `;
 

@@ -3,7 +3,7 @@
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 
 export const TABLE_TaxSummaryDetails = `
-TaxSummaryDetails | NA | o | | | | | taxsummarydetails | Tax Summary
+TaxSummaryDetails | NA | o! | | | | | taxsummarydetails | Tax Summary
   Calculation_Taxable_Income | NA | o | | | | | | Computation of Taxable Income
     GTI_Summary | NA | o | | | | | | Gross Total Income
       IncomeFromSal_Dummy1 | NA_Dummy | i | amt | | | | | Income from Salary
@@ -33,7 +33,7 @@ TaxSummaryDetails | NA | o | | | | | taxsummarydetails | Tax Summary
       SysSection80U_Dummy1 | NA_Dummy | i | amt | | | | | Deduction u/s 80U
       SysSection80CCH_Dummy1 | NA_Dummy | i | amt | | | | | Deduction u/s 80CCH
     TotalIncome_Dummy1 | NA_Dummy | i | amt | | | | | Total Income
-  Calculation_Taxable_Payable | NA | o | | | | | | Computation of Tax Payable
+  Calculation_Taxable_Payable | NA | o! | | | | | | Computation of Tax Payable
     TTFI_Summary | NA | o | | | | | | Tax, Fee and Interest
       TotalTaxPayable_Dummy1 | NA_Dummy | i | amt | | | | | Tax payable on total income
       Rebate87A_Dummy1 | NA_Dummy | i | amt | | | | | Rebate u/s 87A
@@ -49,20 +49,20 @@ TaxSummaryDetails | NA | o | | | | | taxsummarydetails | Tax Summary
       FeeFurnish234I_Dummy1 | NA_Dummy | i | amt | | | | | Fee u/s 234I
       TotalIntrstPay_Dummy2 | NA_Dummy | i | amt | | | | | Total Interest and Fee Payable
       TotTaxPlusIntrstPay_Dummy1 | NA_Dummy | i | amt | | | | | Total Tax, Fee and Interest
-    TTP_Summary | NA | o | | | | | | Taxes Paid
+    TTP_Summary | NA | o! | | | | | | Taxes Paid
       TDS1_Extra1 | NA_Extra | i | amt | | | | | TDS on Salary
       TDS2_Extra1 | NA_Extra | i | amt | | | | | TDS on Income other than Salary
       TDS3_Extra1 | NA_Extra | i | amt | | | | | TDS as per Form 16C
-      TDS_Unused1 | =TaxPaid.TaxesPaid.TDS | i | amt | | | 3 | | TDS
-      TCS | =TaxPaid.TaxesPaid.TCS | i | amt | | | 3 | | TCS
-      AdvanceTax | =TaxPaid.TaxesPaid.AdvanceTax | i | amt | | | 3 | | Advance Tax
-      SelfAssessmentTax | =TaxPaid.TaxesPaid.SelfAssessmentTax | i | amt | | | 3 | | Self-Assessment Tax
-      TotalTaxesPaid_Dummy1 | =TaxPaid.TaxesPaid.TotalTaxesPaid | i | amt | | | 3 | | Total Taxes Paid
-  Amount_Payable | NA | o | | | | | | Amount Payable / Refund
+      TDS_Unused1 | =TaxPaid.TaxesPaid.TDS | i! | amt | | | 3 | | TDS
+      TCS | =TaxPaid.TaxesPaid.TCS | i! | amt | | | 3 | | TCS
+      AdvanceTax | =TaxPaid.TaxesPaid.AdvanceTax | i! | amt | | | 3 | | Advance Tax
+      SelfAssessmentTax | =TaxPaid.TaxesPaid.SelfAssessmentTax | i! | amt | | | 3 | | Self-Assessment Tax
+      TotalTaxesPaid_Dummy1 | =TaxPaid.TaxesPaid.TotalTaxesPaid | i! | amt | | | 3 | | Total Taxes Paid
+  Amount_Payable | NA | o! | | | | | | Amount Payable / Refund
     TotalTaxesPaid_Dummy2 | NA_Dummy | i | amt | | | | | Total Taxes Paid
     TotTaxPlusIntrstPay_Dummy2 | NA_Dummy | i | amt | | | | | Total Tax, Fee and Interest
     Refund | =Refund.RefundDue | i | amt | | | 3 | | Refund
-    BalTaxPayable | =TaxPaid.BalTaxPayable | i | amt | | | 3 | | Amount Payable
+    BalTaxPayable | =TaxPaid.BalTaxPayable | i! | amt | | | 3 | | Amount Payable
 `;
 
 export const MESSAGES_TaxSummaryDetails: Record<string, FieldMessagesSpec> = {};

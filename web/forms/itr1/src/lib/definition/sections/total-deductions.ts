@@ -3,39 +3,39 @@
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 
 export const TABLE_Total_Deductions = `
-Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
-  ScheduleVIA | NA | o |  |  |  |  |  | Deductions under Chapter VI-A
-    Sec80C | NA | o |  |  |  |  | total_deductions-schedulevia-sec80c | 80C - Life insurance premia, deferred annuity, contributions to provident fund, subscription to certain equity shares or debentures, etc.
-      UsrSection80C | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80C | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80C | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80C | i | 0..150000 |  |  |  |  | Amount of Eligible Deduction
+Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
+  ScheduleVIA | NA | o! |  |  |  |  |  | Deductions under Chapter VI-A
+    Sec80C | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80c | 80C - Life insurance premia, deferred annuity, contributions to provident fund, subscription to certain equity shares or debentures, etc.
+      UsrSection80C | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80C | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80C | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80C | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80C | =Schedule80C | o |  |  |  |  |  | Schedule 80C
         Schedule80CDtls |  | a |  |  |  |  | sec80c-schedule80c-schedule80cdtls | Details of investments for deduction u/s 80C
           Amount |  | i | amt |  |  |  |  | Amount
           IdentificationNo |  | s | 1..50 | @TEXT |  |  |  | Policy number or Document Identification number
         TotalAmt |  | i | amt |  |  |  |  | Total amount u/s 80C
-    Sec80CCC | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ccc | 80CCC - Payment in respect Pension Fund
-      UsrSection80CCC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCC | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80CCC | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCC | i | 0..150000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80CCC | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ccc | 80CCC - Payment in respect Pension Fund
+      UsrSection80CCC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCC | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80CCC | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCC | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80CCC | NA | o |  |  |  |  |  | Schedule 80CCC
         PensionContribution80CCC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.PensionContribution80CCC | a |  |  |  |  | sec80ccc-schedule80ccc-pensioncontribution80ccc | Details of contribution to pension fund
           TypeofIdentifier |  | s |  |  | PRAN=PRAN;OTHPRAN=Other than PRAN |  |  | Type of identifier
           NameofIdentifier |  | s | 1..125 | @IDENT80CCC |  |  |  | PRAN or other identification number
           Amount |  | i | amt |  |  |  |  | Amount
-    Sec80CCD1 | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ccd1 | 80CCD(1) - Contribution to pension scheme of Central Government
-      UsrSection80CCDEmployeeOrSE | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCDEmployeeOrSE | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80CCDEmployeeOrSE | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCDEmployeeOrSE | i | 0..150000 |  |  |  |  | Amount of Eligible Deduction
-    Sec80CCD1B | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ccd1b | 80CCD(1B) - Contribution to pension scheme of Central Government
-      UsrSection80CCD1B | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCD1B | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80CCD1B | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCD1B | i | 0..50000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80CCD1 | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ccd1 | 80CCD(1) - Contribution to pension scheme of Central Government
+      UsrSection80CCDEmployeeOrSE | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCDEmployeeOrSE | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80CCDEmployeeOrSE | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCDEmployeeOrSE | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80CCD1B | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ccd1b | 80CCD(1B) - Contribution to pension scheme of Central Government
+      UsrSection80CCD1B | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCD1B | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80CCD1B | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCD1B | i! | 0..50000 |  |  |  |  | Amount of Eligible Deduction
     PRANNum | NA | o |  |  |  | 4 |  | PRAN Details
       PRANNumDtls | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.PRANDtls | a |  |  |  |  | schedulevia-prannum-prannumdtls | PRAN Details
         PRANNum |  | s |  | @AADHAAR |  |  |  | PRAN
-    Sec80CCD2 | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ccd2 | 80CCD(2) - Contribution to pension scheme of Central Government by employer
-      UsrSection80CCDEmployer | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCDEmployer | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80CCDEmployer | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCDEmployer | i | amt |  |  |  |  | Amount of Eligible Deduction
-    Sec80D | NA | o |  |  |  |  | total_deductions-schedulevia-sec80d | 80D - Deduction in respect of Health Insurance premia
-      UsrSection80D | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80D | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80D | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80D | i | 0..100000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80CCD2 | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ccd2 | 80CCD(2) - Contribution to pension scheme of Central Government by employer
+      UsrSection80CCDEmployer | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCDEmployer | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80CCDEmployer | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCDEmployer | i! | amt |  |  |  |  | Amount of Eligible Deduction
+    Sec80D | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80d | 80D - Deduction in respect of Health Insurance premia
+      UsrSection80D | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80D | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80D | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80D | i! | 0..100000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80D | =Schedule80D | o |  |  |  |  |  | Schedule 80D
         Sec80DSelfFamSrCtznHealth |  | o |  |  |  |  |  | Details of deduction u/s 80D
           SeniorCitizenFlag |  | s |  | @YNS | Y=Yes;N=No;S=Not claiming for Self/ Family |  |  | Whether you or any of your family member (excluding parents) is a senior citizen?
@@ -79,9 +79,9 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
           MedicalExpParentsSrCtzn |  | i | amt |  |  |  |  | Medical expenditure - parents (senior citizen)
           ParentsSeniorCitizen |  | i | 0..50000 |  |  |  |  | Parents including senior citizen
           EligibleAmountOfDedn |  | i | 0..100000 |  |  |  |  | Eligible amount of deduction u/s 80D
-    Sec80DD | NA | o |  |  |  |  | total_deductions-schedulevia-sec80dd | 80DD - Maintenance including medical treatment of a dependent who is a person with disability
-      UsrSection80DD | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80DD | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80DD | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80DD | i | 0..125000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80DD | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80dd | 80DD - Maintenance including medical treatment of a dependent who is a person with disability
+      UsrSection80DD | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80DD | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80DD | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80DD | i! | 0..125000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80DD | =Schedule80DD | o |  |  |  |  |  | Schedule 80DD
         NatureOfDisability |  | s |  |  | 1=Dependent person with disability;2=Dependent person with severe disability |  |  | Nature of disability
         TypeOfDisability |  | s |  |  | @DISABILITY_TYPE |  |  | Type of disability
@@ -91,14 +91,14 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
         Form10IAAckNum |  | s | 15..15 | @ACK10IA |  |  |  | Acknowledgement number of Form 10IA
         UDIDNum |  | s | 18..18 | @UDID |  |  |  | UDID number
         DeductionAmount |  | i | 0..125000 |  |  |  |  | Amount of deduction
-    Sec80DDB | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ddb | 80DDB - Medical treatment of specified disease
-      UsrSection80DDB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80DDB | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80DDB | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80DDB | i | 0..100000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80DDB | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ddb | 80DDB - Medical treatment of specified disease
+      UsrSection80DDB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80DDB | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80DDB | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80DDB | i! | 0..100000 |  |  |  |  | Amount of Eligible Deduction
       Section80DDBUsrType | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80DDBUsrType | s |  |  | 1=Self or Dependent;2=Self or Dependent - Senior Citizen |  |  | Self or dependent
       NameOfSpecDisease80DDB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.NameOfSpecDisease80DDB | s |  |  | @DISEASE_80DDB |  |  | Name of specified disease
-    Sec80E | NA | o |  |  |  |  | total_deductions-schedulevia-sec80e | 80E - Interest on loan taken for higher education
-      UsrSection80E | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80E | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80E | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80E | i | amt |  |  |  |  | Amount of Eligible Deduction
+    Sec80E | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80e | 80E - Interest on loan taken for higher education
+      UsrSection80E | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80E | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80E | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80E | i! | amt |  |  |  |  | Amount of Eligible Deduction
       Schedule80E | =Schedule80E | o |  |  |  |  |  | Schedule 80E
         Schedule80EDtls |  | a |  |  |  |  | sec80e-schedule80e-schedule80edtls | Details of loan for deduction u/s 80E
           LoanTknFrom |  | s |  |  | @LOAN_FROM |  |  | Loan taken from
@@ -109,9 +109,9 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
           LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
           InterestPaid | +Interest80E | i | amt |  |  |  |  | Interest u/s 80E
         TotalInterestPaid | +TotalInterest80E | i | amt |  |  |  |  | Total interest u/s 80E
-    Sec80EE | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ee | 80EE - Interest on loan taken for residential house property
-      UsrSection80EE | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80EE | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80EE | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80EE | i | 0..50000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80EE | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ee | 80EE - Interest on loan taken for residential house property
+      UsrSection80EE | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80EE | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80EE | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80EE | i! | 0..50000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80EE | =Schedule80EE | o |  |  |  |  |  | Schedule 80EE
         Schedule80EEDtls |  | a |  |  |  |  | sec80ee-schedule80ee-schedule80eedtls | Details of loan for deduction u/s 80EE
           LoanTknFrom |  | s |  |  | @LOAN_FROM |  |  | Loan taken from
@@ -122,9 +122,9 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
           LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
           InterestPaid | +Interest80EE | i | amt |  |  |  |  | Interest u/s 80EE
         TotalInterestPaid | +TotalInterest80EE | i | amt |  |  |  |  | Total interest u/s 80EE
-    Sec80EEA | NA | o |  |  |  |  | total_deductions-schedulevia-sec80eea | 80EEA - Interest on loan taken for certain house property
-      UsrSection80EEA | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80EEA | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80EEA | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80EEA | i | 0..150000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80EEA | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80eea | 80EEA - Interest on loan taken for certain house property
+      UsrSection80EEA | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80EEA | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80EEA | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80EEA | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80EEA | =Schedule80EEA | o |  |  |  |  |  | Schedule 80EEA
         Schedule80EEADtls |  | a |  |  |  |  | sec80eea-schedule80eea-schedule80eeadtls | Details of loan for deduction u/s 80EEA
           LoanTknFrom |  | s |  |  | @LOAN_FROM |  |  | Loan taken from
@@ -136,9 +136,9 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
           InterestPaid | +Interest80EEA | i | amt |  |  |  |  | Interest u/s 80EEA
         TotalInterestPaid | +TotalInterest80EEA | i | amt |  |  |  |  | Total interest u/s 80EEA
         PropStmpDtyVal |  | i | amt |  |  |  |  | Stamp value of residential house property
-    Sec80EEB | NA | o |  |  |  |  | total_deductions-schedulevia-sec80eeb | 80EEB - Interest on loan taken for purchase of electric vehicle
-      UsrSection80EEB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80EEB | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80EEB | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80EEB | i | 0..150000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80EEB | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80eeb | 80EEB - Interest on loan taken for purchase of electric vehicle
+      UsrSection80EEB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80EEB | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80EEB | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80EEB | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80EEB | =Schedule80EEB | o |  |  |  |  |  | Schedule 80EEB
         Schedule80EEBDtls |  | a |  |  |  |  | sec80eeb-schedule80eeb-schedule80eebdtls | Details of loan for deduction u/s 80EEB
           LoanTknFrom |  | s |  |  | @LOAN_FROM |  |  | Loan taken from
@@ -150,9 +150,9 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
           VehicleRegNo |  | s | 1..11 | @TEXT |  |  |  | Vehicle registration number
           InterestPaid | +Interest80EEB | i | amt |  |  |  |  | Interest u/s 80EEB
         TotalInterestPaid | +TotalInterest80EEB | i | amt |  |  |  |  | Total interest u/s 80EEB
-    Sec80G | NA | o |  |  |  |  | total_deductions-schedulevia-sec80g | 80G - Donations to certain funds, charitable institutions, etc.
-      UsrSection80G_Unused | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80G | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80G | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80G | i | amt |  |  |  |  | Amount of Eligible Deduction
+    Sec80G | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80g | 80G - Donations to certain funds, charitable institutions, etc.
+      UsrSection80G_Unused | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80G | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80G | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80G | i! | amt |  |  |  |  | Amount of Eligible Deduction
       Schedule80GAllinOne | NA | o |  |  |  |  |  | Schedule 80G
         DoneeWithPan | NA_Array>Schedule80G.DoneeWithPan | a | 1..0 |  |  |  | sec80g-schedule80gallinone-doneewithpan | Details of donations
           DonationType_Dummy1 | NA_Dummy | s |  |  | @DONATION_TYPE |  |  | Type of donation
@@ -203,13 +203,13 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
       TotEligibleDon50Percent_Dummy1 | NA_Dummy | i | amt |  |  |  |  | Donations entitled for 50% deduction without qualifying limit
       TotEligibleDon100PercentApprReqd_Dummy1 | NA_Dummy | i | amt |  |  |  |  | Donations entitled for 100% deduction subject to qualifying limit
       TotEligibleDon50PercentApprReqd_Dummy1 | NA_Dummy | i | amt |  |  |  |  | Donations entitled for 50% deduction subject to qualifying limit
-    Sec80GG | NA | o |  |  |  |  | total_deductions-schedulevia-sec80gg | 80GG - Rent paid
-      UsrSection80GG | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80GG | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80GG | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80GG | i | 0..60000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80GG | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80gg | 80GG - Rent paid
+      UsrSection80GG | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80GG | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80GG | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80GG | i! | 0..60000 |  |  |  |  | Amount of Eligible Deduction
       Form10BAAckNum | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Form10BAAckNum | s | 15..15 | @ACK10BA |  |  |  | Acknowledgement number of Form 10BA
-    Sec80GGA | NA | o |  |  |  |  | total_deductions-schedulevia-sec80gga | 80GGA - Certain donations for scientific research or rural development
-      UsrSection80GGA | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80GGA | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80GGA | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80GGA | i | amt |  |  |  |  | Amount of Eligible Deduction
+    Sec80GGA | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80gga | 80GGA - Certain donations for scientific research or rural development
+      UsrSection80GGA | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80GGA | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80GGA | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80GGA | i! | amt |  |  |  |  | Amount of Eligible Deduction
       Schedule80GGACust | NA | o |  |  |  |  |  | Schedule 80GGA
         Schedule80GGATable | =Schedule80GGA | o |  |  |  |  |  | Details of donations for scientific research or rural development
           DonationDtlsSciRsrchRuralDev |  | a |  |  |  |  | schedule80ggacust-schedule80ggatable-donationdtlsscirsrchruraldev | Details of donations for scientific research or rural development
@@ -233,9 +233,9 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
               TotalDonationsUs80GGA |  | i | amt |  |  |  |  | Total donations
               TotalEligibleDonationAmt80GGA |  | i | amt |  |  |  |  | Total eligible amount of donations
         TotalEligibleDonationAmt80GGA_Dummy2 | NA_Dummy | i | amt |  |  |  |  | Total eligible amount of donations u/s 80GGA
-    Sec80GGC | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ggc | 80GGC - Contributions to political parties
-      UsrSection80GGC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80GGC | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80GGC | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80GGC | i | amt |  |  |  |  | Amount of Eligible Deduction
+    Sec80GGC | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ggc | 80GGC - Contributions to political parties
+      UsrSection80GGC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80GGC | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80GGC | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80GGC | i! | amt |  |  |  |  | Amount of Eligible Deduction
       Schedule80GGC | =Schedule80GGC | o |  |  |  |  |  | Schedule 80GGC
         Schedule80GGCDetails |  | a |  |  |  |  | sec80ggc-schedule80ggc-schedule80ggcdetails | Details of contributions to political parties
           DonationDate |  | s |  | @DATE |  |  |  | Date of contribution
@@ -253,32 +253,32 @@ Total_Deductions | NA | o |  |  |  |  | total_deductions | Total Deductions
         TotalDonationsUs80GGC |  | i | amt |  |  |  |  | Total contributions
         TotalEligibleDonationAmt80GGC |  | i | amt |  |  |  |  | Total eligible amount of contributions
         TotalContribution_Dummy1 | =TotalContribution_Dummy1 | s |  |  |  |  |  | Total contribution
-    Sec80TTA | NA | o |  |  |  |  | total_deductions-schedulevia-sec80tta | 80TTA - Interest on deposits in savings account
-      UsrSection80TTA | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80TTA | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80TTA | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80TTA | i | 0..10000 |  |  |  |  | Amount of Eligible Deduction
-    Sec80TTB | NA | o |  |  |  |  | total_deductions-schedulevia-sec80ttb | 80TTB - Interest on deposits in case of senior citizens
-      UsrSection80TTB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80TTB | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80TTB | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80TTB | i | 0..50000 |  |  |  |  | Amount of Eligible Deduction
-    Sec80U | NA | o |  |  |  |  | total_deductions-schedulevia-sec80u | 80U - In case of a person with disability
-      UsrSection80U | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80U | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80U | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80U | i | 0..125000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80TTA | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80tta | 80TTA - Interest on deposits in savings account
+      UsrSection80TTA | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80TTA | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80TTA | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80TTA | i! | 0..10000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80TTB | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ttb | 80TTB - Interest on deposits in case of senior citizens
+      UsrSection80TTB | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80TTB | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80TTB | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80TTB | i! | 0..50000 |  |  |  |  | Amount of Eligible Deduction
+    Sec80U | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80u | 80U - In case of a person with disability
+      UsrSection80U | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80U | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80U | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80U | i! | 0..125000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80U | =Schedule80U | o |  |  |  |  |  | Schedule 80U
         NatureOfDisability |  | s |  |  | 1=Self with disability;2=Self with severe disability |  |  | Nature of disability
         TypeOfDisability |  | s |  |  | @DISABILITY_TYPE |  |  | Type of disability
         Form10IAAckNum |  | s | 15..15 | @ACK10IA |  |  |  | Acknowledgement number of Form 10IA
         UDIDNum |  | s | 18..18 | @UDID |  |  |  | UDID number
         DeductionAmount |  | i | 0..125000 |  |  |  |  | Amount of deduction
-    Sec80CCH | NA | o |  |  |  |  | total_deductions-schedulevia-sec80cch | 80CCH - Contribution to Agnipath Scheme
-      UsrSection80CCH | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.AnyOthSec80CCH | i | amt |  |  |  |  | Amount of Expenditure / Claimed
-      SysSection80CCH | =ITR1_IncomeDeductions.DeductUndChapVIA.AnyOthSec80CCH | i | amt |  |  |  |  | Amount of Eligible Deduction
+    Sec80CCH | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80cch | 80CCH - Contribution to Agnipath Scheme
+      UsrSection80CCH | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.AnyOthSec80CCH | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
+      SysSection80CCH | =ITR1_IncomeDeductions.DeductUndChapVIA.AnyOthSec80CCH | i! | amt |  |  |  |  | Amount of Eligible Deduction
     AnyOthDeduct_Dummy1 | NA | o |  |  |  |  | total_deductions-schedulevia-anyothdeduct_dummy1 | Any other deduction
       UsrSection_Dummy1 | NA | i | amt |  |  |  |  | Amount claimed
       SysSection_Dummy1 | NA | i | amt |  |  |  |  | Amount eligible
-  TotChapVIADeduct | NA | o |  |  |  |  |  | Total deductions under Chapter VI-A
-    UsrDeductUndChapVIA | NA | o |  |  |  |  |  | Total deductions claimed
-      TotalChapVIADeductions | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.TotalChapVIADeductions | i | amt |  |  |  |  | Total deductions claimed
-    DeductUndChapVIA | NA | o |  |  |  |  |  | Total deductions eligible
-      TotalChapVIADeductions | =ITR1_IncomeDeductions.DeductUndChapVIA.TotalChapVIADeductions | i | amt |  |  |  |  | Total deductions eligible
+  TotChapVIADeduct | NA | o! |  |  |  |  |  | Total deductions under Chapter VI-A
+    UsrDeductUndChapVIA | NA | o! |  |  |  |  |  | Total deductions claimed
+      TotalChapVIADeductions | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.TotalChapVIADeductions | i! | amt |  |  |  |  | Total deductions claimed
+    DeductUndChapVIA | NA | o! |  |  |  |  |  | Total deductions eligible
+      TotalChapVIADeductions | =ITR1_IncomeDeductions.DeductUndChapVIA.TotalChapVIADeductions | i! | amt |  |  |  |  | Total deductions eligible
 `;
 
 const D = 'ScheduleVIA.';

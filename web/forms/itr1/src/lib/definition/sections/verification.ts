@@ -4,11 +4,11 @@ import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-ki
 export const TABLE_Verification = `
 Verification | | o | | | | | | Verification
   Declaration | | o | | | | | | Declaration
-    AssesseeVerName | | s | 1..125 | | | | | Name of the person verifying
-    FatherName | | s | 1..125 | | | | | Son/ daughter of
+    AssesseeVerName | | s | 1..125 | @TEXT | | | | Name of the person verifying
+    FatherName | | s | 1..125 | @TEXT | | | | Son/ daughter of
     AssesseeVerPAN | | s | | @PAN | | | | PAN of the person verifying
   Capacity | | s | | | @CAPACITY | | | Capacity
-  Place | | s | 1..50 | | | | | Place
+  Place | | s | 1..50 | @TEXT | | | | Place
   Date_Dummy1 | NA_Dummy | s | | | | | | Date
 `;
 

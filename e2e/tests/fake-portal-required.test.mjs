@@ -1,0 +1,61 @@
+// The fake portal's validation refuses an ITR-1 return that lacks a member
+// the year's schema requires (no window needed: the fake alone).
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { missingRequiredMembers } from '../fakes/itr1-required.mjs';
+import { SESSION_COOKIE, portalAddress, startFakePortal, useFilingReplies, validationReply } from '../fakes/portal.mjs';
+
+const TABLE = JSON.parse(readFileSync(new URL('../fakes/itr1-required.json', import.meta.url), 'utf8'));
+
+/** A return holding every required member (0 for each). */
+function completeReturn() {
+  const itr1 = {};
+  for (const p of [...TABLE.always, ...TABLE.ifParent]) {
+    const keys = p.split('.');
+    let o = itr1;
+    for (const k of keys.slice(0, -1)) o = o[k] ??= {};
+    o[keys.at(-1)] = 0;
+  }
+  return { ITR: { ITR1: itr1 } };
+}
+
+test('the required-member table: complete, one removed, an optional schedule absent', () => {
+  const doc = completeReturn();
+  assert.deepEqual(missingRequiredMembers(doc), []);
+  delete doc.ITR.ITR1.ITR1_TaxComputation.Section89;
+  assert.deepEqual(missingRequiredMembers(doc), ['ITR1_TaxComputation.Section89']);
+  const noSchedule = completeReturn();
+  delete noSchedule.ITR.ITR1.Schedule80C;
+  assert.deepEqual(missingRequiredMembers(noSchedule), []);
+  const emptySchedule = completeReturn();
+  emptySchedule.ITR.ITR1.Schedule80C = {};
+  assert.deepEqual(missingRequiredMembers(emptySchedule), ['Schedule80C.TotalAmt']);
+  assert.deepEqual(missingRequiredMembers({ ITR: { ITR2: {} } }), []);
+});
+
+test('validation refuses a return lacking a required member whatever the script says', async () => {
+  const portal = await startFakePortal({ port: 0 });
+  try {
+    const filing = useFilingReplies(portal, { validate: [validationReply({ arnNumber: '100000000000001' })] });
+    const base = portalAddress().pathname.replace(/\/+$/, '');
+    const validate = async (doc) => {
+      const res = await fetch(`http://127.0.0.1:${portal.port}${base}/itrweb/auth/v0.1/returns/validate/wzrd`, {
+        method: 'POST',
+        headers: { cookie: `${SESSION_COOKIE}=s1`, 'content-type': 'application/json' },
+        body: JSON.stringify({ header: {}, formData: JSON.stringify(doc) }),
+      });
+      return res.json();
+    };
+    const good = await validate(completeReturn());
+    assert.equal(good.arnNumber, '100000000000001');
+    const bad = completeReturn();
+    delete bad.ITR.ITR1.TaxPaid.TaxesPaid.TDS;
+    const refused = await validate(bad);
+    assert.equal(refused.arnNumber, null);
+    assert.deepEqual(refused.errors.map((e) => e.errFld), ['TaxPaid.TaxesPaid.TDS']);
+    assert.equal(filing.calls('validate').length, 2);
+  } finally {
+    await portal.close();
+  }
+});
