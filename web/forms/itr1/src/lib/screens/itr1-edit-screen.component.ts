@@ -8,7 +8,6 @@ import type { ScreenDef, ScreenHooks } from '../../../../../shared/src/lib/scree
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
 import { groupedInputText } from '../../../../../shared/src/lib/screens/shown-value';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
@@ -103,9 +102,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
 
   /** The note behind a notice, "" while the texts have none. */
   noteText(fieldId: string): string {
-    const key = 'itr1.form.notes.' + messageFieldKey(fieldId);
-    const t = this.translate.instant(key);
-    return t === key ? '' : t;
+    return this.fieldNote(fieldId);
   }
 
   toggle(block: string): void {
