@@ -58,9 +58,9 @@ export function mergeOverrides(a: RuleOverrides | undefined, b: RuleOverrides | 
     const [x, y] = [a[k], b[k]];
     if (x && y) out[k] = (e) => !!x(e) && !!y(e);
   }
-  if (a.checks && b.checks) {
-    const [x, y] = [a.checks, b.checks];
-    out.checks = (e) => x(e) ?? y(e);
+  for (const k of ['checks', 'checksFirst'] as const) {
+    const [x, y] = [a[k], b[k]];
+    if (x && y) out[k] = (e) => x(e) ?? y(e);
   }
   if (a.saveValidation && b.saveValidation) {
     const [x, y] = [a.saveValidation, b.saveValidation];

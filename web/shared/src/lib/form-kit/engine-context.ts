@@ -2,7 +2,7 @@
 import type { FormEngine } from '../engine/engine';
 import type { LookupTables } from '../engine/lookups';
 import type { FieldTable } from '../engine/types';
-import type { FormRuleContext } from './rule-kit';
+import { queueNotice, type FormRuleContext } from './rule-kit';
 
 /** `staticMap` is the form's own field table. */
 export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, lookups?: LookupTables): FormRuleContext {
@@ -20,5 +20,7 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     pinStates: (pin) => lookups?.getSpecialEnum('', 'state', pin) ?? [],
     bankOfIfsc: (ifsc) => String(lookups?.getSpecialEnumValue('ifsc', ifsc) ?? ''),
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
+    hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
+    notice: (key) => queueNotice(engine.globalVariables, key),
   };
 }

@@ -17,6 +17,34 @@ export interface FormRuleContext {
   bankOfIfsc(ifsc: unknown): string;
   /** Codes still open for a table cell (other rows' choices removed). */
   uniqueEnum(currID: string): Array<string | number>;
+  /** Whether a value is stored at the id (a missing number reads as 0 through getData). */
+  hasValue?(id: string): boolean;
+  /** Asks the page to show a notice ("OK" pop-up) with the text of a translation key. */
+  notice?(key: string): void;
+}
+
+/** Whether a value is stored at the id, where the context cannot tell: a non-empty reading. */
+export function stored(ctx: FormRuleContext, id: string): boolean {
+  if (ctx.hasValue) return ctx.hasValue(id);
+  const v = str(ctx.getData(id));
+  return v !== '' && v !== '0';
+}
+
+/** Working value holding the notice keys the rules asked for and the page has not shown yet. */
+export const PENDING_NOTICES = 'pendingNotices';
+
+/** Queues a notice in the working values (what `notice` does over an engine). */
+export function queueNotice(globals: Map<string, unknown>, key: string): void {
+  const list = globals.get(PENDING_NOTICES);
+  const keys = Array.isArray(list) ? (list as string[]) : [];
+  if (!keys.includes(key)) globals.set(PENDING_NOTICES, [...keys, key]);
+}
+
+/** The queued notice keys, emptying the queue. */
+export function takeNotices(globals: Map<string, unknown>): string[] {
+  const list = globals.get(PENDING_NOTICES);
+  globals.delete(PENDING_NOTICES);
+  return Array.isArray(list) ? (list as string[]) : [];
 }
 
 export type RuleOverrides = Partial<{
@@ -24,6 +52,8 @@ export type RuleOverrides = Partial<{
 }> & {
   /** Field checks after the basic check passed; the first verdict with an error or warning wins. */
   checks?: (elem: FieldElement) => RuleVerdict | undefined;
+  /** Checks run before the basic check, where the field's own message says more than its pattern's. */
+  checksFirst?: (elem: FieldElement) => RuleVerdict | undefined;
 };
 
 export const PASS: RuleVerdict = ['', '', {}];
@@ -54,6 +84,7 @@ export function buildRules(
     if (!meta) throw new Error(`no table entry for ${key}`);
     const o: RuleOverrides = { ...defaults(key), ...overrides[key] };
     const checks = o.checks;
+    const first = o.checksFirst;
     const record: FieldRuleRecord = {
       isMandatory: o.isMandatory ?? (() => meta.Mandatory === true),
       isEditable: o.isEditable ?? (() => true),
@@ -62,6 +93,8 @@ export function buildRules(
       changeValidation:
         o.changeValidation ??
         ((elem) => {
+          const early = first && String(elem.value ?? '') !== '' ? first(elem) : undefined;
+          if (early && (early[0] !== '' || early[1] !== '')) return early;
           const [e, params] = checkBasic(ctx.fields, elem, meta.Pattern, meta.DataType, meta.Min, meta.Max);
           if (e !== '') return [e, '', params];
           if (!checks || String(elem.value ?? '') === '') return PASS;

@@ -5,8 +5,6 @@ import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
 import { engineRuleContext } from './itr1-engine-context';
 import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { collectTreeIds } from '../../../../../shared/src/lib/engine/formulas';
-import { getMapKey } from '../engine-api';
 import { ITR1_FORMULAS } from './compute';
 import { ROW_GROUPS } from './rows';
 import { DONATION_IDS } from './deduction-rules';
@@ -33,19 +31,7 @@ export function wholePassITR1(inputs: Inputs, systemDate: string, lookups?: Look
   return engine;
 }
 
-/** Removes every stored value whose field is unavailable, as a page step does, and recomputes what read them. */
-export function pruneUnavailable(engine: FormEngine): void {
-  const removed: string[] = [];
-  for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
-    const rule = engine.rules.get(getMapKey(id));
-    if (!rule || engine.record.getRawDataByKey(id) === null) continue;
-    if (!rule.isAvailable({ id, name: id, value: engine.record.getJsonDataByKey(id) as string })) {
-      engine.record.deleteJSONDataBykey(id);
-      removed.push(id);
-    }
-  }
-  engine.recompute(removed.flatMap((id) => (engine.fields.get(getMapKey(id))?.AffectedIDs_Formula ?? []).map((d) => [id, d] as [string, string])));
-}
+export { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
 
 /** Every computed value and the working values the screens show, for comparing two ways to one return. */
 export function computedValues(engine: FormEngine): Record<string, unknown> {

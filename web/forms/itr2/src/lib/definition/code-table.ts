@@ -42,7 +42,9 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['16', '153C'],
     ['17', '139(5)-Revised Return'],
     ['18', '139(9)'],
+    ['19', '92CD-Modified return'],
     ['20', '119(2)(b)-after condonation of delay'],
+    ['21', '139(8A)'],
   ],
   STATUS: [
     ['H', 'HUF'],
@@ -727,6 +729,10 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['HP', 'Income from House Property'],
     ['NA', 'Not Applicable'],
     ['OS', 'Income from Other Sources'],
+  ],
+  TAX_PAID_APPROACH: [
+    ['M', 'Modified Flow'],
+    ['E', 'Existing Flow'],
   ],
   TDSCREDIT_NAME: [
     ['O', 'Other Person'],

@@ -14,12 +14,34 @@ function registered(): FormEngine {
   return engine;
 }
 
+// The answers that steer Part A General, chosen so that its rules show every
+// field they can show at once: an individual non-resident, a modified return
+// (section 19 has both the original's receipt and a notice), every "Yes"
+// question answered "Yes", Indian addresses.
+const FS = 'PartA_GEN1.FilingStatus.';
+const COHERENT: Record<string, unknown> = {
+  'PartA_GEN1.PersonalInfo.Status': 'I',
+  'PartA_GEN1.PersonalInfo.Address.CountryCode': '91',
+  'PartA_GEN1.PersonalInfo.AlternateAddress.CountryCode': '91',
+  'PartA_GEN1.PersonalInfo.SecondaryAdd': 'N',
+  [`${FS}ResidentialStatus`]: 'NRI',
+  [`${FS}ConditionsResStatus`]: '5',
+  [`${FS}ReturnFileSec`]: 19,
+  ...Object.fromEntries(
+    ['SeventhProvisio139', 'DepAmtAggAmtExcd1CrPrYrFlg', 'IncrExpAggAmt2LkTrvFrgnCntryFlg', 'IncrExpAggAmt1LkElctrctyPrYrFlg', 'Clauseiv7provisio139i',
+      'AsseseeRepFlg', 'FiiFpiFlag', 'CompDirectorPrvYrFlg', 'HeldUnlistedEqShrPrYrFlg'].map((f) => [`${FS}${f}`, 'Y']),
+  ),
+};
+// An Indian address has no ZIP code: the rules remove it.
+const REMOVED_BY_RULES = /^PartA_GEN1\.PersonalInfo\.(Address|AlternateAddress)\.ZipCode$/;
+
 // A value every field of its kind accepts, distinct per field so that a value
 // landing in the wrong place shows.
 let serial = 0;
 function sample(id: string): unknown {
   const m = staticMapITR2.get(id)!;
   serial++;
+  if (id in COHERENT) return COHERENT[id];
   if (m.Enum.size > 0) return [...m.Enum.keys()][0];
   if (m.DataType === 'integer') return 1000 + serial;
   if (m.DataType === 'number') return 10 + serial / 4;
@@ -86,10 +108,12 @@ describe('ITR-2 return import and export', () => {
     expect(engine.record.part['PartB_TI']).toBeDefined();
     const out = partOf(engine.exportReturn());
     const got = leaves(out);
-    // The start hooks of two pages recompute these from their sources (the 57 deduction, the relief summary).
-    const hooked = /^(ScheduleOS\.IncOthThanOwnRaceHorse\.Deductions\.IntExp57|ScheduleTR1\.ScheduleTR\.)/;
+    // The start hooks of two pages recompute these from their sources (the 57 deduction and the totals
+    // that include it, the relief summary).
+    const hooked =
+      /^(ScheduleOS\.IncOthThanOwnRaceHorse\.Deductions\.(IntExp57|TotDeductions)|ScheduleOS\.IncOthThanOwnRaceHorse\.BalanceNoRaceHorse|ScheduleOS\.(TotOthSrcNoRaceHorse|IncChargeable)$|ScheduleTR1\.ScheduleTR\.)/;
     const lost = [...leaves(withoutCreation(inPart))].filter(
-      ([k, v]) => !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && got.get(k) !== v,
+      ([k, v]) => !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && !REMOVED_BY_RULES.test(k) && got.get(k) !== v,
     );
     // The export's clean-up may drop members that are empty or zero; none here is.
     expect(lost).toEqual([]);

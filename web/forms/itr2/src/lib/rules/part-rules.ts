@@ -3,7 +3,29 @@
 // of its table entry, no save check and no code condition.
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { PartName } from '../definition/itr2-definition';
+import { partAGen1Rules } from './part-a-gen1.rules';
+import { scheduleItRules, taxPaidRules, taxPaymentSplitRules, tcsRules, tds1Rules, tdsOtherRules } from './taxes-paid.rules';
+import { TT, TDS2, TDS3 } from './taxes-paid.texts';
+import { preparerRules, verificationRules } from './verification.rules';
+import { scheduleOSRules } from './schedule-os';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
-export const PART_RULES: Partial<Record<PartName, PartRules>> = {};
+export const PART_RULES: Partial<Record<PartName, PartRules>> = {
+  PartA_GEN1: partAGen1Rules,
+  ScheduleTDS1: tds1Rules,
+  ScheduleTDS2: (ctx) =>
+    tdsOtherRules(ctx, { table: TDS2, total: 'ScheduleTDS2.TotalTDSonOthThanSals', floor: true, smart: true, buyer: false,
+      texts: { bfTds: TT.bfTds2, bfIncome: TT.bfIncome2, col9: TT.col9Tds2 } }),
+  ScheduleTDS3: (ctx) =>
+    tdsOtherRules(ctx, { table: TDS3, total: 'ScheduleTDS3.TotalTDS3OnOthThanSal', floor: false, smart: false, buyer: true,
+      texts: { bfTds: TT.bfTds3, bfIncome: TT.bfIncome3, col9: TT.col9Tds3 } }),
+  ScheduleTCS: tcsRules,
+  ScheduleIT: scheduleItRules,
+  // Only the advance and self-assessment split so far; the part's other rules come with its own module.
+  PartB_TTI: taxPaymentSplitRules,
+  TaxPaid: taxPaidRules,
+  Verification: verificationRules,
+  TaxReturnPreparer: preparerRules,
+  ScheduleOS: scheduleOSRules,
+};

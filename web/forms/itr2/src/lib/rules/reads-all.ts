@@ -1,4 +1,6 @@
 // Loads every part's declared reads before the field table is built, so that
 // AffectedIDs_Formula and AffectedIDs are complete. Each rule module that
 // declares reads (declareReads('ITR2', ...)) is imported here.
-export {};
+import './part-a-gen1.reads';
+import './taxes-paid.reads';
+import './schedule-os/reads';

@@ -3,6 +3,7 @@ import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { EditScreenBase, SCREEN_NAV } from './edit-screen-base';
+import { queueNotice } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
 import { screensEngine, TABLE } from '../screens-fixture';
 import { enInstant } from '../testing/en-translate';
@@ -57,11 +58,12 @@ class FixtureRowComponent extends EditScreenBase {
 function mount<T>(type: Type<T>, opts: { confirm?: unknown } = { confirm: { event: 'true' } }) {
   const toast = vi.fn();
   const csvErrors = vi.fn(() => Promise.resolve());
+  const popup = vi.fn(() => Promise.resolve(undefined));
   const navigateByUrl = vi.fn(() => Promise.resolve(true));
   TestBed.configureTestingModule({
     declarations: [FixtureScreenComponent, FixtureRowComponent],
     providers: [
-      { provide: ScreenDialogsService, useValue: { toast, confirmDelete: () => Promise.resolve(opts.confirm), csvErrors } },
+      { provide: ScreenDialogsService, useValue: { toast, confirmDelete: () => Promise.resolve(opts.confirm), csvErrors, popup } },
       { provide: TranslateService, useValue: { instant: enInstant } },
       { provide: Router, useValue: { navigateByUrl } },
     ],
@@ -70,7 +72,7 @@ function mount<T>(type: Type<T>, opts: { confirm?: unknown } = { confirm: { even
   fixture.detectChanges();
   const el = fixture.nativeElement as HTMLElement;
   const q = <E extends Element = HTMLInputElement>(id: string) => el.querySelector(`[id="${id}"]`) as E;
-  return { fixture, cmp: fixture.componentInstance as T & EditScreenBase, el, q, toast, csvErrors, navigateByUrl };
+  return { fixture, cmp: fixture.componentInstance as T & EditScreenBase, el, q, toast, csvErrors, popup, navigateByUrl };
 }
 
 function storeRows(n: number) {
@@ -104,6 +106,22 @@ describe('edit screen on a fixture form', () => {
     q('Pg.Pan').value = '';
     q('Pg.Pan').dispatchEvent(new Event('change'));
     expect(q<HTMLElement>('Pg.Pan_err').textContent).toBe('');
+  });
+
+  it('a change shows the notices the rules asked for, each once, as "OK" pop-ups', async () => {
+    const { q, popup } = mount(FixtureScreenComponent);
+    queueNotice(eng.globalVariables, 'common.labels.tds_popup');
+    queueNotice(eng.globalVariables, 'common.labels.tcs_popup');
+    q('Pg.Pan').value = 'ABCDE1234F';
+    q('Pg.Pan').dispatchEvent(new Event('change'));
+    await settle();
+    expect(popup.mock.calls.map((c) => (c as unknown[])[0])).toEqual([
+      { contentKey: 'common.labels.tds_popup', typeOfPopUp: 'OK' },
+      { contentKey: 'common.labels.tcs_popup', typeOfPopUp: 'OK' },
+    ]);
+    q('Pg.Pan').dispatchEvent(new Event('change'));
+    await settle();
+    expect(popup).toHaveBeenCalledTimes(2);
   });
 
   it('a change recomputes on the page', () => {

@@ -22,6 +22,7 @@ import { pairsOf, FormulaPair } from '../../engine/formulas';
 import { RowWindows, WINDOW_SIZES, windowFor } from '../row-window';
 import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
+import { takeNotices } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
 import { groupedInputText, isAmountField, shownValue } from '../shown-value';
 import { measureGrid, WindowWatch } from './window-watch';
@@ -279,6 +280,12 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
       grid?.setDropDown(row[3], Number(row[2]), value);
     }
     this.model.checkChange(this.page, { id: el.id || name, name, value });
+    void this.showNotices();
+  }
+
+  /** The notices the rules asked for, one "OK" pop-up after the other. */
+  private async showNotices(): Promise<void> {
+    for (const contentKey of takeNotices(this.engine.globalVariables)) await this.dialogs.popup({ contentKey, typeOfPopUp: 'OK' }, '40%');
   }
 
   /** A drop-down widget `<id>_select` writes its hidden control `<id>`. */
@@ -326,6 +333,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   saveData(): boolean {
     const page = this.page;
     const saved = this.model.saveData(page);
+    void this.showNotices();
     const hidden = saved ? undefined : page.firstHiddenError();
     if (hidden) this.revealRow(hidden.key, hidden.index);
     return saved;

@@ -8,24 +8,24 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     ReturnFileSec |  | i |  |  | @RETURN_FILE_SEC |  |  | Filed u/s
     AsseseeRepFlg |  | s |  |  | @YES_NO |  |  | Assesee Rep Flag
     BenefitUs115HFlg |  | s |  |  | @YES_NO |  |  | Benefit u/s 115H Flag
-    Clauseiv7provisio139i | =clauseiv7provisio139i | s |  | @TEXT |  |  |  | Clauseiv 7provisio 139i
+    Clauseiv7provisio139i | =clauseiv7provisio139i | s |  |  | @YES_NO |  |  | Clauseiv 7provisio 139i
     CompDirectorPrvYrFlg |  | s |  |  | @YES_NO |  |  | Comp Director Previous Year Flag
     ConditionsResStatus |  | s |  |  | @CONDITIONS_RES_STATUS |  |  | Conditions Res Status
-    DepAmtAggAmtExcd1CrPrYrFlg |  | s |  | @TEXT |  |  |  | Deposit Amount Aggregate Amount Excd 1 Cr Pr Year Flag
+    DepAmtAggAmtExcd1CrPrYrFlg |  | s |  |  | @YES_NO |  |  | Deposit Amount Aggregate Amount Excd 1 Cr Pr Year Flag
     FiiFpiFlag |  | s |  |  | @YES_NO |  |  | Fii Fpi Flag
     HeldUnlistedEqShrPrYrFlg |  | s |  |  | @YES_NO |  |  | Held Unlisted Eq Shr Pr Year Flag
-    IncrExpAggAmt1LkElctrctyPrYrFlg |  | s |  | @TEXT |  |  |  | Incr Expenditure Aggregate Amount 1 Lk Elctrcty Pr Year Flag
-    IncrExpAggAmt2LkTrvFrgnCntryFlg |  | s |  | @TEXT |  |  |  | Incr Expenditure Aggregate Amount 2 Lk Trv Frgn Cntry Flag
+    IncrExpAggAmt1LkElctrctyPrYrFlg |  | s |  |  | @YES_NO |  |  | Incr Expenditure Aggregate Amount 1 Lk Elctrcty Pr Year Flag
+    IncrExpAggAmt2LkTrvFrgnCntryFlg |  | s |  |  | @YES_NO |  |  | Incr Expenditure Aggregate Amount 2 Lk Trv Frgn Cntry Flag
     ItrFilingDueDate |  | s |  | 2026-07-31 |  |  |  | Due date for filing the return
     NoticeDate |  | s |  | @DATE |  |  |  | Date of Notice
     NoticeNo |  | s |  | @TEXT |  |  |  | Notice Number
-    OptOutNewTaxRegime |  | s |  | @TEXT |  |  |  | Do you wish to exercise the option u/s 115BAC(6) of opting out of the new tax regime?
+    OptOutNewTaxRegime |  | s |  |  | @YES_NO |  |  | Do you wish to exercise the option u/s 115BAC(6) of opting out of the new tax regime?
     OrigRetFiledDate |  | s |  | @DATE_OR_NIL |  |  |  | Date of filing of the original return
     PortugeseCC5A |  | s |  |  | @YES_NO |  |  | Portugese CC 5A
     ReceiptNo |  | s |  | @TEXT |  |  |  | Acknowledgement Number of the original return
     ResidentialStatus |  | s |  |  | @RESIDENTIAL_STATUS |  |  | Residential Status
     SebiRegnNo |  | s |  | @SEBI |  |  |  | Sebi Regn No.
-    SeventhProvisio139 |  | s |  | @TEXT |  | 3 |  | Seventh Provisio 139
+    SeventhProvisio139 |  | s |  |  | @YES_NO | 3 |  | Seventh Provisio 139
     AssesseeRep |  | o |  |  |  |  |  | Assessee Rep
       CountryCodeRepMobileNo |  | i | 1..99999 |  |  |  |  | Country Code Rep Mobile No.
       RepMobileNo |  | i |  | @MOBILE |  |  |  | Rep Mobile No.

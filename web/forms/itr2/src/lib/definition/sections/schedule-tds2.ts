@@ -24,10 +24,10 @@ ScheduleTDS2 |  | o |  |  |  |  |  | Schedule TDS2 - Details of tax deducted at 
       AadhaarOfOtherPerson |  | s |  | @AADHAAR |  |  |  | Aadhaar of other person
       PANofOtherPerson |  | s |  | @PAN |  |  |  | PAN of other person
   TaxPaid.TaxPaid_Gr769 | GROUP | o |  |  |  |  |  | Please Select Approach :
-    TaxPaid.TaxPaid_TE1 | TEXT | s |  |  |  |  |  | Enter the details of TDS row by row
-    TaxPaid.TaxPaid_TE2 | TEXT | s |  |  |  |  |  | Upload the TDS details from a file
-    TaxPaid.TaxPaid_TE3 | TEXT | s |  |  |  |  |  | TDS in own hands
-    TaxPaid.TaxPaid_TE4 | TEXT | s |  |  |  |  |  | TDS in the hands of the spouse or another person
-    TaxPaid.TaxPaid_TE5 | TEXT | s |  |  |  |  |  | Approach one
-    TaxPaid.TaxPaid_TE6 | TEXT | s |  |  |  |  |  | Approach two
+    TaxPaid.TaxPaid_TE1 | TEXT | s |  |  | @TAX_PAID_APPROACH |  |  | Please select the approach
+    TaxPaid.TaxPaid_TE2 | TEXT | s |  |  |  |  |  | To Claim Credit for the TDS without Transferring to other Person from Current Year
+    TaxPaid.TaxPaid_TE3 | TEXT | s |  |  |  |  |  | To Claim TDS B/f from Earlier Years
+    TaxPaid.TaxPaid_TE4 | TEXT | s |  |  |  |  |  | To Transfer TDS to Other Person
+    TaxPaid.TaxPaid_TE5 | TEXT | s |  |  |  |  |  | To Claim credit for TDS from Other Person
+    TaxPaid.TaxPaid_TE6 | TEXT | s |  |  |  |  |  | To Claim TDS B/f from Earlier Years from Other Person
 `;
