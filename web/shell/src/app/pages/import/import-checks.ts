@@ -1,4 +1,5 @@
 // Checks of a chosen return or pre-fill file, before anything of it is kept.
+import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-shared';
 import { panAndNameFromFormJson, validatePAN } from '../../services/session-record';
 
 export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;
@@ -14,6 +15,7 @@ export const IMPORT_ERRORS = {
   otherYear: 'common.errors.import_other_year',
   prefillOnReturnPage: 'common.errors.import_prefill_not_return',
   returnOnPrefillPage: 'common.errors.import_return_not_prefill',
+  tooDeep: IMPORT_TOO_DEEP,
 } as const;
 
 export type ReturnCheck =
@@ -31,6 +33,8 @@ const isObject = (v: unknown): v is Record<string, any> => typeof v === 'object'
 // An empty file, or JSON that holds nothing (null, [], {}), is called empty.
 function parse(text: string): { doc?: any; error?: string } {
   if (!text.trim()) return { error: IMPORT_ERRORS.empty };
+  // Nothing that nests deeper than a return is even parsed: later steps walk it.
+  if (textNestsDeeperThan(text, MAX_RETURN_DEPTH)) return { error: IMPORT_ERRORS.tooDeep };
   let doc: unknown;
   try {
     doc = JSON.parse(text);
