@@ -6,6 +6,7 @@ export * from './lib/tax';
 export * from './lib/portal';
 export * from './lib/bridge/host-bridge.service';
 export * from './lib/bridge/text-base64';
+export * from './lib/bridge/draft-writer';
 export * as HostApp from './lib/bridge/host/App';
 export * from './lib/root/schedule-catalogue';
 export * from './lib/root/session-vars';

@@ -3,6 +3,7 @@
 import { ID } from './ids';
 import { regimeOf } from './context';
 import { totalIncomeTooHigh } from './tax';
+import { familyPensionLimit } from './income';
 import { typeOver } from './interest';
 import { checkBasic } from '../engine-api';
 import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
@@ -50,9 +51,8 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
       checks: (e) => {
         const row = rowOf(e.name, ID.otherSources);
         if (!row) return undefined;
-        // A third of the pension, with a rupee's leeway for the rounding; the cap by regime.
         const old = regimeOf(valuesOfRecord({ getJsonDataByKey: ctx.getData })) === 'old';
-        const limit = Math.min(old ? 15000 : 25000, n(`${row}.OthSrcOthAmount`) / 3 + 1);
+        const limit = familyPensionLimit(n(`${row}.OthSrcOthAmount`), old ? 'old' : 'new');
         return num(e.value) > limit ? err(e.name, old ? 1 : 2) : undefined;
       },
     },

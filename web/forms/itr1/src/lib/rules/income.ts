@@ -3,6 +3,7 @@ import { pos, roundToRupee } from 'orvane-shared';
 import { regimeOf } from './context';
 import { ID } from './ids';
 import { Globals, Row, rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { deductionUs57iia } from '../../../../../shared/src/lib/schedules/heads/other-sources';
 
 export const STANDARD_DEDUCTION = { old: 50000, new: 75000 } as const;
 export const SELF_OCCUPIED_INTEREST_LIMIT = 200000;
@@ -124,9 +125,10 @@ export function deduction57iia(v: Values): number {
     .reduce((s, r) => s + rowNum(r, 'DeductionUs57iia_Dummy1'), 0);
 }
 
-/** Family-pension deduction limit: a third of the pension and 15000 (old) or 25000 (new). */
+/** Family-pension deduction limit: the 57(iia) deduction with a rupee's leeway for rounding the third. */
 export function familyPensionLimit(pension: number, regime: 'old' | 'new' | undefined): number {
-  return Math.min(pension / 3 + 1, regime === 'old' ? 15000 : 25000);
+  // min(pension / 3 + 1, cap)
+  return deductionUs57iia(pension + 3, regime === 'old');
 }
 
 export function incomeFromOtherSources(v: Values): number {

@@ -108,8 +108,10 @@ describe('ITR-2 return import and export', () => {
     expect(engine.record.part['PartB_TI']).toBeDefined();
     const out = partOf(engine.exportReturn());
     const got = leaves(out);
-    // The start hooks of two pages recompute these from their sources (the 57 deduction, the relief summary).
-    const hooked = /^(ScheduleOS\.IncOthThanOwnRaceHorse\.Deductions\.IntExp57|ScheduleTR1\.ScheduleTR\.)/;
+    // The start hooks of two pages recompute these from their sources (the 57 deduction and the totals
+    // that include it, the relief summary).
+    const hooked =
+      /^(ScheduleOS\.IncOthThanOwnRaceHorse\.Deductions\.(IntExp57|TotDeductions)|ScheduleOS\.IncOthThanOwnRaceHorse\.BalanceNoRaceHorse|ScheduleOS\.(TotOthSrcNoRaceHorse|IncChargeable)$|ScheduleTR1\.ScheduleTR\.)/;
     const lost = [...leaves(withoutCreation(inPart))].filter(
       ([k, v]) => !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && !REMOVED_BY_RULES.test(k) && got.get(k) !== v,
     );

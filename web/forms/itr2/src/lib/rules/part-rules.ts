@@ -7,6 +7,7 @@ import { partAGen1Rules } from './part-a-gen1.rules';
 import { scheduleItRules, taxPaidRules, taxPaymentSplitRules, tcsRules, tds1Rules, tdsOtherRules } from './taxes-paid.rules';
 import { TT, TDS2, TDS3 } from './taxes-paid.texts';
 import { preparerRules, verificationRules } from './verification.rules';
+import { scheduleOSRules } from './schedule-os';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -26,4 +27,5 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   TaxPaid: taxPaidRules,
   Verification: verificationRules,
   TaxReturnPreparer: preparerRules,
+  ScheduleOS: scheduleOSRules,
 };

@@ -3,3 +3,4 @@
 // declares reads (declareReads('ITR2', ...)) is imported here.
 import './part-a-gen1.reads';
 import './taxes-paid.reads';
+import './schedule-os/reads';

@@ -75,7 +75,7 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
       Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
   IncFromOwnHorse |  | o |  |  |  |  |  | Income From Own Horse
     AmtNotDeductibleUs58 |  | i | amt |  |  |  |  | Amount Not Deductible u/s 58
-    BalanceOwnRaceHorse |  | i | amt |  |  |  |  | Balance Own Race Horse
+    BalanceOwnRaceHorse |  | i | samt |  |  |  |  | Balance Own Race Horse
     DeductSec57 |  | i | amt |  |  |  |  | Deduct Section 57
     ProfitChargTaxUs59 |  | i | amt |  |  |  |  | Profit Charg Tax u/s 59
     Receipts |  | i | amt |  |  |  |  | Receipts
@@ -93,7 +93,7 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
     DividendGross |  | i | amt |  |  |  |  | Dividend Gross
     DividendOthThan22e |  | i | amt |  |  |  |  | Dividend Other Than 22e
     FamilyPension |  | i | amt |  |  |  |  | Family Pension
-    GrossIncChrgblTaxAtAppRate |  | i | amt |  |  |  |  | Gross Income Chargeable Tax At App Rate
+    GrossIncChrgblTaxAtAppRate |  | i | samt |  |  |  |  | Gross Income Chargeable Tax At App Rate
     Immovpropinadeqcons562x |  | i | amt |  |  |  |  | Immovpropinadeqcons 562x
     Immovpropwithoutcons562x |  | i | amt |  |  |  |  | Immovpropwithoutcons 562x
     IncChargeableSpecialRates |  | i | amt |  |  |  |  | Income Chargeable Special Rates
@@ -103,7 +103,7 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
     IncomeNotifiedOther89AOS |  | i | amt |  |  |  |  | Income Notified Other 89AOS
     IncomeNotifiedPrYr89AOS |  | i | amt |  |  |  |  | Income Notified Pr Year 89AOS
     Increliefus89AOS |  | i | amt |  |  |  |  | Increliefus 89AOS
-    InterestGross |  | i | amt |  |  |  |  | Interest Gross
+    InterestGross |  | i | samt |  |  |  |  | Interest Gross
     IntrstFrmIncmTaxRefund |  | i | amt |  |  |  |  | Interest Frm Income Tax Refund
     IntrstFrmOthers |  | i | amt |  |  |  |  | Interest Frm Others
     IntrstFrmSavingBank |  | i | amt |  |  |  |  | Interest Frm Saving Bank
@@ -113,7 +113,7 @@ ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
     IntrstSec10XIISecondProviso |  | i | amt |  |  |  |  | Interest Section 10XII Second Proviso
     IntrstSec10XISecondProviso |  | i | amt |  |  |  |  | Interest Section 10XI Second Proviso
     LtryPzzlChrgblUs115BB |  | i | amt |  |  |  |  | Ltry Pzzl Chargeable u/s 115BB
-    NatofPassThrghIncome |  | i | amt |  |  |  |  | Natof Pass Thrgh Income
+    NatofPassThrghIncome |  | i | samt |  |  |  |  | Natof Pass Thrgh Income
     OthersGross |  | i | amt |  |  |  |  | Others Gross
     PassThrIncOSChrgblSplRate |  | i | amt |  |  |  |  | Pass Thr Income OS Chargeable Special Rate
     ProfitChargTaxUs59 |  | i | amt |  |  |  |  | Profit Charg Tax u/s 59

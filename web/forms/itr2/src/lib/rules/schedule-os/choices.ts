@@ -1,0 +1,38 @@
+// The drop-down sets of Schedule OS.
+import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import {
+  sourceCodes2d,
+  sourceCodes2e,
+  treatyNatures,
+  treatySections,
+  TREATY_SECTIONS_WITHOUT_NATURE,
+} from '../../../../../../shared/src/lib/schedules/heads/other-sources';
+import { f, GEN, ROWS_2D, ROWS_2E, ROWS_89A, TREATY, type Reader } from './ids';
+
+export function scheduleOSChoices(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  // Codes chosen in the other rows are withheld; a row keeps its own code even
+  // when another row repeats it (an imported return), so only the repeat is flagged.
+  const unique = (id: string, set: readonly string[]) => {
+    const open = ctx.uniqueEnum(id).map(String);
+    const own = r.s(id);
+    return set.filter((c) => open.includes(c) || c === own);
+  };
+  const residence = () => r.s(GEN.residence);
+  const benefit = () => r.s(GEN.benefit115H);
+  return {
+    [`${ROWS_2D}.SourceDescription`]: { EnumCondition: (e) => unique(e.name, sourceCodes2d(residence(), benefit())) },
+    [`${ROWS_2E}.SourceDescription`]: { EnumCondition: (e) => unique(e.name, sourceCodes2e(residence(), benefit())) },
+    [`${ROWS_89A}.NOT89ACountrycode`]: {
+      EnumCondition: (e) => unique(e.name, [...(ctx.fields.get(`${ROWS_89A}.NOT89ACountrycode`)?.Enum.keys() ?? [])].map(String)),
+    },
+    [`${TREATY}.NatureOfIncome`]: { EnumCondition: () => treatyNatures(r.n(f('InterestGross'))) },
+    [`${TREATY}.ItemNoincl`]: {
+      EnumCondition: (e) => {
+        const row = rowPrefix(e.name, TREATY);
+        const nature = row ? r.s(`${row}.NatureOfIncome`) : '';
+        return treatySections(nature, residence(), benefit()) ?? unique(e.name, TREATY_SECTIONS_WITHOUT_NATURE);
+      },
+    },
+  };
+}
