@@ -72,6 +72,8 @@ export class DomPage implements ScreenPage {
     protected root: HTMLElement,
     /** Translates a verdict's key for the message holder. */
     protected translate: (key: string, params: Record<string, unknown>) => string = (k) => k,
+    /** What a coded output shows for a stored code; without it the code itself. */
+    protected shown?: (id: string, value: string) => string,
   ) {}
 
   protected elements(): Element[] {
@@ -86,7 +88,15 @@ export class DomPage implements ScreenPage {
     const v = value === undefined || value === null ? '' : String(value);
     // By name at once: a page recomputed whole sets hundreds of values.
     const named = this.root.querySelectorAll(`[name="${id.replace(/["\\]/g, '\\$&')}"]`);
-    for (const el of named) if (el.matches(CONTROLS)) writeControl(el, v);
+    for (const el of named) {
+      if (!el.matches(CONTROLS)) continue;
+      writeControl(el, v);
+      // A coded output shows the code's text, not the code.
+      if (this.shown && kindOf(el) === 'output' && el.hasAttribute('data-code')) {
+        el.textContent = this.shown(id, v);
+        el.setAttribute('data-code', v);
+      }
+    }
   }
 
   /**

@@ -25,6 +25,8 @@ export interface GridSource {
   isAvailable(name: string): boolean;
   /** Draws row `index` of grid `key` now. */
   reveal(key: string, index: number): void;
+  /** What an output shows for a stored value. */
+  shown?: (id: string, value: string) => string;
 }
 
 const quoted = (v: string) => `"${v.replace(/["\\]/g, '\\$&')}"`;
@@ -86,7 +88,7 @@ export class GridPage extends DomPage {
     translate: (key: string, params: Record<string, unknown>) => string,
     private source: GridSource,
   ) {
-    super(root, translate);
+    super(root, translate, source.shown);
   }
 
   private locate(name: string): RowAt | undefined {

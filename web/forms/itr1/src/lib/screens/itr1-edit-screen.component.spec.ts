@@ -175,7 +175,7 @@ describe('ITR-1 edit screen', () => {
     translate.use('en');
     fixture.detectChanges();
     const coded = [...el.querySelectorAll<HTMLElement>('[data-code]')];
-    expect(coded.filter((e) => e.textContent!.trim() === e.getAttribute('data-code')).map((e) => e.getAttribute('data-code'))).toEqual([]);
+    expect(coded.filter((e) => e.textContent!.trim() === e.getAttribute('data-code')).map((e) => e.id + e.getAttribute('data-code'))).toEqual([]);
     const outputs = [...el.querySelectorAll<HTMLElement>('output.amount')];
     expect(outputs.filter((o) => o.textContent!.trim() !== '' && !/^₹ -?\d{1,3}(,\d{2})*(,\d{3})?$|^₹ -?\d{1,3}$/.test(o.textContent!.trim())).map((o) => o.textContent)).toEqual([]);
     const inputs = [...el.querySelectorAll<HTMLInputElement>('input.amount')];

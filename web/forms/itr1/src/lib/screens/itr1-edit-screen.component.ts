@@ -204,7 +204,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     return this.shownText(`${this.id(tableId)}.${i}.${col}`, this.cell(tableId, i, col));
   }
 
-  grouped(v: string): string {
+  grouped(v: unknown): string {
     return groupedInputText(v);
   }
 

@@ -123,6 +123,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
       kept: this.keptRows,
       isAvailable: (name) => this.engine.isAvailable(name),
       reveal: (key, index) => this.revealRow(key, index),
+      shown: (id, v) => this.shownText(id, v),
     });
   }
 
@@ -209,7 +210,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     try {
       // The drawn controls: rows of a long grid not drawn keep their stored
       // values, which the record's own recomputation already follows.
-      this.model.recomputePage(new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p)));
+      this.model.recomputePage(new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p), (id, v) => this.shownText(id, v)));
     } catch (e) {
       console.error('page computation failed', e);
     }
@@ -228,7 +229,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   /** Rows drawn again get back what they kept. */
   private restoreRows(): void {
     if (this.toRestore.size === 0) return;
-    const dom = new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p));
+    const dom = new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(k, p), (id, v) => this.shownText(id, v));
     for (const entry of this.toRestore) {
       const [key, row] = entry;
       this.toRestore.delete(entry);
