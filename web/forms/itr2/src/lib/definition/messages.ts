@@ -5,11 +5,13 @@ import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/t
 import { GEN1_MESSAGES } from '../rules/part-a-gen1.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { SCHEDULE_OS_MESSAGES } from './messages-os';
+import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
   ...TAXES_PAID_MESSAGES,
   ...SCHEDULE_OS_MESSAGES,
+  ...SCHEDULE_EI_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

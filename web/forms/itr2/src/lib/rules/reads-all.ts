@@ -4,3 +4,4 @@
 import './part-a-gen1.reads';
 import './taxes-paid.reads';
 import './schedule-os/reads';
+import './schedule-ei/reads';
