@@ -116,7 +116,8 @@ std::vector<platform::Binding> App::Bindings() {
          return CallResult::Text("OK");
        }},
       {"DownloadFile", 2,
-       [](Args a) { return CallResult::Text(DownloadFile(platform::HomeDirectory(), Bytes(a, 0), Arg(a, 1))); }},
+       [](Args a) { return CallResult::Text(DownloadFile(platform::HomeDirectory(), Bytes(a, 0), Arg(a, 1))); },
+       CallResult::Text(kCannotWrite)},
       {"DownloadAsset", 2,
        [](Args a) {
          std::string asset = Arg(a, 0), name = Arg(a, 1);
@@ -124,32 +125,38 @@ std::vector<platform::Binding> App::Bindings() {
          auto bytes = path ? platform::ReadEmbedded(*path) : std::nullopt;
          if (!bytes) return CallResult::Text(kNoAsset);
          return CallResult::Text(DownloadFile(platform::HomeDirectory(), *bytes, name));
-       }},
+       },
+       CallResult::Text(kCannotWrite)},
       {"DownloadPDF", 2,
        [this](Args a) {
          std::string json = Bytes(a, 0), name = Arg(a, 1);
          return CallResult::Text(DownloadPDF(pdf_, platform::HomeDirectory(), json, name));
-       }},
+       },
+       CallResult::Text(kPreviewConvertFailed)},
       {"SaveDraft", 3,
        [this](Args a) {
-         drafts_.SaveDraft(Arg(a, 0), Arg(a, 1), Arg(a, 2));
+         // A failure rejects the call: the page must not take an unsaved draft for a saved one.
+         if (auto err = drafts_.SaveDraft(Arg(a, 0), Arg(a, 1), Arg(a, 2))) return CallResult::Error(*err);
          return CallResult::None();
        }},
       {"GetDrafts", 0, [this](Args) { return CallResult::Text(drafts_.GetDrafts()); }},
       {"DeleteDraft", 1,
        [this](Args a) {
-         drafts_.DeleteDraft(Arg(a, 0));
+         if (auto err = drafts_.DeleteDraft(Arg(a, 0))) return CallResult::Error(*err);
          return CallResult::None();
        }},
       {"HandleAPI", 4,
-       [this](Args a) { return CallResult::Text(relay_.HandleAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3))); }},
+       [this](Args a) { return CallResult::Text(relay_.HandleAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3))); },
+       CallResult::Text("error")},
       {"HandleDAPI", 4,
        [this](Args a) {
          return CallResult::Text(
              relay_.HandleDAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3), platform::HomeDirectory()));
-       }},
+       },
+       CallResult::Text(kDocumentFailed)},
       {"HandleEAPI", 3,
-       [this](Args a) { return CallResult::Text(relay_.HandleEAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2))); }},
+       [this](Args a) { return CallResult::Text(relay_.HandleEAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2))); },
+       CallResult::Text("error")},
   };
 }
 

@@ -5,6 +5,10 @@
 #include "json_text.h"
 #include "paths.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +57,7 @@ void DraftStore::Load(const std::string& dir) {
   damaged_ = false;
   damaged_copy_.clear();
   path_ = dir + "/info.data";
+  RemoveStaleTemporaries(dir);
   if (!platform::FileExists(path_)) return;
   auto bytes = platform::ReadWholeFile(path_);
   if (bytes) {
@@ -70,7 +75,7 @@ void DraftStore::Load(const std::string& dir) {
   std::fprintf(stderr, "info.data cannot be read as a draft store; starting with no drafts, the file is kept\n");
 }
 
-void DraftStore::WriteLocked() {
+std::optional<std::string> DraftStore::WriteLocked() {
   if (damaged_) {
     char stamp[32];
     std::time_t now = std::time(nullptr);
@@ -80,9 +85,9 @@ void DraftStore::WriteLocked() {
     std::string aside = path_ + ".damaged-" + stamp;
     for (int n = 1; platform::FileExists(aside); ++n) aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
     if (std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
-      std::fprintf(stderr, "cannot move the damaged info.data aside (%s); drafts are not written\n",
-                   std::strerror(errno));
-      return;
+      std::string why = std::string("cannot move the damaged info.data aside: ") + std::strerror(errno);
+      std::fprintf(stderr, "%s; drafts are not written\n", why.c_str());
+      return why;
     }
     std::fprintf(stderr, "the damaged info.data was kept as %s\n", aside.c_str());
     damaged_ = false;
@@ -91,25 +96,46 @@ void DraftStore::WriteLocked() {
   SerialiseInto(drafts_, plain_buf_);
   if (auto err = constants::EncryptInto(plain_buf_, cipher_buf_)) {
     std::fprintf(stderr, "cannot encipher the draft store: %s\n", err->c_str());
-    return;
+    return "cannot encipher the draft store: " + *err;
   }
   // Drafts hold personal data: owner-only, and never a torn file.
-  if (auto err = platform::WriteFileAtomically(path_, cipher_buf_, 0600))
+  if (auto err = platform::WriteFileAtomically(path_, cipher_buf_, 0600)) {
     std::fprintf(stderr, "cannot write info.data: %s\n", err->c_str());
+    return "cannot write info.data: " + *err;
+  }
+  return std::nullopt;
 }
 
-void DraftStore::SaveDraft(const std::string& key, const std::string& value, const std::string& info) {
+std::optional<std::string> DraftStore::SaveDraft(const std::string& key, const std::string& value,
+                                                 const std::string& info) {
   std::lock_guard<std::mutex> lock(mu_);
   drafts_[key] = value;
   drafts_[key + "_Info"] = info;
-  WriteLocked();
+  return WriteLocked();
 }
 
-void DraftStore::DeleteDraft(const std::string& key) {
+std::optional<std::string> DraftStore::DeleteDraft(const std::string& key) {
   std::lock_guard<std::mutex> lock(mu_);
   drafts_.erase(key);
   drafts_.erase(key + "_Info");
-  WriteLocked();
+  return WriteLocked();
+}
+
+void DraftStore::RemoveStaleTemporaries(const std::string& dir) {
+  // A save killed before its rename leaves "info.data.tmp-XXXXXX"; only this
+  // program writes those names, and only one copy of it runs.
+  const std::string prefix = "info.data.tmp-";
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string path = dir + "/" + name;
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0)
+      std::fprintf(stderr, "removed %s, left by a save that did not finish\n", name.c_str());
+  }
+  closedir(d);
 }
 
 std::string DraftStore::GetDrafts() {

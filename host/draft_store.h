@@ -14,12 +14,16 @@ class DraftStore {
   // Loads <dir>/info.data. A missing file gives an empty store; a file that
   // cannot be read, deciphered or parsed also gives an empty store, and is
   // moved aside (info.data.damaged-<time>) before the next save replaces it.
+  // Temporary files left by saves that never finished are removed.
   void Load(const std::string& dir);
 
-  // Sets key and key + "_Info", then writes the file.
-  void SaveDraft(const std::string& key, const std::string& value, const std::string& info);
-  // Removes key and key + "_Info" (absent entries are no error), then writes the file.
-  void DeleteDraft(const std::string& key);
+  // Sets key and key + "_Info", then writes the file. Returns why the file
+  // could not be written; the change is kept in memory either way and the
+  // next save writes it.
+  std::optional<std::string> SaveDraft(const std::string& key, const std::string& value, const std::string& info);
+  // Removes key and key + "_Info" (absent entries are no error), then writes
+  // the file; the answer is as for SaveDraft.
+  std::optional<std::string> DeleteDraft(const std::string& key);
   // The store as compact JSON, keys in ascending byte order ("{}" when empty).
   std::string GetDrafts();
 
@@ -33,7 +37,8 @@ class DraftStore {
   std::string DamagedCopy();
 
  private:
-  void WriteLocked();
+  std::optional<std::string> WriteLocked();
+  void RemoveStaleTemporaries(const std::string& dir);
 
   std::mutex mu_;
   std::map<std::string, std::string> drafts_;

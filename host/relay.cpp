@@ -1,7 +1,9 @@
 #include "relay.h"
 
 #include "downloads.h"
+#include "json_text.h"
 #include "orvane_settings.h"
+#include "web_address.h"
 #include "portal_routes.h"
 
 #include <cstdio>
@@ -9,8 +11,6 @@
 
 namespace host {
 namespace {
-
-constexpr const char* kDocumentFailed = "err:Internal Server Error";
 
 long SecondsSetting(const char* text, long fallback) {
   char* end = nullptr;
@@ -33,10 +33,14 @@ void Diagnose(const std::string& what, const std::string& detail) {
 
 RelayConfig RelayConfigFromSettings() {
   RelayConfig c;
-  c.portal_bases = {{"prod", settings::portalBaseURL_prod},
-                    {"uat", settings::portalBaseURL_uat},
-                    {"sit", settings::portalBaseURL_sit}};
-  c.signing_service = settings::signingServiceURL;
+  for (auto [env, base] : {std::pair{"prod", settings::portalBaseURL_prod}, std::pair{"uat", settings::portalBaseURL_uat},
+                           std::pair{"sit", settings::portalBaseURL_sit}}) {
+    // A base that would carry the session in clear text is not used at all.
+    if (platform::IsTransportAllowed(base)) c.portal_bases[env] = base;
+    else Diagnose("settings", std::string("the ") + env + " portal base is not https; it is not used");
+  }
+  if (platform::IsTransportAllowed(settings::signingServiceURL)) c.signing_service = settings::signingServiceURL;
+  else Diagnose("settings", "the signing service address is not https; it is not used");
   c.post.connect_timeout_s = SecondsSetting(settings::relayConnectTimeoutSeconds, 15);
   c.post.stall_timeout_s = SecondsSetting(settings::relayStallTimeoutSeconds, 60);
   c.post.user_agent = std::string("Orvane/") + settings::version;
@@ -61,6 +65,10 @@ bool Relay::IsPortal(const std::string& url) {
 Relay::Outcome Relay::Send(const std::string& what, const std::string& url, const std::string& body,
                            const std::string& credentials, const std::string& ack_num, bool send_cookies,
                            bool from_portal, bool need_whole_body) {
+  if (!platform::IsTransportAllowed(url)) {
+    Diagnose(what, "refused: plain http is used only on this machine");
+    return {};
+  }
   if (!SafeHeaderValue(credentials) || !SafeHeaderValue(ack_num)) {
     Diagnose(what, "refused: a header value holds control characters");
     return {};
@@ -92,7 +100,11 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
   if (!reply.complete) {
     Diagnose(what, reply.timed_out ? "timed out reading the reply" : "reply cut short (" + reply.error + ")");
     if (reply.timed_out || need_whole_body) return {};
-    return {true, std::move(reply.body)};
+  }
+  // A text reply is JSON, which is UTF-8; anything else is a broken reply.
+  if (!need_whole_body && !constants::IsValidUTF8(reply.body)) {
+    Diagnose(what, "the reply is not valid UTF-8 text");
+    return {};
   }
   return {true, std::move(reply.body)};
 }

@@ -10,6 +10,8 @@
 
 namespace host {
 
+inline constexpr const char* kDocumentFailed = "err:Internal Server Error";
+
 struct RelayConfig {
   // Base address per environment name ("prod", "uat", "sit").
   std::map<std::string, std::string> portal_bases;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,25 @@ struct Binding {
   std::string name;
   int argc = 0;
   BoundMethod method;
+  // The operation's own failure answer, given when it throws (arguments of the
+  // wrong kind, std::invalid_argument, are rejected with its text); unset, the
+  // call is rejected with the exception's text.
+  std::optional<CallResult> on_failure = std::nullopt;
 };
 
-// What the page sends for one call: {"m": name, "a": [args...]}.
+// What the page sends for one call: {"m": name, "a": [args...], "t": token}.
 struct CallRequest {
   std::string method;
   nlohmann::json args = nlohmann::json::array();
+  std::string token = {};  // the page's call token ("" when the message carries none)
+};
+
+// A result made ready for the page: JSON text to resolve with ("" resolves
+// with undefined), or the rejection text.
+struct Reply {
+  bool ok = true;
+  std::string json;
+  std::string error;
 };
 
 // Parses a call message; false when it is not of that form.
@@ -45,6 +59,13 @@ bool ParseCallRequest(const std::string& text, CallRequest& out);
 // Runs a call against the table (on the calling thread). Unknown names and
 // wrong argument counts are rejected, never thrown.
 CallResult Dispatch(const std::vector<Binding>& table, const CallRequest& request);
+
+// The result as the page gets it. Text that is not valid UTF-8 has its bad
+// sequences replaced by U+FFFD; nothing here throws.
+Reply ToReply(const CallResult& result);
+
+// Dispatch and ToReply together: what a call from the page is answered with.
+Reply Respond(const std::vector<Binding>& table, const CallRequest& request);
 
 // Holds calls (and the page-ready hook) back until start-up has finished.
 class StartupGate {
@@ -63,6 +84,12 @@ class StartupGate {
 
 // The script the page gets at document start: defines window.orvane.<object>
 // with one promise-returning function per binding, and reports DOM ready.
-std::string BindingScript(const std::string& object_name, const std::vector<Binding>& table);
+// Every message carries token, which only this script knows: a message
+// without it did not come from the program's own page.
+std::string BindingScript(const std::string& object_name, const std::vector<Binding>& table,
+                          const std::string& token = "");
+
+// A fresh random call token (hexadecimal).
+std::string NewCallToken();
 
 }  // namespace platform

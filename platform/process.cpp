@@ -77,6 +77,24 @@ std::string ProgramName(const std::vector<std::string>& argv) {
   return slash == std::string::npos ? first : first.substr(slash + 1);
 }
 
+bool IsProgramNamed(const std::string& running, const std::string& recorded) {
+  auto last = [](const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  };
+  return last(running) == last(recorded);
+}
+
+pid_t FindProcessIn(const std::vector<ProcessInfo>& processes, const ProcessQuery& query, pid_t self,
+                    uid_t self_uid) {
+  for (const auto& p : processes) {
+    if (p.pid == self || p.zombie) continue;
+    if (query.same_user_only && p.uid != self_uid) continue;
+    if (query.name.empty() || IsProgramNamed(p.program, query.name)) return p.pid;
+  }
+  return -1;
+}
+
 std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
   std::vector<ProcessInfo> out;
   DIR* dir = opendir(proc_root.c_str());

@@ -27,6 +27,23 @@ std::vector<std::string> SplitCmdline(const std::string& raw);
 // The last path element of argv[0] ("" for none).
 std::string ProgramName(const std::vector<std::string>& argv);
 
+// Whether a running program (named by the last element of its argv[0]) is the
+// one a record names. Only last path elements are compared: a release may keep
+// the program in a folder ("bin/orvane") and it is still "orvane" when it runs.
+bool IsProgramNamed(const std::string& running, const std::string& recorded);
+
+struct ProcessQuery {
+  std::string name;
+  bool same_user_only = false;
+};
+
+// The first process (in ascending id order) other than self whose program is
+// the one named (IsProgramNamed), skipping zombies; -1 if none. An empty name
+// matches every other process, so a record that did not load still finds
+// "another copy".
+pid_t FindProcessIn(const std::vector<ProcessInfo>& processes, const ProcessQuery& query, pid_t self,
+                    uid_t self_uid);
+
 // Sends signal number sig; false when it could not be sent.
 bool SendSignal(pid_t pid, int sig);
 

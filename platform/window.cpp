@@ -3,6 +3,8 @@
 #include "assets.h"
 #include "main_thread.h"
 #include "mime.h"
+#include "rendering.h"
+#include "web_address.h"
 
 #include <gtk/gtk.h>
 #include <glib-unix.h>
@@ -33,6 +35,9 @@ struct Shell {
   StartupGate gate;
   std::atomic<int> exit_code{0};
   std::atomic<bool> dom_ready_ran{false};
+  bool automation = false;
+  // Known only to the binding script of the embedded page's documents.
+  std::string call_token;
 };
 Shell g_shell;
 
@@ -70,46 +75,94 @@ struct PendingReply {
   JSCContext* js;
 };
 
-void Answer(PendingReply pending, const CallResult& result) {
-  PostToMain([pending, result] {
-    if (result.ok) {
-      JSCValue* value = !result.json_text.empty() ? jsc_value_new_from_json(pending.js, result.json_text.c_str())
-                        : result.value.is_null()    ? jsc_value_new_undefined(pending.js)
-                                                    : jsc_value_new_from_json(pending.js, result.value.dump().c_str());
+// The reply is prepared (serialised) off the main loop; here it is only handed over.
+void Answer(PendingReply pending, Reply reply) {
+  PostToMain([pending, reply = std::move(reply)] {
+    JSCValue* value = nullptr;
+    if (reply.ok)
+      value = reply.json.empty() ? jsc_value_new_undefined(pending.js)
+                                 : jsc_value_new_from_json(pending.js, reply.json.c_str());
+    if (value) {
       webkit_script_message_reply_return_value(pending.reply, value);
       g_object_unref(value);
     } else {
-      webkit_script_message_reply_return_error_message(pending.reply, result.error.c_str());
+      webkit_script_message_reply_return_error_message(pending.reply,
+                                                       reply.ok ? "the answer could not be read" : reply.error.c_str());
     }
     webkit_script_message_reply_unref(pending.reply);
     g_object_unref(pending.js);
   });
 }
 
-gboolean OnCall(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer) {
+// Calls count only from a document of the embedded page, which alone knows the token.
+bool FromOwnPage(const std::string& token) {
+  const char* uri = webkit_web_view_get_uri(g_shell.view);
+  return !g_shell.call_token.empty() && token == g_shell.call_token && uri && IsEmbeddedPage(uri);
+}
+
+std::string MessageText(JSCValue* message) {
   char* raw = jsc_value_to_string(message);
   std::string text = raw ? raw : "";
   g_free(raw);
+  return text;
+}
+
+gboolean OnCall(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer) {
+  std::string text = MessageText(message);
   PendingReply pending{webkit_script_message_reply_ref(reply),
                        JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)))};
   CallRequest request;
   if (!ParseCallRequest(text, request)) {
-    Answer(pending, CallResult::Error("malformed call"));
+    Answer(pending, ToReply(CallResult::Error("malformed call")));
+    return TRUE;
+  }
+  if (!FromOwnPage(request.token)) {
+    std::fprintf(stderr, "refused a call of %s from outside the program's page\n", request.method.c_str());
+    Answer(pending, ToReply(CallResult::Error("refused: the call does not come from the program's page")));
     return TRUE;
   }
   g_shell.gate.RunOrQueue([pending, request] {
-    std::thread([pending, request] { Answer(pending, Dispatch(g_shell.options->bindings, request)); }).detach();
+    std::thread([pending, request] { Answer(pending, Respond(g_shell.options->bindings, request)); }).detach();
   });
   return TRUE;
 }
 
 gboolean OnReady(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer) {
+  const bool own = FromOwnPage(MessageText(message));
   JSCValue* undefined = jsc_value_new_undefined(jsc_value_get_context(message));
   webkit_script_message_reply_return_value(reply, undefined);
   g_object_unref(undefined);
+  if (!own) return TRUE;
   if (g_shell.dom_ready_ran.exchange(true)) return TRUE;
   if (!g_shell.options->on_dom_ready) return TRUE;
   g_shell.gate.RunOrQueue([] { std::thread([] { g_shell.options->on_dom_ready(*g_shell.context); }).detach(); });
+  return TRUE;
+}
+
+// A document-start script for the embedded page's documents only: a document
+// of any other origin never sees the binding.
+void AddPageScript(WebKitUserContentManager* ucm, const std::string& source) {
+  const std::string pattern = std::string(kEmbeddedOrigin) + "/*";
+  const gchar* allow[] = {pattern.c_str(), nullptr};
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  webkit_user_content_manager_add_script(ucm, script);
+  webkit_user_script_unref(script);
+}
+
+// The window keeps to its own page: the main frame goes nowhere else, and no
+// second window opens. Outside addresses are the opener's (OpenExternalURL).
+gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+    return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string target = uri ? uri : "";
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && WindowMayLoad(target, g_shell.automation))
+    return FALSE;
+  std::fprintf(stderr, "the window stays on its page: a navigation elsewhere was refused\n");
+  webkit_policy_decision_ignore(decision);
   return TRUE;
 }
 
@@ -119,29 +172,14 @@ WebKitWebView* NewView(WebKitWebContext* web_context, bool automation) {
   webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "orvaneReady", nullptr);
   g_signal_connect(ucm, "script-message-with-reply-received::orvaneCall", G_CALLBACK(OnCall), nullptr);
   g_signal_connect(ucm, "script-message-with-reply-received::orvaneReady", G_CALLBACK(OnReady), nullptr);
-  std::string script = BindingScript(g_shell.options->object_name, g_shell.options->bindings);
-  WebKitUserScript* user_script =
-      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(ucm, user_script);
-  webkit_user_script_unref(user_script);
-  for (const auto& extra : g_shell.options->document_start_scripts) {
-    WebKitUserScript* s = webkit_user_script_new(extra.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(ucm, s);
-    webkit_user_script_unref(s);
-  }
+  AddPageScript(ucm, BindingScript(g_shell.options->object_name, g_shell.options->bindings, g_shell.call_token));
+  for (const auto& extra : g_shell.options->document_start_scripts) AddPageScript(ucm, extra);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
                                             "user-content-manager", ucm, "is-controlled-by-automation",
                                             automation ? TRUE : FALSE, nullptr));
   g_object_unref(ucm);
-  // The page is forms and tables: software rendering starts faster and avoids
-  // GL compositing that virtual and remote displays do slowly.
-  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  const Colour& c = g_shell.options->background;
-  GdkRGBA rgba{c.red / 255.0, c.green / 255.0, c.blue / 255.0, static_cast<double>(c.alpha)};
-  webkit_web_view_set_background_color(view, &rgba);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
+  ApplyRenderingSettings(view, g_shell.options->background);
   return view;
 }
 
@@ -201,6 +239,8 @@ int Run(const WindowOptions& options, int argc, char** argv) {
   }
   g_shell.options = &options;
   g_shell.context = &context;
+  g_shell.automation = automation;
+  g_shell.call_token = NewCallToken();
 
   int gtk_argc = 1;
   char** gtk_argv = argv;

@@ -51,7 +51,8 @@ std::optional<std::string> ConvertHTMLToPDF(const std::string& install_dir, cons
   if (r.out.empty()) return "the converter produced no PDF";
   // Written beside the target and renamed over it, so a file that exists is
   // replaced only by a whole PDF.
-  if (auto err = platform::WriteFileAtomically(pdf_path, r.out, 0666)) return "could not write " + pdf_path + ": " + *err;
+  // Like every other download: the owner writes, others may only read.
+  if (auto err = platform::WriteFileAtomically(pdf_path, r.out, 0644)) return "could not write " + pdf_path + ": " + *err;
   return std::nullopt;
 }
 

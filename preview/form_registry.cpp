@@ -4,6 +4,8 @@
 #include "internal/itr1_schema.h"
 #include "internal/itr2_enums.h"
 #include "internal/itr2_schema.h"
+#include "internal/itr3_enums.h"
+#include "internal/itr3_schema.h"
 
 namespace preview {
 
@@ -12,6 +14,7 @@ const std::vector<FormRegistration>& BuiltInForms() {
   static const std::vector<FormRegistration> forms = {
       {"ITR1", &ITR1Schema, &ITR1Enums, "templates/template_ITR1.html"},
       {"ITR2", &ITR2Schema, &ITR2Enums, "templates/template_ITR2.html"},
+      {"ITR3", &ITR3Schema, &ITR3Enums, "templates/template_ITR3.html"},
   };
   return forms;
 }

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     options.document_start_scripts.push_back(
         std::string("Object.defineProperty(Navigator.prototype, 'onLine', {configurable: true, get: function(){ return ") +
         (std::strcmp(net, "online") == 0 ? "true" : "false") + "; }});");
-  platform::Run(options, argc, argv);
-  // Every end of the updater is orderly; calls still running are abandoned.
+  // The page's own ends are orderly (status 0); a window that cannot open is
+  // a failure (status 1, the error on standard error). Calls still running are abandoned.
+  int status = platform::Run(options, argc, argv);
   std::fflush(nullptr);
-  _exit(0);
+  _exit(status);
 }

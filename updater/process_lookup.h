@@ -1,5 +1,5 @@
 #pragma once
-// Whether a process of a given name, other than this one, runs: asks pgrep.
+// Whether a process of a given program, other than this one, runs.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -12,11 +12,9 @@ struct LookupResult {
   std::string error;  // "" when none
 };
 
-// Reads pgrep's collected output: the first id other than self.
-LookupResult ReadPIDs(const std::string& output, int64_t self);
-
-// Runs pgrep (by absolute path, no shell) for processes whose name is exactly
-// name, and reads its answer.
-LookupResult findProcessIDByName(const std::string& name, const std::string& pgrep = "/usr/bin/pgrep");
+// The first process other than this one (of any user) that runs the program
+// name names, compared as the preparer does (last path elements). Read from
+// /proc: no name is cut short. An empty name names no program.
+LookupResult findProcessIDByName(const std::string& name, const std::string& proc_root = "/proc");
 
 }  // namespace updater

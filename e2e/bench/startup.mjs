@@ -1,27 +1,62 @@
 // Time from process start to the page's DOM being ready ("page ready" on
-// orvane's standard output), median of 5 runs. Target: under 1 s.
-import { freshInstall, startDirect, sleep } from '../lib/harness.mjs';
+// standard output), median of 5 runs: orvane against a bare window (GTK and
+// WebKitGTK with the same rendering settings, one small page from a custom
+// scheme), run in turns in the same run. Targets: orvane under 1 s, and at
+// most 1.3 times the bare window.
+import { spawn } from 'node:child_process';
+import { join } from 'node:path';
+import { BUILD, freshInstall, startDirect, sleep } from '../lib/harness.mjs';
 
-const runs = [];
-for (let i = 0; i < 5; i++) {
-  const inst = freshInstall({ env: 'development' });
+const BARE = join(BUILD, 'host', 'bare_window');
+
+// Resolves with the milliseconds from start to "page ready".
+function timeToReady(proc, out) {
   const t0 = process.hrtime.bigint();
-  const run = startDirect(inst, [' 1']);
-  const ms = await new Promise((resolve, reject) => {
+  return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('no page ready within 20 s')), 20000);
-    run.proc.stdout.on('data', () => {
-      if (run.out.stdout.includes('page ready')) {
+    proc.stdout.on('data', () => {
+      if (out().includes('page ready')) {
         clearTimeout(timer);
         resolve(Number(process.hrtime.bigint() - t0) / 1e6);
       }
     });
   });
-  runs.push(ms);
+}
+
+async function orvaneOnce() {
+  const inst = freshInstall({ env: 'development' });
+  const run = startDirect(inst, [' 1']);
+  const ms = await timeToReady(run.proc, () => run.out.stdout);
   run.proc.kill('SIGTERM');
   await run.exited;
   inst.cleanup();
+  return ms;
+}
+
+async function bareOnce() {
+  const proc = spawn(BARE, [], { stdio: ['ignore', 'pipe', 'inherit'] });
+  let stdout = '';
+  proc.stdout.on('data', (d) => (stdout += d));
+  const exited = new Promise((r) => proc.on('exit', r));
+  const ms = await timeToReady(proc, () => stdout);
+  proc.kill('SIGTERM');
+  await exited;
+  return ms;
+}
+
+const orvane = [];
+const bare = [];
+for (let i = 0; i < 5; i++) {
+  orvane.push(await orvaneOnce());
+  await sleep(200);
+  bare.push(await bareOnce());
   await sleep(200);
 }
-runs.sort((a, b) => a - b);
-console.log(`start to DOM ready (ms): ${runs.map((r) => r.toFixed(0)).join(', ')}`);
-console.log(`median: ${runs[2].toFixed(0)} ms (target < 1000 ms) ${runs[2] < 1000 ? 'OK' : 'OVER TARGET'}`);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const list = (xs) => [...xs].sort((a, b) => a - b).map((r) => r.toFixed(0)).join(', ');
+const [o, b] = [median(orvane), median(bare)];
+const ratio = o / b;
+console.log(`start to DOM ready (ms): ${list(orvane)}`);
+console.log(`median: ${o.toFixed(0)} ms (target < 1000 ms) ${o < 1000 ? 'OK' : 'OVER TARGET'}`);
+console.log(`bare window, start to DOM ready (ms): ${list(bare)}; median ${b.toFixed(0)} ms`);
+console.log(`orvane / bare window: ${ratio.toFixed(2)} (target <= 1.30) ${ratio <= 1.3 ? 'OK' : 'OVER TARGET'}`);

@@ -54,11 +54,13 @@ export function scriptLogin(portal, { users = {}, env = 'prod' } = {}) {
     }
     if ('otp' in b && b.otpSourceFlag === 'E' && b.otp !== null && b.otp !== undefined) {
       steps.push('otp');
-      if (!user || b.otp !== user.otp || b.transactionId !== 'TX1') return json({ messages: [{ code: 'EF00200' }] });
+      // The OTP request continues the login the password began: its reqId and the channel's transaction.
+      if (!user || b.otp !== user.otp || b.transactionId !== 'TX1' || b.reqId !== 'REQ1') return json({ messages: [{ code: 'EF00200' }] });
       return json(ok({ ...common, lastLoginSuccessFlag: 'false' }), { cookies: session() });
     }
     if (b.otpSourceFlag === 'E') {
       steps.push('channel');
+      // Every channel request of a login (Cancel on the OTP page, Resend OTP) carries the password echo back.
       const echoed = user && b.pass === Buffer.from(user.password, 'latin1').toString('base64');
       if (!echoed) return json({ messages: [{ code: 'EF00300' }] });
       return json(ok({ ...common, transactionId: 'TX1', otpGenerationFlag: 'true', mobileNo: b.mobileNo, email: b.email }));

@@ -71,9 +71,9 @@ test('a kept pre-fill leads through status, form and start page into the ITR-1 q
       assert.deepEqual(offered, ['', 'ITR1', 'ITR2', 'ITR3', 'ITR4']);
       assert.equal((await wd.findAll('#itr-form-proceed')).length, 0);
 
-      // Help-me-select, after its disclaimer: a resident's first section, then Skip back to the form page.
+      // Help-me-select, after the general disclaimer: a resident's first section, then Skip back to the form page.
       await clickCss(wd, '#help-me-select');
-      await clickCss(wd, '#popup_proceed');
+      await clickCss(wd, '#disclaimer_continue');
       await atRoute(wd, `${Y}/fo-orvane-shared/fo-help-me-select-ITR`);
       assert.equal(await prop(wd, '#wizard-continue', 'disabled'), true);
       await clickCss(wd, '#wizard-q-2-o-0');

@@ -2,11 +2,13 @@
 // links and the portal relay against the fake portal.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { chmodSync, existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { freshInstall, withApp, ROOT } from '../lib/harness.mjs';
+import { createServer } from 'node:http';
+import { freshInstall, withApp, ROOT, sleep } from '../lib/harness.mjs';
 import { startFakePortal, portalAddress, SESSION_COOKIE } from '../fakes/portal.mjs';
+import settings from '../lib/settings.mjs';
 
 // Calls window.orvane.App.<op>(...args) in the page; rejections come back as {rejected: message}.
 function call(wd, op, ...args) {
@@ -83,6 +85,8 @@ test('a damaged info.data starts empty and is kept on disk', async () => {
 });
 
 test('downloads land directly in HOME/Downloads', async () => {
+  // The usual umask, which would let a file created 0666 stay group- and world-writable.
+  process.umask(0o022);
   const inst = freshInstall({ env: 'production' });
   try {
     await withApp(inst, async (wd) => {
@@ -103,6 +107,7 @@ test('downloads land directly in HOME/Downloads', async () => {
       const pdf = await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf');
       assert.equal(pdf, join(inst.downloads, 'ITR1-Preview.pdf'));
       assert.equal(readFileSync(pdf).subarray(0, 5).toString(), '%PDF-');
+      assert.equal(statSync(pdf).mode & 0o777, 0o644, 'the PDF is no more writable than other downloads');
       // A filled ITR-2 too: its text shows the taxpayer, the year, Indian grouping and a Schedule 112A row.
       const itr2 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr2-full.json'), 'utf8');
       const pdf2 = await call(wd, 'DownloadPDF', b64(itr2), 'ITR2-Preview.pdf');
@@ -117,6 +122,13 @@ test('downloads land directly in HOME/Downloads', async () => {
       assert.equal(await call(wd, 'DownloadPDF', b64(JSON.stringify(bad)), 'ITR2-Bad.pdf'),
         'err: something went wrong, please contact utility developer with following code : 021');
       assert.ok(!existsSync(join(inst.downloads, 'ITR2-Bad.pdf')));
+      // A filled ITR-3: its own template, the text of the return in the PDF.
+      const itr3 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr3-full.json'), 'utf8');
+      const pdf3 = await call(wd, 'DownloadPDF', b64(itr3), 'ITR3-Preview.pdf');
+      assert.equal(pdf3, join(inst.downloads, 'ITR3-Preview.pdf'));
+      const text3 = execFileSync('pdftotext', [pdf3, '-'], { encoding: 'utf8' });
+      // Headings print in capitals.
+      for (const s of ['ASHA', 'ABCPV1234K', '2026-27', '12,34,567', 'PART B - TTI']) assert.ok(text3.toUpperCase().includes(s), s);
       // A converter that cannot run: code 022, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
       assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
@@ -143,12 +155,52 @@ test('links go to the opener, only web addresses', async () => {
       assert.equal(await call(wd, 'OpenExternalURL', 'https://example.test/pay?a=1&b=2'), 'OK');
       assert.match(await call(wd, 'OpenExternalURL', 'file:///etc/passwd'), /^err: Failed to open URL: /);
       assert.match(await call(wd, 'OpenExternalURL', '--help'), /^err: Failed to open URL: /);
+      await keepsToItsPage(wd);
     }, { env: { ORVANE_URL_OPENER: opener } });
     assert.equal(readFileSync(record, 'utf8'), 'https://example.test/pay?a=1&b=2\n');
   } finally {
     inst.cleanup();
   }
 });
+
+// A call posted straight to the host's handler, as a document that has no binding could.
+const POST_CALL = `const done = arguments[arguments.length - 1];
+  const h = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.orvaneCall;
+  if (!h) return done({ binding: typeof window.orvane, answer: 'no handler' });
+  h.postMessage(JSON.stringify({ m: 'GetDrafts', a: [], t: 'guessed' }))
+    .then((v) => done({ binding: typeof window.orvane, answer: v }), (e) => done({ binding: typeof window.orvane, answer: 'refused: ' + e }));`;
+
+// The window stays on the embedded page, and no other document reaches the host.
+async function keepsToItsPage(wd) {
+  const own = await wd.cmd('GET', '/url');
+  assert.match(own, /^orvane:\/\/app\//);
+  await wd.execute("location.href = 'https://outside.example.test/drafts'");
+  await sleep(1500);
+  assert.equal(await wd.cmd('GET', '/url'), own, 'the navigation away was refused');
+  assert.equal(await call(wd, 'GetDrafts'), '{}', 'the page still reaches the host');
+  // A frame of another (opaque) origin: no binding, and its calls are refused.
+  await wd.execute(`const f = document.createElement('iframe');
+    f.id = 'foreign'; f.sandbox = 'allow-scripts'; f.srcdoc = '<p>other origin</p>';
+    document.body.appendChild(f);`);
+  await sleep(500);
+  const frames = await wd.execute('return window.frames.length');
+  await wd.cmd('POST', '/frame', { id: frames - 1 });
+  const inFrame = await wd.executeAsync(POST_CALL);
+  await wd.cmd('POST', '/frame/parent', {});
+  assert.equal(inFrame.binding, 'undefined');
+  assert.match(String(inFrame.answer), /^(refused: |no handler)/);
+  // A test driver may show a page of this machine: it gets no binding either.
+  const server = createServer((req, res) => res.writeHead(200, { 'content-type': 'text/html' }).end('<p>local page</p>'));
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  try {
+    await wd.cmd('POST', '/url', { url: `http://127.0.0.1:${server.address().port}/` });
+    const outside = await wd.executeAsync(POST_CALL);
+    assert.equal(outside.binding, 'undefined');
+    assert.match(String(outside.answer), /^(refused: |no handler)/);
+  } finally {
+    server.close();
+  }
+}
 
 test('the relay carries the login cookies to the fake portal and answers "error" on a 500', async () => {
   const inst = freshInstall({ env: 'production' });
@@ -178,6 +230,14 @@ test('the relay carries the login cookies to the fake portal and answers "error"
       assert.equal(portal.requests.at(-1).headers.acknum, '123');
       assert.equal(readFileSync(doc, 'utf8'), '%PDF-1.4 ack');
       assert.equal(await call(wd, 'HandleEAPI', 'http://127.0.0.1:1/elsewhere', '{}', 'true'), 'error');
+      // A reply that is not UTF-8 text is the operation's failure; the program runs on, drafts intact.
+      assert.equal(await call(wd, 'SaveDraft', 'ABCDE1234F_FORM_ITR1_26-27', 'ZHJhZnQ=', 'aW5mbw=='), null);
+      portal.reply(`${base}/itrweb/auth/v0.1/returns/validate/wzrd`,
+        { status: 200, body: Buffer.from([0x7b, 0x22, 0x61, 0x22, 0x3a, 0x22, 0xff, 0xfe, 0x22, 0x7d]) });
+      assert.equal(await call(wd, 'HandleAPI', 'prod', 'ValidateReturn', '{}', 'true'), 'error');
+      assert.equal(await call(wd, 'GetVersion'), settings.version);
+      assert.deepEqual(JSON.parse(await call(wd, 'GetDrafts')),
+        { 'ABCDE1234F_FORM_ITR1_26-27': 'ZHJhZnQ=', 'ABCDE1234F_FORM_ITR1_26-27_Info': 'aW5mbw==' });
     });
   } finally {
     await portal.close();

@@ -3,7 +3,7 @@
 // summary shows the computed tax; the draft kept on the way resumes after a restart.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { chmodSync, mkdirSync, readFileSync, renameSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
@@ -14,7 +14,9 @@ const FORM = '#/foreturns-ay26/fo-orvane-form1';
 const PREFILL = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8'));
 const TILES = ['personal_information', 'gross_total_income', 'total_deductions', 'tax_paid', 'total_tax_liability'];
 const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
+// The page's first draft encoder: one byte per character.
 const b64 = (v) => Buffer.from(JSON.stringify(v), 'latin1').toString('base64');
+const b64utf8 = (v) => Buffer.from(JSON.stringify(v), 'utf8').toString('base64');
 
 const hash = (wd) => wd.execute('return location.hash');
 const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
@@ -45,10 +47,10 @@ async function openTab(wd, index) {
 }
 
 // Keeps the document as a pre-fill draft, then files it from the home page's pre-fill tab.
-async function startFromPrefill(inst, doc, fn) {
+async function startFromPrefill(inst, doc, fn, encode = b64) {
   await withApp(inst, async (wd) => {
     await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
-    await callApp(wd, 'SaveDraft', `${doc.personalInfo?.pan ?? 'ABCPK1234F'}_PREFILL_26`, b64(doc), b64({ time: new Date().toISOString() }));
+    await callApp(wd, 'SaveDraft', `${doc.personalInfo?.pan ?? 'ABCPK1234F'}_PREFILL_26`, encode(doc), b64({ time: new Date().toISOString() }));
   });
   await withApp(inst, async (wd) => {
     await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
@@ -126,6 +128,107 @@ test('a malformed pre-fill document still opens ITR-1 and names what was left ou
       await answerQuestionnaire(wd);
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
       assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), 'ABCPK1234F');
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a residence name with any character saves, survives a restart and shows unchanged; a draft of the old encoder still opens', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const NAME = 'D’Souza Apartments ₹ नई दिल्ली';
+  const doc = structuredClone(PREFILL);
+  doc.personalInfo.address.residenceName = NAME;
+  const RESIDENCE = '[id="Personal_Information.Contact.AddressDetails.Address.ResidenceName"]';
+  // A return draft as the first encoder wrote it: Latin-1 text, one byte per character.
+  const OLD_PAN = 'BBBPK1234F';
+  const old = { ITR: { ITR1: { Form_ITR1: { AssessmentYear: '2026' }, PersonalInfo: { PAN: OLD_PAN, AssesseeName: { FirstName: 'Renée', SurNameOrOrgName: 'Müller' } } } } };
+  const openDraft = async (wd, pan) => {
+    await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
+    await openTab(wd, 1);
+    const card = `.draft-card[data-key="${pan}_FORM_ITR1_26-27"]`;
+    await wd.click(await wd.waitFor(async () => (await wd.findAll(`${card} .edit-draft`))[0], { what: `draft card of ${pan}` }));
+    await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'resumed summary' });
+  };
+  try {
+    await startFromPrefill(inst, doc, async (wd) => {
+      await callApp(wd, 'SaveDraft', `${OLD_PAN}_FORM_ITR1_26-27`, b64(old), b64({ time: 'Mon Dec 14 2026', scheduleSelection: [] }));
+      await answerQuestionnaire(wd);
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
+      await dismissNotice(wd);
+      await wd.click(await wd.find('#tile-personal_information'));
+      await wd.waitFor(() => exists(wd, '[data-screen="Personal_Information"]'), { what: 'personal information page' });
+      await wd.execute("document.querySelector('#screen-confirm').scrollIntoView({ block: 'center' }); document.querySelector('#screen-confirm').click()");
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: "summary after save" });
+      await wd.waitFor(async () => (await attr(wd, '#tile-personal_information', 'class')).includes('tile-confirmed'), { what: 'tile confirmed' });
+    }, b64utf8);
+    await withApp(inst, async (wd) => {
+      await openDraft(wd, 'ABCPK1234F');
+      await wd.click(await wd.waitFor(async () => (await wd.findAll('#tile-personal_information'))[0], { what: 'personal information tile' }));
+      await wd.click(await wd.waitFor(async () => (await wd.findAll('[data-page="Personal_Information.Contact"] .edit-page'))[0], { what: 'contact page link' }));
+      const shown = await wd.waitFor(async () => {
+        const v = await wd.execute('const e = document.querySelector(arguments[0]); return e && e.value;', [RESIDENCE]);
+        return v || undefined;
+      }, { what: 'residence name' });
+      assert.equal(shown, NAME);
+    });
+    await withApp(inst, async (wd) => {
+      await wd.waitFor(async () => (await hash(wd)) === HOME, { what: 'home route' });
+      await openTab(wd, 1);
+      assert.equal(await wd.waitForText(`.draft-card[data-key="${OLD_PAN}_FORM_ITR1_26-27"] .name`), 'Renée Müller');
+      await openDraft(wd, OLD_PAN);
+      assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), OLD_PAN);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+// The installation folder made read-only; root ignores modes, so for root a
+// folder also takes the store's place, which no rename can replace either.
+function blockStore(inst) {
+  const store = join(inst.app, 'info.data');
+  chmodSync(inst.app, 0o555);
+  if (process.getuid() === 0) {
+    renameSync(store, `${store}.kept`);
+    mkdirSync(join(store, 'x'), { recursive: true });
+  }
+  return () => {
+    chmodSync(inst.app, 0o755);
+    if (process.getuid() === 0) {
+      rmSync(store, { recursive: true });
+      renameSync(`${store}.kept`, store);
+    }
+  };
+}
+
+test('a draft that cannot be written keeps the page and its values with a notice; the next Save writes it', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const bankName = '[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankName"]';
+  const confirm = "document.querySelector('#screen-confirm').scrollIntoView({ block: 'center' }); document.querySelector('#screen-confirm').click()";
+  try {
+    await startFromPrefill(inst, PREFILL, async (wd) => {
+      await answerQuestionnaire(wd);
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
+      await dismissNotice(wd);
+      await wd.click(await wd.find('#tile-personal_information'));
+      await wd.waitFor(() => exists(wd, '[data-screen="Personal_Information"]'), { what: 'personal information page' });
+      await wd.execute(`const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: 'center' });
+        e.value = 'KAVREL COOPERATIVE BANK'; e.dispatchEvent(new Event('input')); e.dispatchEvent(new Event('change'));`, [bankName]);
+      const unblock = blockStore(inst);
+      try {
+        await wd.execute(confirm);
+        assert.match(await wd.waitForText('.toast2-message'), /^Your draft could not be saved/);
+        assert.ok(await exists(wd, '[data-screen="Personal_Information"]'), 'the page stays');
+        assert.equal(await wd.execute('return document.querySelector(arguments[0]).value', [bankName]), 'KAVREL COOPERATIVE BANK');
+      } finally {
+        unblock();
+      }
+      await wd.execute(confirm);
+      await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'summary after the second Save' });
+      const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
+      const draft = Buffer.from(drafts['ABCPK1234F_FORM_ITR1_26-27'] ?? '', 'base64').toString('utf8');
+      assert.match(draft, /"BankName":"KAVREL COOPERATIVE BANK"/);
     });
   } finally {
     inst.cleanup();

@@ -1,5 +1,5 @@
 // The portal login in the real window against the fake portal: user id,
-// password and OTP, the session cookie reaching the pre-fill download, the
+// password and OTP (with Cancel and Resend OTP on the way), the session cookie reaching the pre-fill download, the
 // pre-fill draft after a restart, and the password attempts.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -49,6 +49,14 @@ test('log in with user id, password and OTP; the login cookie reaches the pre-fi
       assert.match(await wd.waitForText('#otp-channel-note'), /98xxxxxx10 and email ID axxa@example\.in/);
       await click(wd, '#otp-channel-continue');
       await atRoute(wd, '/fo-login-otp');
+      // Cancel goes back to the channel page; the next channel request still carries the echo.
+      await click(wd, '#otp-cancel');
+      await atRoute(wd, '/fo-select-mode-for-otp');
+      await click(wd, '#otp-channel-continue');
+      await atRoute(wd, '/fo-login-otp');
+      await click(wd, '#otp-resend');
+      await wd.waitFor(async () => login.steps.filter((s) => s === 'channel').length === 3, { what: 'Resend OTP sent' });
+      await wd.waitFor(async () => (await wd.findAll('.cdk-overlay-pane')).length === 0, { what: 'busy dialog closed' });
       assert.match(await wd.waitForText('#otp-countdown'), /OTP expires in (10 : 00|09 : 5\d)/);
       const boxes = await wd.waitFor(async () => {
         const all = await wd.findAll('#otp-boxes input.otp-input');
@@ -62,13 +70,14 @@ test('log in with user id, password and OTP; the login cookie reaches the pre-fi
       assert.equal(await wd.waitForText('#prefill-display-name'), 'Asha Rao');
       assert.match(await wd.waitForText('#prefill-display-date'), /^\d{1,2}-[A-Z][a-z]{2,3}-\d{4}$/);
     });
-    assert.deepEqual(login.steps, ['userId', 'password', 'channel', 'otp']);
+    assert.deepEqual(login.steps, ['userId', 'password', 'channel', 'channel', 'channel', 'otp']);
     const bodies = portal.requests.filter((r) => r.path === login.paths.login).map((r) => JSON.parse(r.body));
     assert.deepEqual(Object.keys(bodies[0]), ['serviceName', 'entity']);
     assert.equal(bodies[0].entity, PAN);
     assert.equal(bodies[1].pass, Buffer.from('Secret#1').toString('base64'));
-    assert.equal(bodies[2].pass, bodies[1].pass, 'the channel request copies the echo back');
-    assert.ok(!('pass' in bodies[3]), 'the OTP request carries no password');
+    for (const i of [2, 3, 4]) assert.equal(bodies[i].pass, bodies[1].pass, `channel request ${i - 1} copies the echo back`);
+    assert.ok(!('pass' in bodies[5]), 'the OTP request carries no password');
+    assert.equal(bodies[5].reqId, 'REQ1');
     const get = portal.requests.find((r) => r.path === login.paths.prefill);
     assert.ok(get, 'a pre-fill request was sent');
     assert.match(get.headers.cookie || '', new RegExp(`${SESSION_COOKIE}=login1`));

@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { copyFileSync, statSync } from 'node:fs';
+import { copyFileSync, mkdirSync, renameSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   freshInstall, withApp, startDirect, waitForWindow, dismissNotice, readConfigPlain, sleep,
@@ -70,6 +70,27 @@ test('a second copy gets the "Information" notice and exits 1; the first runs on
     first.proc.kill('SIGTERM');
     const f = await first.exited;
     assert.equal(f.code, 0, 'SIGTERM quits cleanly');
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a preparer kept in bin/ (mainApp "bin/orvane") still refuses a second copy', async () => {
+  const inst = freshInstall({ env: 'production', mainApp: 'bin/orvane' });
+  // As a release that holds bin/orvane leaves it; the preparer reads its records beside itself.
+  mkdirSync(join(inst.app, 'bin'));
+  renameSync(inst.binary, join(inst.app, 'bin', 'orvane'));
+  copyFileSync(join(inst.app, 'config.data'), join(inst.app, 'bin', 'config.data'));
+  const inBin = { ...inst, binary: join(inst.app, 'bin', 'orvane') };
+  try {
+    const first = startDirect(inBin, [' 1']);
+    await waitForWindow('Tarvix, Kavrel');
+    const second = startDirect(inBin, [' 1']);
+    await dismissNotice(await waitForWindow('Information'));
+    assert.equal((await second.exited).code, 1);
+    assert.equal(first.proc.exitCode, null, 'first copy still running');
+    first.proc.kill('SIGTERM');
+    assert.equal((await first.exited).code, 0);
   } finally {
     inst.cleanup();
   }

@@ -207,9 +207,10 @@ test('offline: no check is made, "Continue" shows the notice and its "Ok" starts
   }
 });
 
-for (const name of ['orvane', 'orvane-updater']) {
-  test(`with a process named ${name} running, the notice shows and dismissing it quits`, async () => {
-    const inst = install();
+for (const [name, config] of [['orvane', {}], ['orvane-updater', {}], ['orvane', { mainApp: 'bin/orvane' }]]) {
+  const where = config.mainApp ? ` (the record names ${config.mainApp})` : '';
+  test(`with a process named ${name} running${where}, the notice shows and dismissing it quits`, async () => {
+    const inst = install(config);
     const other = join(inst.dir, name);
     copyFileSync('/bin/sleep', other);
     const proc = spawn(other, ['60'], { stdio: 'ignore' });
@@ -230,6 +231,17 @@ for (const name of ['orvane', 'orvane-updater']) {
     }
   });
 }
+
+test('with no display the updater says so and exits 1', async () => {
+  const inst = install();
+  try {
+    const r = await startDirect({ ...inst, binary: join(inst.app, 'orvane-updater') }, [], { DISPLAY: '', WAYLAND_DISPLAY: '' }).exited;
+    assert.equal(r.code, 1);
+    assert.match(r.stderr, /^Error: cannot open the display$/m);
+  } finally {
+    inst.cleanup();
+  }
+});
 
 test('a config.data that does not decipher ends the updater silently with status 0', async () => {
   const inst = install();

@@ -28,6 +28,15 @@ size_t Utf8SequenceLength(const std::string& s, size_t i) {
 
 }  // namespace
 
+bool IsValidUTF8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    size_t n = Utf8SequenceLength(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 void AppendJSONString(std::string& out, const std::string& s) {
   static const char* kHex = "0123456789abcdef";
   out.push_back('"');

@@ -7,6 +7,9 @@
 
 namespace constants {
 
+// Whether s is valid UTF-8 throughout.
+bool IsValidUTF8(const std::string& s);
+
 // Appends s as a quoted JSON string.
 void AppendJSONString(std::string& out, const std::string& s);
 

@@ -117,10 +117,61 @@ TEST(DraftStore, FailedWriteKeepsThePreviousFileAndTheChangeInMemory) {
   s.SaveDraft("K", "v", "i");
   const auto before = *platform::ReadWholeFile(t.file());
   fs::permissions(t.root, fs::perms::owner_read | fs::perms::owner_exec);
-  s.SaveDraft("L", "w", "j");
+  auto failed = s.SaveDraft("L", "w", "j");
   fs::permissions(t.root, fs::perms::owner_all);
   if (getuid() != 0) {
+    EXPECT_TRUE(failed.has_value());
     EXPECT_EQ(*platform::ReadWholeFile(t.file()), before);
   }
   EXPECT_EQ(s.GetDrafts(), R"({"K":"v","K_Info":"i","L":"w","L_Info":"j"})");
+}
+
+TEST(DraftStore, AFailedSaveOrDeleteIsReportedAndTheNextSaveWritesEverything) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  ASSERT_FALSE(s.SaveDraft("K", "v", "i").has_value());
+  // A folder where the file should go: no rename can replace it, whoever runs the test.
+  fs::rename(t.file(), t.dir() + "/kept");
+  fs::create_directories(t.root / "info.data" / "x");
+  EXPECT_TRUE(s.SaveDraft("L", "w", "j").has_value());
+  EXPECT_TRUE(s.DeleteDraft("K").has_value());
+  EXPECT_EQ(s.GetDrafts(), R"({"L":"w","L_Info":"j"})");
+  fs::remove_all(t.root / "info.data");
+  EXPECT_FALSE(s.SaveDraft("M", "m", "n").has_value());
+  EXPECT_EQ(t.Plain(), R"({"L":"w","L_Info":"j","M":"m","M_Info":"n"})");
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "kept"})) << "no temporary file is left";
+}
+
+TEST(DraftStore, ADamagedStoreThatCannotBeMovedAsideFailsTheSaveAndIsTriedAgain) {
+  if (getuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempDir t;
+  ASSERT_FALSE(platform::WriteWholeFile(t.file(), "garbage", 0600));
+  DraftStore s;
+  s.Load(t.dir());
+  fs::permissions(t.root, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_TRUE(s.SaveDraft("N", "new", "info").has_value());
+  fs::permissions(t.root, fs::perms::owner_all);
+  EXPECT_EQ(*platform::ReadWholeFile(t.file()), "garbage");
+  EXPECT_FALSE(s.SaveDraft("O", "o", "i").has_value());
+  EXPECT_EQ(*platform::ReadWholeFile(s.DamagedCopy()), "garbage");
+  EXPECT_EQ(t.Plain(), R"({"N":"new","N_Info":"info","O":"o","O_Info":"i"})");
+}
+
+TEST(DraftStore, StartUpRemovesTemporariesOfSavesThatDidNotFinish) {
+  TempDir t;
+  {
+    DraftStore s;
+    s.Load(t.dir());
+    s.SaveDraft("K", "v", "i");
+  }
+  for (const char* left : {"info.data.tmp-a1B2c3", "info.data.tmp-ZZZZZZ"})
+    ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/" + left, std::string(1000, 'x'), 0600));
+  // Names this program does not write are the user's.
+  ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/info.data.tmp-notours", "keep", 0600));
+  ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/notes.tmp-a1B2c3", "keep", 0600));
+  DraftStore s;
+  s.Load(t.dir());
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
+  EXPECT_EQ(s.GetDrafts(), R"({"K":"v","K_Info":"i"})");
 }

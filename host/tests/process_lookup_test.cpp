@@ -44,3 +44,10 @@ TEST(ProcessLookup, EmptyNameFindsAnyOtherProcess) {
   std::vector<ProcessInfo> procs = {P(30, 1000, {"orvane"}), P(31, 1000, {"bash"})};
   EXPECT_EQ(host::FindProcessIn(procs, {""}, 30, 1000), 31);
 }
+
+TEST(ProcessLookup, ARecordNamingAFolderFindsTheProgramByItsLastElement) {
+  std::vector<ProcessInfo> procs = {P(40, 1000, {"/opt/orvane/bin/orvane", " 1"})};
+  EXPECT_EQ(host::FindProcessIn(procs, {"bin/orvane"}, 99, 1000), 40);
+  EXPECT_EQ(host::FindProcessIn(procs, {"orvane"}, 99, 1000), 40);
+  EXPECT_EQ(host::FindProcessIn(procs, {"bin/orvane-updater"}, 99, 1000), -1);
+}

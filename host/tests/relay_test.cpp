@@ -255,3 +255,37 @@ TEST(Relay, HttpsIsCheckedAndATestAuthorityIsTrustedOnlyWhenNamed) {
   server.stop();
   t.join();
 }
+
+TEST(Relay, AReplyThatIsNotUtf8TextIsAFailedReply) {
+  FakePortal p;
+  p.On("/qvz/loginapi/login", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{\"a\":\"\xff\xfe\"}", "application/json");
+  });
+  p.On("/signer/sign", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{\"s\":\"\xc3\x28\"}", "application/json");
+  });
+  p.On("/qvz/servicesapi/auth/saveEntity", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{\"name\":\"\xe0\xa4\x85\xe0\xa4\x9c\"}", "application/json");  // Devanagari stays as it is
+  });
+  Relay r(ConfigFor(p));
+  EXPECT_EQ(r.HandleAPI("prod", "Login", "{}", "true"), "error");
+  EXPECT_EQ(r.HandleEAPI("http://127.0.0.1:" + std::to_string(p.port) + "/signer/sign", "{}", "false"), "error");
+  EXPECT_EQ(r.HandleAPI("prod", "SaveEntity", "{}", "true"), "{\"name\":\"\xe0\xa4\x85\xe0\xa4\x9c\"}");
+}
+
+TEST(Relay, PlainHttpReachesOnlyThisMachine) {
+  host::RelayConfig c;
+  c.portal_bases = {{"prod", "http://portal.example.invalid/qvz"}};
+  c.signing_service = "http://signer.example.invalid";
+  c.post.connect_timeout_s = 1;
+  Relay r(c);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(r.HandleAPI("prod", "Login", "{}", "true"), "error");
+  EXPECT_EQ(r.HandleEAPI("http://portal.example.invalid/qvz/x", "{}", "true"), "error");
+  EXPECT_EQ(r.HandleEAPI("http://signer.example.invalid/sign", "{}", "false"), "error");
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  // Refused before any connection is tried, not merely unanswered.
+  size_t refusals = 0;
+  for (size_t at = 0; (at = log.find("refused: plain http", at)) != std::string::npos; ++at) ++refusals;
+  EXPECT_EQ(refusals, 3u) << log;
+}

@@ -40,6 +40,46 @@ TEST(Bridge, DispatchAnswersRejectsAndNeverThrows) {
   EXPECT_EQ(thrown.error, "boom");
 }
 
+TEST(Bridge, TextThatIsNotUtf8IsAnsweredWithReplacementsNeverThrown) {
+  std::vector<Binding> table = {
+      {"Relay", 0, [](const nlohmann::json&) { return CallResult::Text("{\"a\":\"\xff\xfe\"}"); }},
+  };
+  auto reply = platform::Respond(table, {"Relay", nlohmann::json::array()});
+  ASSERT_TRUE(reply.ok);
+  EXPECT_EQ(nlohmann::json::parse(reply.json), "{\"a\":\"\xEF\xBF\xBD\xEF\xBF\xBD\"}");
+}
+
+TEST(Bridge, AThrowingOperationGivesItsOwnFailureAnswer) {
+  std::vector<Binding> table = {
+      {"HandleAPI", 0, [](const nlohmann::json&) -> CallResult { throw 42; }, CallResult::Text("error")},
+      {"Save", 0, [](const nlohmann::json&) -> CallResult { throw 42; }},
+      {"Typed", 0, [](const nlohmann::json&) -> CallResult { throw std::invalid_argument("argument 1 must be a text"); },
+       CallResult::Text("error")},
+  };
+  auto typed = platform::Respond(table, {"Typed", nlohmann::json::array()});
+  EXPECT_FALSE(typed.ok) << "a wrong argument is the caller's mistake, told as such";
+  EXPECT_EQ(typed.error, "argument 1 must be a text");
+  auto relay = platform::Respond(table, {"HandleAPI", nlohmann::json::array()});
+  ASSERT_TRUE(relay.ok);
+  EXPECT_EQ(relay.json, "\"error\"");
+  auto save = platform::Respond(table, {"Save", nlohmann::json::array()});
+  EXPECT_FALSE(save.ok);
+  EXPECT_EQ(save.error, "Save failed");
+}
+
+TEST(Bridge, CallsCarryTheScriptsToken) {
+  auto script = platform::BindingScript("App", Table(), "c0ffee");
+  EXPECT_NE(script.find(R"("c0ffee")"), std::string::npos);
+  CallRequest r;
+  ASSERT_TRUE(platform::ParseCallRequest(R"({"m":"Echo","a":["x"],"t":"c0ffee"})", r));
+  EXPECT_EQ(r.token, "c0ffee");
+  ASSERT_TRUE(platform::ParseCallRequest(R"({"m":"Echo","a":["x"]})", r));
+  EXPECT_EQ(r.token, "");
+  auto a = platform::NewCallToken(), b = platform::NewCallToken();
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_NE(a, b);
+}
+
 TEST(Bridge, GateHoldsJobsUntilOpenThenRunsThemInOrder) {
   platform::StartupGate gate;
   std::vector<int> ran;

@@ -99,6 +99,27 @@ int main(int argc, char** argv) {
 
   if (!BenchItr2()) return 1;
 
+  // The full ITR-3 fixture through the real form: parse, decode and render.
+  std::ifstream itr3_in(ORVANE_ITR3_FIXTURES "/itr3-full.json", std::ios::binary);
+  std::stringstream itr3_json;
+  itr3_json << itr3_in.rdbuf();
+  std::vector<double> itr3_ms;
+  std::string itr3_html;
+  for (int run = 0; run < 31; ++run) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = preview::Create_HTML(itr3_json.str());
+    auto t1 = std::chrono::steady_clock::now();
+    if (!r.ok()) {
+      std::fprintf(stderr, "ITR-3 render failed: %s\n", r.error.c_str());
+      return 1;
+    }
+    itr3_html = std::move(r.html);
+    itr3_ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  std::sort(itr3_ms.begin(), itr3_ms.end());
+  std::printf("render ITR-3 full fixture: %zu bytes of HTML, median %.2f ms (min %.2f, max %.2f) over %zu runs; target < 50 ms\n",
+              itr3_html.size(), itr3_ms[itr3_ms.size() / 2], itr3_ms.front(), itr3_ms.back(), itr3_ms.size());
+
   std::string converter_dir = argc > 1 ? argv[1] : "";
   if (converter_dir.empty()) {
     char tmpl[] = "/tmp/orvane-bench-XXXXXX";
@@ -114,6 +135,15 @@ int main(int argc, char** argv) {
     std::printf("pdf: failed: %s\n", err->c_str());
   } else {
     std::printf("pdf: %zu bytes of PDF in %.0f ms\n", static_cast<size_t>(std::filesystem::file_size(pdf)),
+                std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  t0 = std::chrono::steady_clock::now();
+  err = preview::ConvertHTMLToPDF(converter_dir, itr3_html, pdf);
+  t1 = std::chrono::steady_clock::now();
+  if (err) {
+    std::printf("pdf ITR-3: failed: %s\n", err->c_str());
+  } else {
+    std::printf("pdf ITR-3: %zu bytes of PDF in %.0f ms\n", static_cast<size_t>(std::filesystem::file_size(pdf)),
                 std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
   std::filesystem::remove(pdf);

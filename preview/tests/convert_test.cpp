@@ -52,7 +52,7 @@ TEST_F(Convert, PassesExactArgumentsAndBytes) {
   EXPECT_EQ(Read(pdf), "%PDF-1.4 stand-in");
   struct stat st {};
   ASSERT_EQ(stat(pdf.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0666u);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST_F(Convert, ReplacesAnExistingFile) {

@@ -137,6 +137,62 @@ std::string WriteEntry(zip_t* za, zip_uint64_t i, const std::string& target, Und
   return error;
 }
 
+int SystemRename(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()); }
+
+// One written file on its way into place, and the file it replaces.
+struct Move {
+  std::string tmp;
+  std::string target;
+  std::string aside;  // where the replaced file is kept ("" when there was none)
+};
+
+// Puts back what MoveIntoPlace had done for moves[0, done): new files out,
+// kept files back, every temporary file removed.
+void PutBack(const std::vector<Move>& moves, size_t done) {
+  for (size_t r = done; r-- > 0;) {
+    const Move& m = moves[r];
+    if (m.aside.empty()) unlink(m.target.c_str());
+    else if (rename(m.aside.c_str(), m.target.c_str()) != 0)
+      std::fprintf(stderr, "cannot put back %s (kept as %s): %s\n", m.target.c_str(), m.aside.c_str(),
+                   std::strerror(errno));
+  }
+  for (const Move& m : moves) unlink(m.tmp.c_str());  // those moved are gone already
+}
+
+// Renames every written file over its target. Each file it replaces is first
+// renamed aside; only when all are in place are the kept ones removed.
+std::string MoveIntoPlace(std::vector<Move>& moves, const RenameFn& move) {
+  for (size_t k = 0; k < moves.size(); ++k) {
+    Move& m = moves[k];
+    struct stat st {};
+    if (lstat(m.target.c_str(), &st) == 0) {
+      std::string aside = m.target + ".previous-XXXXXX";
+      int fd = mkstemp(aside.data());  // reserves a free name; the rename replaces it
+      if (fd < 0) {
+        std::string error = Errno("keep aside", m.target);
+        PutBack(moves, k);
+        return error;
+      }
+      close(fd);
+      if (move(m.target, aside) != 0) {
+        std::string error = Errno("keep aside", m.target);
+        unlink(aside.c_str());
+        PutBack(moves, k);
+        return error;
+      }
+      m.aside = aside;
+    }
+    if (move(m.tmp, m.target) != 0) {
+      std::string error = Errno("rename", m.target);
+      PutBack(moves, k + 1);
+      return error;
+    }
+  }
+  for (const Move& m : moves)
+    if (!m.aside.empty()) unlink(m.aside.c_str());
+  return "";
+}
+
 }  // namespace
 
 std::string Sha512Hex(const std::string& bytes) {
@@ -175,7 +231,7 @@ std::string EntryNameProblem(const std::string& stored_name) {
   return "";
 }
 
-ExtractResult unzipViaBuf(const std::string& archive, const std::string& dest_in) {
+ExtractResult unzipViaBuf(const std::string& archive, const std::string& dest_in, const RenameFn& rename_into_place) {
   const std::string dest = CleanPath(dest_in);
   if (archive.empty()) {
     // libzip reads no bytes as an archive without entries; it is no release.
@@ -230,13 +286,11 @@ ExtractResult unzipViaBuf(const std::string& archive, const std::string& dest_in
       return {"", error};
     }
   }
-  for (size_t k = 0; k < undo.files.size(); ++k) {
-    auto& [tmp, target] = undo.files[k];
-    if (rename(tmp.c_str(), target.c_str()) != 0) {
-      std::string error = Errno("rename", target);
-      for (size_t r = k; r < undo.files.size(); ++r) unlink(undo.files[r].first.c_str());
-      return {"", error};
-    }
+  std::vector<Move> moves;
+  for (auto& [tmp, target] : undo.files) moves.push_back({tmp, target, ""});
+  if (std::string error = MoveIntoPlace(moves, rename_into_place ? rename_into_place : SystemRename); !error.empty()) {
+    for (auto it = undo.dirs.rbegin(); it != undo.dirs.rend(); ++it) rmdir(it->c_str());
+    return {"", error};
   }
   return {extracted, ""};
 }

@@ -3,6 +3,7 @@
 // updater. Extraction is all or nothing: every entry name is checked first,
 // entries are written under temporary names and only renamed into place once
 // all of them were written, so a bad archive leaves the installation as it was.
+#include <functional>
 #include <string>
 
 namespace updater::download {
@@ -23,8 +24,14 @@ struct ExtractResult {
   std::string error;  // "" on success
 };
 
+// Renames from to to; 0 on success, else -1 with errno set (as rename(2)).
+using RenameFn = std::function<int(const std::string& from, const std::string& to)>;
+
 // Unpacks a ZIP archive held in memory into dest (an absolute directory).
-// Files are written 0755, directories 0755.
-ExtractResult unzipViaBuf(const std::string& archive, const std::string& dest);
+// Files are written 0755, directories 0755. A file the release replaces is
+// kept aside until every entry is in place, and put back if one cannot be.
+// rename_into_place moves the written files into place (rename(2) when unset).
+ExtractResult unzipViaBuf(const std::string& archive, const std::string& dest,
+                          const RenameFn& rename_into_place = nullptr);
 
 }  // namespace updater::download

@@ -54,7 +54,9 @@ size_t OnBody(char* data, size_t size, size_t n, void* user) {
 }  // namespace
 
 UpdateResult Update(const std::string& url, ProgressWriter& pw, const std::string& dest,
-                    const std::string& expected_digest, int64_t max_size) {
+                    const std::string& expected_digest, int64_t max_size, const std::string& ca_file) {
+  if (auto problem = handlerequest::TransportProblem(url); !problem.empty())
+    return {"", "failed to download a release file from " + url + ": " + problem};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return {"", "failed to create HTTP request to " + url + ": cannot create an HTTP client"};
   CURLU* parsed = curl_url();
@@ -64,7 +66,7 @@ UpdateResult Update(const std::string& url, ProgressWriter& pw, const std::strin
 
   Transfer t{curl.get(), &pw, {}, max_size};
   char message[CURL_ERROR_SIZE] = "";
-  handlerequest::ConfigureClient(curl.get(), url);
+  handlerequest::ConfigureClient(curl.get(), url, ca_file);
   curl_slist* headers = curl_slist_append(nullptr, "Accept: application/octet-stream");
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> header_guard(headers, curl_slist_free_all);
   curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);

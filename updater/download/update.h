@@ -14,8 +14,9 @@ struct UpdateResult {
 };
 
 // max_size: the archive's length as the manifest gives it; a body past it is
-// refused (a value of 0 or less refuses any download).
+// refused (a value of 0 or less refuses any download). Plain http is used only
+// on this machine, and no redirect leaves https (ca_file as for ConfigureClient).
 UpdateResult Update(const std::string& url, ProgressWriter& pw, const std::string& dest,
-                    const std::string& expected_digest, int64_t max_size);
+                    const std::string& expected_digest, int64_t max_size, const std::string& ca_file = "");
 
 }  // namespace updater::download

@@ -28,12 +28,13 @@ size_t Collect(char* data, size_t size, size_t n, void* user) {
 
 }  // namespace
 
-FetchResult FetchData(const std::string& url, long timeout_seconds, size_t max_bytes) {
+FetchResult FetchData(const std::string& url, long timeout_seconds, size_t max_bytes, const std::string& ca_file) {
+  if (auto problem = TransportProblem(url); !problem.empty()) return {std::nullopt, "error making GET request: " + problem};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return {std::nullopt, "error making GET request: cannot create an HTTP client"};
   Sink sink{"", max_bytes};
   char message[CURL_ERROR_SIZE] = "";
-  ConfigureClient(curl.get(), url);
+  ConfigureClient(curl.get(), url, ca_file);
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, timeout_seconds);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);

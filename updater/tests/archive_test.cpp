@@ -116,4 +116,31 @@ TEST(Extract, DamagedArchivesFail) {
   EXPECT_EQ(f.Tree(), (std::vector<std::string>{"app"}));
 }
 
+TEST(Extract, ARenameFailingMidwayLeavesEveryFileAsBefore) {
+  Folder f;
+  f.Put("orvane", "old preparer");
+  f.Put("readme.txt", "old readme");
+  const auto before = f.Tree();
+  auto zip = testzip::Make({{"readme.txt", "new readme"}, {"lib/new.so", "lib"}, {"orvane", "new preparer"}});
+  // Counts only the moves of written files into place; the third fails.
+  int into_place = 0;
+  auto failing = [&](const std::string& from, const std::string& to) {
+    if (from.find(".update-") != std::string::npos && ++into_place == 3) {
+      errno = EACCES;
+      return -1;
+    }
+    return rename(from.c_str(), to.c_str());
+  };
+  auto r = unzipViaBuf(zip, f.dest.string(), failing);
+  EXPECT_NE(r.error, "");
+  EXPECT_EQ(into_place, 3);
+  EXPECT_EQ(f.Read("orvane"), "old preparer");
+  EXPECT_EQ(f.Read("readme.txt"), "old readme");
+  EXPECT_EQ(f.Tree(), before) << "no new file, folder, temporary or kept copy is left";
+  // Without the failure the same archive replaces both and keeps no copies.
+  ASSERT_EQ(unzipViaBuf(zip, f.dest.string()).error, "");
+  EXPECT_EQ(f.Read("orvane"), "new preparer");
+  EXPECT_EQ(f.Tree(), (std::vector<std::string>{"app", "app/lib", "app/lib/new.so", "app/orvane", "app/readme.txt"}));
+}
+
 }  // namespace

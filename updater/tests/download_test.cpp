@@ -8,6 +8,8 @@
 #include <httplib.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -118,6 +120,67 @@ TEST_F(Server, ManifestFetchReadsAnyStatusAndReportsNoServer) {
   auto none = updater::handlerequest::FetchData("http://127.0.0.1:1/latest");
   EXPECT_FALSE(none.body);
   EXPECT_EQ(none.error.rfind("error making GET request: ", 0), 0u) << none.error;
+}
+
+// A server of its own on 127.0.0.2: on this machine, yet not an address
+// plain http may be used for.
+struct OtherHost {
+  httplib::Server srv;
+  std::thread thread;
+  int port = 0;
+  std::atomic<int> hits{0};
+  explicit OtherHost(const std::string& body) {
+    srv.Get("/ok.zip", [this, body](const httplib::Request&, httplib::Response& res) {
+      ++hits;
+      res.set_content(body, "application/zip");
+    });
+    port = srv.bind_to_any_port("127.0.0.2");
+    thread = std::thread([this] { srv.listen_after_bind(); });
+    while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~OtherHost() {
+    srv.stop();
+    thread.join();
+  }
+  std::string URL() const { return "http://127.0.0.2:" + std::to_string(port) + "/ok.zip"; }
+};
+
+TEST_F(Server, PlainHttpToAnotherHostIsRefusedUnsentEvenAfterARedirect) {
+  OtherHost other(zip_);
+  srv_.Get("/away", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(other.URL()); });
+  ProgressWriter pw;
+  auto direct = updater::download::Update(other.URL(), pw, dir_.string(), updater::download::Sha512Hex(zip_),
+                                          static_cast<int64_t>(zip_.size()));
+  EXPECT_NE(direct.error.find("plain http is used only on this machine"), std::string::npos) << direct.error;
+  EXPECT_NE(Get("/away", pw).error, "");
+  EXPECT_FALSE(updater::handlerequest::FetchData(other.URL()).body);
+  EXPECT_EQ(other.hits, 0);
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(Server, NoRedirectLeavesHttps) {
+  const std::string ca = (dir_ / "ca").string();
+  ASSERT_EQ(std::system((std::string(ORVANE_MAKE_TEST_CA) + " '" + ca + "'").c_str()), 0);
+  httplib::SSLServer tls((ca + "/server.pem").c_str(), (ca + "/server.key").c_str());
+  tls.Get("/ok.zip", [this](const httplib::Request&, httplib::Response& res) { res.set_content(zip_, "application/zip"); });
+  tls.Get("/down", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(URL("/ok.zip")); });
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { tls.listen_after_bind(); });
+  while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::string base = "https://127.0.0.1:" + std::to_string(port);
+  const std::string digest = updater::download::Sha512Hex(zip_);
+  const auto size = static_cast<int64_t>(zip_.size());
+  ProgressWriter pw;
+  auto down = updater::download::Update(base + "/down", pw, dir_.string(), digest, size, ca + "/ca.pem");
+  EXPECT_NE(down.error, "");
+  EXPECT_EQ(accept_, "") << "the plain http address was never asked";
+  EXPECT_FALSE(fs::exists(dir_ / "orvane-next"));
+  // The same server without the redirect installs: the refusal is the redirect's.
+  auto direct = updater::download::Update(base + "/ok.zip", pw, dir_.string(), digest, size, ca + "/ca.pem");
+  EXPECT_EQ(direct.error, "");
+  EXPECT_TRUE(fs::exists(dir_ / "orvane-next"));
+  tls.stop();
+  t.join();
 }
 
 }  // namespace

@@ -40,6 +40,38 @@ for (const f of files(join(web, 'shell/libs/orvane-verify'))) {
 for (const k of evEn) if (!evHi.has(k)) notInHi.push(k);
 for (const k of evHi) if (!evEn.has(k)) notInEn.push(k);
 
+// No translation file names a real-world tax body or portal: the program's own
+// names are Tarvix (the portal) and Kavrel (the department), or a neutral wording.
+// (Statutory wording, such as the TDS sections' "Government employees", stays.)
+const REAL_NAMES = new RegExp(
+  [
+    'income[- ]tax department', 'ministry of finance', 'centrali[sz]ed processing cent', '\\bCPC\\b',
+    '\\bUIDAI\\b', '\\be-?filing (portal|website|link)', 'incometax\\.gov', 'income[- ]tax (portal|website)', '\\bNSDL\\b', '\\bUTIITSL\\b',
+    'आयकर विभाग', 'वित्त मंत्रालय', 'ई-फाइलिंग', 'आयकर पोर्टल', 'आयकर वेबसाइट',
+  ].join('|'),
+  'i',
+);
+const translationFiles = (dir) =>
+  readdirSync(dir).flatMap((n) => {
+    const p = join(dir, n);
+    if (statSync(p).isDirectory()) return n === 'node_modules' ? [] : translationFiles(p);
+    return n.endsWith('.json') && /[\\/]i18n[\\/]/.test(p) ? [p] : [];
+  });
+const named = [];
+const values = (o, p, f) => {
+  for (const [k, v] of Object.entries(o)) {
+    if (v && typeof v === 'object') values(v, `${p}${k}.`, f);
+    else if (typeof v === 'string' && REAL_NAMES.test(v)) named.push(`${p}${k} (${f.slice(web.length + 1)}): ${v}`);
+  }
+};
+for (const f of [...translationFiles(join(web, 'shell/public/assets')), ...translationFiles(join(web, 'forms'))]) {
+  values(JSON.parse(readFileSync(f, 'utf8')), '', f);
+}
+if (named.length) {
+  console.error('translation texts that name a real-world tax body or portal:\n  ' + named.join('\n  '));
+  process.exit(1);
+}
+
 // ITR-1: the keys its screens use, in both of its files; the slab texts of the
 // shared files; and the sizes of its groups.
 const itr1Dir = join(web, 'forms/itr1/assets/orvane-live-26/i18n/ITR1');

@@ -1,4 +1,5 @@
 import { buildReturnDraft, parseReturnDraftKey, prefillDraftKey, returnDraftKey } from './drafts';
+import { base64ToText } from '../bridge/text-base64';
 
 describe('draft keys', () => {
   it.each([
@@ -22,8 +23,11 @@ describe('draft keys', () => {
     expect(JSON.parse(atob(d.info))).toEqual({ time: 'Mon Dec 14 2026', scheduleSelection: [] });
   });
 
-  it('refuses a text that cannot be taken one byte per character', () => {
-    const doc = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCDE1234F', Name: '₹' } } } };
-    expect(() => buildReturnDraft(doc, 'ITR1', '26', [])).toThrow();
+  it('keeps a text with any character, and a draft of the old one-byte encoder still reads back', () => {
+    const doc = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCDE1234F', Name: 'D’Souza Apartments ₹ नई दिल्ली' } } } };
+    const d = buildReturnDraft(doc, 'ITR1', '26', []);
+    expect(JSON.parse(base64ToText(d.value))).toEqual(doc);
+    const old = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCDE1234F', Name: 'Renée Müller ©' } } } };
+    expect(JSON.parse(base64ToText(btoa(JSON.stringify(old))))).toEqual(old);
   });
 });

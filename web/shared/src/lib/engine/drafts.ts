@@ -5,6 +5,7 @@ import { ScheduleCategory } from './types';
 import { JsonObject, getAnyDataByKey } from './record';
 import { panPathOf } from './form-constants';
 import { draftTimeText } from './helpers';
+import { textToBase64 } from '../bridge/text-base64';
 
 export interface DraftInfo {
   time: string;
@@ -44,11 +45,6 @@ export interface ReturnDraft {
   info: string;
 }
 
-/** Base64 of a text taken one byte per character; throws for characters above U+00FF. */
-export type TextEncoder64 = (text: string) => string;
-
-export const latin1Base64: TextEncoder64 = (text) => btoa(text);
-
 /** The draft of a return document (unsealed), keyed by the PAN it holds. */
 export function buildReturnDraft(
   doc: JsonObject,
@@ -56,11 +52,11 @@ export function buildReturnDraft(
   routingAy: string,
   scheduleSelection: ScheduleCategory[],
   now: Date = new Date(),
-  encode: TextEncoder64 = latin1Base64,
 ): ReturnDraft {
   const key = returnDraftKey(panOfDocument(doc, formId), formId, routingAy);
   const info: DraftInfo = { time: draftTimeText(now), scheduleSelection };
-  return { key, value: encode(JSON.stringify(doc)), info: encode(JSON.stringify(info)) };
+  // Any character: names and addresses are pasted with ’, – and ₹ or in Devanagari.
+  return { key, value: textToBase64(JSON.stringify(doc)), info: textToBase64(JSON.stringify(info)) };
 }
 
 /** The DraftInfo of a pre-fill draft. */

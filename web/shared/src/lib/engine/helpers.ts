@@ -1,6 +1,8 @@
 // Small helpers the generated rules call. Dates are handled as year, month
 // and day numbers so that local and UTC parsing never mix.
 
+import { base64ToText } from '../bridge/text-base64';
+
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 const ISO_DATE = /^(\d{4})-(\d{2})-(\d{2})$/;
 
@@ -120,10 +122,10 @@ export function outputCorrection(v: unknown): string {
   return indianGrouping(v === '' || v === undefined || v === null ? 0 : v);
 }
 
-/** Base64 decoding; "" for an absent value. */
+/** Base64 decoding (the page's one codec: UTF-8 or one byte per character); "" for an absent value. */
 export function atobText(v: unknown): string {
   if (v === undefined || v === null) return '';
-  return atob(String(v));
+  return base64ToText(String(v));
 }
 
 export function setOptions<T>(o: T): T {

@@ -1,5 +1,5 @@
 import { FormEngine } from './engine';
-import { IMPORT_BAD_FORM } from './import-export';
+import { IMPORT_BAD_FORM, IMPORT_TOO_DEEP, IMPORT_WRONG_SHAPE, MAX_RETURN_DEPTH, nestedDeeperThan, textNestsDeeperThan } from './import-export';
 import { FIXTURE_SETTINGS, schemaFixture, sectionFixture } from './testing/fixtures';
 
 const DATE = new Date(2026, 6, 15, 10, 0, 0);
@@ -137,4 +137,47 @@ describe('schema-path import and export', () => {
     expect(({} as any).polluted).toBeUndefined();
     expect(Object.getPrototypeOf(eng.record.part['ScheduleS'] ?? {})).toBe(Object.prototype);
   });
+});
+
+describe('imports that do not fit the form', () => {
+  const deep = '['.repeat(100_000) + '1' + ']'.repeat(100_000);
+  const section = (name: string, salary = '1') =>
+    `{"ITR":{"ITR1":{"PersonalInfo":{"PAN":"ABCDE1234F","AssesseeName":{"FirstName":${name}}},"ITR1_IncomeDeductions":{"GrossSalary":${salary}}}}}`;
+  const schema = (pan: string, gross = '30') => `{"ITR":{"ITR2":{"PartA_GEN1":{"PersonalInfo":{"PAN":${pan}}},"PartB-TI":{"GrossTotalIncome":${gross}}}}}`;
+  it.each([
+    ['section: a 100,000-deep array in the name', sectionFixture, section(deep), IMPORT_TOO_DEEP],
+    ['section: a list where a text is expected', sectionFixture, section('["Asha"]'), IMPORT_WRONG_SHAPE],
+    ['section: an object where a number is expected', sectionFixture, section('"Asha"', '{"a":1}'), IMPORT_WRONG_SHAPE],
+    ['schema: a list where a text is expected', schemaFixture, schema('["ABCDE1234F"]'), IMPORT_WRONG_SHAPE],
+    ['schema: an object where a number is expected', schemaFixture, schema('"ABCDE1234F"', '{"a":1}'), IMPORT_WRONG_SHAPE],
+    ['schema: a text where a list of rows is expected', schemaFixture, '{"ITR":{"ITR2":{"ScheduleS":{"Salaries":"x"}}}}', IMPORT_WRONG_SHAPE],
+  ])('%s: refused, the record as it was', (_, fixture, text, error) => {
+    const eng = engineWith(fixture);
+    const before = JSON.stringify(eng.record.internalJson);
+    const started = Date.now();
+    expect(eng.importReturn(text)).toBe(error);
+    expect(Date.now() - started).toBeLessThan(1000);
+    expect(JSON.stringify(eng.record.internalJson)).toBe(before);
+  });
+
+  it.each([
+    ['section', sectionFixture, section('"Asha"', '5')],
+    ['schema', schemaFixture, schema('"ABCDE1234F"')],
+  ])('%s: a return of the right shape imports', (_, fixture, text) => {
+    expect(engineWith(fixture).importReturn(text)).toBe('');
+  });
+
+  it('nesting is measured without recursion, at any depth', () => {
+    let v: unknown = 1;
+    for (let i = 0; i < 100_000; i++) v = { a: [v] };
+    expect(nestedDeeperThan(v, MAX_RETURN_DEPTH)).toBe(true);
+    expect(nestedDeeperThan({ a: { b: [{ c: 1 }] } }, MAX_RETURN_DEPTH)).toBe(false);
+  });
+
+  it.each([
+    ['[[1]]', 1, true],
+    ['[[1]]', 2, false],
+    ['{"a":"[[[[[[","b":[1]}', 2, false], // brackets inside a text do not count
+    ['{"a":"\\"[[[[","b":[1]}', 2, false], // nor after an escaped quote
+  ])('the text %s nests deeper than %d: %s', (text, max, deeper) => expect(textNestsDeeperThan(text, max)).toBe(deeper));
 });

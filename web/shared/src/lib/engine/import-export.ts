@@ -40,6 +40,117 @@ export function parseReturnText(text: string | undefined | null): JsonObject {
 }
 
 export const IMPORT_BAD_FORM = 'Please give correct ITR Name';
+/** A member holds a list or an object where its field holds a text or a number (or the other way round). */
+export const IMPORT_WRONG_SHAPE = 'common.errors.import_wrong_shape';
+/** The document nests deeper than any return does. */
+export const IMPORT_TOO_DEEP = 'common.errors.import_too_deep';
+/** Levels of nesting no return of these forms comes near (ITR.ITR<n>.Schedule.List.0.Member.Address.Field is 8). */
+export const MAX_RETURN_DEPTH = 32;
+
+/** Whether a parsed JSON value nests deeper than `max` levels; walked without recursion, so any depth is safe. */
+export function nestedDeeperThan(value: unknown, max: number): boolean {
+  const stack: Array<[unknown, number]> = [[value, 0]];
+  while (stack.length) {
+    const [v, depth] = stack.pop()!;
+    if (v === null || typeof v !== 'object') continue;
+    if (depth >= max) return true;
+    for (const child of Array.isArray(v) ? v : Object.values(v as object)) {
+      if (child !== null && typeof child === 'object') stack.push([child, depth + 1]);
+    }
+  }
+  return false;
+}
+
+/**
+ * Whether a JSON text opens more than `max` lists or objects inside each
+ * other, read from the text itself (strings skipped) so that nothing that deep
+ * is ever built.
+ */
+export function textNestsDeeperThan(text: string, max: number): boolean {
+  let depth = 0;
+  let inString = false;
+  for (let i = 0; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    if (inString) {
+      if (c === 0x5c) i++; // backslash: the next character is escaped
+      else if (c === 0x22) inString = false;
+    } else if (c === 0x22) inString = true;
+    else if (c === 0x5b || c === 0x7b) {
+      if (++depth > max) return true;
+    } else if (c === 0x5d || c === 0x7d) depth--;
+  }
+  return false;
+}
+
+const isLeafValue = (v: unknown) => v === null || typeof v !== 'object';
+
+/**
+ * The id of the first member whose value has the wrong shape for its field
+ * ("" when every member fits): a list or an object for a text or a number, a
+ * list that is not one, or a list item that is not an object.
+ */
+export function wrongShapeOf(ctx: Pick<ConversionContext, 'formId' | 'fields' | 'tree'>, part: JsonObject): string {
+  return recordModelOf(ctx.formId) === 'schema' ? wrongShapeSchema(ctx.fields, part) : wrongShapeSection(ctx, part);
+}
+
+function wrongShapeSchema(fields: FieldTable, part: JsonObject): string {
+  const stack: Array<[unknown, string]> = Object.keys(part)
+    .filter((k) => !isForbiddenSegment(k))
+    .map((k) => [part[k], Titlex(k)] as [unknown, string]);
+  while (stack.length) {
+    const [v, id] = stack.pop()!;
+    const meta = fields.get(getMapKey(id));
+    if (!meta || v === null || v === undefined) continue;
+    if (meta.DataType === 'object') {
+      if (!isObj(v)) return id;
+      for (const p of Object.keys(v)) if (!isForbiddenSegment(p)) stack.push([v[p], `${id}.${Titlex(p)}`]);
+    } else if (meta.DataType === 'array') {
+      if (!Array.isArray(v)) return id;
+      for (let i = 0; i < v.length; i++) {
+        const item = v[i];
+        if (!isObj(item)) return `${id}.${i}`;
+        for (const p of Object.keys(item)) if (!isForbiddenSegment(p)) stack.push([item[p], `${id}.${i}.${Titlex(p)}`]);
+      }
+    } else if (!isLeafValue(v)) return id;
+  }
+  return '';
+}
+
+function wrongShapeSection(ctx: Pick<ConversionContext, 'fields' | 'tree'>, part: JsonObject): string {
+  // The tree bounds the walk: only members a field reads are looked at.
+  const visit = (node: JTreeNode, jsonPath: string): string => {
+    const meta = ctx.fields.get(node.mapId);
+    if (!meta || meta.DataType === 'object') {
+      for (const c of node.children) {
+        const bad = visit(c, jsonPath);
+        if (bad) return bad;
+      }
+      return '';
+    }
+    if (node.jsonKey.startsWith('NA')) return '';
+    if (meta.DataType === 'array') {
+      const jsonId = jsonIdOf(node.jsonKey, jsonPath);
+      const list = getAnyDataByKey(jsonId, part);
+      if (list === undefined || list === null) return '';
+      if (!Array.isArray(list)) return jsonId;
+      for (let i = 0; i < list.length; i++) {
+        if (!isObj(list[i])) return `${jsonId}.${i}`;
+        for (const c of node.children) {
+          const bad = visit(c, `${jsonId}.${i}`);
+          if (bad) return bad;
+        }
+      }
+      return '';
+    }
+    const path = node.jsonKey.startsWith('$') ? node.jsonKey.slice(1) : jsonIdOf(node.jsonKey, jsonPath);
+    return isLeafValue(getAnyDataByKey(path, part) ?? null) ? '' : path;
+  };
+  for (const c of ctx.tree.children) {
+    const bad = visit(c, '');
+    if (bad) return bad;
+  }
+  return '';
+}
 
 export interface ImportOptions {
   /** When set, catalogue tiles whose RoutePath equals a top-level key (lower case) are marked selected. */
@@ -49,13 +160,17 @@ export interface ImportOptions {
 
 /**
  * `importDataFromFormJSON`: replaces the record with the return of `text`.
- * Gives an error text for a form id outside ITR1..ITR7, else "".
+ * Gives an error for a form id outside ITR1..ITR7, and for a document nested
+ * deeper than a return or with a member of the wrong shape (the record is then
+ * left as it was), else "".
  */
 export function importDataFromFormJSON(ctx: ConversionContext, text: string, opts: ImportOptions = {}): string {
-  ctx.record.reset(ctx.formId);
+  if (typeof text === 'string' && textNestsDeeperThan(text, MAX_RETURN_DEPTH)) return IMPORT_TOO_DEEP;
   const doc = parseReturnText(text);
   const itr = isObj(doc['ITR']) ? (doc['ITR'] as JsonObject) : {};
   const part = isObj(itr[ctx.formId]) ? (itr[ctx.formId] as JsonObject) : {};
+  if (wrongShapeOf(ctx, part)) return IMPORT_WRONG_SHAPE;
+  ctx.record.reset(ctx.formId);
   if (!/^ITR[1-7]$/.test(ctx.formId)) return IMPORT_BAD_FORM;
   if (recordModelOf(ctx.formId) === 'schema') {
     importSchemaPart(ctx, part, opts);

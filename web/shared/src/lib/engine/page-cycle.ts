@@ -27,6 +27,8 @@ export interface PageAdapter {
   show(id: string, verdict: RuleVerdict): void;
   /** Empties a control whose text counts as empty ("select", "dd-mm-yyyy", "NaN"). */
   clear?(id: string): void;
+  /** Clears every message of the page (`clearAllErrors`). */
+  clearAll?(): void;
 }
 
 /** 1 = the page's controls only; 2 = the page's controls and the record. */
@@ -106,6 +108,8 @@ const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
 
 /** `validateSheet`: whether the page may be saved; every verdict is shown through the adapter. */
 export function validateSheet(ctx: FormulaContext, page: PageAdapter): boolean {
+  // Messages of an earlier check go first: only what still blocks Save is shown.
+  page.clearAll?.();
   let valid = true;
   const radios = new Map<string, string>();
   const report = (id: string, err: string, warn = '', params = {}) => {

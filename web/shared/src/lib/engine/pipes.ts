@@ -28,6 +28,17 @@ export function maskMobnum(v: unknown): string | undefined {
   return s.length > 4 ? s.slice(0, 2) + '*'.repeat(s.length - 4) + s.slice(-2) : s;
 }
 
+/**
+ * The masked form of a masked output: a text of more than four characters
+ * keeps its last four; groups of four before them show as "xxxx " and the
+ * characters left over as "x" ("123456789012" shows "xxxx xxxx 9012").
+ */
+export function maskedForm(text: string): string {
+  const n = text.length;
+  if (n <= 4) return text;
+  return 'xxxx '.repeat(Math.floor(n / 4) - 1) + 'x'.repeat(n % 4) + text.slice(-4);
+}
+
 export function maskAccountNo(v: unknown): string | undefined {
   if (empty(v)) return undefined;
   const s = String(v);

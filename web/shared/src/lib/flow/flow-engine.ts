@@ -7,8 +7,7 @@ import { getPan } from '../engine/common-functions';
 import { RootService } from '../root/root.service';
 import { ScheduleCategory } from '../root/schedule-catalogue';
 import { buildReturnDraft } from '../engine/drafts';
-import { HostBridgeService } from '../bridge/host-bridge.service';
-import { textToBase64 } from '../bridge/text-base64';
+import { writeDraft } from '../bridge/draft-writer';
 
 export function ayRoute(root: RootService): string {
   return `/foreturns-ay${root.routingAy || '26'}`;
@@ -44,12 +43,9 @@ export function panOfReturn(eng: FormEngine): string {
   return String(getPan(eng.formId, (id) => eng.record.getJsonDataByKey(id)) ?? '');
 }
 
-/** Writes the return draft into the page's copy of the store and the host's. */
-export function saveReturnDraft(root: RootService, eng: FormEngine): void {
+/** Writes the return draft into the page's copy of the store and the host's; false when the host did not keep it. */
+export function saveReturnDraft(root: RootService, eng: FormEngine): Promise<boolean> {
   const n = Number(eng.formId.replace(/^ITR/, ''));
   const catalogue = ((root as any)[`selectedSchedulesDataITR${n}`] ?? []) as ScheduleCategory[];
-  const d = buildReturnDraft(eng.generateReturnDocument(), eng.formId, String(root.routingAy || '26'), catalogue, new Date(), textToBase64);
-  HostBridgeService.drafts[d.key] = d.value;
-  HostBridgeService.drafts[`${d.key}_Info`] = d.info;
-  HostBridgeService.callHost('SaveDraft', d.key, d.value, d.info).catch(() => undefined);
+  return writeDraft(buildReturnDraft(eng.generateReturnDocument(), eng.formId, String(root.routingAy || '26'), catalogue));
 }

@@ -17,6 +17,7 @@ import { NOT_SERVED_NOTICE } from './wizard';
 function mount<T>(type: Type<T>, root: Partial<RootService>, today = '2026-07-01') {
   const navigateByUrl = vi.fn(() => Promise.resolve(true));
   const popup = vi.fn(() => Promise.resolve(undefined));
+  const generalDisclaimer = vi.fn(() => Promise.resolve(undefined));
   TestBed.configureTestingModule({
     imports: [OrvaneFlowModule],
     providers: [
@@ -25,7 +26,7 @@ function mount<T>(type: Type<T>, root: Partial<RootService>, today = '2026-07-01
       provideTranslateService(),
     ],
   });
-  TestBed.overrideProvider(ScreenDialogsService, { useValue: { popup, loader: () => ({ close: vi.fn() }), toast: vi.fn() } });
+  TestBed.overrideProvider(ScreenDialogsService, { useValue: { popup, generalDisclaimer, loader: () => ({ close: vi.fn() }), toast: vi.fn() } });
   Object.assign(TestBed.inject(RootService), { routingAy: '26', ...root });
   const fixture = TestBed.createComponent(type);
   fixture.detectChanges();
@@ -34,7 +35,7 @@ function mount<T>(type: Type<T>, root: Partial<RootService>, today = '2026-07-01
     (el.querySelector(css) as HTMLElement).click();
     fixture.detectChanges();
   };
-  return { fixture, el, click, navigateByUrl, popup, root: TestBed.inject(RootService) };
+  return { fixture, el, click, navigateByUrl, popup, generalDisclaimer, root: TestBed.inject(RootService) };
 }
 
 /** A field table holding just the given ids. */
@@ -104,6 +105,14 @@ describe('form page and wizard', () => {
     click('#itr-form-proceed');
     expect([root.selectedITR, root.selectedStatus, root.initiatedMaps]).toEqual(['ITR4', 'F', false]);
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-lets-get-started');
+  });
+
+  it('"Help me decide" opens the general disclaimer first, and nothing else', () => {
+    const { click, popup, generalDisclaimer, navigateByUrl } = mount(SelectItrFormComponent, { selectedStatus: '1', selectedITR: '' });
+    click('#help-me-select');
+    expect(generalDisclaimer).toHaveBeenCalledWith();
+    expect(popup).not.toHaveBeenCalled();
+    expect(navigateByUrl).not.toHaveBeenCalled();
   });
 
   const answerAll = (w: WizardsComponent, picks: Array<[number, string]>) => {

@@ -110,9 +110,9 @@ export class SelectItrFormComponent implements OnInit {
     this.selection = form;
   }
 
+  /** The general disclaimer first; its Continue opens the help-me-select wizard. */
   async helpMeSelect(): Promise<void> {
-    const r = await this.dialogs.popup({ contentKey: 'common.labels.help_me_select_disclaimer', typeOfPopUp: 'YN' });
-    if (r?.event === 'true') this.router.navigateByUrl(sharedRoute(this.root.routingAy, 'fo-help-me-select-ITR'));
+    await this.dialogs.generalDisclaimer();
   }
 
   proceed(): void {

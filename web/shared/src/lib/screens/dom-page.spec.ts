@@ -38,3 +38,35 @@ describe('edit screen over the DOM', () => {
     root.remove();
   });
 });
+
+describe('messages people can find', () => {
+  it('an error on a field without a holder of its own shows in its parent\'s; the field points at it; a fixed page checked again shows none', () => {
+    const root = document.createElement('form');
+    // Pg.Pan has no holder of its own: the page's holder "Pg_err" takes its message.
+    root.innerHTML = `
+      <input id="Pg.Pan" name="Pg.Pan" value="" aria-describedby="Pg.Pan_hint">
+      <div id="Pg_err"></div>
+      <input id="Pg.Amount" name="Pg.Amount" value="5">
+      <div id="Pg.Amount_err">an old message</div>`;
+    document.body.appendChild(root);
+    const eng = screensEngine();
+    const page = new DomPage(root, (k) => `T(${k})`);
+    const model = new EditScreenModel(eng, { title: ' Fixture', pageKey: 'Pg', rootId: 'Pg', formId: 'Pg' }, { toast: () => {}, saveDraft: () => {}, confirmTile: () => {}, back: () => {} });
+    model.init();
+    const pan = root.querySelector('[id="Pg.Pan"]') as HTMLInputElement;
+    expect(model.saveData(page)).toBe(false);
+    const holder = root.querySelector('[id="Pg_err"]')!;
+    expect(holder.textContent).toBe('T(common.errors.basic.0)');
+    expect(pan.getAttribute('aria-invalid')).toBe('true');
+    expect(pan.getAttribute('aria-describedby')!.split(' ')).toEqual(['Pg.Pan_hint', 'Pg_err']);
+    // The message of an earlier check is gone.
+    expect(root.querySelector('[id="Pg.Amount_err"]')!.textContent).toBe('');
+
+    pan.value = 'ABCDE1234F';
+    expect(model.saveData(page)).toBe(true);
+    expect(holder.textContent).toBe('');
+    expect(pan.hasAttribute('aria-invalid')).toBe(false);
+    expect(pan.getAttribute('aria-describedby')).toBe('Pg.Pan_hint');
+    root.remove();
+  });
+});

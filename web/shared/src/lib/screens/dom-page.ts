@@ -51,6 +51,15 @@ export function writeControl(el: Element, v: string): void {
   else (el as HTMLInputElement).value = v;
 }
 
+/** Adds or removes one id of an element's `aria-describedby` list, keeping the others. */
+function setDescribedBy(el: Element, ref: string, on: boolean): void {
+  if (!ref) return;
+  const refs = (el.getAttribute('aria-describedby') ?? '').split(/\s+/).filter((r) => r && r !== ref);
+  if (on) refs.push(ref);
+  if (refs.length) el.setAttribute('aria-describedby', refs.join(' '));
+  else el.removeAttribute('aria-describedby');
+}
+
 export class DomPage implements ScreenPage {
   constructor(
     protected root: HTMLElement,
@@ -68,16 +77,62 @@ export class DomPage implements ScreenPage {
 
   setData(id: string, value: unknown): void {
     const v = value === undefined || value === null ? '' : String(value);
-    for (const el of this.elements().filter((e) => e.getAttribute('name') === id)) writeControl(el, v);
+    // By name at once: a page recomputed whole sets hundreds of values.
+    const named = this.root.querySelectorAll(`[name="${id.replace(/["\\]/g, '\\$&')}"]`);
+    for (const el of named) if (el.matches(CONTROLS)) writeControl(el, v);
+  }
+
+  /**
+   * The holder of an id's messages: `<id>_err`, else that of the nearest
+   * shorter id (a field inside a group shows in the group's holder).
+   */
+  holderOf(id: string): Element | null {
+    const parts = id.split('.');
+    for (let n = parts.length; n >= 1; n--) {
+      const holder = this.root.querySelector(byId(`${parts.slice(0, n).join('.')}_err`));
+      if (holder) return holder;
+    }
+    return null;
+  }
+
+  /** The control assistive technology reads for a field: a hidden input's visible companion. */
+  protected fieldElement(id: string): Element | null {
+    const el = this.root.querySelector(byId(id));
+    if (el && el.getAttribute('type') === 'hidden') {
+      return this.root.querySelector(byId(`${id}_input`)) ?? this.root.querySelector(byId(`${id}_select`)) ?? el;
+    }
+    return el;
   }
 
   show(id: string, [err, warn, params]: RuleVerdict): void {
-    const holder = this.root.querySelector(byId(`${id}_err`));
+    const holder = this.holderOf(id);
+    const field = this.fieldElement(id);
     if (!holder) return;
     const key = err || warn;
     holder.textContent = key ? this.translate(key, params) : '';
     holder.setAttribute('data-type', err ? 'error' : warn ? 'warning' : 'error');
     holder.classList.toggle('has-message', !!key);
+    if (key) holder.setAttribute('role', err ? 'alert' : 'status');
+    else holder.removeAttribute('role');
+    if (!field) return;
+    // The field says it is in error and which text tells why.
+    if (err) field.setAttribute('aria-invalid', 'true');
+    else field.removeAttribute('aria-invalid');
+    setDescribedBy(field, holder.id, !!key);
+  }
+
+  /** Every message of the page cleared, before the page is checked again. */
+  clearAll(): void {
+    for (const holder of this.root.querySelectorAll('[id$="_err"]')) {
+      holder.textContent = '';
+      holder.classList.remove('has-message', 'error', 'warning');
+      holder.setAttribute('data-type', 'error');
+      holder.removeAttribute('role');
+    }
+    for (const el of this.root.querySelectorAll('[aria-invalid]')) el.removeAttribute('aria-invalid');
+    for (const el of this.root.querySelectorAll('[aria-describedby]')) {
+      for (const ref of (el.getAttribute('aria-describedby') ?? '').split(/\s+/)) if (ref.endsWith('_err')) setDescribedBy(el, ref, false);
+    }
   }
 
   clear(id: string): void {

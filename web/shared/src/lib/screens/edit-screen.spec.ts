@@ -125,3 +125,61 @@ describe('edit screen', () => {
     expect(model.csvTemplateFile(TABLE, cols)).toEqual({ name: 'Rows_template.csv', text: '"Name","Value","Kind",', mime: 'text/csv' });
   });
 });
+
+describe('edit screen: totals follow every change of the page', () => {
+  // After each step the page is recomputed as the screen does once it shows
+  // the change; its total must equal what the whole return gives.
+  const rowControls = (n: number): ScreenControl[] => Array.from({ length: n }, (_, i) => ({ name: `${TABLE}.${i}.Value`, kind: 'output' as const, value: '' }));
+  const cases: Array<[string, number, (m: EditScreenModel, p: ScreenPage) => void, number]> = [
+    ['open a page', 2, () => undefined, 2],
+    ['delete a row', 3, (m, p) => m.deleteGridRow(p, TABLE, 1, { event: 'true' }), 2],
+    ['delete ticked rows', 3, (m, p) => m.deleteTicked(p, TABLE, [true, false, true], { event: 'true' }), 1],
+    ['add a row', 2, (m) => m.addGridRow(TABLE), 3],
+    ['import a CSV', 1, (m) => m.importCsv(TABLE, ['Name', 'Value', 'Kind'], '"Name","Value","Kind",\r\nX,7,A\r\nY,8,B\r\n'), 2],
+  ];
+  it.each(cases)('%s', (_, rows, step, after) => {
+    const controls = [...pageControls(), ...rowControls(rows)];
+    const { eng, model, page, ctl } = setup(controls, rows);
+    eng.record.setJsonDataByKey('Pg.Amount', 5);
+    eng.record.setJsonDataByKey('Pg.Total', 999); // stale
+    step(model, page);
+    controls.splice(0, controls.length, ...pageControls(), ...rowControls(after));
+    ctl('Pg.Amount').value = '5';
+    model.recomputePage(page);
+    const shown = ctl('Pg.Total').value;
+    eng.triggerAllFormulae();
+    expect(shown).toBe(String(eng.record.getJsonDataByKey('Pg.Total')));
+    expect(eng.record.getJsonDataByKey('Pg.Total')).not.toBe(999);
+  });
+
+  it('deleting an object clears its controls, resets its working value and recomputes what it fed', () => {
+    const controls = [...pageControls(), ...rowControls(2)];
+    const { eng, model, page, ctl } = setup(controls, 2);
+    eng.globalVariables.set('Rows', 12);
+    model.deleteObject(page, TABLE);
+    expect(eng.record.has(TABLE)).toBe(false);
+    expect(eng.globalVariables.get('Rows')).toBe(0);
+    expect(ctl(`${TABLE}.0.Value`).value).toBe('0');
+    expect(eng.record.getJsonDataByKey('Pg.Total')).toBe(0);
+  });
+});
+
+describe('edit screen: a draft that is not written', () => {
+  it.each([
+    ['the encoder throws', () => { throw new Error('boom'); }],
+    ['the host refuses', () => Promise.reject(new Error('disk full'))],
+    ['the host answers false', () => Promise.resolve(false)],
+  ])('%s: the error is shown and the page stays with its values', async (_, saveDraft) => {
+    const { eng, model, page, toasts, calls, ctl } = setup(pageControls());
+    (model as unknown as { hooks: ScreenHooks }).hooks.saveDraft = saveDraft;
+    ctl('Pg.Pan').value = 'ABCDE1234F';
+    ctl('Pg.Note').value = 'D’Souza ₹';
+    expect(model.saveData(page)).toBe(true);
+    await Promise.resolve();
+    await Promise.resolve();
+    expect(toasts).toEqual([{ message: 'common.errors.draft_not_saved', icon: 'error' }]);
+    expect(calls.filter((c) => c.startsWith('back'))).toEqual([]);
+    expect(ctl('Pg.Note').value).toBe('D’Souza ₹');
+    expect(eng.record.getJsonDataByKey('Pg.Note')).toBe('D’Souza ₹');
+  });
+});

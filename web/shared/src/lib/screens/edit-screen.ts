@@ -5,7 +5,7 @@
 import { FormEngine } from '../engine/engine';
 import { getMapKey } from '../engine/paths';
 import { pairsOf, FormulaPair } from '../engine/formulas';
-import { PageAdapter, PageControl, recomputeOnPage, validateSheet } from '../engine/page-cycle';
+import { computationAndCalculation, PageAdapter, PageControl, recomputeOnPage, validateSheet } from '../engine/page-cycle';
 import { FieldElement, RuleVerdict } from '../engine/types';
 import { deleteTickedRows, focusAfterDelete, GridRows, isAddDisabled, trimStoredRows } from './table-rows';
 import { isConfirmed, toastData, ToastData } from './dialogs';
@@ -39,12 +39,28 @@ export interface ScreenDef {
 
 export interface ScreenHooks {
   toast(t: ToastData): void;
-  saveDraft(doc: unknown): void;
+  /** Writes the draft; false, a promise of false or a rejection when it was not kept. */
+  saveDraft(doc: unknown): unknown;
   confirmTile(pageId: string): void;
   back(pageId: string): void;
 }
 
 const NO_VERDICT: RuleVerdict = ['', '', {}];
+
+/**
+ * `clearGlobalVariables`: the working value an object kept under its last
+ * segment is reset when the object is deleted. ITR-2 and ITR-3 of 2026 keep
+ * numbered ones ("<name>_<n>"): every global of that name's stem is reset.
+ */
+export function clearGlobalVariables(globals: Map<string, unknown>, id: string, formId: string, assessmentYear: string): void {
+  const last = id.split('.').pop() ?? '';
+  const numbered = /^(.*)_\d+$/.exec(last);
+  if ((formId === 'ITR2' || formId === 'ITR3') && String(assessmentYear).startsWith('2026') && numbered) {
+    for (const [k, v] of globals) if (k.startsWith(numbered[1])) globals.set(k, typeof v === 'string' ? '' : 0);
+  } else if (globals.has(last)) globals.set(last, 0);
+}
+/** Shown when the draft could not be written; the page stays with its values. */
+export const DRAFT_NOT_SAVED = 'common.errors.draft_not_saved';
 const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
 const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden', 'date', 'checkbox', 'radio']);
 
@@ -100,6 +116,27 @@ export class EditScreenModel {
     return verdict;
   }
 
+  /**
+   * The page's computed fields from what it holds now, through the record
+   * (the page cycle's whole-page step): on display, and after a row was added
+   * or deleted, an object deleted or a CSV imported, once the page shows it.
+   */
+  recomputePage(page: ScreenPage): void {
+    computationAndCalculation(this.engine.formulaContext, this.tracked(page));
+  }
+
+  /** What every field a table's members feed depends on, recomputed through the record. */
+  private recomputeFedBy(tableId: string): void {
+    const prefix = getMapKey(tableId) + '.';
+    const pairs: FormulaPair[] = [];
+    for (const [key, meta] of this.engine.fields) {
+      if (!key.startsWith(prefix)) continue;
+      const src = tableId + key.slice(prefix.length - 1);
+      for (const dep of meta.AffectedIDs_Formula ?? []) if (!dep.startsWith(prefix)) pairs.push([src, dep]);
+    }
+    this.engine.recompute(pairs);
+  }
+
   /** The page, with every value a formula shows on it noted as unsaved. */
   private tracked(page: ScreenPage): ScreenPage {
     const setData = page.setData.bind(page);
@@ -144,9 +181,36 @@ export class EditScreenModel {
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);
     this.hooks.confirmTile(this.def.formId);
-    this.hooks.saveDraft(this.engine.generateReturnDocument());
-    this.hooks.back(this.def.formId);
+    const written = this.writeDraft();
+    if (written === true) this.hooks.back(this.def.formId);
+    else if (written) void written.then((ok) => ok && this.hooks.back(this.def.formId));
     return true;
+  }
+
+  /**
+   * Writes the draft of the record as it stands. Whatever stops it (a text the
+   * encoder refuses, a rule failing while the document is built, the host not
+   * keeping it) shows the error and leaves the page as it is: nothing typed is
+   * lost and nothing reads "saved".
+   */
+  writeDraft(): boolean | Promise<boolean> {
+    const failed = (e?: unknown) => {
+      if (e !== undefined) console.error('draft not saved', e);
+      this.hooks.toast(toastData(DRAFT_NOT_SAVED, 'error'));
+      return false;
+    };
+    let answer: unknown;
+    try {
+      answer = this.hooks.saveDraft(this.engine.generateReturnDocument());
+    } catch (e) {
+      return failed(e);
+    }
+    if (answer === false) return failed();
+    if (!(answer instanceof Promise)) return true;
+    return answer.then(
+      (ok) => (ok === false ? failed() : true),
+      (e) => failed(e),
+    );
   }
 
   private store(id: string, value: string, selectText: boolean): void {
@@ -171,10 +235,20 @@ export class EditScreenModel {
     return isAddDisabled(this.engine.fields, table, n);
   }
 
-  /** Removes grid row `index` after a confirmation; returns the id to focus or "" when refused. */
+  /**
+   * Removes grid row `index` after a confirmation, from the working list and,
+   * when it was stored, from the record, so that what it fed is recomputed
+   * without it. Returns the id to focus or "" when refused.
+   */
   deleteGridRow(page: ScreenPage, table: string, index: number, confirmation: unknown): string {
     const grid = this.selfArray.get(table);
     if (!isConfirmed(confirmation) || !grid || !grid.remove(index)) return '';
+    const id = this.concreteId(table);
+    const stored = this.getData(id);
+    if (Array.isArray(stored) && index < stored.length) {
+      this.engine.record.deleteJSONDataBykey(`${id}.${index}`);
+      this.recomputeFedBy(id);
+    }
     const focus = grid.length === 0 || index >= grid.length ? `${table}_add_another` : `${table}.${index}`;
     page.focus?.(focus);
     return focus;
@@ -214,6 +288,7 @@ export class EditScreenModel {
     for (const t of csvToasts(result)) this.hooks.toast(t);
     const imported = applyCsv(this.engine.fields, this.engine.record, tableId, columns, result);
     if (imported) {
+      this.recomputeFedBy(tableId);
       const grid = this.selfArray.get(tableId);
       if (grid) {
         const rows = this.engine.record.getJsonDataByKey(tableId);
@@ -221,6 +296,22 @@ export class EditScreenModel {
       }
     }
     return { imported, errors: result.errors };
+  }
+
+  /**
+   * An optional object removed from the record: its working value reset, its
+   * controls cleared, and what it fed recomputed through the record.
+   */
+  deleteObject(page: ScreenPage, id: string): void {
+    this.engine.record.deleteJSONDataBykey(id);
+    clearGlobalVariables(this.engine.globalVariables, id, this.engine.formId, this.engine.settings.assessmentYear);
+    for (const c of page.controls().filter((c) => c.name === id || c.name.startsWith(id + '.'))) {
+      const meta = this.engine.fields.get(getMapKey(c.name));
+      const amount = c.kind === 'output' && !c.masked && (meta?.DataType === 'integer' || meta?.DataType === 'number') && !meta?.Enum?.size;
+      page.setData(c.name, amount ? 0 : '');
+      this.engine.pageValues.delete(c.name);
+    }
+    this.recomputeFedBy(id);
   }
 
   /** The template file of a bulk table: name and text (header only). */

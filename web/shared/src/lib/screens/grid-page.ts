@@ -156,6 +156,12 @@ export class GridPage extends DomPage {
     if (verdict[0]) this.errors.push(at && !inRange(at.grid.drawn, at.index) ? { key: at.grid.key, index: at.index } : null);
   }
 
+  override clearAll(): void {
+    super.clearAll();
+    this.source.kept.clearVerdicts();
+    this.errors.length = 0;
+  }
+
   /** The first error of a row not drawn, when no error is shown on the drawn page. */
   firstHiddenError(): { key: string; index: number } | undefined {
     if (this.errors.some((e) => e === null)) return undefined;

@@ -70,6 +70,11 @@ export class KeptRows {
     for (const c of k.controls) if (c.name === rel) writeKept(c, value);
   }
 
+  /** The messages of every row not drawn are cleared (the page is checked again). */
+  clearVerdicts(): void {
+    for (const rows of this.grids.values()) for (const k of rows.values()) k.verdicts?.clear();
+  }
+
   show(key: string, row: object, rel: string, verdict: RuleVerdict): void {
     const has = !!(verdict[0] || verdict[1]);
     const k = has ? this.of(key, row) : this.get(key, row);

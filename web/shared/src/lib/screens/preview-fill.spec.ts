@@ -35,7 +35,9 @@ describe('preview part', () => {
     ['amount in Indian grouping', '<output name="Pg.Amount"></output>', { 'Pg.Amount': 1234567 }, '₹ 12,34,567'],
     ['amount without the sign (not-rs)', '<output class="not-rs" name="Pg.Amount"></output>', { 'Pg.Amount': 5 }, '5'],
     ['code as its translated label', '<output name="Pg.Rows.0.Kind"></output>', { 'Pg.Rows.0.Kind': 'B' }, 'T(itr1.form.enums.pg_rows_kind.B)'],
-    ['masked text', '<output class="masked-output" name="Pg.Note"></output>', { 'Pg.Note': '123456789012' }, 'XXXXXXXX9012'],
+    ['masked text', '<output class="masked-output" name="Pg.Note"></output>', { 'Pg.Note': '123456789012' }, 'xxxx xxxx 9012'],
+    ['masked text of 14 characters', '<output class="masked-output" name="Pg.Note"></output>', { 'Pg.Note': '12345678901234' }, 'xxxx xxxx xx1234'],
+    ['masked text of 4 characters', '<output class="masked-output" name="Pg.Note"></output>', { 'Pg.Note': '1234' }, '1234'],
     ['date as DD-Mon-YYYY', '<output class="date-ap" name="Pg.Note"></output>', { 'Pg.Note': '2026-03-05' }, '05-Mar-2026'],
   ])('%s', (_, html, stored, shown) => {
     expect(part(html, stored).querySelector('output')!.textContent).toBe(shown);

@@ -7,6 +7,7 @@ import { FieldRuleRecord, FieldTable } from '../engine/types';
 import { getMapKey } from '../engine/paths';
 import { messageFieldKey } from '../engine/messages';
 import { formatDate, indianGrouping } from '../engine/helpers';
+import { maskedForm } from '../engine/pipes';
 
 export interface PreviewDeps {
   fields: FieldTable;
@@ -31,7 +32,8 @@ const isEmpty = (v: unknown) => v === undefined || v === null || v === '';
 const text = (v: unknown) => (isEmpty(v) ? '' : String(v));
 
 /** All but the last four characters hidden. */
-export const maskTail = (v: string) => (v.length <= 4 ? v : 'X'.repeat(v.length - 4) + v.slice(-4));
+/** The masked form of edit pages and the preview alike. */
+export const maskTail = maskedForm;
 
 function isNumeric(meta: { DataType: string }) {
   return meta.DataType === 'integer' || meta.DataType === 'number';

@@ -2,7 +2,7 @@ import { Injectable, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { MatSnackBar } from '@angular/material/snack-bar';
 import { Router } from '@angular/router';
-import { HostApp, HostBridgeService, SessionVars, newSessionVars, textToBase64 } from 'orvane-shared';
+import { HostApp, HostBridgeService, SessionVars, newSessionVars, textToBase64, writeDraft } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
 import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
 import { MessageToast2Component, MessageToast2Data } from '../components/message-toast2/message-toast2.component';
@@ -65,7 +65,7 @@ export class CommonFunctionService {
     return `${pan}_FORM_${this.rootServiceVars.selectedITR}_${ay}-${Number(ay) + 1}`;
   }
 
-  saveJsonDraft(ret: any): Promise<void> {
+  saveJsonDraft(ret: any): Promise<boolean> {
     const itr = this.rootServiceVars.selectedITR;
     const n = /^ITR([1-7])$/.exec(itr)?.[1];
     const selection = n ? (this.rootServiceVars as any)[`selectedSchedulesDataITR${n}`] ?? [] : [];
@@ -76,7 +76,7 @@ export class CommonFunctionService {
     return this.store(key, value, info);
   }
 
-  savePrefillDraft(text: string, year: string): Promise<void> {
+  savePrefillDraft(text: string, year: string): Promise<boolean> {
     const doc = JSON.parse(text);
     const pan = doc?.personalInfo?.pan ?? '';
     const key = `${pan}_PREFILL_${String(year).slice(-2)}`;
@@ -85,15 +85,11 @@ export class CommonFunctionService {
     return this.store(key, value, info);
   }
 
-  // The page's map first, so the new draft shows at once; the host's answer is not read.
-  private store(key: string, value: string, info: string): Promise<void> {
-    HostBridgeService.drafts[key] = value;
-    HostBridgeService.drafts[key + '_Info'] = info;
-    return HostBridgeService.callHost('SaveDraft', key, value, info).then(
-      () => undefined,
-      (err) => console.error('SaveDraft failed', err),
-    );
+  // Through the page's one draft road: the page's map first, so the new draft shows at once.
+  private store(key: string, value: string, info: string): Promise<boolean> {
+    return writeDraft({ key, value, info });
   }
+
 
   showToastMsg(key: string, icon?: string): void {
     const message = !key || key.length < 3 ? 'messages.server_error' : key;

@@ -6,7 +6,7 @@ import { JSONService } from '../../../../../shared/src/lib/engine/services/json.
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
+import { writeDraft } from '../../../../../shared/src/lib/bridge/draft-writer';
 import { buildReturnDraft } from '../../../../../shared/src/lib/engine/drafts';
 import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
 import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
@@ -137,13 +137,11 @@ export class Itr1RegistrationService {
     for (const c of this.root.selectedSchedulesDataITR1 ?? []) for (const t of c.child ?? []) if (t.RoutePath === routePath) t.isConfirmed = true;
   }
 
-  /** Writes the return draft of the record as it stands (page copy first). */
-  saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): void {
+  /** Writes the return draft of the record as it stands (page copy first); false when the host did not keep it. */
+  saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): Promise<boolean> {
     const d = buildReturnDraft(doc, FORM, String(this.root.routingAy || '26'), this.root.selectedSchedulesDataITR1 ?? []);
-    if (d.key.startsWith('_')) return; // no PAN yet: a draft could not be found again
-    HostBridgeService.drafts[d.key] = d.value;
-    HostBridgeService.drafts[`${d.key}_Info`] = d.info;
-    HostBridgeService.callHost('SaveDraft', d.key, d.value, d.info).catch(() => undefined);
+    if (d.key.startsWith('_')) return Promise.resolve(true); // no PAN yet: a draft could not be found again
+    return writeDraft(d);
   }
 }
 

@@ -1,12 +1,13 @@
 // Claimed amounts that come from schedules rather than being typed.
+import { disabilityDeduction, scheduleTotal } from 'orvane-shared';
 import { regimeOf } from './context';
+import { ITR1_CHAPTER_VIA } from './deduction-params';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { contributions80GGC, donations80GGA } from './donations';
 import { ID } from './ids';
-import { Globals, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, rowNum, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
 
 const V = ID.via;
-const DISABILITY: Record<string, number> = { '1': 75000, '2': 125000 };
 
 /** Table and its amount column of each section whose claim is a schedule's total. */
 export const CLAIM_TABLES = {
@@ -30,7 +31,7 @@ function tableClaim(s: TableSection, prefillKey?: string) {
     if (regimeOf(v) === 'new') return 0;
     const [table, col] = CLAIM_TABLES[s];
     const rows = v.rows(table);
-    if (rows.length) return sumRows(rows, col);
+    if (rows.length) return scheduleTotal(rows.map((r) => rowNum(r, col)));
     if (prefillKey && g.has(prefillKey)) return Number(g.get(prefillKey)) || 0;
     return s === '80EE' || s === '80EEA' || s === '80EEB' ? 0 : undefined;
   };
@@ -55,9 +56,9 @@ export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Values, g: Glob
   [SECTION_FIELDS['80EE'].claimed, tableClaim('80EE'), [ID.regime, CLAIM_TABLES['80EE'][0]]],
   [SECTION_FIELDS['80EEA'].claimed, tableClaim('80EEA'), [ID.regime, CLAIM_TABLES['80EEA'][0]]],
   [SECTION_FIELDS['80EEB'].claimed, tableClaim('80EEB'), [ID.regime, CLAIM_TABLES['80EEB'][0]]],
-  [SECTION_FIELDS['80DD'].claimed, oldOnly((v) => Math.min(DISABILITY[v.text(V + 'Sec80DD.Schedule80DD.NatureOfDisability')] ?? 0, gti(v))),
+  [SECTION_FIELDS['80DD'].claimed, oldOnly((v) => disabilityDeduction(v.text(V + 'Sec80DD.Schedule80DD.NatureOfDisability'), gti(v), ITR1_CHAPTER_VIA)),
     [ID.regime, ID.gti, V + 'Sec80DD.Schedule80DD.NatureOfDisability']],
-  [SECTION_FIELDS['80U'].claimed, oldOnly((v) => Math.min(DISABILITY[v.text(V + 'Sec80U.Schedule80U.NatureOfDisability')] ?? 0, gti(v))),
+  [SECTION_FIELDS['80U'].claimed, oldOnly((v) => disabilityDeduction(v.text(V + 'Sec80U.Schedule80U.NatureOfDisability'), gti(v), ITR1_CHAPTER_VIA)),
     [ID.regime, ID.gti, V + 'Sec80U.Schedule80U.NatureOfDisability']],
   [SECTION_FIELDS['80G'].claimed, oldOnly((v) => sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtCash') + sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtOtherMode')),
     [ID.regime, DONATION_IDS.g80Rows]],

@@ -2,6 +2,8 @@
 // schedules: 80D premiums, 80DD and 80U, 80DDB, 80GG, the loan tables of
 // 80E to 80EEB and their tie to the 24(b) loans, 80G, 80GGA and 80GGC; and
 // the relief under section 89.
+import { EXEMPT_DONEE_PAN, loansMatch24b } from 'orvane-shared';
+import { ITR1_DEDUCTION_CHECKS } from './deduction-params';
 import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { TYPED_CLAIMS } from './claims';
@@ -15,7 +17,7 @@ const PAN = 'Personal_Information.Profile.PAN';
 const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
 const VERIFIER_PAN = 'Verification.Declaration.AssesseeVerPAN';
 /** A donee PAN that may appear in several rows and types (a fund the form lists by this PAN). */
-export const SHARED_DONEE_PAN = 'AAAAR1077P';
+export const SHARED_DONEE_PAN = EXEMPT_DONEE_PAN;
 const G80 = DONATION_IDS.g80Rows + '.';
 const GGA = DONATION_IDS.ggaRows + '.';
 const GGC = DONATION_IDS.ggcRows + '.';
@@ -26,14 +28,13 @@ const HP_INTEREST = 'Rentdetails.ScheduleUs24B.TotalInterestUs24B';
 const PRAN_ROWS = V + 'PRANNum.PRANNumDtls';
 
 const loanTable = (s: string) => `${V}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
+const W = ITR1_DEDUCTION_CHECKS.loanWindows;
 const LOAN_RULES = [
-  { s: '80E', from: '', to: '2026-03-31', date: T.eLoanDate, loan: T.eLoan, interest: T.eInterest },
-  { s: '80EE', from: '2016-04-01', to: '2017-03-31', date: T.eeLoanDate, loan: T.eeLoan, interest: T.eeInterest },
-  { s: '80EEA', from: '2019-04-01', to: '2022-03-31', date: T.eeaLoanDate, loan: T.eeaLoan, interest: T.eeaInterest },
-  { s: '80EEB', from: '2019-04-01', to: '2023-03-31', date: T.eebLoanDate, loan: T.eebLoan, interest: T.eebInterest },
+  { s: '80E', ...W['80E'], date: T.eLoanDate, loan: T.eLoan, interest: T.eInterest },
+  { s: '80EE', ...W['80EE'], date: T.eeLoanDate, loan: T.eeLoan, interest: T.eeInterest },
+  { s: '80EEA', ...W['80EEA'], date: T.eeaLoanDate, loan: T.eeaLoan, interest: T.eeaInterest },
+  { s: '80EEB', ...W['80EEB'], date: T.eebLoanDate, loan: T.eebLoan, interest: T.eebInterest },
 ] as const;
-// The loan fields that must match a 24(b) loan when 80EE or 80EEA is claimed beside it.
-const SAME_LOAN_FIELDS = ['LoanAccNoOfBankOrInstnRefNo', 'BankOrInstnName', 'DateofLoan', 'TotalLoanAmt'];
 
 export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
   [DD + 'DependentPan']: [PAN],
@@ -111,14 +112,14 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     out[loanTable(r.s) + '.TotalLoanAmt'] = {
       checks: (e) => {
         if (num(e.value) <= 0) return m.error(e.name, r.loan);
-        return r.s === '80EE' && num(e.value) > 3500000 ? m.error(e.name, T.eeLoanCap) : undefined;
+        return r.s === '80EE' && num(e.value) > ITR1_DEDUCTION_CHECKS.eeLoanCap ? m.error(e.name, T.eeLoanCap) : undefined;
       },
     };
     out[loanTable(r.s) + '.InterestPaid'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, r.interest) : undefined) };
   }
   out[V + 'Sec80EEA.Schedule80EEA.PropStmpDtyVal'] = {
     checks: (e) => {
-      if (num(e.value) > 4500000) return m.error(e.name, T.stampCap);
+      if (num(e.value) > ITR1_DEDUCTION_CHECKS.eeaStampCap) return m.error(e.name, T.stampCap);
       return num(e.value) > 0 && rows(loanTable('80EEA')).length === 0 ? m.error(e.name, T.stampNoLoan) : undefined;
     },
   };
@@ -139,10 +140,8 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
           const l = valueAt(p, HP_LOANS);
           return Array.isArray(l) ? (l as Array<Record<string, unknown>>) : [];
         });
-        const matched = mine.every((row) =>
-          SAME_LOAN_FIELDS.every((f) => hpLoans.some((l) => str(l[f]) !== '' && str(l[f]) === str(row[f]))),
-        );
-        return matched ? '' : m.saveError(e.name, same);
+        // ITR-1 ties every loan, attribute by attribute, to some 24(b) loan.
+        return loansMatch24b(mine, hpLoans, 'everyRow') ? '' : m.saveError(e.name, same);
       },
     };
   }

@@ -1,9 +1,15 @@
-// Donation schedules 80G, 80GGA and 80GGC.
-import { pos } from 'orvane-shared';
+// Donation schedules 80G, 80GGA and 80GGC of ITR-1: its rows handed to the shared arithmetic.
+import {
+  contributions80GGC as sharedGGC, DonationClass, donations80G as sharedG, eligible80GGARow, eligible80GRow as sharedRow, pos,
+} from 'orvane-shared';
+import { ITR1_DONATIONS } from './deduction-params';
 import { Row, rowNum, rowText } from '../../../../../shared/src/lib/form-kit/values';
 
-export const CASH_DONATION_LIMIT = 2000;
+export const CASH_DONATION_LIMIT = ITR1_DONATIONS.cashLimit;
 export type DonationType = '100N' | '100Y' | '50N' | '50Y';
+
+/** ITR-1's donation types by class: percentage, and Y/N for the qualifying limit. */
+const CLASS_OF: Record<DonationType, DonationClass> = { '100N': 'A', '50N': 'B', '100Y': 'C', '50Y': 'D' };
 
 export function donationFactor(type: string): number {
   return type === '50N' || type === '50Y' ? 0.5 : 1;
@@ -11,9 +17,8 @@ export function donationFactor(type: string): number {
 
 /** Eligible amount of one 80G row: cash counts only up to 2000 (all or nothing), at most GTI. */
 export function eligible80GRow(type: string, cash: number, other: number, gti: number): number {
-  const f = donationFactor(type);
-  const c = cash <= CASH_DONATION_LIMIT ? cash * f : 0;
-  return Math.min(c + other * f, pos(gti));
+  // A row whose type is not chosen yet shows its whole counted amount.
+  return sharedRow(CLASS_OF[type as DonationType] ?? 'A', cash, other, gti, ITR1_DONATIONS);
 }
 
 export interface Donation80GTotals {
@@ -27,48 +32,27 @@ export interface Donation80GTotals {
  * qualifying limit (10 % of GTI less them).
  */
 export function donations80G(rows: readonly Row[], gti: number, otherAllowed: number): Donation80GTotals {
-  const g = pos(gti);
-  const sums: Record<DonationType, number> = { '100N': 0, '100Y': 0, '50N': 0, '50Y': 0 };
-  let claimed = 0;
-  for (const r of rows) {
-    const type = rowText(r, 'DonationType_Dummy1') as DonationType;
-    const cash = rowNum(r, 'GrpAmt.DonationAmtCash');
-    const other = rowNum(r, 'GrpAmt.DonationAmtOtherMode');
-    claimed += cash + other;
-    if (type in sums) sums[type] += eligible80GRow(type, cash, other, g);
-  }
-  const limit = 0.1 * pos(g - otherAllowed);
-  const byType: Record<DonationType, number> = {
-    '100N': Math.min(sums['100N'], g),
-    '50N': Math.min(sums['50N'], g),
-    '100Y': pos(Math.min(sums['100Y'], limit)),
-    '50Y': 0,
-  };
-  byType['50Y'] = pos(Math.min(sums['50Y'], pos(0.5 * (limit - byType['100Y']))));
-  const eligible = pos(byType['100N'] + byType['50N'] + byType['100Y'] + byType['50Y']);
-  return { claimed, byType, eligible };
+  const r = sharedG(
+    rows.map((row) => ({
+      class: CLASS_OF[rowText(row, 'DonationType_Dummy1') as DonationType] ?? '',
+      cash: rowNum(row, 'GrpAmt.DonationAmtCash'),
+      other: rowNum(row, 'GrpAmt.DonationAmtOtherMode'),
+    })),
+    pos(gti), otherAllowed, ITR1_DONATIONS,
+  );
+  const byType = { '100N': r.byClass.A, '50N': r.byClass.B, '100Y': r.byClass.C, '50Y': r.byClass.D };
+  return { claimed: r.claimed, byType, eligible: r.eligible };
 }
 
 /** 80GGA (amounts in the row's `Grp2`): cash counts only up to 2000; each row at most GTI. */
 export function donations80GGA(rows: readonly Row[], gti: number): number {
-  return pos(
-    rows.reduce((s, r) => {
-      const cash = rowNum(r, 'Grp2.DonationAmtCash');
-      const other = rowNum(r, 'Grp2.DonationAmtOtherMode');
-      return s + Math.min((cash <= CASH_DONATION_LIMIT ? cash : 0) + other, pos(gti));
-    }, 0),
-  );
+  return rows.reduce((s, r) => s + eligible80GGARow(rowNum(r, 'Grp2.DonationAmtCash'), rowNum(r, 'Grp2.DonationAmtOtherMode'), gti, ITR1_DONATIONS), 0);
 }
 
 /** 80GGC (amounts in `ContributionAmountGrp`): contributions in cash are never eligible. */
 export function contributions80GGC(rows: readonly Row[], gti: number): { claimed: number; allowed: number } {
-  let claimed = 0;
-  let allowed = 0;
-  for (const r of rows) {
-    const cash = rowNum(r, 'ContributionAmountGrp.DonationAmtCash');
-    const other = rowNum(r, 'ContributionAmountGrp.DonationAmtOtherMode');
-    claimed += cash + other;
-    allowed += Math.min(other, pos(gti));
-  }
-  return { claimed, allowed };
+  return sharedGGC(
+    rows.map((r) => ({ cash: rowNum(r, 'ContributionAmountGrp.DonationAmtCash'), other: rowNum(r, 'ContributionAmountGrp.DonationAmtOtherMode') })),
+    gti, ITR1_DONATIONS,
+  );
 }

@@ -1,16 +1,18 @@
 // Income heads and gross totals of ITR-1.
-import { pos, roundToRupee } from 'orvane-shared';
+import { pos } from 'orvane-shared';
 import { regimeOf } from './context';
 import { ID } from './ids';
 import { Globals, Row, rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import {
+  allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
+} from '../../../../../shared/src/lib/schedules/heads/salary';
+import { propertiesFigures, PropertyFigures } from '../../../../../shared/src/lib/schedules/heads/house-property';
 import { deductionUs57iia } from '../../../../../shared/src/lib/schedules/heads/other-sources';
 
-export const STANDARD_DEDUCTION = { old: 50000, new: 75000 } as const;
-export const SELF_OCCUPIED_INTEREST_LIMIT = 200000;
+export { STANDARD_DEDUCTION, hraExemption } from '../../../../../shared/src/lib/schedules/heads/salary';
+export { SELF_OCCUPIED_INTEREST_LIMIT } from '../../../../../shared/src/lib/schedules/heads/house-property';
 export const HP_LOSS_LIMIT = -200000;
 export const LTCG_112A_CAP = 125000;
-/** Allowance codes not exempt under the new regime. */
-const OLD_REGIME_ONLY_ALLOWANCES = ['10(5)', '10(13A)', '10(14)(i)', '10(14)(ii)'];
 
 const noSalary = (v: Values) => v.text(ID.employerCategory) === 'NA';
 
@@ -28,7 +30,7 @@ export function grossSalary(v: Values): number {
 export function allowanceAmount(v: Values, row: Row, hraExempt: number, globals?: Globals): number {
   const code = rowText(row, 'SalNatureDesc');
   const regime = regimeOf(v);
-  if (regime === 'new' && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
+  if (regime === 'new') return allowanceUnderRegime(regime, code, rowNum(row, 'SalOthAmount'));
   if (regime === 'old' && code === '10(13A)') return hraExempt;
   if (regime === 'old' && code !== '' && globals?.has(code)) return Number(globals.get(code)) || 0;
   return rowNum(row, 'SalOthAmount');
@@ -36,8 +38,9 @@ export function allowanceAmount(v: Values, row: Row, hraExempt: number, globals?
 
 /** Remembers a row's amount under its code, unless the regime holds it at 0. */
 export function rememberAllowance(v: Values, globals: Globals, code: string, amount: number): void {
+  const regime = regimeOf(v);
   if (code === '' || code === '10(13A)') return;
-  if (regimeOf(v) === 'new' && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return;
+  if (regime && !keepsAllowanceMemory(regime, code)) return;
   globals.set(code, amount);
 }
 
@@ -56,7 +59,7 @@ export function standardDeduction(v: Values): number | undefined {
   if (noSalary(v)) return 0;
   const regime = regimeOf(v);
   if (!regime) return undefined;
-  return Math.min(STANDARD_DEDUCTION[regime], v.num(ID.netSalary));
+  return sectionStandardDeduction(regime, v.num(ID.netSalary));
 }
 
 export function deduction16(v: Values): number {
@@ -68,50 +71,30 @@ export function incomeFromSalary(v: Values): number {
   return pos(v.num(ID.netSalary) - v.num(ID.deduction16));
 }
 
-/** House rent exemption of section 10(13A). */
-export function hraExemption(hraReceived: number, rentPaid: number, basicPlusDA: number, percentOfSalary: number): number {
-  const rentOver10 = pos(roundToRupee(rentPaid - 0.1 * basicPlusDA));
-  return pos(roundToRupee(Math.min(hraReceived, rentOver10, percentOfSalary)));
-}
-
-export interface PropertyIncome {
-  annualValueOwned: number;
-  thirtyPercent: number;
-  interest: number;
-  incomeOfHP: number;
-}
+export type PropertyIncome = Pick<PropertyFigures, 'annualValueOwned' | 'thirtyPercent' | 'interest'> & { incomeOfHP: number };
 
 /** Each property's income; self-occupied interest shares one limit across the rows. */
 export function propertyIncomes(v: Values): PropertyIncome[] {
-  const regime = regimeOf(v);
-  let selfOccupiedLeft = SELF_OCCUPIED_INTEREST_LIMIT;
-  return v.rows(ID.properties).map((row) => {
-    const type = rowText(row, 'IfLetOut');
-    const interestClaimed = rowNum(row, 'Rentdetails.ScheduleUs24B.TotalInterestUs24B');
-    const share = rowText(row, 'PropCoOwnedFlg') === 'YES' ? rowNum(row, 'AsseseeShareProperty') : 100;
-    let annualValueOwned = 0;
-    let thirtyPercent = 0;
-    let interest = 0;
-    if (type === 'S') {
-      if (regime === 'old') {
-        interest = Math.min(selfOccupiedLeft, interestClaimed);
-        selfOccupiedLeft = pos(selfOccupiedLeft - interestClaimed);
-      }
-    } else {
-      const rent = rowNum(row, 'Rentdetails.AnnualLetableValue');
-      const balance = pos(rent - (pos(rowNum(row, 'Rentdetails.RentNotRealized')) + pos(rowNum(row, 'Rentdetails.LocalTaxes'))));
-      annualValueOwned = roundToRupee((balance * share) / 100);
-      thirtyPercent = balance > 0 ? roundToRupee(0.3 * annualValueOwned) : 0;
-      interest = rent > 0 ? interestClaimed : 0;
-    }
-    const arrears = rowNum(row, 'Rentdetails.ArrearsUnrealizedRentRcvd');
-    return {
-      annualValueOwned,
-      thirtyPercent,
-      interest,
-      incomeOfHP: annualValueOwned - (pos(thirtyPercent) + pos(interest)) + arrears,
-    };
-  });
+  const regime = regimeOf(v) ?? 'new';
+  const rows = v.rows(ID.properties);
+  const figures = propertiesFigures(
+    rows.map((row) => ({
+      type: rowText(row, 'IfLetOut'),
+      letableValue: rowNum(row, 'Rentdetails.AnnualLetableValue'),
+      rentNotRealized: rowNum(row, 'Rentdetails.RentNotRealized'),
+      localTaxes: rowNum(row, 'Rentdetails.LocalTaxes'),
+      share: rowText(row, 'PropCoOwnedFlg') === 'YES' ? rowNum(row, 'AsseseeShareProperty') : 100,
+      interestClaimed: rowNum(row, 'Rentdetails.ScheduleUs24B.TotalInterestUs24B'),
+      arrears: rowNum(row, 'Rentdetails.ArrearsUnrealizedRentRcvd'),
+    })),
+    regime,
+  );
+  return figures.map((f) => ({
+    annualValueOwned: f.annualValueOwned,
+    thirtyPercent: f.thirtyPercent,
+    interest: f.interest,
+    incomeOfHP: f.income,
+  }));
 }
 
 export function incomeFromHouseProperty(v: Values): number {

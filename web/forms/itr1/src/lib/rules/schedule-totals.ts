@@ -1,13 +1,15 @@
 // Totals of the deduction schedules: the 80C table, the 80D insurance tables
 // and premiums, the loan tables' interest, the 80DD/80U amounts and the
 // donation schedules by type, with the display copies of the 80G totals.
+import { disabilityDeduction, scheduleTotal } from 'orvane-shared';
 import { regimeOf } from './context';
+import { ITR1_CHAPTER_VIA } from './deduction-params';
 import { CLAIM_TABLES } from './claims';
 import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';
 import { DONATION_IDS, SECTION_FIELDS, deductionInput, donationAllowances } from './deduction-rules';
 import { ID } from './ids';
-import { rowText, sumRows, type Globals, type Values } from '../../../../../shared/src/lib/form-kit/values';
+import { rowNum, rowText, sumRows, type Globals, type Values } from '../../../../../shared/src/lib/form-kit/values';
 
 type Formula = (v: Values, g: Globals) => number | undefined;
 
@@ -19,7 +21,6 @@ const G80 = V + 'Sec80G.Schedule80GAllinOne.';
 const TOTALS = G80 + 'Total_Donations.';
 const GGA_TOTALS = V + 'Sec80GGA.Schedule80GGACust.Schedule80GGATable.Sch80GGATotal.DonationDtlsSciRsrchRuralDev_Total.';
 const GGC = V + 'Sec80GGC.Schedule80GGC.';
-const DISABILITY: Record<string, number> = { '1': 75000, '2': 125000 };
 
 /** Each 80D insurance table: its block, its premium field, its flag and the flag value it applies under. */
 const INSURANCE = [
@@ -59,11 +60,11 @@ export function scheduleTotals(deductionInputs: readonly string[]): ReadonlyArra
   const shownBy = [ID.regime, ID.dob];
   const add = (id: string, f: Formula, inputs: readonly string[]) => out.push([id, f, [...new Set([...inputs, ...shownBy])]] as const);
 
-  add(V + 'Sec80C.Schedule80C.TotalAmt', (v) => sumRows(v.rows(CLAIM_TABLES['80C'][0]), 'Amount'), [CLAIM_TABLES['80C'][0]]);
+  add(V + 'Sec80C.Schedule80C.TotalAmt', (v) => scheduleTotal(v.rows(CLAIM_TABLES['80C'][0]).map((r) => rowNum(r, 'Amount'))), [CLAIM_TABLES['80C'][0]]);
   for (const s of ['80E', '80EE', '80EEA', '80EEB'] as const) {
     const [table, col] = CLAIM_TABLES[s];
     // 80EEA is shown only while 80EE allows nothing.
-    add(`${V}Sec${s}.Schedule${s}.TotalInterestPaid`, (v) => sumRows(v.rows(table), col), s === '80EEA' ? [table, SECTION_FIELDS['80EE'].allowed] : [table]);
+    add(`${V}Sec${s}.Schedule${s}.TotalInterestPaid`, (v) => scheduleTotal(v.rows(table).map((r) => rowNum(r, col))), s === '80EEA' ? [table, SECTION_FIELDS['80EE'].allowed] : [table]);
   }
   for (const [block, premium, flag, when] of INSURANCE) {
     const table = `${D80}${block}.Sch80DInsDtls`;
@@ -73,7 +74,7 @@ export function scheduleTotals(deductionInputs: readonly string[]): ReadonlyArra
     add(D80 + premium, (v) => (off(v) ? 0 : v.rows(table).length ? sumRows(v.rows(table), 'HealthInsAmt') : undefined), [table, flag]);
   }
   for (const s of ['Sec80DD.Schedule80DD', 'Sec80U.Schedule80U']) {
-    add(`${V}${s}.DeductionAmount`, (v) => Math.min(DISABILITY[v.text(`${V}${s}.NatureOfDisability`)] ?? 0, gti(v)), [
+    add(`${V}${s}.DeductionAmount`, (v) => disabilityDeduction(v.text(`${V}${s}.NatureOfDisability`), gti(v), ITR1_CHAPTER_VIA), [
       ID.gti, `${V}${s}.NatureOfDisability`,
     ]);
   }

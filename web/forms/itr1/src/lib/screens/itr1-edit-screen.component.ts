@@ -228,14 +228,14 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   async deleteTickedRows(tableId: string): Promise<void> {
     await this.DeleteDetails(tableId, this.tickedRows[tableId] ?? []);
     this.tickedRows[tableId] = [];
-    this.registration.saveDraft();
+    await this.model.writeDraft();
   }
 
   async deleteRow(tableId: string, i: number): Promise<void> {
     const ticks: boolean[] = [];
     ticks[i] = true;
     await this.DeleteDetails(tableId, ticks);
-    this.registration.saveDraft();
+    await this.model.writeDraft();
   }
 
   save(): void {

@@ -1,6 +1,7 @@
 import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
 import type { JTreeNode } from '../../../../../shared/src/lib/engine/types';
+import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
 import { buildChangeMapITR2, buildPartRuleMaps } from '../rules/change-map-itr2';
 import { jTreeITR2, PART_NAMES, staticMapITR2 } from './itr2-definition';
@@ -81,6 +82,21 @@ function fullReturn(): JsonObject {
   return { ITR: { ITR2: part } };
 }
 
+/**
+ * A member the rules decide: computed from other members, or left out
+ * because the return's other answers make it unavailable.
+ */
+function derived(engine: FormEngine, id: string): boolean {
+  const segs = id.split('.');
+  return segs.some((_, i) => {
+    const at = segs.slice(0, i + 1).join('.');
+    const rule = engine.rules.get(getMapKey(at));
+    if (!rule) return false;
+    const elem = { id: at, name: at, value: engine.record.getJsonDataByKey(at) as string };
+    return !rule.isAvailable(elem) || (at === id && rule.Formula(elem) !== undefined);
+  });
+}
+
 /** Leaf values by JSON path ("A.B.0.C"). */
 function leaves(v: unknown, path = '', out = new Map<string, unknown>()): Map<string, unknown> {
   if (Array.isArray(v)) v.forEach((x, i) => leaves(x, `${path}.${i}`, out));
@@ -118,7 +134,8 @@ describe('ITR-2 return import and export', () => {
     const hooked =
       /^(ScheduleOS\.IncOthThanOwnRaceHorse\.Deductions\.(IntExp57|TotDeductions)|ScheduleOS\.IncOthThanOwnRaceHorse\.BalanceNoRaceHorse|ScheduleOS\.(TotOthSrcNoRaceHorse|IncChargeable)$|ScheduleTR1\.ScheduleTR\.)/;
     const lost = [...leaves(withoutCreation(inPart))].filter(
-      ([k, v]) => !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && !REMOVED_BY_RULES.test(k) && got.get(k) !== v,
+      ([k, v]) =>
+        !/^(Form_ITR2\.|Verification\.Date)/.test(k) && !hooked.test(k) && !REMOVED_BY_RULES.test(k) && !derived(engine, k) && got.get(k) !== v,
     );
     // The export's clean-up may drop members that are empty or zero; none here is.
     expect(lost).toEqual([]);

@@ -16,6 +16,9 @@ const cell = (t: string, c: string) => `${t}.0.${c}`;
 
 type Mode = 'change' | 'save';
 // label, inputs, field id, value, mode, error text, warning text
+// Schedule S computes its gross salary from the employers' break-up rows.
+const GROSS_SALARY_1000 = { 'ScheduleS.Salaries': [{ Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: 1000 }] } } }] };
+
 const CHECKS: Array<[string, Inputs, string, unknown, Mode, string, string]> = [
   ['TDS2 b/f 5000 claimed 6000', tds2({ BroughtFwdTDSAmt: 5000 }), cell(TDS2, `${D}TaxClaimedOwnHands`), 6000, 'save', TT.col9Tds2, ''],
   ['TDS2 b/f 5000 claimed 5000', tds2({ BroughtFwdTDSAmt: 5000 }), cell(TDS2, `${D}TaxClaimedOwnHands`), 5000, 'save', '', ''],
@@ -29,9 +32,9 @@ const CHECKS: Array<[string, Inputs, string, unknown, Mode, string, string]> = [
   ['TDS2 head without a claim', tds2({}), cell(TDS2, 'HeadOfIncome'), 'OS', 'change', TT.headWithoutClaim, ''],
   ['TDS2 gross amount without a claim', tds2({}), cell(TDS2, 'GrossAmount'), 100, 'change', TT.grossWithoutClaim, ''],
   ['TDS1 tax above the salary', ind({ [TDS1]: [{ IncChrgSal: 1000 }] }), cell(TDS1, 'TotalTDSSal'), 1001, 'change', TT.tdsAboveSalary, ''],
-  ['TDS1 salary above the gross salary', ind({ 'ScheduleS.TotalGrossSalary': 1000, [TDS1]: [{}] }), cell(TDS1, 'IncChrgSal'), 1001, 'change', '', TT.salaryWarn],
-  ['TDS1 salary within gross salary and 10(13) exemptions', ind({ 'ScheduleS.TotalGrossSalary': 1000, 'ScheduleEI.OthersInc.OthersIncDtls': [{ SubCategory: '10(13)', OthAmount: 500 }], [TDS1]: [{}] }), cell(TDS1, 'IncChrgSal'), 1500, 'change', '', ''],
-  ['TDS1 table above the gross salary', ind({ 'ScheduleS.TotalGrossSalary': 1000, [TDS1]: [{ IncChrgSal: 600 }, { IncChrgSal: 600 }] }), TDS1, '', 'save', TT.salarySave, ''],
+  ['TDS1 salary above the gross salary', ind({ ...GROSS_SALARY_1000, [TDS1]: [{}] }), cell(TDS1, 'IncChrgSal'), 1001, 'change', '', TT.salaryWarn],
+  ['TDS1 salary within gross salary and 10(13) exemptions', ind({ ...GROSS_SALARY_1000, 'ScheduleEI.OthersInc.OthersIncDtls': [{ SubCategory: '10(13)', OthAmount: 500 }], [TDS1]: [{}] }), cell(TDS1, 'IncChrgSal'), 1500, 'change', '', ''],
+  ['TDS1 table above the gross salary', ind({ ...GROSS_SALARY_1000, [TDS1]: [{ IncChrgSal: 600 }, { IncChrgSal: 600 }] }), TDS1, '', 'save', TT.salarySave, ''],
   ['TDS1 TAN of no employer', ind({ 'ScheduleS.Salaries': [{ TANofEmployer: 'DELA12345B' }], [TDS1]: [{}] }), cell(TDS1, 'EmployerOrDeductorOrCollectDetl.TAN'), 'MUMA12345B', 'change', '', TT.employerTan],
   ['TDS1 TAN of an employer', ind({ 'ScheduleS.Salaries': [{ TANofEmployer: 'DELA12345B' }], [TDS1]: [{}] }), cell(TDS1, 'EmployerOrDeductorOrCollectDetl.TAN'), 'DELA12345B', 'change', '', ''],
   ['TCS claimed above b/f and collected', tcs({ TCSCurrFYDtls: { TCSAmtCollOwnHand: 100 } }), cell(TCS, 'TCSClaimedThisYearDtls.TCSAmtCollOwnHand'), 101, 'save', TT.tcsClaim, ''],

@@ -5,6 +5,7 @@ import { JSONService } from './json.service';
 import { ENGINE_HOST, ENGINE_ROOT, EngineHost, EngineRootState } from './engine-tokens';
 import { generateDigest } from '../seal';
 import { buildReturnDraft } from '../drafts';
+import { writeDraft } from '../../bridge/draft-writer';
 import { JsonObject } from '../record';
 import { getSubmittedByEnum, validatePAN } from '../capacity';
 
@@ -35,16 +36,15 @@ export class CommonFunctionService {
     return JSONService.engine.sealedReturnText();
   }
 
-  /** Writes the return draft; a failing host call leaves the page's copy updated. */
-  saveJsonDraft(doc: JsonObject): void {
+  /** Writes the return draft; false when the host did not keep it (the page's copy is updated either way). */
+  saveJsonDraft(doc: JsonObject): Promise<boolean> {
     const formId = JSONService.engine.formId;
     const n = formId.replace(/^ITR/, '');
     const catalogue = this.root?.[`selectedSchedulesDataITR${Number(n)}`] ?? [];
     const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue);
-    if (!this.host) return;
-    this.host.drafts[d.key] = d.value;
-    this.host.drafts[`${d.key}_Info`] = d.info;
-    void Promise.resolve(this.host.SaveDraft(d.key, d.value, d.info)).catch(() => undefined);
+    const host = this.host;
+    if (!host) return Promise.resolve(false);
+    return writeDraft(d, host.drafts, (k, v, i) => host.SaveDraft(k, v, i));
   }
 
   getSubmittedByEnum = getSubmittedByEnum;

@@ -91,8 +91,9 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
   preparerAvailable = this.engine.isAvailable('TaxReturnPreparer');
   under92CD = this.engine.formId !== 'ITR1' && String(getReturnFileSec(this.engine.formId, (id) => this.engine.record.getJsonDataByKey(id)) ?? '') === '19';
 
-  ngAfterViewInit(): void {
+  override ngAfterViewInit(): void {
     this.engine.initFunction('Verification');
+    super.ngAfterViewInit();
   }
 
   capacityLabel(code: string | number): string {

@@ -1,4 +1,4 @@
-import { AfterViewChecked, ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
+import { AfterViewChecked, AfterViewInit, ChangeDetectorRef, DestroyRef, Directive, ElementRef, HostListener, NgZone, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { FormEngine } from '../../engine/engine';
@@ -43,7 +43,7 @@ export function localIso(d: Date): string {
 // The members every edit screen shares. A form's screen extends this with
 // its literals (`screenDef`) and the engine and hooks it runs over.
 @Directive()
-export abstract class EditScreenBase implements OnInit, AfterViewChecked {
+export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterViewChecked {
   abstract readonly screenDef: ScreenDef;
   protected abstract readonly engine: FormEngine;
   protected abstract readonly hooks: Omit<ScreenHooks, 'toast'>;
@@ -189,6 +189,30 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
 
   ngAfterViewChecked(): void {
     this.restoreRows();
+  }
+
+  /** Shown: the page's computed fields follow what it holds. */
+  ngAfterViewInit(): void {
+    this.refreshPage(false);
+  }
+
+  /**
+   * The page drawn as the record now stands (rows added or gone), then its
+   * computed fields recomputed and the page checked again, so that fields
+   * whose availability changed are shown or hidden at once. A rule failing
+   * here leaves the page as drawn.
+   */
+  protected refreshPage(drawFirst = true): void {
+    if (!this.model) return;
+    if (drawFirst) this.redraw();
+    try {
+      // The drawn controls: rows of a long grid not drawn keep their stored
+      // values, which the record's own recomputation already follows.
+      this.model.recomputePage(new DomPage(this.host.nativeElement, (k, p) => this.translate.instant(this.formKey(k), p)));
+    } catch (e) {
+      console.error('page computation failed', e);
+    }
+    this.redraw();
   }
 
   private keepRow(key: string, row: object, index: number): void {
@@ -413,7 +437,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   }
 
   AddDetail(table: string): string {
-    return this.model.addGridRow(table);
+    const id = this.model.addGridRow(table);
+    if (id) this.refreshPage();
+    return id;
   }
 
   isAddDisabled(table: string): boolean {
@@ -433,7 +459,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
   }
 
   async DeleteDetail(table: string, index: number): Promise<void> {
-    this.model.deleteGridRow(this.page, table, index, await this.dialogs.confirmDelete());
+    if (this.model.deleteGridRow(this.page, table, index, await this.dialogs.confirmDelete())) this.refreshPage();
   }
 
   /** Deletes the ticked stored rows of a list after the confirmation. */
@@ -441,6 +467,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
     const deleted = this.model.deleteTicked(this.page, table, ticked, await this.dialogs.confirmDelete());
     const all = this.el(`${table}_all`);
     if (deleted.length && all) all.checked = false;
+    if (deleted.length) this.refreshPage();
     return deleted;
   }
 
@@ -451,16 +478,16 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
     if (!m) return false;
     const ticked: boolean[] = [];
     ticked[Number(m[2])] = true;
-    return this.model.deleteTicked(this.page, m[1], Array.from(ticked, (v) => !!v), { event: 'true' }).length > 0;
+    const deleted = this.model.deleteTicked(this.page, m[1], Array.from(ticked, (v) => !!v), { event: 'true' }).length > 0;
+    if (deleted) this.refreshPage();
+    return deleted;
   }
 
   /** An optional object: removed from the record after the confirmation; its controls are cleared. */
   async DeleteObject(id: string): Promise<boolean> {
     if (!isConfirmed(await this.dialogs.confirmDelete())) return false;
-    const concrete = this.getCurrId(id);
-    this.engine.record.deleteJSONDataBykey(concrete);
-    const page = this.page;
-    for (const c of page.controls().filter((c) => c.name === concrete || c.name.startsWith(concrete + '.'))) page.setData(c.name, '');
+    this.model.deleteObject(this.page, this.getCurrId(id));
+    this.refreshPage();
     return true;
   }
 
@@ -541,6 +568,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
     for (const i of rows) this.engine.record.deleteJSONDataBykey(`${id}.${i}`);
     boxes.forEach((b) => (b.checked = false));
     this.engine.recompute(pairs);
+    if (rows.length) this.refreshPage();
     return rows;
   }
 
@@ -577,6 +605,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewChecked {
 
   async importCsv(tableId: string, columns: string[], text: string): Promise<boolean> {
     const r = this.model.importCsv(tableId, columns, text);
+    if (r.imported) this.refreshPage();
     if (r.errors.length > 0) await this.dialogs.csvErrors(r.errors, this.engine.formId);
     return r.imported;
   }

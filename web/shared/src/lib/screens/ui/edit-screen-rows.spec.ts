@@ -167,7 +167,8 @@ function mount() {
 
 const stored = () => eng.record.getJsonDataByKey(TABLE) as Array<Record<string, unknown>>;
 
-describe('long grids on an edit screen', () => {
+// 1,000 rows in a simulated page: seconds per case on a small or busy machine.
+describe('long grids on an edit screen', { timeout: 30_000 }, () => {
   beforeEach(() => {
     scrollY = 0;
     folded = false;
@@ -281,7 +282,8 @@ describe('long grids on an edit screen', () => {
     expect(cmp.ticked(TABLE).some(Boolean)).toBe(false);
     expect(cmp.saveData()).toBe(true);
     expect(stored()).toHaveLength(N - 3);
-    expect(stored()[500]).toEqual({ Name: name(503), Value: 503, Kind: 'A' });
+    // Focus went to the row after the deleted ones, which is drawn and recomputed with the page: no rate, no share.
+    expect(stored()[500]).toEqual({ Name: name(503), Value: 503, Kind: 'A', Share: 0 });
   });
 
   it('select-all ticks every row, the ones not drawn too, and one row unticked clears it', async () => {

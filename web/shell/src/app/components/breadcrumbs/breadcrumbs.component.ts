@@ -3,10 +3,10 @@ import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, NavigationEnd, Router } from '@angular/router';
 import { TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { filter, forkJoin } from 'rxjs';
-import { Crumb, DynamicTranslateLoader, HostBridgeService, RootService } from 'orvane-shared';
+import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from '../../services/common-function.service';
-import { addCrumb, beforeClick, formOfUrl, withEngineCrumbs } from './trail';
+import { addCrumb, beforeClick, engineStackAfterClick, formOfUrl, withEngineCrumbs } from './trail';
 
 // The breadcrumb bar above every page; it has its own translator so that a
 // form's texts can name the form's pages.
@@ -94,6 +94,7 @@ export class BreadcrumbsComponent implements OnInit {
 
   open(i: number): void {
     const target = this.trail[i];
+    MapService.breadCrumbs = engineStackAfterClick(MapService.breadCrumbs, this.trail, i);
     this.trail = beforeClick(this.trail, i);
     this.router.navigateByUrl(target.url);
   }

@@ -1,4 +1,4 @@
-import { addCrumb, beforeClick, formOfUrl, withEngineCrumbs } from './trail';
+import { addCrumb, beforeClick, engineStackAfterClick, formOfUrl, withEngineCrumbs } from './trail';
 
 const home = { label: 'common.labels.nav_home', url: '/foreturns-ay26/fo-file-itr-return-home' };
 const mode = { label: 'common.headers.Income_Tax_Returns', url: '/foreturns-ay26/fo-add-prefilled-data' };
@@ -33,4 +33,14 @@ describe('breadcrumb trail', () => {
     ['/foreturns-ay26/fo-orvane-form4/taxsummarydetails', 'ITR4'],
     ['/foreturns-ay26/fo-file-itr-return-home', ''],
   ])('form of %s is %j', (url, id) => expect(formOfUrl(url)).toBe(id));
+  it('a crumb clicked on a form page cuts the engine\'s page stack after that crumb\'s page', () => {
+    const sec = { label: 'x', url: '/foreturns-ay26/fo-orvane-form1/personal_information' };
+    const sub = { label: 'y', url: '/foreturns-ay26/fo-orvane-form1/personal_information/personal_information-contact' };
+    const stack = [form.url, sec.url, sub.url];
+    expect(engineStackAfterClick(stack, [home, form, sec, sub], 2)).toEqual([form.url, sec.url]);
+    expect(engineStackAfterClick(stack, [home, form, sec, sub], 1)).toEqual([form.url]);
+    // From a page outside the forms, or to a page the stack does not hold, the stack stays.
+    expect(engineStackAfterClick(stack, [home, mode, pan], 1)).toBe(stack);
+    expect(engineStackAfterClick(stack, [home, mode, form, sec], 1)).toBe(stack);
+  });
 });

@@ -28,3 +28,13 @@ export function withEngineCrumbs(trail: Crumb[], engine: Crumb[]): Crumb[] {
 export function beforeClick(trail: Crumb[], i: number): Crumb[] {
   return i === 0 ? trail.slice(0, 1) : trail.slice(0, i);
 }
+
+// The engine's page stack when crumb i is clicked from a form page: cut after
+// the entry of crumb i's address, so that Back from that page goes where its
+// trail says; unchanged from any other page or when the address is not in it.
+export function engineStackAfterClick(stack: string[], trail: Crumb[], i: number): string[] {
+  const last = trail[trail.length - 1];
+  if (!last || !formOfUrl(last.url) || i <= 0 || i >= trail.length) return stack;
+  const at = stack.indexOf(trail[i].url);
+  return at < 0 ? stack : stack.slice(0, at + 1);
+}

@@ -1,4 +1,5 @@
 // Checks of a chosen return or pre-fill file, before anything of it is kept.
+import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-shared';
 import { panAndNameFromFormJson, validatePAN } from '../../services/session-record';
 
 export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;
@@ -8,6 +9,7 @@ export const IMPORT_ERRORS = {
   notJson: 'common.errors.import_not_json',
   tooLarge: 'common.errors.import_too_large',
   invalidPan: 'common.errors.import_invalid_pan',
+  tooDeep: IMPORT_TOO_DEEP,
 } as const;
 
 export type ReturnCheck =
@@ -24,6 +26,8 @@ const isObject = (v: unknown): v is Record<string, any> => typeof v === 'object'
 
 function parse(text: string): { doc?: any; error?: string } {
   if (!text) return { error: IMPORT_ERRORS.notJson };
+  // Nothing that nests deeper than a return is even parsed: later steps walk it.
+  if (textNestsDeeperThan(text, MAX_RETURN_DEPTH)) return { error: IMPORT_ERRORS.tooDeep };
   try {
     return { doc: JSON.parse(text) };
   } catch {

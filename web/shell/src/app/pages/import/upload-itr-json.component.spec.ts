@@ -6,6 +6,7 @@ import { HostBridgeService } from 'orvane-shared';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { UploadItrJsonComponent } from './upload-itr-json.component';
+import { FORM_SHAPES } from './return-shapes';
 
 const ret = JSON.stringify({
   ITR: { ITR2: { Form_ITR2: { AssessmentYear: '2026' }, PartA_GEN1: { PersonalInfo: { PAN: 'ABCDE1234F', AssesseeName: { SurNameOrOrgName: 'Rao' } } } } },
@@ -79,5 +80,44 @@ describe('UploadItrJsonComponent', () => {
     await page.onChosen(files(new File([ret], 'a.json'), new File([ret], 'b.json')));
     expect(page.accepted).toBe(false);
     expect(page.error).toBe('');
+  });
+
+  describe('a return whose values do not fit its form is refused before anything is kept', () => {
+    // The form's library loads once, as its chunk does in the window; the checks are what is timed.
+    beforeAll(async () => {
+      await FORM_SHAPES['ITR1']();
+    }, 30_000);
+    // JSON.stringify cannot write 100,000 levels; the text is written out directly.
+    const deepText = () => '['.repeat(100_000) + '"x"' + ']'.repeat(100_000);
+    const itr1 = (personal: string, income = '{}') =>
+      `{"ITR":{"ITR1":{"Form_ITR1":{"AssessmentYear":"2026"},"PersonalInfo":{"PAN":"ABCDE1234F","AssesseeName":{"SurNameOrOrgName":"Rao","FirstName":${personal}}},"ITR1_IncomeDeductions":${income}}}}`;
+    it.each([
+      ['a 100,000-deep array in the name field', itr1(deepText()), 'common.errors.import_too_deep'],
+      ['a list where a text is expected', itr1('["Asha","Rao"]'), 'common.errors.import_wrong_shape'],
+      ['an object where a number is expected', itr1('"Asha"', '{"Salary":{"amount":100}}'), 'common.errors.import_wrong_shape'],
+    ])('%s', async (_, text, message) => {
+      HostBridgeService.drafts = { 'ABCDE1234F_FORM_ITR1_26-27': 'kept' };
+      const started = Date.now();
+      await page.onChosen(files(new File([text], 'r.json')));
+      expect(Date.now() - started).toBeLessThan(1000);
+      expect(page.error).toBe(message);
+      expect(page.accepted).toBe(false);
+      expect(open).not.toHaveBeenCalled();
+      expect(common.saveJsonDraft).not.toHaveBeenCalled();
+      expect(HostBridgeService.drafts).toEqual({ 'ABCDE1234F_FORM_ITR1_26-27': 'kept' });
+    });
+
+    it('a return of the right shape goes on', async () => {
+      await page.onChosen(files(new File([itr1('"Asha"', '{"Salary":100}')], 'r.json')));
+      expect(page.error).toBe('');
+      expect(page.accepted).toBe(true);
+    });
+
+    it('a draft the host does not keep is no success', async () => {
+      common.saveJsonDraft.mockResolvedValueOnce(false);
+      await page.onChosen(files(new File([ret], 'r.json')));
+      expect(page.accepted).toBe(false);
+      expect(page.error).toBe('common.errors.draft_not_saved');
+    });
   });
 });

@@ -8,6 +8,7 @@ import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { formRoute } from '../home/draft-lists';
 import { DialogResult, DraftExistDialogComponent } from './draft-exist-dialog.component';
 import { checkReturnText, readChosenFile } from './import-checks';
+import { returnShapeError } from './return-shapes';
 
 // The import of a return file: checked, kept as a draft at once, then opened in its form.
 @Component({
@@ -70,6 +71,11 @@ export class UploadItrJsonComponent implements OnInit {
       this.error = check.error;
       return;
     }
+    const shape = await returnShapeError(check.formId, check.doc);
+    if (shape) {
+      this.error = shape;
+      return;
+    }
     vars.importedFormJsonStr = text;
     vars.selectedITR = check.formId;
     const key = this.common.returnDraftKey(check.pan);
@@ -83,8 +89,9 @@ export class UploadItrJsonComponent implements OnInit {
       if (result?.event !== 'true') return;
     }
     vars.panInput = check.pan;
-    this.accepted = true;
-    await this.common.saveJsonDraft(check.doc);
+    // Success only once the draft is kept.
+    if ((await this.common.saveJsonDraft(check.doc)) !== false) this.accepted = true;
+    else this.error = 'common.errors.draft_not_saved';
   }
 
   proceed(): void {

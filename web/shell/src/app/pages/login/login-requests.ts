@@ -1,7 +1,7 @@
 // Request bodies of the portal login, the profile and the pre-fill download,
 // with their fields in the order the portal expects, and the reading of the
 // portal's replies. Pure: no page, no host.
-import { latin1ToBase64 } from 'orvane-shared';
+import { base64ToText, latin1ToBase64 } from 'orvane-shared';
 
 export type Reply = Record<string, any>;
 
@@ -132,7 +132,7 @@ export function otpAccepted(reply: Reply): boolean {
 function decode(b64: unknown): string {
   if (typeof b64 !== 'string') return '';
   try {
-    return atob(b64);
+    return base64ToText(b64);
   } catch {
     return '';
   }

@@ -1,6 +1,7 @@
 import { TestBed } from '@angular/core/testing';
 import { MatDialog } from '@angular/material/dialog';
-import { Router } from '@angular/router';
+import { NavigationEnd, Router } from '@angular/router';
+import { Subject } from 'rxjs';
 import { RootService, newSessionVars } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from '../../services/common-function.service';
@@ -14,6 +15,7 @@ describe('PortalLoginService', () => {
   let common: any;
   let util: OrvaneUtilService;
   let navigate: ReturnType<typeof vi.fn>;
+  let events: Subject<unknown>;
   let svc: PortalLoginService;
   const sent = () => handle.mock.calls.map((c) => JSON.parse(c[2]));
 
@@ -21,6 +23,7 @@ describe('PortalLoginService', () => {
     handle = vi.fn();
     (window as any).orvane = { App: { HandleAPI: handle } };
     navigate = vi.fn(() => Promise.resolve(true));
+    events = new Subject();
     common = {
       rootServiceVars: { ...newSessionVars(), assessmentYear: '2026', routingAy: '26', panInput: 'ABCDE1234F' },
       showToastMsg: vi.fn(),
@@ -30,7 +33,7 @@ describe('PortalLoginService', () => {
     TestBed.configureTestingModule({
       providers: [
         { provide: MatDialog, useValue: { open: vi.fn(() => ({ close: vi.fn() })) } },
-        { provide: Router, useValue: { navigate } },
+        { provide: Router, useValue: { navigate, events } },
         { provide: CommonFunctionService, useValue: common },
       ],
     });
@@ -75,19 +78,25 @@ describe('PortalLoginService', () => {
     expect(handle).not.toHaveBeenCalled();
   });
 
-  it('the password echo is held apart, carried once by the channel request and then dropped', async () => {
-    handle.mockResolvedValueOnce(ok({ pass: 'ECHO', lastLoginSuccessFlag: 'false', mobileNo: 'OTg=' }));
+  it('the password echo is held apart, carried by every channel request (Cancel, Resend OTP) and dropped with the OTP request', async () => {
+    handle.mockResolvedValueOnce(ok({ reqId: 'R1', pass: 'ECHO', lastLoginSuccessFlag: 'false', mobileNo: 'OTg=' }));
     expect(await svc.submitPassword('secret')).toBe('otp');
     expect(common.rootServiceVars.loginApiResp).not.toHaveProperty('pass');
     expect(JSON.stringify(common.rootServiceVars)).not.toContain('ECHO');
-    handle.mockResolvedValueOnce(ok({ pass: 'ECHO2', transactionId: 'T' }));
+    handle.mockResolvedValueOnce(ok({ reqId: 'R1', pass: 'ECHO2', transactionId: 'T' }));
     expect(await svc.chooseOtpChannel()).toBe(true);
-    expect(sent()[1].pass).toBe('ECHO');
-    expect(svc.hasEchoedPass()).toBe(false);
+    // Cancel on the OTP page, then the channel again; then Resend OTP, refused once by the portal.
+    handle.mockResolvedValueOnce(ok({ reqId: 'R1', transactionId: 'T' }));
+    expect(await svc.chooseOtpChannel()).toBe(true);
+    handle.mockResolvedValueOnce(JSON.stringify({ messages: [{ code: 'EF00300' }] }));
+    expect(await svc.chooseOtpChannel()).toBe(false);
+    expect(sent().slice(1, 4).map((b) => b.pass)).toEqual(['ECHO', 'ECHO', 'ECHO']);
+    expect(common.rootServiceVars.loginApiResp).toMatchObject({ reqId: 'R1', transactionId: 'T' });
     handle.mockResolvedValueOnce(ok({ otp: '123456', pass: 'ECHO3' }));
     expect(await svc.submitOtp('123456')).toBe(true);
-    expect(sent()[2]).toMatchObject({ otp: '123456', transactionId: 'T' });
-    expect(sent()[2]).not.toHaveProperty('pass');
+    expect(sent()[4]).toMatchObject({ otp: '123456', transactionId: 'T', reqId: 'R1' });
+    expect(sent()[4]).not.toHaveProperty('pass');
+    expect(svc.hasEchoedPass()).toBe(false);
     const kept = JSON.stringify([common.rootServiceVars, util.getLoggedInuserDetails()]);
     for (const secret of ['ECHO', '123456', btoa('secret')]) expect(kept).not.toContain(secret);
     expect(util.getLoggedIn()).toBe(true);
@@ -95,9 +104,21 @@ describe('PortalLoginService', () => {
     expect(common.DownloadPrefill).toHaveBeenCalled();
   });
 
-  it('an OTP not accepted keeps the page for another try', async () => {
+  it('leaving the login pages by any road drops the echo; moving between them keeps it', async () => {
+    handle.mockResolvedValueOnce(ok({ pass: 'ECHO', lastLoginSuccessFlag: 'false' }));
+    await svc.submitPassword('secret');
+    events.next(new NavigationEnd(1, '/foreturns-ay26/fo-select-mode-for-otp', '/foreturns-ay26/fo-select-mode-for-otp'));
+    events.next(new NavigationEnd(2, '/foreturns-ay26/fo-login-otp', '/foreturns-ay26/fo-login-otp'));
+    expect(svc.hasEchoedPass()).toBe(true);
+    events.next(new NavigationEnd(3, '/foreturns-ay26/file-itr-returns-home', '/foreturns-ay26/file-itr-returns-home'));
+    expect(svc.hasEchoedPass()).toBe(false);
+  });
+
+  it('an OTP not accepted keeps the page for another try, and the last good reply for it', async () => {
+    common.rootServiceVars.loginApiResp = { reqId: 'R1', transactionId: 'T' };
     handle.mockResolvedValue(JSON.stringify({ messages: [{ code: 'EF00100' }] }));
     expect(await svc.submitOtp('000000')).toBe(false);
+    expect(common.rootServiceVars.loginApiResp).toEqual({ reqId: 'R1', transactionId: 'T' });
     expect(common.DownloadPrefill).not.toHaveBeenCalled();
   });
 

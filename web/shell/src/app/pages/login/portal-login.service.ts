@@ -1,6 +1,6 @@
 import { Injectable, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
-import { Router } from '@angular/router';
+import { NavigationEnd, Router } from '@angular/router';
 import { HostApp, RootService } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
 import { LoaderDialogComponent } from '../../components/loader-dialog/loader-dialog.component';
@@ -21,9 +21,15 @@ import {
 
 export type PasswordResult = PasswordOutcome | 'error' | 'exhausted' | 'unsendable';
 
+/** The routes of the login's pages; leaving them by any road ends the login's hold on the echo. */
+export const LOGIN_ROUTES = ['fo-login-userId', 'fo-login-password', 'fo-select-mode-for-otp', 'fo-login-otp'];
+
+const onLoginPage = (url: string) => LOGIN_ROUTES.some((r) => url.split(/[?#]/)[0].endsWith('/' + r));
+
 // The portal login's exchanges through the host. The kept reply
-// (`loginApiResp`) never holds the password echo: that lives here only until
-// the OTP-channel request has carried it back.
+// (`loginApiResp`) never holds the password echo: that lives here only while
+// the login's pages are open, for every OTP-channel request of the login (Cancel
+// on the OTP page and Resend OTP send it again), and goes with the OTP request.
 @Injectable({ providedIn: 'root' })
 export class PortalLoginService {
   private readonly dialog = inject(MatDialog);
@@ -32,6 +38,12 @@ export class PortalLoginService {
   private readonly util = inject(OrvaneUtilService);
 
   private echoedPass: unknown = undefined;
+
+  constructor() {
+    this.router.events?.subscribe((e) => {
+      if (e instanceof NavigationEnd && !onLoginPage(e.urlAfterRedirects || e.url)) this.dropEchoedPass();
+    });
+  }
 
   get vars() {
     return this.common.rootServiceVars;
@@ -109,22 +121,30 @@ export class PortalLoginService {
     return true;
   }
 
+  /**
+   * The OTP-channel request (also Resend OTP). A reply that refuses it keeps
+   * the last good reply, whose `reqId` the next request needs; the page stays.
+   */
   async chooseOtpChannel(): Promise<boolean> {
-    const body = otpChannelRequest(this.lastReply, this.echoedPass ?? null);
-    // Sent once: the echo is not needed again.
-    this.dropEchoedPass();
-    const reply = await this.send(body);
+    const reply = await this.send(otpChannelRequest(this.lastReply, this.echoedPass ?? null));
     if (!reply) return false;
+    if (!otpAccepted(reply)) {
+      this.common.showToastMsg('', 'error');
+      return false;
+    }
     this.keep(reply, false);
     return true;
   }
 
-  /** true when the login completed; false keeps the OTP page for another try. */
+  /** true when the login completed; false keeps the OTP page (and the last good reply) for another try. */
   async submitOtp(otp: string): Promise<boolean | undefined> {
-    const reply = await this.send(otpRequest(this.lastReply, otp));
+    const body = otpRequest(this.lastReply, otp);
+    // The echo goes no further than the OTP request of the login.
+    this.dropEchoedPass();
+    const reply = await this.send(body);
     if (!reply) return undefined;
-    this.keep(reply, false);
     if (!otpAccepted(reply)) return false;
+    this.keep(reply, false);
     await this.complete(reply);
     return true;
   }

@@ -3,11 +3,11 @@ export const TABLE_ScheduleS = `
 ScheduleS |  | o |  |  |  |  | schedules | Schedule Salary
   AllwncExtentExemptUs10 |  | i | amt |  |  |  |  | Allowances to the extent exempt u/s 10
   DeductionUS16 |  | i | amt |  |  |  |  | Deductions u/s 16
-  DeductionUnderSection16ia |  | i | amt |  |  |  |  | Standard deduction u/s 16(ia)
-  EntertainmntalwncUs16ii |  | i | amt |  |  |  |  | Entertainment allowance u/s 16(ii)
+  DeductionUnderSection16ia |  | i | ..75000 |  |  |  |  | Standard deduction u/s 16(ia)
+  EntertainmntalwncUs16ii |  | i | ..5000 |  |  |  |  | Entertainment allowance u/s 16(ii)
   Increliefus89A |  | i | amt |  |  |  |  | Increliefus 89A
   NetSalary |  | i | amt |  |  |  |  | Net Salary
-  ProfessionalTaxUs16iii |  | i | amt |  |  |  |  | Professional tax u/s 16(iii)
+  ProfessionalTaxUs16iii |  | i | ..5000 |  |  |  |  | Professional tax u/s 16(iii)
   TotIncUnderHeadSalaries |  | i | samt |  |  |  |  | Income chargeable under the head Salaries
   TotalGrossSalary |  | i | amt |  |  |  |  | Total Gross Salary
   AllwncExemptUs10 |  | o |  |  |  |  |  | Allowance Exempt u/s 10

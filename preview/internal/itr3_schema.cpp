@@ -1,0 +1,3108 @@
+// The ITR-3 return as the preview decodes it: ITR > ITR3 > the return's
+// top-level blocks, mirroring the statutory JSON. Leaves come before nested
+// records and lists, each group alphabetically; records of the same shape (the
+// four donee lists, the five ESOP years, ...) share one type.
+#include "itr3_schema.h"
+
+namespace preview {
+namespace {
+
+const RecordType kITR3_CreationInfo{"CreationInfo", {
+    {"Digest", Kind::Text},
+    {"IntermediaryCity", Kind::Text},
+    {"JSONCreatedBy", Kind::Text},
+    {"JSONCreationDate", Kind::Text},
+    {"SWCreatedBy", Kind::Text},
+    {"SWVersionNo", Kind::Text},
+}};
+
+const RecordType kITR3_Form_ITR3{"Form_ITR3", {
+    {"AssessmentYear", Kind::Text},
+    {"Description", Kind::Text},
+    {"FormName", Kind::Text},
+    {"FormVer", Kind::Text},
+    {"SchemaVer", Kind::Text},
+}};
+
+const RecordType kBusSetoffCurrYr_SpecifiedInc{"SpecifiedInc", {
+    {"BusLossSetoff", Kind::Number},
+    {"IncOfCurYrAfterSetOff", Kind::Number},
+    {"IncOfCurYrUnderThatHead", Kind::Number},
+}};
+
+const RecordType kITR3ScheduleBP_BusSetoffCurrYr{"BusSetoffCurrYr", {
+    {"LossRemainSetOffOnBus", Kind::Number},
+    {"LossSetOffOnBusLoss", Kind::Number},
+    {"TotLossSetOffOnBus", Kind::Number},
+    {"SpecifiedInc", Kind::Record, &kBusSetoffCurrYr_SpecifiedInc},
+    {"SpeculativeInc", Kind::Record, &kBusSetoffCurrYr_SpecifiedInc},
+}};
+
+const RecordType kBusinessIncOthThanSpec_DeemedProfitBusUs{"DeemedProfitBusUs", {
+    {"Section44AD", Kind::Number},
+    {"Section44ADA", Kind::Number},
+    {"Section44AE", Kind::Number},
+    {"Section44BB", Kind::Number},
+    {"Section44BBD", Kind::Number},
+}};
+
+const RecordType kBusinessIncOthThanSpec_DepreciationAllowITAct32{"DepreciationAllowITAct32", {
+    {"DepreciationAllowUs32_1_i", Kind::Number},
+    {"DepreciationAllowUs32_1_ii", Kind::Number},
+    {"TotDeprAllowITAct", Kind::Number},
+}};
+
+const RecordType kOtherExmptIncDtl_OtherExmptIncDtls{"OtherExmptIncDtls", {
+
+}};
+
+const RecordType kIncCredPL_OtherExmptIncDtl{"OtherExmptIncDtl", {
+    {"OperatingDividendAmt", Kind::Number},
+    {"OperatingDividendName", Kind::Text},
+    {"OtherExmptIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+}};
+
+const RecordType kBusinessIncOthThanSpec_IncCredPL{"IncCredPL", {
+    {"AOPBOISharInc", Kind::Number},
+    {"FirmShareInc", Kind::Number},
+    {"OthExempInc", Kind::Number},
+    {"TotExempIncPL", Kind::Number},
+    {"OtherExmptIncDtl", Kind::List, &kIncCredPL_OtherExmptIncDtl},
+}};
+
+const RecordType kBusinessIncOthThanSpec_ProfitLossInclRefrdSec{"ProfitLossInclRefrdSec", {
+    {"ProfitLossUs44AD", Kind::Number},
+}};
+
+const RecordType kBusinessIncOthThanSpec_ExpDebToPLOthHeadDtls{"ExpDebToPLOthHeadDtls", {
+    {"CapitalGains", Kind::Number},
+    {"HouseProperty", Kind::Number},
+    {"OtherSources", Kind::Number},
+    {"P115BBH", Kind::Number, nullptr, "115BBH"},
+    {"Salary", Kind::Number},
+    {"Us115BBF", Kind::Number},
+    {"Us115BBG", Kind::Number},
+}};
+
+const RecordType kBusinessIncOthThanSpec_IncRecCredPLOthHeadDtls{"IncRecCredPLOthHeadDtls", {
+    {"CapitalGains", Kind::Number},
+    {"Dividend", Kind::Number},
+    {"HouseProperty", Kind::Number},
+    {"OtherSources", Kind::Number},
+    {"OtherThanDividend", Kind::Number},
+    {"P115BBH", Kind::Number, nullptr, "115BBH"},
+    {"Salary", Kind::Number},
+    {"Us115BBF", Kind::Number},
+    {"Us115BBG", Kind::Number},
+}};
+
+const RecordType kITR3ScheduleBP_BusinessIncOthThanSpec{"BusinessIncOthThanSpec", {
+    {"AdjustPLAfterDeprOthSpecInc", Kind::Number},
+    {"AdjustedPLOthThanSpecBus", Kind::Number},
+    {"AnyOthIncNotInclInOthers", Kind::Number},
+    {"BalIncDeemedFrmAgri", Kind::Number},
+    {"BalancePLOthThanSpecBus", Kind::Number},
+    {"DebPLUs35ExcessAmt", Kind::Number},
+    {"DepreciationDebPLCosAct", Kind::Number},
+    {"ExpDebToPLExemptInc", Kind::Number},
+    {"ExpDebToPLExemptIncDisAllwUs14A", Kind::Number},
+    {"IncCredPLNotChargable", Kind::Number},
+    {"NetPLBusOthThanSpec7A7B7C", Kind::Number},
+    {"NetPLFromSpecBus", Kind::Number},
+    {"NetPLFromSpecifiedBus", Kind::Number},
+    {"PLUs44sChapXIIG", Kind::Number},
+    {"ProfBfrTaxPL", Kind::Number},
+    {"ProfitLossUs44AD", Kind::Number},
+    {"ProfitLossUs44DA", Kind::Number},
+    {"TotExpDebPL", Kind::Number},
+    {"TotalProfitFrmActCvrd", Kind::Number},
+    {"DeemedProfitBusUs", Kind::Record, &kBusinessIncOthThanSpec_DeemedProfitBusUs},
+    {"DepreciationAllowITAct32", Kind::Record, &kBusinessIncOthThanSpec_DepreciationAllowITAct32},
+    {"IncCredPL", Kind::Record, &kBusinessIncOthThanSpec_IncCredPL},
+    {"ProfitLossInclRefrdSec", Kind::Record, &kBusinessIncOthThanSpec_ProfitLossInclRefrdSec},
+    {"ExpDebToPLOthHeadDtls", Kind::List, &kBusinessIncOthThanSpec_ExpDebToPLOthHeadDtls},
+    {"IncRecCredPLOthHeadDtls", Kind::List, &kBusinessIncOthThanSpec_IncRecCredPLOthHeadDtls},
+}};
+
+const RecordType kITR3ScheduleBP_SpecBusinessInc{"SpecBusinessInc", {
+    {"AdditionUs28to44DA", Kind::Number},
+    {"AdjustedPLFrmSpecuBus", Kind::Number},
+    {"DeductUs28to44DA", Kind::Number},
+    {"NetPLFrmSpecBus", Kind::Number},
+}};
+
+const RecordType kSpecifiedBusinessInc_DedUs35ADSubSec5Dtls{"DedUs35ADSubSec5Dtls", {
+    {"DedUs35ADSubSec5", Kind::Text},
+}};
+
+const RecordType kITR3ScheduleBP_SpecifiedBusinessInc{"SpecifiedBusinessInc", {
+    {"AddSec28to44DA", Kind::Number},
+    {"DedSec28to44DAOTDedSec35AD", Kind::Number},
+    {"DeductionUs35AD", Kind::Number},
+    {"NetPLFrmSpecifiedBus", Kind::Number},
+    {"ProfitLossSpecifiedBusiness", Kind::Number},
+    {"PLFrmSpecifiedBus", Kind::Text},
+    {"DedUs35ADSubSec5Dtls", Kind::List, &kSpecifiedBusinessInc_DedUs35ADSubSec5Dtls},
+}};
+
+const RecordType kITR3_ITR3ScheduleBP{"ITR3ScheduleBP", {
+    {"IncChrgUnHdProftGain", Kind::Number},
+    {"BusSetoffCurrYr", Kind::Record, &kITR3ScheduleBP_BusSetoffCurrYr},
+    {"BusinessIncOthThanSpec", Kind::Record, &kITR3ScheduleBP_BusinessIncOthThanSpec},
+    {"SpecBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecBusinessInc},
+    {"SpecifiedBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecifiedBusinessInc},
+}};
+
+const RecordType kITR3ScheduleUD_ScheduleUD{"ScheduleUD", {
+    {"AmtBFUD", Kind::Number},
+    {"AmtDepSetOff", Kind::Number},
+    {"BalCFNY", Kind::Number},
+    {"AssYr", Kind::Text},
+}};
+
+const RecordType kITR3_ITR3ScheduleUD{"ITR3ScheduleUD", {
+    {"TotalCurAllowBalCFNY", Kind::Number},
+    {"ScheduleUD", Kind::List, &kITR3ScheduleUD_ScheduleUD},
+}};
+
+const RecordType kManufacturingAccount_ClosingStock{"ClosingStock", {
+    {"ClsngStckRawMaterial", Kind::Number},
+    {"ClsngStckTotal", Kind::Number},
+    {"ClsngStckWrkInPrgrs", Kind::Number},
+}};
+
+const RecordType kManufacturingAccount_OpeningInventory{"OpeningInventory", {
+    {"CarriageInward", Kind::Number},
+    {"DeprctnOfFactoryMachinery", Kind::Number},
+    {"DirectExpenses", Kind::Number},
+    {"DirectWages", Kind::Number},
+    {"FactoryFuelAndPower", Kind::Number},
+    {"FactoryGeneralExpenses", Kind::Number},
+    {"FactoryInsurance", Kind::Number},
+    {"FactoryRentAndRates", Kind::Number},
+    {"IndirectWages", Kind::Number},
+    {"OpngInvntryTotal", Kind::Number},
+    {"OpngStckRawMat", Kind::Number},
+    {"OpngStckWrkinPrgrs", Kind::Number},
+    {"OthDirectExpenses", Kind::Number},
+    {"PowerAndFuel", Kind::Number},
+    {"Purchases", Kind::Number},
+    {"TotalDebtsManfctrngAcc", Kind::Number},
+    {"TotalFactoryOverheads", Kind::Number},
+}};
+
+const RecordType kITR3_ManufacturingAccount{"ManufacturingAccount", {
+    {"CostOfGoodsPrdcd", Kind::Number},
+    {"ClosingStock", Kind::Record, &kManufacturingAccount_ClosingStock},
+    {"OpeningInventory", Kind::Record, &kManufacturingAccount_OpeningInventory},
+}};
+
+const RecordType kCurrAsset_CashOrBankBal{"CashOrBankBal", {
+    {"BankBal", Kind::Number},
+    {"CashinHand", Kind::Number},
+    {"TotCashOrBankBal", Kind::Number},
+}};
+
+const RecordType kCurrAsset_Inventories{"Inventories", {
+    {"FinOrTradGood", Kind::Number},
+    {"RawMatl", Kind::Number},
+    {"StkInProcess", Kind::Number},
+    {"StoresConsumables", Kind::Number},
+    {"TotInventries", Kind::Number},
+}};
+
+const RecordType kCurrAssetLoanAdv_CurrAsset{"CurrAsset", {
+    {"OthCurrAsset", Kind::Number},
+    {"SndryDebtors", Kind::Number},
+    {"TotCurrAsset", Kind::Number},
+    {"CashOrBankBal", Kind::Record, &kCurrAsset_CashOrBankBal},
+    {"Inventories", Kind::Record, &kCurrAsset_Inventories},
+}};
+
+const RecordType kCurrLiabilitiesProv_CurrLiabilities{"CurrLiabilities", {
+    {"AccrIntNotDue", Kind::Number},
+    {"AccrIntonLeasedAsset", Kind::Number},
+    {"LiabForLeasedAsset", Kind::Number},
+    {"SundryCred", Kind::Number},
+    {"TotCurrLiabilities", Kind::Number},
+}};
+
+const RecordType kCurrLiabilitiesProv_Provisions{"Provisions", {
+    {"ELSuperAnnGratProvision", Kind::Number},
+    {"ITProvision", Kind::Number},
+    {"OthProvision", Kind::Number},
+    {"TotProvisions", Kind::Number},
+}};
+
+const RecordType kCurrAssetLoanAdv_CurrLiabilitiesProv{"CurrLiabilitiesProv", {
+    {"TotCurrLiabilitiesProvision", Kind::Number},
+    {"CurrLiabilities", Kind::Record, &kCurrLiabilitiesProv_CurrLiabilities},
+    {"Provisions", Kind::Record, &kCurrLiabilitiesProv_Provisions},
+}};
+
+const RecordType kCurrAssetLoanAdv_LoanAdv{"LoanAdv", {
+    {"AdvRecoverable", Kind::Number},
+    {"BalWithRevAuth", Kind::Number},
+    {"Deposits", Kind::Number},
+    {"TotLoanAdv", Kind::Number},
+}};
+
+const RecordType kFundApply_CurrAssetLoanAdv{"CurrAssetLoanAdv", {
+    {"NetCurrAsset", Kind::Number},
+    {"TotCurrAssetLoanAdv", Kind::Number},
+    {"CurrAsset", Kind::Record, &kCurrAssetLoanAdv_CurrAsset},
+    {"CurrLiabilitiesProv", Kind::Record, &kCurrAssetLoanAdv_CurrLiabilitiesProv},
+    {"LoanAdv", Kind::Record, &kCurrAssetLoanAdv_LoanAdv},
+}};
+
+const RecordType kFundApply_FixedAsset{"FixedAsset", {
+    {"CapWrkProg", Kind::Number},
+    {"Depreciation", Kind::Number},
+    {"GrossBlock", Kind::Number},
+    {"NetBlock", Kind::Number},
+    {"TotFixedAsset", Kind::Number},
+}};
+
+const RecordType kInvestments_LongTermInv{"LongTermInv", {
+    {"GovOthSecUnQoted", Kind::Number},
+    {"GovtOthSecQuoted", Kind::Number},
+    {"TotLongTermInv", Kind::Number},
+}};
+
+const RecordType kInvestments_TradeInv{"TradeInv", {
+    {"Debenture", Kind::Number},
+    {"EquityShares", Kind::Number},
+    {"PreferShares", Kind::Number},
+    {"TotTradeInv", Kind::Number},
+}};
+
+const RecordType kFundApply_Investments{"Investments", {
+    {"TotInvestments", Kind::Number},
+    {"LongTermInv", Kind::Record, &kInvestments_LongTermInv},
+    {"TradeInv", Kind::Record, &kInvestments_TradeInv},
+}};
+
+const RecordType kFundApply_MiscAdjust{"MiscAdjust", {
+    {"AccumaltedLosses", Kind::Number},
+    {"DefTaxAsset", Kind::Number},
+    {"MiscExpndr", Kind::Number},
+    {"TotMiscAdjust", Kind::Number},
+}};
+
+const RecordType kPARTA_BS_FundApply{"FundApply", {
+    {"TotFundApply", Kind::Number},
+    {"CurrAssetLoanAdv", Kind::Record, &kFundApply_CurrAssetLoanAdv},
+    {"FixedAsset", Kind::Record, &kFundApply_FixedAsset},
+    {"Investments", Kind::Record, &kFundApply_Investments},
+    {"MiscAdjust", Kind::Record, &kFundApply_MiscAdjust},
+}};
+
+const RecordType kFundSrc_Advances{"Advances", {
+    {"FromOthers", Kind::Number},
+    {"FromPrsn", Kind::Number},
+    {"TotalAdvances", Kind::Number},
+}};
+
+const RecordType kSecrLoan_RupeeLoan{"RupeeLoan", {
+    {"FrmBank", Kind::Number},
+    {"FrmOthrs", Kind::Number},
+    {"TotRupeeLoan", Kind::Number},
+}};
+
+const RecordType kLoanFunds_SecrLoan{"SecrLoan", {
+    {"ForeignCurrLoan", Kind::Number},
+    {"TotSecrLoan", Kind::Number},
+    {"RupeeLoan", Kind::Record, &kSecrLoan_RupeeLoan},
+}};
+
+const RecordType kLoanFunds_UnsecrLoan{"UnsecrLoan", {
+    {"FrmBank", Kind::Number},
+    {"FrmOthrs", Kind::Number},
+    {"TotUnSecrLoan", Kind::Number},
+}};
+
+const RecordType kFundSrc_LoanFunds{"LoanFunds", {
+    {"TotLoanFund", Kind::Number},
+    {"SecrLoan", Kind::Record, &kLoanFunds_SecrLoan},
+    {"UnsecrLoan", Kind::Record, &kLoanFunds_UnsecrLoan},
+}};
+
+const RecordType kPropFund_ResrNSurp{"ResrNSurp", {
+    {"CapResr", Kind::Number},
+    {"OthResr", Kind::Number},
+    {"RevResr", Kind::Number},
+    {"StatResr", Kind::Number},
+    {"TotResrNSurp", Kind::Number},
+}};
+
+const RecordType kFundSrc_PropFund{"PropFund", {
+    {"PropCap", Kind::Number},
+    {"TotPropFund", Kind::Number},
+    {"ResrNSurp", Kind::Record, &kPropFund_ResrNSurp},
+}};
+
+const RecordType kPARTA_BS_FundSrc{"FundSrc", {
+    {"DeferredTax", Kind::Number},
+    {"TotFundSrc", Kind::Number},
+    {"Advances", Kind::Record, &kFundSrc_Advances},
+    {"LoanFunds", Kind::Record, &kFundSrc_LoanFunds},
+    {"PropFund", Kind::Record, &kFundSrc_PropFund},
+}};
+
+const RecordType kITR3_PARTA_BS{"PARTA_BS", {
+    {"NoBooksOfAccBS", Kind::Number},
+    {"FundApply", Kind::Record, &kPARTA_BS_FundApply},
+    {"FundSrc", Kind::Record, &kPARTA_BS_FundSrc},
+}};
+
+const RecordType kAmtDisall43B_AmtUs43B{"AmtUs43B", {
+    {"TotAmtUs43b", Kind::Number},
+}};
+
+const RecordType kPARTA_OI_AmtDisall43B{"AmtDisall43B", {
+    {"AmtUs43B", Kind::Record, &kAmtDisall43B_AmtUs43B},
+}};
+
+const RecordType kPARTA_OI_AmtDisallUs36{"AmtDisallUs36", {
+    {"AppGratFundAmt", Kind::Number},
+    {"AppSuperAnnFundAmt", Kind::Number},
+    {"BadDebtDoubtAmt", Kind::Number},
+    {"BadDebtDoubtProvn", Kind::Number},
+    {"EmpBonusCommSum", Kind::Number},
+    {"EmpContributionCredits", Kind::Number},
+    {"EmpHealthInsurPrem", Kind::Number},
+    {"FamPlanPromoExp", Kind::Number},
+    {"IntOnBorrCap", Kind::Number},
+    {"MrktLossOthExpLossICDS", Kind::Number},
+    {"OthDisallowances", Kind::Number},
+    {"OthFundAmt", Kind::Number},
+    {"PensionSchemeSec80CCD", Kind::Number},
+    {"RecogPFContribAmt", Kind::Number},
+    {"SecuritiesPaidAmt", Kind::Number},
+    {"SpecResrvTranfr", Kind::Number},
+    {"StkInsurPrem", Kind::Number},
+    {"TotAmtDisallUs36", Kind::Number},
+    {"ZeroCoupBondDisc", Kind::Number},
+}};
+
+const RecordType kPARTA_OI_AmtDisallUs37{"AmtDisallUs37", {
+    {"BusOrProfessnExp", Kind::Number},
+    {"CapitalNatureExp", Kind::Number},
+    {"ContigentLiability", Kind::Number},
+    {"LawVoilatPenalExp", Kind::Number},
+    {"OffenceExp", Kind::Number},
+    {"OthAmtNotAllowUs37", Kind::Number},
+    {"OthPenalFineExp", Kind::Number},
+    {"PersonalExp", Kind::Number},
+    {"PoliticPartyExp", Kind::Number},
+    {"TotAmtDisallUs37", Kind::Number},
+}};
+
+const RecordType kPARTA_OI_AmtDisallUs40{"AmtDisallUs40", {
+    {"AmtDisallUs40PyNowAll", Kind::Number},
+    {"IntSalBonPartner", Kind::Number},
+    {"NonComp40aibChapXVIIBAmt", Kind::Number},
+    {"NonComp40aiiChapXVIIBAmt", Kind::Number},
+    {"NonComp40aiiiChapXVIIBAmt", Kind::Number},
+    {"NonCompChapXVIIBAmt", Kind::Number},
+    {"OthDisallow", Kind::Number},
+    {"RolyatyOrServiceFee", Kind::Number},
+    {"TaxAmtOnProfits", Kind::Number},
+    {"TotAmtDisallUs40", Kind::Number},
+    {"WTAmt", Kind::Number},
+}};
+
+const RecordType kPARTA_OI_AmtDisallUs40A{"AmtDisallUs40A", {
+    {"AmtGT20kCash", Kind::Number},
+    {"AmtPaidUs40A2b", Kind::Number},
+    {"ContToSetupTrust", Kind::Number},
+    {"OthDisallow", Kind::Number},
+    {"ProvPmtGrat", Kind::Number},
+    {"TotAmtDisallUs40A", Kind::Number},
+}};
+
+const RecordType kAmtDisallUs43BPyNowAll_AmtUs43B{"AmtUs43B", {
+    {"ContToEmpPFSFGF", Kind::Number},
+    {"EmpBonusComm", Kind::Number},
+    {"IntPayaleToFI", Kind::Number},
+    {"IntPayaleToFISchBank", Kind::Number},
+    {"LeaveEncashPayable", Kind::Number},
+    {"MSEPayable", Kind::Number},
+    {"RailwayAssetsPayable", Kind::Number},
+    {"SumPayaleLoanBrToFinComp", Kind::Number},
+    {"TaxDutyCesAmt", Kind::Number},
+    {"TotAmtUs43b", Kind::Number},
+}};
+
+const RecordType kPARTA_OI_AmtDisallUs43BPyNowAll{"AmtDisallUs43BPyNowAll", {
+    {"AmtUs43B", Kind::Record, &kAmtDisallUs43BPyNowAll_AmtUs43B},
+}};
+
+const RecordType kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT{"ExciseCustomsVAT", {
+    {"CentralGoodServiceTax", Kind::Number},
+    {"IntegratedGoodServiceTax", Kind::Number},
+    {"OthDutyTaxCess", Kind::Number},
+    {"ServiceTax", Kind::Number},
+    {"StateGoodServiceTax", Kind::Number},
+    {"TotExciseCustomsVAT", Kind::Number},
+    {"UnionExciseDuty", Kind::Number},
+    {"UnionTerrGoodServiceTax", Kind::Number},
+    {"VATorSaleTax", Kind::Number},
+}};
+
+const RecordType kPARTA_OI_AmtExciseCustomsVATOutstanding{"AmtExciseCustomsVATOutstanding", {
+    {"ExciseCustomsVAT", Kind::Record, &kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT},
+}};
+
+const RecordType kPARTA_OI_MethodOfValClgStk{"MethodOfValClgStk", {
+    {"DecProOrIncLossUs145_A", Kind::Number},
+    {"EffectOnPL", Kind::Number},
+    {"ValFinishedGoods", Kind::Number},
+    {"ValRawMaterial", Kind::Number},
+    {"ChngStockValMetFlg", Kind::Text},
+}};
+
+const RecordType kPARTA_OI_NoCredToPLAmt{"NoCredToPLAmt", {
+    {"CapReceipt", Kind::Number},
+    {"OthItemInc", Kind::Number},
+    {"PrevYrEscalClaim", Kind::Number},
+    {"ProformaCreditsDue", Kind::Number},
+    {"Section28Items", Kind::Number},
+    {"TotNoCredToPLAmt", Kind::Number},
+}};
+
+const RecordType kITR3_PARTA_OI{"PARTA_OI", {
+    {"AmountOfExpDisAllwUs14A", Kind::Number},
+    {"ChangeInAcctMethFlg", Kind::Number},
+    {"DecProOrIncLossUs145_2", Kind::Number},
+    {"DeemedProfUs33AB", Kind::Number},
+    {"DeemedProfUs33ABA", Kind::Number},
+    {"DeemedProfUs33ABs", Kind::Number},
+    {"InterestDisAllowUs23SMEAct", Kind::Number},
+    {"MethodOfAcct", Kind::Number},
+    {"PriorAmtIncCrDrPL", Kind::Number},
+    {"ProfDeviatDueAcctMeth", Kind::Number},
+    {"ProfTaxAmtUs41", Kind::Number},
+    {"ScheduleTPSAFlg", Kind::Text},
+    {"AmtDisall43B", Kind::Record, &kPARTA_OI_AmtDisall43B},
+    {"AmtDisallUs36", Kind::Record, &kPARTA_OI_AmtDisallUs36},
+    {"AmtDisallUs37", Kind::Record, &kPARTA_OI_AmtDisallUs37},
+    {"AmtDisallUs40", Kind::Record, &kPARTA_OI_AmtDisallUs40},
+    {"AmtDisallUs40A", Kind::Record, &kPARTA_OI_AmtDisallUs40A},
+    {"AmtDisallUs43BPyNowAll", Kind::Record, &kPARTA_OI_AmtDisallUs43BPyNowAll},
+    {"AmtExciseCustomsVATOutstanding", Kind::Record, &kPARTA_OI_AmtExciseCustomsVATOutstanding},
+    {"MethodOfValClgStk", Kind::Record, &kPARTA_OI_MethodOfValClgStk},
+    {"NoCredToPLAmt", Kind::Record, &kPARTA_OI_NoCredToPLAmt},
+}};
+
+const RecordType kCreditsToPL_OthIncome{"OthIncome", {
+    {"AmtofInterest", Kind::Number},
+    {"AmtofRem", Kind::Number},
+    {"Comissions", Kind::Number},
+    {"Dividends", Kind::Number},
+    {"InterestInc", Kind::Number},
+    {"LiabilityWrittenBack", Kind::Number},
+    {"MiscOthIncome", Kind::Number},
+    {"RentInc", Kind::Number},
+    {"TotOthIncome", Kind::Number},
+    {"ProfitOnAgriIncome", Kind::Text},
+    {"ProfitOnCnvInvntryToCapAsst", Kind::Text},
+    {"ProfitOnCurrFluct", Kind::Text},
+    {"ProfitOnInvChrSTT", Kind::Text},
+    {"ProfitOnOthInv", Kind::Text},
+    {"ProfitOnSaleFixedAsset", Kind::Text},
+    {"OtherIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+}};
+
+const RecordType kPARTA_PL_CreditsToPL{"CreditsToPL", {
+    {"GrossProfitTrnsfFrmTrdAcc", Kind::Number},
+    {"TotCreditsToPL", Kind::Number},
+    {"OthIncome", Kind::Record, &kCreditsToPL_OthIncome},
+}};
+
+const RecordType kDebitsToPL_EmployeeComp{"EmployeeComp", {
+    {"AmtPaidToNonRes", Kind::Number},
+    {"Bonus", Kind::Number},
+    {"ContToGratFund", Kind::Number},
+    {"ContToOthFund", Kind::Number},
+    {"ContToPF", Kind::Number},
+    {"ContToSuperAnnFund", Kind::Number},
+    {"LeaveEncash", Kind::Number},
+    {"LeaveTravelBenft", Kind::Number},
+    {"MedExpReimb", Kind::Number},
+    {"OthEmpBenftExpdr", Kind::Number},
+    {"SalsWages", Kind::Number},
+    {"TotEmployeeComp", Kind::Number},
+    {"AnyCompPaidToNonRes", Kind::Text},
+}};
+
+const RecordType kDebitsToPL_Insurances{"Insurances", {
+    {"KeyManInsur", Kind::Number},
+    {"LifeInsur", Kind::Number},
+    {"MedInsur", Kind::Number},
+    {"OthInsur", Kind::Number},
+    {"TotInsurances", Kind::Number},
+}};
+
+const RecordType kRatesTaxesPays_ExciseCustomsVAT{"ExciseCustomsVAT", {
+    {"CentralGoodServiceTax", Kind::Number},
+    {"Cess", Kind::Number},
+    {"IntegratedGoodServiceTax", Kind::Number},
+    {"OthDutyTaxCess", Kind::Number},
+    {"ServiceTax", Kind::Number},
+    {"StateGoodServiceTax", Kind::Number},
+    {"TotExciseCustomsVAT", Kind::Number},
+    {"UnionExciseDuty", Kind::Number},
+    {"UnionTerrGoodServiceTax", Kind::Number},
+    {"VATorSaleTax", Kind::Number},
+}};
+
+const RecordType kDebitsToPL_RatesTaxesPays{"RatesTaxesPays", {
+    {"ExciseCustomsVAT", Kind::Record, &kRatesTaxesPays_ExciseCustomsVAT},
+}};
+
+const RecordType kBadDebtDtls_OthersPANNotAvlblDtl{"OthersPANNotAvlblDtl", {
+    {"CountryCode", Kind::Text},
+    {"StateCode", Kind::Text},
+}};
+
+const RecordType kDebitsToPL_BadDebtDtls{"BadDebtDtls", {
+    {"BadDebt", Kind::Number},
+    {"OthersAmtLt1Lakh", Kind::Number},
+    {"BadDebtAmtDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+    {"OthersPANNotAvlblDtl", Kind::List, &kBadDebtDtls_OthersPANNotAvlblDtl},
+}};
+
+const RecordType kDebitsToPL_InterestExpdrtDtls{"InterestExpdrtDtls", {
+    {"InterestExpdr", Kind::Number},
+    {"NonResOtherCompany", Kind::Number},
+    {"Others", Kind::Number},
+}};
+
+const RecordType kPARTA_PL_DebitsToPL{"DebitsToPL", {
+    {"Advertisement", Kind::Number},
+    {"AuditFee", Kind::Number},
+    {"ClubExp", Kind::Number},
+    {"CommissionExpdrDtls", Kind::Number},
+    {"Conference", Kind::Number},
+    {"ConsumptionOfStores", Kind::Number},
+    {"ConveyanceExp", Kind::Number},
+    {"DepreciationAmort", Kind::Number},
+    {"Donation", Kind::Number},
+    {"Entertainment", Kind::Number},
+    {"FestivalCelebExp", Kind::Number},
+    {"ForeignTravelExp", Kind::Number},
+    {"Freight", Kind::Number},
+    {"Gift", Kind::Number},
+    {"GuestHouseExp", Kind::Number},
+    {"Hospitality", Kind::Number},
+    {"HotelBoardLodge", Kind::Number},
+    {"NonResOtherCompany", Kind::Number},
+    {"OthProvisionsExpdr", Kind::Number},
+    {"Others", Kind::Number},
+    {"PBIDTA", Kind::Number},
+    {"PBT", Kind::Number},
+    {"PowerFuel", Kind::Number},
+    {"ProfessionalConstDtls", Kind::Number},
+    {"ProvForBadDoubtDebt", Kind::Number},
+    {"RentExpdr", Kind::Number},
+    {"RepairMach", Kind::Number},
+    {"RepairsBldg", Kind::Number},
+    {"RoyalityDtls", Kind::Number},
+    {"SalePromoExp", Kind::Number},
+    {"Scholarship", Kind::Number},
+    {"StaffWelfareExp", Kind::Number},
+    {"TelephoneExp", Kind::Number},
+    {"Total", Kind::Number},
+    {"TravelExp", Kind::Number},
+    {"EmployeeComp", Kind::Record, &kDebitsToPL_EmployeeComp},
+    {"Insurances", Kind::Record, &kDebitsToPL_Insurances},
+    {"RatesTaxesPays", Kind::Record, &kDebitsToPL_RatesTaxesPays},
+    {"BadDebtDtls", Kind::List, &kDebitsToPL_BadDebtDtls},
+    {"InterestExpdrtDtls", Kind::List, &kDebitsToPL_InterestExpdrtDtls},
+    {"OtherExpensesDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+}};
+
+const RecordType kPARTA_PL_NoBooksOfAccPL{"NoBooksOfAccPL", {
+    {"GrossReceipt", Kind::Number},
+    {"GrossReceiptPrf", Kind::Number},
+    {"TotBusinessProfession", Kind::Number},
+}};
+
+const RecordType kPARTA_PL_NonResidentPL{"NonResidentPL", {
+    {"NetProfit", Kind::Number},
+}};
+
+const RecordType kPARTA_PL_PersumptiveInc44AD{"PersumptiveInc44AD", {
+    {"GrsTotalTrnOverInCash", Kind::Number},
+    {"GrsTrnOverAnyOthMode", Kind::Number},
+    {"GrsTrnOverOrReceipt", Kind::Number},
+    {"PersumptiveInc44AD6Per", Kind::Number},
+    {"PersumptiveInc44AD8Per", Kind::Number},
+    {"TotPersumptiveInc44AD", Kind::Number},
+    {"GrsTrnOverBank", Kind::Text},
+}};
+
+const RecordType kPARTA_PL_PersumptiveInc44ADA{"PersumptiveInc44ADA", {
+    {"GrsReceipt", Kind::Number},
+    {"GrsTotalTrnOverInCash44ADA", Kind::Number},
+    {"GrsTrnOverAnyOthMode44ADA", Kind::Number},
+    {"TotPersumptiveInc44ADA", Kind::Number},
+    {"GrsTrnOverBank44ADA", Kind::Text},
+}};
+
+const RecordType kPARTA_PL_GoodsDtlsUs44AE{"GoodsDtlsUs44AE", {
+    {"OwnedLeasedHiredFlag", Kind::Text},
+}};
+
+const RecordType kPARTA_PL_NatOfBus44AD{"NatOfBus44AD", {
+    {"CodeAD", Kind::Text},
+}};
+
+const RecordType kPARTA_PL_NatOfBus44ADA{"NatOfBus44ADA", {
+    {"CodeADA", Kind::Text},
+}};
+
+const RecordType kPARTA_PL_NatOfBus44AE{"NatOfBus44AE", {
+    {"CodeAE", Kind::Text},
+}};
+
+const RecordType kPARTA_PL_NonResidentPLDetails{"NonResidentPLDetails", {
+    {"AmtDebPLDisallowUs36", Kind::Number},
+    {"AmtDebPLDisallowUs37", Kind::Number},
+    {"AmtDebPLDisallowUs40", Kind::Number},
+    {"AmtDebPLDisallowUs40A", Kind::Number},
+    {"AmtDebPLDisallowUs43B", Kind::Number},
+    {"AmtDisallUs40NowAllow", Kind::Number},
+    {"AmtDisallUs43BNowAllow", Kind::Number},
+    {"AnyOthAmtAllDeduct", Kind::Number},
+    {"AnyOthIncNotInclInBonus", Kind::Number},
+    {"AnyOthIncNotInclInCommission", Kind::Number},
+    {"AnyOthIncNotInclInExpDisallowPL", Kind::Number},
+    {"AnyOthIncNotInclInInterest", Kind::Number},
+    {"AnyOthIncNotInclInOthers", Kind::Number},
+    {"AnyOthIncNotInclInSalary", Kind::Number},
+    {"BalIncDeemedFrmAgri", Kind::Number},
+    {"ChrgblIncUndrRule7", Kind::Number},
+    {"DebPLUs35ExcessAmt", Kind::Number},
+    {"DecProfIncLossAccICDSAdj", Kind::Number},
+    {"DeductUs32_1_iii", Kind::Number},
+    {"DeemIncUs32AD", Kind::Number},
+    {"DeemIncUs3380HHD80IA", Kind::Number},
+    {"DeemIncUs33AB", Kind::Number},
+    {"DeemIncUs33ABA", Kind::Number},
+    {"DeemIncUs35ABA", Kind::Number},
+    {"DeemIncUs35ABB", Kind::Number},
+    {"DeemIncUs40A3A", Kind::Number},
+    {"DeemIncUs41", Kind::Number},
+    {"DeemIncUs43CA", Kind::Number},
+    {"DeemIncUs72A", Kind::Number},
+    {"DeemIncUs80HHD", Kind::Number},
+    {"DeemIncUs80IA", Kind::Number},
+    {"DeemedChrgblIncUndrRule7A", Kind::Number},
+    {"DeemedChrgblIncUndrRule7B1", Kind::Number},
+    {"DeemedChrgblIncUndrRule7B1A", Kind::Number},
+    {"DeemedChrgblIncUndrRule8", Kind::Number},
+    {"DeemedProfitBusUs", Kind::Number},
+    {"IncProfDecLossAccICDSAdj", Kind::Number},
+    {"IncomeOtherThanRule", Kind::Number},
+    {"InterestDisAllowUs23SMEAct", Kind::Number},
+    {"NetPLAftAdjBusOthThanSpec", Kind::Number},
+    {"NetPLBusOthThanSpec7A7B7C", Kind::Number},
+    {"OthItemDisallowUs28To44DA", Kind::Number},
+    {"PLAftAdjDedBusOthThanSpec", Kind::Number},
+    {"TotAfterAddToPLDeprOthSpecInc", Kind::Number},
+    {"TotDeductionAmts", Kind::Number},
+    {"Section", Kind::Text},
+}};
+
+const RecordType kITR3_PARTA_PL{"PARTA_PL", {
+    {"NetIncomeFrmSpecActivity", Kind::Number},
+    {"TaxProvAppr", Kind::Number},
+    {"TotalNumOfMonths", Kind::Number},
+    {"TotalPrsumptvIncUs44E", Kind::Number},
+    {"TotalPrsumptvIncUs44EGoods", Kind::Number},
+    {"CreditsToPL", Kind::Record, &kPARTA_PL_CreditsToPL},
+    {"DebitsToPL", Kind::Record, &kPARTA_PL_DebitsToPL},
+    {"NoBooksOfAccPL", Kind::Record, &kPARTA_PL_NoBooksOfAccPL},
+    {"NonResidentPL", Kind::Record, &kPARTA_PL_NonResidentPL},
+    {"PersumptiveInc44AD", Kind::Record, &kPARTA_PL_PersumptiveInc44AD},
+    {"PersumptiveInc44ADA", Kind::Record, &kPARTA_PL_PersumptiveInc44ADA},
+    {"GoodsDtlsUs44AE", Kind::List, &kPARTA_PL_GoodsDtlsUs44AE},
+    {"NatOfBus44AD", Kind::List, &kPARTA_PL_NatOfBus44AD},
+    {"NatOfBus44ADA", Kind::List, &kPARTA_PL_NatOfBus44ADA},
+    {"NatOfBus44AE", Kind::List, &kPARTA_PL_NatOfBus44AE},
+    {"NonResidentPLDetails", Kind::List, &kPARTA_PL_NonResidentPLDetails},
+}};
+
+const RecordType kFinishrByProd_QuantitDet{"QuantitDet", {
+    {"UnitOfMeasure", Kind::Text},
+}};
+
+const RecordType kManfactrConcern_FinishrByProd{"FinishrByProd", {
+    {"QuantitDet", Kind::Record, &kFinishrByProd_QuantitDet},
+}};
+
+const RecordType kRawMaterial_QuantitDet{"QuantitDet", {
+    {"YldFinisProd", Kind::Number, nullptr, "yldFinisProd"},
+    {"UnitOfMeasure", Kind::Text},
+}};
+
+const RecordType kManfactrConcern_RawMaterial{"RawMaterial", {
+    {"QuantitDet", Kind::Record, &kRawMaterial_QuantitDet},
+}};
+
+const RecordType kPARTA_QD_ManfactrConcern{"ManfactrConcern", {
+    {"FinishrByProd", Kind::Record, &kManfactrConcern_FinishrByProd},
+    {"RawMaterial", Kind::Record, &kManfactrConcern_RawMaterial},
+}};
+
+const RecordType kITR3_PARTA_QD{"PARTA_QD", {
+    {"AnyShortExces", Kind::Number},
+    {"ClgStock", Kind::Number},
+    {"OpeningStock", Kind::Number},
+    {"PercentYld", Kind::Number},
+    {"PrevYrConsum", Kind::Number},
+    {"PrevyrManfact", Kind::Number},
+    {"PurchaseQty", Kind::Number},
+    {"SaleQty", Kind::Number},
+    {"ItemName", Kind::Text},
+    {"ManfactrConcern", Kind::Record, &kPARTA_QD_ManfactrConcern},
+    {"TradingConcern", Kind::Record, &kManfactrConcern_FinishrByProd},
+}};
+
+const RecordType kFilingStatus_AssesseeRep{"AssesseeRep", {
+    {"RepAadhaar", Kind::Text},
+    {"RepCapacity", Kind::Text},
+    {"RepName", Kind::Text},
+    {"RepPAN", Kind::Text},
+    {"RepResidentialAddress", Kind::Text},
+}};
+
+const RecordType kCompDirectorPrvYr_CompDirectorPrvYrDtls{"CompDirectorPrvYrDtls", {
+    {"CompanyType", Kind::Text},
+    {"DIN", Kind::Text},
+    {"NameOfCompany", Kind::Text},
+    {"PAN", Kind::Text},
+    {"SharesTypes", Kind::Text},
+}};
+
+const RecordType kFilingStatus_CompDirectorPrvYr{"CompDirectorPrvYr", {
+    {"CompDirectorPrvYrDtls", Kind::List, &kCompDirectorPrvYr_CompDirectorPrvYrDtls},
+}};
+
+const RecordType kHeldUnlistedEqShrPrYr_HeldUnlistedEqShrPrYrDtls{"HeldUnlistedEqShrPrYrDtls", {
+    {"CompanyType", Kind::Text},
+    {"NameOfCompany", Kind::Text},
+    {"PAN", Kind::Text},
+}};
+
+const RecordType kFilingStatus_HeldUnlistedEqShrPrYr{"HeldUnlistedEqShrPrYr", {
+    {"HeldUnlistedEqShrPrYrDtls", Kind::List, &kHeldUnlistedEqShrPrYr_HeldUnlistedEqShrPrYrDtls},
+}};
+
+const RecordType kJurisdictionResPrevYr_JurisdictionResPrevYrDtls{"JurisdictionResPrevYrDtls", {
+    {"JurisdictionResidence", Kind::Text},
+    {"TIN", Kind::Text},
+}};
+
+const RecordType kFilingStatus_JurisdictionResPrevYr{"JurisdictionResPrevYr", {
+    {"JurisdictionResPrevYrDtls", Kind::List, &kJurisdictionResPrevYr_JurisdictionResPrevYrDtls},
+}};
+
+const RecordType kPartnerInFirm_PartnerInFirmDtls{"PartnerInFirmDtls", {
+    {"NameOfFirm", Kind::Text},
+    {"PAN", Kind::Text},
+}};
+
+const RecordType kFilingStatus_PartnerInFirm{"PartnerInFirm", {
+    {"PartnerInFirmDtls", Kind::List, &kPartnerInFirm_PartnerInFirmDtls},
+}};
+
+const RecordType kFilingStatus_Clauseiv7provisio139iDtls{"Clauseiv7provisio139iDtls", {
+    {"Clauseiv7provisio139iAmount", Kind::Number, nullptr, "clauseiv7provisio139iAmount"},
+    {"Clauseiv7provisio139iNature", Kind::Text, nullptr, "clauseiv7provisio139iNature"},
+}};
+
+const RecordType kPartA_GEN1_FilingStatus{"FilingStatus", {
+    {"AmtSeventhProvisio139ii", Kind::Number},
+    {"AmtSeventhProvisio139iii", Kind::Number},
+    {"ReturnFileSec", Kind::Number},
+    {"AssYrF10IEANewTaxReg", Kind::Text},
+    {"AsseseeRepFlg", Kind::Text},
+    {"BenefitUs115HFlg", Kind::Text},
+    {"Clauseiv7provisio139i", Kind::Text, nullptr, "clauseiv7provisio139i"},
+    {"CompDirectorPrvYrFlg", Kind::Text},
+    {"ConditionsResStatus", Kind::Text},
+    {"Date10IEA", Kind::Text},
+    {"F10IEACurrAYNewRegime", Kind::Text},
+    {"F10IEACurrAYOldRegime", Kind::Text},
+    {"F10IEAEarlierAYNewRegime", Kind::Text},
+    {"FiiFpiFlag", Kind::Text},
+    {"ForeignExchangeFlag", Kind::Text},
+    {"Form10IEAAckNo", Kind::Text},
+    {"Form10IEAAssYear", Kind::Text},
+    {"Form10IEADate", Kind::Text},
+    {"Form10IEAEarlierAYOldRegime", Kind::Text},
+    {"HeldUnlistedEqShrPrYrFlg", Kind::Text},
+    {"IncFrmBusOrProf", Kind::Text},
+    {"IncrExpAggAmt1LkElctrctyPrYrFlg", Kind::Text},
+    {"IncrExpAggAmt2LkTrvFrgnCntryFlg", Kind::Text},
+    {"ItrFilingDueDate", Kind::Text},
+    {"LEINumber", Kind::Text},
+    {"LEIValidUptoDate", Kind::Text},
+    {"NoticeDateUnderSec", Kind::Text},
+    {"NoticeNo", Kind::Text},
+    {"NriPEinIndia", Kind::Text},
+    {"NriSEPinIndia", Kind::Text},
+    {"OptOldRegimeCurrAY", Kind::Text},
+    {"OrigRetFiledDate", Kind::Text},
+    {"PartnerInFirmFlg", Kind::Text},
+    {"PortugeseCC5A", Kind::Text},
+    {"ReceiptNo", Kind::Text},
+    {"ResidentialStatus", Kind::Text},
+    {"SebiRegnNo", Kind::Text},
+    {"SeventhProvisio139", Kind::Text},
+    {"AssesseeRep", Kind::Record, &kFilingStatus_AssesseeRep},
+    {"CompDirectorPrvYr", Kind::Record, &kFilingStatus_CompDirectorPrvYr},
+    {"HeldUnlistedEqShrPrYr", Kind::Record, &kFilingStatus_HeldUnlistedEqShrPrYr},
+    {"JurisdictionResPrevYr", Kind::Record, &kFilingStatus_JurisdictionResPrevYr},
+    {"PartnerInFirm", Kind::Record, &kFilingStatus_PartnerInFirm},
+    {"Clauseiv7provisio139iDtls", Kind::List, &kFilingStatus_Clauseiv7provisio139iDtls, "clauseiv7provisio139iDtls"},
+}};
+
+const RecordType kAddress_Phone{"Phone", {
+    {"STDcode", Kind::Number},
+    {"PhoneNo", Kind::Text},
+}};
+
+const RecordType kPersonalInfo_Address{"Address", {
+    {"CountryCodeMobile", Kind::Number},
+    {"CountryCodeMobileNoSec", Kind::Number},
+    {"MobileNo", Kind::Number},
+    {"MobileNoSec", Kind::Number},
+    {"PinCode", Kind::Number},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"EmailAddress", Kind::Text},
+    {"EmailAddressSec", Kind::Text},
+    {"LocalityOrArea", Kind::Text},
+    {"ResidenceName", Kind::Text},
+    {"ResidenceNo", Kind::Text},
+    {"RoadOrStreet", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+    {"Phone", Kind::Record, &kAddress_Phone},
+}};
+
+const RecordType kPersonalInfo_AlternateAddress{"AlternateAddress", {
+    {"PinCode", Kind::Number},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"LocalityOrArea", Kind::Text},
+    {"ResidenceName", Kind::Text},
+    {"ResidenceNo", Kind::Text},
+    {"RoadOrStreet", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kPersonalInfo_AssesseeName{"AssesseeName", {
+    {"FirstName", Kind::Text},
+    {"MiddleName", Kind::Text},
+    {"SurNameOrOrgName", Kind::Text},
+}};
+
+const RecordType kPartA_GEN1_PersonalInfo{"PersonalInfo", {
+    {"AadhaarCardNo", Kind::Text},
+    {"DOB", Kind::Text},
+    {"DateofBusCommencement", Kind::Text},
+    {"PAN", Kind::Text},
+    {"SecondaryAdd", Kind::Text},
+    {"Status", Kind::Text},
+    {"Address", Kind::Record, &kPersonalInfo_Address},
+    {"AlternateAddress", Kind::Record, &kPersonalInfo_AlternateAddress},
+    {"AssesseeName", Kind::Record, &kPersonalInfo_AssesseeName},
+}};
+
+const RecordType kITR3_PartA_GEN1{"PartA_GEN1", {
+    {"FilingStatus", Kind::Record, &kPartA_GEN1_FilingStatus},
+    {"PersonalInfo", Kind::Record, &kPartA_GEN1_PersonalInfo},
+}};
+
+const RecordType kAuditInfo_BiiDetails{"BiiDetails", {
+    {"B44AD", Kind::Text, nullptr, "44AD"},
+    {"B44ADA", Kind::Text, nullptr, "44ADA"},
+    {"B44AE", Kind::Text, nullptr, "44AE"},
+    {"B44BB", Kind::Text, nullptr, "44BB"},
+}};
+
+const RecordType kAuditInfo_AuditDetails{"AuditDetails", {
+    {"AuditDate", Kind::Text},
+    {"AuditFlag", Kind::Text},
+    {"AuditFrmName", Kind::Text},
+    {"AuditFrmPAN", Kind::Text},
+    {"AuditFrmRegNo", Kind::Text},
+    {"AuditedSection", Kind::Text},
+    {"AuditorAadhaar", Kind::Text},
+    {"AuditorMemNo", Kind::Text},
+    {"AuditorName", Kind::Text},
+    {"OthAuditDtls", Kind::Text},
+}};
+
+const RecordType kAuditInfo_AuditReportDetails{"AuditReportDetails", {
+    {"AuditReportAct", Kind::Text},
+    {"AuditReportActOthers", Kind::Text},
+    {"AuditReportDate", Kind::Text},
+    {"AuditReportSection", Kind::Text},
+    {"OthAuditDtlsOthThanITAct", Kind::Text},
+    {"OtherITActFlag", Kind::Text},
+}};
+
+const RecordType kPartA_GEN2_AuditInfo{"AuditInfo", {
+    {"AccountAuditFlag", Kind::Text},
+    {"AgrOFAllAmtsRcvd", Kind::Text},
+    {"AgrOFAllPayMade", Kind::Text},
+    {"Cndnfor44AB", Kind::Text},
+    {"LiableSec44AAflg", Kind::Text},
+    {"LiableSec44ABflg", Kind::Text},
+    {"LiableSec92Eflg", Kind::Text},
+    {"TotalSalesExcOneCr", Kind::Text},
+    {"BiiDetails", Kind::Record, &kAuditInfo_BiiDetails},
+    {"AuditDetails", Kind::List, &kAuditInfo_AuditDetails},
+    {"AuditReportDetails", Kind::List, &kAuditInfo_AuditReportDetails},
+}};
+
+const RecordType kNatOfBus_NatureOfBusiness{"NatureOfBusiness", {
+    {"Code", Kind::Text},
+    {"TradeName1", Kind::Text},
+    {"TradeName2", Kind::Text},
+    {"TradeName3", Kind::Text},
+}};
+
+const RecordType kPartA_GEN2_NatOfBus{"NatOfBus", {
+    {"NatureOfBusiness", Kind::List, &kNatOfBus_NatureOfBusiness},
+}};
+
+const RecordType kITR3_PartA_GEN2{"PartA_GEN2", {
+    {"AuditInfo", Kind::Record, &kPartA_GEN2_AuditInfo},
+    {"NatOfBus", Kind::Record, &kPartA_GEN2_NatOfBus},
+}};
+
+const RecordType kCapGain_LongTerm{"LongTerm", {
+    {"LongTerm12_5Per", Kind::Number},
+    {"TotalLongTerm", Kind::Number},
+}};
+
+const RecordType kCapGain_ShortTerm{"ShortTerm", {
+    {"ShortTerm20Per", Kind::Number},
+    {"TotalShortTerm", Kind::Number},
+}};
+
+const RecordType kPartB_TI_CapGain{"CapGain", {
+    {"CapGains30Per115BBH", Kind::Number},
+    {"ShortTermLongTermTotal", Kind::Number},
+    {"TotalCapGains", Kind::Number},
+    {"LongTerm", Kind::Record, &kCapGain_LongTerm},
+    {"ShortTerm", Kind::Record, &kCapGain_ShortTerm},
+}};
+
+const RecordType kPartB_TI_IncFromOS{"IncFromOS", {
+    {"FromOwnRaceHorse", Kind::Number},
+    {"IncChargblSplRate", Kind::Number},
+    {"OtherSrcThanOwnRaceHorse", Kind::Number},
+    {"TotIncFromOS", Kind::Number},
+}};
+
+const RecordType kPartB_TI_ProfBusGain{"ProfBusGain", {
+    {"ProfGainNoSpecBus", Kind::Number},
+    {"ProfGainSpecBus", Kind::Number},
+    {"ProfGainSpecifiedBus", Kind::Number},
+    {"ProfIncome115BBF", Kind::Number},
+    {"TotProfBusGain", Kind::Number},
+}};
+
+const RecordType kPartB_TI_DeductionsUndSchVIADtl{"DeductionsUndSchVIADtl", {
+    {"PartBchapterVIA", Kind::Number},
+    {"PartCchapterVIA", Kind::Number},
+    {"TotDeductUndSchVIA", Kind::Number},
+}};
+
+const RecordType kITR3_PartB_TI{"PartB_TI", {
+    {"AggregateIncome", Kind::Number},
+    {"BalanceAfterSetoffLosses", Kind::Number},
+    {"BroughtFwdLossesSetoff", Kind::Number},
+    {"BusProfExclSpecProf", Kind::Number},
+    {"CurrentYearLoss", Kind::Number},
+    {"DeductionsUnder10Aor10AA", Kind::Number},
+    {"DeemedIncomeUs115JC", Kind::Number},
+    {"GrossTotalIncome", Kind::Number},
+    {"HP", Kind::Number},
+    {"InLtcg12_5Per", Kind::Number},
+    {"InLtcgDTAARate", Kind::Number},
+    {"InStcg20Per", Kind::Number},
+    {"InStcg30Per", Kind::Number},
+    {"InStcgAppRate", Kind::Number},
+    {"InStcgDTAARate", Kind::Number},
+    {"IncChargeTaxSplRate111A112", Kind::Number},
+    {"IncChargeableTaxSplRates", Kind::Number},
+    {"IncomeFromHP", Kind::Number},
+    {"LongTermSplRateDTAA", Kind::Number},
+    {"LossesOfCurrentYearCarriedFwd", Kind::Number},
+    {"NetAgricultureIncomeOrOtherIncomeForRate", Kind::Number},
+    {"OthSrcExclRaceHorse", Kind::Number},
+    {"OthSrcRaceHorse", Kind::Number},
+    {"STCGAppRate", Kind::Number},
+    {"Salaries", Kind::Number},
+    {"Salary", Kind::Number},
+    {"ShortTerm30Per", Kind::Number},
+    {"ShortTermAppRate", Kind::Number},
+    {"ShortTermSplRateDTAA", Kind::Number},
+    {"SpecifiedInc", Kind::Number},
+    {"SpeculativeInc", Kind::Number},
+    {"TotalIncome", Kind::Number},
+    {"TotalTI", Kind::Number},
+    {"CapGain", Kind::Record, &kPartB_TI_CapGain},
+    {"IncFromOS", Kind::Record, &kPartB_TI_IncFromOS},
+    {"ProfBusGain", Kind::Record, &kPartB_TI_ProfBusGain},
+    {"DeductionsUndSchVIADtl", Kind::List, &kPartB_TI_DeductionsUndSchVIADtl},
+}};
+
+const RecordType kComputationOfTaxLiability_GrossTaxPay{"GrossTaxPay", {
+    {"TaxDeferred17", Kind::Number},
+    {"TaxDeferredPayableCY", Kind::Number},
+    {"TaxInc17", Kind::Number},
+}};
+
+const RecordType kComputationOfTaxLiability_IntrstPay{"IntrstPay", {
+    {"FeeFurnish234I", Kind::Number},
+    {"IntrstPayUs234A", Kind::Number},
+    {"IntrstPayUs234B", Kind::Number},
+    {"IntrstPayUs234C", Kind::Number},
+    {"LateFilingFee234F", Kind::Number},
+    {"TotalIntrstPay", Kind::Number},
+}};
+
+const RecordType kComputationOfTaxLiability_TaxPayableOnDeemedTI{"TaxPayableOnDeemedTI", {
+    {"EducationCess", Kind::Number},
+    {"SurchargeOnAboveCrore", Kind::Number},
+    {"TaxDeemedTISec115JC", Kind::Number},
+    {"TotalTax", Kind::Number},
+}};
+
+const RecordType kComputationOfTaxLiability_TaxPayableOnTI{"TaxPayableOnTI", {
+    {"EducationCess", Kind::Number},
+    {"GrossTaxLiability", Kind::Number},
+    {"Rebate87A", Kind::Number},
+    {"RebateOnAgriInc", Kind::Number},
+    {"Surcharge25ofSI", Kind::Number},
+    {"Surcharge25ofSIBeforeMarginal", Kind::Number},
+    {"SurchargeOnAboveCrore", Kind::Number},
+    {"SurchargeOnAboveCroreBeforeMarginal", Kind::Number},
+    {"TaxAtNormalRatesOnAggrInc", Kind::Number},
+    {"TaxAtSpecialRates", Kind::Number},
+    {"TaxPayableOnRebate", Kind::Number},
+    {"TaxPayableOnTotInc", Kind::Number},
+    {"TotalSurcharge", Kind::Number},
+}};
+
+const RecordType kComputationOfTaxLiability_TaxRelief{"TaxRelief", {
+    {"Section89", Kind::Number},
+    {"Section90", Kind::Number},
+    {"Section91", Kind::Number},
+    {"TotTaxRelief", Kind::Number},
+}};
+
+const RecordType kPartB_TTI_ComputationOfTaxLiability{"ComputationOfTaxLiability", {
+    {"AggregateTaxInterestLiability", Kind::Number},
+    {"CreditUS115JD", Kind::Number},
+    {"GrossTaxPayable", Kind::Number},
+    {"NetTaxLiability", Kind::Number},
+    {"TaxPayAfterCreditUs115JD", Kind::Number},
+    {"GrossTaxPay", Kind::Record, &kComputationOfTaxLiability_GrossTaxPay},
+    {"IntrstPay", Kind::Record, &kComputationOfTaxLiability_IntrstPay},
+    {"TaxPayableOnDeemedTI", Kind::Record, &kComputationOfTaxLiability_TaxPayableOnDeemedTI},
+    {"TaxPayableOnTI", Kind::Record, &kComputationOfTaxLiability_TaxPayableOnTI},
+    {"TaxRelief", Kind::Record, &kComputationOfTaxLiability_TaxRelief},
+}};
+
+const RecordType kBankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
+    {"AccountType", Kind::Text},
+    {"BankAccountNo", Kind::Text},
+    {"BankName", Kind::Text},
+    {"IFSCCode", Kind::Text},
+    {"UseForRefund", Kind::Text},
+}};
+
+const RecordType kBankAccountDtls_ForeignBankDetails{"ForeignBankDetails", {
+    {"BankName", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"IBAN", Kind::Text},
+    {"SWIFTCode", Kind::Text},
+}};
+
+const RecordType kRefund_BankAccountDtls{"BankAccountDtls", {
+    {"BankDtlsFlag", Kind::Text},
+    {"AddtnlBankDetails", Kind::List, &kBankAccountDtls_AddtnlBankDetails},
+    {"ForeignBankDetails", Kind::List, &kBankAccountDtls_ForeignBankDetails},
+}};
+
+const RecordType kPartB_TTI_Refund{"Refund", {
+    {"RefundDue", Kind::Number},
+    {"BankAccountDtls", Kind::Record, &kRefund_BankAccountDtls},
+}};
+
+const RecordType kTaxPaid_TaxesPaid{"TaxesPaid", {
+    {"AdvanceTax", Kind::Number},
+    {"SelfAssessmentTax", Kind::Number},
+    {"TCS", Kind::Number},
+    {"TDS", Kind::Number},
+    {"TotalTaxesPaid", Kind::Number},
+}};
+
+const RecordType kPartB_TTI_TaxPaid{"TaxPaid", {
+    {"BalTaxPayable", Kind::Number},
+    {"TaxesPaid", Kind::Record, &kTaxPaid_TaxesPaid},
+}};
+
+const RecordType kITR3_PartB_TTI{"PartB_TTI", {
+    {"AssetOutIndiaFlag", Kind::Text},
+    {"ComputationOfTaxLiability", Kind::Record, &kPartB_TTI_ComputationOfTaxLiability},
+    {"Refund", Kind::Record, &kPartB_TTI_Refund},
+    {"TaxPaid", Kind::Record, &kPartB_TTI_TaxPaid},
+}};
+
+const RecordType kUndertaking_DedFromUndertakingWithAy{"DedFromUndertakingWithAy", {
+    {"AssmtYrUnit", Kind::Text},
+}};
+
+const RecordType kDedUs10Detail_Undertaking{"Undertaking", {
+    {"DedFromUndertakingWithAy", Kind::List, &kUndertaking_DedFromUndertakingWithAy},
+}};
+
+const RecordType kDeductSEZ_DedUs10Detail{"DedUs10Detail", {
+    {"DedUs10Sub", Kind::Number},
+    {"TotalDedUs10Sub", Kind::Number},
+    {"AssmtYrUnit", Kind::Text},
+    {"Undertaking", Kind::List, &kDedUs10Detail_Undertaking},
+}};
+
+const RecordType kSchedule10AA_DeductSEZ{"DeductSEZ", {
+    {"DedUs10Detail", Kind::List, &kDeductSEZ_DedUs10Detail},
+}};
+
+const RecordType kITR3_Schedule10AA{"Schedule10AA", {
+    {"DeductSEZ", Kind::Record, &kSchedule10AA_DeductSEZ},
+}};
+
+const RecordType kSchedule112A_Schedule112ADtls{"Schedule112ADtls", {
+    {"AcquisitionCost", Kind::Number},
+    {"Balance", Kind::Number},
+    {"CostAcqWithoutIndx", Kind::Number},
+    {"ExpExclCnctTransfer", Kind::Number},
+    {"FairMktValuePerShareunit", Kind::Number},
+    {"LTCGBeforelowerB1B2", Kind::Number},
+    {"NumSharesUnits", Kind::Number},
+    {"SalePricePerShareUnit", Kind::Number},
+    {"TotFairMktValueCapAst", Kind::Number},
+    {"TotSaleValue", Kind::Number},
+    {"TotalDeductions", Kind::Number},
+    {"ISINCode", Kind::Text},
+    {"ShareOnOrBefore", Kind::Text},
+    {"ShareUnitName", Kind::Text},
+}};
+
+const RecordType kITR3_Schedule112A{"Schedule112A", {
+    {"AcquisitionCost112A", Kind::Number},
+    {"Balance112A", Kind::Number},
+    {"CostAcqWithoutIndx112A", Kind::Number},
+    {"Deductions112A", Kind::Number},
+    {"ExpExclCnctTransfer112A", Kind::Number},
+    {"FairMktValueCapAst112A", Kind::Number},
+    {"LTCGBeforelowerB1B2112A", Kind::Number},
+    {"SaleValue112A", Kind::Number},
+    {"Schedule112ADtls", Kind::List, &kSchedule112A_Schedule112ADtls},
+}};
+
+const RecordType kSchedule115AD_Schedule115ADDtls{"Schedule115ADDtls", {
+    {"AcquisitionCost", Kind::Number},
+    {"Balance", Kind::Number},
+    {"CostAcqWithoutIndx", Kind::Number},
+    {"ExpExclCnctTransfer", Kind::Number},
+    {"FairMktValuePerShareunit", Kind::Number},
+    {"LTCGBeforelower6and11", Kind::Number},
+    {"NumSharesUnits", Kind::Number},
+    {"SalePricePerShareUnit", Kind::Number},
+    {"TotFairMktValueCapAst", Kind::Number},
+    {"TotSaleValue", Kind::Number},
+    {"TotalDeductions", Kind::Number},
+    {"ISINCode", Kind::Text},
+    {"ShareOnOrBefore", Kind::Text},
+    {"ShareUnitName", Kind::Text},
+}};
+
+const RecordType kITR3_Schedule115AD{"Schedule115AD", {
+    {"AcquisitionCost115AD", Kind::Number},
+    {"Balance115AD", Kind::Number},
+    {"CostAcqWithoutIndx115AD", Kind::Number},
+    {"Deductions115AD", Kind::Number},
+    {"ExpExclCnctTransfer115AD", Kind::Number},
+    {"FairMktValueCapAst115AD", Kind::Number},
+    {"LTCGBeforelowerB1B2115AD", Kind::Number},
+    {"SaleValue115AD", Kind::Number},
+    {"Schedule115ADDtls", Kind::List, &kSchedule115AD_Schedule115ADDtls},
+}};
+
+const RecordType kSchedule5A2014_TotalHeadIncome{"TotalHeadIncome", {
+    {"AmtApprndOfSpouse", Kind::Number},
+    {"AmtTDSDeducted", Kind::Number},
+    {"IncRecvdUndHead", Kind::Number},
+    {"TDSApprndOfSpouse", Kind::Number},
+}};
+
+const RecordType kITR3_Schedule5A2014{"Schedule5A2014", {
+    {"BusHeadIncome", Kind::Number},
+    {"CapGainHeadIncome", Kind::Number},
+    {"HPHeadIncome", Kind::Number},
+    {"OtherSourcesHeadIncome", Kind::Number},
+    {"AadhaarOfSpouse", Kind::Text},
+    {"BooksSpouse44ABFlg", Kind::Text},
+    {"BooksSpouse92EFlg", Kind::Text},
+    {"NameOfSpouse", Kind::Text},
+    {"PANOfSpouse", Kind::Text},
+    {"TotalHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+}};
+
+const RecordType kSchedule80C_Schedule80CDtls{"Schedule80CDtls", {
+    {"Amount", Kind::Number},
+    {"IdentificationNo", Kind::Text},
+}};
+
+const RecordType kITR3_Schedule80C{"Schedule80C", {
+    {"TotalAmt", Kind::Number},
+    {"Schedule80CDtls", Kind::List, &kSchedule80C_Schedule80CDtls},
+}};
+
+const RecordType kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls{"Sec80DParentsHIDtls", {
+    {"Sch80DInsDtls", Kind::Number},
+}};
+
+const RecordType kSchedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtznHealth", {
+    {"EligibleAmountOfDedn", Kind::Number},
+    {"HealthInsAmt", Kind::Text},
+    {"HealthInsPremSlfFam", Kind::Text},
+    {"HlthInsPremParents", Kind::Text},
+    {"HlthInsPremParentsSrCtzn", Kind::Text},
+    {"HlthInsPremSlfFamSrCtzn", Kind::Text},
+    {"MedicalExpParentsSrCtzn", Kind::Text},
+    {"MedicalExpSlfFamSrCtzn", Kind::Text},
+    {"ParentsSeniorCitizenFlag", Kind::Text},
+    {"PrevHlthChckUpParents", Kind::Text},
+    {"PrevHlthChckUpParentsSrCtzn", Kind::Text},
+    {"PrevHlthChckUpSlfFam", Kind::Text},
+    {"PrevHlthChckUpSlfFamSrCtzn", Kind::Text},
+    {"SeniorCitizenFlag", Kind::Text},
+    {"Sec80DParentsHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DParentsSrCtznHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DSelfFamHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DSelfFamSrCtznHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+}};
+
+const RecordType kITR3_Schedule80D{"Schedule80D", {
+    {"Sec80DSelfFamSrCtznHealth", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth},
+}};
+
+const RecordType kITR3_Schedule80DD{"Schedule80DD", {
+    {"DeductionAmount", Kind::Number},
+    {"Form10IAAckNum", Kind::Number},
+    {"DependentType", Kind::Text},
+    {"NatureOfDisability", Kind::Text},
+    {"TypeOfDisability", Kind::Text},
+}};
+
+const RecordType kSchedule80E_Schedule80EDtls{"Schedule80EDtls", {
+    {"LoanTknFrom", Kind::Text},
+}};
+
+const RecordType kITR3_Schedule80E{"Schedule80E", {
+    {"TotalInterest80E", Kind::Number},
+    {"Schedule80EDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
+}};
+
+const RecordType kITR3_Schedule80EE{"Schedule80EE", {
+    {"TotalInterest80EE", Kind::Number},
+    {"Schedule80EEDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
+}};
+
+const RecordType kITR3_Schedule80EEA{"Schedule80EEA", {
+    {"PropStmpDtyVal", Kind::Number},
+    {"TotalInterest80EEA", Kind::Number},
+    {"Schedule80EEADtls", Kind::List, &kSchedule80E_Schedule80EDtls},
+}};
+
+const RecordType kSchedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
+    {"Interest80E", Kind::Number},
+    {"Interest80EE", Kind::Number},
+    {"Interest80EEA", Kind::Number},
+    {"Interest80EEB", Kind::Number},
+    {"PropStmpDtyVal", Kind::Number},
+    {"TotalInterest80EE", Kind::Number},
+    {"TotalInterest80EEA", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"VehicleRegNo", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanOutstndngAmt", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+}};
+
+const RecordType kITR3_Schedule80EEB{"Schedule80EEB", {
+    {"TotalInterest80EEB", Kind::Number},
+    {"Schedule80EEBDtls", Kind::List, &kSchedule80EEB_Schedule80EEBDtls},
+}};
+
+const RecordType kDoneeWithPan_AddressDetail{"AddressDetail", {
+    {"PinCode", Kind::Number},
+    {"AddrDetail", Kind::Text},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"StateCode", Kind::Text},
+}};
+
+const RecordType kDon100Percent_DoneeWithPan{"DoneeWithPan", {
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"ArnNbr", Kind::Text},
+    {"DoneePAN", Kind::Text},
+    {"DoneeWithPanName", Kind::Text},
+    {"AddressDetail", Kind::Record, &kDoneeWithPan_AddressDetail},
+}};
+
+const RecordType kSchedule80G_Don100Percent{"Don100Percent", {
+    {"TotDon100Percent", Kind::Number},
+    {"TotEligibleDon100Percent", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
+    {"TotDon100PercentApprReqd", Kind::Number},
+    {"TotEligibleDon100PercentApprReqd", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
+    {"TotDon50PercentApprReqd", Kind::Number},
+    {"TotEligibleDon50PercentApprReqd", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
+    {"TotDon50PercentNoApprReqd", Kind::Number},
+    {"TotEligibleDon50Percent", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
+}};
+
+const RecordType kITR3_Schedule80G{"Schedule80G", {
+    {"TotalDonationsUs80G", Kind::Number},
+    {"TotalDonationsUs80GCash", Kind::Number},
+    {"TotalDonationsUs80GOtherMode", Kind::Number},
+    {"TotalEligibleDonationsUs80G", Kind::Number},
+    {"Don100Percent", Kind::Record, &kSchedule80G_Don100Percent},
+    {"Don100PercentApprReqd", Kind::Record, &kSchedule80G_Don100PercentApprReqd},
+    {"Don50PercentApprReqd", Kind::Record, &kSchedule80G_Don50PercentApprReqd},
+    {"Don50PercentNoApprReqd", Kind::Record, &kSchedule80G_Don50PercentNoApprReqd},
+}};
+
+const RecordType kDonationDtlsSciRsrchRuralDev_AddressDetail{"AddressDetail", {
+    {"CityOrTownOrDistrict", Kind::Number},
+    {"PinCode", Kind::Number},
+    {"AddrDetail", Kind::Text},
+    {"StateCode", Kind::Text},
+}};
+
+const RecordType kSchedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"DoneePAN", Kind::Text},
+    {"NameOfDonee", Kind::Text},
+    {"RelevantClauseUndrDedClaimed", Kind::Text},
+    {"AddressDetail", Kind::Record, &kDonationDtlsSciRsrchRuralDev_AddressDetail},
+}};
+
+const RecordType kITR3_Schedule80GGA{"Schedule80GGA", {
+    {"TotalDonationsUs80GGA", Kind::Number},
+    {"TotalEligibleDonationAmt80GGA", Kind::Number},
+    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kSchedule80GGA_DonationDtlsSciRsrchRuralDev},
+}};
+
+const RecordType kSchedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
+    {"DeductInNorthEast", Kind::Number},
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"RelevantClauseUndrDedClaimed", Kind::Number},
+    {"DonationDate", Kind::Text},
+    {"DoneePAN", Kind::Text},
+    {"IFSCCode", Kind::Text},
+    {"NameOfDonee", Kind::Text},
+    {"PinCode", Kind::Text},
+    {"PoliticalPartyName", Kind::Text},
+    {"PoliticalPartyPAN", Kind::Text},
+    {"TransactionRefNum", Kind::Text},
+}};
+
+const RecordType kITR3_Schedule80GGC{"Schedule80GGC", {
+    {"TotalDonationsUs80GGC", Kind::Number},
+    {"TotalEligibleDonationAmt80GGC", Kind::Number},
+    {"Schedule80GGCDetails", Kind::List, &kSchedule80GGC_Schedule80GGCDetails},
+}};
+
+const RecordType kDonationDtlsRsrchAssctn_AddressDetail{"AddressDetail", {
+    {"StateCode", Kind::Text},
+}};
+
+const RecordType kSchedule80RA_DonationDtlsRsrchAssctn{"DonationDtlsRsrchAssctn", {
+    {"AddressDetail", Kind::Record, &kDonationDtlsRsrchAssctn_AddressDetail},
+}};
+
+const RecordType kITR3_Schedule80RA{"Schedule80RA", {
+    {"DonationDtlsRsrchAssctn", Kind::List, &kSchedule80RA_DonationDtlsRsrchAssctn},
+}};
+
+const RecordType kITR3_Schedule80U{"Schedule80U", {
+    {"DeductionAmount", Kind::Number},
+    {"Form10IAAckNum", Kind::Number},
+    {"NatureOfDisability", Kind::Text},
+    {"TypeOfDisability", Kind::Text},
+}};
+
+const RecordType kSchedule80_IA_DeductUs80_IA_4_iv{"DeductUs80_IA_4_iv", {
+    {"Sch80DeductAmtDtls", Kind::Number},
+}};
+
+const RecordType kITR3_Schedule80_IA{"Schedule80_IA", {
+    {"TotSchedule80_IA", Kind::Number},
+    {"DeductUs80_IA_4_iv", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+}};
+
+const RecordType kITR3_Schedule80_IB{"Schedule80_IB", {
+    {"TotSchedule80_IB", Kind::Number},
+    {"DeductFoodGrainUs80_IB_11A_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"DeductFruitVegUs80_IB_11A_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"DeductHousUs80_IB_10_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"DeductMinOilUs80_IB_9_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+}};
+
+const RecordType kSchedule80_IC_DeductInNorthEast{"DeductInNorthEast", {
+    {"TotDeductInNorthEast", Kind::Number},
+    {"ArunachalPradesh_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Assam_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Manipur_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Meghalaya_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Mizoram_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Nagaland_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Sikkim_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+    {"Tripura_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
+}};
+
+const RecordType kITR3_Schedule80_IC{"Schedule80_IC", {
+    {"TotSchedule80_IC", Kind::Number},
+    {"DeductInNorthEast", Kind::Record, &kSchedule80_IC_DeductInNorthEast},
+}};
+
+const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
+    {"ArchCollDrawPaintSulpArt", Kind::Number},
+    {"CashInHand", Kind::Number},
+    {"DepositsInBank", Kind::Number},
+    {"InsurancePolicies", Kind::Number},
+    {"JewelleryBullionEtc", Kind::Number},
+    {"LoansAndAdvancesGiven", Kind::Number},
+    {"SharesAndSecurities", Kind::Number},
+    {"VehiclYachtsBoatsAircrafts", Kind::Number},
+}};
+
+const RecordType kImmovableDetails_AddressAL{"AddressAL", {
+    {"PinCode", Kind::Number},
+    {"AddrDetail", Kind::Text},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleAL_ImmovableDetails{"ImmovableDetails", {
+    {"Amount", Kind::Number},
+    {"Description", Kind::Text},
+    {"AddressAL", Kind::Record, &kImmovableDetails_AddressAL},
+}};
+
+const RecordType kScheduleAL_InterestHeldInaAsset{"InterestHeldInaAsset", {
+    {"AssesseeInvestment", Kind::Number},
+    {"NameOfFirm", Kind::Text},
+    {"PANofFirm", Kind::Text},
+    {"AddressAL", Kind::Record, &kImmovableDetails_AddressAL},
+}};
+
+const RecordType kITR3_ScheduleAL{"ScheduleAL", {
+    {"TotalLiabilities", Kind::Number},
+    {"InterstAOPFlag", Kind::Text},
+    {"MovableAsset", Kind::Record, &kScheduleAL_MovableAsset},
+    {"ImmovableDetails", Kind::List, &kScheduleAL_ImmovableDetails},
+    {"InterestHeldInaAsset", Kind::List, &kScheduleAL_InterestHeldInaAsset},
+}};
+
+const RecordType kScheduleAMT_AdjustmentSec115JC{"AdjustmentSec115JC", {
+    {"DeductClaimSec10AA", Kind::Number},
+    {"DeductClaimSec35AD", Kind::Number},
+    {"DeductClaimSec6A", Kind::Number},
+    {"Total", Kind::Number},
+}};
+
+const RecordType kITR3_ScheduleAMT{"ScheduleAMT", {
+    {"AdjustedUnderSec115JC", Kind::Number},
+    {"AdjustedUnderSec115JCIFSC", Kind::Number},
+    {"AdjustedUnderSec115JCOther", Kind::Number},
+    {"TaxPayableUnderSec115JC", Kind::Number},
+    {"TotalIncItem11", Kind::Number},
+    {"AdjustmentSec115JC", Kind::Record, &kScheduleAMT_AdjustmentSec115JC},
+}};
+
+const RecordType kScheduleAMTC_ScheduleAMTCDtls{"ScheduleAMTCDtls", {
+    {"AssYr", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
+    {"AmtCreditBalBroughtFwd", Kind::Number},
+    {"AmtCreditFwd", Kind::Number},
+    {"AmtCreditSetOfEy", Kind::Number},
+    {"AmtCreditUtilized", Kind::Number},
+    {"AmtLiabilityAvailable", Kind::Number},
+    {"AmtTaxCreditAvailable", Kind::Number},
+    {"BalAmtCreditCarryFwd", Kind::Number},
+    {"CurrYrAmtCreditFwd", Kind::Number},
+    {"CurrYrCreditCarryFwd", Kind::Number},
+    {"TaxOthProvisions", Kind::Number},
+    {"TaxSection115JC", Kind::Number},
+    {"TaxSection115JD", Kind::Number},
+    {"TotAMTGross", Kind::Number},
+    {"TotAmtCreditUtilisedCY", Kind::Number},
+    {"TotBalAMTCreditCF", Kind::Number},
+    {"TotBalBF", Kind::Number},
+    {"TotSetOffEys", Kind::Number},
+    {"CurrAssYr", Kind::Text},
+    {"ScheduleAMTCDtls", Kind::List, &kScheduleAMTC_ScheduleAMTCDtls},
+}};
+
+const RecordType kBusProfExclSpecProf_IncBFLA{"IncBFLA", {
+    {"IncOfCurYrAfterSetOffBFLosses", Kind::Number},
+}};
+
+const RecordType kScheduleBFLA_BusProfExclSpecProf{"BusProfExclSpecProf", {
+    {"IncBFLA", Kind::Record, &kBusProfExclSpecProf_IncBFLA},
+}};
+
+const RecordType kScheduleBFLA_TotalBFLossSetOff{"TotalBFLossSetOff", {
+    {"TotAllUs35cl4Setoff", Kind::Number},
+    {"TotBFLossSetoff", Kind::Number},
+    {"TotUnabsorbedDeprSetoff", Kind::Number},
+}};
+
+const RecordType kITR3_ScheduleBFLA{"ScheduleBFLA", {
+    {"EditAutopoulatedDetail", Kind::Text},
+    {"BusProfExclSpecProf", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"IncOSDTAA", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"LTCG12_5Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"LTCGDTAARate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"OthSrcExclRaceHorse", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"STCG20Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"STCG30Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"STCGAppRate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"STCGDTAARate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"Salary", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
+    {"TotalBFLossSetOff", Kind::Record, &kScheduleBFLA_TotalBFLossSetOff},
+}};
+
+const RecordType kCurrentAYloss_LossSummaryDetail{"LossSummaryDetail", {
+    {"BusLossOthThanSpecLossCF", Kind::Number},
+    {"LossFrmSpecBusCF", Kind::Number},
+    {"LossFrmSpecifiedBusCF", Kind::Number},
+    {"OthSrcLossRaceHorseCF", Kind::Number},
+    {"TotalHPPTILossCF", Kind::Number},
+    {"TotalLTCGPTILossCF", Kind::Number},
+    {"TotalSTCGPTILossCF", Kind::Number},
+}};
+
+const RecordType kScheduleCFL_CurrentAYloss{"CurrentAYloss", {
+    {"LossSummaryDetail", Kind::Record, &kCurrentAYloss_LossSummaryDetail},
+}};
+
+const RecordType kScheduleCFL_TotalOfBFLossesEarlierYrs{"TotalOfBFLossesEarlierYrs", {
+    {"LossSummaryDetail", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleCFL{"ScheduleCFL", {
+    {"AdjTotBFLossInBFLA", Kind::Number},
+    {"AdjustAccTax115BACAmt", Kind::Number},
+    {"BrtFwdBusLoss", Kind::Number},
+    {"LossCFCurrentAssmntYear", Kind::Number},
+    {"LossCFCurrentAssmntYear2021", Kind::Number},
+    {"LossCFCurrentAssmntYear2022", Kind::Number},
+    {"LossCFCurrentAssmntYear2023", Kind::Number},
+    {"LossCFCurrentAssmntYear2024", Kind::Number},
+    {"LossCFCurrentAssmntYear2025", Kind::Number},
+    {"LossCFCurrentAssmntYear2026", Kind::Number},
+    {"LossCFFromPrev2ndYearFromAY", Kind::Number},
+    {"LossCFFromPrev3rdYearFromAY", Kind::Number},
+    {"LossCFFromPrev4thYearFromAY", Kind::Number},
+    {"LossCFFromPrev5thYearFromAY", Kind::Number},
+    {"LossCFFromPrev6thYearFromAY", Kind::Number},
+    {"LossCFFromPrev7thYearFromAY", Kind::Number},
+    {"LossCFFromPrev8thYearFromAY", Kind::Number},
+    {"LossCFFromPrev9thYearFromAY", Kind::Number},
+    {"LossCFFromPrevYrToAY", Kind::Number},
+    {"TotalLossCFSummary", Kind::Number},
+    {"DateOfFiling", Kind::Text},
+    {"CurrentAYloss", Kind::Record, &kScheduleCFL_CurrentAYloss},
+    {"TotalOfBFLossesEarlierYrs", Kind::Record, &kScheduleCFL_TotalOfBFLossesEarlierYrs},
+}};
+
+const RecordType kCurrYrLosses_InLtcg12_5Per{"InLtcg12_5Per", {
+    {"CurrYrCapGain", Kind::Number},
+}};
+
+const RecordType kCurrYrLosses_LossRemainSetOff{"LossRemainSetOff", {
+    {"StclSetoff20Per", Kind::Number},
+}};
+
+const RecordType kScheduleCGFor23_CurrYrLosses{"CurrYrLosses", {
+    {"LtclSetOff12_5Per", Kind::Number},
+    {"LtclSetOffDTAARate", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+    {"InLtcg12_5Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InLtcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcg20Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcg30Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcgAppRate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"LossRemainSetOff", Kind::Record, &kCurrYrLosses_LossRemainSetOff},
+}};
+
+const RecordType kDeducClaimInfo_DeducClaimDtlsUs115F{"DeducClaimDtlsUs115F", {
+    {"AmtDeducted", Kind::Number},
+}};
+
+const RecordType kScheduleCGFor23_DeducClaimInfo{"DeducClaimInfo", {
+    {"AccountNo", Kind::Number},
+    {"AmtDeducted", Kind::Number},
+    {"AmtDeposited", Kind::Number},
+    {"AmtInvested", Kind::Number},
+    {"CostofNewAgriLand", Kind::Number},
+    {"CostofNewAsset", Kind::Number},
+    {"CostofNewLandBuilding", Kind::Number},
+    {"CostofNewResHouse", Kind::Number},
+    {"DateofAcquisition", Kind::Number},
+    {"DateofInvestment", Kind::Number},
+    {"DeducClaimDtlsUs54", Kind::Number},
+    {"DeducClaimDtlsUs54B", Kind::Number},
+    {"DeducClaimDtlsUs54D", Kind::Number},
+    {"DeducClaimDtlsUs54EC", Kind::Number},
+    {"DeducClaimDtlsUs54F", Kind::Number},
+    {"DeducClaimDtlsUs54G", Kind::Number},
+    {"DeducClaimDtlsUs54GA", Kind::Number},
+    {"DateofPurchase", Kind::Text},
+    {"DateofTransfer", Kind::Text},
+    {"DepositDate", Kind::Text},
+    {"IFSC", Kind::Text},
+    {"DeducClaimDtlsUs115F", Kind::Record, &kDeducClaimInfo_DeducClaimDtlsUs115F},
+}};
+
+const RecordType kLongTermCapGain23_CapitalLossBuyBackShares{"CapitalLossBuyBackShares", {
+    {"TotalCapitalLossBuyBackShares", Kind::Number},
+}};
+
+const RecordType kNRICgDTAA_NRIDTAADtls{"NRIDTAADtls", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"ItemNoincl", Kind::Text},
+    {"TaxRescertifiedFlag", Kind::Text},
+}};
+
+const RecordType kLongTermCapGain23_NRICgDTAA{"NRICgDTAA", {
+    {"NRIDTAADtls", Kind::List, &kNRICgDTAA_NRIDTAADtls},
+}};
+
+const RecordType kNRIOnSec112and115_NRIOnSec112and115Dtls{"NRIOnSec112and115Dtls", {
+    {"SectionCode", Kind::Text},
+}};
+
+const RecordType kLongTermCapGain23_NRIOnSec112and115{"NRIOnSec112and115", {
+    {"NRIOnSec112and115Dtls", Kind::List, &kNRIOnSec112and115_NRIOnSec112and115Dtls},
+}};
+
+const RecordType kCostOfImprovements_CostOfImprovementsDtls{"CostOfImprovementsDtls", {
+    {"Slno", Kind::Number, nullptr, "slno"},
+    {"ImproveDate", Kind::Text},
+}};
+
+const RecordType kSaleofLandBuildDtls_CostOfImprovements{"CostOfImprovements", {
+    {"TotalImprovecost", Kind::Number},
+    {"TotalindexImprovecost", Kind::Number},
+    {"CostOfImprovementsDtls", Kind::List, &kCostOfImprovements_CostOfImprovementsDtls},
+}};
+
+const RecordType kExemptionOrDednUs54_ExemptionOrDednUs54Dtls{"ExemptionOrDednUs54Dtls", {
+    {"ExemptionSecCode", Kind::Text},
+}};
+
+const RecordType kSaleofLandBuildDtls_ExemptionOrDednUs54{"ExemptionOrDednUs54", {
+    {"ExemptionOrDednUs54Dtls", Kind::List, &kExemptionOrDednUs54_ExemptionOrDednUs54Dtls},
+}};
+
+const RecordType kSaleofLandBuildDtls_TrnsfImmblPrprty{"TrnsfImmblPrprty", {
+    {"TrnsfImmblPrprtyDtls", Kind::List, &kBadDebtDtls_OthersPANNotAvlblDtl},
+}};
+
+const RecordType kSaleofLandBuild_SaleofLandBuildDtls{"SaleofLandBuildDtls", {
+    {"AquisitCost", Kind::Number},
+    {"AquisitCostIndex", Kind::Number},
+    {"Balance", Kind::Number},
+    {"BalanceForEiB", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"CapgainonAssets_1ea", Kind::Number},
+    {"ExcessAmtSec1121a", Kind::Number},
+    {"ExpOnTrans", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"FullConsideration50C", Kind::Number},
+    {"ImproveCost", Kind::Number},
+    {"PropertyValuation", Kind::Number},
+    {"TaxSec1121a", Kind::Number},
+    {"TaxSec1121aiiB", Kind::Number},
+    {"TotalDedn", Kind::Number},
+    {"TotalDednForEiB", Kind::Number},
+    {"DateofPurchase", Kind::Text},
+    {"DateofSale", Kind::Text},
+    {"CostOfImprovements", Kind::Record, &kSaleofLandBuildDtls_CostOfImprovements},
+    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
+    {"TrnsfImmblPrprty", Kind::Record, &kSaleofLandBuildDtls_TrnsfImmblPrprty},
+}};
+
+const RecordType kLongTermCapGain23_SaleofLandBuild{"SaleofLandBuild", {
+    {"AaadhaarOfBuyer", Kind::Number},
+    {"Amount", Kind::Number},
+    {"CountryCode", Kind::Number},
+    {"PercentageShare", Kind::Number},
+    {"PinCode", Kind::Number},
+    {"TotalExcessTax", Kind::Number},
+    {"AddressOfProperty", Kind::Text},
+    {"NameOfBuyer", Kind::Text},
+    {"PANofBuyer", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+    {"SaleofLandBuildDtls", Kind::List, &kSaleofLandBuild_SaleofLandBuildDtls},
+}};
+
+const RecordType kUnutilizedCg_UnutilizedCgPrvYrDtls{"UnutilizedCgPrvYrDtls", {
+    {"PrvYrInWhichAsstTrnsfrd", Kind::Text},
+    {"SectionClmd", Kind::Text},
+    {"YrInWhichAssetAcq", Kind::Text},
+}};
+
+const RecordType kLongTermCapGain23_UnutilizedCg{"UnutilizedCg", {
+    {"UnutilizedCgPrvYrDtls", Kind::List, &kUnutilizedCg_UnutilizedCgPrvYrDtls},
+}};
+
+const RecordType kLongTermCapGain23_Proviso112Applicable{"Proviso112Applicable", {
+    {"Proviso112SectionCode", Kind::Text},
+}};
+
+const RecordType kSaleofAssetNADtls_SaleofAssetNA_BE{"SaleofAssetNA_BE", {
+    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
+}};
+
+const RecordType kSaleofAssetNADtls_SaleofAssetNA{"SaleofAssetNA", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"DeductSec48", Kind::Number},
+    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
+}};
+
+const RecordType kLongTermCapGain23_SaleofAssetNADtls{"SaleofAssetNADtls", {
+    {"SaleofAssetNA_BE", Kind::Record, &kSaleofAssetNADtls_SaleofAssetNA_BE},
+    {"SaleofAssetNA", Kind::List, &kSaleofAssetNADtls_SaleofAssetNA},
+}};
+
+const RecordType kSlumpSaleInLtcgDtls_SlumpSaleInLtcg{"SlumpSaleInLtcg", {
+    {"CapgainonAssets", Kind::Number},
+    {"FMV11UAEii", Kind::Number},
+    {"FMV11UAEiii", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"NetWorthOfDivision", Kind::Number},
+    {"SlumpBalance", Kind::Number},
+    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
+}};
+
+const RecordType kLongTermCapGain23_SlumpSaleInLtcgDtls{"SlumpSaleInLtcgDtls", {
+    {"SlumpSaleInLtcg", Kind::Record, &kSlumpSaleInLtcgDtls_SlumpSaleInLtcg},
+}};
+
+const RecordType kScheduleCGFor23_LongTermCapGain23{"LongTermCapGain23", {
+    {"AmtDeemedLtcg", Kind::Number},
+    {"AmtDeemedStcg", Kind::Number},
+    {"AmtUnutilized", Kind::Number},
+    {"AmtUtilized", Kind::Number},
+    {"ApplicableRate", Kind::Number},
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"CountryCodeExcludingIndia", Kind::Number},
+    {"DTAAamt", Kind::Number},
+    {"DeductSec48", Kind::Number},
+    {"DeductionUs54F", Kind::Number},
+    {"NRIProvisoSec48", Kind::Number},
+    {"NRISaleOfEquityShareUs112A", Kind::Number},
+    {"NRISaleofForeignAsset", Kind::Number},
+    {"PrvYrInWhichAsstTrnsfrd", Kind::Number},
+    {"RateAsPerITAct", Kind::Number},
+    {"RateAsPerTreaty", Kind::Number},
+    {"SaleOfEquityShareUs112A", Kind::Number},
+    {"TotalAmtDeemedLtcg", Kind::Number},
+    {"TotalAmtDeemedStcg", Kind::Number},
+    {"TotalLTCG", Kind::Number},
+    {"YrInWhichAssetAcq", Kind::Number},
+    {"BenefitUs115HFlg", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DTAAarticle", Kind::Text},
+    {"ItemNoincl", Kind::Text},
+    {"Proviso112SectionCode", Kind::Text},
+    {"SecITAct", Kind::Text},
+    {"SectionClmd", Kind::Text},
+    {"SectionCode", Kind::Text},
+    {"TaxRescertifiedFlag", Kind::Text},
+    {"UnutilizedLtcgFlag", Kind::Text},
+    {"UnutilizedStcgFlag", Kind::Text},
+    {"CapitalLossBuyBackShares", Kind::Record, &kLongTermCapGain23_CapitalLossBuyBackShares},
+    {"NRICgDTAA", Kind::Record, &kLongTermCapGain23_NRICgDTAA},
+    {"NRIOnSec112and115", Kind::Record, &kLongTermCapGain23_NRIOnSec112and115},
+    {"SaleofLandBuild", Kind::Record, &kLongTermCapGain23_SaleofLandBuild},
+    {"UnutilizedCg", Kind::Record, &kLongTermCapGain23_UnutilizedCg},
+    {"Proviso112Applicable", Kind::List, &kLongTermCapGain23_Proviso112Applicable},
+    {"SaleofAssetNADtls", Kind::List, &kLongTermCapGain23_SaleofAssetNADtls},
+    {"SlumpSaleInLtcgDtls", Kind::List, &kLongTermCapGain23_SlumpSaleInLtcgDtls},
+}};
+
+const RecordType kScheduleCGFor23_NRICgDTAA{"NRICgDTAA", {
+    {"NRIDTAADtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+}};
+
+const RecordType kScheduleCGFor23_NRIProvisoSec48{"NRIProvisoSec48", {
+    {"BalanceCG", Kind::Number},
+}};
+
+const RecordType kScheduleCGFor23_NRISaleOfEquityShareUs112A{"NRISaleOfEquityShareUs112A", {
+    {"CapgainonAssets", Kind::Number},
+}};
+
+const RecordType kScheduleCGFor23_NRISaleofForeignAsset{"NRISaleofForeignAsset", {
+    {"BalonSpeciAsset", Kind::Number},
+}};
+
+const RecordType kScheduleCGFor23_SaleofLandBuild{"SaleofLandBuild", {
+    {"TotalExcessTax", Kind::Number},
+    {"TotalLTCGImmblPrprty", Kind::Number},
+    {"SaleofLandBuildDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+}};
+
+const RecordType kCapitalLossBuyBackShares_CapitalLossBuyBackSharesDtls{"CapitalLossBuyBackSharesDtls", {
+    {"Rate", Kind::Text},
+}};
+
+const RecordType kShortTermCapGainFor23_CapitalLossBuyBackShares{"CapitalLossBuyBackShares", {
+    {"TotalCapitalLossBuyBackShares", Kind::Number},
+    {"CapitalLossBuyBackSharesDtls", Kind::List, &kCapitalLossBuyBackShares_CapitalLossBuyBackSharesDtls},
+}};
+
+const RecordType kShortTermCapGainFor23_SaleOnOtherAssets{"SaleOnOtherAssets", {
+    {"DeemedStcgOnAssets", Kind::Number},
+    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
+}};
+
+const RecordType kSaleofLandBuild_SaleofLandBuildDtls2{"SaleofLandBuildDtls", {
+    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
+    {"TrnsfImmblPrprty", Kind::Record, &kSaleofLandBuildDtls_TrnsfImmblPrprty},
+}};
+
+const RecordType kShortTermCapGainFor23_SaleofLandBuild{"SaleofLandBuild", {
+    {"SaleofLandBuildDtls", Kind::List, &kSaleofLandBuild_SaleofLandBuildDtls2},
+}};
+
+const RecordType kEquityMFonSTTDtls_DeductSec48{"DeductSec48", {
+    {"AquisitCost", Kind::Number},
+    {"ExpOnTrans", Kind::Number},
+    {"ImproveCost", Kind::Number},
+    {"TotalDedn", Kind::Number},
+}};
+
+const RecordType kEquityMFonSTT_EquityMFonSTTDtls{"EquityMFonSTTDtls", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"LossSec94of7Or94of8", Kind::Number},
+    {"DeductSec48", Kind::Record, &kEquityMFonSTTDtls_DeductSec48},
+}};
+
+const RecordType kShortTermCapGainFor23_EquityMFonSTT{"EquityMFonSTT", {
+    {"MFSectionCode", Kind::Text},
+    {"EquityMFonSTTDtls", Kind::Record, &kEquityMFonSTT_EquityMFonSTTDtls},
+}};
+
+const RecordType kShortTermCapGainFor23_NRITransacSec48Dtl{"NRITransacSec48Dtl", {
+    {"NRItaxSTTPaid", Kind::Number},
+}};
+
+const RecordType kScheduleCGFor23_ShortTermCapGainFor23{"ShortTermCapGainFor23", {
+    {"CapgainonAssets", Kind::Number},
+    {"FMV11UAEii", Kind::Number},
+    {"FMV11UAEiii", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"NRISecur115AD", Kind::Number},
+    {"NRItaxSTTNotPaid", Kind::Number},
+    {"NRItaxSTTPaid", Kind::Number},
+    {"NetWorthOfDivision", Kind::Number},
+    {"PassThrIncNatureSTCG30Per", Kind::Number},
+    {"SlumpSaleInStcg", Kind::Number},
+    {"MFSectionCode", Kind::Text},
+    {"UnutilizedStcgFlag", Kind::Text},
+    {"CapitalLossBuyBackShares", Kind::Record, &kShortTermCapGainFor23_CapitalLossBuyBackShares},
+    {"NRICgDTAA", Kind::Record, &kLongTermCapGain23_NRICgDTAA},
+    {"SaleOnOtherAssets", Kind::Record, &kShortTermCapGainFor23_SaleOnOtherAssets},
+    {"SaleofLandBuild", Kind::Record, &kShortTermCapGainFor23_SaleofLandBuild},
+    {"UnutilizedCg", Kind::Record, &kLongTermCapGain23_UnutilizedCg},
+    {"EquityMFonSTT", Kind::List, &kShortTermCapGainFor23_EquityMFonSTT},
+    {"NRITransacSec48Dtl", Kind::List, &kShortTermCapGainFor23_NRITransacSec48Dtl},
+}};
+
+const RecordType kScheduleCGFor23_SaleofAssetNADtls{"SaleofAssetNADtls", {
+    {"SaleofAssetNA", Kind::List, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
+}};
+
+const RecordType kScheduleCGFor23_SlumpSaleInLtcgDtls{"SlumpSaleInLtcgDtls", {
+    {"SlumpSaleInLtcg", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
+}};
+
+const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
+    {"AccruOrRecOfCG", Kind::Number},
+    {"CapitalLossBuyBackShares", Kind::Number},
+    {"EquityMFonSTT", Kind::Number},
+    {"IncmFromVDATrnsf", Kind::Number},
+    {"PassThrIncNatureLTCG", Kind::Number},
+    {"PassThrIncNatureLTCG12_5Per", Kind::Number},
+    {"PassThrIncNatureLTCGUs112A12_5Per", Kind::Number},
+    {"PassThrIncNatureSTCG", Kind::Number},
+    {"PassThrIncNatureSTCG20Per", Kind::Number},
+    {"PassThrIncNatureSTCGAppRate", Kind::Number},
+    {"Proviso112Applicable", Kind::Number},
+    {"SaleOnOtherAssets", Kind::Number},
+    {"SumOfCGIncm", Kind::Number},
+    {"TotScheduleCGFor23", Kind::Number},
+    {"TotalAmtNotTaxUsDTAALtcg", Kind::Number},
+    {"TotalAmtNotTaxUsDTAAStcg", Kind::Number},
+    {"TotalAmtTaxUsDTAALtcg", Kind::Number},
+    {"TotalAmtTaxUsDTAAStcg", Kind::Number},
+    {"TotalSTCG", Kind::Number},
+    {"EditAutopoulatedDetail", Kind::Text},
+    {"CurrYrLosses", Kind::Record, &kScheduleCGFor23_CurrYrLosses},
+    {"DeducClaimInfo", Kind::Record, &kScheduleCGFor23_DeducClaimInfo},
+    {"InLtcg12_5Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InLtcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcg30Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcgAppRate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"InStcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
+    {"LongTermCapGain23", Kind::Record, &kScheduleCGFor23_LongTermCapGain23},
+    {"NRICgDTAA", Kind::Record, &kScheduleCGFor23_NRICgDTAA},
+    {"NRIProvisoSec48", Kind::Record, &kScheduleCGFor23_NRIProvisoSec48},
+    {"NRISaleOfEquityShareUs112A", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
+    {"NRISaleofForeignAsset", Kind::Record, &kScheduleCGFor23_NRISaleofForeignAsset},
+    {"NRISecur115AD", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
+    {"SaleOfEquityShareUs112A", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
+    {"SaleofLandBuild", Kind::Record, &kScheduleCGFor23_SaleofLandBuild},
+    {"ShortTermCapGainFor23", Kind::Record, &kScheduleCGFor23_ShortTermCapGainFor23},
+    {"NRITransacSec48Dtl", Kind::List, &kShortTermCapGainFor23_NRITransacSec48Dtl},
+    {"SaleofAssetNADtls", Kind::List, &kScheduleCGFor23_SaleofAssetNADtls},
+    {"SlumpSaleInLtcgDtls", Kind::List, &kScheduleCGFor23_SlumpSaleInLtcgDtls},
+}};
+
+const RecordType kScheduleCYLA_LossRemAftSetOff{"LossRemAftSetOff", {
+    {"BalBusLossAftSetoff", Kind::Number},
+    {"BalHPlossCurYrAftSetoff", Kind::Number},
+}};
+
+const RecordType kSpecifiedInc_IncCYLA{"IncCYLA", {
+    {"IncOfCurYrUnderThatHead", Kind::Number},
+}};
+
+const RecordType kScheduleCYLA_SpecifiedInc{"SpecifiedInc", {
+    {"IncCYLA", Kind::Record, &kSpecifiedInc_IncCYLA},
+}};
+
+const RecordType kScheduleCYLA_TotalCurYr{"TotalCurYr", {
+    {"TotBusLoss", Kind::Number},
+}};
+
+const RecordType kScheduleCYLA_TotalLossSetOff{"TotalLossSetOff", {
+    {"TotBusLossSetoff", Kind::Number},
+    {"TotHPlossCurYrSetoff", Kind::Number},
+    {"TotOthSrcLossNoRaceHorseSetoff", Kind::Number},
+}};
+
+const RecordType kITR3_ScheduleCYLA{"ScheduleCYLA", {
+    {"EditAutopoulatedDetail", Kind::Text},
+    {"LossRemAftSetOff", Kind::Record, &kScheduleCYLA_LossRemAftSetOff},
+    {"SpecifiedInc", Kind::Record, &kScheduleCYLA_SpecifiedInc},
+    {"SpeculativeInc", Kind::Record, &kScheduleCYLA_SpecifiedInc},
+    {"TotalCurYr", Kind::Record, &kScheduleCYLA_TotalCurYr},
+    {"TotalLossSetOff", Kind::Record, &kScheduleCYLA_TotalLossSetOff},
+}};
+
+const RecordType kScheduleDCG_SummaryFromDeprSchCG{"SummaryFromDeprSchCG", {
+    {"TotalDepreciation", Kind::Number},
+}};
+
+const RecordType kITR3_ScheduleDCG{"ScheduleDCG", {
+    {"SummaryFromDeprSchCG", Kind::Record, &kScheduleDCG_SummaryFromDeprSchCG},
+}};
+
+const RecordType kSummaryFromDeprSch_BuildingSummary{"BuildingSummary", {
+    {"DeprBlockTot10Percent", Kind::Number},
+    {"DeprBlockTot40Percent", Kind::Number},
+    {"DeprBlockTot5Percent", Kind::Number},
+    {"TotBuildng", Kind::Number},
+}};
+
+const RecordType kSummaryFromDeprSch_PlantMachinerySummary{"PlantMachinerySummary", {
+    {"DeprBlockTot15Percent", Kind::Number},
+    {"DeprBlockTot30Percent", Kind::Number},
+    {"DeprBlockTot40Percent", Kind::Number},
+    {"DeprBlockTot45Percent", Kind::Number},
+    {"TotPlntMach", Kind::Number},
+}};
+
+const RecordType kScheduleDEP_SummaryFromDeprSch{"SummaryFromDeprSch", {
+    {"AmtDebPL", Kind::Number},
+    {"AmtUs35Allowable", Kind::Number},
+    {"ExcessAmtOverDebPL", Kind::Number},
+    {"FurnitureSummary", Kind::Number},
+    {"IntangibleAssetSummary", Kind::Number},
+    {"ShipsSummary", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"BuildingSummary", Kind::Record, &kSummaryFromDeprSch_BuildingSummary},
+    {"PlantMachinerySummary", Kind::Record, &kSummaryFromDeprSch_PlantMachinerySummary},
+}};
+
+const RecordType kITR3_ScheduleDEP{"ScheduleDEP", {
+    {"SummaryFromDeprSch", Kind::Record, &kScheduleDEP_SummaryFromDeprSch},
+}};
+
+const RecordType kBuilding_Rate10{"Rate10", {
+    {"DepreciationDetail", Kind::Text},
+}};
+
+const RecordType kScheduleDOA_Building{"Building", {
+    {"Rate10", Kind::Record, &kBuilding_Rate10},
+    {"Rate40", Kind::Record, &kBuilding_Rate10},
+    {"Rate5", Kind::Record, &kBuilding_Rate10},
+}};
+
+const RecordType kScheduleDOA_FurnitureFittings{"FurnitureFittings", {
+    {"Rate10", Kind::Record, &kBuilding_Rate10},
+}};
+
+const RecordType kScheduleDOA_IntangibleAssets{"IntangibleAssets", {
+    {"Rate25", Kind::Record, &kBuilding_Rate10},
+}};
+
+const RecordType kScheduleDOA_Ships{"Ships", {
+    {"Rate20", Kind::Record, &kBuilding_Rate10},
+}};
+
+const RecordType kITR3_ScheduleDOA{"ScheduleDOA", {
+    {"AdditionsGrThan180Days", Kind::Number},
+    {"AdditionsLessThan180Days", Kind::Number},
+    {"AddlnDeprOnAssetLessThan180Days", Kind::Number},
+    {"AddlnDeprOnGT180DayAdditions", Kind::Number},
+    {"AddlnDeprOnLessThan180DayAdditions", Kind::Number},
+    {"AdjustmentSec115BAC", Kind::Number},
+    {"CapGainUs50", Kind::Number},
+    {"DepDisAllowUs38_2", Kind::Number},
+    {"DepreciationAtFullRate", Kind::Number},
+    {"DepreciationAtHalfRate", Kind::Number},
+    {"ExpdrOnTrforSaleAsset", Kind::Number},
+    {"FullRateDeprAmt", Kind::Number},
+    {"HalfRateDeprAmt", Kind::Number},
+    {"NetAggregateDepreciation", Kind::Number},
+    {"ProportionateAggDepreciation", Kind::Number},
+    {"RealizationPeriodLessThan180days", Kind::Number},
+    {"RealizationTotalPeriod", Kind::Number},
+    {"Total", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"WDVFirstDay", Kind::Number},
+    {"WDVLastDay", Kind::Number},
+    {"Building", Kind::Record, &kScheduleDOA_Building},
+    {"FurnitureFittings", Kind::Record, &kScheduleDOA_FurnitureFittings},
+    {"IntangibleAssets", Kind::Record, &kScheduleDOA_IntangibleAssets},
+    {"Land", Kind::Record, &kBuilding_Rate10},
+    {"Ships", Kind::Record, &kScheduleDOA_Ships},
+}};
+
+const RecordType kRate15_DepreciationDetail{"DepreciationDetail", {
+    {"CapGainUs50", Kind::Number},
+    {"NetAggregateDepreciation", Kind::Number},
+    {"ProportionateAggDepreciation", Kind::Number},
+}};
+
+const RecordType kPlantMachinery_Rate15{"Rate15", {
+    {"DepreciationDetail", Kind::Record, &kRate15_DepreciationDetail},
+}};
+
+const RecordType kScheduleDPM_PlantMachinery{"PlantMachinery", {
+    {"Rate15", Kind::Record, &kPlantMachinery_Rate15},
+    {"Rate30", Kind::Record, &kBuilding_Rate10},
+    {"Rate40", Kind::Record, &kBuilding_Rate10},
+    {"Rate45", Kind::Record, &kBuilding_Rate10},
+}};
+
+const RecordType kITR3_ScheduleDPM{"ScheduleDPM", {
+    {"PlantMachinery", Kind::Record, &kScheduleDPM_PlantMachinery},
+}};
+
+const RecordType kExcNetAgriInc_ExcNetAgriIncDtls{"ExcNetAgriIncDtls", {
+    {"AgriLandIrrigatedFlag", Kind::Text},
+    {"AgriLandOwnedFlag", Kind::Text},
+}};
+
+const RecordType kScheduleEI_ExcNetAgriInc{"ExcNetAgriInc", {
+    {"ExcNetAgriIncDtls", Kind::List, &kExcNetAgriInc_ExcNetAgriIncDtls},
+}};
+
+const RecordType kIncNotChrgblAsPerDTAA_IncNotChrgblAsPerDTAADtls{"IncNotChrgblAsPerDTAADtls", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"HeadOfIncome", Kind::Text},
+    {"TRCFlag", Kind::Text},
+}};
+
+const RecordType kScheduleEI_IncNotChrgblAsPerDTAA{"IncNotChrgblAsPerDTAA", {
+    {"IncNotChrgblAsPerDTAADtls", Kind::List, &kIncNotChrgblAsPerDTAA_IncNotChrgblAsPerDTAADtls},
+}};
+
+const RecordType kOthersInc_OthersIncDtls{"OthersIncDtls", {
+    {"Category", Kind::Text},
+    {"SubCategory", Kind::Text},
+}};
+
+const RecordType kScheduleEI_OthersInc{"OthersInc", {
+    {"NatureofDescDivName", Kind::Text},
+    {"OthersIncDtls", Kind::List, &kOthersInc_OthersIncDtls},
+}};
+
+const RecordType kITR3_ScheduleEI{"ScheduleEI", {
+    {"AgriIncRule7and8", Kind::Number},
+    {"AmountOfIncome", Kind::Number},
+    {"ExpIncAgri", Kind::Number},
+    {"GrossAgriRecpt", Kind::Number},
+    {"IncChrgblAsPerDTAA", Kind::Number},
+    {"InterestInc", Kind::Number},
+    {"NetAgriIncOrOthrIncRule7", Kind::Number},
+    {"OthAmount", Kind::Number},
+    {"Others", Kind::Number},
+    {"PassThrIncNotChrgblTax", Kind::Number},
+    {"TotalExemptInc", Kind::Number},
+    {"UnabAgriLossPrev8", Kind::Number},
+    {"Description", Kind::Text},
+    {"ExcNetAgriInc", Kind::Record, &kScheduleEI_ExcNetAgriInc},
+    {"IncNotChrgblAsPerDTAA", Kind::Record, &kScheduleEI_IncNotChrgblAsPerDTAA},
+    {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
+}};
+
+const RecordType kScheduleESOP2122_Type_ScheduleESOPEventDtls{"ScheduleESOPEventDtls", {
+    {"AmtTaxAttributed", Kind::Number},
+    {"CeasedEmployee", Kind::Text},
+    {"Date", Kind::Text},
+    {"SecurityType", Kind::Text},
+}};
+
+const RecordType kScheduleESOP_ScheduleESOP2122_Type{"ScheduleESOP2122_Type", {
+    {"BalanceTaxCF", Kind::Number},
+    {"TaxDeferredBFEarlierAY", Kind::Number},
+    {"TaxPayableCurrentAY", Kind::Number},
+    {"AssessmentYear", Kind::Text},
+    {"ScheduleESOPEventDtls", Kind::List, &kScheduleESOP2122_Type_ScheduleESOPEventDtls},
+}};
+
+const RecordType kITR3_ScheduleESOP{"ScheduleESOP", {
+    {"ScheduleESOP2122_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
+    {"ScheduleESOP2223_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
+    {"ScheduleESOP2324_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
+    {"ScheduleESOP2425_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
+    {"ScheduleESOP2526_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
+}};
+
+const RecordType kSection35_1_i_DeductUs35{"DeductUs35", {
+    {"AmtDebPL", Kind::Number},
+}};
+
+const RecordType kDeductionUs35_Section35_1_i{"Section35_1_i", {
+    {"DeductUs35", Kind::Record, &kSection35_1_i_DeductUs35},
+}};
+
+const RecordType kDeductionUs35_Section35_1_ii{"Section35_1_ii", {
+    {"DeductUs35", Kind::Number},
+}};
+
+const RecordType kTotUs35_DeductUs35{"DeductUs35", {
+    {"ExcessAmtOverDebPL", Kind::Number},
+}};
+
+const RecordType kDeductionUs35_TotUs35{"TotUs35", {
+    {"DeductUs35", Kind::Record, &kTotUs35_DeductUs35},
+}};
+
+const RecordType kScheduleESR_DeductionUs35{"DeductionUs35", {
+    {"Section35_1_i", Kind::Record, &kDeductionUs35_Section35_1_i},
+    {"Section35_1_ii", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_1_iia", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_1_iii", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_1_iv", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_2AA", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_2AB", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_CCC", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"Section35_CCD", Kind::Record, &kDeductionUs35_Section35_1_ii},
+    {"TotUs35", Kind::Record, &kDeductionUs35_TotUs35},
+}};
+
+const RecordType kITR3_ScheduleESR{"ScheduleESR", {
+    {"DeductionUs35", Kind::Record, &kScheduleESR_DeductionUs35},
+}};
+
+const RecordType kScheduleFA_DetailsFinancialInterest{"DetailsFinancialInterest", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"IncTaxSch", Kind::Text},
+    {"NatureOfInt", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsForiegnBank{"DetailsForiegnBank", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"OwnerStatus", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsImmovableProperty{"DetailsImmovableProperty", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"IncTaxSch", Kind::Text},
+    {"Ownership", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsOfAccntsHvngSigningAuth{"DetailsOfAccntsHvngSigningAuth", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"IncAccuredTaxFlag", Kind::Text},
+    {"IncOfferedSch", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsOfOthSourcesIncOutsideIndia{"DetailsOfOthSourcesIncOutsideIndia", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"IncDrvTaxFlag", Kind::Text},
+    {"IncOfferedSch", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DtlsForeignCashValueInsurance{"DtlsForeignCashValueInsurance", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DtlsForeignCustodialAcc{"DtlsForeignCustodialAcc", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"NatureOfAmount", Kind::Text},
+    {"Status", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleFA{"ScheduleFA", {
+    {"CashValOrSurrenderVal", Kind::Number},
+    {"ClosingBalance", Kind::Number},
+    {"CountryCode", Kind::Number},
+    {"CountryName", Kind::Number},
+    {"GrossAmtPaidCredited", Kind::Number},
+    {"IncAccuredInAcc", Kind::Number},
+    {"IncDerived", Kind::Number},
+    {"IncDrvAsset", Kind::Number},
+    {"IncDrvFromTrust", Kind::Number},
+    {"IncDrvProperty", Kind::Number},
+    {"IncFromInt", Kind::Number},
+    {"IncOfferedAmt", Kind::Number},
+    {"IncTaxAmt", Kind::Number},
+    {"InitialValOfInvstmnt", Kind::Number},
+    {"InterestHeldInaAsset", Kind::Number},
+    {"IntrstAccured", Kind::Number},
+    {"LiabilityInRelatAssets", Kind::Number},
+    {"MovableAsset", Kind::Number},
+    {"PeakBalanceDuringPeriod", Kind::Number},
+    {"PeakBalanceDuringYear", Kind::Number},
+    {"PeakBalanceOrInvestment", Kind::Number},
+    {"PinCode", Kind::Number},
+    {"TotGrossAmtPaidCredited", Kind::Number},
+    {"TotGrossProceeds", Kind::Number},
+    {"TotalInvestment", Kind::Number},
+    {"AccOpenDate", Kind::Text},
+    {"AccountNumber", Kind::Text},
+    {"AddressOfBank", Kind::Text},
+    {"AddressOfBeneficiaries", Kind::Text},
+    {"AddressOfEntity", Kind::Text},
+    {"AddressOfInstitution", Kind::Text},
+    {"AddressOfOtherTrustees", Kind::Text},
+    {"AddressOfPerson", Kind::Text},
+    {"AddressOfProperty", Kind::Text},
+    {"AddressOfSettlor", Kind::Text},
+    {"AddressOfTrust", Kind::Text},
+    {"Bankname", Kind::Text},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"ContractDate", Kind::Text},
+    {"DateHeld", Kind::Text},
+    {"DateOfAcq", Kind::Text},
+    {"FinancialInstAddress", Kind::Text},
+    {"FinancialInstName", Kind::Text},
+    {"ForeignAccountNumber", Kind::Text},
+    {"IncOfferedSchNo", Kind::Text},
+    {"IncTaxSchNo", Kind::Text},
+    {"InstitutionAccountNumber", Kind::Text},
+    {"InterestAcquiringDate", Kind::Text},
+    {"InterstAOPFlag", Kind::Text},
+    {"LocalityOrArea", Kind::Text},
+    {"NameMentionedInAccnt", Kind::Text},
+    {"NameOfBeneficiaries", Kind::Text},
+    {"NameOfEntity", Kind::Text},
+    {"NameOfInstitution", Kind::Text},
+    {"NameOfOtherTrustees", Kind::Text},
+    {"NameOfPerson", Kind::Text},
+    {"NameOfSettlor", Kind::Text},
+    {"NameOfTrust", Kind::Text},
+    {"NatureOfAsset", Kind::Text},
+    {"NatureOfEntity", Kind::Text},
+    {"NatureOfInc", Kind::Text},
+    {"PanOfFirm", Kind::Text},
+    {"ResidenceName", Kind::Text},
+    {"ResidenceNo", Kind::Text},
+    {"RoadOrStreet", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+    {"DetailsFinancialInterest", Kind::Record, &kScheduleFA_DetailsFinancialInterest},
+    {"DetailsForiegnBank", Kind::Record, &kScheduleFA_DetailsForiegnBank},
+    {"DetailsImmovableProperty", Kind::Record, &kScheduleFA_DetailsImmovableProperty},
+    {"DetailsOfAccntsHvngSigningAuth", Kind::Record, &kScheduleFA_DetailsOfAccntsHvngSigningAuth},
+    {"DetailsOfOthSourcesIncOutsideIndia", Kind::Record, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
+    {"DetailsOfTrustOutIndiaTrustee", Kind::Record, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
+    {"DetailsOthAssets", Kind::Record, &kScheduleFA_DetailsImmovableProperty},
+    {"DtlsForeignCashValueInsurance", Kind::Record, &kScheduleFA_DtlsForeignCashValueInsurance},
+    {"DtlsForeignCustodialAcc", Kind::Record, &kScheduleFA_DtlsForeignCustodialAcc},
+    {"DtlsForeignEquityDebtInterest", Kind::Record, &kScheduleFA_DtlsForeignCashValueInsurance},
+    {"ImmovableDetails", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+}};
+
+const RecordType kScheduleFSI_ScheduleFSIDtls{"ScheduleFSIDtls", {
+    {"IncCapGain", Kind::Number},
+    {"IncFrmOutsideInd", Kind::Number},
+    {"IncFromBusiness", Kind::Number},
+    {"IncFromHP", Kind::Number},
+    {"IncFromSal", Kind::Number},
+    {"IncOthSrc", Kind::Number},
+    {"TaxPaidOutsideInd", Kind::Number},
+    {"TaxPayableinInd", Kind::Number},
+    {"TaxReliefinInd", Kind::Number},
+    {"TotalCountryWise", Kind::Number},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DTAAReliefUs90or90A", Kind::Text},
+    {"TaxIdentificationNo", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleFSI{"ScheduleFSI", {
+    {"ScheduleFSIDtls", Kind::List, &kScheduleFSI_ScheduleFSIDtls},
+}};
+
+const RecordType kScheduleGST_ScheduleGSTDtls{"ScheduleGSTDtls", {
+    {"AnnualValueOutwardSupplies", Kind::Number},
+    {"GSTINNo", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleGST{"ScheduleGST", {
+    {"ScheduleGSTDtls", Kind::List, &kScheduleGST_ScheduleGSTDtls},
+}};
+
+const RecordType kSection24B_Section24BDtls{"Section24BDtls", {
+    {"InterestUs24B", Kind::Number},
+    {"LoanOutstndngAmt", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+}};
+
+const RecordType kRentdetails_Section24B{"Section24B", {
+    {"TotalInterestUs24B", Kind::Number},
+    {"Section24BDtls", Kind::List, &kSection24B_Section24BDtls},
+}};
+
+const RecordType kPropertyDetails_Rentdetails{"Rentdetails", {
+    {"AnnualLetableValue", Kind::Number},
+    {"AnnualOfPropOwned", Kind::Number},
+    {"ArrearsUnrealizedRentRcvd", Kind::Number},
+    {"BalanceALV", Kind::Number},
+    {"IncomeOfHP", Kind::Number},
+    {"IntOnBorwCap", Kind::Number},
+    {"LocalTaxes", Kind::Number},
+    {"RentNotRealized", Kind::Number},
+    {"ThirtyPercentOfBalance", Kind::Number},
+    {"TotalDeduct", Kind::Number},
+    {"TotalUnrealizedAndTax", Kind::Number},
+    {"Section24B", Kind::Record, &kRentdetails_Section24B},
+}};
+
+const RecordType kPropertyDetails_CoOwners{"CoOwners", {
+    {"CoOwnersSNo", Kind::Number},
+    {"PercentShareProperty", Kind::Number},
+    {"Aadhaar_CoOwner", Kind::Text},
+    {"NameCoOwner", Kind::Text},
+    {"PAN_CoOwner", Kind::Text},
+}};
+
+const RecordType kPropertyDetails_TenantDetails{"TenantDetails", {
+    {"TenantSNo", Kind::Number},
+    {"AadhaarofTenant", Kind::Text},
+    {"NameofTenant", Kind::Text},
+    {"PANTANofTenant", Kind::Text},
+    {"PANofTenant", Kind::Text},
+}};
+
+const RecordType kScheduleHP_PropertyDetails{"PropertyDetails", {
+    {"AsseseeShareProperty", Kind::Number},
+    {"HPSNo", Kind::Number},
+    {"IfLetOut", Kind::Text, nullptr, "ifLetOut"},
+    {"PropCoOwnedFlg", Kind::Text},
+    {"PropertyOwner", Kind::Text},
+    {"PropertyOwnerOther", Kind::Text},
+    {"AddressDetailWithZipCode", Kind::Record, &kImmovableDetails_AddressAL},
+    {"Rentdetails", Kind::Record, &kPropertyDetails_Rentdetails},
+    {"CoOwners", Kind::List, &kPropertyDetails_CoOwners},
+    {"TenantDetails", Kind::List, &kPropertyDetails_TenantDetails},
+}};
+
+const RecordType kITR3_ScheduleHP{"ScheduleHP", {
+    {"PassThroghIncome", Kind::Number},
+    {"TotalIncomeChargeableUnHP", Kind::Number},
+    {"PropertyDetails", Kind::List, &kScheduleHP_PropertyDetails},
+}};
+
+const RecordType kITR3_ScheduleICDS{"ScheduleICDS", {
+    {"AccPolicyAmtDetl", Kind::Number},
+    {"BorrowingCostsDetl", Kind::Number},
+    {"ConstContractsAmtDetl", Kind::Number},
+    {"ForeignExgRatesDetl", Kind::Number},
+    {"GovtGrantsDetl", Kind::Number},
+    {"InventoriesValueDetl", Kind::Number},
+    {"ProvAssetsDetl", Kind::Number},
+    {"RevenueRcgAmtDetl", Kind::Number},
+    {"SecuritiesDetl", Kind::Number},
+    {"TangibleFixedAssetDetl", Kind::Number},
+    {"TotalNetAmtDetl", Kind::Number},
+}};
+
+const RecordType kScheduleIF_PartnerFirmDetails{"PartnerFirmDetails", {
+    {"FirmCapBalOn31Mar", Kind::Number},
+    {"IntrstAmtDueOrRecv", Kind::Number},
+    {"ProfitShareAmt", Kind::Number},
+    {"ProfitSharePercent", Kind::Number},
+    {"RemunernAmtDueOrRecv", Kind::Number},
+    {"FirmName", Kind::Text},
+    {"FirmPAN", Kind::Text},
+    {"IsLiableToAudit", Kind::Text},
+    {"Sec92EFirmFlag", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleIF{"ScheduleIF", {
+    {"TotalFirmCapBalOn31Mar", Kind::Number},
+    {"TotalIntrstAmtDueOrRecv", Kind::Number},
+    {"TotalProfitShareAmt", Kind::Number},
+    {"TotalRemunernAmtDueOrRecv", Kind::Number},
+    {"PartnerFirmDetails", Kind::List, &kScheduleIF_PartnerFirmDetails},
+}};
+
+const RecordType kScheduleIT_TaxPayment{"TaxPayment", {
+    {"Amt", Kind::Number},
+    {"SrlNoOfChaln", Kind::Number},
+    {"BSRCode", Kind::Text},
+    {"DateDep", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleIT{"ScheduleIT", {
+    {"TotalTaxPayments", Kind::Number},
+    {"TaxPayment", Kind::List, &kScheduleIT_TaxPayment},
+}};
+
+const RecordType kScheduleOS_IncFromOwnHorse{"IncFromOwnHorse", {
+    {"AmtNotDeductibleUs58", Kind::Number},
+    {"BalanceOwnRaceHorse", Kind::Number},
+    {"DeductSec57", Kind::Number},
+    {"ProfitChargTaxUs59", Kind::Number},
+    {"Receipts", Kind::Number},
+}};
+
+const RecordType kIncOthThanOwnRaceHorse_Deductions{"Deductions", {
+    {"IntExp57", Kind::Number},
+    {"UsrIntExp57", Kind::Number},
+}};
+
+const RecordType kNRIOsDTAA_NRIDTAADtlsSchOS{"NRIDTAADtlsSchOS", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"ItemNoincl", Kind::Text},
+    {"NatureOfIncome", Kind::Text},
+    {"TaxRescertifiedFlag", Kind::Text},
+}};
+
+const RecordType kIncChargblSplRateOS_NRIOsDTAA{"NRIOsDTAA", {
+    {"NRIDTAADtlsSchOS", Kind::Record, &kNRIOsDTAA_NRIDTAADtlsSchOS},
+}};
+
+const RecordType kIncOthThanOwnRaceHorse_IncChargblSplRateOS{"IncChargblSplRateOS", {
+    {"TotalAmtTaxUsDTAASchOs", Kind::Number},
+    {"NRIOsDTAA", Kind::Record, &kIncChargblSplRateOS_NRIOsDTAA},
+}};
+
+const RecordType kIncOthThanOwnRaceHorse_IncomeNotified89ATypeOS{"IncomeNotified89ATypeOS", {
+    {"NOT89ACountrycode", Kind::Text},
+}};
+
+const RecordType kIncOthThanOwnRaceHorse_OthersInc{"OthersInc", {
+    {"OthersIncDtls", Kind::Number},
+}};
+
+const RecordType kTaxAccumulatedBalRecPF_TaxAccmltdBalRecPFDtls{"TaxAccmltdBalRecPFDtls", {
+    {"AssessmentYear", Kind::Text},
+}};
+
+const RecordType kIncOthThanOwnRaceHorse_TaxAccumulatedBalRecPF{"TaxAccumulatedBalRecPF", {
+    {"TotalIncomeBenefit", Kind::Number},
+    {"TaxAccmltdBalRecPFDtls", Kind::List, &kTaxAccumulatedBalRecPF_TaxAccmltdBalRecPFDtls},
+}};
+
+const RecordType kIncOthThanOwnRaceHorse_OthersGrossDtls{"OthersGrossDtls", {
+    {"SourceDescription", Kind::Text},
+}};
+
+const RecordType kScheduleOS_IncOthThanOwnRaceHorse{"IncOthThanOwnRaceHorse", {
+    {"AnyOtherIncome", Kind::Number},
+    {"BalanceNoRaceHorse", Kind::Number},
+    {"Dividend22e", Kind::Number},
+    {"Dividend22f", Kind::Number},
+    {"IncChargeableSpecialRates", Kind::Number},
+    {"IncChrgblUs115BBE", Kind::Number},
+    {"IncChrgblUs115BBJ", Kind::Number},
+    {"IntrstFrmIncmTaxRefund", Kind::Number},
+    {"IntrstFrmSavingBank", Kind::Number},
+    {"LtryPzzlChrgblUs115BB", Kind::Number},
+    {"UnExplndExpndtrUs69C", Kind::Number},
+    {"UnExplndMoneyUs69A", Kind::Number},
+    {"Deductions", Kind::Record, &kIncOthThanOwnRaceHorse_Deductions},
+    {"IncChargblSplRateOS", Kind::Record, &kIncOthThanOwnRaceHorse_IncChargblSplRateOS},
+    {"IncomeNotified89ATypeOS", Kind::Record, &kIncOthThanOwnRaceHorse_IncomeNotified89ATypeOS},
+    {"OthersInc", Kind::Record, &kIncOthThanOwnRaceHorse_OthersInc},
+    {"TaxAccumulatedBalRecPF", Kind::Record, &kIncOthThanOwnRaceHorse_TaxAccumulatedBalRecPF},
+    {"OthersGrossDtls", Kind::List, &kIncOthThanOwnRaceHorse_OthersGrossDtls},
+    {"PTIOthersGrossDtls", Kind::List, &kIncOthThanOwnRaceHorse_OthersGrossDtls},
+}};
+
+const RecordType kITR3_ScheduleOS{"ScheduleOS", {
+    {"IncChargeable", Kind::Number},
+    {"IncFrmLottery", Kind::Number},
+    {"IncFrmOnGames", Kind::Number},
+    {"NOT89A", Kind::Number},
+    {"TotOthSrcNoRaceHorse", Kind::Number},
+    {"Up16Of12To15Of3", Kind::Number},
+    {"Up16Of3To31Of3", Kind::Number},
+    {"Up16Of6To15Of9", Kind::Number},
+    {"Up16Of9To15Of12", Kind::Number},
+    {"Upto15Of6", Kind::Number},
+    {"Upto15Of9", Kind::Number},
+    {"DividendDTAA", Kind::Text},
+    {"DividendIncUs115A1aA", Kind::Text},
+    {"DividendIncUs115A1ai", Kind::Text},
+    {"DividendIncUs115AC", Kind::Text},
+    {"DividendIncUs115ACA", Kind::Text},
+    {"DividendIncUs115AD1i", Kind::Text},
+    {"DividendIncUs115BBDA", Kind::Text},
+    {"DividendIncUs115BBDAaiii", Kind::Text},
+    {"IncFromOwnHorse", Kind::Record, &kScheduleOS_IncFromOwnHorse},
+    {"IncOthThanOwnRaceHorse", Kind::Record, &kScheduleOS_IncOthThanOwnRaceHorse},
+}};
+
+const RecordType kSchedulePTI_SchedulePTIDtls{"SchedulePTIDtls", {
+    {"AnnualLetableValue", Kind::Number},
+    {"AsseseeShareProperty", Kind::Number},
+    {"CapitalGainsPTI", Kind::Number},
+    {"IfLetOut", Kind::Number, nullptr, "ifLetOut"},
+    {"IncClmdPTI", Kind::Number},
+    {"IncFromHP", Kind::Number},
+    {"IncOthSrc", Kind::Number},
+    {"IntOnBorwCap", Kind::Number},
+    {"InterestUs24B", Kind::Number},
+    {"LTCG_Others", Kind::Number},
+    {"LTCG_Sec112A", Kind::Number},
+    {"LocalTaxes", Kind::Number},
+    {"OS_Dividend", Kind::Number},
+    {"OS_Others", Kind::Number},
+    {"PercentShareProperty", Kind::Number},
+    {"RentNotRealized", Kind::Number},
+    {"STCG_Others", Kind::Number},
+    {"STCG_Sec111A", Kind::Number},
+    {"Sec23FBB", Kind::Number},
+    {"SecBCIncExmptDtl", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"Aadhaar_CoOwner", Kind::Text},
+    {"BusinessName", Kind::Text},
+    {"BusinessPAN", Kind::Text},
+    {"CoOwners", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"InvstmntCvrdUs115UA115UB", Kind::Text},
+    {"PAN_CoOwner", Kind::Text},
+    {"TenantDetails", Kind::Text},
+}};
+
+const RecordType kITR3_SchedulePTI{"SchedulePTI", {
+    {"SchedulePTIDtls", Kind::List, &kSchedulePTI_SchedulePTIDtls},
+}};
+
+const RecordType kAllwncExemptUs10_AllwncExemptUs10Dtls{"AllwncExemptUs10Dtls", {
+    {"SalOthAmount", Kind::Number},
+    {"SalNatureDesc", Kind::Text},
+    {"SalOthNatOfInc", Kind::Text},
+}};
+
+const RecordType kScheduleS_AllwncExemptUs10{"AllwncExemptUs10", {
+    {"TotalAllwncExemptUs10", Kind::Number},
+    {"AllwncExemptUs10Dtls", Kind::List, &kAllwncExemptUs10_AllwncExemptUs10Dtls},
+}};
+
+const RecordType kScheduleS_Section10_13A{"Section10_13A", {
+    {"ActlHRARecv", Kind::Number},
+    {"ActlRentPaid", Kind::Number},
+    {"ActlRentPaid10Per", Kind::Number},
+    {"DtlsSalUsSec171", Kind::Number},
+    {"EligbleExmpAllwncUs13A", Kind::Number},
+    {"Sal40Or50Per", Kind::Number},
+    {"Placeofwork", Kind::Text},
+}};
+
+const RecordType kSalaries_AddressDetail{"AddressDetail", {
+    {"PinCode", Kind::Number},
+    {"AddrDetail", Kind::Text},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kNatureOfPerquisites_OthersIncDtls{"OthersIncDtls", {
+    {"OthAmount", Kind::Number},
+    {"NatureDesc", Kind::Text},
+}};
+
+const RecordType kSalarys_NatureOfPerquisites{"NatureOfPerquisites", {
+    {"OthersIncDtls", Kind::List, &kNatureOfPerquisites_OthersIncDtls},
+}};
+
+const RecordType kSalarys_IncomeNotified89AType{"IncomeNotified89AType", {
+    {"NOT89AAmount", Kind::Number},
+    {"NOT89ACountrycode", Kind::Text},
+}};
+
+const RecordType kSalaries_Salarys{"Salarys", {
+    {"GrossSalary", Kind::Number},
+    {"IncomeNotified89A", Kind::Number},
+    {"IncomeNotifiedOther89A", Kind::Number},
+    {"IncomeNotifiedPrYr89A", Kind::Number},
+    {"ProfitsinLieuOfSalary", Kind::Number},
+    {"Salary", Kind::Number},
+    {"ValueOfPerquisites", Kind::Number},
+    {"NatureOfPerquisites", Kind::Record, &kSalarys_NatureOfPerquisites},
+    {"NatureOfProfitInLieuOfSalary", Kind::Record, &kSalarys_NatureOfPerquisites},
+    {"NatureOfSalary", Kind::Record, &kSalarys_NatureOfPerquisites},
+    {"IncomeNotified89AType", Kind::List, &kSalarys_IncomeNotified89AType},
+}};
+
+const RecordType kScheduleS_Salaries{"Salaries", {
+    {"NameOfEmployer", Kind::Text},
+    {"NatureOfEmployment", Kind::Text},
+    {"TANofEmployer", Kind::Text},
+    {"AddressDetail", Kind::Record, &kSalaries_AddressDetail},
+    {"Salarys", Kind::Record, &kSalaries_Salarys},
+}};
+
+const RecordType kITR3_ScheduleS{"ScheduleS", {
+    {"AllwncExtentExemptUs10", Kind::Number},
+    {"DeductionUS16", Kind::Number},
+    {"DeductionUnderSection16ia", Kind::Number},
+    {"EntertainmntalwncUs16ii", Kind::Number},
+    {"Increliefus89A", Kind::Number},
+    {"NetSalary", Kind::Number},
+    {"ProfessionalTaxUs16iii", Kind::Number},
+    {"TotIncUnderHeadSalaries", Kind::Number},
+    {"TotalGrossSalary", Kind::Number},
+    {"AllwncExemptUs10", Kind::Record, &kScheduleS_AllwncExemptUs10},
+    {"Section10_13A", Kind::Record, &kScheduleS_Section10_13A},
+    {"Salaries", Kind::List, &kScheduleS_Salaries},
+}};
+
+const RecordType kScheduleSI_SplCodeRateTax{"SplCodeRateTax", {
+    {"SplRatePercent", Kind::Number},
+    {"SecCode", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleSI{"ScheduleSI", {
+    {"TotSplRateInc", Kind::Number},
+    {"TotSplRateIncTax", Kind::Number},
+    {"EditAutopoulatedDetail", Kind::Text},
+    {"SplCodeRateTax", Kind::List, &kScheduleSI_SplCodeRateTax},
+}};
+
+const RecordType kScheduleSPI_SpecifiedPerson{"SpecifiedPerson", {
+    {"AmtIncluded", Kind::Number},
+    {"AaadhaarOfSpecPerson", Kind::Text},
+    {"HeadIncIncluded", Kind::Text},
+    {"PANofSpecPerson", Kind::Text},
+    {"ReltnShip", Kind::Text},
+    {"SpecifiedPersonName", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleSPI{"ScheduleSPI", {
+    {"SpecifiedPerson", Kind::List, &kScheduleSPI_SpecifiedPerson},
+}};
+
+const RecordType kTCS_TCSClaimedThisYearDtls{"TCSClaimedThisYearDtls", {
+    {"TCSAmtCollOwnHand", Kind::Number},
+    {"TCSAmtCollSpouseOrOthrHand", Kind::Number},
+    {"AadhaarOfSpouseOrOthrPrsn", Kind::Text},
+    {"PANOfSpouseOrOthrPrsn", Kind::Text},
+}};
+
+const RecordType kTCS_TCSCurrFYDtls{"TCSCurrFYDtls", {
+    {"TCSAmtCollOwnHand", Kind::Number},
+    {"TCSAmtCollSpouseOrOthrHand", Kind::Number},
+}};
+
+const RecordType kScheduleTCS_TCS{"TCS", {
+    {"AmtCarriedFwd", Kind::Number},
+    {"BroughtFwdTDSAmt", Kind::Number},
+    {"DeductedYr", Kind::Number},
+    {"EmployerOrDeductorOrCollectTAN", Kind::Text},
+    {"EmployerOrDeductorOrCollecterName", Kind::Text},
+    {"TCSCreditOwner", Kind::Text},
+    {"TCSClaimedThisYearDtls", Kind::Record, &kTCS_TCSClaimedThisYearDtls},
+    {"TCSCurrFYDtls", Kind::Record, &kTCS_TCSCurrFYDtls},
+}};
+
+const RecordType kITR3_ScheduleTCS{"ScheduleTCS", {
+    {"TotalSchTCS", Kind::Number},
+    {"TCS", Kind::List, &kScheduleTCS_TCS},
+}};
+
+const RecordType kTDSonSalary_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
+    {"EmployerOrDeductorOrCollecterName", Kind::Text},
+    {"TAN", Kind::Text},
+}};
+
+const RecordType kScheduleTDS1_TDSonSalary{"TDSonSalary", {
+    {"IncChrgSal", Kind::Number},
+    {"TotalTDSSal", Kind::Number},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kTDSonSalary_EmployerOrDeductorOrCollectDetl},
+}};
+
+const RecordType kITR3_ScheduleTDS1{"ScheduleTDS1", {
+    {"TotalTDSonSalaries", Kind::Number},
+    {"TDSonSalary", Kind::List, &kScheduleTDS1_TDSonSalary},
+}};
+
+const RecordType kTDSOthThanSalaryDtls_TaxDeductCreditDtls{"TaxDeductCreditDtls", {
+    {"TaxClaimedIncome", Kind::Number},
+    {"TaxClaimedOwnHands", Kind::Number},
+    {"TaxClaimedTDS", Kind::Number},
+    {"TaxDeductedIncome", Kind::Number},
+    {"TaxDeductedOwnHands", Kind::Number},
+    {"TaxDeductedTDS", Kind::Number},
+    {"SpouseOthPrsnAadhaar", Kind::Text},
+    {"TaxClaimedSpouseOthPrsnPAN", Kind::Text},
+}};
+
+const RecordType kScheduleTDS2_TDSOthThanSalaryDtls{"TDSOthThanSalaryDtls", {
+    {"AmtCarriedFwd", Kind::Number},
+    {"BroughtFwdTDSAmt", Kind::Number},
+    {"DeductedYr", Kind::Number},
+    {"GrossAmount", Kind::Number},
+    {"AadhaarOfOtherPerson", Kind::Text},
+    {"HeadOfIncome", Kind::Text},
+    {"PANofOtherPerson", Kind::Text},
+    {"TANOfDeductor", Kind::Text},
+    {"TDSCreditName", Kind::Text},
+    {"TDSSection", Kind::Text},
+    {"TaxDeductCreditDtls", Kind::Record, &kTDSOthThanSalaryDtls_TaxDeductCreditDtls},
+}};
+
+const RecordType kITR3_ScheduleTDS2{"ScheduleTDS2", {
+    {"TotalTDSonOthThanSals", Kind::Number},
+    {"TDSOthThanSalaryDtls", Kind::List, &kScheduleTDS2_TDSOthThanSalaryDtls},
+}};
+
+const RecordType kScheduleTDS3_TDS3onOthThanSalDtls{"TDS3onOthThanSalDtls", {
+    {"AmtCarriedFwd", Kind::Number},
+    {"BroughtFwdTDSAmt", Kind::Number},
+    {"DeductedYr", Kind::Number},
+    {"GrossAmount", Kind::Number},
+    {"AadhaarOfBuyerTenant", Kind::Text},
+    {"AadhaarOfOtherPerson", Kind::Text},
+    {"HeadOfIncome", Kind::Text},
+    {"PANOfBuyerTenant", Kind::Text},
+    {"PANofOtherPerson", Kind::Text},
+    {"TDSCreditName", Kind::Text},
+    {"TDSSection", Kind::Text},
+    {"TaxDeductCreditDtls", Kind::Record, &kTDSOthThanSalaryDtls_TaxDeductCreditDtls},
+}};
+
+const RecordType kITR3_ScheduleTDS3{"ScheduleTDS3", {
+    {"TotalTDS3OnOthThanSal", Kind::Number},
+    {"TDS3onOthThanSalDtls", Kind::List, &kScheduleTDS3_TDS3onOthThanSalDtls},
+}};
+
+const RecordType kITR3_ScheduleTPSA{"ScheduleTPSA", {
+    {"DtlsTaxesPaid", Kind::Number},
+}};
+
+const RecordType kScheduleTR1_ScheduleTR{"ScheduleTR", {
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"ReliefClaimedUsSection", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleTR1{"ScheduleTR1", {
+    {"AmtTaxRefunded", Kind::Number},
+    {"DTAAReliefUs90or90A", Kind::Number},
+    {"IncFrmOutsideInd", Kind::Number},
+    {"TaxPaidOutsideInd", Kind::Number},
+    {"TaxPaidOutsideIndFlg", Kind::Number},
+    {"TaxPaidOutsideIndia", Kind::Number},
+    {"TaxPayableinInd", Kind::Number},
+    {"TaxReliefOutsideIndia", Kind::Number},
+    {"TaxReliefOutsideIndiaDTAA", Kind::Number},
+    {"TaxReliefOutsideIndiaNotDTAA", Kind::Number},
+    {"TaxReliefinInd", Kind::Number},
+    {"TotalTaxPaidOutsideIndia", Kind::Number},
+    {"TotalTaxReliefOutsideIndia", Kind::Number},
+    {"AssmtYrTaxRelief", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"TaxIdentificationNo", Kind::Text},
+    {"ScheduleTR", Kind::List, &kScheduleTR1_ScheduleTR},
+}};
+
+const RecordType kScheduleVDA_ScheduleVDADtls{"ScheduleVDADtls", {
+    {"AcquisitionCost", Kind::Number},
+    {"ConsidReceived", Kind::Number},
+    {"IncomeFromVDA", Kind::Number},
+    {"DateofAcquisition", Kind::Text},
+    {"DateofTransfer", Kind::Text},
+    {"HeadUndIncTaxed", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleVDA{"ScheduleVDA", {
+    {"TotIncBusiness", Kind::Number},
+    {"TotIncCapGain", Kind::Number},
+    {"ScheduleVDADtls", Kind::List, &kScheduleVDA_ScheduleVDADtls},
+}};
+
+const RecordType kScheduleVIA_DeductUndChapVIA{"DeductUndChapVIA", {
+    {"TotPartBchapterVIA", Kind::Number},
+    {"TotPartCAandDchapterVIA", Kind::Number},
+    {"TotPartCchapterVIA", Kind::Number},
+    {"TotalChapVIADeductions", Kind::Number},
+    {"_gr189", Kind::Number},
+}};
+
+const RecordType kUsrDeductUndChapVIA_PensionContribution80CCC{"PensionContribution80CCC", {
+    {"TypeofIdentifier", Kind::Text},
+}};
+
+const RecordType kScheduleVIA_UsrDeductUndChapVIA{"UsrDeductUndChapVIA", {
+    {"PRANDtls", Kind::Number},
+    {"Section80G", Kind::Number},
+    {"Section80GG", Kind::Number},
+    {"Section80IAB", Kind::Number},
+    {"Section80IB", Kind::Number},
+    {"_gr189", Kind::Number},
+    {"NameOfSpecDisease80DDB", Kind::Text},
+    {"Section80DDBUsrType", Kind::Text},
+    {"PensionContribution80CCC", Kind::Record, &kUsrDeductUndChapVIA_PensionContribution80CCC},
+}};
+
+const RecordType kITR3_ScheduleVIA{"ScheduleVIA", {
+    {"DeductUndChapVIA", Kind::Record, &kScheduleVIA_DeductUndChapVIA},
+    {"UsrDeductUndChapVIA", Kind::Record, &kScheduleVIA_UsrDeductUndChapVIA},
+}};
+
+const RecordType kITR3_TaxReturnPreparer{"TaxReturnPreparer", {
+    {"ReImbFrmGov", Kind::Number},
+    {"IdentificationNoOfTRP", Kind::Text},
+    {"NameOfTRP", Kind::Text},
+}};
+
+const RecordType kDutyTaxPay_ExciseCustomsVAT{"ExciseCustomsVAT", {
+    {"CentralGoodServiceTax", Kind::Number},
+    {"CounterVailDuty", Kind::Number},
+    {"CustomDuty", Kind::Number},
+    {"IntegratedGoodServiceTax", Kind::Number},
+    {"OthDutyTaxCess", Kind::Number},
+    {"ServiceTax", Kind::Number},
+    {"SplAddDuty", Kind::Number},
+    {"StateGoodServiceTax", Kind::Number},
+    {"TotExciseCustomsVAT", Kind::Number},
+    {"UnionExciseDuty", Kind::Number},
+    {"UnionTerrGoodServiceTax", Kind::Number},
+    {"VATorSaleTax", Kind::Number},
+}};
+
+const RecordType kTradingAccount_DutyTaxPay{"DutyTaxPay", {
+    {"ExciseCustomsVAT", Kind::Record, &kDutyTaxPay_ExciseCustomsVAT},
+}};
+
+const RecordType kTradingAccount_OtherOperatingRevenueDtls{"OtherOperatingRevenueDtls", {
+    {"OperatingRevenueAmt", Kind::Number},
+    {"OperatingRevenueDesc", Kind::Text},
+}};
+
+const RecordType kITR3_TradingAccount{"TradingAccount", {
+    {"CarriageInward", Kind::Number},
+    {"ClsngStckOfFinishedStcks", Kind::Number},
+    {"DirectExpenses", Kind::Number},
+    {"DirectExpensesTotal", Kind::Number},
+    {"GoodsCostPrdcdFrmMA", Kind::Number},
+    {"GrossProfitFrmBusProf", Kind::Number},
+    {"GrossRcptFromProfession", Kind::Number},
+    {"IncomeFutureTrd", Kind::Number},
+    {"IncomeIntradayTrd", Kind::Number},
+    {"OperatingRevenueTotal", Kind::Number},
+    {"OpngStckOfFinishedStcks", Kind::Number},
+    {"PowerAndFuel", Kind::Number},
+    {"Purchases", Kind::Number},
+    {"SaleOfGoods", Kind::Number},
+    {"SaleOfServices", Kind::Number},
+    {"SalesGrossReceiptsTotal", Kind::Number},
+    {"TardingAccTotCred", Kind::Number},
+    {"TotRevenueFrmOperations", Kind::Number},
+    {"TurnoverFutureTrd", Kind::Number},
+    {"TurnoverIntradayTrd", Kind::Number},
+    {"DutyTaxPay", Kind::Record, &kTradingAccount_DutyTaxPay},
+    {"ExciseCustomsVAT", Kind::Record, &kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT},
+    {"OtherIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+    {"OtherOperatingRevenueDtls", Kind::List, &kTradingAccount_OtherOperatingRevenueDtls},
+}};
+
+const RecordType kVerification_Declaration{"Declaration", {
+    {"AssesseeVerName", Kind::Text},
+    {"AssesseeVerPAN", Kind::Text},
+    {"FatherName", Kind::Text},
+}};
+
+const RecordType kITR3_Verification{"Verification", {
+    {"Capacity", Kind::Text},
+    {"Date", Kind::Text},
+    {"Place", Kind::Text},
+    {"Declaration", Kind::Record, &kVerification_Declaration},
+}};
+
+const RecordType kITR3{"ITR3", {
+    {"CreationInfo", Kind::Record, &kITR3_CreationInfo},
+    {"Form_ITR3", Kind::Record, &kITR3_Form_ITR3},
+    {"ITR3ScheduleBP", Kind::Record, &kITR3_ITR3ScheduleBP},
+    {"ITR3ScheduleUD", Kind::Record, &kITR3_ITR3ScheduleUD},
+    {"ManufacturingAccount", Kind::Record, &kITR3_ManufacturingAccount},
+    {"PARTA_BS", Kind::Record, &kITR3_PARTA_BS},
+    {"PARTA_OI", Kind::Record, &kITR3_PARTA_OI},
+    {"PARTA_PL", Kind::Record, &kITR3_PARTA_PL},
+    {"PARTA_QD", Kind::Record, &kITR3_PARTA_QD},
+    {"PartA_GEN1", Kind::Record, &kITR3_PartA_GEN1},
+    {"PartA_GEN2", Kind::Record, &kITR3_PartA_GEN2},
+    {"PartB_TI", Kind::Record, &kITR3_PartB_TI, "PartB-TI"},
+    {"PartB_TTI", Kind::Record, &kITR3_PartB_TTI},
+    {"Schedule10AA", Kind::Record, &kITR3_Schedule10AA},
+    {"Schedule112A", Kind::Record, &kITR3_Schedule112A},
+    {"Schedule115AD", Kind::Record, &kITR3_Schedule115AD},
+    {"Schedule5A2014", Kind::Record, &kITR3_Schedule5A2014},
+    {"Schedule80C", Kind::Record, &kITR3_Schedule80C},
+    {"Schedule80D", Kind::Record, &kITR3_Schedule80D},
+    {"Schedule80DD", Kind::Record, &kITR3_Schedule80DD},
+    {"Schedule80E", Kind::Record, &kITR3_Schedule80E},
+    {"Schedule80EE", Kind::Record, &kITR3_Schedule80EE},
+    {"Schedule80EEA", Kind::Record, &kITR3_Schedule80EEA},
+    {"Schedule80EEB", Kind::Record, &kITR3_Schedule80EEB},
+    {"Schedule80G", Kind::Record, &kITR3_Schedule80G},
+    {"Schedule80GGA", Kind::Record, &kITR3_Schedule80GGA},
+    {"Schedule80GGC", Kind::Record, &kITR3_Schedule80GGC},
+    {"Schedule80RA", Kind::Record, &kITR3_Schedule80RA},
+    {"Schedule80U", Kind::Record, &kITR3_Schedule80U},
+    {"Schedule80_IA", Kind::Record, &kITR3_Schedule80_IA},
+    {"Schedule80_IB", Kind::Record, &kITR3_Schedule80_IB},
+    {"Schedule80_IC", Kind::Record, &kITR3_Schedule80_IC},
+    {"ScheduleAL", Kind::Record, &kITR3_ScheduleAL},
+    {"ScheduleAMT", Kind::Record, &kITR3_ScheduleAMT},
+    {"ScheduleAMTC", Kind::Record, &kITR3_ScheduleAMTC},
+    {"ScheduleBFLA", Kind::Record, &kITR3_ScheduleBFLA},
+    {"ScheduleCFL", Kind::Record, &kITR3_ScheduleCFL},
+    {"ScheduleCGFor23", Kind::Record, &kITR3_ScheduleCGFor23},
+    {"ScheduleCYLA", Kind::Record, &kITR3_ScheduleCYLA},
+    {"ScheduleDCG", Kind::Record, &kITR3_ScheduleDCG},
+    {"ScheduleDEP", Kind::Record, &kITR3_ScheduleDEP},
+    {"ScheduleDOA", Kind::Record, &kITR3_ScheduleDOA},
+    {"ScheduleDPM", Kind::Record, &kITR3_ScheduleDPM},
+    {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},
+    {"ScheduleESOP", Kind::Record, &kITR3_ScheduleESOP},
+    {"ScheduleESR", Kind::Record, &kITR3_ScheduleESR},
+    {"ScheduleFA", Kind::Record, &kITR3_ScheduleFA},
+    {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},
+    {"ScheduleGST", Kind::Record, &kITR3_ScheduleGST},
+    {"ScheduleHP", Kind::Record, &kITR3_ScheduleHP},
+    {"ScheduleICDS", Kind::Record, &kITR3_ScheduleICDS},
+    {"ScheduleIF", Kind::Record, &kITR3_ScheduleIF},
+    {"ScheduleIT", Kind::Record, &kITR3_ScheduleIT},
+    {"ScheduleOS", Kind::Record, &kITR3_ScheduleOS},
+    {"SchedulePTI", Kind::Record, &kITR3_SchedulePTI},
+    {"ScheduleS", Kind::Record, &kITR3_ScheduleS},
+    {"ScheduleSI", Kind::Record, &kITR3_ScheduleSI},
+    {"ScheduleSPI", Kind::Record, &kITR3_ScheduleSPI},
+    {"ScheduleTCS", Kind::Record, &kITR3_ScheduleTCS},
+    {"ScheduleTDS1", Kind::Record, &kITR3_ScheduleTDS1},
+    {"ScheduleTDS2", Kind::Record, &kITR3_ScheduleTDS2},
+    {"ScheduleTDS3", Kind::Record, &kITR3_ScheduleTDS3},
+    {"ScheduleTPSA", Kind::Record, &kITR3_ScheduleTPSA},
+    {"ScheduleTR1", Kind::Record, &kITR3_ScheduleTR1},
+    {"ScheduleVDA", Kind::Record, &kITR3_ScheduleVDA},
+    {"ScheduleVIA", Kind::Record, &kITR3_ScheduleVIA},
+    {"TaxReturnPreparer", Kind::Record, &kITR3_TaxReturnPreparer},
+    {"TradingAccount", Kind::Record, &kITR3_TradingAccount},
+    {"Verification", Kind::Record, &kITR3_Verification},
+}};
+
+const RecordType kITR{"ITR", {
+    {"ITR3", Kind::Record, &kITR3},
+}};
+
+}  // namespace
+
+const RecordType ITR3Schema{"ITR3Schema", {
+    {"ITR", Kind::Record, &kITR},
+}};
+
+}  // namespace preview

@@ -1,0 +1,302 @@
+// The ITR-3 preview rendered from return JSON: the sections and their order,
+// the conditions that show or hide rows, code descriptions and values in their
+// printed formats.
+#include "preview.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace preview {
+namespace {
+
+using nlohmann::json;
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(ORVANE_ITR3_FIXTURES) + "/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+json Full() { return json::parse(ReadFixture("itr3-full.json")); }
+json Minimal() { return json::parse(ReadFixture("itr3-minimal.json")); }
+json& Form(json& j) { return j["ITR"]["ITR3"]; }
+
+std::string Render(const std::string& text) {
+  const HtmlResult r = Create_HTML(text);
+  EXPECT_TRUE(r.ok()) << r.error;
+  return r.html;
+}
+std::string Render(const json& j) { return Render(j.dump()); }
+
+bool Has(const std::string& html, const std::string& s) { return html.find(s) != std::string::npos; }
+
+// The text of the page without tags and with blanks collapsed.
+std::string Plain(const std::string& html) {
+  std::string t = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+  t = std::regex_replace(t, std::regex("&amp;"), "&");
+  return std::regex_replace(t, std::regex("\\s+"), " ");
+}
+
+// The HTML of the section whose heading starts with title, up to the next heading.
+std::string Section(const std::string& html, const std::string& title) {
+  const size_t at = html.find(">" + title);
+  if (at == std::string::npos) return "";
+  const size_t end = html.find("heading ScheduleStart", at);
+  return html.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Headings of the sections, in the order of the printed form.
+const std::vector<std::string> kHeadings = {
+    "PART A - GENERAL", "Part A-BS", "Part A-Manufacturing Account", "Part A-Trading Account", "Part A-P & L",
+    "Part A-OI", "Part A-QD", "Schedule S ", "Schedule HP", "Schedule BP", "Schedule DPM", "Schedule DOA",
+    "Schedule DEP", "Schedule DCG", "Schedule ESR", "Schedule CG ", "Schedule 112A", "Schedule VDA",
+    "Schedule 115AD(1)(b)(iii) proviso", "Schedule OS", "Schedule CYLA", "Schedule BFLA", "Schedule CFL",
+    "Schedule UD", "Schedule ICDS", "Schedule 10AA", "Schedule 80C", "Schedule 80D ", "Schedule 80DD",
+    "Schedule 80E ", "Schedule 80EE ", "Schedule 80EEA", "Schedule 80EEB", "Schedule 80U", "Schedule 80G ",
+    "Schedule 80GGA", "Schedule 80GGC", "Schedule RA", "Schedule 80-IA", "Schedule 80-IB", "Schedule 80-IC",
+    "Schedule VI-A", "Schedule AMT ", "Schedule AMTC", "Schedule SPI", "Schedule SI ", "Schedule IF",
+    "Schedule EI", "Schedule PTI", "Schedule TPSA", "Schedule FSI", "Schedule TR ", "Schedule FA", "Schedule 5A",
+    "Schedule AL", "Schedule of tax deferred on ESOP", "Schedule GST", "Part B - TI", "Part B - TTI",
+    "Details of all Bank Accounts", "Non-residents may select a foreign bank account", "Schedule IT",
+    "Schedule TDS1", "Schedule TDS2", "Schedule TDS3", "Schedule TCS", "VERIFICATION",
+};
+
+void ExpectEverySectionInOrder(const std::string& html) {
+  EXPECT_TRUE(Has(html, "INDIAN INCOME TAX RETURN"));
+  EXPECT_TRUE(Has(html, "<title>Document</title>"));
+  size_t at = 0;
+  for (const std::string& h : kHeadings) {
+    const size_t found = html.find(">" + h, at);
+    ASSERT_NE(found, std::string::npos) << h;
+    at = found;
+  }
+}
+
+TEST(ITR3Template, FullAndMinimalReturnsPrintEverySectionInOrder) {
+  ExpectEverySectionInOrder(Render(Full()));
+  ExpectEverySectionInOrder(Render(Minimal()));
+}
+
+TEST(ITR3Template, AbsentBalanceSheetPrintsZeroInEveryAmountCell) {
+  const std::string bs = Section(Render(Minimal()), "Part A-BS");
+  ASSERT_FALSE(bs.empty());
+  const std::regex cell("class=\"integer\"><b>([^<]*)</b>");
+  int cells = 0;
+  for (std::sregex_iterator it(bs.begin(), bs.end(), cell), end; it != end; ++it, ++cells)
+    EXPECT_EQ((*it)[1].str(), "0");
+  EXPECT_GT(cells, 40);
+}
+
+TEST(ITR3Template, FilingCategoryTicksByReturnSection) {
+  struct Case {
+    double section;
+    bool filed_us;
+    std::string description;
+  };
+  const Case cases[] = {
+      {17, true, "139(5)- Revised Return"},
+      {11, true, "139(1)- On or Before due date"},
+      {13, false, "142(1)"},
+      {15, false, ""},  // not a listed section: no description at all
+  };
+  for (const Case& c : cases) {
+    json j = Full();
+    Form(j)["PartA_GEN1"]["FilingStatus"]["ReturnFileSec"] = c.section;
+    const std::string html = Render(j);
+    EXPECT_EQ(Has(html, "<input type=\"checkbox\" checked> Filed u/s"), c.filed_us) << c.section;
+    EXPECT_EQ(Has(html, "<input type=\"checkbox\" checked> Filed in response to notice u/s"), !c.filed_us) << c.section;
+    if (!c.description.empty()) EXPECT_TRUE(Has(html, c.description)) << c.section;
+    EXPECT_FALSE(Has(html, "&lt;nil&gt;")) << c.section;
+  }
+}
+
+TEST(ITR3Template, NatureOfBusinessRowsNumberedFromOne) {
+  const std::string full = Plain(Section(Render(Full()), "PART A - GENERAL"));
+  EXPECT_TRUE(Has(full, " 1 04050 Manufacture of Bricks") || Has(full, " 1 Manufacture of Bricks")) << full.substr(0, 0);
+  EXPECT_TRUE(Has(full, " 2 Legal profession"));
+  EXPECT_TRUE(Has(full, " 3 Freight transport by road"));
+  EXPECT_FALSE(Has(full, " 4 "));
+
+  const std::string none = Section(Render(Minimal()), "PART A - GENERAL");
+  const size_t table = none.rfind("<table class=\"TableA\">");
+  ASSERT_NE(table, std::string::npos);
+  const std::string last = none.substr(table, none.find("</table>", table) - table);
+  EXPECT_TRUE(Has(last, "<th>Sl. No.</th>"));
+  EXPECT_FALSE(Has(last, "<td>1</td>"));
+}
+
+TEST(ITR3Template, PrintedFormats) {
+  const std::string html = Plain(Render(Full()));
+  EXPECT_TRUE(Has(html, "15/04/1980"));                  // date of birth
+  EXPECT_TRUE(Has(html, "110001"));                      // PIN code as is
+  EXPECT_FALSE(Has(html, "1,10,001"));
+  EXPECT_TRUE(Has(html, "12,34,567"));                   // 1234567.89 in whole rupees
+  EXPECT_FALSE(Has(html, "12,34,568"));
+  EXPECT_TRUE(Has(html, "150.0000"));                    // shares to four decimals
+  EXPECT_TRUE(Has(html, "2500.5000"));
+  EXPECT_TRUE(Has(html, "2xxx xxxx 0123"));              // masked Aadhaar
+  EXPECT_FALSE(Has(html, "234567890123"));
+}
+
+TEST(ITR3Template, HufReturnRendersWithTheAadhaarCellEmpty) {
+  json j = Full();
+  auto& info = Form(j)["PartA_GEN1"]["PersonalInfo"];
+  info["Status"] = "H";
+  info.erase("AadhaarCardNo");
+  const std::string html = Render(j);
+  ExpectEverySectionInOrder(html);
+  EXPECT_TRUE(Has(html, "A16. Aadhaar Number<br><b></b>"));
+  EXPECT_TRUE(Has(html, "(for HUF)"));
+  EXPECT_FALSE(Has(html, "(For Individuals)"));
+}
+
+TEST(ITR3Template, CodeDescriptions) {
+  const std::string html = Plain(Render(Full()));
+  EXPECT_TRUE(Has(html, "State 09-Delhi Country/Region 91-INDIA"));  // primary address: the table's own style
+  const std::string hp = Plain(Section(Render(Full()), "Schedule HP"));
+  EXPECT_TRUE(Has(hp, "09-Delhi"));                                    // property: code, dash and bare name
+  EXPECT_TRUE(Has(hp, "Others - Trust of the family"));
+  const std::string donee = Plain(Section(Render(Full()), "Schedule 80G "));
+  EXPECT_TRUE(Has(donee, " Delhi "));
+  EXPECT_FALSE(Has(donee, "09-Delhi"));
+  EXPECT_TRUE(Has(Plain(Section(Render(Full()), "Schedule AL")), "OTHERS"));
+  EXPECT_TRUE(Has(Plain(Section(Render(Full()), "Schedule EI")), "Income exempt as per QMVX Circular"));
+  const std::string tds2 = Plain(Section(Render(Full()), "Schedule TDS2"));
+  EXPECT_TRUE(Has(tds2, "194C- Payments to contractors and sub-contractors"));
+  EXPECT_TRUE(Has(tds2, " 2024 "));
+  EXPECT_TRUE(Has(Plain(Section(Render(Full()), "Schedule TDS3")), " 2019 "));
+  EXPECT_TRUE(Has(html, "01234567"));                                  // DIN as entered
+  EXPECT_TRUE(Has(html, "DE89370400440532013000"));                    // IBAN as entered
+}
+
+TEST(ITR3Template, PartAGeneralConditions) {
+  json j = Full();
+  const std::string on = Render(j);
+  EXPECT_TRUE(Has(on, "+91\n 9810054321"));  // secondary mobile with its country code
+  EXPECT_TRUE(Has(on, "Assessment Year in which the option was exercised"));  // Form 10-IEA of an earlier year
+  EXPECT_TRUE(Has(on, "<input type=\"checkbox\" checked> 44AD"));
+  EXPECT_TRUE(Has(on, "<input type=\"checkbox\" > 44ADA"));
+  EXPECT_TRUE(Has(Plain(on), "Others - Delhi Shops and Establishments Act"));
+
+  auto& fs = Form(j)["PartA_GEN1"]["FilingStatus"];
+  fs["Form10IEAEarlierAYOldRegime"] = "N";
+  Form(j)["PartA_GEN1"]["PersonalInfo"]["Address"].erase("MobileNoSec");
+  auto& audit = Form(j)["PartA_GEN2"]["AuditInfo"];
+  audit["Cndnfor44AB"] = "bi";
+  audit["AuditReportDetails"][0]["AuditReportAct"] = "4";
+  const std::string off = Render(j);
+  EXPECT_FALSE(Has(off, "9810054321"));
+  EXPECT_FALSE(Has(off, "Assessment Year in which the option was exercised"));
+  EXPECT_FALSE(Has(off, "> 44ADA"));
+  EXPECT_FALSE(Has(off, "Delhi Shops"));
+  EXPECT_TRUE(Has(off, "Central Goods and Services Tax Act, 2017"));
+}
+
+// Allowances of 10(5) and 10(13A) and the house rent block are left out only under the new regime.
+TEST(ITR3Template, SalaryAllowancesFollowTheRegime) {
+  struct Case {
+    const char* opt_old;      // OptOldRegimeCurrAY
+    const char* cur_new;      // F10IEACurrAYNewRegime
+    const char* cur_old;      // F10IEACurrAYOldRegime
+    bool new_regime;
+  };
+  const Case cases[] = {
+      {"Y", "N", "Y", false},  // continues in the old regime: "N" here chooses the old regime
+      {"N", "", "", true},
+      {"Y", "Y", "", true},
+      {"", "", "N", true},
+      {"", "", "", false},
+  };
+  for (const Case& c : cases) {
+    json j = Full();
+    auto& fs = Form(j)["PartA_GEN1"]["FilingStatus"];
+    fs["OptOldRegimeCurrAY"] = c.opt_old;
+    fs["F10IEACurrAYNewRegime"] = c.cur_new;
+    fs["F10IEACurrAYOldRegime"] = c.cur_old;
+    fs["F10IEAEarlierAYNewRegime"] = "N";
+    const std::string s = Section(Render(j), "Schedule S ");
+    const std::string label = std::string(c.opt_old) + "/" + c.cur_new + "/" + c.cur_old;
+    EXPECT_EQ(Has(s, "Leave Travel concession"), !c.new_regime) << label;
+    EXPECT_EQ(Has(s, "Allowance to meet expenditure incurred on house rent"), !c.new_regime) << label;
+    EXPECT_EQ(Has(s, "Details of house rent allowance"), !c.new_regime) << label;
+    EXPECT_TRUE(Has(s, "Prescribed Allowances or benefits")) << label;
+  }
+}
+
+TEST(ITR3Template, CapitalGainsRowsForNonResidents) {
+  const auto cg = [](const char* status, const char* us115h) {
+    json j = Full();
+    auto& fs = Form(j)["PartA_GEN1"]["FilingStatus"];
+    fs["ResidentialStatus"] = status;
+    fs["BenefitUs115HFlg"] = us115h;
+    return Section(Render(j), "Schedule CG ");
+  };
+  const std::string resident = cg("RES", "N");
+  EXPECT_TRUE(Has(resident, "under section 111A [for others]"));
+  EXPECT_TRUE(Has(Plain(resident), " 1 111A [for others] 5,00,000"));
+  EXPECT_FALSE(Has(resident, "[for Foreign Institutional Investors]</p>"));
+  EXPECT_FALSE(Has(resident, "7,00,000"));
+  for (const auto& [status, flag] : {std::pair{"NOR", "N"}, std::pair{"RES", "Y"}, std::pair{"NRI", "N"}}) {
+    const std::string s = cg(status, flag);
+    // Numbered by position: the 115AD row is the list's second element.
+    EXPECT_TRUE(Has(Plain(s), " 2 115AD(1)(b)(ii) [for Foreign Institutional Investors] 7,00,000")) << status << flag;
+  }
+  // Treaty rows for a non-resident or a 115H claim; the 112/115 rows for a non-resident alone.
+  const std::string dtaa = "A1e - Short-term Capital Gains on Immovable property";
+  const std::string sec112 = "(i) unlisted securities as per; sec. 112(1)(c)";
+  EXPECT_FALSE(Has(resident, dtaa));
+  EXPECT_FALSE(Has(resident, sec112));
+  EXPECT_TRUE(Has(cg("RES", "Y"), dtaa));
+  EXPECT_FALSE(Has(cg("RES", "Y"), sec112));
+  EXPECT_FALSE(Has(cg("NOR", "N"), dtaa));
+  EXPECT_TRUE(Has(cg("NRI", "N"), dtaa));
+  EXPECT_TRUE(Has(cg("NRI", "N"), sec112));
+}
+
+TEST(ITR3Template, ZeroTotalsOf112AAnd115ADPrintBlank) {
+  const std::string full = Section(Render(Full()), "Schedule 112A");
+  EXPECT_TRUE(Has(full, "3,75,075"));
+  // Expenditure in connection with transfer totals zero: an empty cell.
+  EXPECT_TRUE(Has(full, "Expenditure in connection with transfer</p></td><td colspan=\"4\" class=\"integer\"></td>"));
+  json j = Full();
+  Form(j)["Schedule112A"]["ExpExclCnctTransfer112A"] = 12.5;
+  EXPECT_TRUE(Has(Section(Render(j), "Schedule 112A"), "class=\"integer\">12.5000</td>"));
+  const std::string ad = Section(Render(Minimal()), "Schedule 115AD(1)(b)(iii) proviso");
+  EXPECT_FALSE(Has(ad, "class=\"integer\">0</td>"));
+}
+
+TEST(ITR3Template, EsopTaxAttributedOnlyForSecuritiesSold) {
+  const std::string s = Section(Render(Full()), "Schedule of tax deferred on ESOP");
+  EXPECT_TRUE(Has(s, "22,222"));    // fully sold
+  EXPECT_FALSE(Has(s, "11,111"));   // not sold
+  EXPECT_TRUE(Has(s, "Not sold"));
+}
+
+TEST(ITR3Template, KeysInOtherLetterCaseUnknownMembersAndEscaping) {
+  json j = Minimal();
+  Form(j)["partA_gen1"] = {{"personalinfo", {{"pan", "ABCPV1234K"}, {"AssesseeName", {{"FirstName", "A <&> B"}}}}}};
+  Form(j)["NotABlock"] = {{"x", 1}};
+  Form(j)["PartA_GEN2"] = {{"Unknown", "y"}, {"NatOfBus", {{"NatureOfBusiness", json::array({{{"Code", "16001"}, {"Odd", 1}}})}}}};
+  const std::string html = Render(j);
+  EXPECT_TRUE(Has(html, "ABCPV1234K"));
+  EXPECT_TRUE(Has(html, "A &lt;&amp;&gt; B"));
+  EXPECT_FALSE(Has(html, "A <&> B"));
+  EXPECT_TRUE(Has(html, "Legal profession"));
+}
+
+TEST(ITR3Template, ShortAadhaarFailsThePreview) {
+  json j = Full();
+  Form(j)["PartA_GEN1"]["PersonalInfo"]["AadhaarCardNo"] = "12345";
+  const HtmlResult r = Create_HTML(j.dump());
+  EXPECT_FALSE(r.ok());
+}
+
+}  // namespace
+}  // namespace preview

@@ -1,0 +1,4 @@
+export * from './sections';
+export * from './schedules';
+export * from './limits';
+export * from './checks';

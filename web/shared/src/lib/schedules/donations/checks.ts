@@ -1,0 +1,63 @@
+// The donation schedules' duplicate and date checks as predicates.
+import { amount, code } from '../amounts';
+
+/** A fund listed by one PAN that may repeat across rows and classes. */
+export const EXEMPT_DONEE_PAN = 'AAAAR1077P';
+
+export interface DoneeRow {
+  class: string;
+  pan: string;
+  arn?: string;
+  cash?: number;
+}
+
+const list = (rows: readonly DoneeRow[]) => (Array.isArray(rows) ? rows : []);
+const panOf = (r: DoneeRow | undefined) => code(r?.pan).toUpperCase();
+
+/** The donee PAN of row `at` appears in another class (the exempt PAN never does). */
+export function panInOtherClass(rows: readonly DoneeRow[], at: number, exemptPan = EXEMPT_DONEE_PAN): boolean {
+  const all = list(rows);
+  const mine = all[at];
+  const pan = panOf(mine);
+  if (pan === '' || pan === exemptPan) return false;
+  return all.some((r, i) => i !== at && panOf(r) === pan && code(r?.class) !== code(mine?.class));
+}
+
+/** Another row of the same class (D in the forms) with the same PAN and the same reference number. */
+export function panAndArnTwice(rows: readonly DoneeRow[], at: number, exemptPan = EXEMPT_DONEE_PAN): boolean {
+  const all = list(rows);
+  const mine = all[at];
+  const pan = panOf(mine);
+  if (pan === '' || pan === exemptPan) return false;
+  return all.some((r, i) => i !== at && panOf(r) === pan && code(r?.class) === code(mine?.class) && code(r?.arn) === code(mine?.arn));
+}
+
+/**
+ * Cash given twice against one PAN: row `at` has cash and another row with the PAN has too.
+ * `sameClassOnly` looks in the row's own class only (ITR-2), else in every class (ITR-1).
+ */
+export function cashTwiceForPan(rows: readonly DoneeRow[], at: number, sameClassOnly: boolean, exemptPan = EXEMPT_DONEE_PAN): boolean {
+  const all = list(rows);
+  const mine = all[at];
+  const pan = panOf(mine);
+  if (amount(mine?.cash) <= 0 || pan === '' || pan === exemptPan) return false;
+  return all.some((r, i) => i !== at && panOf(r) === pan && amount(r?.cash) > 0 && (!sameClassOnly || code(r?.class) === code(mine?.class)));
+}
+
+/** Cash above the limit against one PAN. */
+export function cashAboveLimit(cash: number, cashLimit: number): boolean {
+  return amount(cash) > cashLimit;
+}
+
+/**
+ * An 80GGC contribution date refused: "afterToday" when after today, else "outsideYear"
+ * outside the financial year (both "YYYY-MM-DD"; an unreadable date is outside the year).
+ */
+export function contributionDateRefusal(date: string, today: string, year: { from: string; to: string }): 'afterToday' | 'outsideYear' | undefined {
+  const d = code(date);
+  if (d === '') return undefined;
+  if (!/^\d{4}-\d{2}-\d{2}$/.test(d)) return 'outsideYear';
+  const t = code(today);
+  if (t !== '' && d > t) return 'afterToday';
+  return d < year.from || d > year.to ? 'outsideYear' : undefined;
+}

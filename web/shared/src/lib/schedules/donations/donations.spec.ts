@@ -1,0 +1,85 @@
+import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../itr2-params';
+import { cashAboveLimit, cashTwiceForPan, contributionDateRefusal, EXEMPT_DONEE_PAN, panAndArnTwice, panInOtherClass, type DoneeRow } from './checks';
+import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit } from './donations';
+
+const row = (cls: string, other: number, cash = 0) => ({ class: cls, cash, other });
+
+describe('80G with the ITR-2 figures', () => {
+  it.each([
+    ['B', 3000, 1000, 500],
+    ['B', 2000, 1001, 1501],
+    ['D', 0, 3, 2],
+    ['A', 2000, 0, 2000],
+    ['C', 2001, 5000, 5000],
+  ])('a class %s row of cash %d and other mode %d is eligible for %d', (cls, cash, other, want) => {
+    expect(eligible80GRow(cls, cash, other, 1000000, ITR2_DONATIONS)).toBe(want);
+  });
+  it('class C takes the qualifying limit; class D then has nothing left', () => {
+    expect(qualifyingLimit(1000000, 150000, ITR2_DONATIONS)).toBe(85000);
+    const r = donations80G([row('C', 100000), row('D', 100000)], 1000000, 150000, ITR2_DONATIONS);
+    expect([r.limit, r.byClass.C, r.byClass.D, r.eligible]).toEqual([85000, 85000, 0, 85000]);
+  });
+  it('class D alone: the row is eligible for half, the class for half the limit', () => {
+    expect(eligible80GRow('D', 0, 100000, 1000000, ITR2_DONATIONS)).toBe(50000);
+    expect(donations80G([row('D', 100000)], 1000000, 150000, ITR2_DONATIONS).byClass.D).toBe(42500);
+  });
+  it('classes A and B are capped by the base, which leaves out the special-rate income', () => {
+    // GTI 1000000 of which 700000 at special rates: the base is 300000.
+    const r = donations80G([row('A', 250000), row('B', 200000)], 1000000 - 700000, 0, ITR2_DONATIONS);
+    expect([r.byClass.A, r.byClass.B, r.limit]).toEqual([250000, 100000, 30000]);
+  });
+  it('the other deductions of the limit include sections of the form and 80GG up to 60000', () => {
+    expect(otherDeductionsForLimit({ '80C': 150000, '80QQB': 20000, '80G': 999 }, 90000, 1000000, ITR2_DONATIONS)).toBe(230000);
+  });
+});
+
+describe('80GGA and 80GGC with the ITR-2 figures', () => {
+  it('80GGA counts cash up to 2000 only and caps each row by the base', () => {
+    expect(donations80GGA([{ cash: 2500, other: 1000 }, { cash: 1500, other: 0 }, { cash: 0, other: 90000 }], 50000, ITR2_DONATIONS))
+      .toEqual({ claimed: 95000, eligible: 1000 + 1500 + 50000 });
+  });
+  it.each([
+    [[{ cash: 5000, other: 0 }], 1000000, { claimed: 5000, allowed: 0 }],
+    [[{ cash: 0, other: 40000 }, { cash: 0, other: 30000 }], 50000, { claimed: 70000, allowed: 50000 }],
+  ])('80GGC rows %j with GTI %d: %o', (rows, gti, want) => {
+    expect(contributions80GGC(rows, gti, ITR2_DONATIONS)).toEqual(want);
+  });
+  it.each([
+    ['2026-04-01', '2026-07-31', 'outsideYear'],
+    ['2026-04-01', '2026-03-20', 'afterToday'],
+    ['2025-03-31', '2026-07-31', 'outsideYear'],
+    ['2025-04-01', '2026-07-31', undefined],
+    ['2026-03-31', '2026-07-31', undefined],
+  ])('an 80GGC contribution on %s with today %s: %s', (date, today, want) => {
+    expect(contributionDateRefusal(date, today, ITR2_CONTRIBUTION_YEAR)).toBe(want);
+  });
+});
+
+describe('80G duplicate checks', () => {
+  const rows: DoneeRow[] = [
+    { class: 'A', pan: 'ABCDE1234F', cash: 1000 },
+    { class: 'B', pan: 'ABCDE1234F' },
+    { class: 'A', pan: EXEMPT_DONEE_PAN, cash: 500 },
+    { class: 'B', pan: EXEMPT_DONEE_PAN, cash: 500 },
+    { class: 'D', pan: 'PQRSX9876Z', arn: 'ARN1', cash: 900 },
+    { class: 'D', pan: 'PQRSX9876Z', arn: 'ARN1' },
+    { class: 'D', pan: 'PQRSX9876Z', arn: 'ARN2' },
+    { class: 'C', pan: 'LMNOP4321Q', cash: 100 },
+    { class: 'D', pan: 'LMNOP4321Q', arn: 'ARN3', cash: 200 },
+  ];
+  it.each([
+    [0, true], [1, true], [2, false], [3, false], [4, false], [7, true],
+  ])('row %d: the PAN in another class refused: %s', (at, want) => {
+    expect(panInOtherClass(rows, at)).toBe(want);
+  });
+  it.each([[4, true], [5, true], [6, false], [8, false]])('row %d: the same PAN and ARN twice in its class: %s', (at, want) => {
+    expect(panAndArnTwice(rows, at)).toBe(want);
+  });
+  it('cash against one PAN twice: in its own class or in any', () => {
+    expect(cashTwiceForPan(rows, 7, true)).toBe(false);
+    expect(cashTwiceForPan(rows, 7, false)).toBe(true);
+    expect(cashTwiceForPan(rows, 2, false)).toBe(false);
+    expect(cashAboveLimit(2001, ITR2_DONATIONS.cashLimit)).toBe(true);
+    expect(cashAboveLimit(2000, ITR2_DONATIONS.cashLimit)).toBe(false);
+  });
+});

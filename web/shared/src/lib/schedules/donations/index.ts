@@ -1,0 +1,2 @@
+export * from './donations';
+export * from './checks';
