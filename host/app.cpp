@@ -140,6 +140,8 @@ std::vector<platform::Binding> App::Bindings() {
          return CallResult::None();
        }},
       {"GetDrafts", 0, [this](Args) { return CallResult::Text(drafts_.GetDrafts()); }},
+      // The home page tells the user, once, that an unreadable store was kept aside.
+      {"TakeDraftStoreNotice", 0, [this](Args) { return CallResult::Text(drafts_.TakeDamagedNotice()); }},
       {"DeleteDraft", 1,
        [this](Args a) {
          if (auto err = drafts_.DeleteDraft(Arg(a, 0))) return CallResult::Error(*err);

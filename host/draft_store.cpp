@@ -56,6 +56,7 @@ void DraftStore::Load(const std::string& dir) {
   drafts_.clear();
   damaged_ = false;
   damaged_copy_.clear();
+  notice_pending_ = false;
   path_ = dir + "/info.data";
   RemoveStaleTemporaries(dir);
   if (!platform::FileExists(path_)) return;
@@ -73,25 +74,34 @@ void DraftStore::Load(const std::string& dir) {
   // the file rather than let the next save write over it.
   damaged_ = true;
   std::fprintf(stderr, "info.data cannot be read as a draft store; starting with no drafts, the file is kept\n");
+  // Set aside at once, so the page can name the kept file; should that fail,
+  // the next save tries again before it writes.
+  MoveDamagedAsideLocked();
+  notice_pending_ = true;
+}
+
+std::optional<std::string> DraftStore::MoveDamagedAsideLocked() {
+  char stamp[32];
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+  std::string aside = path_ + ".damaged-" + stamp;
+  for (int n = 1; platform::FileExists(aside); ++n) aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
+  if (std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+    std::string why = std::string("cannot move the damaged info.data aside: ") + std::strerror(errno);
+    std::fprintf(stderr, "%s; drafts are not written\n", why.c_str());
+    return why;
+  }
+  std::fprintf(stderr, "the damaged info.data was kept as %s\n", aside.c_str());
+  damaged_ = false;
+  damaged_copy_ = aside;
+  return std::nullopt;
 }
 
 std::optional<std::string> DraftStore::WriteLocked() {
   if (damaged_) {
-    char stamp[32];
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
-    std::string aside = path_ + ".damaged-" + stamp;
-    for (int n = 1; platform::FileExists(aside); ++n) aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
-    if (std::rename(path_.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
-      std::string why = std::string("cannot move the damaged info.data aside: ") + std::strerror(errno);
-      std::fprintf(stderr, "%s; drafts are not written\n", why.c_str());
-      return why;
-    }
-    std::fprintf(stderr, "the damaged info.data was kept as %s\n", aside.c_str());
-    damaged_ = false;
-    damaged_copy_ = aside;
+    if (auto why = MoveDamagedAsideLocked()) return why;
   }
   SerialiseInto(drafts_, plain_buf_);
   if (auto err = constants::EncryptInto(plain_buf_, cipher_buf_)) {
@@ -146,6 +156,13 @@ std::string DraftStore::GetDrafts() {
 std::string DraftStore::DamagedCopy() {
   std::lock_guard<std::mutex> lock(mu_);
   return damaged_copy_;
+}
+
+std::string DraftStore::TakeDamagedNotice() {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (!notice_pending_) return "";
+  notice_pending_ = false;
+  return damaged_copy_.empty() ? path_ : damaged_copy_;
 }
 
 }  // namespace host

@@ -13,8 +13,9 @@ class DraftStore {
  public:
   // Loads <dir>/info.data. A missing file gives an empty store; a file that
   // cannot be read, deciphered or parsed also gives an empty store, and is
-  // moved aside (info.data.damaged-<time>) before the next save replaces it.
-  // Temporary files left by saves that never finished are removed.
+  // moved aside (info.data.damaged-<time>) at once, or, if that fails, before
+  // the next save replaces it. Temporary files left by saves that never
+  // finished are removed.
   void Load(const std::string& dir);
 
   // Sets key and key + "_Info", then writes the file. Returns why the file
@@ -35,16 +36,22 @@ class DraftStore {
 
   // Where the damaged file was put aside at the last save ("" if none).
   std::string DamagedCopy();
+  // Once after a load that found a damaged store: the path the file was kept
+  // under (still info.data if it could not be moved); "" otherwise.
+  std::string TakeDamagedNotice();
 
  private:
   std::optional<std::string> WriteLocked();
   void RemoveStaleTemporaries(const std::string& dir);
+  // Renames the damaged file aside; says why (and stays damaged) when it cannot.
+  std::optional<std::string> MoveDamagedAsideLocked();
 
   std::mutex mu_;
   std::map<std::string, std::string> drafts_;
   std::string path_;
   bool damaged_ = false;
   std::string damaged_copy_;
+  bool notice_pending_ = false;
   // Kept between saves: a large store then costs no fresh memory per save.
   std::string plain_buf_;
   std::string cipher_buf_;

@@ -2,11 +2,14 @@
 
 namespace platform {
 
-void ApplyRenderingSettings(WebKitWebView* view, const Colour& background) {
+void ApplyRenderingSettings(WebKitWebView* view, const Colour& background, bool automation) {
   // The page is forms and tables: software rendering starts faster and avoids
-  // GL compositing that virtual and remote displays do slowly.
-  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // GL compositing that virtual and remote displays do slowly. Under automation
+  // the view keeps WebKit's own policy: with software rendering its snapshot,
+  // and so the driver's screenshot command, never answers.
+  if (!automation)
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   GdkRGBA rgba{background.red / 255.0, background.green / 255.0, background.blue / 255.0,
                static_cast<double>(background.alpha)};
   webkit_web_view_set_background_color(view, &rgba);

@@ -7,6 +7,6 @@
 
 namespace platform {
 
-void ApplyRenderingSettings(WebKitWebView* view, const Colour& background);
+void ApplyRenderingSettings(WebKitWebView* view, const Colour& background, bool automation = false);
 
 }  // namespace platform

@@ -179,7 +179,7 @@ WebKitWebView* NewView(WebKitWebContext* web_context, bool automation) {
                                             automation ? TRUE : FALSE, nullptr));
   g_object_unref(ucm);
   g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
-  ApplyRenderingSettings(view, g_shell.options->background);
+  ApplyRenderingSettings(view, g_shell.options->background, automation);
   return view;
 }
 

@@ -209,8 +209,9 @@ test('home to the saved PDF preview on the fixture form, through the engine ques
         await clickCss(wd, '#download_preview');
         const pdf = await waitFile(inst.downloads, /^ITR1-Preview\.pdf$/, 'preview PDF');
         assert.equal(readFileSync(join(inst.downloads, pdf)).subarray(0, 5).toString(), '%PDF-');
-        // The success toast shows the path the host wrote.
-        await wd.waitFor(async () => (await wd.execute('return document.body.innerText')).includes(join(inst.downloads, 'ITR1-Preview.pdf')), { what: 'toast with the path' });
+        // The success toast names the file written, not its full path.
+        await wd.waitFor(async () => (await wd.execute('return document.body.innerText')).includes('Saved in Downloads as ITR1-Preview.pdf'), { what: 'toast naming the file' });
+        assert.ok(!(await wd.execute('return document.body.innerText')).includes(inst.downloads), 'no full path shown');
       },
       { env: { ORVANE_TEST_FIXTURE_FORMS: '1' } },
     );

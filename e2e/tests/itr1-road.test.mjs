@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, chooseFile as choose, chooseMode, click, enabled, hash, openTab, type } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
+import { PageChecks } from '../lib/page-checks.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
@@ -39,14 +40,16 @@ const messages = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
 const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
 
-// What the page shows must be texts, never the keys they are looked up by.
-const KEY_LIKE = /\b(?:itr\d|common|form|labels|buttons|headers)\.[a-z0-9_]+\.[a-z0-9_.]+/i;
-const shownKeys = [];
-async function noKeysShown(wd, where) {
-  const text = await wd.execute('return document.body.innerText');
-  const hit = KEY_LIKE.exec(text);
-  if (hit) shownKeys.push(`${where}: ${hit[0]}`);
-}
+// Every page visited: no key, no bare code, no ungrouped amount; a picture of it under build/.
+const checks = new PageChecks('itr1-road');
+const noKeysShown = (wd, where) => checks.page(wd, where);
+
+// Errors the page writes to its console, kept in the page for the end of the road.
+const watchConsole = (wd) =>
+  wd.execute(`window.__pageErrors = []; const e = console.error.bind(console);
+    console.error = (...a) => { window.__pageErrors.push(a.map((x) => (x && x.stack) || String(x)).join(' ').slice(0, 400)); e(...a); };
+    window.addEventListener('error', (ev) => window.__pageErrors.push(String(ev.message)));`);
+const pageErrors = (wd) => wd.execute('return window.__pageErrors || []');
 
 async function closeNotice(wd) {
   await click(wd, '#popup_ok');
@@ -72,8 +75,10 @@ async function keptReturn(wd) {
 }
 
 async function importPrefill(wd) {
+  await noKeysShown(wd, 'home');
   await chooseMode(wd, 'import_prefill');
   await atRoute(wd, '/fo-prefill-pan-ay');
+  await noKeysShown(wd, 'pan and year');
   await type(wd, '#prefill-pan', PAN);
   await wd.execute('document.querySelector("#prefill-pan").blur()');
   await enabled(wd, '#prefill-proceed');
@@ -81,25 +86,33 @@ async function importPrefill(wd) {
   await atRoute(wd, '/fo-upload-prefill-json');
   await choose(wd, '#prefill-json-file', 'prefill.json', PREFILL_TEXT);
   assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
+  await noKeysShown(wd, 'pre-fill import');
   await enabled(wd, '#prefill-import-proceed');
   await click(wd, '#prefill-import-proceed');
   await atRoute(wd, '/fo-prefilled-data-display');
   assert.equal(await wd.waitForText('#prefill-display-pan'), PAN);
+  await noKeysShown(wd, 'pre-filled data');
   await click(wd, '#prefill-display-file-return');
 }
 
 async function chooseItr1(wd) {
   await atRoute(wd, '/fo-orvane-shared/fo-select-status');
+  await there(wd, '#status-I');
+  await noKeysShown(wd, 'status');
   await click(wd, '#status-I');
   await press(wd, '#status-proceed');
   await atRoute(wd, '/fo-orvane-shared/fo-select-itr-form');
   await there(wd, '#itr-form-select');
   await selectValue(wd, '#itr-form-select', 'ITR1');
+  await noKeysShown(wd, 'form selection');
   await press(wd, '#itr-form-proceed');
   await atRoute(wd, '/fo-orvane-shared/fo-lets-get-started');
   await closeNotice(wd);
+  await noKeysShown(wd, 'lets get started');
   await press(wd, '#get-started');
   await atRoute(wd, '/fo-orvane-form1/fo-filing-status-questionnaire');
+  await there(wd, '#sp-answer-N');
+  await noKeysShown(wd, 'questionnaire');
   // Not filing only because of the seventh proviso.
   await click(wd, '#sp-answer-N');
   await press(wd, '#questionnaire-continue');
@@ -143,7 +156,12 @@ async function confirmSections(wd) {
   if (await exists(wd, '#popup_ok')) await closeNotice(wd);
   for (const [i, tile] of TILES.entries()) {
     await click(wd, `#tile-${tile}`);
-    await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
+    try {
+      await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
+    } catch (e) {
+      await checks.picture(wd, `${tile} not opened`);
+      throw new Error(`${tile} did not open: ${await wd.execute(`return location.hash + ' | ' + [...document.querySelectorAll('.tile-row')].map((t) => t.id + ':' + t.className).join(' ') + ' | ' + (document.querySelector('.cdk-overlay-container')?.innerText ?? '')`)}`);
+    }
     await noKeysShown(wd, tile);
     await press(wd, '#screen-confirm');
     try {
@@ -237,6 +255,8 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
   let before;
   try {
     await withApp(inst, async (wd) => {
+      await there(wd, '#file-return');
+      await watchConsole(wd);
       await importPrefill(wd);
       await chooseItr1(wd);
       tiles = await confirmSections(wd);
@@ -256,7 +276,16 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       await press(wd, '#validation_preview');
       await hashHas(wd, 'fo-pdf-preview');
       await there(wd, '#download_preview');
-      await noKeysShown(wd, 'preview');
+      // Every schedule's tab draws its part with the imported values.
+      const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
+      assert.ok(tabs.length >= 5, `preview tabs ${tabs}`);
+      for (const id of tabs) {
+        await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
+        await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
+        await noKeysShown(wd, `preview ${id}`);
+      }
+      await wd.execute(`document.querySelector('.preview-tab[data-id="Personal_Information"]').click()`);
+      await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
       await press(wd, '#download_preview');
       const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR1-Preview.pdf', 'ITR1-Preview.pdf');
       await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
@@ -305,7 +334,8 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf'), 'acknowledgement PDF');
       await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
       before = await keptReturn(wd);
-      assert.deepEqual(shownKeys, [], 'translation keys shown instead of texts');
+      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
     assert.deepEqual(login.steps, ['userId', 'password']);
     assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));

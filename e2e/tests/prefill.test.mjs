@@ -24,6 +24,20 @@ test('an imported return file is listed under drafts and Edit opens its form in 
       await atRoute(wd, '/fo-upload-itr-json');
       await choose(wd, '#itr-json-file', 'broken.json', '{"ITR":');
       assert.match(await wd.waitForText('#import-error'), /not a JSON file/);
+      // Each refusal says what is wrong, once.
+      const other = JSON.parse(JSON.stringify(itr1));
+      other.ITR.ITR1.Form_ITR1.AssessmentYear = '2025';
+      for (const [name, text, said] of [
+        ['itr5.json', JSON.stringify({ ITR: { ITR5: { Form_ITR5: { AssessmentYear: '2026' } } } }), /form this program does not prepare/],
+        ['old.json', JSON.stringify(other), /another assessment year/],
+        ['prefill.json', JSON.stringify({ personalInfo: { pan: PAN } }), /holds pre-filled data, not a return/],
+        ['list.json', '[]', /is empty/],
+        ['null.json', 'null', /is empty/],
+      ]) {
+        await choose(wd, '#itr-json-file', name, text);
+        await wd.waitFor(async () => said.test(await wd.waitForText('#import-error')), { what: `${name} refused` });
+        assert.doesNotMatch(await wd.waitForText('#import-error'), /Error/);
+      }
       await choose(wd, '#itr-json-file', 'itr1.json', JSON.stringify(itr1));
       assert.match(await wd.waitForText('#import-success'), /Imported online downloaded draft JSON file successfully/);
       await enabled(wd, '#import-proceed');

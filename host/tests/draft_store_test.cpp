@@ -70,6 +70,7 @@ TEST(DraftStore, ReplaceDeleteAndRestart) {
   DraftStore again;
   again.Load(t.dir());
   EXPECT_EQ(again.GetDrafts(), R"({"K":"v2","K_Info":"i2"})");
+  EXPECT_EQ(again.TakeDamagedNotice(), "") << "a readable store is no news";
 }
 
 TEST(DraftStore, OverlappingSavesAllLand) {
@@ -101,6 +102,12 @@ TEST(DraftStore, DamagedFileIsKeptAsideNotOverwritten) {
     DraftStore s;
     s.Load(t.dir());
     EXPECT_EQ(s.GetDrafts(), "{}") << c.what;
+    // Kept aside at load, and told once.
+    const std::string notice = s.TakeDamagedNotice();
+    EXPECT_EQ(notice, s.DamagedCopy()) << c.what;
+    ASSERT_FALSE(notice.empty()) << c.what;
+    EXPECT_EQ(*platform::ReadWholeFile(notice), damaged) << c.what;
+    EXPECT_EQ(s.TakeDamagedNotice(), "") << c.what;
     s.SaveDraft("N", "new", "info");
     ASSERT_FALSE(s.DamagedCopy().empty()) << c.what;
     EXPECT_EQ(*platform::ReadWholeFile(s.DamagedCopy()), damaged) << c.what;

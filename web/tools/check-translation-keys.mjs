@@ -1,8 +1,11 @@
 // Fails when a translation key used by a template or a service of the shell
 // or the engine is missing from the root English file.
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { build } from 'esbuild';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const en = JSON.parse(readFileSync(join(web, 'shell/public/assets/orvane-live-26/i18n/en.json'), 'utf8'));
@@ -103,6 +106,38 @@ for (const code of slabs) {
     if (!hiKeys.has(k)) missing.push(`${k} (slab row, hi.json)`);
   }
 }
+// Every message key an ITR-1 rule raises has an English text: the rules are
+// built with a recording rule kit and their code read for the keys.
+const probeDir = join(web, 'tools/rule-messages');
+const recorder = {
+  name: 'record-rules',
+  setup(b) {
+    b.onResolve({ filter: /form-kit\/rule-kit$/ }, (a) => (a.importer.startsWith(probeDir) ? undefined : { path: join(probeDir, 'rule-kit-recorder.ts') }));
+  },
+};
+const bundle = await build({
+  entryPoints: [join(probeDir, 'itr1-probe.ts')],
+  bundle: true,
+  platform: 'node',
+  write: false,
+  tsconfig: join(web, 'tsconfig.json'),
+  logLevel: 'error',
+  plugins: [recorder],
+});
+const probeTmp = mkdtempSync(join(tmpdir(), 'rule-messages-'));
+let raised;
+try {
+  writeFileSync(join(probeTmp, 'probe.cjs'), bundle.outputFiles[0].text);
+  raised = JSON.parse(execFileSync(process.execPath, [join(probeTmp, 'probe.cjs')], { encoding: 'utf8', maxBuffer: 1 << 26 }));
+} finally {
+  rmSync(probeTmp, { recursive: true, force: true });
+}
+for (const r of raised) {
+  if (r.missingText) missing.push(`${r.key} (a rule of ${r.field} names ${r.missingText}, which its table entry lacks)`);
+  else if (!itr1EnKeys.has(r.key)) missing.push(`${r.key} (raised by a rule of ${r.field}, ITR1/en.json)`);
+}
+const raisedCount = new Set(raised.map((r) => r.key)).size;
+
 const groups = (doc) => Object.entries(doc.itr1.form).map(([g, v]) => `${g} ${Object.keys(v).length}`).join(', ');
 
 // Each form's own files: the same keys in English and Hindi, and every
@@ -126,5 +161,5 @@ if (missing.length || notInHi.length || notInEn.length) {
   process.exit(1);
 }
 console.log(`translation keys: ${have.size} in en.json and hi.json, ${evEn.size} of e-verification; every key used is there`);
-console.log(`ITR-1 English: ${groups(itr1En)}`);
+console.log(`ITR-1 English: ${groups(itr1En)}; ${raisedCount} message keys the rules raise, each with a text`);
 console.log(`ITR-1 Hindi: ${groups(itr1Hi)}`);

@@ -93,7 +93,7 @@ describe('bridge/host/App', () => {
     expect(calls).toEqual([{ name, args }]);
   });
 
-  it('has exactly the sixteen host operations', () => {
-    expect(Object.keys(HostApp).length).toBe(16);
+  it('has exactly the seventeen host operations', () => {
+    expect(Object.keys(HostApp).length).toBe(17);
   });
 });

@@ -121,7 +121,7 @@ export type FieldTable = Map<string, FieldMetaRecord>;
 export type RuleMap = Map<string, FieldRuleRecord>;
 
 export interface PreviewEntry {
-  /** The preview screen that renders the part. */
+  /** The class of the preview screen that renders the part; the page sets its `partId` input to `ID`. */
   component: unknown;
   /** Display name, e.g. "Schedule - 80C". */
   name: string;

@@ -46,7 +46,7 @@ describe('export through the host', () => {
     eng.record.setJsonDataByKey(`${ACC}.BankAccountNo`, '123456789012');
     const calls = hostAnswering(async () => '/home/u/Downloads/x.json');
     const t = await exportReturnJson(eng, new Date(2026, 11, 14, 2, 48, 13));
-    expect(t).toEqual({ message: '/home/u/Downloads/x.json', icon: 'success' });
+    expect(t).toEqual({ message: 'common.labels.download_saved', icon: 'success', translateOptions: { FILE: 'x.json' } });
     const [fn, b64, name] = calls[0] as [string, string, string];
     expect(fn).toBe('DownloadFile');
     expect(name).toBe('ABCDE1234F_upload_2026-2712-14-2026--2-48-13-AM.json');
@@ -59,17 +59,18 @@ describe('export through the host', () => {
   it.each([
     [async () => 'err:disk full', { message: 'err:disk full', icon: 'error' }],
     [async () => Promise.reject('no host'), { message: 'messages.server_error', icon: 'error' }],
+    [async () => 'err:not allowed to write onto the folder', { message: 'common.errors.download_not_written', icon: 'error', translateOptions: { FILE: 'ABCDE1234F_upload_2026-2712-14-2026--2-48-13-AM.json' } }],
   ])('a failed write is an error toast', async (answer, want) => {
     hostAnswering(answer as any);
-    expect(await exportReturnJson(fixture())).toEqual(want);
+    expect(await exportReturnJson(fixture(), new Date(2026, 11, 14, 2, 48, 13))).toEqual(want);
   });
 });
 
 describe('PDF preview through the host', () => {
-  it('sends the unsealed return as ITR1-Preview.pdf and shows the path', async () => {
+  it('sends the unsealed return as ITR1-Preview.pdf and names the file saved', async () => {
     const calls = hostAnswering(async () => '/home/u/Downloads/ITR1-Preview.pdf');
     const t = await downloadPreviewPdf(fixture());
-    expect(t).toEqual({ message: '/home/u/Downloads/ITR1-Preview.pdf', icon: 'success' });
+    expect(t).toEqual({ message: 'common.labels.download_saved', icon: 'success', translateOptions: { FILE: 'ITR1-Preview.pdf' } });
     expect(calls[0][0]).toBe('DownloadPDF');
     expect(calls[0][2]).toBe('ITR1-Preview.pdf');
     expect(JSON.parse(base64ToText(calls[0][1] as string)).ITR.ITR1.CreationInfo).toBeUndefined();

@@ -6,17 +6,20 @@ import { HostBridgeService } from '../bridge/host-bridge.service';
 import { utf8ToBase64 } from '../bridge/text-base64';
 import { exportFileName } from './export-name';
 import { panOfReturn } from './flow-engine';
+import { hostResultToast } from '../screens/dialogs';
 
 export interface HostToast {
   message: string;
   icon: 'success' | 'error';
+  /** Parameters of a message key. */
+  translateOptions?: Record<string, unknown>;
 }
 
 const SERVER_ERROR = 'messages.server_error';
 
-function toastOf(result: unknown): HostToast {
-  const text = String(result ?? '');
-  return text.includes('err:') ? { message: text, icon: 'error' } : { message: text, icon: 'success' };
+function toastOf(result: unknown, name: string): HostToast {
+  const t = hostResultToast(String(result ?? ''), name);
+  return { message: t.message, icon: t.icon === 'success' ? 'success' : 'error', ...(t.translateOptions ? { translateOptions: t.translateOptions } : {}) };
 }
 
 /** "Download JSON": prepared, sealed, creation block first. */
@@ -30,15 +33,15 @@ export async function exportReturnJson(eng: FormEngine, now: Date = new Date()):
     return { message: SERVER_ERROR, icon: 'error' };
   }
   try {
-    return toastOf(await HostBridgeService.callHost<string>('DownloadFile', b64, name));
+    return toastOf(await HostBridgeService.callHost<string>('DownloadFile', b64, name), name);
   } catch {
     return { message: SERVER_ERROR, icon: 'error' };
   }
 }
 
-/** The toast's text: the host's own text as it came, our message key translated. */
-export function toastText(t: HostToast, translate: (key: string) => string): string {
-  return t.message === SERVER_ERROR ? translate(SERVER_ERROR) : t.message;
+/** The toast's text: our message keys translated, any other host text as it came. */
+export function toastText(t: HostToast, translate: (key: string, params?: Record<string, unknown>) => string): string {
+  return /^(messages|common)\.[\w.]+$/.test(t.message) ? translate(t.message, t.translateOptions) : t.message;
 }
 
 /** "ITR1" -> "ITR1-Preview.pdf". */
@@ -53,7 +56,8 @@ export async function downloadPreviewPdf(eng: FormEngine): Promise<HostToast> {
     return { message: SERVER_ERROR, icon: 'error' };
   }
   try {
-    return toastOf(await HostBridgeService.callHost<string>('DownloadPDF', b64, previewPdfName(eng.formId)));
+    const name = previewPdfName(eng.formId);
+    return toastOf(await HostBridgeService.callHost<string>('DownloadPDF', b64, name), name);
   } catch {
     return { message: SERVER_ERROR, icon: 'error' };
   }

@@ -11,8 +11,12 @@ import { sharedRoute, yearRoute } from './flow-nav';
   template: `
     <section class="flow-page select-status" aria-labelledby="select-status-title">
       <h1 id="select-status-title">{{ 'common.labels.select_status_heading' | translate }}</h1>
-      <p>{{ 'common.labels.select_status_note1' | translate }}</p>
-      <p>{{ 'common.labels.select_status_note2' | translate }}</p>
+      @if (preselected) {
+        <p>{{ 'common.labels.select_status_note1' | translate }}</p>
+        <p>{{ 'common.labels.select_status_note2' | translate }}</p>
+      } @else {
+        <p id="status-none-preselected">{{ 'common.labels.select_status_none' | translate }}</p>
+      }
       <div role="radiogroup" class="status-choices">
         @for (s of main; track s.code) {
           <label class="status-choice">
@@ -45,10 +49,13 @@ export class SelectStatusComponent implements OnInit {
   readonly others = OTHER_STATUSES;
   chosen = '';
   other = '';
+  /** Whether the pre-filled data named a status (the page says so only then). */
+  preselected = false;
 
   ngOnInit(): void {
     this.root.importedPrefillStr = rewritePrefillCapacity(this.root.importedPrefillStr, this.root.selectedITR);
     this.chosen = preselectedStatus(this.root.importedPrefillStr);
+    this.preselected = this.chosen !== '';
   }
 
   get canProceed(): boolean {

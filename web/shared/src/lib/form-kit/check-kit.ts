@@ -48,6 +48,9 @@ export function readers(ctx: FormRuleContext) {
   };
 }
 
+/** The two rules a merged rule runs, so a tool can read what each of them raises. */
+export const mergedParts = new WeakMap<object, readonly unknown[]>();
+
 /** Several checks of one field: the first verdict or save error wins; other rules: the later one. */
 export function mergeOverrides(a: RuleOverrides | undefined, b: RuleOverrides | undefined): RuleOverrides {
   if (!a) return b ?? {};
@@ -60,11 +63,12 @@ export function mergeOverrides(a: RuleOverrides | undefined, b: RuleOverrides | 
   }
   for (const k of ['checks', 'checksFirst'] as const) {
     const [x, y] = [a[k], b[k]];
-    if (x && y) out[k] = (e) => x(e) ?? y(e);
+    if (x && y) mergedParts.set((out[k] = (e) => x(e) ?? y(e)), [x, y]);
   }
   if (a.saveValidation && b.saveValidation) {
     const [x, y] = [a.saveValidation, b.saveValidation];
     out.saveValidation = (e) => x(e) || y(e);
+    mergedParts.set(out.saveValidation, [x, y]);
   }
   return out;
 }

@@ -33,7 +33,7 @@ abstract class ClosingPage {
       const ack = String(this.root.ackNum ?? '');
       const result = await this.portal.document(kind, kind === 'AckPDF' ? ackPdfRequest(f, ack) : itrvPdfRequest(f, ack));
       const t = hostResultToast(result);
-      this.dialogs.toast(t.message, t.icon);
+      this.dialogs.toast(t.message, t.icon, t.translateOptions);
     } finally {
       this.busy = false;
       loader.close();

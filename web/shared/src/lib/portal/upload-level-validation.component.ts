@@ -107,7 +107,7 @@ export class UploadLevelValidationComponent implements OnInit {
 
   async downloadJson(): Promise<void> {
     const t = hostResultToast(await this.portal.downloadJson());
-    this.dialogs.toast(t.message, t.icon);
+    this.dialogs.toast(t.message, t.icon, t.translateOptions);
   }
 
   async proceed(): Promise<void> {

@@ -27,8 +27,22 @@ describe('dialog results and toasts', () => {
     expect(toastData(m)).toEqual({ message: shown, icon: 'warning' });
   });
 
-  it('host results: "err:" is an error, a path a success', () => {
-    expect(hostResultToast('err: disk full').icon).toBe('error');
-    expect(hostResultToast('/home/u/Downloads/Form16_Sample.pdf')).toEqual({ message: '/home/u/Downloads/Form16_Sample.pdf', icon: 'success' });
+  it('host results: "err:" is an error, a path a success naming the file only', () => {
+    expect(hostResultToast('err: disk full')).toEqual({ message: 'err: disk full', icon: 'error' });
+    expect(hostResultToast('/home/u/Downloads/Form16_Sample.pdf')).toEqual({
+      message: 'common.labels.download_saved', icon: 'success', translateOptions: { FILE: 'Form16_Sample.pdf' },
+    });
+  });
+
+  const long = 'x'.repeat(252) + '.csv';
+  it.each([
+    ['a name too long', 'err:not allowed to write onto the folder', long, 'common.errors.download_long_name', long],
+    ['a name too long in bytes', 'err:not allowed to write onto the folder', 'अ'.repeat(90) + '.csv', 'common.errors.download_long_name', 'अ'.repeat(90) + '.csv'],
+    ['no name', 'err:not allowed to write onto the folder', '..', 'common.errors.download_bad_name', '..'],
+    ['a folder that cannot be written', 'err:not allowed to write onto the folder', 'a.csv', 'common.errors.download_not_written', 'a.csv'],
+    ['no home folder', 'err:cannot find home directory path', 'a.csv', 'common.errors.download_no_home', 'a.csv'],
+    ['a missing document', 'err:cannot find asset', 'Form16_Sample.pdf', 'common.errors.download_no_document', 'Form16_Sample.pdf'],
+  ])('a refused download with %s says why', (_what, result, name, message, file) => {
+    expect(hostResultToast(result, name)).toEqual({ message, icon: 'error', translateOptions: { FILE: file } });
   });
 });

@@ -45,7 +45,46 @@ export function toastData(message: string | null | undefined, icon: ToastIcon = 
   return { message: m.length < 3 ? SERVER_ERROR_KEY : m, icon };
 }
 
-/** A host result holding "err:" is an error toast, any other (a saved path) a success toast. */
-export function hostResultToast(result: string): ToastData {
-  return toastData(result, result.includes('err:') ? 'error' : 'success');
+/** Longest file name the Downloads folder takes, in bytes. */
+export const MAX_FILE_NAME_BYTES = 255;
+
+const baseName = (path: string) => path.split('/').pop() ?? path;
+
+/** Why a download name cannot be written, or "" when it can. */
+export function downloadNameProblem(name: string): string {
+  const base = baseName(name);
+  if (base === '' || base === '.' || base === '..' || base.includes('\0')) return DOWNLOAD_ERRORS.badName;
+  if (new TextEncoder().encode(base).length > MAX_FILE_NAME_BYTES) return DOWNLOAD_ERRORS.longName;
+  return '';
+}
+
+export const DOWNLOAD_ERRORS = {
+  badName: 'common.errors.download_bad_name',
+  longName: 'common.errors.download_long_name',
+  notWritten: 'common.errors.download_not_written',
+  noHome: 'common.errors.download_no_home',
+  noDocument: 'common.errors.download_no_document',
+} as const;
+
+// The host's own failure texts, said in the page's words.
+const HOST_FAILURES: Record<string, string> = {
+  'err:not allowed to write onto the folder': DOWNLOAD_ERRORS.notWritten,
+  'err:cannot find home directory path': DOWNLOAD_ERRORS.noHome,
+  'err:cannot find asset': DOWNLOAD_ERRORS.noDocument,
+};
+
+/**
+ * A host result holding "err:" is an error toast, any other (a saved path) a
+ * success toast naming the file. With the name asked for, a refusal caused by
+ * that name says so.
+ */
+export function hostResultToast(result: string, name?: string): ToastData {
+  if (!result.includes('err:')) {
+    if (result.length < 3) return toastData(result, 'success');
+    return { message: 'common.labels.download_saved', icon: 'success', translateOptions: { FILE: baseName(result) } };
+  }
+  const nameProblem = name === undefined ? '' : downloadNameProblem(name);
+  const known = nameProblem || HOST_FAILURES[result.trim()];
+  if (known) return { message: known, icon: 'error', translateOptions: { FILE: name === undefined ? '' : baseName(name) } };
+  return toastData(result, 'error');
 }

@@ -1,4 +1,4 @@
-import { DomPage } from './dom-page';
+import { DomPage, readControl, writeControl } from './dom-page';
 import { EditScreenModel } from './edit-screen';
 import { screensEngine } from './screens-fixture';
 
@@ -35,6 +35,25 @@ describe('edit screen over the DOM', () => {
     const controls = page.controls();
     expect(controls.find((c) => c.name === 'Pg.Note')).toMatchObject({ kind: 'output', masked: true });
     expect(controls.find((c) => c.name === 'Pg.Amount')).toMatchObject({ kind: 'input', amount: true });
+    root.remove();
+  });
+
+  it('an amount is shown grouped and read back as the plain number; the one being edited stays plain', () => {
+    const root = document.createElement('form');
+    root.innerHTML = `
+      <input name="A" class="amount"><input name="B" class="amount">
+      <output name="T" class="amount" data-value=""></output>`;
+    document.body.appendChild(root);
+    const [a, b, t] = [...root.querySelectorAll('[name]')] as HTMLInputElement[];
+    writeControl(a, '1384500');
+    expect(a.value).toBe('13,84,500');
+    expect(readControl(a).value).toBe('1384500');
+    b.focus();
+    writeControl(b, '2500');
+    expect(b.value).toBe('2500');
+    writeControl(t, '1384500');
+    expect(t.textContent).toBe('₹ 13,84,500');
+    expect(readControl(t).value).toBe('1384500');
     root.remove();
   });
 });

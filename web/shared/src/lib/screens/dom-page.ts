@@ -4,6 +4,7 @@
 import { RuleVerdict } from '../engine/types';
 import { ControlKind } from '../engine/page-cycle';
 import { ScreenControl, ScreenPage } from './edit-screen';
+import { amountText, groupedInputText } from './shown-value';
 
 function kindOf(el: Element): ControlKind {
   const tag = el.tagName.toLowerCase();
@@ -17,8 +18,13 @@ function kindOf(el: Element): ControlKind {
   return 'input';
 }
 
-const valueOf = (el: Element) =>
-  el.tagName.toLowerCase() === 'output' ? (el.getAttribute('data-value') ?? el.textContent ?? '') : ((el as HTMLInputElement).value ?? '');
+// An amount input shows its value grouped while it is not being edited; the
+// value read from it is the plain number.
+const valueOf = (el: Element) => {
+  if (el.tagName.toLowerCase() === 'output') return el.getAttribute('data-value') ?? el.textContent ?? '';
+  const v = (el as HTMLInputElement).value ?? '';
+  return el.classList.contains('amount') ? v.replace(/,/g, '') : v;
+};
 
 /** Ids hold points, so they are matched as attribute values. */
 export const byId = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
@@ -43,11 +49,12 @@ export function readControl(el: Element): ScreenControl {
 export function writeControl(el: Element, v: string): void {
   const kind = kindOf(el);
   if (kind === 'output') {
-    el.textContent = v;
+    el.textContent = el.classList.contains('amount') ? amountText(v) : v;
     // Save reads an output's data-value first: it must hold what is shown.
     if (el.hasAttribute('data-value')) el.setAttribute('data-value', v);
   } else if (kind === 'radio') (el as HTMLInputElement).checked = (el as HTMLInputElement).value === v;
   else if (kind === 'checkbox') (el as HTMLInputElement).checked = v === 'true';
+  else if (el.classList.contains('amount') && el.ownerDocument.activeElement !== el) (el as HTMLInputElement).value = groupedInputText(v);
   else (el as HTMLInputElement).value = v;
 }
 

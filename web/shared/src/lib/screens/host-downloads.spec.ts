@@ -3,7 +3,7 @@ import { base64ToText } from '../bridge/text-base64';
 
 describe('downloads through the host', () => {
   it.each([
-    ['/home/u/Downloads/a.csv', { message: '/home/u/Downloads/a.csv', icon: 'success' }],
+    ['/home/u/Downloads/a.csv', { message: 'common.labels.download_saved', icon: 'success', translateOptions: { FILE: 'a.csv' } }],
     ['err:permission denied', { message: 'err:permission denied', icon: 'error' }],
   ])('a text file: host answer %s gives %j', async (answer, toast) => {
     const call = vi.fn(() => Promise.resolve(answer));

@@ -28,7 +28,7 @@ const failed = (e: unknown) => hostResultToast(`err:${e instanceof Error ? e.mes
 /** Saves an embedded document; the toast to show for the host's answer. */
 export async function downloadAsset(call: HostCall, file: string, name: string): Promise<ToastData> {
   try {
-    return hostResultToast(String(await call('DownloadAsset', `${DOCUMENTS_DIR}/${file}`, name)));
+    return hostResultToast(String(await call('DownloadAsset', `${DOCUMENTS_DIR}/${file}`, name)), name);
   } catch (e) {
     return failed(e);
   }
@@ -37,7 +37,7 @@ export async function downloadAsset(call: HostCall, file: string, name: string):
 /** Saves a text file written by the page (UTF-8). */
 export async function downloadText(call: HostCall, text: string, name: string): Promise<ToastData> {
   try {
-    return hostResultToast(String(await call('DownloadFile', utf8ToBase64(text), name)));
+    return hostResultToast(String(await call('DownloadFile', utf8ToBase64(text), name)), name);
   } catch (e) {
     return failed(e);
   }

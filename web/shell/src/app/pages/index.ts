@@ -9,6 +9,7 @@ import { EnterOtpForLoginComponent } from './enter-otp-for-login.component';
 import { SelectModeOfCommunicationForOtpComponent } from './select-mode-of-communication-for-otp.component';
 import { PreFilledDataDisplayComponent } from './pre-filled-data-display.component';
 import { DraftExistDialogComponent } from './import/draft-exist-dialog.component';
+import { ConfirmDeleteDialogComponent } from './home/confirm-delete-dialog.component';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
 import { DualLoginDialogComponent, LoginAttemptsExceededDialogComponent } from './login-dialogs.component';
 
@@ -38,6 +39,7 @@ export const SHELL_PAGES = [
   SelectModeOfCommunicationForOtpComponent,
   PreFilledDataDisplayComponent,
   DraftExistDialogComponent,
+  ConfirmDeleteDialogComponent,
   PanMismatchDialogComponent,
   DualLoginDialogComponent,
   LoginAttemptsExceededDialogComponent,

@@ -102,8 +102,8 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['OTH', 'Others'],
   ],
   TRUE_FALSE: [
-    ['true', 'true'],
-    ['false', 'false'],
+    ['true', 'Yes'],
+    ['false', 'No'],
   ],
   CAPACITY: [
     ['R', 'Representative'],

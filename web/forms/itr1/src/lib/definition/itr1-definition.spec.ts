@@ -53,6 +53,13 @@ describe('ITR-1 tree and field table', () => {
     expect(hp).toContain('265');
   });
 
+  it('every text field a user types carries a pattern; only the blocks the engine fills go without', () => {
+    const bare = [...staticMapITR1.entries()]
+      .filter(([, r]) => r.DataType === 'string' && r.Enum.size === 0 && r.Max > 0 && r.Pattern === '')
+      .map(([id]) => id);
+    expect(bare.sort()).toEqual(['CreationInfo.IntermediaryCity', 'CreationInfo.SWVersionNo', 'Form_ITR1.Description']);
+  });
+
   it('every node resolves to a record whose JSONTag is its jsonKey, and every record to a node', () => {
     const ids = new Set(fieldNodes.map((n) => n.mapId));
     expect(ids.size).toBe(fieldNodes.length);

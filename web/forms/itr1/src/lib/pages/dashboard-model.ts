@@ -61,3 +61,18 @@ export function tileValue(tile: ScheduleTile, value: unknown, locale = 'en-IN'):
   const n = Number(value);
   return '₹ ' + (Number.isFinite(n) ? n : 0).toLocaleString(locale);
 }
+
+/** The bundled icon font's icon for each tile and each progress picture. */
+export const TILE_ICONS: Record<string, string> = {
+  personal_information: 'person',
+  gross_total_income: 'account_balance_wallet',
+  total_deductions: 'savings',
+  tax_paid: 'receipt_long',
+  total_tax_liability: 'calculate',
+};
+export const PROGRESS_ICONS: Record<string, string> = {
+  s_get_started: 'flag',
+  s_keep_going: 'trending_up',
+  s_almost_there: 'hourglass_bottom',
+  s_done: 'task_alt',
+};

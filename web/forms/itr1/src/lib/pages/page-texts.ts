@@ -39,6 +39,7 @@ export const SCREEN_TEXTS: Record<string, string> = {
   edit_response: "Edit Response",
   show_computation: "Show Computation",
   show_computation_for: "Show Computation for {{element}} collapsed",
+  show_computation_of: "Show Computation of {{element}}",
   fill_10e: "Fill Form 10E to Claim Relief",
   house_property: "House Property {{n}}",
   calc_234a: "Tax Payable * Delay in no. of months ({{months}}) * 1%",

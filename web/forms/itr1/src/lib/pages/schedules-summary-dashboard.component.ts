@@ -9,7 +9,7 @@ import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/s
 import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { UPDATED_RETURN_SECTION } from '../prefill/prefill-itr1';
-import { allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, removeUpdatedReturnTiles, tileValue } from './dashboard-model';
+import { allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue } from './dashboard-model';
 import { ID } from '../rules/ids';
 
 export const RETURN_SECTION_ID = ID.returnSection;
@@ -17,6 +17,10 @@ export const RETURN_SECTION_ID = ID.returnSection;
 @Component({
   selector: 'lib-schedules-summary-dashboard',
   standalone: false,
+  styles: [
+    `.symbol { font-size: 2rem; width: 3rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 50%; background: var(--panel-color); color: var(--link-color); }
+     .progress-icon { font-size: 2.5rem; color: var(--link-color); }`,
+  ],
   template: `
     <section id="itr1-summary" class="container py-3">
       <a href="#" id="skip-link" class="visually-hidden-focusable" (click)="$event.preventDefault()">{{ 'itr1.screens.skip' | translate }}</a>
@@ -28,7 +32,7 @@ export const RETURN_SECTION_ID = ID.returnSection;
       <h3>{{ 'common.headers.schedules_summary' | translate }}</h3>
       @if (progress; as p) {
         <div id="progress-figure" class="d-flex align-items-center gap-2">
-          <img [src]="picture(p.picture)" alt="" width="48" height="48" />
+          <span class="material-icons progress-icon" aria-hidden="true">{{ progressIcon(p.picture) }}</span>
           <span class="progress-text">{{ p.text }}</span>
         </div>
       }
@@ -43,7 +47,7 @@ export const RETURN_SECTION_ID = ID.returnSection;
             [style.opacity]="available(tile) ? 1 : 0.5"
             [style.pointer-events]="available(tile) ? 'auto' : 'none'"
             (click)="open(tile)" (keyup.enter)="open(tile)">
-            <span class="symbol">{{ tile.symbolText }}</span>
+            <span class="material-icons symbol" aria-hidden="true">{{ tileIcon(tile.RoutePath) }}</span>
             <div class="flex-grow-1">
               <div class="tile-label">
                 {{ 'itr1.form.labels.' + tile.RoutePath | translate }}
@@ -116,6 +120,14 @@ export class SchedulesSummaryDashboardComponent implements OnInit {
 
   get progress() {
     return progressOf(this.ratio);
+  }
+
+  tileIcon(route: string): string {
+    return TILE_ICONS[route] ?? 'description';
+  }
+
+  progressIcon(picture: string): string {
+    return PROGRESS_ICONS[picture] ?? 'flag';
   }
 
   picture(name: string): string {

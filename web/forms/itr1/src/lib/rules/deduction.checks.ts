@@ -109,11 +109,12 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
         return d > r.to || (r.from !== '' && d < r.from) ? m.error(e.name, r.date) : undefined;
       },
     };
+    // Only 80EE caps the loan; each section gets the check it has, so what it raises can be read from it.
     out[loanTable(r.s) + '.TotalLoanAmt'] = {
-      checks: (e) => {
-        if (num(e.value) <= 0) return m.error(e.name, r.loan);
-        return r.s === '80EE' && num(e.value) > ITR1_DEDUCTION_CHECKS.eeLoanCap ? m.error(e.name, T.eeLoanCap) : undefined;
-      },
+      checks:
+        r.s === '80EE'
+          ? (e) => (num(e.value) <= 0 ? m.error(e.name, r.loan) : num(e.value) > ITR1_DEDUCTION_CHECKS.eeLoanCap ? m.error(e.name, T.eeLoanCap) : undefined)
+          : (e) => (num(e.value) <= 0 ? m.error(e.name, r.loan) : undefined),
     };
     out[loanTable(r.s) + '.InterestPaid'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, r.interest) : undefined) };
   }

@@ -14,6 +14,7 @@ import { ITR1_SCREENS } from './itr1-screens';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
 
 const TABLE = 'Tax_Paid.TaxPayments.TaxPayment';
 
@@ -161,6 +162,25 @@ describe('ITR-1 edit screen', () => {
       expect(eng.record.getJsonDataByKey(`${CT}AlternateAddress.${f}`)).toBe(v);
     }
     expect(eng.pageValues.size).toBe(0);
+  });
+
+  // What a page shows must read like a form: code texts, grouped amounts, no keys.
+  it.each(['Personal_Information', 'Gross_Total_Income', 'Tax_Paid', 'Total_Tax_Liability'])('%s shows no bare code, key or ungrouped amount', (page) => {
+    const { el, fixture } = mount(page, null, PREFILL_SAMPLE);
+    const translate = TestBed.inject(TranslateService);
+    const root = JSON.parse(readFileSync('shell/public/assets/orvane-live-26/i18n/en.json', 'utf8'));
+    const form = JSON.parse(readFileSync('forms/itr1/assets/orvane-live-26/i18n/ITR1/en.json', 'utf8'));
+    translate.setTranslation('en', root);
+    translate.setTranslation('en', form, true);
+    translate.use('en');
+    fixture.detectChanges();
+    const coded = [...el.querySelectorAll<HTMLElement>('[data-code]')];
+    expect(coded.filter((e) => e.textContent!.trim() === e.getAttribute('data-code')).map((e) => e.getAttribute('data-code'))).toEqual([]);
+    const outputs = [...el.querySelectorAll<HTMLElement>('output.amount')];
+    expect(outputs.filter((o) => o.textContent!.trim() !== '' && !/^₹ -?\d{1,3}(,\d{2})*(,\d{3})?$|^₹ -?\d{1,3}$/.test(o.textContent!.trim())).map((o) => o.textContent)).toEqual([]);
+    const inputs = [...el.querySelectorAll<HTMLInputElement>('input.amount')];
+    expect(inputs.filter((i) => /^\d{4,}$/.test(i.value)).map((i) => i.name)).toEqual([]);
+    expect(el.innerText ?? el.textContent).not.toMatch(/\b(?:itr1|common)\.[a-z_]+\.[a-z0-9_.]+/);
   });
 
   it('shows a field check in the form\'s own words, not its key', () => {

@@ -8,6 +8,7 @@ import type { ScreenDef, ScreenHooks } from '../../../../../shared/src/lib/scree
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import { groupedInputText } from '../../../../../shared/src/lib/screens/shown-value';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
@@ -17,6 +18,7 @@ import { findNode, LayoutItem, screenLayout } from './screen-layout';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../../../../shared/src/lib/root/orvane-shared.service';
 import { ID } from '../rules/ids';
+import { NOT_AMOUNTS } from '../definition/not-amounts';
 import { computationOf, PERSONAL_INFORMATION, PORTAL_LOGIN_PATH, SEC80GGC, SHOW_CALCULATION, TAX_CALCULATOR_PATH, TAX_LIABILITY } from './screen-extras';
 
 export const SCREEN_DATA = 'itr1Screen';
@@ -39,6 +41,7 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   readonly RETURN_SECTION = ID.returnSection;
   /** The house properties, one card each. */
   readonly HOUSE_PROPERTIES = ID.properties;
+  protected override notAmounts = NOT_AMOUNTS;
   /** Which computation blocks of the tax-liability page are open. */
   shown: Record<string, boolean> = {};
 
@@ -90,6 +93,16 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
     const key = `common.${kind}.tax_calc_${slab}`;
     const t = this.translate.instant(key);
     return t === key ? (kind === 'labels' ? slab : '') : t;
+  }
+
+  /** Fields that only carry a notice of the form (their ids end in "_warning"). */
+  isNote(fieldId: string): boolean {
+    return fieldId.endsWith('_warning');
+  }
+
+  /** The note behind a notice, "" while the texts have none. */
+  noteText(fieldId: string): string {
+    return this.fieldNote(fieldId);
   }
 
   toggle(block: string): void {
@@ -184,6 +197,15 @@ export class Itr1EditScreenComponent extends EditScreenBase implements OnInit {
   cell(tableId: string, i: number, col: string): string {
     const v = this.engine.record.getRawDataByKey(`${this.id(tableId)}.${i}.${col}`);
     return v === null || v === undefined ? '' : String(v);
+  }
+
+  /** A stored cell as the page shows it: code text, grouped amount, or the value. */
+  cellText(tableId: string, i: number, col: string): string {
+    return this.shownText(`${this.id(tableId)}.${i}.${col}`, this.cell(tableId, i, col));
+  }
+
+  grouped(v: string): string {
+    return groupedInputText(v);
   }
 
   /** A date from the picker (the date library's own value) handed on as a plain date. */

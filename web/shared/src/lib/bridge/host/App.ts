@@ -53,6 +53,10 @@ export function SaveDraft(arg1: string, arg2: string, arg3: string): Promise<voi
 export function SaveRootServiceData(arg1: string): Promise<void> {
   return forward('SaveRootServiceData', [arg1]);
 }
+/** Once after a start that found the draft store unreadable: where it was kept; "" otherwise. */
+export function TakeDraftStoreNotice(): Promise<string> {
+  return forward('TakeDraftStoreNotice', []);
+}
 export function WindowPrint(): Promise<void> {
   return forward('WindowPrint', []);
 }

@@ -1,4 +1,4 @@
-import { Component } from '@angular/core';
+import { Component, Input } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { MatDialog } from '@angular/material/dialog';
@@ -19,6 +19,11 @@ import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent }
 class PreviewOne {}
 @Component({ selector: 'lib-p-two', standalone: false, template: '<p class="p-two">two</p>' })
 class PreviewTwo {}
+/** One screen for several parts, told its part through `partId`. */
+@Component({ selector: 'lib-p-part', standalone: false, template: '<p class="p-part">{{ partId }}</p>' })
+class PreviewPart {
+  @Input() partId = '';
+}
 
 const BANK = 'Personal_Information.Bank_Details';
 const A = `${BANK}.BankAccountDtls.AddtnlBankDetails`;
@@ -67,7 +72,7 @@ function setup() {
   const toast = vi.fn();
   const dialogOpen = vi.fn(() => ({ afterClosed: () => of(undefined) }));
   TestBed.configureTestingModule({
-    declarations: [PreviewOne, PreviewTwo],
+    declarations: [PreviewOne, PreviewTwo, PreviewPart],
     imports: [OrvaneFlowModule, TranslatePipe],
     providers: [
       provideTranslateService(),
@@ -135,6 +140,24 @@ describe('PDF preview page', { timeout: 30000 }, () => {
     f.detectChanges();
     expect(el.querySelector('#preview_header')).toBeNull();
     expect(el.querySelector('#preview_verification')).not.toBeNull();
+  });
+
+  it('a screen drawing several parts is told which; a schedule without a screen class shows a message, not an empty tab', () => {
+    const eng = register(0);
+    eng.preview = [
+      { component: PreviewPart, name: 'Rows', ID: 'Rows' },
+      { component: 'app-rows', name: 'Rows', ID: 'Rows' },
+    ];
+    setup();
+    const f = TestBed.createComponent(PdfPreviewComponent);
+    f.detectChanges();
+    const el = f.nativeElement as HTMLElement;
+    expect(el.querySelector('.p-part')!.textContent).toBe('Rows');
+    f.componentInstance.entries = [eng.preview[1]];
+    f.componentInstance.selected = 'Rows';
+    f.detectChanges();
+    expect(el.querySelector('.p-part')).toBeNull();
+    expect(el.querySelector('.preview-unavailable')!.textContent!.trim()).toBe('common.labels.preview_part_unavailable');
   });
 
   it.each([

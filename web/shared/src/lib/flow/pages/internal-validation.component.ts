@@ -122,6 +122,6 @@ export class InternalValidationComponent implements OnInit {
 
   async download(): Promise<void> {
     const t = await exportReturnJson(flowEngine(this.root));
-    this.dialogs.toast(toastText(t, (k) => this.translate.instant(k)), t.icon);
+    this.dialogs.toast(toastText(t, (k, p) => this.translate.instant(k, p)), t.icon);
   }
 }

@@ -1,4 +1,4 @@
-import { Component, OnInit, inject } from '@angular/core';
+import { Component, OnInit, Type, inject, reflectComponentType } from '@angular/core';
 import { Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { RootService } from '../../root/root.service';
@@ -45,7 +45,13 @@ const VERIFICATION = 'Verification';
           }
           @for (e of entries; track e.ID) {
             @if (selected === e.ID) {
-              <div class="preview-entry" [attr.data-id]="e.ID"><ng-container *ngComponentOutlet="$any(e.component)"></ng-container></div>
+              <div class="preview-entry" [attr.data-id]="e.ID">
+                @if (drawable(e)) {
+                  <ng-container *ngComponentOutlet="$any(e.component); inputs: inputsOf(e)"></ng-container>
+                } @else {
+                  <p class="preview-unavailable" role="alert">{{ 'common.labels.preview_part_unavailable' | translate }}</p>
+                }
+              </div>
             }
           }
           @if (selected === 'Verification') {
@@ -78,6 +84,7 @@ export class PdfPreviewComponent implements OnInit {
   private readonly dialogs = inject(ScreenDialogsService);
   private eng!: FormEngine;
   entries: PreviewEntry[] = [];
+  private readonly inputs = new Map<PreviewEntry, Record<string, unknown>>();
   selected = '';
   formId = '';
   verificationAvailable = false;
@@ -122,6 +129,21 @@ export class PdfPreviewComponent implements OnInit {
     this.date = String(this.eng.globalVariables.get('systemDate') ?? '');
   }
 
+  /** A schedule is drawn by its screen's class; anything else gets a message in place of an empty tab. */
+  drawable(e: PreviewEntry): boolean {
+    return typeof e.component === 'function';
+  }
+
+  /** A screen drawing several parts names its part through a `partId` input. */
+  inputsOf(e: PreviewEntry): Record<string, unknown> {
+    const cached = this.inputs.get(e);
+    if (cached) return cached;
+    const takesPart = !!reflectComponentType(e.component as Type<unknown>)?.inputs.some((i) => i.templateName === 'partId');
+    const inputs = takesPart ? { partId: e.ID } : {};
+    this.inputs.set(e, inputs);
+    return inputs;
+  }
+
   tabLabel(id: string): string {
     return formLabelKey(this.formId, id);
   }
@@ -148,7 +170,7 @@ export class PdfPreviewComponent implements OnInit {
     const loader = this.dialogs.loader();
     try {
       const t = await downloadPreviewPdf(this.eng);
-      this.dialogs.toast(toastText(t, (k) => this.translate.instant(k)), t.icon);
+      this.dialogs.toast(toastText(t, (k, p) => this.translate.instant(k, p)), t.icon);
     } finally {
       loader.close();
     }

@@ -105,7 +105,7 @@ describe('shared dialogs', () => {
     expect(el.textContent).not.toContain('common.labels');
   });
 
-  it('documents help opens on the chosen tab; its sample is saved through the host and the path toasted', async () => {
+  it('documents help opens on the chosen tab; its sample is saved through the host and the file named in the toast', async () => {
     CommonFunctionService.selectedTabIndex = 6;
     const { el, cmp, toast, fixture } = mount(HelpDialogComponent, null);
     await fixture.whenStable();
@@ -116,7 +116,7 @@ describe('shared dialogs', () => {
     (cmp as HelpDialogComponent).call = call;
     await (cmp as HelpDialogComponent).downloadSample(6);
     expect(call).toHaveBeenCalledWith('DownloadAsset', 'assets/orvane-shared/documents/7_Rent_Receipt_Sample.pdf', 'Rent_Receipt_Sample.pdf');
-    expect(toast).toHaveBeenCalledWith('/home/u/Downloads/Rent_Receipt_Sample.pdf', 'success');
+    expect(toast).toHaveBeenCalledWith('common.labels.download_saved', 'success', { FILE: 'Rent_Receipt_Sample.pdf' });
     (cmp as HelpDialogComponent).tabChanged(2);
     expect(CommonFunctionService.selectedTabIndex).toBe(2);
   });

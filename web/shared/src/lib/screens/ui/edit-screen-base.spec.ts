@@ -231,7 +231,7 @@ describe('edit screen on a fixture form', () => {
     await cmp.downloadCSVTemplate(TABLE);
     const [fn, b64, name] = call.mock.calls[0] as unknown as [string, string, string];
     expect([fn, base64ToText(b64), name]).toEqual(['DownloadFile', HEADER, 'Rows_template.csv']);
-    expect(toast).toHaveBeenCalledWith('/home/u/Downloads/Rows_template.csv', 'success');
+    expect(toast).toHaveBeenCalledWith('common.labels.download_saved', 'success', { FILE: 'Rows_template.csv' });
   });
 
   it('the key filter refuses "-" in an amount with Min 0', () => {

@@ -24,6 +24,7 @@ import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { takeNotices } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
+import { groupedInputText, isAmountField, shownValue } from '../shown-value';
 import { measureGrid, WindowWatch } from './window-watch';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
@@ -295,7 +296,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   checkChange(event: Event): void {
     const el = event.target as HTMLInputElement;
     const name = el.name || el.id;
-    const value = el.type === 'checkbox' ? String(el.checked) : el.value;
+    const value = el.type === 'checkbox' ? String(el.checked) : el.classList.contains('amount') ? el.value.replace(/,/g, '') : el.value;
     if (el.type === 'checkbox') el.value = value;
     const row = /^(.*)\.(\d+)\.([^.]+)$/.exec(name);
     if (row && el.tagName.toLowerCase() === 'select') {
@@ -577,7 +578,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   async downloadCSVTemplate(tableId: string): Promise<void> {
     const f = this.model.csvTemplateFile(tableId, this.csvColumns[tableId] ?? []);
     const t = await downloadText(this.callHost, f.text, f.name);
-    this.dialogs.toast(t.message, t.icon);
+    this.dialogs.toast(t.message, t.icon, t.translateOptions);
   }
 
   /** Emptied on every click so that choosing the same file again still imports it. */
@@ -613,7 +614,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   /** The CSV instructions of the share-sale schedules. */
   async downloadFile(): Promise<void> {
     const t = await downloadAsset(this.callHost, ...CSV_INSTRUCTIONS);
-    this.dialogs.toast(t.message, t.icon);
+    this.dialogs.toast(t.message, t.icon, t.translateOptions);
   }
 
   isElementAvailable(id: string): boolean {
@@ -640,6 +641,37 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     if (!meta) return '';
     const k = meta.DataType === 'string' ? code : Number(code);
     return meta.Enum.get(k) ?? '';
+  }
+
+  /** What a read-only place shows for a field's value: code text, grouped amount, or the value. */
+  shownText(id: string, value: unknown): string {
+    return shownValue(this.engine.fields.get(getMapKey(id)), id, value, this.engine.formId.toLowerCase(), (k) => this.translate.instant(k), this.notAmounts);
+  }
+
+  /** Element names of plain numbers that are no amounts; a form's screen sets them. */
+  protected notAmounts: ReadonlySet<string> = new Set();
+
+  /** The stored code of a field with a code list (for data-code), else null. */
+  codeOf(id: string, value: unknown): string | null {
+    const meta = this.engine.fields.get(getMapKey(id));
+    return meta && meta.Enum.size > 0 && value !== '' && value !== null && value !== undefined ? String(value) : null;
+  }
+
+  /** Whether a field holds an amount, shown with the rupee sign and grouped. */
+  isAmount(id: string): boolean {
+    return isAmountField(this.engine.fields.get(getMapKey(id)), id, this.notAmounts);
+  }
+
+  /** An amount input being edited shows the plain number... */
+  amountFocus(event: Event): void {
+    const el = event.target as HTMLInputElement;
+    el.value = el.value.replace(/,/g, '');
+  }
+
+  /** ...and grouped again once left. */
+  amountBlur(event: Event): void {
+    const el = event.target as HTMLInputElement;
+    el.value = groupedInputText(el.value);
   }
 
   porcessforDD(rows: unknown[], path: string): unknown[] {

@@ -74,6 +74,6 @@ export class HelpDialogComponent {
   async downloadSample(i: number): Promise<void> {
     const [file, name] = SAMPLE_DOCUMENTS[i];
     const t = await downloadAsset(this.call, file, name);
-    this.dialogs.toast(t.message, t.icon);
+    this.dialogs.toast(t.message, t.icon, t.translateOptions);
   }
 }

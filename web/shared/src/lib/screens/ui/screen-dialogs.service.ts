@@ -32,9 +32,9 @@ export class ScreenDialogsService {
     return closed(this.dialog.open(DeleteConfirmationDialogComponent, { width: '30%', autoFocus: true }));
   }
 
-  toast(message: string, icon: ToastIcon = 'warning'): void {
+  toast(message: string, icon: ToastIcon = 'warning', translateOptions?: Record<string, unknown>): void {
     this.snackBar.openFromComponent(MessageToast2Component, {
-      data: toastData(message, icon),
+      data: { ...toastData(message, icon), ...(translateOptions ? { translateOptions } : {}) },
       duration: TOAST_DURATION_MS,
       horizontalPosition: 'right',
       verticalPosition: 'bottom',

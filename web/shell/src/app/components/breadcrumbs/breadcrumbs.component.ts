@@ -24,6 +24,8 @@ export class BreadcrumbsComponent implements OnInit {
   private readonly common = inject(CommonFunctionService);
   private readonly destroyRef = inject(DestroyRef);
   trail: Crumb[] = [];
+  /** False until the bar's own texts have been loaded. */
+  ready = false;
   private lastForm = '';
 
   ngOnInit(): void {
@@ -36,7 +38,8 @@ export class BreadcrumbsComponent implements OnInit {
   private start(year: string): void {
     const yy = year.substring(2);
     DynamicTranslateLoader.path = `./assets/orvane-live-${yy}/i18n/`;
-    this.translate.use(OrvaneUtilService.translationLang);
+    // Until its texts are in, the bar would show their keys.
+    this.translate.use(OrvaneUtilService.translationLang).subscribe({ complete: () => (this.ready = true), error: () => (this.ready = true) });
     OrvaneUtilService.detectLanguage
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe(() => this.translate.use(OrvaneUtilService.translationLang));

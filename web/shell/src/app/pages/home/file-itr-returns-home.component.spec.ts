@@ -1,5 +1,7 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
+import { MatDialog } from '@angular/material/dialog';
+import { of } from 'rxjs';
 import { HostBridgeService, RootService, textToBase64 } from 'orvane-shared';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
@@ -16,6 +18,8 @@ describe('FileItrReturnsHomeComponent', () => {
   let navigate: ReturnType<typeof vi.fn>;
   let common: any;
   let page: FileItrReturnsHomeComponent;
+  let answer: boolean | undefined;
+  let dialogOpen: ReturnType<typeof vi.fn>;
 
   beforeEach(() => {
     navigate = vi.fn();
@@ -42,6 +46,7 @@ describe('FileItrReturnsHomeComponent', () => {
         { provide: Router, useValue: { navigate } },
         { provide: CommonFunctionService, useValue: common },
         { provide: OrvaneLiveService, useValue: { itrString: '1-4' } },
+        { provide: MatDialog, useValue: { open: (dialogOpen = vi.fn(() => ({ afterClosed: () => of(answer) }))) } },
       ],
     });
     page = TestBed.runInInjectionContext(() => new FileItrReturnsHomeComponent());
@@ -75,6 +80,19 @@ describe('FileItrReturnsHomeComponent', () => {
     expect(page.returnsAll.map((e) => e.itr)).toEqual(['ITR2']);
     expect(localStorage.getItem('ABCDE1234F_ITR1_reasonValue')).toBeNull();
     expect(localStorage.getItem('ABCDE1234F_ITR2_reasonValue')).toBe('b');
+  });
+
+  it.each([
+    ['No', false, 2],
+    ['closing the dialog', undefined, 2],
+    ['Yes', true, 1],
+  ])('Delete on a card asks first; %s', async (_what, said, left) => {
+    answer = said;
+    await page.askDelete(page.returnsAll[0], true);
+    expect(dialogOpen).toHaveBeenCalledTimes(1);
+    expect(dialogOpen.mock.calls[0][1].data).toEqual({ itr: 'ITR1', pan: 'ABCDE1234F', year: '2026-27' });
+    expect(page.returnsAll).toHaveLength(left);
+    expect(common.cleardraft).toHaveBeenCalledTimes(said ? 1 : 0);
   });
 
   it('a failed delete keeps lists and notes', async () => {

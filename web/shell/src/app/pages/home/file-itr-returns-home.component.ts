@@ -1,6 +1,9 @@
 import { Component, OnInit, inject } from '@angular/core';
+import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
-import { HostBridgeService, RootService, base64ToText } from 'orvane-shared';
+import { firstValueFrom } from 'rxjs';
+import { HostApp, HostBridgeService, RootService, base64ToText } from 'orvane-shared';
+import { ConfirmDeleteData, ConfirmDeleteDialogComponent } from './confirm-delete-dialog.component';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { panAndNameFromFormJson, panAndNameFromPrefillJson } from '../../services/session-record';
@@ -39,7 +42,15 @@ const freshFilter = (): TabFilter => ({ year: SELECT_YEAR, form: SELECT_FORM, pr
 export class FileItrReturnsHomeComponent implements OnInit {
   private readonly router = inject(Router);
   private readonly common = inject(CommonFunctionService);
+  private readonly dialog = inject(MatDialog);
   readonly live = inject(OrvaneLiveService);
+
+  /** Where an unreadable draft store was kept at this start; shown until closed. */
+  static storeNotice = '';
+  private static storeNoticeAsked = false;
+  get storeNotice(): string {
+    return FileItrReturnsHomeComponent.storeNotice;
+  }
 
   ay = '';
   currentYear = '';
@@ -68,6 +79,25 @@ export class FileItrReturnsHomeComponent implements OnInit {
     // Every visit starts a fresh session.
     this.common.initialise();
     this.buildLists();
+    void this.askStoreNotice();
+  }
+
+  // The host answers once per start; outside the window there is nothing to ask.
+  private async askStoreNotice(): Promise<void> {
+    if (FileItrReturnsHomeComponent.storeNoticeAsked) return;
+    FileItrReturnsHomeComponent.storeNoticeAsked = true;
+    FileItrReturnsHomeComponent.storeNotice = await HostApp.TakeDraftStoreNotice().then((p) => String(p ?? ''), () => '');
+  }
+
+  closeStoreNotice(): void {
+    FileItrReturnsHomeComponent.storeNotice = '';
+  }
+
+  /** Delete from a card: only after the user says Yes. */
+  async askDelete(entry: ReturnEntry | PrefillEntry, isReturn: boolean): Promise<void> {
+    const data: ConfirmDeleteData = { itr: isReturn ? (entry as ReturnEntry).itr : '', pan: entry.pan, year: entry.year };
+    const ref = this.dialog.open(ConfirmDeleteDialogComponent, { data, width: '28rem' });
+    if ((await firstValueFrom(ref.afterClosed())) === true) await this.deleteDraft(entry.key, isReturn);
   }
 
   formLabel(form: string): string {

@@ -11,15 +11,21 @@ const text = (v: unknown) => JSON.stringify(v);
 
 describe('return file checks', () => {
   it.each([
-    ['empty text', '', '1-4', E.notJson],
+    ['empty text', '', '1-4', E.empty],
+    ['only spaces', '  \n', '1-4', E.empty],
+    ['null', 'null', '1-4', E.empty],
+    ['an empty list', '[]', '1-4', E.empty],
+    ['an empty object', '{}', '1-4', E.empty],
     ['not JSON', '{ITR', '1-4', E.notJson],
-    ['no ITR', text({ other: 1 }), '1-4', E.proper],
-    ['ITR is not an object', text({ ITR: 'x' }), '1-4', E.proper],
-    ['no form under ITR', text({ ITR: { ITR9: {} } }), '1-4', E.proper],
-    ['ITR-5 under 1-4', text({ ITR: { ITR5: itr('ITR5', '2026') } }), '1-4', E.proper],
-    ['ITR-1 under the default 1-7', text({ ITR: { ITR1: itr('ITR1', '2026') } }), '1-7', E.proper],
-    ['year 2025', text({ ITR: { ITR2: itr('ITR2', '2025') } }), '1-4', E.proper],
-    ['year missing', text({ ITR: { ITR2: { Form_ITR2: {} } } }), '1-4', E.proper],
+    ['no ITR', text({ other: 1 }), '1-4', E.notAReturn],
+    ['a list of returns', text([{ ITR: { ITR1: itr('ITR1', '2026') } }]), '1-4', E.notAReturn],
+    ['ITR is not an object', text({ ITR: 'x' }), '1-4', E.notAReturn],
+    ['no form under ITR', text({ ITR: { ITR9: {} } }), '1-4', E.notAReturn],
+    ['a pre-fill file', text({ personalInfo: { pan: 'ABCDE1234F' } }), '1-4', E.prefillOnReturnPage],
+    ['ITR-5 under 1-4', text({ ITR: { ITR5: itr('ITR5', '2026') } }), '1-4', E.formNotHere],
+    ['ITR-1 under the default 1-7', text({ ITR: { ITR1: itr('ITR1', '2026') } }), '1-7', E.formNotHere],
+    ['year 2025', text({ ITR: { ITR2: itr('ITR2', '2025') } }), '1-4', E.otherYear],
+    ['year missing', text({ ITR: { ITR2: { Form_ITR2: {} } } }), '1-4', E.notAReturn],
     ['PAN missing', text({ ITR: { ITR1: { Form_ITR1: { AssessmentYear: '2026' } } } }), '1-4', E.invalidPan],
     ['PAN malformed', text({ ITR: { ITR1: itr('ITR1', '2026', '../../x') } }), '1-4', E.invalidPan],
   ])('%s is refused', (_what, body, itrString, error) => {
@@ -49,6 +55,9 @@ describe('pre-fill file checks', () => {
   const pre = (pan: unknown) => text({ personalInfo: { pan } });
   it.each([
     ['not JSON', 'nope', 'ABCDE1234F', { ok: false, error: E.notJson }],
+    ['empty', '', 'ABCDE1234F', { ok: false, error: E.empty }],
+    ['null', 'null', 'ABCDE1234F', { ok: false, error: E.empty }],
+    ['a return file', text({ ITR: { ITR1: itr('ITR1', '2026') } }), 'ABCDE1234F', { ok: false, error: E.returnOnPrefillPage }],
     ['no personalInfo', text({ a: 1 }), 'ABCDE1234F', { ok: false, error: E.proper }],
     ['personalInfo without pan', text({ personalInfo: {} }), 'ABCDE1234F', { ok: false, error: E.proper }],
     ['a malformed PAN', pre('ABC/1234F'), 'ABC/1234F', { ok: false, error: E.invalidPan }],

@@ -9,6 +9,12 @@ export const IMPORT_ERRORS = {
   notJson: 'common.errors.import_not_json',
   tooLarge: 'common.errors.import_too_large',
   invalidPan: 'common.errors.import_invalid_pan',
+  empty: 'common.errors.import_empty',
+  notAReturn: 'common.errors.import_not_a_return',
+  formNotHere: 'common.errors.import_form_not_supported',
+  otherYear: 'common.errors.import_other_year',
+  prefillOnReturnPage: 'common.errors.import_prefill_not_return',
+  returnOnPrefillPage: 'common.errors.import_return_not_prefill',
   tooDeep: IMPORT_TOO_DEEP,
 } as const;
 
@@ -24,15 +30,19 @@ const FORM_GROUP: Record<string, string> = {
 
 const isObject = (v: unknown): v is Record<string, any> => typeof v === 'object' && v !== null && !Array.isArray(v);
 
+// An empty file, or JSON that holds nothing (null, [], {}), is called empty.
 function parse(text: string): { doc?: any; error?: string } {
-  if (!text) return { error: IMPORT_ERRORS.notJson };
+  if (!text.trim()) return { error: IMPORT_ERRORS.empty };
   // Nothing that nests deeper than a return is even parsed: later steps walk it.
   if (textNestsDeeperThan(text, MAX_RETURN_DEPTH)) return { error: IMPORT_ERRORS.tooDeep };
+  let doc: unknown;
   try {
-    return { doc: JSON.parse(text) };
+    doc = JSON.parse(text);
   } catch {
     return { error: IMPORT_ERRORS.notJson };
   }
+  const hollow = doc === null || (Array.isArray(doc) && doc.length === 0) || (isObject(doc) && Object.keys(doc).length === 0);
+  return hollow ? { error: IMPORT_ERRORS.empty } : { doc };
 }
 
 /** A file larger than the limit is refused before it is read. */
@@ -61,12 +71,15 @@ export async function readChosenFile(files: FileList | null): Promise<ChosenFile
 export function checkReturnText(text: string, itrString: string, assessmentYear: string): ReturnCheck {
   const { doc, error } = parse(text);
   if (error) return { ok: false, error };
+  if (isObject(doc) && isObject(doc['personalInfo'])) return { ok: false, error: IMPORT_ERRORS.prefillOnReturnPage };
   const itr = isObject(doc) ? doc['ITR'] : undefined;
-  if (!isObject(itr)) return { ok: false, error: IMPORT_ERRORS.proper };
+  if (!isObject(itr)) return { ok: false, error: IMPORT_ERRORS.notAReturn };
   const formId = Object.keys(FORM_GROUP).find((f) => f in itr);
-  if (!formId || FORM_GROUP[formId] !== itrString) return { ok: false, error: IMPORT_ERRORS.proper };
+  if (!formId) return { ok: false, error: IMPORT_ERRORS.notAReturn };
+  if (FORM_GROUP[formId] !== itrString) return { ok: false, error: IMPORT_ERRORS.formNotHere };
   const ay = itr[formId]?.[`Form_${formId}`]?.['AssessmentYear'];
-  if (ay === undefined || ay === null || String(ay) !== String(assessmentYear)) return { ok: false, error: IMPORT_ERRORS.proper };
+  if (ay === undefined || ay === null) return { ok: false, error: IMPORT_ERRORS.notAReturn };
+  if (String(ay) !== String(assessmentYear)) return { ok: false, error: IMPORT_ERRORS.otherYear };
   const [pan, name] = panAndNameFromFormJson(formId, doc);
   // The PAN becomes part of the draft key, so it must be a PAN.
   if (!validatePAN(pan)) return { ok: false, error: IMPORT_ERRORS.invalidPan };
@@ -76,6 +89,7 @@ export function checkReturnText(text: string, itrString: string, assessmentYear:
 export function checkPrefillText(text: string, panInput: string): PrefillCheck {
   const { doc, error } = parse(text);
   if (error) return { ok: false, error };
+  if (isObject(doc) && isObject(doc['ITR'])) return { ok: false, error: IMPORT_ERRORS.returnOnPrefillPage };
   const info = isObject(doc) ? doc['personalInfo'] : undefined;
   if (!isObject(info) || info['pan'] === undefined || info['pan'] === null) return { ok: false, error: IMPORT_ERRORS.proper };
   const pan = info['pan'];

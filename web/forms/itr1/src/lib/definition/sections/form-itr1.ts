@@ -2,7 +2,7 @@
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 
 export const TABLE_Form_ITR1 = `
-Form_ITR1 | | o | | | | | | Form_ITR1
+Form_ITR1 | | o | | | | | | Form ITR-1
   FormName | | s | | ITR-1 | | | | Form Name
   Description | | s | 1..75 | | | | | Description
   AssessmentYear | | s | 4..4 | 2026 | | | | Assessment Year

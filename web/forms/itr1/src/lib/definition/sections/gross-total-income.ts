@@ -37,7 +37,7 @@ Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
         IfLetOut | +ifLetOut | s | | | S=Self Occupied;L=Let Out;D=Deemed let out | | | Type of House Property
         PropertyOwner | | s | | | SE=Self;MI=Minor;SP=Spouse;OT=Others | | | Owner of the Property
         PropertyOwnerOther | | s | 0..50 | @TEXT | | | | Name of the other owner
-        PropCoOwnedFlg | | s | | | YES=YES;NO=NO | | | Is the property co-owned?
+        PropCoOwnedFlg | | s | | | YES=Yes;NO=No | | | Is the property co-owned?
         AsseseeShareProperty | | n | 0..100 | | | | | Your percentage of share in the property
         CoOwners | | a | | | | | | Details of Co-owner(s)
           CoOwnersSNo | | i | amt | | | 3 | | Serial No.

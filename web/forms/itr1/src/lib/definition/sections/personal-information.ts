@@ -70,7 +70,7 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
         CountryCodeRepMobileNo | | i | 1..99999 | @CC | | | | Country Code
         RepMobileNo | | i | 10000..9999999999 | @MOBILE | | | | Mobile No.
     Dummy1_warning | =Dummy1_warning | s | | | | | | Know more about the new tax regime
-  Bank_Details | NA | o | | | | | | Bank_Details
+  Bank_Details | NA | o | | | | | | Bank Details
     BankAccountDtls | =Refund.BankAccountDtls | o | | | | | | Details of all Bank Accounts held in India at any time during the previous year
       AddtnlBankDetails | | a | 1..0 | | | | | Bank Account Details
         IFSCCode | | s | | @IFSC | | | | IFSC Code of the Bank
@@ -78,7 +78,7 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
         BankAccountNo | | s | 1..20 | @LOANACC | | | | Account Number
         AccountType | | s | | | @ACCOUNT_TYPE | | | Type of Account
         UseForRefund | | s | | | @TRUE_FALSE | | | Select Account for Refund Credit
-    RefundDue_Unused1 | =Refund.RefundDue | i | amt | | | 3 | | RefundDue_Unused1
+    RefundDue_Unused1 | =Refund.RefundDue | i | amt | | | 3 | | Amount of refund due
 `;
 
 const MOBILE_10 = 'Please enter a valid 10 digit Primary Mobile No.';

@@ -124,7 +124,7 @@ export const MESSAGES_Tax_Paid: Record<string, FieldMessagesSpec> = {
     b: {
       0: 'Please enter the BSR code',
       2: 'Please enter a valid 7 characters BSR Code',
-      3: 'Invalid BSR. First three digits from the left stand are for district code, next three digits stand for revenue centre code within the district and last single digit stands for population range code',
+      3: 'Invalid BSR. First three digits from the left stand are for district code; next three digits stand for revenue centre code within the district and last single digit stands for population range code',
     },
     v: ['Please enter a valid 7 characters BSR Code'],
   },

@@ -1,0 +1,55 @@
+// What every page of a road must show: texts, never the keys they are looked
+// up by; a code's text, never the bare code; amounts grouped. Each page
+// visited is also saved as a picture under build/, so a failing road can be
+// looked at.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { BUILD } from './harness.mjs';
+
+const KEY_LIKE = /\b(?:itr\d|common|form|labels|buttons|headers)\.[a-z0-9_]+\.[a-z0-9_.]+/i;
+
+// Runs in the page: shown codes and ungrouped amounts.
+const PAGE_SCAN = `
+  const bare = [...document.querySelectorAll('[data-code]')]
+    .filter((e) => e.textContent.trim() !== '' && e.textContent.trim() === e.getAttribute('data-code'))
+    .map((e) => (e.id || e.getAttribute('name') || e.className) + '=' + e.getAttribute('data-code'));
+  const ungrouped = [
+    ...[...document.querySelectorAll('output.amount')].map((e) => [e.id, e.textContent.trim()]),
+    ...[...document.querySelectorAll('input.amount')].filter((e) => e !== document.activeElement).map((e) => [e.id, e.value]),
+  ].filter(([, t]) => /\\d{4,}/.test(t.replace(/^₹ /, '')) && !/,/.test(t)).map(([id, t]) => id + '=' + t);
+  return { text: document.body.innerText, bare, ungrouped };`;
+
+export class PageChecks {
+  constructor(road) {
+    this.dir = join(BUILD, 'e2e-pictures', road);
+    mkdirSync(this.dir, { recursive: true });
+    this.n = 0;
+    this.faults = [];
+  }
+
+  /** Checks the page shown and saves its picture as <nn>-<where>.png. */
+  async page(wd, where) {
+    const { text, bare, ungrouped } = await wd.execute(PAGE_SCAN);
+    const key = KEY_LIKE.exec(text);
+    if (key) this.faults.push(`${where}: key ${key[0]}`);
+    for (const b of bare) this.faults.push(`${where}: bare code ${b}`);
+    for (const u of ungrouped) this.faults.push(`${where}: ungrouped amount ${u}`);
+    await this.picture(wd, where);
+  }
+
+  async picture(wd, where) {
+    const name = `${String(++this.n).padStart(2, '0')}-${where.replace(/[^a-z0-9]+/gi, '-')}.png`;
+    // A picture that cannot be taken must not end the road; the fault list says so.
+    try {
+      const png = await withTimeout(wd.screenshot(), 20000, 'screenshot');
+      writeFileSync(join(this.dir, name), Buffer.from(png, 'base64'));
+    } catch (e) {
+      this.faults.push(`${where}: no picture (${e.message})`);
+    }
+  }
+}
+
+function withTimeout(p, ms, what) {
+  let t;
+  return Promise.race([p, new Promise((_, rej) => (t = setTimeout(() => rej(new Error(`${what} took over ${ms} ms`)), ms)))]).finally(() => clearTimeout(t));
+}

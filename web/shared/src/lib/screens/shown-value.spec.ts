@@ -1,0 +1,48 @@
+import { amountText, groupedInputText, isAmountField, shownValue } from './shown-value';
+
+const meta = (DataType: string, Enum: Array<[string | number, string]> = [], Pattern = '') => ({ DataType, Enum: new Map(Enum), Pattern }) as any;
+const ACCOUNT = meta('string', [['SB', 'Savings Account'], ['CA', 'Current Account']]);
+const REFUND = meta('string', [['true', 'Yes'], ['false', 'No']]);
+const YEAR = meta('integer', [[2024, '2024-25']]);
+
+describe('what a page shows for a stored value', () => {
+  it.each([
+    ['a computed amount', meta('integer'), 1384500, '₹ 13,84,500'],
+    ['an amount stored as text', meta('integer'), '1234567', '₹ 12,34,567'],
+    ['a negative amount', meta('integer'), -120000, '₹ -1,20,000'],
+    ['zero', meta('integer'), 0, '₹ 0'],
+    ['a decimal amount', meta('number'), 1234.5, '₹ 1,234.5'],
+    ['a code', ACCOUNT, 'SB', 'Savings Account'],
+    ['true as a code', REFUND, 'true', 'Yes'],
+    ['a number code', YEAR, '2024', '2024-25'],
+    ['a PIN code', meta('integer', [], '[1-9][0-9]{5}'), 560038, '560038'],
+    ['a text', meta('string'), 'Rao', 'Rao'],
+    ['nothing stored', meta('integer'), '', ''],
+  ])('%s', (_what, m, value, shown) => {
+    expect(shownValue(m, 'A.B', value, 'itr1')).toBe(shown);
+  });
+
+  it("a code's translation comes first; a code without a text stays itself", () => {
+    const t = (k: string) => (k === 'itr1.form.enums.a_b.SB' ? 'बचत खाता' : k);
+    expect(shownValue(ACCOUNT, 'A.0.B', 'SB', 'itr1', t)).toBe('बचत खाता');
+    expect(shownValue(ACCOUNT, 'A.0.B', 'CA', 'itr1', t)).toBe('Current Account');
+    expect(shownValue(ACCOUNT, 'A.0.B', 'XX', 'itr1', t)).toBe('XX');
+  });
+
+  it('a form names its plain numbers that are no amounts', () => {
+    expect(isAmountField(meta('integer'), 'T.0.HPSNo', new Set(['HPSNo']))).toBe(false);
+    expect(isAmountField(meta('integer'), 'T.0.Amount', new Set(['HPSNo']))).toBe(true);
+  });
+
+  it.each([
+    ['1234567', '12,34,567'],
+    ['12,34,567', '12,34,567'],
+    ['-5000', '-5,000'],
+    ['12a', '12a'],
+    ['', ''],
+  ])('an amount input not being edited shows %j as %j', (v, shown) => {
+    expect(groupedInputText(v)).toBe(shown);
+  });
+
+  it('text that is no number is shown as it stands', () => expect(amountText('n/a')).toBe('n/a'));
+});

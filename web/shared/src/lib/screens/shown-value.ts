@@ -1,0 +1,73 @@
+// What a page shows for a stored value: a code as its code list's text, an
+// amount with the rupee sign in Indian grouping, anything else as it is. The
+// stored value is never changed by this; pages keep it in data-value.
+
+import { FieldMetaRecord } from '../engine/types';
+import { messageFieldKey } from '../engine/messages';
+import { indianGrouping } from '../engine/helpers';
+
+const isEmpty = (v: unknown) => v === undefined || v === null || v === '';
+
+/**
+ * A number without a code list or a pattern is an amount; PIN codes, phone
+ * numbers and country codes carry a pattern. A form names its other plain
+ * numbers (shares in per cent, serial numbers) by element name in `notAmounts`.
+ */
+export const isAmountField = (
+  meta: Pick<FieldMetaRecord, 'DataType' | 'Enum' | 'Pattern'> | undefined,
+  id = '',
+  notAmounts: ReadonlySet<string> = NO_KEYS,
+): boolean =>
+  !!meta &&
+  (meta.DataType === 'integer' || meta.DataType === 'number') &&
+  meta.Enum.size === 0 &&
+  !meta.Pattern &&
+  !notAmounts.has(id.slice(id.lastIndexOf('.') + 1));
+
+const NO_KEYS: ReadonlySet<string> = new Set();
+
+/** "₹ 12,34,567"; text that is not a number is shown as it stands. */
+export function amountText(v: unknown): string {
+  if (isEmpty(v)) return '';
+  const n = Number(String(v).replace(/,/g, ''));
+  return Number.isFinite(n) ? '₹ ' + indianGrouping(n) : String(v);
+}
+
+/** An amount grouped for an input that is not being edited ("12,34,567", no sign). */
+export function groupedInputText(v: unknown): string {
+  if (isEmpty(v)) return '';
+  const raw = String(v).replace(/,/g, '');
+  return /^-?\d+(\.\d+)?$/.test(raw) ? indianGrouping(raw) : String(v);
+}
+
+/** The text of a code: the form's translation of it, else its code list's text, else "". */
+export function codeText(
+  meta: Pick<FieldMetaRecord, 'DataType' | 'Enum'>,
+  id: string,
+  code: unknown,
+  formPrefix: string,
+  translate?: (key: string) => string,
+): string {
+  if (isEmpty(code)) return '';
+  const key = `${formPrefix}.form.enums.${messageFieldKey(id)}.${code}`;
+  const t = translate?.(key);
+  if (t && t !== key) return t;
+  const k = meta.DataType === 'string' ? String(code) : Number(code);
+  return meta.Enum.get(k) ?? meta.Enum.get(String(code)) ?? String(code);
+}
+
+/** What a read-only place on a page shows for the stored value of field `id`. */
+export function shownValue(
+  meta: Pick<FieldMetaRecord, 'DataType' | 'Enum' | 'Pattern'> | undefined,
+  id: string,
+  value: unknown,
+  formPrefix: string,
+  translate?: (key: string) => string,
+  notAmounts?: ReadonlySet<string>,
+): string {
+  if (isEmpty(value)) return '';
+  if (!meta) return String(value);
+  if (meta.Enum.size > 0) return codeText(meta, id, value, formPrefix, translate);
+  if (isAmountField(meta, id, notAmounts)) return amountText(value);
+  return String(value);
+}
