@@ -5,12 +5,14 @@ import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/t
 import { GEN1_MESSAGES } from '../rules/part-a-gen1.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { SCHEDULE_OS_MESSAGES } from './messages-os';
+import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
   ...TAXES_PAID_MESSAGES,
   ...SCHEDULE_OS_MESSAGES,
+  ...SCHEDULE_EI_MESSAGES,
   ...SALARY_HP_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],

@@ -18,7 +18,7 @@ function registered(): FormEngine {
 // The answers that steer Part A General, chosen so that its rules show every
 // field they can show at once: an individual non-resident, a modified return
 // (section 19 has both the original's receipt and a notice), every "Yes"
-// question answered "Yes", Indian addresses.
+// question answered "Yes", Indian addresses; and so for the schedules after it.
 const FS = 'PartA_GEN1.FilingStatus.';
 const COHERENT: Record<string, unknown> = {
   'PartA_GEN1.PersonalInfo.Status': 'I',
@@ -28,6 +28,11 @@ const COHERENT: Record<string, unknown> = {
   [`${FS}ResidentialStatus`]: 'NRI',
   [`${FS}ConditionsResStatus`]: '5',
   [`${FS}ReturnFileSec`]: 19,
+  // Agricultural income above 500000 keeps the land table; a circular-based exemption keeps its description.
+  'ScheduleEI.GrossAgriRecpt': 900000,
+  'ScheduleEI.NetAgriIncOrOthrIncRule7': 600000,
+  'ScheduleEI.OthersInc.OthersIncDtls.Category': 'OTH',
+  'ScheduleEI.OthersInc.OthersIncDtls.SubCategory': 'Incmexmptcircular',
   ...Object.fromEntries(
     ['SeventhProvisio139', 'DepAmtAggAmtExcd1CrPrYrFlg', 'IncrExpAggAmt2LkTrvFrgnCntryFlg', 'IncrExpAggAmt1LkElctrctyPrYrFlg', 'Clauseiv7provisio139i',
       'AsseseeRepFlg', 'FiiFpiFlag', 'CompDirectorPrvYrFlg', 'HeldUnlistedEqShrPrYrFlg'].map((f) => [`${FS}${f}`, 'Y']),

@@ -8,6 +8,7 @@ import { scheduleItRules, taxPaidRules, taxPaymentSplitRules, tcsRules, tds1Rule
 import { TT, TDS2, TDS3 } from './taxes-paid.texts';
 import { preparerRules, verificationRules } from './verification.rules';
 import { scheduleOSRules } from './schedule-os';
+import { scheduleEIRules } from './schedule-ei';
 import { SALARY_HP_PART_RULES } from './salary-hp.rules';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -29,5 +30,6 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   Verification: verificationRules,
   TaxReturnPreparer: preparerRules,
   ScheduleOS: scheduleOSRules,
+  ScheduleEI: scheduleEIRules,
   ...SALARY_HP_PART_RULES,
 };

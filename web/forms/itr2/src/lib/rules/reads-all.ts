@@ -4,4 +4,5 @@
 import './part-a-gen1.reads';
 import './taxes-paid.reads';
 import './schedule-os/reads';
+import './schedule-ei/reads';
 import './salary-hp.rules';

@@ -1,0 +1,3 @@
+export * from './agricultural';
+export * from './totals';
+export * from './categories';

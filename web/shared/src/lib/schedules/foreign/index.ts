@@ -1,0 +1,3 @@
+export * from './fsi';
+export * from './tr';
+export * from './fa';

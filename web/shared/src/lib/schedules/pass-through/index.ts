@@ -1,0 +1,3 @@
+export * from './pti';
+export * from './schedule-5a';
+export * from './spi';
