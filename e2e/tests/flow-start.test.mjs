@@ -18,7 +18,13 @@ function call(wd, op, ...args) {
 
 const hash = (wd) => wd.execute('return location.hash');
 const atRoute = (wd, route) => wd.waitFor(async () => (await hash(wd)) === route, { what: route });
-const clickCss = async (wd, css) => wd.click(await wd.waitFor(async () => (await wd.findAll(css))[0], { what: css }));
+// Scrolled to the middle of the view first: a button below the fold (the wizard's
+// Continue, once the residential summary has grown the page) is otherwise refused.
+const clickCss = async (wd, css) => {
+  const el = await wd.waitFor(async () => (await wd.findAll(css))[0], { what: css });
+  await wd.execute(`document.querySelector(${JSON.stringify(css)})?.scrollIntoView({ block: 'center' });`);
+  return wd.click(el);
+};
 const prop = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e[arguments[1]] : null;', [css, name]);
 // Closes the open notice (the new-regime notice of the start page).
 const closeNotice = async (wd) => {
