@@ -166,6 +166,7 @@ describe('ITR-2 return import and export', () => {
   it.each([
     ['a __proto__ key', JSON.parse('{"ScheduleS":{"__proto__":{"polluted":1},"TotalGrossSalary":5},"__proto__":{"x":1}}')],
     ['a list where a record is expected', { PartA_GEN1: [1, 2], ScheduleS: { TotalGrossSalary: 5 } }],
+    ['a text where a list is expected', { ScheduleS: { Salaries: 'not a list', TotalGrossSalary: 5 } }],
   ])('refuses %s without a throw and stays usable', (_what, part) => {
     const engine = registered();
     expect(() => engine.importReturn(JSON.stringify({ ITR: { ITR2: part } }))).not.toThrow();
