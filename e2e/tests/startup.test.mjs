@@ -103,8 +103,9 @@ test('a running updater does not block the start; it is ended at page-ready and 
   copyFileSync('/bin/sleep', updaterPath);
   const updater = spawn(updaterPath, ['60'], { stdio: 'ignore' });
   const updaterGone = new Promise((res) => updater.on('exit', (code, signal) => res(signal)));
+  let run;
   try {
-    const run = startDirect(inst, [' 1']);
+    run = startDirect(inst, [' 1']);
     assert.equal(await updaterGone, 'SIGKILL');
     await sleep(300);
     const plain = readConfigPlain(inst.app, settings.cipherKeyHead + settings.cipherKeyTail, settings.cipherIV);
@@ -113,6 +114,8 @@ test('a running updater does not block the start; it is ended at page-ready and 
     run.proc.kill('SIGTERM');
     await run.exited;
   } finally {
+    // A preparer left running (a failed check) would hold the test file open for good.
+    if (run && run.proc.exitCode === null && run.proc.signalCode === null) run.proc.kill('SIGKILL');
     updater.kill('SIGKILL');
     inst.cleanup();
   }
