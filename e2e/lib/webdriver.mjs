@@ -53,8 +53,22 @@ export class WebDriver {
     return v.map((e) => Object.values(e)[0]);
   }
 
-  click(id) {
+  // A click while a dialog or panel is still sliding in can land beside its
+  // target and be lost: wait (briefly) for finite animations to end first.
+  async click(id) {
+    await this.settle();
     return this.cmd('POST', `/element/${id}/click`, {});
+  }
+
+  async settle(limitMs = 1500) {
+    const until = Date.now() + limitMs;
+    while (Date.now() < until) {
+      const moving = await this.execute(
+        `return document.getAnimations().some((a) => a.playState === 'running' && a.effect?.getTiming?.().iterations !== Infinity);`,
+      ).catch(() => false);
+      if (!moving) return;
+      await new Promise((r) => setTimeout(r, 40));
+    }
   }
 
   type(id, text) {
