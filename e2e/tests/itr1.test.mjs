@@ -123,7 +123,11 @@ test('a malformed pre-fill document still opens ITR-1 and names what was left ou
   bad.bankAccountDtls = 'none';
   try {
     await startFromPrefill(inst, bad, async (wd) => {
-      const warning = await wd.waitForText('#prefill-skipped');
+      // The form's texts may arrive just after the page is drawn: wait for the text, not the key.
+      const warning = await wd.waitFor(async () => {
+        const t = await wd.waitForText('#prefill-skipped');
+        return !t.startsWith('itr1.') && t;
+      }, { what: 'the pre-fill warning text' });
       assert.match(warning, /bankAccountDtls, personalInfo\.aadhaarCardNo/);
       await answerQuestionnaire(wd);
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'return summary' });
