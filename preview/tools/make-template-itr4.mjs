@@ -602,7 +602,7 @@ const collector = (s1, s2) => [
 ];
 const taxSchedule = (title, cls, path, cols, totalLabel, totalPath, wording) =>
   part(title, cls, [inRow(list(path, cols)), line(totalLabel, amt(totalPath)), note(wording)].join('\n'));
-const tdsColumns = (prefix) => [
+const tdsColumns = (prefix, carriedSpan = 2) => [
   E('Section', `${prefix}.TDSSection`, '.TDSSection', 2),
   E('Financial year of deduction', `${prefix}.DeductedYr`, '.DeductedYr', 2),
   A('TDS brought forward', '.BroughtFwdTDSAmt', 2),
@@ -610,7 +610,7 @@ const tdsColumns = (prefix) => [
   A('TDS claimed this year', '.TDSClaimed', 2),
   A('Gross amount', '.GrossAmount', 2),
   E('Head of income', `${prefix}.HeadOfIncome`, '.HeadOfIncome', 2),
-  A('TDS carried forward', '.TDSCreditCarriedFwd', 2),
+  A('TDS carried forward', '.TDSCreditCarriedFwd', carriedSpan),
 ];
 parts.push(
   taxSchedule(
@@ -653,7 +653,7 @@ parts.push(
     'Schedule TDS2(ii) - Details of tax deducted at source [as per Form 16C or 16D furnished by the payer(s)]',
     'ScheduleTDS2ii',
     '.ScheduleTDS3Dtls.TDS3Details',
-    [T('PAN of the payer / tenant', '.PANofTenant', 2), T('Aadhaar of the payer / tenant', '.AadhaarofTenant', 1), ...tdsColumns('ScheduleTDS3Dtls.TDS3Details')],
+    [T('PAN of the payer / tenant', '.PANofTenant', 2), T('Aadhaar of the payer / tenant', '.AadhaarofTenant', 2), ...tdsColumns('ScheduleTDS3Dtls.TDS3Details', 1)],
     'Total',
     '.ScheduleTDS3Dtls.TotalTDS3Details',
     'Enter the TDS claimed this year in D15.',
