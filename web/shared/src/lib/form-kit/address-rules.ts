@@ -35,6 +35,8 @@ export interface AddressSpec {
   base: string;
   /** The block's own field names where they differ from the usual ones. */
   names?: Partial<Record<AddressField, string>>;
+  /** The table whose rows each hold one such block: a row added whole gets its block computed. */
+  table?: string;
   /** Fields the block does not have. */
   without?: readonly AddressField[];
   texts: AddressTexts;
@@ -74,17 +76,19 @@ export function addressReads(spec: AddressSpec): SectionReads {
   const formula: Record<string, string[]> = {};
   const checks: Record<string, string[]> = {};
   const add = (m: Record<string, string[]>, f: string, ...r: string[]) => (m[f] = [...new Set([...(m[f] ?? []), ...r])]);
-  const countryRead = has('CountryCode') ? [id('CountryCode')] : [];
-  add(formula, id('StateCode'), ...countryRead, ...(has('PinCode') ? [id('PinCode')] : []));
+  const country = has('CountryCode') ? [id('CountryCode')] : [];
+  // A table's block also follows its row: a row added whole is computed.
+  const row = spec.table ? [spec.table] : [];
+  add(formula, id('StateCode'), ...country, ...row, ...(has('PinCode') ? [id('PinCode')] : []));
   // The PIN's availability follows the country only: the state reads the PIN.
-  if (has('PinCode') && countryRead.length) add(formula, id('PinCode'), ...countryRead);
-  if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...countryRead);
+  if (has('PinCode') && country.length) add(formula, id('PinCode'), ...country);
+  if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
   if (has('CountryCode')) {
     add(checks, id('StateCode'), id('CountryCode'));
     add(checks, id('CountryCode'), id('StateCode'));
   }
-  if (has('PinCode')) add(checks, id('PinCode'), id('StateCode'), ...countryRead);
-  if (has('ZipCode')) add(checks, id('ZipCode'), id('StateCode'), ...countryRead);
+  if (has('PinCode')) add(checks, id('PinCode'), id('StateCode'), ...country);
+  if (has('ZipCode')) add(checks, id('ZipCode'), id('StateCode'), ...country);
   const filledBy = spec.required.onceFilled ?? [];
   for (const f of filledBy) add(checks, id(f), ...ADDRESS_FIELDS.filter((o) => o !== f && has(o)).map(id));
   if (spec.copyOf) {

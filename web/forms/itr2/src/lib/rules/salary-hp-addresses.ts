@@ -8,6 +8,7 @@ const ONE_LINE_WITHOUT = ['ResidenceName', 'RoadOrStreet', 'LocalityOrArea'] as 
 
 export const EMPLOYER_ADDRESS: AddressSpec = {
   base: 'ScheduleS.Salaries.AddressDetail.',
+  table: 'ScheduleS.Salaries',
   names: ONE_LINE,
   without: [...ONE_LINE_WITHOUT, 'CountryCode'],
   texts: {},
@@ -16,6 +17,7 @@ export const EMPLOYER_ADDRESS: AddressSpec = {
 
 export const PROPERTY_ADDRESS: AddressSpec = {
   base: 'ScheduleHP.PropertyDetails.AddressDetailWithZipCode.',
+  table: 'ScheduleHP.PropertyDetails',
   names: ONE_LINE,
   without: ONE_LINE_WITHOUT,
   texts: {
