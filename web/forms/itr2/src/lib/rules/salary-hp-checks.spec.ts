@@ -172,7 +172,7 @@ const PREFILLED: Array<[string, Record<string, unknown>, Inputs, string, unknown
   ['a description left by a nature no longer "Others"', {}, one('OTH', { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: 10, OthNatOfInc: 'bonus' }] } }),
     `${SAL}.NatureOfSalary.OthersIncDtls.0.OthNatOfInc`, null],
   ['the employer state from the PIN', {}, one('OTH', {}, { AddressDetail: { PinCode: 560001 } }), `${ADDR}.StateCode`, '15'],
-  ['the property state Foreign abroad', {}, { [PADDR]: { CountryCode: '2', StateCode: '07' } }, `${PADDR}.StateCode`, '99'],
+  ['the property state Foreign abroad', {}, { [P]: [{ AddressDetailWithZipCode: { CountryCode: '2', StateCode: '07' } }] }, `${PADDR}.StateCode`, '99'],
   ['house property income passed through', {}, { 'SchedulePTI.SchedulePTIDtls': [{ IncFromHP: { NetIncomeLoss: 5000 } }] }, 'ScheduleHP.TotalIncomeChargeableUnHP', 5000],
 ];
 
@@ -205,6 +205,22 @@ describe('ITR-2 salary, stock-option and house-property checks', () => {
   it.each(PREFILLED)('%s', (_label, globals, inputs, id, expected) => {
     const e = pass(inputs, globals);
     expect(expected === null ? e.record.getRawDataByKey(id) : e.record.getJsonDataByKey(id)).toEqual(expected);
+  });
+
+  it.each(PREFILLED)('%s: entering any input last gives the same schedules', (_label, globals, inputs) => {
+    const parts = ['ScheduleS', 'ScheduleESOP', 'ScheduleHP'];
+    const schedules = (e: ReturnType<typeof pass>) => Object.fromEntries(parts.map((p) => [p, e.record.getRawDataByKey(p)]));
+    const want = schedules(pass(inputs, globals));
+    for (const id of Object.keys(inputs)) {
+      const rest = { ...inputs };
+      delete rest[id];
+      const e = pass(rest, globals);
+      // A field the page does not let one type is not entered.
+      if (!ruleOf(e, id).isEditable(elem(id))) continue;
+      e.change(id, structuredClone(inputs[id]));
+      pruneUnavailable(e);
+      expect(schedules(e), `entering ${id} last`).toEqual(want);
+    }
   });
 
   it.each(EMPLOYER_FIGURES)('%s', (_label, globals, inputs, id, value, warning) => {

@@ -50,7 +50,7 @@ export const PLACE_KEY = 'place';
 export const DEDUCTION_16_KEYS = {
   standard: 'deductionUs16Ia', entertainment: 'entertainmentAlw16Ii', professionalTax: 'professionalTaxUs16Iii',
 } as const;
-/** Where a deduction typed in the old regime is kept while the new regime holds it at 0. */
+/** Where a deduction typed is kept while it cannot be claimed and is held at 0. */
 const typedKey = (id: string) => `typed:${id}`;
 const RESIDENTIAL_STATUS = 'PartA_GEN1.FilingStatus.ResidentialStatus';
 const TDS_ON_SALARY = 'ScheduleTDS1.TDSonSalary';
@@ -356,24 +356,27 @@ export function scheduleSRules(ctx: FormRuleContext): Record<string, RuleOverrid
 }
 
 /**
- * 16(ii) and 16(iii): 0 where they cannot be claimed (the typed amount kept
- * aside); otherwise the typed amount, that kept aside on the way back, or
- * the employer's pre-filled figure while nothing is typed.
+ * 16(ii) and 16(iii): 0 where they cannot be claimed, with what was typed
+ * kept aside (null: nothing typed); otherwise the typed amount, that kept
+ * aside on the way back, or the employer's pre-filled figure while nothing
+ * is typed.
  */
 function deduction16(ctx: FormRuleContext, e: { id: string; value: unknown }, open: boolean, prefilledKey: string): number | undefined {
   const aside = typedKey(e.id);
+  const prefilled = () => {
+    const given = ctx.globals.get(prefilledKey);
+    return given === undefined || given === null || given === '' ? 0 : num(given);
+  };
   if (!open) {
-    if (num(e.value) !== 0) ctx.globals.set(aside, num(e.value));
+    if (!ctx.globals.has(aside)) ctx.globals.set(aside, stored(ctx, e.id) && num(e.value) !== 0 ? num(e.value) : null);
     return 0;
   }
   if (ctx.globals.has(aside)) {
-    const v = num(ctx.globals.get(aside));
+    const typed = ctx.globals.get(aside);
     ctx.globals.delete(aside);
-    return v;
+    return typed === null ? prefilled() : num(typed);
   }
-  if (stored(ctx, e.id)) return num(e.value);
-  const given = ctx.globals.get(prefilledKey);
-  return given === undefined || given === null || given === '' ? 0 : num(given);
+  return stored(ctx, e.id) ? num(e.value) : prefilled();
 }
 
 /** A deduction above the employer's pre-filled figure is warned. */
