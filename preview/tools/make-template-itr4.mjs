@@ -744,7 +744,7 @@ parts.push(
     [
       inRow(
         list(`${U}.PensionContribution80CCC`, [
-          ['Type of identifier', 5, bare('.TypeofIdentifier'), 'TableText'],
+          T('Type of identifier', '.TypeofIdentifier', 5),
           T('PRAN / other identifier', '.NameofIdentifier', 7),
           A('Amount', '.Amount', 7),
         ]),
