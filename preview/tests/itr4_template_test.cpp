@@ -1,5 +1,6 @@
 // The ITR-4 preview rendered from return JSON: the parts and their order, the
 // conditions that show or hide items, and values in their printed formats.
+#include "internal/itr4_enums.h"
 #include "preview.h"
 #include "render_support.h"
 
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,6 +240,26 @@ TEST(ITR4Template, HousePropertyItemsCarryTheirNumber) {
   for (const char* label : {"2a Gross rent", "2b Amount of rent", "2e Annual value", "2h Interest payable", "2i Total",
                             "2j Arrears", "2k Income chargeable", "1a Gross rent", "1k Income chargeable"})
     EXPECT_TRUE(Has(html, label)) << label;
+}
+
+// A misspelt table name would print the bare code: every name the template
+// asks for is a table, but for the six that print the value itself.
+TEST(ITR4Template, AsksForTheUsedTablesAndSixValues) {
+  const std::string tpl = test_support::ReadFile(ORVANE_ITR4_TEMPLATES, "template_ITR4.html");
+  const std::regex call(R"re(getEnum(WithVal)? "([^"]+)")re");
+  std::set<std::string> tables, values;
+  for (auto it = std::sregex_iterator(tpl.begin(), tpl.end(), call); it != std::sregex_iterator(); ++it)
+  {
+    const std::string name = (*it)[2].str();
+    (ITR4Enums.contains(name) ? tables : values).insert(name);
+  }
+  EXPECT_EQ(tables.size(), 43u);
+  EXPECT_EQ(values, (std::set<std::string>{"FilingStatus.AssesseeRep.RepEmailID",
+                                           "IncomeDeductions.PropertyDetails.PropertyOwner",
+                                           "IncomeDeductions.PropertyDetails.PropCoOwnedFlg",
+                                           "IncomeDeductions.PropertyDetails.IfLetOut",
+                                           "Schedule80D.Sec80DSelfFamSrCtznHealth.SeniorCitizenFlag",
+                                           "Schedule80D.Sec80DSelfFamSrCtznHealth.ParentsSeniorCitizenFlag"}));
 }
 
 TEST(ITR4Template, TextWhereTheRecordHasANumberFails) {
