@@ -132,15 +132,17 @@ describe('scrip rows', () => {
     ['a cost above both', { cost: 30000 }, [25050, 20000, 20000, 30000, 30100, -5050]],
     ['an "AE" row', { category: 'AE', units: 0, salePrice: 0, fairValuePerUnit: 0, saleValue: 40000 }, [40000, 0, 0, 15000, 15100, 24900]],
   ])('%s: columns 6, 11, 9, 7, 13, 14', (_n, over, cols) => {
-    const r = scripRow(scrip(over), false);
+    const r = scripRow(scrip(over), { roundBalance: false });
     expect([r.saleValue, r.totalFairValue, r.lowerOfSaleAndFairValue, r.costWithoutIndexation, r.totalDeductions, r.balance]).toEqual(cols);
   });
   it('keeps fractional units and prices exact, and rounds the 115AD balance only', () => {
     const row = scrip({ units: 3.3333, salePrice: 10.1, fairValuePerUnit: 5.05, cost: 0, expenses: 0.5 });
-    expect(scripRow(row, false).saleValue).toBe(33.66633);
-    expect(scripRow(row, false).balance).toBe(16.333165);
-    expect(scripRow(row, true).balance).toBe(16);
-    expect(scripTotals([row, row], false).balance).toBe(32.66633);
+    expect(scripRow(row, { roundBalance: false }).saleValue).toBe(33.66633);
+    expect(scripRow(row, { roundBalance: false }).balance).toBe(16.333165);
+    expect(scripRow(row, { roundBalance: true }).balance).toBe(16);
+    expect(scripTotals([row, row], { roundBalance: false }).balance).toBe(32.66633);
+    // A form holding whole rupees rounds the products first: 34 - (17 + 0.5).
+    expect(scripRow(row, { roundBalance: false, roundProducts: true })).toMatchObject({ saleValue: 34, totalFairValue: 17, balance: 16.5 });
   });
   it.each([
     ['a resident', { fiiFpi: 'N', status: 'RES', benefit115H: 'N' }, false, false, [true, false, false]],

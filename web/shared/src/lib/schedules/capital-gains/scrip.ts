@@ -33,30 +33,40 @@ export interface ScripResult {
 // Products of four-decimal figures carry binary noise; cut it at the eighth decimal.
 const product = (a: number, b: number) => roundHalfUp(figure(a) * figure(b), 8);
 
-/** One row; `roundBalance` rounds column 14 to whole rupees (115AD), 112A leaves it. */
-export function scripRow(i: ScripInput, roundBalance: boolean): ScripResult {
+/**
+ * How a form holds the columns: `roundBalance` rounds column 14 to whole
+ * rupees (115AD; 112A leaves it); `roundProducts` rounds columns 6 and 11, the
+ * products of units and per-unit prices, where the form keeps whole rupees.
+ */
+export interface ScripRounding {
+  roundBalance: boolean;
+  roundProducts?: boolean;
+}
+
+export function scripRow(i: ScripInput, rounding: ScripRounding): ScripResult {
   const after = i.category === 'AE';
-  const saleValue = i.category === 'BE' ? product(i.units, i.salePrice) : figure(i.saleValue);
-  const totalFairValue = after ? 0 : product(i.units, i.fairValuePerUnit);
+  const times = (a: number, b: number) => (rounding.roundProducts ? roundHalfUp(figure(a) * figure(b)) : product(a, b));
+  const saleValue = i.category === 'BE' ? times(i.units, i.salePrice) : figure(i.saleValue);
+  const totalFairValue = after ? 0 : times(i.units, i.fairValuePerUnit);
   const lowerOfSaleAndFairValue = Math.min(saleValue, totalFairValue);
   const costWithoutIndexation = Math.max(figure(i.cost), lowerOfSaleAndFairValue);
   const totalDeductions = roundHalfUp(costWithoutIndexation + figure(i.expenses), 8);
   const raw = roundHalfUp(saleValue - totalDeductions, 8);
   return {
     saleValue, costWithoutIndexation, lowerOfSaleAndFairValue, totalFairValue, totalDeductions,
-    balance: roundBalance ? roundHalfUp(raw) : raw,
+    balance: rounding.roundBalance ? roundHalfUp(raw) : raw,
   };
 }
 
 export type ScripTotals = ScripResult & { cost: number; expenses: number };
 
 /** The column totals over the rows (not rounded). */
-export function scripTotals(inputs: readonly ScripInput[], roundBalance: boolean): ScripTotals {
+export function scripTotals(inputs: readonly ScripInput[], rounding: ScripRounding): ScripTotals {
   const t: ScripTotals = {
     saleValue: 0, costWithoutIndexation: 0, lowerOfSaleAndFairValue: 0, totalFairValue: 0, totalDeductions: 0, balance: 0, cost: 0, expenses: 0,
   };
   for (const i of inputs) {
-    const r = scripRow(i, roundBalance);
+    const r = scripRow(i, rounding);
     for (const k of Object.keys(r) as Array<keyof ScripResult>) t[k] += r[k];
     t.cost += figure(i.cost);
     t.expenses += figure(i.expenses);
