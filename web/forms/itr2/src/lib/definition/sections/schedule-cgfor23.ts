@@ -302,7 +302,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
             NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
             PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
             StateCode |  | s |  |  | @STATE |  |  | State
-            ZipCode |  | s |  |  |  |  |  | ZIP Code
+            ZipCode |  | s |  | @ZIP |  |  |  | ZIP Code
     UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
       UnutilizedCgPrvYrDtls |  | a | 1..4 |  |  |  |  | Unutilized Cg Previous Year Details
         AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized
@@ -410,7 +410,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
             NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
             PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
             StateCode |  | s |  |  | @STATE |  |  | State
-            ZipCode |  | s |  |  |  |  |  | ZIP Code
+            ZipCode |  | s |  | @ZIP |  |  |  | ZIP Code
     UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
       UnutilizedCgPrvYrDtls |  | a | 1..0 |  |  |  |  | Unutilized Cg Previous Year Details
         AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized

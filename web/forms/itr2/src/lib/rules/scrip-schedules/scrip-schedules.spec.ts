@@ -186,7 +186,15 @@ describe('Schedule 112A: totals check, export and import', () => {
     const e = whole({
       [R112A]: [be({ NumSharesUnits: 12.3456, SalePricePerShareUnit: 101.25, FairMktValuePerShareunit: 99.9999 }), { ShareOnOrBefore: 'AE', TotSaleValue: 100, AcquisitionCost: 50, ExpExclCnctTransfer: 0 }],
       [VDA]: [{ DateofAcquisition: '2024-01-01', DateofTransfer: '2025-05-01', AcquisitionCost: 1000, ConsidReceived: 5000 }],
-      'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls': [{ FullConsideration: 4000000, AquisitCost: 1000000, DateofPurchase: '2001-05-10', DateofSale: '2025-06-01' }],
+      'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls': [{
+        FullConsideration: 4000000, AquisitCost: 1000000, DateofPurchase: '2001-05-10', DateofSale: '2025-06-01',
+        CostOfImprovements: { CostOfImprovementsDtls: [{ ImproveDate: '2010-11', ImproveCost: 1000 }] },
+        ExemptionOrDednUs54: { ExemptionOrDednUs54Dtls: [{ ExemptionSecCode: '54EC', ExemptionAmount: 500 }] },
+        TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{ NameOfBuyer: 'A', PANofBuyer: 'ABCDE1234F', PercentageShare: 100, Amount: 4000000, AddressOfProperty: 'X', StateCode: '19', PinCode: 700001 }] },
+      }],
+      'ScheduleCGFor23.ShortTermCapGainFor23.EquityMFonSTT': [{ MFSectionCode: '1A', EquityMFonSTTDtls: { FullConsideration: 500, DeductSec48: { AquisitCost: 100 } } }],
+      'ScheduleCGFor23.ShortTermCapGainFor23.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls': [{ Rate: 'STL30', Amount: -50 }],
+      'ScheduleCGFor23.LongTermCapGain23.NRICgDTAA.NRIDTAADtls': [{ DTAAamt: 10, CountryCodeExcludingIndia: '2', RateAsPerTreaty: 5, RateAsPerITAct: 12.5, ItemNoincl: 'B1g' }],
       [RES]: 'RES',
     });
     const text = e.exportReturn();
@@ -197,6 +205,10 @@ describe('Schedule 112A: totals check, export and import', () => {
     const again = registerITR2('2026-07-15', LOOKUPS);
     expect(again.importReturn(text)).toBe('');
     const back = JSON.parse(again.exportReturn()).ITR.ITR2;
+    const lt = out.ScheduleCGFor23.LongTermCapGain23;
+    expect(lt.SaleofLandBuild.SaleofLandBuildDtls[0].TrnsfImmblPrprty.TrnsfImmblPrprtyDtls[0].CountryCode).toBe('91');
+    expect(lt.NRICgDTAA.NRIDTAADtls[0].ApplicableRate).toBe(5);
+    expect(out.ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG).toBe(350);
     for (const part of ['ScheduleCGFor23', 'Schedule112A', 'ScheduleVDA']) {
       expect(JSON.stringify(back[part]), part).toBe(JSON.stringify(out[part]));
     }
