@@ -196,6 +196,16 @@ export const COMPUTED: Computed[] = [
       return k < 0 ? undefined : (longTermComputed(r, row).indexedImprovements[k] ?? 0);
     },
   },
+  {
+    // Rows are numbered by their place in the property's table.
+    id: `${IMPROVEMENTS}.Slno`,
+    reads: [IMPROVEMENTS, `${IMPROVEMENTS}.ImproveCost`],
+    formula: (_r, e) => {
+      const row = rowPrefix(e.name, B1);
+      const k = row === undefined ? -1 : rowIndex(e.name, `${row}.CostOfImprovements.CostOfImprovementsDtls`);
+      return k < 0 ? undefined : k + 1;
+    },
+  },
   { id: B1_TOTAL, reads: [B1, `${B1}.LTCGonImmvblPrprty`], formula: (r) => sumCells(r, B1, 'LTCGonImmvblPrprty') },
   { id: B1_EXCESS, reads: [B1, `${B1}.ExcessAmtSec1121a`], formula: (r) => sumCells(r, B1, 'ExcessAmtSec1121a') },
   {

@@ -74,6 +74,7 @@ describe('Schedule CG: land and buildings', () => {
     })));
     expect(get(e, `${B1}.0.CostOfImprovements.CostOfImprovementsDtls.0.CostOfImpIndex`)).toBe(376000);
     expect(get(e, `${B1}.0.CostOfImprovements.CostOfImprovementsDtls.1.CostOfImpIndex`)).toBe(0);
+    expect([0, 1].map((k) => get(e, `${B1}.0.CostOfImprovements.CostOfImprovementsDtls.${k}.Slno`))).toEqual([1, 2]);
     expect(get(e, `${B1}.0.CostOfImprovements.TotalindexImprovecost`)).toBe(376000);
     expect(get(e, `${B1}.0.TotalDedn`)).toBe(1217000);
   });
