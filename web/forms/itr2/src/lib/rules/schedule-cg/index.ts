@@ -8,7 +8,7 @@ import { buyerRules } from './buyers';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
 import { COMPUTED, USER_FIELDS } from './computations';
-import { A1, A3, A4, A8, B1, B11, B3, B4, B5, B6, B7, isNonResidentSide, LT, LT_EARLIER, ROWS_115AD, ST, ST_EARLIER } from './ids';
+import { A1, A3, A4, A8, B1, B11, B3, B4, B5, B6, B7, GEN, isNonResidentSide, LT, LT_EARLIER, ROWS_115AD, ST, ST_EARLIER } from './ids';
 import { longTermComputed, typeIndexedCost } from './property';
 
 const never = () => false;
@@ -44,6 +44,7 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
   }
 
   const indexedCost = `${B1}.AquisitCostIndex`;
+  const nri = () => r.s(GEN.residence) === 'NRI';
   const editable: Record<string, RuleOverrides> = {
     [indexedCost]: {
       isEditable: (e) => {
@@ -60,6 +61,9 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
         return PASS;
       },
     },
+    // Only a non-resident's treaty certificate decides whether a row counts.
+    [`${A8}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    [`${B11}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
     // B3 takes the gains of Schedule 112A unless Schedule 115AD holds a row with a category.
     [`${B3}.DeductionUs54F`]: {
       isEditable: () => !r.rows(ROWS_115AD).some((_, i) => r.s(`${ROWS_115AD}.${i}.ShareOnOrBefore`) !== ''),

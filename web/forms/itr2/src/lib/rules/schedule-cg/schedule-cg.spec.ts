@@ -303,5 +303,7 @@ describe('Schedule CG: availability on the non-resident side', () => {
       `${LT}.NRISaleOfEquityShareUs112A.DeductionUs54F`, `${LT}.NRISaleofForeignAsset.SaleonSpecAsset`]) {
       expect(!!ruleOf(e, id).isAvailable(elem(id)), id).toBe(shown);
     }
+    const trc = `${B11}.0.TaxRescertifiedFlag`;
+    expect([ruleOf(e, trc).isEditable(elem(trc)), ruleOf(e, trc).isMandatory(elem(trc))]).toEqual([res === 'NRI', res === 'NRI']);
   });
 });
