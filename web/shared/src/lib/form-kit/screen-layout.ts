@@ -27,12 +27,26 @@ export function rowColumns(table: JTreeNode, fields: FieldTable): string[] {
 }
 
 export function findNode(tree: JTreeNode, id: string): JTreeNode | undefined {
+  return findByPrefix(tree, id) ?? findAnywhere(tree, id);
+}
+
+function findByPrefix(tree: JTreeNode, id: string): JTreeNode | undefined {
   if (tree.mapId === id) return tree;
   for (const c of tree.children) {
     if (id === c.mapId || id.startsWith(c.mapId + '.')) {
-      const hit = findNode(c, id);
+      const hit = findByPrefix(c, id);
       if (hit) return hit;
     }
+  }
+  return undefined;
+}
+
+// A page may hold parts of other ids (ITR-2's taxes-paid page holds the tax schedules).
+function findAnywhere(tree: JTreeNode, id: string): JTreeNode | undefined {
+  if (tree.mapId === id) return tree;
+  for (const c of tree.children) {
+    const hit = findAnywhere(c, id);
+    if (hit) return hit;
   }
   return undefined;
 }

@@ -7,6 +7,7 @@ import {
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
 import { PAGE_NOTES } from './page-notes';
+import { SCREEN_TEXTS, tileNotes } from './screen-texts';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|CountryCodeExcludingIndia|JurisdictionResidence)$/;
@@ -32,7 +33,7 @@ export function formTranslations(): TranslationTree {
     itr2: {
       form: {
         labels,
-        notes: PAGE_NOTES,
+        notes: { ...tileNotes(), ...PAGE_NOTES },
         faqs: { schedule112a: CSV_HELP, schedule115ad: CSV_HELP },
         radio_notes: {
           parta_gen1_filingstatus_optoutnewtaxregime_N:
@@ -47,6 +48,7 @@ export function formTranslations(): TranslationTree {
         popups: {},
         dropdowns: dropdownAnnouncements(staticMapITR2, labels),
       },
+      screens: SCREEN_TEXTS,
     },
   };
 }
