@@ -22,6 +22,8 @@ export const SCREEN_TEXTS: Record<string, string> = {
   csv_instructions: 'Download instructions',
   pay_now: 'Pay Now',
   pay_later: 'Pay Later',
+  updated_return_not_supported:
+    'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A - General, or file the updated return on the portal.',
 };
 
 /** The summary's note under each tile: the tile's description, keyed by its route. */
