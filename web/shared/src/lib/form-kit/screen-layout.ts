@@ -27,25 +27,21 @@ export function rowColumns(table: JTreeNode, fields: FieldTable): string[] {
 }
 
 export function findNode(tree: JTreeNode, id: string): JTreeNode | undefined {
-  return findByPrefix(tree, id) ?? findAnywhere(tree, id);
-}
-
-function findByPrefix(tree: JTreeNode, id: string): JTreeNode | undefined {
   if (tree.mapId === id) return tree;
   for (const c of tree.children) {
     if (id === c.mapId || id.startsWith(c.mapId + '.')) {
-      const hit = findByPrefix(c, id);
+      const hit = findNode(c, id);
       if (hit) return hit;
     }
   }
-  return undefined;
+  // A group's id ("<key>.<key>_Gr<n>") is no prefix of where it sits: search the whole tree.
+  return tree.mapId === '' ? anywhere(tree, id) : undefined;
 }
 
-// A page may hold parts of other ids (ITR-2's taxes-paid page holds the tax schedules).
-function findAnywhere(tree: JTreeNode, id: string): JTreeNode | undefined {
-  if (tree.mapId === id) return tree;
-  for (const c of tree.children) {
-    const hit = findAnywhere(c, id);
+function anywhere(node: JTreeNode, id: string): JTreeNode | undefined {
+  for (const c of node.children) {
+    if (c.mapId === id) return c;
+    const hit = anywhere(c, id);
     if (hit) return hit;
   }
   return undefined;

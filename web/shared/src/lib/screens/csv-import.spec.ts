@@ -11,7 +11,8 @@ describe('CSV import', () => {
     { name: 'one cell too many is skipped, later line numbers count it', text: `${HEADER}\nAnil,10,A,x\nBina,-5,B`, ok: false, rows: 1, skipped: [2], errors: [[2, 3]] },
     { name: '"12,5" splits into two cells', text: `${HEADER}\nAnil,12,5,A\nBina,1,A`, ok: true, rows: 1, skipped: [2] },
     { name: 'a quoted cell keeps its quotes and is checked with them', text: `${HEADER}\n"Anil",1,A`, ok: false, rows: 1, errors: [[1, 2]] },
-    { name: 'header in another order with extra columns passes', text: `Extra,"Kind","Value","Name",\nAnil,1,A`, ok: true, rows: 1 },
+    { name: 'header in template order with texts after it passes', text: `"Name","Value","Kind",Extra\nAnil,1,A`, ok: true, rows: 1 },
+    { name: 'header holding every text in another order is refused', text: `"Kind","Value","Name",\nAnil,1,A`, ok: false, rows: 1, mismatches: 2 },
     { name: 'header missing a column is refused', text: `"Name","Kind",\nAnil,1,A`, ok: false, rows: 1, mismatches: 1 },
     { name: 'empty cells pass', text: `${HEADER}\n,,`, ok: true, rows: 1 },
   ];

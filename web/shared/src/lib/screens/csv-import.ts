@@ -49,12 +49,28 @@ export function csvTemplateName(fields: FieldTable, tableId: string): string {
   return `${fields.get(tableId)?.FieldName ?? tableId.split('.').pop()}_template.csv`;
 }
 
+/**
+ * The columns whose header texts are missing from the header line in template
+ * order (texts may follow the last). Cells are read in template order, so a
+ * reordered header would put values into the wrong columns.
+ */
+function headerOutOfOrder(header: string, texts: string[], columns: string[]): string[] {
+  const missing: string[] = [];
+  let from = 0;
+  texts.forEach((t, i) => {
+    const at = header.indexOf(t, from);
+    if (at < 0) missing.push(columns[i]);
+    else from = at + t.length;
+  });
+  return missing;
+}
+
 /** Checks a file's text; nothing is written. `null` when the file has fewer than two lines. */
 export function checkCsv(fields: FieldTable, tableId: string, columns: string[], text: string): CsvImportResult | null {
   const lines = splitCsvLines(text);
   if (lines.length < 2) return null;
   const header = lines[0];
-  const headerMismatches = columns.filter((c) => !header.includes(columnName(fields, tableId, c)));
+  const headerMismatches = headerOutOfOrder(header, columns.map((c) => columnName(fields, tableId, c)), columns);
   const errors: CsvErrorRow[] = [];
   const rows: string[][] = [];
   const skippedLines: number[] = [];

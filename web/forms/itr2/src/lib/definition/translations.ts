@@ -20,6 +20,9 @@ const OWN_LABELS: Record<string, string> = {
   'AY2022-23': '2022-23',
   parta_gen1_filingstatus_assesseerep_countrycoderepmobileno_atlbl: 'Country Code',
   partb_tti_computationoftaxliability_taxrelief_section89_link_text: 'Fill Form 10E to claim relief',
+  // The scrip tables have no name of their own (their CSV template is "_template.csv").
+  schedule112a_schedule112adtls: 'Scrip-wise details',
+  schedule115ad_schedule115addtls: 'Scrip-wise details',
 };
 
 const CSV_HELP = {

@@ -6,6 +6,7 @@ import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { RETURN_SECTION, SCRIP_PAGES } from './itr2-screens';
+import { CSV_MAPS } from './csv-maps';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -29,6 +30,7 @@ export class Itr2EditScreenComponent extends TreeEditScreenBase {
 
   override ngOnInit(): void {
     super.ngOnInit();
+    this.csvColumns = CSV_MAPS[this.spec.section] ?? {};
     // Share quantities and prices of the scrip schedules take four decimals.
     if ((SCRIP_PAGES as readonly string[]).includes(this.spec.section)) this.decimals = 4;
   }
