@@ -4,6 +4,8 @@
 // four donee lists, the five ESOP years, ...) share one type.
 #include "itr3_schema.h"
 
+#include "itr3_schema_blocks.h"
+
 namespace preview {
 namespace {
 
@@ -1598,79 +1600,6 @@ const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"ScheduleAMTCDtls", Kind::List, &kScheduleAMTC_ScheduleAMTCDtls},
 }};
 
-const RecordType kBusProfExclSpecProf_IncBFLA{"IncBFLA", {
-    {"IncOfCurYrAfterSetOffBFLosses", Kind::Number},
-}};
-
-const RecordType kScheduleBFLA_BusProfExclSpecProf{"BusProfExclSpecProf", {
-    {"IncBFLA", Kind::Record, &kBusProfExclSpecProf_IncBFLA},
-}};
-
-const RecordType kScheduleBFLA_TotalBFLossSetOff{"TotalBFLossSetOff", {
-    {"TotAllUs35cl4Setoff", Kind::Number},
-    {"TotBFLossSetoff", Kind::Number},
-    {"TotUnabsorbedDeprSetoff", Kind::Number},
-}};
-
-const RecordType kITR3_ScheduleBFLA{"ScheduleBFLA", {
-    {"EditAutopoulatedDetail", Kind::Text},
-    {"BusProfExclSpecProf", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"IncOSDTAA", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"LTCG12_5Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"LTCGDTAARate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"OthSrcExclRaceHorse", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCG20Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCG30Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCGAppRate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCGDTAARate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"Salary", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"TotalBFLossSetOff", Kind::Record, &kScheduleBFLA_TotalBFLossSetOff},
-}};
-
-const RecordType kCurrentAYloss_LossSummaryDetail{"LossSummaryDetail", {
-    {"BusLossOthThanSpecLossCF", Kind::Number},
-    {"LossFrmSpecBusCF", Kind::Number},
-    {"LossFrmSpecifiedBusCF", Kind::Number},
-    {"OthSrcLossRaceHorseCF", Kind::Number},
-    {"TotalHPPTILossCF", Kind::Number},
-    {"TotalLTCGPTILossCF", Kind::Number},
-    {"TotalSTCGPTILossCF", Kind::Number},
-}};
-
-const RecordType kScheduleCFL_CurrentAYloss{"CurrentAYloss", {
-    {"LossSummaryDetail", Kind::Record, &kCurrentAYloss_LossSummaryDetail},
-}};
-
-const RecordType kScheduleCFL_TotalOfBFLossesEarlierYrs{"TotalOfBFLossesEarlierYrs", {
-    {"LossSummaryDetail", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleCFL{"ScheduleCFL", {
-    {"AdjTotBFLossInBFLA", Kind::Number},
-    {"AdjustAccTax115BACAmt", Kind::Number},
-    {"BrtFwdBusLoss", Kind::Number},
-    {"LossCFCurrentAssmntYear", Kind::Number},
-    {"LossCFCurrentAssmntYear2021", Kind::Number},
-    {"LossCFCurrentAssmntYear2022", Kind::Number},
-    {"LossCFCurrentAssmntYear2023", Kind::Number},
-    {"LossCFCurrentAssmntYear2024", Kind::Number},
-    {"LossCFCurrentAssmntYear2025", Kind::Number},
-    {"LossCFCurrentAssmntYear2026", Kind::Number},
-    {"LossCFFromPrev2ndYearFromAY", Kind::Number},
-    {"LossCFFromPrev3rdYearFromAY", Kind::Number},
-    {"LossCFFromPrev4thYearFromAY", Kind::Number},
-    {"LossCFFromPrev5thYearFromAY", Kind::Number},
-    {"LossCFFromPrev6thYearFromAY", Kind::Number},
-    {"LossCFFromPrev7thYearFromAY", Kind::Number},
-    {"LossCFFromPrev8thYearFromAY", Kind::Number},
-    {"LossCFFromPrev9thYearFromAY", Kind::Number},
-    {"LossCFFromPrevYrToAY", Kind::Number},
-    {"TotalLossCFSummary", Kind::Number},
-    {"DateOfFiling", Kind::Text},
-    {"CurrentAYloss", Kind::Record, &kScheduleCFL_CurrentAYloss},
-    {"TotalOfBFLossesEarlierYrs", Kind::Record, &kScheduleCFL_TotalOfBFLossesEarlierYrs},
-}};
-
 const RecordType kCurrYrLosses_InLtcg12_5Per{"InLtcg12_5Per", {
     {"CurrYrCapGain", Kind::Number},
 }};
@@ -2037,38 +1966,6 @@ const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
     {"SlumpSaleInLtcgDtls", Kind::List, &kScheduleCGFor23_SlumpSaleInLtcgDtls},
 }};
 
-const RecordType kScheduleCYLA_LossRemAftSetOff{"LossRemAftSetOff", {
-    {"BalBusLossAftSetoff", Kind::Number},
-    {"BalHPlossCurYrAftSetoff", Kind::Number},
-}};
-
-const RecordType kSpecifiedInc_IncCYLA{"IncCYLA", {
-    {"IncOfCurYrUnderThatHead", Kind::Number},
-}};
-
-const RecordType kScheduleCYLA_SpecifiedInc{"SpecifiedInc", {
-    {"IncCYLA", Kind::Record, &kSpecifiedInc_IncCYLA},
-}};
-
-const RecordType kScheduleCYLA_TotalCurYr{"TotalCurYr", {
-    {"TotBusLoss", Kind::Number},
-}};
-
-const RecordType kScheduleCYLA_TotalLossSetOff{"TotalLossSetOff", {
-    {"TotBusLossSetoff", Kind::Number},
-    {"TotHPlossCurYrSetoff", Kind::Number},
-    {"TotOthSrcLossNoRaceHorseSetoff", Kind::Number},
-}};
-
-const RecordType kITR3_ScheduleCYLA{"ScheduleCYLA", {
-    {"EditAutopoulatedDetail", Kind::Text},
-    {"LossRemAftSetOff", Kind::Record, &kScheduleCYLA_LossRemAftSetOff},
-    {"SpecifiedInc", Kind::Record, &kScheduleCYLA_SpecifiedInc},
-    {"SpeculativeInc", Kind::Record, &kScheduleCYLA_SpecifiedInc},
-    {"TotalCurYr", Kind::Record, &kScheduleCYLA_TotalCurYr},
-    {"TotalLossSetOff", Kind::Record, &kScheduleCYLA_TotalLossSetOff},
-}};
-
 const RecordType kScheduleDCG_SummaryFromDeprSchCG{"SummaryFromDeprSchCG", {
     {"TotalDepreciation", Kind::Number},
 }};
@@ -2106,78 +2003,6 @@ const RecordType kScheduleDEP_SummaryFromDeprSch{"SummaryFromDeprSch", {
 
 const RecordType kITR3_ScheduleDEP{"ScheduleDEP", {
     {"SummaryFromDeprSch", Kind::Record, &kScheduleDEP_SummaryFromDeprSch},
-}};
-
-const RecordType kBuilding_Rate10{"Rate10", {
-    {"DepreciationDetail", Kind::Text},
-}};
-
-const RecordType kScheduleDOA_Building{"Building", {
-    {"Rate10", Kind::Record, &kBuilding_Rate10},
-    {"Rate40", Kind::Record, &kBuilding_Rate10},
-    {"Rate5", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kScheduleDOA_FurnitureFittings{"FurnitureFittings", {
-    {"Rate10", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kScheduleDOA_IntangibleAssets{"IntangibleAssets", {
-    {"Rate25", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kScheduleDOA_Ships{"Ships", {
-    {"Rate20", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kITR3_ScheduleDOA{"ScheduleDOA", {
-    {"AdditionsGrThan180Days", Kind::Number},
-    {"AdditionsLessThan180Days", Kind::Number},
-    {"AddlnDeprOnAssetLessThan180Days", Kind::Number},
-    {"AddlnDeprOnGT180DayAdditions", Kind::Number},
-    {"AddlnDeprOnLessThan180DayAdditions", Kind::Number},
-    {"AdjustmentSec115BAC", Kind::Number},
-    {"CapGainUs50", Kind::Number},
-    {"DepDisAllowUs38_2", Kind::Number},
-    {"DepreciationAtFullRate", Kind::Number},
-    {"DepreciationAtHalfRate", Kind::Number},
-    {"ExpdrOnTrforSaleAsset", Kind::Number},
-    {"FullRateDeprAmt", Kind::Number},
-    {"HalfRateDeprAmt", Kind::Number},
-    {"NetAggregateDepreciation", Kind::Number},
-    {"ProportionateAggDepreciation", Kind::Number},
-    {"RealizationPeriodLessThan180days", Kind::Number},
-    {"RealizationTotalPeriod", Kind::Number},
-    {"Total", Kind::Number},
-    {"TotalDepreciation", Kind::Number},
-    {"WDVFirstDay", Kind::Number},
-    {"WDVLastDay", Kind::Number},
-    {"Building", Kind::Record, &kScheduleDOA_Building},
-    {"FurnitureFittings", Kind::Record, &kScheduleDOA_FurnitureFittings},
-    {"IntangibleAssets", Kind::Record, &kScheduleDOA_IntangibleAssets},
-    {"Land", Kind::Record, &kBuilding_Rate10},
-    {"Ships", Kind::Record, &kScheduleDOA_Ships},
-}};
-
-const RecordType kRate15_DepreciationDetail{"DepreciationDetail", {
-    {"CapGainUs50", Kind::Number},
-    {"NetAggregateDepreciation", Kind::Number},
-    {"ProportionateAggDepreciation", Kind::Number},
-}};
-
-const RecordType kPlantMachinery_Rate15{"Rate15", {
-    {"DepreciationDetail", Kind::Record, &kRate15_DepreciationDetail},
-}};
-
-const RecordType kScheduleDPM_PlantMachinery{"PlantMachinery", {
-    {"Rate15", Kind::Record, &kPlantMachinery_Rate15},
-    {"Rate30", Kind::Record, &kBuilding_Rate10},
-    {"Rate40", Kind::Record, &kBuilding_Rate10},
-    {"Rate45", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kITR3_ScheduleDPM{"ScheduleDPM", {
-    {"PlantMachinery", Kind::Record, &kScheduleDPM_PlantMachinery},
 }};
 
 const RecordType kExcNetAgriInc_ExcNetAgriIncDtls{"ExcNetAgriIncDtls", {
@@ -3059,14 +2884,14 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleAL", Kind::Record, &kITR3_ScheduleAL},
     {"ScheduleAMT", Kind::Record, &kITR3_ScheduleAMT},
     {"ScheduleAMTC", Kind::Record, &kITR3_ScheduleAMTC},
-    {"ScheduleBFLA", Kind::Record, &kITR3_ScheduleBFLA},
-    {"ScheduleCFL", Kind::Record, &kITR3_ScheduleCFL},
+    {"ScheduleBFLA", Kind::Record, &itr3::kScheduleBFLA},
+    {"ScheduleCFL", Kind::Record, &itr3::kScheduleCFL},
     {"ScheduleCGFor23", Kind::Record, &kITR3_ScheduleCGFor23},
-    {"ScheduleCYLA", Kind::Record, &kITR3_ScheduleCYLA},
+    {"ScheduleCYLA", Kind::Record, &itr3::kScheduleCYLA},
     {"ScheduleDCG", Kind::Record, &kITR3_ScheduleDCG},
     {"ScheduleDEP", Kind::Record, &kITR3_ScheduleDEP},
-    {"ScheduleDOA", Kind::Record, &kITR3_ScheduleDOA},
-    {"ScheduleDPM", Kind::Record, &kITR3_ScheduleDPM},
+    {"ScheduleDOA", Kind::Record, &itr3::kScheduleDOA},
+    {"ScheduleDPM", Kind::Record, &itr3::kScheduleDPM},
     {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},
     {"ScheduleESOP", Kind::Record, &kITR3_ScheduleESOP},
     {"ScheduleESR", Kind::Record, &kITR3_ScheduleESR},

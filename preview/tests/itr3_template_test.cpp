@@ -291,6 +291,51 @@ TEST(ITR3Template, KeysInOtherLetterCaseUnknownMembersAndEscaping) {
   EXPECT_TRUE(Has(html, "Legal profession"));
 }
 
+// Grid schedules: each value lands in its block's or head's column, and a cell
+// the printed form does not give a row stays empty (so a row prints fewer values).
+TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
+  json j = Minimal();
+  json& f = Form(j);
+  f["ScheduleDPM"]["PlantMachinery"]["Rate15"]["DepreciationDetail"] = {
+      {"WDVFirstDay", 100000}, {"AdditionsGrThan180Days", 20000}, {"WDVLastDay", 107000}};
+  f["ScheduleDPM"]["PlantMachinery"]["Rate45"]["DepreciationDetail"] = {{"WDVFirstDay", 4500}};
+  f["ScheduleDOA"]["Land"]["DepreciationDetail"] = {{"WDVFirstDay", 500000}, {"WDVLastDay", 500000}};
+  f["ScheduleDOA"]["Ships"]["Rate20"]["DepreciationDetail"] = {{"AdditionsGrThan180Days", 7000}};
+  f["ScheduleCYLA"]["Salary"]["IncCYLA"] = {
+      {"IncOfCurYrUnderThatHead", 1000000}, {"HPlossCurYrSetoff", 200000}, {"IncOfCurYrAfterSetOff", 800000}};
+  f["ScheduleCYLA"]["TotalCurYr"] = {{"TotHPlossCurYr", 350000}, {"TotBusLoss", 1}};
+  f["ScheduleCYLA"]["LossRemAftSetOff"]["BalHPlossCurYrAftSetoff"] = 150000;
+  f["ScheduleBFLA"]["HP"]["IncBFLA"] = {{"IncOfCurYrUndHeadFromCYLA", 9000}, {"BFlossPrevYrUndSameHeadSetoff", 4000},
+                                        {"IncOfCurYrAfterSetOffBFLosses", 5000}};
+  f["ScheduleBFLA"]["IncomeOfCurrYrAftCYLABFLA"] = 805000;
+  f["ScheduleCFL"]["LossCFFromPrev9thYearFromAY"]["CarryFwdLossDetail"] = {
+      {"DateOfFiling", "2010-07-31"}, {"LossFrmSpecifiedBusCF", 6000}};
+  f["ScheduleCFL"]["LossCFFromPrevYrToAY"]["CarryFwdLossDetail"] = {
+      {"DateOfFiling", "2018-08-31"}, {"TotalHPPTILossCF", 3000}, {"TotalLTCGPTILossCF", 8000}};
+  f["ScheduleCFL"]["CurrentAYloss"]["LossSummaryDetail"] = {{"TotalHPPTILossCF", 150000}};
+  const std::string html = Render(j);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
+      // The 45 % block has no row 4.
+      {"Schedule DPM", " 4 Additions for a period of 180 days or more in the previous year 20,000 0 0 5 "},
+      {"Schedule DPM", "(enter 0 if result is negative) 1,07,000 0 0 0 "},
+      // Land has only rows 3 and 18.
+      {"Schedule DOA", " 3 Written down value on the first day of previous year 5,00,000 0 0 0 0 0 0 4 "},
+      {"Schedule DOA", " 4 Additions for a period of 180 days or more in the previous year 0 0 0 0 0 7,000 5 "},
+      {"Schedule DOA", "(6 + 9 − 12) (enter 0 if result is negative) 5,00,000 0 0 0 0 0 0 "},
+      // Salary takes no business loss: four values, the third the other-sources loss.
+      {"Schedule CYLA", " ii Salaries 10,00,000 2,00,000 0 8,00,000 iii "},
+      {"Schedule CYLA", "(Fill this row only if computed figure is negative) 3,50,000 1 0 ii "},
+      {"Schedule CYLA", " xvii Loss remaining after set off (i − xvi) 1,50,000 0 0 "},
+      {"Schedule BFLA", " i Salaries 0 0 ii House property 9,000 4,000 0 0 5,000 "},
+      {"Schedule BFLA", "+ 5xiii + 5xiv) 8,05,000 "},
+      {"Schedule CFL", " i 2010-11 31/07/2010 6,000 ii "},
+      {"Schedule CFL", " ix 2018-19 31/08/2018 3,000 0 0 0 0 0 8,000 x "},
+      {"Schedule CFL", " xix 2026-27 (Current year losses to be carried forward) 1,50,000 0 0 0 0 0 0 xx "},
+  };
+  for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
+}
+
 TEST(ITR3Template, ShortAadhaarFailsThePreview) {
   json j = Full();
   Form(j)["PartA_GEN1"]["PersonalInfo"]["AadhaarCardNo"] = "12345";

@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table, page } from './template-kit.mjs';
 import { sections } from './itr3-layout.mjs';
+import { gridSection, gridNumbers } from './itr3-grid-template.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
 
@@ -421,7 +422,7 @@ parts.push(
 );
 
 // 11 to 16: business schedules.
-for (const n of [11, 12, 13, 14, 15, 16]) parts.push(fromLayout(n));
+for (const n of [11, 12, 13, 14, 15, 16]) parts.push(gridSection(n) ?? fromLayout(n));
 
 // 17. Schedule CG, with the equity and fund sales under 111A or 115AD(1)(b)(ii) numbered by position.
 const equityRows = (code, title) =>
@@ -496,7 +497,8 @@ parts.push(fromLayout(19));
 parts.push(scripwise(20, 'Schedule115AD', 'Schedule115ADDtls', amtOrBlank, '115AD'));
 
 // 21 to 56: other sources, losses, deductions and the remaining schedules.
-for (const s of sections.filter((x) => x.n >= 21 && x.n <= 56)) parts.push(fromLayout(s.n));
+const numbers = [...new Set([...sections.map((x) => x.n), ...gridNumbers])].sort((a, b) => a - b);
+for (const n of numbers.filter((x) => x >= 21 && x <= 56)) parts.push(gridSection(n) ?? fromLayout(n));
 
 // 57. Schedule ESOP: one block per financial year.
 const esop = (year, key) =>

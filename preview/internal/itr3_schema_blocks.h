@@ -1,0 +1,15 @@
+#pragma once
+// Blocks of the ITR-3 record laid out in their own files (the loss set-off
+// grids, the depreciation blocks, ...); itr3_schema.cpp places them in the
+// form node.
+#include "record_type.h"
+
+namespace preview::itr3 {
+
+extern const RecordType kScheduleCYLA;
+extern const RecordType kScheduleBFLA;
+extern const RecordType kScheduleCFL;
+extern const RecordType kScheduleDPM;
+extern const RecordType kScheduleDOA;
+
+}  // namespace preview::itr3

@@ -1,0 +1,109 @@
+// Schedules DPM and DOA of the ITR-3 record: every block of assets is one
+// DepreciationDetail object below its asset class and rate. Plant and machinery
+// blocks carry the 115BAC adjustment and the additional depreciation rows that
+// the other assets lack; land has only its opening and closing values.
+#include "itr3_schema_blocks.h"
+
+namespace preview::itr3 {
+namespace {
+
+const RecordType kPlantMachineryDetail{"DepreciationDetail", {
+    {"AdditionsGrThan180Days", Kind::Number},
+    {"AdditionsLessThan180Days", Kind::Number},
+    {"AddlnDeprOnAssetLessThan180Days", Kind::Number},
+    {"AddlnDeprOnGT180DayAdditions", Kind::Number},
+    {"AddlnDeprOnLessThan180DayAdditions", Kind::Number},
+    {"AdjustmentSec115BAC", Kind::Number},
+    {"CapGainUs50", Kind::Number},
+    {"DepDisAllowUs38_2", Kind::Number},
+    {"DepreciationAtFullRate", Kind::Number},
+    {"DepreciationAtHalfRate", Kind::Number},
+    {"ExpdrOnTrforSaleAsset", Kind::Number},
+    {"FullRateDeprAmt", Kind::Number},
+    {"HalfRateDeprAmt", Kind::Number},
+    {"NetAggregateDepreciation", Kind::Number},
+    {"ProportionateAggDepreciation", Kind::Number},
+    {"RealizationPeriodLessThan180days", Kind::Number},
+    {"RealizationTotalPeriod", Kind::Number},
+    {"Total", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"WDVFirstDay", Kind::Number},
+    {"WDVLastDay", Kind::Number},
+}};
+
+const RecordType kOtherAssetDetail{"DepreciationDetail", {
+    {"AdditionsGrThan180Days", Kind::Number},
+    {"AdditionsLessThan180Days", Kind::Number},
+    {"CapGainUs50", Kind::Number},
+    {"DepDisAllowUs38_2", Kind::Number},
+    {"DepreciationAtFullRate", Kind::Number},
+    {"DepreciationAtHalfRate", Kind::Number},
+    {"ExpdrOnTrforSaleAsset", Kind::Number},
+    {"FullRateDeprAmt", Kind::Number},
+    {"HalfRateDeprAmt", Kind::Number},
+    {"NetAggregateDepreciation", Kind::Number},
+    {"ProportionateAggDepreciation", Kind::Number},
+    {"RealizationPeriodLessThan180days", Kind::Number},
+    {"RealizationTotalPeriod", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"WDVFirstDay", Kind::Number},
+    {"WDVLastDay", Kind::Number},
+}};
+
+const RecordType kLandDetail{"DepreciationDetail", {
+    {"WDVFirstDay", Kind::Number},
+    {"WDVLastDay", Kind::Number},
+}};
+
+const RecordType kPlantMachineryRate{"Rate", {
+    {"DepreciationDetail", Kind::Record, &kPlantMachineryDetail},
+}};
+
+const RecordType kOtherAssetRate{"Rate", {
+    {"DepreciationDetail", Kind::Record, &kOtherAssetDetail},
+}};
+
+const RecordType kLand{"Land", {
+    {"DepreciationDetail", Kind::Record, &kLandDetail},
+}};
+
+const RecordType kPlantMachinery{"PlantMachinery", {
+    {"Rate15", Kind::Record, &kPlantMachineryRate},
+    {"Rate30", Kind::Record, &kPlantMachineryRate},
+    {"Rate40", Kind::Record, &kPlantMachineryRate},
+    {"Rate45", Kind::Record, &kPlantMachineryRate},
+}};
+
+const RecordType kBuilding{"Building", {
+    {"Rate10", Kind::Record, &kOtherAssetRate},
+    {"Rate40", Kind::Record, &kOtherAssetRate},
+    {"Rate5", Kind::Record, &kOtherAssetRate},
+}};
+
+const RecordType kFurnitureFittings{"FurnitureFittings", {
+    {"Rate10", Kind::Record, &kOtherAssetRate},
+}};
+
+const RecordType kIntangibleAssets{"IntangibleAssets", {
+    {"Rate25", Kind::Record, &kOtherAssetRate},
+}};
+
+const RecordType kShips{"Ships", {
+    {"Rate20", Kind::Record, &kOtherAssetRate},
+}};
+
+}  // namespace
+
+const RecordType kScheduleDPM{"ScheduleDPM", {
+    {"PlantMachinery", Kind::Record, &kPlantMachinery},
+}};
+
+const RecordType kScheduleDOA{"ScheduleDOA", {
+    {"Building", Kind::Record, &kBuilding},
+    {"FurnitureFittings", Kind::Record, &kFurnitureFittings},
+    {"IntangibleAssets", Kind::Record, &kIntangibleAssets},
+    {"Land", Kind::Record, &kLand},
+    {"Ships", Kind::Record, &kShips},
+}};
+
+}  // namespace preview::itr3
