@@ -1483,40 +1483,6 @@ const RecordType kITR3_Schedule80U{"Schedule80U", {
     {"TypeOfDisability", Kind::Text},
 }};
 
-const RecordType kSchedule80_IA_DeductUs80_IA_4_iv{"DeductUs80_IA_4_iv", {
-    {"Sch80DeductAmtDtls", Kind::Number},
-}};
-
-const RecordType kITR3_Schedule80_IA{"Schedule80_IA", {
-    {"TotSchedule80_IA", Kind::Number},
-    {"DeductUs80_IA_4_iv", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-}};
-
-const RecordType kITR3_Schedule80_IB{"Schedule80_IB", {
-    {"TotSchedule80_IB", Kind::Number},
-    {"DeductFoodGrainUs80_IB_11A_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"DeductFruitVegUs80_IB_11A_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"DeductHousUs80_IB_10_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"DeductMinOilUs80_IB_9_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-}};
-
-const RecordType kSchedule80_IC_DeductInNorthEast{"DeductInNorthEast", {
-    {"TotDeductInNorthEast", Kind::Number},
-    {"ArunachalPradesh_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Assam_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Manipur_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Meghalaya_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Mizoram_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Nagaland_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Sikkim_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Tripura_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-}};
-
-const RecordType kITR3_Schedule80_IC{"Schedule80_IC", {
-    {"TotSchedule80_IC", Kind::Number},
-    {"DeductInNorthEast", Kind::Record, &kSchedule80_IC_DeductInNorthEast},
-}};
-
 const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
     {"ArchCollDrawPaintSulpArt", Kind::Number},
     {"CashInHand", Kind::Number},
@@ -2328,20 +2294,6 @@ const RecordType kITR3_ScheduleHP{"ScheduleHP", {
     {"PropertyDetails", Kind::List, &kScheduleHP_PropertyDetails},
 }};
 
-const RecordType kITR3_ScheduleICDS{"ScheduleICDS", {
-    {"AccPolicyAmtDetl", Kind::Number},
-    {"BorrowingCostsDetl", Kind::Number},
-    {"ConstContractsAmtDetl", Kind::Number},
-    {"ForeignExgRatesDetl", Kind::Number},
-    {"GovtGrantsDetl", Kind::Number},
-    {"InventoriesValueDetl", Kind::Number},
-    {"ProvAssetsDetl", Kind::Number},
-    {"RevenueRcgAmtDetl", Kind::Number},
-    {"SecuritiesDetl", Kind::Number},
-    {"TangibleFixedAssetDetl", Kind::Number},
-    {"TotalNetAmtDetl", Kind::Number},
-}};
-
 const RecordType kScheduleIF_PartnerFirmDetails{"PartnerFirmDetails", {
     {"FirmCapBalOn31Mar", Kind::Number},
     {"IntrstAmtDueOrRecv", Kind::Number},
@@ -2749,35 +2701,6 @@ const RecordType kITR3_ScheduleVDA{"ScheduleVDA", {
     {"ScheduleVDADtls", Kind::List, &kScheduleVDA_ScheduleVDADtls},
 }};
 
-const RecordType kScheduleVIA_DeductUndChapVIA{"DeductUndChapVIA", {
-    {"TotPartBchapterVIA", Kind::Number},
-    {"TotPartCAandDchapterVIA", Kind::Number},
-    {"TotPartCchapterVIA", Kind::Number},
-    {"TotalChapVIADeductions", Kind::Number},
-    {"_gr189", Kind::Number},
-}};
-
-const RecordType kUsrDeductUndChapVIA_PensionContribution80CCC{"PensionContribution80CCC", {
-    {"TypeofIdentifier", Kind::Text},
-}};
-
-const RecordType kScheduleVIA_UsrDeductUndChapVIA{"UsrDeductUndChapVIA", {
-    {"PRANDtls", Kind::Number},
-    {"Section80G", Kind::Number},
-    {"Section80GG", Kind::Number},
-    {"Section80IAB", Kind::Number},
-    {"Section80IB", Kind::Number},
-    {"_gr189", Kind::Number},
-    {"NameOfSpecDisease80DDB", Kind::Text},
-    {"Section80DDBUsrType", Kind::Text},
-    {"PensionContribution80CCC", Kind::Record, &kUsrDeductUndChapVIA_PensionContribution80CCC},
-}};
-
-const RecordType kITR3_ScheduleVIA{"ScheduleVIA", {
-    {"DeductUndChapVIA", Kind::Record, &kScheduleVIA_DeductUndChapVIA},
-    {"UsrDeductUndChapVIA", Kind::Record, &kScheduleVIA_UsrDeductUndChapVIA},
-}};
-
 const RecordType kITR3_TaxReturnPreparer{"TaxReturnPreparer", {
     {"ReImbFrmGov", Kind::Number},
     {"IdentificationNoOfTRP", Kind::Text},
@@ -2878,9 +2801,9 @@ const RecordType kITR3{"ITR3", {
     {"Schedule80GGC", Kind::Record, &kITR3_Schedule80GGC},
     {"Schedule80RA", Kind::Record, &kITR3_Schedule80RA},
     {"Schedule80U", Kind::Record, &kITR3_Schedule80U},
-    {"Schedule80_IA", Kind::Record, &kITR3_Schedule80_IA},
-    {"Schedule80_IB", Kind::Record, &kITR3_Schedule80_IB},
-    {"Schedule80_IC", Kind::Record, &kITR3_Schedule80_IC},
+    {"Schedule80_IA", Kind::Record, &itr3::kSchedule80_IA},
+    {"Schedule80_IB", Kind::Record, &itr3::kSchedule80_IB},
+    {"Schedule80_IC", Kind::Record, &itr3::kSchedule80_IC},
     {"ScheduleAL", Kind::Record, &kITR3_ScheduleAL},
     {"ScheduleAMT", Kind::Record, &kITR3_ScheduleAMT},
     {"ScheduleAMTC", Kind::Record, &kITR3_ScheduleAMTC},
@@ -2899,7 +2822,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},
     {"ScheduleGST", Kind::Record, &kITR3_ScheduleGST},
     {"ScheduleHP", Kind::Record, &kITR3_ScheduleHP},
-    {"ScheduleICDS", Kind::Record, &kITR3_ScheduleICDS},
+    {"ScheduleICDS", Kind::Record, &itr3::kScheduleICDS},
     {"ScheduleIF", Kind::Record, &kITR3_ScheduleIF},
     {"ScheduleIT", Kind::Record, &kITR3_ScheduleIT},
     {"ScheduleOS", Kind::Record, &kITR3_ScheduleOS},
@@ -2914,7 +2837,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleTPSA", Kind::Record, &kITR3_ScheduleTPSA},
     {"ScheduleTR1", Kind::Record, &kITR3_ScheduleTR1},
     {"ScheduleVDA", Kind::Record, &kITR3_ScheduleVDA},
-    {"ScheduleVIA", Kind::Record, &kITR3_ScheduleVIA},
+    {"ScheduleVIA", Kind::Record, &itr3::kScheduleVIA},
     {"TaxReturnPreparer", Kind::Record, &kITR3_TaxReturnPreparer},
     {"TradingAccount", Kind::Record, &kITR3_TradingAccount},
     {"Verification", Kind::Record, &kITR3_Verification},

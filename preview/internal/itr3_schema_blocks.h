@@ -11,5 +11,10 @@ extern const RecordType kScheduleBFLA;
 extern const RecordType kScheduleCFL;
 extern const RecordType kScheduleDPM;
 extern const RecordType kScheduleDOA;
+extern const RecordType kScheduleICDS;
+extern const RecordType kScheduleVIA;
+extern const RecordType kSchedule80_IA;
+extern const RecordType kSchedule80_IB;
+extern const RecordType kSchedule80_IC;
 
 }  // namespace preview::itr3

@@ -1,7 +1,8 @@
 // Schedules DPM and DOA of the ITR-3 record: every block of assets is one
 // DepreciationDetail object below its asset class and rate. Plant and machinery
 // blocks carry the 115BAC adjustment and the additional depreciation rows that
-// the other assets lack; land has only its opening and closing values.
+// the other assets lack (and the 45 % block its additions and half-rate rows);
+// land has only its opening and closing values.
 #include "itr3_schema_blocks.h"
 
 namespace preview::itr3 {
@@ -24,6 +25,23 @@ const RecordType kPlantMachineryDetail{"DepreciationDetail", {
     {"NetAggregateDepreciation", Kind::Number},
     {"ProportionateAggDepreciation", Kind::Number},
     {"RealizationPeriodLessThan180days", Kind::Number},
+    {"RealizationTotalPeriod", Kind::Number},
+    {"Total", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"WDVFirstDay", Kind::Number},
+    {"WDVLastDay", Kind::Number},
+}};
+
+// The 45 % block: no additions, half-rate or additional depreciation rows.
+const RecordType kPlantMachinery45Detail{"DepreciationDetail", {
+    {"AdjustmentSec115BAC", Kind::Number},
+    {"CapGainUs50", Kind::Number},
+    {"DepDisAllowUs38_2", Kind::Number},
+    {"DepreciationAtFullRate", Kind::Number},
+    {"ExpdrOnTrforSaleAsset", Kind::Number},
+    {"FullRateDeprAmt", Kind::Number},
+    {"NetAggregateDepreciation", Kind::Number},
+    {"ProportionateAggDepreciation", Kind::Number},
     {"RealizationTotalPeriod", Kind::Number},
     {"Total", Kind::Number},
     {"TotalDepreciation", Kind::Number},
@@ -59,6 +77,10 @@ const RecordType kPlantMachineryRate{"Rate", {
     {"DepreciationDetail", Kind::Record, &kPlantMachineryDetail},
 }};
 
+const RecordType kPlantMachinery45Rate{"Rate", {
+    {"DepreciationDetail", Kind::Record, &kPlantMachinery45Detail},
+}};
+
 const RecordType kOtherAssetRate{"Rate", {
     {"DepreciationDetail", Kind::Record, &kOtherAssetDetail},
 }};
@@ -71,7 +93,7 @@ const RecordType kPlantMachinery{"PlantMachinery", {
     {"Rate15", Kind::Record, &kPlantMachineryRate},
     {"Rate30", Kind::Record, &kPlantMachineryRate},
     {"Rate40", Kind::Record, &kPlantMachineryRate},
-    {"Rate45", Kind::Record, &kPlantMachineryRate},
+    {"Rate45", Kind::Record, &kPlantMachinery45Rate},
 }};
 
 const RecordType kBuilding{"Building", {

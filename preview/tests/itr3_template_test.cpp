@@ -313,6 +313,15 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
   f["ScheduleCFL"]["LossCFFromPrevYrToAY"]["CarryFwdLossDetail"] = {
       {"DateOfFiling", "2018-08-31"}, {"TotalHPPTILossCF", 3000}, {"TotalLTCGPTILossCF", 8000}};
   f["ScheduleCFL"]["CurrentAYloss"]["LossSummaryDetail"] = {{"TotalHPPTILossCF", 150000}};
+  f["ScheduleICDS"]["ConstContractsAmtDetl"] = {{"IncreaseInProfit", 10000}, {"DecreaseInProfit", 25000}, {"NetEffect", -15000}};
+  f["ScheduleICDS"]["TotalNetAmtDetl"] = {{"IncreaseInProfit", 10000}, {"DecreaseInProfit", 25000}};
+  f["ScheduleVIA"]["UsrDeductUndChapVIA"] = {{"Section80C", 200000}, {"NameOfSpecDisease80DDB", "h"},
+                                            {"PRANDtls", json::array({{{"PRANNum", "110012345678"}}})}};
+  f["ScheduleVIA"]["DeductUndChapVIA"] = {{"Section80C", 150000}, {"TotalChapVIADeductions", 150000}};
+  f["Schedule80_IB"]["DeductHousUs80_IB_10_Und"] = {
+      {"Sch80LocOrDescCode", "HOUSING_PROJECT"},
+      {"Sch80DeductAmtDtls", json::array({{{"DeductAmountSec80", 70000}}, {{"DeductAmountSec80", 30000}}})}};
+  f["Schedule80_IB"]["TotSchedule80_IB"] = 100000;
   const std::string html = Render(j);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
@@ -332,6 +341,15 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"Schedule CFL", " i 2010-11 31/07/2010 6,000 ii "},
       {"Schedule CFL", " ix 2018-19 31/08/2018 3,000 0 0 0 0 0 8,000 x "},
       {"Schedule CFL", " xix 2026-27 (Current year losses to be carried forward) 1,50,000 0 0 0 0 0 0 xx "},
+      {"Schedule ICDS", " III Construction Contracts 10,000 25,000 -15,000 IV "},
+      // The total has no net effect.
+      {"Schedule ICDS", "+ IX + X) 10,000 25,000 "},
+      {"Schedule VI-A", "certain equity shares or debentures, etc. 2,00,000 1,50,000 b "},
+      {"Schedule VI-A", "(1 + 2 + 3) 0 1,50,000 "},
+      {"Schedule VI-A", "Parkinsons Disease"},
+      {"Schedule VI-A", "PRAN 1 110012345678"},
+      {"Schedule 80-IB", "[Section 80-IB(10)] Sl. No. Undertaking: amount of deduction 1 70,000 2 30,000 c "},
+      {"Schedule 80-IB", "(Total of a1 to d2) 1,00,000"},
   };
   for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
 }

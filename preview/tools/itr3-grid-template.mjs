@@ -1,31 +1,34 @@
 // Prints the grid schedules of itr3-grids.mjs: a heading row of column
 // labels, then one row per item, head or year with the cells it has.
-import { amt, num, yesNo, zero, row, text, heading } from './template-kit.mjs';
-import { dpm, doa, cyla, bfla, cfl } from './itr3-grids.mjs';
+import { amt, num, bare, en, yesNo, zero, row, text, cell, heading, list, A, E } from './template-kit.mjs';
+import { dpm, doa, cyla, bfla, cfl, icds, via, undertakings } from './itr3-grids.mjs';
 
 const th = (label, span, extra = '') => `<th colspan="${span}"${extra}>${label}</th>`;
 const money = (p, span) => `<td colspan="${span}" class="integer">${amt(p)}</td>`;
 const blank = (span) => `<td colspan="${span}"></td>`;
 const serial = (sl) => `<td>${sl}</td>`;
-const wrap = (g, body, cols) =>
-  `<div class="${g.cls}Block">${heading(g.title, g.cls)}<table class="TableA">${zero(cols)}${body}</table></div>`;
+// A section: its heading, the grid and what follows the grid.
+const wrap = (g, body, cols, after = '') =>
+  `<div class="${g.cls}Block">${heading(g.title, g.cls)}<table class="TableA">${zero(cols)}${body}</table>${after}</div>`;
 
 // DPM, DOA: a column per block of assets.
 function blocks(g) {
   const colSpan = g.cols.length <= 4 ? 3 : 2;
   const labelSpan = 19 - g.cols.length * colSpan;
   const body = [
-    row(serial('1'), text(g.corner[0], labelSpan), ...g.cols.map((c) => th(c.label, colSpan))),
-    row(serial('2'), text(g.rateRow, labelSpan), ...g.rates.map((r) => th(r, colSpan))),
+    g.corner
+      ? row(serial('1'), text(g.corner[0], labelSpan), ...g.cols.map((c) => th(c.label, colSpan)))
+      : row(th('Sl. No.', 1), th('', labelSpan), ...g.cols.map((c) => th(c.label, colSpan))),
+    g.rates ? row(serial('2'), text(g.rateRow, labelSpan), ...g.rates.map((r) => th(r, colSpan))) : '',
     ...g.rows.map(([sl, label, field, has]) =>
-      row(
+      !field ? row(text(`<b>${label}</b>`, 20, 'alignmentBorder')) : row(
         serial(sl),
         text(label, labelSpan),
         ...g.cols.map((c, i) => (!has || has.includes(i) ? money(`${c.path}.${field}`, colSpan) : blank(colSpan))),
       ),
     ),
   ];
-  return wrap(g, body.join('\n'), 20);
+  return wrap(g, body.filter(Boolean).join('\n'), 20, g.after ?? '');
 }
 
 // CYLA, BFLA: a row per head of income, a column per set-off.
@@ -47,7 +50,7 @@ function setOff(g) {
         serial(sl),
         text(label, labelSpan),
         ...g.cols.map((c, i) =>
-          !has || has.includes(i) ? money(`${g.base}.${obj}.${g.cell}.${c[0]}`, colSpan) : blank(colSpan),
+          !has || has.includes(i) ? money(`${g.base}.${obj}${g.cell ? `.${g.cell}` : ''}.${c[0]}`, colSpan) : blank(colSpan),
         ),
       ),
     ),
@@ -55,7 +58,7 @@ function setOff(g) {
       fieldsRow(sl, label, obj, fields.length === 3 ? [null, ...fields, null] : fields),
     ),
     g.total ? row(serial(g.total[0]), text(g.total[1], 16), money(g.total[2], 3)) : '',
-    row(`<td colspan="20" class="CheckBoxInput"><p>${g.question[0]}<br><b>${yesNo(g.question[1])}</b></p></td>`),
+    g.question ? row(cell(g.question[0], yesNo(g.question[1]), 20, 'CheckBoxInput')) : '',
   ];
   return wrap(g, body.filter(Boolean).join('\n'), 20);
 }
@@ -88,7 +91,50 @@ function carryForward(g) {
   return wrap(g, body.join('\n'), 24);
 }
 
+// Schedule VI-A: the grid of sections, then the 80DDB answers, the form
+// acknowledgements and the 80CCC and PRAN rows of the claimed column.
+const U = '.ScheduleVIA.UsrDeductUndChapVIA';
+const UT = 'ScheduleVIA.UsrDeductUndChapVIA';
+const inTable = (inner) => `<tr><td colspan="20">${inner}</td></tr>`;
+const viaDetails = () =>
+  `<table class="TableA">${zero(20)}` +
+  row(
+    cell('80DDB - Specified disease', en(`${UT}.NameOfSpecDisease80DDB`, `${U}.NameOfSpecDisease80DDB`), 10, 'TableDropDown'),
+    cell('80DDB - Whether for a senior citizen', en(`${UT}.Section80DDBUsrType`, `${U}.Section80DDBUsrType`), 10, 'TableDropDown'),
+  ) +
+  row(
+    cell('80GG - Acknowledgement number of Form 10BA', bare(`${U}.Form10BAAckNum`), 7, 'TableText'),
+    cell('80QQB - Acknowledgement number of Form 10CCD', bare(`${U}.Form10CCDAckNum`), 7, 'TableText'),
+    cell('80RRB - Acknowledgement number of Form 10CCE', bare(`${U}.Form10CCEAckNum`), 6, 'TableText'),
+  ) +
+  inTable(
+    `<p>80CCC - Payment in respect of pension fund</p>` +
+      list(`${U}.PensionContribution80CCC`, [
+        E('Type of identifier', `${UT}.PensionContribution80CCC.TypeofIdentifier`, '.TypeofIdentifier', 6),
+        ['Identifier No.', 7, bare('.NameofIdentifier'), 'TableText'],
+        A('Amount', '.Amount', 6),
+      ]),
+  ) +
+  inTable(`<p>PRAN details</p>` + list(`${U}.PRANDtls`, [['PRAN', 19, bare('.PRANNum'), 'TableText']])) +
+  `</table>`;
+
+// 80-IA, 80-IB, 80-IE: per kind of undertaking its rows numbered 1, 2, ...
+function undertakingSchedule(g) {
+  const amounts = (obj) =>
+    list(`${g.base}.${obj}.Sch80DeductAmtDtls`, [A('Undertaking: amount of deduction', '.DeductAmountSec80', 19)]);
+  const body = [
+    g.heading ? row(serial(g.heading[0]), text(`<b>${g.heading[1]}</b>`, 19)) : '',
+    ...g.groups.map(([sl, label, obj]) => row(serial(sl), `<td colspan="19"><p>${label}</p>${amounts(obj)}</td>`)),
+    g.subtotal ? row(serial(g.subtotal[0]), text(g.subtotal[1], 15), money(`${g.base}.${g.subtotal[2]}`, 4)) : '',
+    row(serial(g.total[0]), text(g.total[1], 15), money(g.total[2].startsWith('.') ? g.total[2] : `${g.base}.${g.total[2]}`, 4)),
+  ];
+  return wrap(g, body.filter(Boolean).join('\n'), 20);
+}
+
 const grids = new Map([
+  [icds.n, () => setOff(icds)],
+  [via.n, () => blocks({ ...via, after: viaDetails() })],
+  ...undertakings.map((g) => [g.n, () => undertakingSchedule(g)]),
   [dpm.n, () => blocks(dpm)],
   [doa.n, () => blocks(doa)],
   [cyla.n, () => setOff(cyla)],

@@ -6,7 +6,8 @@
 //   ['h', label]                     a sub-heading
 //   ['list', label, path, columns, nested lists]  one row per element
 // Paths start at the form node; inside a list at its element.
-// Schedules DPM, DOA, CYLA, BFLA and CFL are grids: see itr3-grids.mjs.
+// Schedules DPM, DOA, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE and VI-A are
+// grids: see itr3-grids.mjs.
 // Edit here and run `node preview/tools/make-template-itr3.mjs`.
 
 export const sections = [
@@ -888,24 +889,6 @@ export const sections = [
     ],
   },
   {
-    n: 26,
-    title: "Schedule ICDS  Effect of Income Computation Disclosure Standards on profit",
-    cls: "ScheduleICDS",
-    items: [
-      ["a", "Accounting Policies", ".ScheduleICDS.AccPolicyAmtDetl"],
-      ["a", "Borrowing Costs", ".ScheduleICDS.BorrowingCostsDetl"],
-      ["a", "Construction Contracts", ".ScheduleICDS.ConstContractsAmtDetl"],
-      ["d", "Changes in Foreign Exchange Rates", ".ScheduleICDS.ForeignExgRatesDetl"],
-      ["a", "Government Grants", ".ScheduleICDS.GovtGrantsDetl"],
-      ["a", "Valuation of Inventories (other than the effect of change in method of valuation u/s 145A, if the same is separately reported at col. 4d or 4e of Part A-OI)", ".ScheduleICDS.InventoriesValueDetl"],
-      ["a", "Provisions, Contingent Liabilities and Contingent Assets", ".ScheduleICDS.ProvAssetsDetl"],
-      ["a", "Revenue Recognition", ".ScheduleICDS.RevenueRcgAmtDetl"],
-      ["a", "Securities (other than the effect of change in method of valuation u/s 145A, if the same is separately reported at col. 4d or 4e of Part A-OI)", ".ScheduleICDS.SecuritiesDetl"],
-      ["a", "Tangible Fixed Assets", ".ScheduleICDS.TangibleFixedAssetDetl"],
-      ["a", "Total effect of ICDS adjustments on profit  (I+II+III+IV+V+VI+VII+VIII+IX+X)", ".ScheduleICDS.TotalNetAmtDetl"],
-    ],
-  },
-  {
     n: 27,
     title: "Schedule 10AA  Deduction under section 10AA",
     cls: "Schedule10AA",
@@ -1062,82 +1045,6 @@ export const sections = [
     cls: "Schedule80RA",
     items: [
       ["list", "Donation Dtls Rsrch Assctn", ".Schedule80RA.DonationDtlsRsrchAssctn", [["e", "State Code", ".AddressDetail.StateCode", "Schedule80RA.DonationDtlsRsrchAssctn.AddressDetail.StateCode"]], []],
-    ],
-  },
-  {
-    n: 40,
-    title: "Schedule 80-IA  Deductions under section 80-IA",
-    cls: "Schedule80_IA",
-    items: [
-      ["a", "Tot Schedule 80 IA", ".Schedule80_IA.TotSchedule80_IA"],
-      ["h", "Deduct Us 80 IA 4 iv"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IA.DeductUs80_IA_4_iv.Sch80DeductAmtDtls"],
-    ],
-  },
-  {
-    n: 41,
-    title: "Schedule 80-IB  Deductions under section 80-IB",
-    cls: "Schedule80_IB",
-    items: [
-      ["a", "Tot Schedule 80 IB", ".Schedule80_IB.TotSchedule80_IB"],
-      ["h", "Deduct Food Grain Us 80 IB 11A Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IB.DeductFoodGrainUs80_IB_11A_Und.Sch80DeductAmtDtls"],
-      ["h", "Deduct Fruit Veg Us 80 IB 11A Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IB.DeductFruitVegUs80_IB_11A_Und.Sch80DeductAmtDtls"],
-      ["h", "Deduct Hous Us 80 IB 10 Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IB.DeductHousUs80_IB_10_Und.Sch80DeductAmtDtls"],
-      ["h", "Deduct Min Oil Us 80 IB 9 Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IB.DeductMinOilUs80_IB_9_Und.Sch80DeductAmtDtls"],
-    ],
-  },
-  {
-    n: 42,
-    title: "Schedule 80-IC or 80-IE  Deductions under section 80-IC or 80-IE",
-    cls: "Schedule80_IC",
-    items: [
-      ["a", "Tot Schedule 80 IC", ".Schedule80_IC.TotSchedule80_IC"],
-      ["h", "Deduct In North East"],
-      ["a", "Tot Deduct In North East", ".Schedule80_IC.DeductInNorthEast.TotDeductInNorthEast"],
-      ["h", "Arunachal Pradesh Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.ArunachalPradesh_Und.Sch80DeductAmtDtls"],
-      ["h", "Assam Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Assam_Und.Sch80DeductAmtDtls"],
-      ["h", "Manipur Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Manipur_Und.Sch80DeductAmtDtls"],
-      ["h", "Meghalaya Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Meghalaya_Und.Sch80DeductAmtDtls"],
-      ["h", "Mizoram Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Mizoram_Und.Sch80DeductAmtDtls"],
-      ["h", "Nagaland Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Nagaland_Und.Sch80DeductAmtDtls"],
-      ["h", "Sikkim Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Sikkim_Und.Sch80DeductAmtDtls"],
-      ["h", "Tripura Und"],
-      ["a", "Sch 80Deduct Amt Dtls", ".Schedule80_IC.DeductInNorthEast.Tripura_Und.Sch80DeductAmtDtls"],
-    ],
-  },
-  {
-    n: 43,
-    title: "Schedule VI-A  Deductions under Chapter VI-A",
-    cls: "ScheduleVIA",
-    items: [
-      ["h", "Deduct Und Chap VIA"],
-      ["a", "Tot Part Bchapter VIA", ".ScheduleVIA.DeductUndChapVIA.TotPartBchapterVIA"],
-      ["a", "Tot Part C Aand Dchapter VIA", ".ScheduleVIA.DeductUndChapVIA.TotPartCAandDchapterVIA"],
-      ["a", "Tot Part Cchapter VIA", ".ScheduleVIA.DeductUndChapVIA.TotPartCchapterVIA"],
-      ["a", "Total Chap VIA Deductions", ".ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions"],
-      ["a", "gr 189", ".ScheduleVIA.DeductUndChapVIA._gr189"],
-      ["h", "Usr Deduct Und Chap VIA"],
-      ["a", "PRAN Dtls", ".ScheduleVIA.UsrDeductUndChapVIA.PRANDtls"],
-      ["a", "Section 80G", ".ScheduleVIA.UsrDeductUndChapVIA.Section80G"],
-      ["a", "Section 80GG", ".ScheduleVIA.UsrDeductUndChapVIA.Section80GG"],
-      ["a", "Section 80IAB", ".ScheduleVIA.UsrDeductUndChapVIA.Section80IAB"],
-      ["a", "Section 80IB", ".ScheduleVIA.UsrDeductUndChapVIA.Section80IB"],
-      ["a", "gr 189", ".ScheduleVIA.UsrDeductUndChapVIA._gr189"],
-      ["e", "Name Of Spec Disease 80DDB", ".ScheduleVIA.UsrDeductUndChapVIA.NameOfSpecDisease80DDB", "ScheduleVIA.UsrDeductUndChapVIA.NameOfSpecDisease80DDB"],
-      ["e", "Section 80DDB Usr Type", ".ScheduleVIA.UsrDeductUndChapVIA.Section80DDBUsrType", "ScheduleVIA.UsrDeductUndChapVIA.Section80DDBUsrType"],
-      ["h", "Pension Contribution 80CCC"],
-      ["e", "Typeof Identifier", ".ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC.TypeofIdentifier", "ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC.TypeofIdentifier"],
     ],
   },
   {
