@@ -2326,102 +2326,6 @@ const RecordType kITR3_ScheduleIT{"ScheduleIT", {
     {"TaxPayment", Kind::List, &kScheduleIT_TaxPayment},
 }};
 
-const RecordType kScheduleOS_IncFromOwnHorse{"IncFromOwnHorse", {
-    {"AmtNotDeductibleUs58", Kind::Number},
-    {"BalanceOwnRaceHorse", Kind::Number},
-    {"DeductSec57", Kind::Number},
-    {"ProfitChargTaxUs59", Kind::Number},
-    {"Receipts", Kind::Number},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_Deductions{"Deductions", {
-    {"IntExp57", Kind::Number},
-    {"UsrIntExp57", Kind::Number},
-}};
-
-const RecordType kNRIOsDTAA_NRIDTAADtlsSchOS{"NRIDTAADtlsSchOS", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"ItemNoincl", Kind::Text},
-    {"NatureOfIncome", Kind::Text},
-    {"TaxRescertifiedFlag", Kind::Text},
-}};
-
-const RecordType kIncChargblSplRateOS_NRIOsDTAA{"NRIOsDTAA", {
-    {"NRIDTAADtlsSchOS", Kind::Record, &kNRIOsDTAA_NRIDTAADtlsSchOS},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_IncChargblSplRateOS{"IncChargblSplRateOS", {
-    {"TotalAmtTaxUsDTAASchOs", Kind::Number},
-    {"NRIOsDTAA", Kind::Record, &kIncChargblSplRateOS_NRIOsDTAA},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_IncomeNotified89ATypeOS{"IncomeNotified89ATypeOS", {
-    {"NOT89ACountrycode", Kind::Text},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_OthersInc{"OthersInc", {
-    {"OthersIncDtls", Kind::Number},
-}};
-
-const RecordType kTaxAccumulatedBalRecPF_TaxAccmltdBalRecPFDtls{"TaxAccmltdBalRecPFDtls", {
-    {"AssessmentYear", Kind::Text},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_TaxAccumulatedBalRecPF{"TaxAccumulatedBalRecPF", {
-    {"TotalIncomeBenefit", Kind::Number},
-    {"TaxAccmltdBalRecPFDtls", Kind::List, &kTaxAccumulatedBalRecPF_TaxAccmltdBalRecPFDtls},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_OthersGrossDtls{"OthersGrossDtls", {
-    {"SourceDescription", Kind::Text},
-}};
-
-const RecordType kScheduleOS_IncOthThanOwnRaceHorse{"IncOthThanOwnRaceHorse", {
-    {"AnyOtherIncome", Kind::Number},
-    {"BalanceNoRaceHorse", Kind::Number},
-    {"Dividend22e", Kind::Number},
-    {"Dividend22f", Kind::Number},
-    {"IncChargeableSpecialRates", Kind::Number},
-    {"IncChrgblUs115BBE", Kind::Number},
-    {"IncChrgblUs115BBJ", Kind::Number},
-    {"IntrstFrmIncmTaxRefund", Kind::Number},
-    {"IntrstFrmSavingBank", Kind::Number},
-    {"LtryPzzlChrgblUs115BB", Kind::Number},
-    {"UnExplndExpndtrUs69C", Kind::Number},
-    {"UnExplndMoneyUs69A", Kind::Number},
-    {"Deductions", Kind::Record, &kIncOthThanOwnRaceHorse_Deductions},
-    {"IncChargblSplRateOS", Kind::Record, &kIncOthThanOwnRaceHorse_IncChargblSplRateOS},
-    {"IncomeNotified89ATypeOS", Kind::Record, &kIncOthThanOwnRaceHorse_IncomeNotified89ATypeOS},
-    {"OthersInc", Kind::Record, &kIncOthThanOwnRaceHorse_OthersInc},
-    {"TaxAccumulatedBalRecPF", Kind::Record, &kIncOthThanOwnRaceHorse_TaxAccumulatedBalRecPF},
-    {"OthersGrossDtls", Kind::List, &kIncOthThanOwnRaceHorse_OthersGrossDtls},
-    {"PTIOthersGrossDtls", Kind::List, &kIncOthThanOwnRaceHorse_OthersGrossDtls},
-}};
-
-const RecordType kITR3_ScheduleOS{"ScheduleOS", {
-    {"IncChargeable", Kind::Number},
-    {"IncFrmLottery", Kind::Number},
-    {"IncFrmOnGames", Kind::Number},
-    {"NOT89A", Kind::Number},
-    {"TotOthSrcNoRaceHorse", Kind::Number},
-    {"Up16Of12To15Of3", Kind::Number},
-    {"Up16Of3To31Of3", Kind::Number},
-    {"Up16Of6To15Of9", Kind::Number},
-    {"Up16Of9To15Of12", Kind::Number},
-    {"Upto15Of6", Kind::Number},
-    {"Upto15Of9", Kind::Number},
-    {"DividendDTAA", Kind::Text},
-    {"DividendIncUs115A1aA", Kind::Text},
-    {"DividendIncUs115A1ai", Kind::Text},
-    {"DividendIncUs115AC", Kind::Text},
-    {"DividendIncUs115ACA", Kind::Text},
-    {"DividendIncUs115AD1i", Kind::Text},
-    {"DividendIncUs115BBDA", Kind::Text},
-    {"DividendIncUs115BBDAaiii", Kind::Text},
-    {"IncFromOwnHorse", Kind::Record, &kScheduleOS_IncFromOwnHorse},
-    {"IncOthThanOwnRaceHorse", Kind::Record, &kScheduleOS_IncOthThanOwnRaceHorse},
-}};
-
 const RecordType kSchedulePTI_SchedulePTIDtls{"SchedulePTIDtls", {
     {"AnnualLetableValue", Kind::Number},
     {"AsseseeShareProperty", Kind::Number},
@@ -2825,7 +2729,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleICDS", Kind::Record, &itr3::kScheduleICDS},
     {"ScheduleIF", Kind::Record, &kITR3_ScheduleIF},
     {"ScheduleIT", Kind::Record, &kITR3_ScheduleIT},
-    {"ScheduleOS", Kind::Record, &kITR3_ScheduleOS},
+    {"ScheduleOS", Kind::Record, &itr3::kScheduleOS},
     {"SchedulePTI", Kind::Record, &kITR3_SchedulePTI},
     {"ScheduleS", Kind::Record, &kITR3_ScheduleS},
     {"ScheduleSI", Kind::Record, &kITR3_ScheduleSI},

@@ -12,6 +12,7 @@ extern const RecordType kScheduleCFL;
 extern const RecordType kScheduleDPM;
 extern const RecordType kScheduleDOA;
 extern const RecordType kScheduleICDS;
+extern const RecordType kScheduleOS;
 extern const RecordType kScheduleVIA;
 extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;

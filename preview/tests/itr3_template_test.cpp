@@ -322,6 +322,11 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"Sch80LocOrDescCode", "HOUSING_PROJECT"},
       {"Sch80DeductAmtDtls", json::array({{{"DeductAmountSec80", 70000}}, {{"DeductAmountSec80", 30000}}})}};
   f["Schedule80_IB"]["TotSchedule80_IB"] = 100000;
+  f["ScheduleOS"]["IncOthThanOwnRaceHorse"] = {
+      {"IntrstFrmSavingBank", 12000},
+      {"IncChargblSplRateOS", {{"NRIOsDTAA", {{"NRIDTAADtlsSchOS", json::array({{{"DTAAamt", 4000}, {"DTAAarticle", "Art 11"}}})}}}}}};
+  f["ScheduleOS"]["IncFrmOnGames"]["DateRange"] = {{"Upto15Of6", 100}, {"Upto15Of9", 200}};
+  f["ScheduleOS"]["IncFrmLottery"]["DateRange"] = {{"Up16Of6To15Of9", 300}};
   const std::string html = Render(j);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
@@ -350,6 +355,11 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"Schedule VI-A", "PRAN 1 110012345678"},
       {"Schedule 80-IB", "[Section 80-IB(10)] Sl. No. Undertaking: amount of deduction 1 70,000 2 30,000 c "},
       {"Schedule 80-IB", "(Total of a1 to d2) 1,00,000"},
+      {"Schedule OS", " i. From Savings Bank 12,000 "},
+      {"Schedule OS", "Art 11"},
+      // The online-games row keeps its second period under its own key.
+      {"Schedule OS", "betting etc. referred to in section 2(24)(ix) 0 300 0 0 0 2 "},
+      {"Schedule OS", "online games u/s 115BBJ 100 200 0 0 0 3 "},
   };
   for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
 }

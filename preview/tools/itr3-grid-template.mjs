@@ -1,7 +1,7 @@
 // Prints the grid schedules of itr3-grids.mjs: a heading row of column
 // labels, then one row per item, head or year with the cells it has.
 import { amt, num, bare, en, yesNo, zero, row, text, cell, heading, list, A, E } from './template-kit.mjs';
-import { dpm, doa, cyla, bfla, cfl, icds, via, undertakings } from './itr3-grids.mjs';
+import { dpm, doa, cyla, bfla, cfl, icds, via, undertakings, osAccrual } from './itr3-grids.mjs';
 
 const th = (label, span, extra = '') => `<th colspan="${span}"${extra}>${label}</th>`;
 const money = (p, span) => `<td colspan="${span}" class="integer">${amt(p)}</td>`;
@@ -31,8 +31,8 @@ function blocks(g) {
   return wrap(g, body.filter(Boolean).join('\n'), 20, g.after ?? '');
 }
 
-// CYLA, BFLA: a row per head of income, a column per set-off.
-function setOff(g) {
+// CYLA, BFLA, ICDS: a row per head of income, a column per set-off.
+function setOffRows(g) {
   const colSpan = 3;
   const labelSpan = 19 - g.cols.length * colSpan;
   // Loss and total rows name their fields by column; null leaves a column empty.
@@ -45,13 +45,14 @@ function setOff(g) {
   const body = [
     row(th('Sl. No.', 1), th(g.corner, labelSpan), ...g.cols.map((c) => th(c[1], colSpan))),
     g.lossRow ? fieldsRow(g.lossRow[0], g.lossRow[1], g.lossRow[2], [null, ...g.lossRow[3], null]) : '',
-    ...g.rows.map(([sl, label, obj, has]) =>
+    ...g.rows.map(([sl, label, obj, has, renamed]) =>
       row(
         serial(sl),
         text(label, labelSpan),
-        ...g.cols.map((c, i) =>
-          !has || has.includes(i) ? money(`${g.base}.${obj}${g.cell ? `.${g.cell}` : ''}.${c[0]}`, colSpan) : blank(colSpan),
-        ),
+        ...g.cols.map((c, i) => {
+          const key = (renamed && g.renamed[c[0]]) || c[0];
+          return !has || has.includes(i) ? money(`${g.base}.${obj}${g.cell ? `.${g.cell}` : ''}.${key}`, colSpan) : blank(colSpan);
+        }),
       ),
     ),
     ...g.totalRows.map(([sl, label, obj, fields]) =>
@@ -60,8 +61,9 @@ function setOff(g) {
     g.total ? row(serial(g.total[0]), text(g.total[1], 16), money(g.total[2], 3)) : '',
     g.question ? row(cell(g.question[0], yesNo(g.question[1]), 20, 'CheckBoxInput')) : '',
   ];
-  return wrap(g, body.filter(Boolean).join('\n'), 20);
+  return body.filter(Boolean).join('\n');
 }
+const setOff = (g) => wrap(g, setOffRows(g), 20);
 
 // CFL: a row per assessment year, a column per kind of loss; 24 columns.
 function carryForward(g) {
@@ -141,6 +143,10 @@ const grids = new Map([
   [bfla.n, () => setOff(bfla)],
   [cfl.n, () => carryForward(cfl)],
 ]);
+
+// Schedule OS item 10, as rows to close the schedule's table.
+export const osAccrualRows = () =>
+  `<tr><td colspan="20"><p><b>${osAccrual.title}</b></p><table class="TableA">${zero(20)}${setOffRows(osAccrual)}</table></td></tr>`;
 
 export const gridNumbers = [...grids.keys()];
 // The section printed as a grid, or undefined when section n is not one.

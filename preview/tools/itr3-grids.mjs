@@ -331,3 +331,35 @@ export const undertakings = [
     total: ['b', 'Total deduction under section 80-IE (ai)', '.Schedule80_IC.TotSchedule80_IC'],
   },
 ];
+
+// ---- Schedule OS item 10: a row per income, a column per period ---------------
+export const osAccrual = {
+  n: 21,
+  title: '10. Information about accrual/receipt of income from Other Sources',
+  base: '.ScheduleOS',
+  cell: 'DateRange',
+  corner: 'Other Source Income',
+  cols: [
+    ['Upto15Of6', 'Upto 15/6 (i)'],
+    ['Up16Of6To15Of9', 'From 16/6 to 15/9 (ii)'],
+    ['Up16Of9To15Of12', 'From 16/9 to 15/12 (iii)'],
+    ['Up16Of12To15Of3', 'From 16/12 to 15/3 (iv)'],
+    ['Up16Of3To31Of3', 'From 16/3 to 31/3 (v)'],
+  ],
+  // Two rows keep their second period under another key.
+  renamed: { Up16Of6To15Of9: 'Upto15Of9' },
+  rows: [
+    ['1', 'Income by way of winnings from lotteries, crossword puzzles, races, games, gambling, betting etc. referred to in section 2(24)(ix)', 'IncFrmLottery'],
+    ['2', 'Income by way of winnings from online games u/s 115BBJ', 'IncFrmOnGames', null, true],
+    ['3', 'Dividend Income referred in Sl. No. 1a(i)', 'DividendIncUs115BBDA'],
+    ['4', 'Dividend Income referred in Sl. No. 1a(iii)', 'DividendIncUs115BBDAaiii'],
+    ['5', 'Dividend Income u/s 115A(1)(a)(i) other than as per proviso to sec 115A(1)(a)(A) @ 20% (Including PTI Income)', 'DividendIncUs115A1ai'],
+    ['6', 'Dividend Income as per proviso to sec 115A(1)(a)(A) @10% (Including PTI Income)', 'DividendIncUs115A1aA', null, true],
+    ['7', 'Dividend Income u/s 115AC @ 10%', 'DividendIncUs115AC'],
+    ['8', 'Dividend Income u/s 115ACA (1)(a) @ 10% (Including PTI Income)', 'DividendIncUs115ACA'],
+    ['9', 'Dividend Income (other than units referred to in section 115AB) u/s 115AD(1)(i) @ 20% (Including PTI Income)', 'DividendIncUs115AD1i'],
+    ['10', 'Dividend income taxable at DTAA rates', 'DividendDTAA'],
+    ['11', 'Income from retirement benefit account maintained in a notified country u/s 89A (Taxable portion after reducing relief u/s 89A)', 'NOT89A'],
+  ],
+  totalRows: [],
+};
