@@ -3,6 +3,7 @@
 // records of the same shape (the four donee lists, the insurance lists, ...)
 // share one type.
 #include "itr1_schema.h"
+#include "shared_record_types.h"
 
 namespace preview {
 namespace {
@@ -124,61 +125,6 @@ const RecordType kITR1_ITR1_IncomeDeductions_OthersInc{"OthersInc", {
     {"OthersIncDtlsOthSrc", Kind::List, &kITR1_ITR1_IncomeDeductions_OthersInc_OthersIncDtlsOthSrc},
 }};
 
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_AddressDetailWithZipCode{"AddressDetailWithZipCode", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_CoOwners{"CoOwners", {
-    {"CoOwnersSNo", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"NameCoOwner", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B_Section24BDtls{"Section24BDtls", {
-    {"InterestUs24B", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B{"Section24B", {
-    {"TotalInterestUs24B", Kind::Number},
-    {"Section24BDtls", Kind::List, &kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B_Section24BDtls},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails{"Rentdetails", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AnnualOfPropOwned", Kind::Number},
-    {"ArrearsUnrealizedRentRcvd", Kind::Number},
-    {"BalanceALV", Kind::Number},
-    {"IncomeOfHP", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"ThirtyPercentOfBalance", Kind::Number},
-    {"TotalDeduct", Kind::Number},
-    {"TotalUnrealizedAndTax", Kind::Number},
-    {"Section24B", Kind::Record, &kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_TenantDetails{"TenantDetails", {
-    {"TenantSNo", Kind::Number},
-    {"AadhaarofTenant", Kind::Text},
-    {"NameofTenant", Kind::Text},
-    {"PANTANofTenant", Kind::Text},
-    {"PANofTenant", Kind::Text},
-}};
-
 const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails{"PropertyDetails", {
     {"AsseseeShareProperty", Kind::Number},
     {"HPSNo", Kind::Number},
@@ -186,10 +132,10 @@ const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails{"PropertyDetails", 
     {"PropCoOwnedFlg", Kind::Text},
     {"PropertyOwner", Kind::Text},
     {"PropertyOwnerOther", Kind::Text},
-    {"AddressDetailWithZipCode", Kind::Record, &kITR1_ITR1_IncomeDeductions_PropertyDetails_AddressDetailWithZipCode},
-    {"CoOwners", Kind::List, &kITR1_ITR1_IncomeDeductions_PropertyDetails_CoOwners},
-    {"Rentdetails", Kind::Record, &kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails},
-    {"TenantDetails", Kind::List, &kITR1_ITR1_IncomeDeductions_PropertyDetails_TenantDetails},
+    {"AddressDetailWithZipCode", Kind::Record, &shared::kAddressWithZipCode},
+    {"CoOwners", Kind::List, &shared::kCoOwners},
+    {"Rentdetails", Kind::Record, &shared::kRentdetails},
+    {"TenantDetails", Kind::List, &shared::kTenantDetails},
 }};
 
 const RecordType kITR1_ITR1_IncomeDeductions_UsrDeductUndChapVIA_PRANDtls{"PRANDtls", {
@@ -301,18 +247,6 @@ const RecordType kITR1_PersonalInfo_Address{"Address", {
     {"ZipCode", Kind::Text},
 }};
 
-const RecordType kITR1_PersonalInfo_AlternateAddress{"AlternateAddress", {
-    {"PinCode", Kind::Number},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kITR1_PersonalInfo_AssesseeName{"AssesseeName", {
     {"FirstName", Kind::Text},
     {"MiddleName", Kind::Text},
@@ -326,20 +260,12 @@ const RecordType kITR1_PersonalInfo{"PersonalInfo", {
     {"PAN", Kind::Text},
     {"SecondaryAdd", Kind::Text},
     {"Address", Kind::Record, &kITR1_PersonalInfo_Address},
-    {"AlternateAddress", Kind::Record, &kITR1_PersonalInfo_AlternateAddress},
+    {"AlternateAddress", Kind::Record, &shared::kAlternateAddress},
     {"AssesseeName", Kind::Record, &kITR1_PersonalInfo_AssesseeName},
 }};
 
-const RecordType kITR1_Refund_BankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
-    {"AccountType", Kind::Text},
-    {"BankAccountNo", Kind::Text},
-    {"BankName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"UseForRefund", Kind::Text},
-}};
-
 const RecordType kITR1_Refund_BankAccountDtls{"BankAccountDtls", {
-    {"AddtnlBankDetails", Kind::List, &kITR1_Refund_BankAccountDtls_AddtnlBankDetails},
+    {"AddtnlBankDetails", Kind::List, &shared::kAddtnlBankDetails},
 }};
 
 const RecordType kITR1_Refund{"Refund", {
@@ -470,13 +396,6 @@ const RecordType kITR1_Schedule80EEB{"Schedule80EEB", {
     {"Schedule80EEBDtls", Kind::List, &kITR1_Schedule80EEB_Schedule80EEBDtls},
 }};
 
-const RecordType kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
 const RecordType kITR1_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
     {"DonationAmt", Kind::Number},
     {"DonationAmtCash", Kind::Number},
@@ -487,7 +406,7 @@ const RecordType kITR1_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
     {"DoneeWithPanName", Kind::Text},
     {"IFSCCode", Kind::Text},
     {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
+    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
 }};
 
 const RecordType kITR1_Schedule80G_Don100Percent{"Don100Percent", {
@@ -541,7 +460,7 @@ const RecordType kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsS
     {"DoneePAN", Kind::Text},
     {"NameOfDonee", Kind::Text},
     {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
+    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
 }};
 
 const RecordType kITR1_Schedule80GGA{"Schedule80GGA", {
@@ -592,17 +511,12 @@ const RecordType kITR1_ScheduleEA10_13A{"ScheduleEA10_13A", {
     {"Placeofwork", Kind::Text},
 }};
 
-const RecordType kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
 const RecordType kITR1_ScheduleTCS_TCS{"TCS", {
     {"AmtTCSClaimedThisYear", Kind::Number},
     {"AmtTaxCollected", Kind::Number},
     {"TotalTCS", Kind::Number},
     {"CollectedYr", Kind::Text},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &shared::kTDSDeductorDetail},
 }};
 
 const RecordType kITR1_ScheduleTCS{"ScheduleTCS", {
@@ -632,7 +546,7 @@ const RecordType kITR1_TDSonOthThanSals_TDSonOthThanSal{"TDSonOthThanSal", {
     {"TotTDSOnAmtPaid", Kind::Number},
     {"DeductedYr", Kind::Text},
     {"TDSSection", Kind::Text},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &shared::kTDSDeductorDetail},
 }};
 
 const RecordType kITR1_TDSonOthThanSals{"TDSonOthThanSals", {
@@ -640,40 +554,19 @@ const RecordType kITR1_TDSonOthThanSals{"TDSonOthThanSals", {
     {"TDSonOthThanSal", Kind::List, &kITR1_TDSonOthThanSals_TDSonOthThanSal},
 }};
 
-const RecordType kITR1_TDSonSalaries_TDSonSalary{"TDSonSalary", {
-    {"IncChrgSal", Kind::Number},
-    {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
-}};
-
 const RecordType kITR1_TDSonSalaries{"TDSonSalaries", {
     {"TotalTDSonSalaries", Kind::Number},
-    {"TDSonSalary", Kind::List, &kITR1_TDSonSalaries_TDSonSalary},
-}};
-
-const RecordType kITR1_TaxPaid_TaxesPaid{"TaxesPaid", {
-    {"AdvanceTax", Kind::Number},
-    {"SelfAssessmentTax", Kind::Number},
-    {"TCS", Kind::Number},
-    {"TDS", Kind::Number},
-    {"TotalTaxesPaid", Kind::Number},
+    {"TDSonSalary", Kind::List, &shared::kTDSonSalary},
 }};
 
 const RecordType kITR1_TaxPaid{"TaxPaid", {
     {"BalTaxPayable", Kind::Number},
-    {"TaxesPaid", Kind::Record, &kITR1_TaxPaid_TaxesPaid},
-}};
-
-const RecordType kITR1_TaxPayments_TaxPayment{"TaxPayment", {
-    {"Amt", Kind::Number},
-    {"SrlNoOfChaln", Kind::Number},
-    {"BSRCode", Kind::Text},
-    {"DateDep", Kind::Text},
+    {"TaxesPaid", Kind::Record, &shared::kTaxesPaid},
 }};
 
 const RecordType kITR1_TaxPayments{"TaxPayments", {
     {"TotalTaxPayments", Kind::Number},
-    {"TaxPayment", Kind::List, &kITR1_TaxPayments_TaxPayment},
+    {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
 const RecordType kITR1_TaxReturnPreparer{"TaxReturnPreparer", {

@@ -4,6 +4,7 @@
 // (the donee lists, the loss set-off rows, the date-range breakups, ...) share
 // one type.
 #include "itr2_schema.h"
+#include "shared_record_types.h"
 
 namespace preview {
 namespace {
@@ -143,18 +144,6 @@ const RecordType kITR2_PartA_GEN1_PersonalInfo_Address{"Address", {
     {"Phone", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_Address_Phone},
 }};
 
-const RecordType kITR2_PartA_GEN1_PersonalInfo_AlternateAddress{"AlternateAddress", {
-    {"PinCode", Kind::Number},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kITR2_PartA_GEN1_PersonalInfo_AssesseeName{"AssesseeName", {
     {"FirstName", Kind::Text},
     {"MiddleName", Kind::Text},
@@ -168,7 +157,7 @@ const RecordType kITR2_PartA_GEN1_PersonalInfo{"PersonalInfo", {
     {"SecondaryAdd", Kind::Text},
     {"Status", Kind::Text},
     {"Address", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_Address},
-    {"AlternateAddress", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_AlternateAddress},
+    {"AlternateAddress", Kind::Record, &shared::kAlternateAddress},
     {"AssesseeName", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_AssesseeName},
 }};
 
@@ -276,43 +265,14 @@ const RecordType kITR2_PartB_TTI_ComputationOfTaxLiability{"ComputationOfTaxLiab
     {"TaxRelief", Kind::Record, &kITR2_PartB_TTI_ComputationOfTaxLiability_TaxRelief},
 }};
 
-const RecordType kITR2_PartB_TTI_Refund_BankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
-    {"AccountType", Kind::Text},
-    {"BankAccountNo", Kind::Text},
-    {"BankName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"UseForRefund", Kind::Text},
-}};
-
-const RecordType kITR2_PartB_TTI_Refund_BankAccountDtls_ForeignBankDetails{"ForeignBankDetails", {
-    {"BankName", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"IBAN", Kind::Text},
-    {"SWIFTCode", Kind::Text},
-}};
-
-const RecordType kITR2_PartB_TTI_Refund_BankAccountDtls{"BankAccountDtls", {
-    {"BankDtlsFlag", Kind::Text},
-    {"AddtnlBankDetails", Kind::List, &kITR2_PartB_TTI_Refund_BankAccountDtls_AddtnlBankDetails},
-    {"ForeignBankDetails", Kind::List, &kITR2_PartB_TTI_Refund_BankAccountDtls_ForeignBankDetails},
-}};
-
 const RecordType kITR2_PartB_TTI_Refund{"Refund", {
     {"RefundDue", Kind::Number},
-    {"BankAccountDtls", Kind::Record, &kITR2_PartB_TTI_Refund_BankAccountDtls},
-}};
-
-const RecordType kITR2_PartB_TTI_TaxPaid_TaxesPaid{"TaxesPaid", {
-    {"AdvanceTax", Kind::Number},
-    {"SelfAssessmentTax", Kind::Number},
-    {"TCS", Kind::Number},
-    {"TDS", Kind::Number},
-    {"TotalTaxesPaid", Kind::Number},
+    {"BankAccountDtls", Kind::Record, &shared::kBankAccountDtls},
 }};
 
 const RecordType kITR2_PartB_TTI_TaxPaid{"TaxPaid", {
     {"BalTaxPayable", Kind::Number},
-    {"TaxesPaid", Kind::Record, &kITR2_PartB_TTI_TaxPaid_TaxesPaid},
+    {"TaxesPaid", Kind::Record, &shared::kTaxesPaid},
 }};
 
 const RecordType kITR2_PartB_TTI{"PartB_TTI", {
@@ -510,13 +470,6 @@ const RecordType kITR2_Schedule80EEB{"Schedule80EEB", {
     {"Schedule80EEBDtls", Kind::List, &kITR2_Schedule80EEB_Schedule80EEBDtls},
 }};
 
-const RecordType kITR2_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
 const RecordType kITR2_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
     {"DonationAmt", Kind::Number},
     {"DonationAmtCash", Kind::Number},
@@ -527,7 +480,7 @@ const RecordType kITR2_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
     {"DoneeWithPanName", Kind::Text},
     {"IFSCCode", Kind::Text},
     {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR2_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
+    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
 }};
 
 const RecordType kITR2_Schedule80G_Don100Percent{"Don100Percent", {
@@ -581,7 +534,7 @@ const RecordType kITR2_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsS
     {"DoneePAN", Kind::Text},
     {"NameOfDonee", Kind::Text},
     {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR2_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
+    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
 }};
 
 const RecordType kITR2_Schedule80GGA{"Schedule80GGA", {
@@ -625,7 +578,7 @@ const RecordType kITR2_Schedule80U{"Schedule80U", {
 const RecordType kITR2_ScheduleAL_ImmovableDetails{"ImmovableDetails", {
     {"Amount", Kind::Number},
     {"Description", Kind::Text},
-    {"AddressAL", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_AlternateAddress},
+    {"AddressAL", Kind::Record, &shared::kAlternateAddress},
 }};
 
 const RecordType kITR2_ScheduleAL_MovableAsset{"MovableAsset", {
@@ -1598,61 +1551,6 @@ const RecordType kITR2_ScheduleFSI{"ScheduleFSI", {
     {"ScheduleFSIDtls", Kind::List, &kITR2_ScheduleFSI_ScheduleFSIDtls},
 }};
 
-const RecordType kITR2_ScheduleHP_PropertyDetails_AddressDetailWithZipCode{"AddressDetailWithZipCode", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_CoOwners{"CoOwners", {
-    {"CoOwnersSNo", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"NameCoOwner", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B_Section24BDtls{"Section24BDtls", {
-    {"InterestUs24B", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B{"Section24B", {
-    {"TotalInterestUs24B", Kind::Number},
-    {"Section24BDtls", Kind::List, &kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B_Section24BDtls},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_Rentdetails{"Rentdetails", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AnnualOfPropOwned", Kind::Number},
-    {"ArrearsUnrealizedRentRcvd", Kind::Number},
-    {"BalanceALV", Kind::Number},
-    {"IncomeOfHP", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"ThirtyPercentOfBalance", Kind::Number},
-    {"TotalDeduct", Kind::Number},
-    {"TotalUnrealizedAndTax", Kind::Number},
-    {"Section24B", Kind::Record, &kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_TenantDetails{"TenantDetails", {
-    {"TenantSNo", Kind::Number},
-    {"AadhaarofTenant", Kind::Text},
-    {"NameofTenant", Kind::Text},
-    {"PANTANofTenant", Kind::Text},
-    {"PANofTenant", Kind::Text},
-}};
-
 const RecordType kITR2_ScheduleHP_PropertyDetails{"PropertyDetails", {
     {"AsseseeShareProperty", Kind::Number},
     {"HPSNo", Kind::Number},
@@ -1660,10 +1558,10 @@ const RecordType kITR2_ScheduleHP_PropertyDetails{"PropertyDetails", {
     {"PropCoOwnedFlg", Kind::Text},
     {"PropertyOwner", Kind::Text},
     {"PropertyOwnerOther", Kind::Text},
-    {"AddressDetailWithZipCode", Kind::Record, &kITR2_ScheduleHP_PropertyDetails_AddressDetailWithZipCode},
-    {"CoOwners", Kind::List, &kITR2_ScheduleHP_PropertyDetails_CoOwners},
-    {"Rentdetails", Kind::Record, &kITR2_ScheduleHP_PropertyDetails_Rentdetails},
-    {"TenantDetails", Kind::List, &kITR2_ScheduleHP_PropertyDetails_TenantDetails},
+    {"AddressDetailWithZipCode", Kind::Record, &shared::kAddressWithZipCode},
+    {"CoOwners", Kind::List, &shared::kCoOwners},
+    {"Rentdetails", Kind::Record, &shared::kRentdetails},
+    {"TenantDetails", Kind::List, &shared::kTenantDetails},
 }};
 
 const RecordType kITR2_ScheduleHP{"ScheduleHP", {
@@ -1672,16 +1570,9 @@ const RecordType kITR2_ScheduleHP{"ScheduleHP", {
     {"PropertyDetails", Kind::List, &kITR2_ScheduleHP_PropertyDetails},
 }};
 
-const RecordType kITR2_ScheduleIT_TaxPayment{"TaxPayment", {
-    {"Amt", Kind::Number},
-    {"SrlNoOfChaln", Kind::Number},
-    {"BSRCode", Kind::Text},
-    {"DateDep", Kind::Text},
-}};
-
 const RecordType kITR2_ScheduleIT{"ScheduleIT", {
     {"TotalTaxPayments", Kind::Number},
-    {"TaxPayment", Kind::List, &kITR2_ScheduleIT_TaxPayment},
+    {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
 const RecordType kITR2_ScheduleOS_IncFromOwnHorse{"IncFromOwnHorse", {
@@ -2006,70 +1897,19 @@ const RecordType kITR2_ScheduleTCS{"ScheduleTCS", {
     {"TCS", Kind::List, &kITR2_ScheduleTCS_TCS},
 }};
 
-const RecordType kITR2_ScheduleTDS1_TDSonSalary_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleTDS1_TDSonSalary{"TDSonSalary", {
-    {"IncChrgSal", Kind::Number},
-    {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR2_ScheduleTDS1_TDSonSalary_EmployerOrDeductorOrCollectDetl},
-}};
-
 const RecordType kITR2_ScheduleTDS1{"ScheduleTDS1", {
     {"TotalTDSonSalaries", Kind::Number},
-    {"TDSonSalary", Kind::List, &kITR2_ScheduleTDS1_TDSonSalary},
-}};
-
-const RecordType kITR2_ScheduleTDS2_TDSOthThanSalaryDtls_TaxDeductCreditDtls{"TaxDeductCreditDtls", {
-    {"TaxClaimedIncome", Kind::Number},
-    {"TaxClaimedOwnHands", Kind::Number},
-    {"TaxClaimedTDS", Kind::Number},
-    {"TaxDeductedIncome", Kind::Number},
-    {"TaxDeductedOwnHands", Kind::Number},
-    {"TaxDeductedTDS", Kind::Number},
-    {"SpouseOthPrsnAadhaar", Kind::Text},
-    {"TaxClaimedSpouseOthPrsnPAN", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleTDS2_TDSOthThanSalaryDtls{"TDSOthThanSalaryDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TANOfDeductor", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kITR2_ScheduleTDS2_TDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSonSalary", Kind::List, &shared::kTDSonSalary},
 }};
 
 const RecordType kITR2_ScheduleTDS2{"ScheduleTDS2", {
     {"TotalTDSonOthThanSals", Kind::Number},
-    {"TDSOthThanSalaryDtls", Kind::List, &kITR2_ScheduleTDS2_TDSOthThanSalaryDtls},
-}};
-
-const RecordType kITR2_ScheduleTDS3_TDS3onOthThanSalDtls{"TDS3onOthThanSalDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfBuyerTenant", Kind::Text},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANOfBuyerTenant", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kITR2_ScheduleTDS2_TDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSOthThanSalaryDtls", Kind::List, &shared::kTDSOthThanSalaryDtls},
 }};
 
 const RecordType kITR2_ScheduleTDS3{"ScheduleTDS3", {
     {"TotalTDS3OnOthThanSal", Kind::Number},
-    {"TDS3onOthThanSalDtls", Kind::List, &kITR2_ScheduleTDS3_TDS3onOthThanSalDtls},
+    {"TDS3onOthThanSalDtls", Kind::List, &shared::kTDS3onOthThanSalDtls},
 }};
 
 const RecordType kITR2_ScheduleTR1_ScheduleTR{"ScheduleTR", {

@@ -3,6 +3,7 @@
 // records and lists, each group alphabetically; records of the same shape (the
 // four donee lists, the five ESOP years, ...) share one type.
 #include "itr3_schema.h"
+#include "shared_record_types.h"
 
 #include "itr3_schema_blocks.h"
 
@@ -897,18 +898,6 @@ const RecordType kPersonalInfo_Address{"Address", {
     {"Phone", Kind::Record, &kAddress_Phone},
 }};
 
-const RecordType kPersonalInfo_AlternateAddress{"AlternateAddress", {
-    {"PinCode", Kind::Number},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kPersonalInfo_AssesseeName{"AssesseeName", {
     {"FirstName", Kind::Text},
     {"MiddleName", Kind::Text},
@@ -923,7 +912,7 @@ const RecordType kPartA_GEN1_PersonalInfo{"PersonalInfo", {
     {"SecondaryAdd", Kind::Text},
     {"Status", Kind::Text},
     {"Address", Kind::Record, &kPersonalInfo_Address},
-    {"AlternateAddress", Kind::Record, &kPersonalInfo_AlternateAddress},
+    {"AlternateAddress", Kind::Record, &shared::kAlternateAddress},
     {"AssesseeName", Kind::Record, &kPersonalInfo_AssesseeName},
 }};
 
@@ -1128,43 +1117,14 @@ const RecordType kPartB_TTI_ComputationOfTaxLiability{"ComputationOfTaxLiability
     {"TaxRelief", Kind::Record, &kComputationOfTaxLiability_TaxRelief},
 }};
 
-const RecordType kBankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
-    {"AccountType", Kind::Text},
-    {"BankAccountNo", Kind::Text},
-    {"BankName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"UseForRefund", Kind::Text},
-}};
-
-const RecordType kBankAccountDtls_ForeignBankDetails{"ForeignBankDetails", {
-    {"BankName", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"IBAN", Kind::Text},
-    {"SWIFTCode", Kind::Text},
-}};
-
-const RecordType kRefund_BankAccountDtls{"BankAccountDtls", {
-    {"BankDtlsFlag", Kind::Text},
-    {"AddtnlBankDetails", Kind::List, &kBankAccountDtls_AddtnlBankDetails},
-    {"ForeignBankDetails", Kind::List, &kBankAccountDtls_ForeignBankDetails},
-}};
-
 const RecordType kPartB_TTI_Refund{"Refund", {
     {"RefundDue", Kind::Number},
-    {"BankAccountDtls", Kind::Record, &kRefund_BankAccountDtls},
-}};
-
-const RecordType kTaxPaid_TaxesPaid{"TaxesPaid", {
-    {"AdvanceTax", Kind::Number},
-    {"SelfAssessmentTax", Kind::Number},
-    {"TCS", Kind::Number},
-    {"TDS", Kind::Number},
-    {"TotalTaxesPaid", Kind::Number},
+    {"BankAccountDtls", Kind::Record, &shared::kBankAccountDtls},
 }};
 
 const RecordType kPartB_TTI_TaxPaid{"TaxPaid", {
     {"BalTaxPayable", Kind::Number},
-    {"TaxesPaid", Kind::Record, &kTaxPaid_TaxesPaid},
+    {"TaxesPaid", Kind::Record, &shared::kTaxesPaid},
 }};
 
 const RecordType kITR3_PartB_TTI{"PartB_TTI", {
@@ -1364,13 +1324,6 @@ const RecordType kITR3_Schedule80EEB{"Schedule80EEB", {
     {"Schedule80EEBDtls", Kind::List, &kSchedule80EEB_Schedule80EEBDtls},
 }};
 
-const RecordType kDoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
 const RecordType kDon100Percent_DoneeWithPan{"DoneeWithPan", {
     {"DonationAmt", Kind::Number},
     {"DonationAmtCash", Kind::Number},
@@ -1379,7 +1332,7 @@ const RecordType kDon100Percent_DoneeWithPan{"DoneeWithPan", {
     {"ArnNbr", Kind::Text},
     {"DoneePAN", Kind::Text},
     {"DoneeWithPanName", Kind::Text},
-    {"AddressDetail", Kind::Record, &kDoneeWithPan_AddressDetail},
+    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
 }};
 
 const RecordType kSchedule80G_Don100Percent{"Don100Percent", {
@@ -1494,26 +1447,17 @@ const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
     {"VehiclYachtsBoatsAircrafts", Kind::Number},
 }};
 
-const RecordType kImmovableDetails_AddressAL{"AddressAL", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kScheduleAL_ImmovableDetails{"ImmovableDetails", {
     {"Amount", Kind::Number},
     {"Description", Kind::Text},
-    {"AddressAL", Kind::Record, &kImmovableDetails_AddressAL},
+    {"AddressAL", Kind::Record, &shared::kAddressWithZipCode},
 }};
 
 const RecordType kScheduleAL_InterestHeldInaAsset{"InterestHeldInaAsset", {
     {"AssesseeInvestment", Kind::Number},
     {"NameOfFirm", Kind::Text},
     {"PANofFirm", Kind::Text},
-    {"AddressAL", Kind::Record, &kImmovableDetails_AddressAL},
+    {"AddressAL", Kind::Record, &shared::kAddressWithZipCode},
 }};
 
 const RecordType kITR3_ScheduleAL{"ScheduleAL", {
@@ -2229,52 +2173,6 @@ const RecordType kITR3_ScheduleGST{"ScheduleGST", {
     {"ScheduleGSTDtls", Kind::List, &kScheduleGST_ScheduleGSTDtls},
 }};
 
-const RecordType kSection24B_Section24BDtls{"Section24BDtls", {
-    {"InterestUs24B", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kRentdetails_Section24B{"Section24B", {
-    {"TotalInterestUs24B", Kind::Number},
-    {"Section24BDtls", Kind::List, &kSection24B_Section24BDtls},
-}};
-
-const RecordType kPropertyDetails_Rentdetails{"Rentdetails", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AnnualOfPropOwned", Kind::Number},
-    {"ArrearsUnrealizedRentRcvd", Kind::Number},
-    {"BalanceALV", Kind::Number},
-    {"IncomeOfHP", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"ThirtyPercentOfBalance", Kind::Number},
-    {"TotalDeduct", Kind::Number},
-    {"TotalUnrealizedAndTax", Kind::Number},
-    {"Section24B", Kind::Record, &kRentdetails_Section24B},
-}};
-
-const RecordType kPropertyDetails_CoOwners{"CoOwners", {
-    {"CoOwnersSNo", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"NameCoOwner", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-}};
-
-const RecordType kPropertyDetails_TenantDetails{"TenantDetails", {
-    {"TenantSNo", Kind::Number},
-    {"AadhaarofTenant", Kind::Text},
-    {"NameofTenant", Kind::Text},
-    {"PANTANofTenant", Kind::Text},
-    {"PANofTenant", Kind::Text},
-}};
-
 const RecordType kScheduleHP_PropertyDetails{"PropertyDetails", {
     {"AsseseeShareProperty", Kind::Number},
     {"HPSNo", Kind::Number},
@@ -2282,10 +2180,10 @@ const RecordType kScheduleHP_PropertyDetails{"PropertyDetails", {
     {"PropCoOwnedFlg", Kind::Text},
     {"PropertyOwner", Kind::Text},
     {"PropertyOwnerOther", Kind::Text},
-    {"AddressDetailWithZipCode", Kind::Record, &kImmovableDetails_AddressAL},
-    {"Rentdetails", Kind::Record, &kPropertyDetails_Rentdetails},
-    {"CoOwners", Kind::List, &kPropertyDetails_CoOwners},
-    {"TenantDetails", Kind::List, &kPropertyDetails_TenantDetails},
+    {"AddressDetailWithZipCode", Kind::Record, &shared::kAddressWithZipCode},
+    {"Rentdetails", Kind::Record, &shared::kRentdetails},
+    {"CoOwners", Kind::List, &shared::kCoOwners},
+    {"TenantDetails", Kind::List, &shared::kTenantDetails},
 }};
 
 const RecordType kITR3_ScheduleHP{"ScheduleHP", {
@@ -2314,16 +2212,9 @@ const RecordType kITR3_ScheduleIF{"ScheduleIF", {
     {"PartnerFirmDetails", Kind::List, &kScheduleIF_PartnerFirmDetails},
 }};
 
-const RecordType kScheduleIT_TaxPayment{"TaxPayment", {
-    {"Amt", Kind::Number},
-    {"SrlNoOfChaln", Kind::Number},
-    {"BSRCode", Kind::Text},
-    {"DateDep", Kind::Text},
-}};
-
 const RecordType kITR3_ScheduleIT{"ScheduleIT", {
     {"TotalTaxPayments", Kind::Number},
-    {"TaxPayment", Kind::List, &kScheduleIT_TaxPayment},
+    {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
 const RecordType kSchedulePTI_SchedulePTIDtls{"SchedulePTIDtls", {
@@ -2495,70 +2386,19 @@ const RecordType kITR3_ScheduleTCS{"ScheduleTCS", {
     {"TCS", Kind::List, &kScheduleTCS_TCS},
 }};
 
-const RecordType kTDSonSalary_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
-const RecordType kScheduleTDS1_TDSonSalary{"TDSonSalary", {
-    {"IncChrgSal", Kind::Number},
-    {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kTDSonSalary_EmployerOrDeductorOrCollectDetl},
-}};
-
 const RecordType kITR3_ScheduleTDS1{"ScheduleTDS1", {
     {"TotalTDSonSalaries", Kind::Number},
-    {"TDSonSalary", Kind::List, &kScheduleTDS1_TDSonSalary},
-}};
-
-const RecordType kTDSOthThanSalaryDtls_TaxDeductCreditDtls{"TaxDeductCreditDtls", {
-    {"TaxClaimedIncome", Kind::Number},
-    {"TaxClaimedOwnHands", Kind::Number},
-    {"TaxClaimedTDS", Kind::Number},
-    {"TaxDeductedIncome", Kind::Number},
-    {"TaxDeductedOwnHands", Kind::Number},
-    {"TaxDeductedTDS", Kind::Number},
-    {"SpouseOthPrsnAadhaar", Kind::Text},
-    {"TaxClaimedSpouseOthPrsnPAN", Kind::Text},
-}};
-
-const RecordType kScheduleTDS2_TDSOthThanSalaryDtls{"TDSOthThanSalaryDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TANOfDeductor", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kTDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSonSalary", Kind::List, &shared::kTDSonSalary},
 }};
 
 const RecordType kITR3_ScheduleTDS2{"ScheduleTDS2", {
     {"TotalTDSonOthThanSals", Kind::Number},
-    {"TDSOthThanSalaryDtls", Kind::List, &kScheduleTDS2_TDSOthThanSalaryDtls},
-}};
-
-const RecordType kScheduleTDS3_TDS3onOthThanSalDtls{"TDS3onOthThanSalDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfBuyerTenant", Kind::Text},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANOfBuyerTenant", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kTDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSOthThanSalaryDtls", Kind::List, &shared::kTDSOthThanSalaryDtls},
 }};
 
 const RecordType kITR3_ScheduleTDS3{"ScheduleTDS3", {
     {"TotalTDS3OnOthThanSal", Kind::Number},
-    {"TDS3onOthThanSalDtls", Kind::List, &kScheduleTDS3_TDS3onOthThanSalDtls},
+    {"TDS3onOthThanSalDtls", Kind::List, &shared::kTDS3onOthThanSalDtls},
 }};
 
 const RecordType kITR3_ScheduleTPSA{"ScheduleTPSA", {
