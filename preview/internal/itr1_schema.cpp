@@ -334,163 +334,6 @@ const RecordType kITR1_Schedule80DD{"Schedule80DD", {
     {"UDIDNum", Kind::Text},
 }};
 
-const RecordType kITR1_Schedule80E_Schedule80EDtls{"Schedule80EDtls", {
-    {"Interest80E", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80E{"Schedule80E", {
-    {"TotalInterest80E", Kind::Number},
-    {"Schedule80EDtls", Kind::List, &kITR1_Schedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR1_Schedule80EE_Schedule80EEDtls{"Schedule80EEDtls", {
-    {"Interest80EE", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80EE{"Schedule80EE", {
-    {"TotalInterest80EE", Kind::Number},
-    {"Schedule80EEDtls", Kind::List, &kITR1_Schedule80EE_Schedule80EEDtls},
-}};
-
-const RecordType kITR1_Schedule80EEA_Schedule80EEADtls{"Schedule80EEADtls", {
-    {"Interest80EEA", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80EEA{"Schedule80EEA", {
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"Schedule80EEADtls", Kind::List, &kITR1_Schedule80EEA_Schedule80EEADtls},
-}};
-
-const RecordType kITR1_Schedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
-    {"Interest80EEB", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-    {"VehicleRegNo", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80EEB{"Schedule80EEB", {
-    {"TotalInterest80EEB", Kind::Number},
-    {"Schedule80EEBDtls", Kind::List, &kITR1_Schedule80EEB_Schedule80EEBDtls},
-}};
-
-const RecordType kITR1_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
-}};
-
-const RecordType kITR1_Schedule80G_Don100Percent{"Don100Percent", {
-    {"TotDon100Percent", Kind::Number},
-    {"TotDon100PercentCash", Kind::Number},
-    {"TotDon100PercentOtherMode", Kind::Number},
-    {"TotEligibleDon100Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
-    {"TotDon100PercentApprReqd", Kind::Number},
-    {"TotDon100PercentApprReqdCash", Kind::Number},
-    {"TotDon100PercentApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon100PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
-    {"TotDon50PercentApprReqd", Kind::Number},
-    {"TotDon50PercentApprReqdCash", Kind::Number},
-    {"TotDon50PercentApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon50PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
-    {"TotDon50PercentNoApprReqd", Kind::Number},
-    {"TotDon50PercentNoApprReqdCash", Kind::Number},
-    {"TotDon50PercentNoApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon50Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G{"Schedule80G", {
-    {"TotalDonationsUs80G", Kind::Number},
-    {"TotalDonationsUs80GCash", Kind::Number},
-    {"TotalDonationsUs80GOtherMode", Kind::Number},
-    {"TotalEligibleDonationsUs80G", Kind::Number},
-    {"Don100Percent", Kind::Record, &kITR1_Schedule80G_Don100Percent},
-    {"Don100PercentApprReqd", Kind::Record, &kITR1_Schedule80G_Don100PercentApprReqd},
-    {"Don50PercentApprReqd", Kind::Record, &kITR1_Schedule80G_Don50PercentApprReqd},
-    {"Don50PercentNoApprReqd", Kind::Record, &kITR1_Schedule80G_Don50PercentNoApprReqd},
-}};
-
-const RecordType kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DoneePAN", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
-}};
-
-const RecordType kITR1_Schedule80GGA{"Schedule80GGA", {
-    {"TotalDonationAmtCash80GGA", Kind::Number},
-    {"TotalDonationAmtOtherMode80GGA", Kind::Number},
-    {"TotalDonationsUs80GGA", Kind::Number},
-    {"TotalEligibleDonationAmt80GGA", Kind::Number},
-    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev},
-}};
-
-const RecordType kITR1_Schedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DonationDate", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"PoliticalPartyName", Kind::Text},
-    {"PoliticalPartyPAN", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80GGC{"Schedule80GGC", {
-    {"TotalDonationAmtCash80GGC", Kind::Number},
-    {"TotalDonationAmtOtherMode80GGC", Kind::Number},
-    {"TotalDonationsUs80GGC", Kind::Number},
-    {"TotalEligibleDonationAmt80GGC", Kind::Number},
-    {"Schedule80GGCDetails", Kind::List, &kITR1_Schedule80GGC_Schedule80GGCDetails},
-}};
-
 const RecordType kITR1_Schedule80U{"Schedule80U", {
     {"DeductionAmount", Kind::Number},
     {"Form10IAAckNum", Kind::Text},
@@ -599,13 +442,13 @@ const RecordType kITR1{"ITR1", {
     {"Schedule80C", Kind::Record, &kITR1_Schedule80C},
     {"Schedule80D", Kind::Record, &kITR1_Schedule80D},
     {"Schedule80DD", Kind::Record, &kITR1_Schedule80DD},
-    {"Schedule80E", Kind::Record, &kITR1_Schedule80E},
-    {"Schedule80EE", Kind::Record, &kITR1_Schedule80EE},
-    {"Schedule80EEA", Kind::Record, &kITR1_Schedule80EEA},
-    {"Schedule80EEB", Kind::Record, &kITR1_Schedule80EEB},
-    {"Schedule80G", Kind::Record, &kITR1_Schedule80G},
-    {"Schedule80GGA", Kind::Record, &kITR1_Schedule80GGA},
-    {"Schedule80GGC", Kind::Record, &kITR1_Schedule80GGC},
+    {"Schedule80E", Kind::Record, &shared::kSchedule80E},
+    {"Schedule80EE", Kind::Record, &shared::kSchedule80EE},
+    {"Schedule80EEA", Kind::Record, &shared::kSchedule80EEA},
+    {"Schedule80EEB", Kind::Record, &shared::kSchedule80EEB},
+    {"Schedule80G", Kind::Record, &shared::kSchedule80G},
+    {"Schedule80GGA", Kind::Record, &shared::kSchedule80GGA},
+    {"Schedule80GGC", Kind::Record, &shared::kSchedule80GGC},
     {"Schedule80U", Kind::Record, &kITR1_Schedule80U},
     {"ScheduleEA10_13A", Kind::Record, &kITR1_ScheduleEA10_13A},
     {"ScheduleTCS", Kind::Record, &kITR1_ScheduleTCS},

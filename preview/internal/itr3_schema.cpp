@@ -1245,178 +1245,6 @@ const RecordType kITR3_Schedule80C{"Schedule80C", {
     {"Schedule80CDtls", Kind::List, &kSchedule80C_Schedule80CDtls},
 }};
 
-const RecordType kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls{"Sec80DParentsHIDtls", {
-    {"Sch80DInsDtls", Kind::Number},
-}};
-
-const RecordType kSchedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtznHealth", {
-    {"EligibleAmountOfDedn", Kind::Number},
-    {"HealthInsAmt", Kind::Text},
-    {"HealthInsPremSlfFam", Kind::Text},
-    {"HlthInsPremParents", Kind::Text},
-    {"HlthInsPremParentsSrCtzn", Kind::Text},
-    {"HlthInsPremSlfFamSrCtzn", Kind::Text},
-    {"MedicalExpParentsSrCtzn", Kind::Text},
-    {"MedicalExpSlfFamSrCtzn", Kind::Text},
-    {"ParentsSeniorCitizenFlag", Kind::Text},
-    {"PrevHlthChckUpParents", Kind::Text},
-    {"PrevHlthChckUpParentsSrCtzn", Kind::Text},
-    {"PrevHlthChckUpSlfFam", Kind::Text},
-    {"PrevHlthChckUpSlfFamSrCtzn", Kind::Text},
-    {"SeniorCitizenFlag", Kind::Text},
-    {"Sec80DParentsHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DParentsSrCtznHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DSelfFamHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DSelfFamSrCtznHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-}};
-
-const RecordType kITR3_Schedule80D{"Schedule80D", {
-    {"Sec80DSelfFamSrCtznHealth", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth},
-}};
-
-const RecordType kITR3_Schedule80DD{"Schedule80DD", {
-    {"DeductionAmount", Kind::Number},
-    {"Form10IAAckNum", Kind::Number},
-    {"DependentType", Kind::Text},
-    {"NatureOfDisability", Kind::Text},
-    {"TypeOfDisability", Kind::Text},
-}};
-
-const RecordType kSchedule80E_Schedule80EDtls{"Schedule80EDtls", {
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR3_Schedule80E{"Schedule80E", {
-    {"TotalInterest80E", Kind::Number},
-    {"Schedule80EDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR3_Schedule80EE{"Schedule80EE", {
-    {"TotalInterest80EE", Kind::Number},
-    {"Schedule80EEDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR3_Schedule80EEA{"Schedule80EEA", {
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"Schedule80EEADtls", Kind::List, &kSchedule80E_Schedule80EDtls},
-}};
-
-const RecordType kSchedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
-    {"Interest80E", Kind::Number},
-    {"Interest80EE", Kind::Number},
-    {"Interest80EEA", Kind::Number},
-    {"Interest80EEB", Kind::Number},
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EE", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"VehicleRegNo", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanOutstndngAmt", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR3_Schedule80EEB{"Schedule80EEB", {
-    {"TotalInterest80EEB", Kind::Number},
-    {"Schedule80EEBDtls", Kind::List, &kSchedule80EEB_Schedule80EEBDtls},
-}};
-
-const RecordType kDon100Percent_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
-}};
-
-const RecordType kSchedule80G_Don100Percent{"Don100Percent", {
-    {"TotDon100Percent", Kind::Number},
-    {"TotEligibleDon100Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kSchedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
-    {"TotDon100PercentApprReqd", Kind::Number},
-    {"TotEligibleDon100PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kSchedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
-    {"TotDon50PercentApprReqd", Kind::Number},
-    {"TotEligibleDon50PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kSchedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
-    {"TotDon50PercentNoApprReqd", Kind::Number},
-    {"TotEligibleDon50Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR3_Schedule80G{"Schedule80G", {
-    {"TotalDonationsUs80G", Kind::Number},
-    {"TotalDonationsUs80GCash", Kind::Number},
-    {"TotalDonationsUs80GOtherMode", Kind::Number},
-    {"TotalEligibleDonationsUs80G", Kind::Number},
-    {"Don100Percent", Kind::Record, &kSchedule80G_Don100Percent},
-    {"Don100PercentApprReqd", Kind::Record, &kSchedule80G_Don100PercentApprReqd},
-    {"Don50PercentApprReqd", Kind::Record, &kSchedule80G_Don50PercentApprReqd},
-    {"Don50PercentNoApprReqd", Kind::Record, &kSchedule80G_Don50PercentNoApprReqd},
-}};
-
-const RecordType kDonationDtlsSciRsrchRuralDev_AddressDetail{"AddressDetail", {
-    {"CityOrTownOrDistrict", Kind::Number},
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kSchedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DoneePAN", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kDonationDtlsSciRsrchRuralDev_AddressDetail},
-}};
-
-const RecordType kITR3_Schedule80GGA{"Schedule80GGA", {
-    {"TotalDonationsUs80GGA", Kind::Number},
-    {"TotalEligibleDonationAmt80GGA", Kind::Number},
-    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kSchedule80GGA_DonationDtlsSciRsrchRuralDev},
-}};
-
-const RecordType kSchedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
-    {"DeductInNorthEast", Kind::Number},
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"RelevantClauseUndrDedClaimed", Kind::Number},
-    {"DonationDate", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"PinCode", Kind::Text},
-    {"PoliticalPartyName", Kind::Text},
-    {"PoliticalPartyPAN", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-}};
-
-const RecordType kITR3_Schedule80GGC{"Schedule80GGC", {
-    {"TotalDonationsUs80GGC", Kind::Number},
-    {"TotalEligibleDonationAmt80GGC", Kind::Number},
-    {"Schedule80GGCDetails", Kind::List, &kSchedule80GGC_Schedule80GGCDetails},
-}};
-
 const RecordType kDonationDtlsRsrchAssctn_AddressDetail{"AddressDetail", {
     {"StateCode", Kind::Text},
 }};
@@ -1427,13 +1255,6 @@ const RecordType kSchedule80RA_DonationDtlsRsrchAssctn{"DonationDtlsRsrchAssctn"
 
 const RecordType kITR3_Schedule80RA{"Schedule80RA", {
     {"DonationDtlsRsrchAssctn", Kind::List, &kSchedule80RA_DonationDtlsRsrchAssctn},
-}};
-
-const RecordType kITR3_Schedule80U{"Schedule80U", {
-    {"DeductionAmount", Kind::Number},
-    {"Form10IAAckNum", Kind::Number},
-    {"NatureOfDisability", Kind::Text},
-    {"TypeOfDisability", Kind::Text},
 }};
 
 const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
@@ -2023,126 +1844,6 @@ const RecordType kITR3_ScheduleESR{"ScheduleESR", {
     {"DeductionUs35", Kind::Record, &kScheduleESR_DeductionUs35},
 }};
 
-const RecordType kScheduleFA_DetailsFinancialInterest{"DetailsFinancialInterest", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"NatureOfInt", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsForiegnBank{"DetailsForiegnBank", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"OwnerStatus", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsImmovableProperty{"DetailsImmovableProperty", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"Ownership", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsOfAccntsHvngSigningAuth{"DetailsOfAccntsHvngSigningAuth", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncAccuredTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsOfOthSourcesIncOutsideIndia{"DetailsOfOthSourcesIncOutsideIndia", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncDrvTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DtlsForeignCashValueInsurance{"DtlsForeignCashValueInsurance", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DtlsForeignCustodialAcc{"DtlsForeignCustodialAcc", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"NatureOfAmount", Kind::Text},
-    {"Status", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleFA{"ScheduleFA", {
-    {"CashValOrSurrenderVal", Kind::Number},
-    {"ClosingBalance", Kind::Number},
-    {"CountryCode", Kind::Number},
-    {"CountryName", Kind::Number},
-    {"GrossAmtPaidCredited", Kind::Number},
-    {"IncAccuredInAcc", Kind::Number},
-    {"IncDerived", Kind::Number},
-    {"IncDrvAsset", Kind::Number},
-    {"IncDrvFromTrust", Kind::Number},
-    {"IncDrvProperty", Kind::Number},
-    {"IncFromInt", Kind::Number},
-    {"IncOfferedAmt", Kind::Number},
-    {"IncTaxAmt", Kind::Number},
-    {"InitialValOfInvstmnt", Kind::Number},
-    {"InterestHeldInaAsset", Kind::Number},
-    {"IntrstAccured", Kind::Number},
-    {"LiabilityInRelatAssets", Kind::Number},
-    {"MovableAsset", Kind::Number},
-    {"PeakBalanceDuringPeriod", Kind::Number},
-    {"PeakBalanceDuringYear", Kind::Number},
-    {"PeakBalanceOrInvestment", Kind::Number},
-    {"PinCode", Kind::Number},
-    {"TotGrossAmtPaidCredited", Kind::Number},
-    {"TotGrossProceeds", Kind::Number},
-    {"TotalInvestment", Kind::Number},
-    {"AccOpenDate", Kind::Text},
-    {"AccountNumber", Kind::Text},
-    {"AddressOfBank", Kind::Text},
-    {"AddressOfBeneficiaries", Kind::Text},
-    {"AddressOfEntity", Kind::Text},
-    {"AddressOfInstitution", Kind::Text},
-    {"AddressOfOtherTrustees", Kind::Text},
-    {"AddressOfPerson", Kind::Text},
-    {"AddressOfProperty", Kind::Text},
-    {"AddressOfSettlor", Kind::Text},
-    {"AddressOfTrust", Kind::Text},
-    {"Bankname", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"ContractDate", Kind::Text},
-    {"DateHeld", Kind::Text},
-    {"DateOfAcq", Kind::Text},
-    {"FinancialInstAddress", Kind::Text},
-    {"FinancialInstName", Kind::Text},
-    {"ForeignAccountNumber", Kind::Text},
-    {"IncOfferedSchNo", Kind::Text},
-    {"IncTaxSchNo", Kind::Text},
-    {"InstitutionAccountNumber", Kind::Text},
-    {"InterestAcquiringDate", Kind::Text},
-    {"InterstAOPFlag", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"NameMentionedInAccnt", Kind::Text},
-    {"NameOfBeneficiaries", Kind::Text},
-    {"NameOfEntity", Kind::Text},
-    {"NameOfInstitution", Kind::Text},
-    {"NameOfOtherTrustees", Kind::Text},
-    {"NameOfPerson", Kind::Text},
-    {"NameOfSettlor", Kind::Text},
-    {"NameOfTrust", Kind::Text},
-    {"NatureOfAsset", Kind::Text},
-    {"NatureOfEntity", Kind::Text},
-    {"NatureOfInc", Kind::Text},
-    {"PanOfFirm", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-    {"DetailsFinancialInterest", Kind::Record, &kScheduleFA_DetailsFinancialInterest},
-    {"DetailsForiegnBank", Kind::Record, &kScheduleFA_DetailsForiegnBank},
-    {"DetailsImmovableProperty", Kind::Record, &kScheduleFA_DetailsImmovableProperty},
-    {"DetailsOfAccntsHvngSigningAuth", Kind::Record, &kScheduleFA_DetailsOfAccntsHvngSigningAuth},
-    {"DetailsOfOthSourcesIncOutsideIndia", Kind::Record, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
-    {"DetailsOfTrustOutIndiaTrustee", Kind::Record, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
-    {"DetailsOthAssets", Kind::Record, &kScheduleFA_DetailsImmovableProperty},
-    {"DtlsForeignCashValueInsurance", Kind::Record, &kScheduleFA_DtlsForeignCashValueInsurance},
-    {"DtlsForeignCustodialAcc", Kind::Record, &kScheduleFA_DtlsForeignCustodialAcc},
-    {"DtlsForeignEquityDebtInterest", Kind::Record, &kScheduleFA_DtlsForeignCashValueInsurance},
-    {"ImmovableDetails", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
 const RecordType kScheduleFSI_ScheduleFSIDtls{"ScheduleFSIDtls", {
     {"IncCapGain", Kind::Number},
     {"IncFrmOutsideInd", Kind::Number},
@@ -2405,31 +2106,6 @@ const RecordType kITR3_ScheduleTPSA{"ScheduleTPSA", {
     {"DtlsTaxesPaid", Kind::Number},
 }};
 
-const RecordType kScheduleTR1_ScheduleTR{"ScheduleTR", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"ReliefClaimedUsSection", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleTR1{"ScheduleTR1", {
-    {"AmtTaxRefunded", Kind::Number},
-    {"DTAAReliefUs90or90A", Kind::Number},
-    {"IncFrmOutsideInd", Kind::Number},
-    {"TaxPaidOutsideInd", Kind::Number},
-    {"TaxPaidOutsideIndFlg", Kind::Number},
-    {"TaxPaidOutsideIndia", Kind::Number},
-    {"TaxPayableinInd", Kind::Number},
-    {"TaxReliefOutsideIndia", Kind::Number},
-    {"TaxReliefOutsideIndiaDTAA", Kind::Number},
-    {"TaxReliefOutsideIndiaNotDTAA", Kind::Number},
-    {"TaxReliefinInd", Kind::Number},
-    {"TotalTaxPaidOutsideIndia", Kind::Number},
-    {"TotalTaxReliefOutsideIndia", Kind::Number},
-    {"AssmtYrTaxRelief", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"TaxIdentificationNo", Kind::Text},
-    {"ScheduleTR", Kind::List, &kScheduleTR1_ScheduleTR},
-}};
-
 const RecordType kScheduleVDA_ScheduleVDADtls{"ScheduleVDADtls", {
     {"AcquisitionCost", Kind::Number},
     {"ConsidReceived", Kind::Number},
@@ -2534,17 +2210,17 @@ const RecordType kITR3{"ITR3", {
     {"Schedule115AD", Kind::Record, &kITR3_Schedule115AD},
     {"Schedule5A2014", Kind::Record, &kITR3_Schedule5A2014},
     {"Schedule80C", Kind::Record, &kITR3_Schedule80C},
-    {"Schedule80D", Kind::Record, &kITR3_Schedule80D},
-    {"Schedule80DD", Kind::Record, &kITR3_Schedule80DD},
-    {"Schedule80E", Kind::Record, &kITR3_Schedule80E},
-    {"Schedule80EE", Kind::Record, &kITR3_Schedule80EE},
-    {"Schedule80EEA", Kind::Record, &kITR3_Schedule80EEA},
-    {"Schedule80EEB", Kind::Record, &kITR3_Schedule80EEB},
-    {"Schedule80G", Kind::Record, &kITR3_Schedule80G},
-    {"Schedule80GGA", Kind::Record, &kITR3_Schedule80GGA},
-    {"Schedule80GGC", Kind::Record, &kITR3_Schedule80GGC},
+    {"Schedule80D", Kind::Record, &shared::kSchedule80D},
+    {"Schedule80DD", Kind::Record, &shared::kSchedule80DD},
+    {"Schedule80E", Kind::Record, &shared::kSchedule80E},
+    {"Schedule80EE", Kind::Record, &shared::kSchedule80EE},
+    {"Schedule80EEA", Kind::Record, &shared::kSchedule80EEA},
+    {"Schedule80EEB", Kind::Record, &shared::kSchedule80EEB},
+    {"Schedule80G", Kind::Record, &shared::kSchedule80G},
+    {"Schedule80GGA", Kind::Record, &shared::kSchedule80GGA},
+    {"Schedule80GGC", Kind::Record, &shared::kSchedule80GGC},
     {"Schedule80RA", Kind::Record, &kITR3_Schedule80RA},
-    {"Schedule80U", Kind::Record, &kITR3_Schedule80U},
+    {"Schedule80U", Kind::Record, &shared::kSchedule80U},
     {"Schedule80_IA", Kind::Record, &itr3::kSchedule80_IA},
     {"Schedule80_IB", Kind::Record, &itr3::kSchedule80_IB},
     {"Schedule80_IC", Kind::Record, &itr3::kSchedule80_IC},
@@ -2562,7 +2238,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},
     {"ScheduleESOP", Kind::Record, &kITR3_ScheduleESOP},
     {"ScheduleESR", Kind::Record, &kITR3_ScheduleESR},
-    {"ScheduleFA", Kind::Record, &kITR3_ScheduleFA},
+    {"ScheduleFA", Kind::Record, &shared::kScheduleFA},
     {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},
     {"ScheduleGST", Kind::Record, &kITR3_ScheduleGST},
     {"ScheduleHP", Kind::Record, &kITR3_ScheduleHP},
@@ -2579,7 +2255,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleTDS2", Kind::Record, &kITR3_ScheduleTDS2},
     {"ScheduleTDS3", Kind::Record, &kITR3_ScheduleTDS3},
     {"ScheduleTPSA", Kind::Record, &kITR3_ScheduleTPSA},
-    {"ScheduleTR1", Kind::Record, &kITR3_ScheduleTR1},
+    {"ScheduleTR1", Kind::Record, &shared::kScheduleTR1},
     {"ScheduleVDA", Kind::Record, &kITR3_ScheduleVDA},
     {"ScheduleVIA", Kind::Record, &itr3::kScheduleVIA},
     {"TaxReturnPreparer", Kind::Record, &kITR3_TaxReturnPreparer},

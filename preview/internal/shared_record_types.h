@@ -25,4 +25,17 @@ extern const RecordType kSection24BDtls;
 extern const RecordType kSection24B;
 extern const RecordType kRentdetails;
 
+extern const RecordType kSchedule80D;
+extern const RecordType kSchedule80DD;
+extern const RecordType kSchedule80E;
+extern const RecordType kSchedule80EE;
+extern const RecordType kSchedule80EEA;
+extern const RecordType kSchedule80EEB;
+extern const RecordType kSchedule80G;
+extern const RecordType kSchedule80GGA;
+extern const RecordType kSchedule80GGC;
+extern const RecordType kSchedule80U;
+extern const RecordType kScheduleFA;
+extern const RecordType kScheduleTR1;
+
 }  // namespace preview::shared

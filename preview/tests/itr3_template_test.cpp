@@ -364,6 +364,21 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
   for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
 }
 
+// Schedules whose record ITR-3 shares with ITR-2 print every member, and
+// amounts named by a rate or percentage print in Indian grouping.
+TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
+  json j = Minimal();
+  json& f = Form(j);
+  f["Schedule80D"]["Sec80DSelfFamSrCtznHealth"] = {{"HlthInsPremParentsSrCtzn", 50350}, {"EligibleAmountOfDedn", 69070}};
+  f["ScheduleFA"]["DetailsFinancialInterest"] = json::array(
+      {{{"NameOfEntity", "Acme Holdings"}, {"TotalInvestment", 348870}, {"CountryCodeExcludingIndia", "2"}, {"DateHeld", "2025-09-15"}}});
+  f["ScheduleDEP"]["SummaryFromDeprSch"]["PlantMachinerySummary"]["DeprBlockTot15Percent"] = 123456;
+  f["PartB-TI"]["InStcg20Per"] = 7654321;
+  const std::string html = Plain(Render(j));
+  for (const char* s : {"50,350", "69,070", "Acme Holdings", "3,48,870", "15/09/2025", "1,23,456", "76,54,321"})
+    EXPECT_TRUE(Has(html, s)) << s;
+}
+
 TEST(ITR3Template, ShortAadhaarFailsThePreview) {
   json j = Full();
   Form(j)["PartA_GEN1"]["PersonalInfo"]["AadhaarCardNo"] = "12345";
