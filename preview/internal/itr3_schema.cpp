@@ -1784,29 +1784,6 @@ const RecordType kITR3_ScheduleEI{"ScheduleEI", {
     {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
 }};
 
-const RecordType kScheduleESOP2122_Type_ScheduleESOPEventDtls{"ScheduleESOPEventDtls", {
-    {"AmtTaxAttributed", Kind::Number},
-    {"CeasedEmployee", Kind::Text},
-    {"Date", Kind::Text},
-    {"SecurityType", Kind::Text},
-}};
-
-const RecordType kScheduleESOP_ScheduleESOP2122_Type{"ScheduleESOP2122_Type", {
-    {"BalanceTaxCF", Kind::Number},
-    {"TaxDeferredBFEarlierAY", Kind::Number},
-    {"TaxPayableCurrentAY", Kind::Number},
-    {"AssessmentYear", Kind::Text},
-    {"ScheduleESOPEventDtls", Kind::List, &kScheduleESOP2122_Type_ScheduleESOPEventDtls},
-}};
-
-const RecordType kITR3_ScheduleESOP{"ScheduleESOP", {
-    {"ScheduleESOP2122_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2223_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2324_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2425_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2526_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-}};
-
 const RecordType kSection35_1_i_DeductUs35{"DeductUs35", {
     {"AmtDebPL", Kind::Number},
 }};
@@ -2236,7 +2213,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleDOA", Kind::Record, &itr3::kScheduleDOA},
     {"ScheduleDPM", Kind::Record, &itr3::kScheduleDPM},
     {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},
-    {"ScheduleESOP", Kind::Record, &kITR3_ScheduleESOP},
+    {"ScheduleESOP", Kind::Record, &itr3::kScheduleESOP},
     {"ScheduleESR", Kind::Record, &kITR3_ScheduleESR},
     {"ScheduleFA", Kind::Record, &shared::kScheduleFA},
     {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},

@@ -13,6 +13,7 @@ extern const RecordType kScheduleDPM;
 extern const RecordType kScheduleDOA;
 extern const RecordType kScheduleICDS;
 extern const RecordType kScheduleOS;
+extern const RecordType kScheduleESOP;
 extern const RecordType kScheduleVIA;
 extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;

@@ -502,29 +502,47 @@ const numbers = [...new Set([...sections.map((x) => x.n), ...gridNumbers])].sort
 const closing = { 21: osAccrualRows() };
 for (const n of numbers.filter((x) => x >= 21 && x <= 56)) parts.push(gridSection(n) ?? fromLayout(n, closing[n]));
 
-// 57. Schedule ESOP: one block per financial year.
-const esop = (year, key) =>
+// 57. Schedule ESOP: one block per assessment year in which tax was deferred;
+// the tax attributed to a sale prints only when the shares were sold.
+const esop = (year, key, total) =>
   `{{with .ScheduleESOP.${key}}}` +
-  subhead(`Financial year ${year}`) +
-  pairs(['Assessment Year', bare('.AssessmentYear')], ['Amount of tax deferred brought forward from earlier AY', amt('.TaxDeferredBFEarlierAY'), 'integer']) +
-  inTable(
-    listTable('.ScheduleESOPEventDtls', [
-      ['n', 'Date of the event', '.Date'],
-      ['e', 'Whether ceased to be an employee', '.CeasedEmployee', `ScheduleESOP.${key}.ScheduleESOPEventDtls.CeasedEmployee`],
-      ['e', 'Security sold', '.SecurityType', `ScheduleESOP.${key}.ScheduleESOPEventDtls.SecurityType`],
-      ['t', 'Amount of tax attributed', '.AmtTaxAttributed'],
-    ]).replace('{{.AmtTaxAttributed}}', '{{if ne .SecurityType "NS"}}{{printAmount .AmtTaxAttributed}}{{end}}'),
+  subhead(`Assessment Year ${year}`) +
+  pairs(['Assessment Year', bare('.AssessmentYear')], ['Amount of tax deferred brought forward (3)', amt('.TaxDeferredBFEarlierAY'), 'integer']) +
+  `{{with .ScheduleESOPEventDtls}}` +
+  pairs(
+    ['Such specified security or sweat equity shares were sold', en(`ScheduleESOP.${key}.ScheduleESOPEventDtls.SecurityType`, '.SecurityType'), 'TableDropDown'],
+    ['Ceased to be the employee of the employer who allotted or transferred such specified security or sweat equity share?', en(`ScheduleESOP.${key}.ScheduleESOPEventDtls.CeasedEmployee`, '.CeasedEmployee'), 'TableDropDown'],
+    ['Date of ceasing', num('.DateOfCeasing'), 'TableNumber'],
   ) +
-  line('Amount of tax payable in the current AY', amt('.TaxPayableCurrentAY')) +
-  line('Balance amount of tax deferred to be carried forward to the next AY', amt('.BalanceTaxCF')) +
+  `{{$sold := ne .SecurityType "NS"}}` +
+  inTable(
+    listTable('.ScheduleESOPEventDtlsType', [
+      ['n', '(i) Date', '.Date'],
+      ['t', '(ii) Amount of tax attributed out of the sale', '.TaxAttributedAmt'],
+    ]).replace('{{.TaxAttributedAmt}}', '{{if $sold}}{{printAmount .TaxAttributedAmt}}{{end}}'),
+  ) +
+  `{{end}}` +
+  line(`Total tax attributed amount of ${year}`, amt(`.${total}`)) +
+  line('Amount of tax payable in the current Assessment Year (7)', amt('.TaxPayableCurrentAY')) +
+  line('Balance amount of tax deferred to be carried forward to the next Assessment years (3 − 7)', amt('.BalanceTaxCF')) +
   `{{end}}`;
 parts.push(
   section(
     'Schedule of tax deferred on ESOP  Information related to tax deferred on ESOP perquisites of an eligible start-up',
     'ScheduleESOP',
-    [['2021-22', 'ScheduleESOP2122_Type'], ['2022-23', 'ScheduleESOP2223_Type'], ['2023-24', 'ScheduleESOP2324_Type'], ['2024-25', 'ScheduleESOP2425_Type'], ['2025-26', 'ScheduleESOP2526_Type']]
-      .map(([y, k]) => esop(y, k))
-      .join('\n'),
+    [
+      pairs(['PAN of the employer being an eligible start-up', bare('.ScheduleESOP.PanofStartUp')], ['DPIIT registration number of the employer', bare('.ScheduleESOP.DPIITRegNo')]),
+      ...[
+        ['2021-22', 'ScheduleESOP2122_Type', 'TotalTaxAttributedAmt21'],
+        ['2022-23', 'ScheduleESOP2223_Type', 'TotalTaxAttributedAmt22'],
+        ['2023-24', 'ScheduleESOP2324_Type', 'TotalTaxAttributedAmt22'],
+        ['2024-25', 'ScheduleESOP2425_Type', 'TotalTaxAttributedAmt22'],
+        ['2025-26', 'ScheduleESOP2526_Type', 'TotalTaxAttributedAmt25'],
+      ].map(([y, k, t]) => esop(y, k, t)),
+      subhead('Assessment Year 2026-27'),
+      line('Tax deferred in the current year', amt('.ScheduleESOP.ScheduleESOP2627_Type.BalanceTaxCF')),
+      line('Total Tax Attributed Amount', amt('.ScheduleESOP.TotalTaxAttributedAmt')),
+    ].join('\n'),
   ),
 );
 
