@@ -1697,45 +1697,6 @@ const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
     {"SlumpSaleInLtcgDtls", Kind::List, &kScheduleCGFor23_SlumpSaleInLtcgDtls},
 }};
 
-const RecordType kScheduleDCG_SummaryFromDeprSchCG{"SummaryFromDeprSchCG", {
-    {"TotalDepreciation", Kind::Number},
-}};
-
-const RecordType kITR3_ScheduleDCG{"ScheduleDCG", {
-    {"SummaryFromDeprSchCG", Kind::Record, &kScheduleDCG_SummaryFromDeprSchCG},
-}};
-
-const RecordType kSummaryFromDeprSch_BuildingSummary{"BuildingSummary", {
-    {"DeprBlockTot10Percent", Kind::Number},
-    {"DeprBlockTot40Percent", Kind::Number},
-    {"DeprBlockTot5Percent", Kind::Number},
-    {"TotBuildng", Kind::Number},
-}};
-
-const RecordType kSummaryFromDeprSch_PlantMachinerySummary{"PlantMachinerySummary", {
-    {"DeprBlockTot15Percent", Kind::Number},
-    {"DeprBlockTot30Percent", Kind::Number},
-    {"DeprBlockTot40Percent", Kind::Number},
-    {"DeprBlockTot45Percent", Kind::Number},
-    {"TotPlntMach", Kind::Number},
-}};
-
-const RecordType kScheduleDEP_SummaryFromDeprSch{"SummaryFromDeprSch", {
-    {"AmtDebPL", Kind::Number},
-    {"AmtUs35Allowable", Kind::Number},
-    {"ExcessAmtOverDebPL", Kind::Number},
-    {"FurnitureSummary", Kind::Number},
-    {"IntangibleAssetSummary", Kind::Number},
-    {"ShipsSummary", Kind::Number},
-    {"TotalDepreciation", Kind::Number},
-    {"BuildingSummary", Kind::Record, &kSummaryFromDeprSch_BuildingSummary},
-    {"PlantMachinerySummary", Kind::Record, &kSummaryFromDeprSch_PlantMachinerySummary},
-}};
-
-const RecordType kITR3_ScheduleDEP{"ScheduleDEP", {
-    {"SummaryFromDeprSch", Kind::Record, &kScheduleDEP_SummaryFromDeprSch},
-}};
-
 const RecordType kExcNetAgriInc_ExcNetAgriIncDtls{"ExcNetAgriIncDtls", {
     {"AgriLandIrrigatedFlag", Kind::Text},
     {"AgriLandOwnedFlag", Kind::Text},
@@ -2208,8 +2169,8 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleCFL", Kind::Record, &itr3::kScheduleCFL},
     {"ScheduleCGFor23", Kind::Record, &kITR3_ScheduleCGFor23},
     {"ScheduleCYLA", Kind::Record, &itr3::kScheduleCYLA},
-    {"ScheduleDCG", Kind::Record, &kITR3_ScheduleDCG},
-    {"ScheduleDEP", Kind::Record, &kITR3_ScheduleDEP},
+    {"ScheduleDCG", Kind::Record, &itr3::kScheduleDCG},
+    {"ScheduleDEP", Kind::Record, &itr3::kScheduleDEP},
     {"ScheduleDOA", Kind::Record, &itr3::kScheduleDOA},
     {"ScheduleDPM", Kind::Record, &itr3::kScheduleDPM},
     {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},

@@ -11,6 +11,8 @@ extern const RecordType kScheduleBFLA;
 extern const RecordType kScheduleCFL;
 extern const RecordType kScheduleDPM;
 extern const RecordType kScheduleDOA;
+extern const RecordType kScheduleDEP;
+extern const RecordType kScheduleDCG;
 extern const RecordType kScheduleICDS;
 extern const RecordType kScheduleOS;
 extern const RecordType kScheduleESOP;

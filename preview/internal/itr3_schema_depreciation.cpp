@@ -114,7 +114,50 @@ const RecordType kShips{"Ships", {
     {"Rate20", Kind::Record, &kOtherAssetRate},
 }};
 
+// Schedules DEP and DCG: per block the depreciation allowable, or the deemed
+// capital gain of a block that ceased to exist, and their totals.
+const RecordType kPlantMachinerySummary{"PlantMachinerySummary", {
+    {"DeprBlockTot15Percent", Kind::Number},
+    {"DeprBlockTot30Percent", Kind::Number},
+    {"DeprBlockTot40Percent", Kind::Number},
+    {"DeprBlockTot45Percent", Kind::Number},
+    {"TotPlntMach", Kind::Number},
+}};
+
+const RecordType kBuildingSummary{"BuildingSummary", {
+    {"DeprBlockTot10Percent", Kind::Number},
+    {"DeprBlockTot40Percent", Kind::Number},
+    {"DeprBlockTot5Percent", Kind::Number},
+    {"TotBuildng", Kind::Number},
+}};
+
+const RecordType kSummaryFromDeprSch{"SummaryFromDeprSch", {
+    {"FurnitureSummary", Kind::Number},
+    {"IntangibleAssetSummary", Kind::Number},
+    {"ShipsSummary", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"BuildingSummary", Kind::Record, &kBuildingSummary},
+    {"PlantMachinerySummary", Kind::Record, &kPlantMachinerySummary},
+}};
+
+const RecordType kSummaryFromDeprSchCG{"SummaryFromDeprSchCG", {
+    {"FurnitureSummary", Kind::Number},
+    {"IntangibleAssetSummary", Kind::Number},
+    {"ShipsSummary", Kind::Number},
+    {"TotalDepreciation", Kind::Number},
+    {"BuildingSummaryCG", Kind::Record, &kBuildingSummary},
+    {"PlantMachinerySummaryCG", Kind::Record, &kPlantMachinerySummary},
+}};
+
 }  // namespace
+
+const RecordType kScheduleDEP{"ScheduleDEP", {
+    {"SummaryFromDeprSch", Kind::Record, &kSummaryFromDeprSch},
+}};
+
+const RecordType kScheduleDCG{"ScheduleDCG", {
+    {"SummaryFromDeprSchCG", Kind::Record, &kSummaryFromDeprSchCG},
+}};
 
 const RecordType kScheduleDPM{"ScheduleDPM", {
     {"PlantMachinery", Kind::Record, &kPlantMachinery},
