@@ -1745,43 +1745,6 @@ const RecordType kITR3_ScheduleEI{"ScheduleEI", {
     {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
 }};
 
-const RecordType kSection35_1_i_DeductUs35{"DeductUs35", {
-    {"AmtDebPL", Kind::Number},
-}};
-
-const RecordType kDeductionUs35_Section35_1_i{"Section35_1_i", {
-    {"DeductUs35", Kind::Record, &kSection35_1_i_DeductUs35},
-}};
-
-const RecordType kDeductionUs35_Section35_1_ii{"Section35_1_ii", {
-    {"DeductUs35", Kind::Number},
-}};
-
-const RecordType kTotUs35_DeductUs35{"DeductUs35", {
-    {"ExcessAmtOverDebPL", Kind::Number},
-}};
-
-const RecordType kDeductionUs35_TotUs35{"TotUs35", {
-    {"DeductUs35", Kind::Record, &kTotUs35_DeductUs35},
-}};
-
-const RecordType kScheduleESR_DeductionUs35{"DeductionUs35", {
-    {"Section35_1_i", Kind::Record, &kDeductionUs35_Section35_1_i},
-    {"Section35_1_ii", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_1_iia", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_1_iii", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_1_iv", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_2AA", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_2AB", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_CCC", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_CCD", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"TotUs35", Kind::Record, &kDeductionUs35_TotUs35},
-}};
-
-const RecordType kITR3_ScheduleESR{"ScheduleESR", {
-    {"DeductionUs35", Kind::Record, &kScheduleESR_DeductionUs35},
-}};
-
 const RecordType kScheduleFSI_ScheduleFSIDtls{"ScheduleFSIDtls", {
     {"IncCapGain", Kind::Number},
     {"IncFrmOutsideInd", Kind::Number},
@@ -2175,7 +2138,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleDPM", Kind::Record, &itr3::kScheduleDPM},
     {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},
     {"ScheduleESOP", Kind::Record, &itr3::kScheduleESOP},
-    {"ScheduleESR", Kind::Record, &kITR3_ScheduleESR},
+    {"ScheduleESR", Kind::Record, &itr3::kScheduleESR},
     {"ScheduleFA", Kind::Record, &shared::kScheduleFA},
     {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},
     {"ScheduleGST", Kind::Record, &kITR3_ScheduleGST},

@@ -14,6 +14,7 @@ extern const RecordType kScheduleDOA;
 extern const RecordType kScheduleDEP;
 extern const RecordType kScheduleDCG;
 extern const RecordType kScheduleICDS;
+extern const RecordType kScheduleESR;
 extern const RecordType kScheduleOS;
 extern const RecordType kScheduleESOP;
 extern const RecordType kScheduleVIA;

@@ -327,6 +327,9 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"IncChargblSplRateOS", {{"NRIOsDTAA", {{"NRIDTAADtlsSchOS", json::array({{{"DTAAamt", 4000}, {"DTAAarticle", "Art 11"}}})}}}}}};
   f["ScheduleOS"]["IncFrmOnGames"]["DateRange"] = {{"Upto15Of6", 100}, {"Upto15Of9", 200}};
   f["ScheduleOS"]["IncFrmLottery"]["DateRange"] = {{"Up16Of6To15Of9", 300}};
+  f["ScheduleESR"]["DeductionUs35"]["Section35_2AB"]["DeductUs35"] = {
+      {"AmtDebPL", 1000}, {"AmtUs35Allowable", 1500}, {"ExcessAmtOverDebPL", 500}};
+  f["ScheduleDEP"]["SummaryFromDeprSch"] = {{"TotalDepreciation", 17250}, {"PlantMachinerySummary", {{"TotPlntMach", 17250}}}};
   const std::string html = Render(j);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
@@ -360,6 +363,9 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       // The online-games row keeps its second period under its own key.
       {"Schedule OS", "betting etc. referred to in section 2(24)(ix) 0 300 0 0 0 2 "},
       {"Schedule OS", "online games u/s 115BBJ 100 200 0 0 0 3 "},
+      {"Schedule ESR", " vii 35(2AB) 1,000 1,500 500 viii "},
+      {"Schedule DEP", "(1a + 1b + 1c + 1d) 17,250 "},
+      {"Schedule DEP", "(1e + 2d + 3 + 4 + 5) 17,250"},
   };
   for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
 }

@@ -1,7 +1,7 @@
 // Prints the grid schedules of itr3-grids.mjs: a heading row of column
 // labels, then one row per item, head or year with the cells it has.
 import { amt, num, bare, en, yesNo, zero, row, text, cell, heading, list, A, E } from './template-kit.mjs';
-import { dpm, doa, cyla, bfla, cfl, icds, via, undertakings, osAccrual } from './itr3-grids.mjs';
+import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual } from './itr3-grids.mjs';
 
 const th = (label, span, extra = '') => `<th colspan="${span}"${extra}>${label}</th>`;
 const money = (p, span) => `<td colspan="${span}" class="integer">${amt(p)}</td>`;
@@ -135,6 +135,7 @@ function undertakingSchedule(g) {
 
 const grids = new Map([
   [icds.n, () => setOff(icds)],
+  [esr.n, () => setOff(esr)],
   [via.n, () => blocks({ ...via, after: viaDetails() })],
   ...undertakings.map((g) => [g.n, () => undertakingSchedule(g)]),
   [dpm.n, () => blocks(dpm)],

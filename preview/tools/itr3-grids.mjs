@@ -363,3 +363,31 @@ export const osAccrual = {
   ],
   totalRows: [],
 };
+
+// ---- Schedule ESR: a row per section, columns debited, allowable, excess -----
+export const esr = {
+  n: 16,
+  title: 'Schedule ESR  Deduction under section 35 or 35CCC or 35CCD',
+  cls: 'ScheduleESR',
+  base: '.ScheduleESR.DeductionUs35',
+  cell: 'DeductUs35',
+  corner: 'Expenditure of the nature referred to in section (1)',
+  cols: [
+    ['AmtDebPL', 'Amount, if any, debited to profit and loss account (2)'],
+    ['AmtUs35Allowable', 'Amount of deduction allowable (3)'],
+    ['ExcessAmtOverDebPL', 'Amount of deduction in excess of the amount debited to profit and loss account (4) = (3) − (2)'],
+  ],
+  rows: [
+    ['i', '35(1)(i)', 'Section35_1_i'],
+    ['ii', '35(1)(ii)', 'Section35_1_ii'],
+    ['iii', '35(1)(iia)', 'Section35_1_iia'],
+    ['iv', '35(1)(iii)', 'Section35_1_iii'],
+    ['v', '35(1)(iv)', 'Section35_1_iv'],
+    ['vi', '35(2AA)', 'Section35_2AA'],
+    ['vii', '35(2AB)', 'Section35_2AB'],
+    ['viii', '35CCC', 'Section35_CCC'],
+    ['ix', '35CCD', 'Section35_CCD'],
+    ['x', 'Total', 'TotUs35'],
+  ],
+  totalRows: [],
+};

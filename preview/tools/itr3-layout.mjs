@@ -6,8 +6,8 @@
 //   ['h', label]                     a sub-heading
 //   ['list', label, path, columns, nested lists]  one row per element
 // Paths start at the form node; inside a list at its element.
-// Schedules DPM, DOA, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE and VI-A are
-// grids: see itr3-grids.mjs.
+// Schedules DPM, DOA, ESR, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE and VI-A
+// are grids: see itr3-grids.mjs.
 // Edit here and run `node preview/tools/make-template-itr3.mjs`.
 
 export const sections = [
@@ -565,36 +565,6 @@ export const sections = [
       ["a", "4. Intangible assets (Schedule DOA - 17vi)", ".ScheduleDCG.SummaryFromDeprSchCG.IntangibleAssetSummary"],
       ["a", "5. Ships (Schedule DOA - 17vii)", ".ScheduleDCG.SummaryFromDeprSchCG.ShipsSummary"],
       ["a", "6. Total (1e + 2d + 3 + 4 + 5)", ".ScheduleDCG.SummaryFromDeprSchCG.TotalDepreciation"],
-    ],
-  },
-  {
-    n: 16,
-    title: "Schedule ESR  Deduction under section 35 or 35CCC or 35CCD",
-    cls: "ScheduleESR",
-    items: [
-      ["h", "Deduction Us 35"],
-      ["h", "Section 35 1 i"],
-      ["h", "Deduct Us 35"],
-      ["a", "Amt Deb PL", ".ScheduleESR.DeductionUs35.Section35_1_i.DeductUs35.AmtDebPL"],
-      ["h", "Section 35 1 ii"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_1_ii.DeductUs35"],
-      ["h", "Section 35 1 iia"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_1_iia.DeductUs35"],
-      ["h", "Section 35 1 iii"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_1_iii.DeductUs35"],
-      ["h", "Section 35 1 iv"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_1_iv.DeductUs35"],
-      ["h", "Section 35 2AA"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_2AA.DeductUs35"],
-      ["h", "Section 35 2AB"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_2AB.DeductUs35"],
-      ["h", "Section 35 CCC"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_CCC.DeductUs35"],
-      ["h", "Section 35 CCD"],
-      ["a", "Deduct Us 35", ".ScheduleESR.DeductionUs35.Section35_CCD.DeductUs35"],
-      ["h", "Tot Us 35"],
-      ["h", "Deduct Us 35"],
-      ["a", "Excess Amt Over Deb PL", ".ScheduleESR.DeductionUs35.TotUs35.DeductUs35.ExcessAmtOverDebPL"],
     ],
   },
   {
