@@ -156,18 +156,6 @@ const RecordType kITR3_ITR3ScheduleBP{"ITR3ScheduleBP", {
     {"SpecifiedBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecifiedBusinessInc},
 }};
 
-const RecordType kITR3ScheduleUD_ScheduleUD{"ScheduleUD", {
-    {"AmtBFUD", Kind::Number},
-    {"AmtDepSetOff", Kind::Number},
-    {"BalCFNY", Kind::Number},
-    {"AssYr", Kind::Text},
-}};
-
-const RecordType kITR3_ITR3ScheduleUD{"ITR3ScheduleUD", {
-    {"TotalCurAllowBalCFNY", Kind::Number},
-    {"ScheduleUD", Kind::List, &kITR3ScheduleUD_ScheduleUD},
-}};
-
 const RecordType kManufacturingAccount_ClosingStock{"ClosingStock", {
     {"ClsngStckRawMaterial", Kind::Number},
     {"ClsngStckTotal", Kind::Number},
@@ -1245,18 +1233,6 @@ const RecordType kITR3_Schedule80C{"Schedule80C", {
     {"Schedule80CDtls", Kind::List, &kSchedule80C_Schedule80CDtls},
 }};
 
-const RecordType kDonationDtlsRsrchAssctn_AddressDetail{"AddressDetail", {
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kSchedule80RA_DonationDtlsRsrchAssctn{"DonationDtlsRsrchAssctn", {
-    {"AddressDetail", Kind::Record, &kDonationDtlsRsrchAssctn_AddressDetail},
-}};
-
-const RecordType kITR3_Schedule80RA{"Schedule80RA", {
-    {"DonationDtlsRsrchAssctn", Kind::List, &kSchedule80RA_DonationDtlsRsrchAssctn},
-}};
-
 const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
     {"ArchCollDrawPaintSulpArt", Kind::Number},
     {"CashInHand", Kind::Number},
@@ -2096,7 +2072,7 @@ const RecordType kITR3{"ITR3", {
     {"CreationInfo", Kind::Record, &kITR3_CreationInfo},
     {"Form_ITR3", Kind::Record, &kITR3_Form_ITR3},
     {"ITR3ScheduleBP", Kind::Record, &kITR3_ITR3ScheduleBP},
-    {"ITR3ScheduleUD", Kind::Record, &kITR3_ITR3ScheduleUD},
+    {"ITR3ScheduleUD", Kind::Record, &itr3::kITR3ScheduleUD},
     {"ManufacturingAccount", Kind::Record, &kITR3_ManufacturingAccount},
     {"PARTA_BS", Kind::Record, &kITR3_PARTA_BS},
     {"PARTA_OI", Kind::Record, &kITR3_PARTA_OI},
@@ -2120,7 +2096,7 @@ const RecordType kITR3{"ITR3", {
     {"Schedule80G", Kind::Record, &shared::kSchedule80G},
     {"Schedule80GGA", Kind::Record, &shared::kSchedule80GGA},
     {"Schedule80GGC", Kind::Record, &shared::kSchedule80GGC},
-    {"Schedule80RA", Kind::Record, &kITR3_Schedule80RA},
+    {"Schedule80RA", Kind::Record, &itr3::kSchedule80RA},
     {"Schedule80U", Kind::Record, &shared::kSchedule80U},
     {"Schedule80_IA", Kind::Record, &itr3::kSchedule80_IA},
     {"Schedule80_IB", Kind::Record, &itr3::kSchedule80_IB},

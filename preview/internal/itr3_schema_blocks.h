@@ -13,6 +13,7 @@ extern const RecordType kScheduleDPM;
 extern const RecordType kScheduleDOA;
 extern const RecordType kScheduleDEP;
 extern const RecordType kScheduleDCG;
+extern const RecordType kITR3ScheduleUD;
 extern const RecordType kScheduleICDS;
 extern const RecordType kScheduleESR;
 extern const RecordType kScheduleOS;
@@ -21,5 +22,6 @@ extern const RecordType kScheduleVIA;
 extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;
 extern const RecordType kSchedule80_IC;
+extern const RecordType kSchedule80RA;
 
 }  // namespace preview::itr3

@@ -1,8 +1,9 @@
 // Chapter VI-A in the ITR-3 record: Schedule VI-A with the amounts claimed and
 // the amounts allowed side by side, and the undertaking schedules 80-IA, 80-IB
 // and 80-IE (key Schedule80_IC), whose groups each hold a fixed code and one
-// amount per undertaking.
+// amount per undertaking, and Schedule RA (donations to research associations).
 #include "itr3_schema_blocks.h"
+#include "shared_record_types.h"
 
 namespace preview::itr3 {
 namespace {
@@ -122,6 +123,16 @@ const RecordType kDeductInNorthEast{"DeductInNorthEast", {
     {"Tripura_Und", Kind::Record, &kUndertakings},
 }};
 
+const RecordType kDonationDtlsRsrchAssctn{"DonationDtlsRsrchAssctn", {
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"DoneePAN", Kind::Text},
+    {"NameOfDonee", Kind::Text},
+    {"AddressDetail", Kind::Record, &shared::kDoneeAddress},
+}};
+
 }  // namespace
 
 const RecordType kScheduleVIA{"ScheduleVIA", {
@@ -148,6 +159,14 @@ const RecordType kSchedule80_IC{"Schedule80_IC", {
     {"TotSchedule80_IC", Kind::Number},
     {"Sch80SectionCode", Kind::Text},
     {"DeductInNorthEast", Kind::Record, &kDeductInNorthEast},
+}};
+
+const RecordType kSchedule80RA{"Schedule80RA", {
+    {"TotalDonationAmtCash80RA", Kind::Number},
+    {"TotalDonationAmtOtherMode80RA", Kind::Number},
+    {"TotalDonationsUs80RA", Kind::Number},
+    {"TotalEligibleDonationAmt80RA", Kind::Number},
+    {"DonationDtlsRsrchAssctn", Kind::List, &kDonationDtlsRsrchAssctn},
 }};
 
 }  // namespace preview::itr3

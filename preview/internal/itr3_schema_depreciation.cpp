@@ -149,6 +149,19 @@ const RecordType kSummaryFromDeprSchCG{"SummaryFromDeprSchCG", {
     {"PlantMachinerySummaryCG", Kind::Record, &kPlantMachinerySummary},
 }};
 
+// Schedule UD: per earlier year the unabsorbed depreciation and 35(4)
+// allowance brought forward, set off and carried on.
+const RecordType kUnabsorbedYear{"ScheduleUD", {
+    {"AdjustAccTax115BACAmt", Kind::Number},
+    {"AllowBalCFNY", Kind::Number},
+    {"AmtAllowSOCY", Kind::Number},
+    {"AmtBFUAllow", Kind::Number},
+    {"AmtBFUD", Kind::Number},
+    {"AmtDeprSOCY", Kind::Number},
+    {"BalCFNY", Kind::Number},
+    {"AssYr", Kind::Text},
+}};
+
 }  // namespace
 
 const RecordType kScheduleDEP{"ScheduleDEP", {
@@ -169,6 +182,20 @@ const RecordType kScheduleDOA{"ScheduleDOA", {
     {"IntangibleAssets", Kind::Record, &kIntangibleAssets},
     {"Land", Kind::Record, &kLand},
     {"Ships", Kind::Record, &kShips},
+}};
+
+const RecordType kITR3ScheduleUD{"ITR3ScheduleUD", {
+    {"CurAllowBalCFNY", Kind::Number},
+    {"CurBalCFNY", Kind::Number},
+    {"TotAdjustAccTax115BACAmt", Kind::Number},
+    {"TotBFUAllowAmt", Kind::Number},
+    {"TotBFUDepritAmt", Kind::Number},
+    {"TotCurYrAllowSetoffInc", Kind::Number},
+    {"TotCurYrdepritSetoffInc", Kind::Number},
+    {"TotDepritBalCFNY", Kind::Number},
+    {"TotalBalCFNY", Kind::Number},
+    {"CurrAssYr", Kind::Text},
+    {"ScheduleUD", Kind::List, &kUnabsorbedYear},
 }};
 
 }  // namespace preview::itr3

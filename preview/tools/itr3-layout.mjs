@@ -887,8 +887,18 @@ export const sections = [
     title: "Schedule UD  Unabsorbed depreciation and allowance under section 35(4)",
     cls: "ITR3ScheduleUD",
     items: [
-      ["a", "Total Cur Allow Bal CFNY", ".ITR3ScheduleUD.TotalCurAllowBalCFNY"],
-      ["list", "Schedule UD", ".ITR3ScheduleUD.ScheduleUD", [["a", "Amt BFUD", ".AmtBFUD"], ["a", "Amt Dep Set Off", ".AmtDepSetOff"], ["a", "Bal CFNY", ".BalCFNY"], ["t", "Ass Yr", ".AssYr"]], []],
+      ["list", "Unabsorbed depreciation and allowance under section 35(4) brought forward", ".ITR3ScheduleUD.ScheduleUD", [["t", "Assessment Year (2)", ".AssYr"], ["a", "Amount of brought forward unabsorbed depreciation (3)", ".AmtBFUD"], ["a", "Amount as adjusted on account of opting for taxation under section 115BAC(1A) (3a)", ".AdjustAccTax115BACAmt"], ["a", "Amount of depreciation set-off against the current year income (4)", ".AmtDeprSOCY"], ["a", "Balance carried forward to the next year (5)", ".BalCFNY"], ["a", "Amount of brought forward unabsorbed allowance (6)", ".AmtBFUAllow"], ["a", "Amount of allowance set-off against the current year income (7)", ".AmtAllowSOCY"], ["a", "Balance carried forward to the next year (8)", ".AllowBalCFNY"]], []],
+      ["t", "Current assessment year", ".ITR3ScheduleUD.CurrAssYr"],
+      ["a", "Current year: depreciation balance carried forward to the next year (5)", ".ITR3ScheduleUD.CurBalCFNY"],
+      ["a", "Current year: allowance under section 35(4) carried forward to the next year (8)", ".ITR3ScheduleUD.CurAllowBalCFNY"],
+      ["h", "Total"],
+      ["a", "Total brought forward unabsorbed depreciation (3)", ".ITR3ScheduleUD.TotBFUDepritAmt"],
+      ["a", "Total adjusted on account of opting for taxation under section 115BAC(1A) (3a)", ".ITR3ScheduleUD.TotAdjustAccTax115BACAmt"],
+      ["a", "Total depreciation set-off against the current year income (4)", ".ITR3ScheduleUD.TotCurYrdepritSetoffInc"],
+      ["a", "Total depreciation carried forward to the next year (5)", ".ITR3ScheduleUD.TotDepritBalCFNY"],
+      ["a", "Total brought forward unabsorbed allowance (6)", ".ITR3ScheduleUD.TotBFUAllowAmt"],
+      ["a", "Total allowance set-off against the current year income (7)", ".ITR3ScheduleUD.TotCurYrAllowSetoffInc"],
+      ["a", "Total allowance carried forward to the next year (8)", ".ITR3ScheduleUD.TotalBalCFNY"],
     ],
   },
   {
@@ -1078,7 +1088,11 @@ export const sections = [
     title: "Schedule RA  Details of donations to research associations etc. [deduction under section 35(1)(ii) or 35(1)(iia) or 35(1)(iii) or 35(2AA)]",
     cls: "Schedule80RA",
     items: [
-      ["list", "Donation Dtls Rsrch Assctn", ".Schedule80RA.DonationDtlsRsrchAssctn", [["e", "State Code", ".AddressDetail.StateCode", "Schedule80RA.DonationDtlsRsrchAssctn.AddressDetail.StateCode"]], []],
+      ["list", "Donations to research associations", ".Schedule80RA.DonationDtlsRsrchAssctn", [["t", "Name of donee", ".NameOfDonee"], ["t", "Address", ".AddressDetail.AddrDetail"], ["t", "City or Town or District", ".AddressDetail.CityOrTownOrDistrict"], ["e", "State Code", ".AddressDetail.StateCode", "Schedule80RA.DonationDtlsRsrchAssctn.AddressDetail.StateCode"], ["n", "PinCode", ".AddressDetail.PinCode"], ["t", "PAN of donee", ".DoneePAN"], ["a", "Amount of donation in cash", ".DonationAmtCash"], ["a", "Amount of donation in other mode", ".DonationAmtOtherMode"], ["a", "Total amount of donation", ".DonationAmt"], ["a", "Eligible amount of donation", ".EligibleDonationAmt"]], []],
+      ["a", "Total donation in cash", ".Schedule80RA.TotalDonationAmtCash80RA"],
+      ["a", "Total donation in other mode", ".Schedule80RA.TotalDonationAmtOtherMode80RA"],
+      ["a", "Total donations", ".Schedule80RA.TotalDonationsUs80RA"],
+      ["a", "Total eligible amount of donations", ".Schedule80RA.TotalEligibleDonationAmt80RA"],
     ],
   },
   {
