@@ -1979,10 +1979,6 @@ const RecordType kITR3_ScheduleTDS3{"ScheduleTDS3", {
     {"TDS3onOthThanSalDtls", Kind::List, &shared::kTDS3onOthThanSalDtls},
 }};
 
-const RecordType kITR3_ScheduleTPSA{"ScheduleTPSA", {
-    {"DtlsTaxesPaid", Kind::Number},
-}};
-
 const RecordType kScheduleVDA_ScheduleVDADtls{"ScheduleVDADtls", {
     {"AcquisitionCost", Kind::Number},
     {"ConsidReceived", Kind::Number},
@@ -2131,7 +2127,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleTDS1", Kind::Record, &kITR3_ScheduleTDS1},
     {"ScheduleTDS2", Kind::Record, &kITR3_ScheduleTDS2},
     {"ScheduleTDS3", Kind::Record, &kITR3_ScheduleTDS3},
-    {"ScheduleTPSA", Kind::Record, &kITR3_ScheduleTPSA},
+    {"ScheduleTPSA", Kind::Record, &itr3::kScheduleTPSA},
     {"ScheduleTR1", Kind::Record, &shared::kScheduleTR1},
     {"ScheduleVDA", Kind::Record, &kITR3_ScheduleVDA},
     {"ScheduleVIA", Kind::Record, &itr3::kScheduleVIA},

@@ -18,6 +18,7 @@ extern const RecordType kScheduleICDS;
 extern const RecordType kScheduleESR;
 extern const RecordType kScheduleOS;
 extern const RecordType kScheduleESOP;
+extern const RecordType kScheduleTPSA;
 extern const RecordType kScheduleVIA;
 extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;

@@ -1209,7 +1209,15 @@ export const sections = [
     title: "Schedule TPSA  Details of Tax on secondary adjustments as per section 92CE(2A)",
     cls: "ScheduleTPSA",
     items: [
-      ["a", "Dtls Taxes Paid", ".ScheduleTPSA.DtlsTaxesPaid"],
+      ["a", "1. Amount of primary adjustment on which option u/s 92CE(2A) is exercised and such excess money has not been repatriated within the prescribed time", ".ScheduleTPSA.AmtPrimaryAdjUs92CE_2A"],
+      ["a", "2a. Additional income-tax payable u/s 92CE(2A) on above @ 18%", ".ScheduleTPSA.AdditionalIncTax18PercAbove"],
+      ["a", "2b. Surcharge @ 12% on 2a", ".ScheduleTPSA.Surcharge12Perc"],
+      ["a", "2c. Health & Education cess on (2a + 2b)", ".ScheduleTPSA.HealthEducationCess"],
+      ["a", "2d. Total additional tax payable (2a + 2b + 2c)", ".ScheduleTPSA.TotalAdditionalTax"],
+      ["a", "3. Taxes paid", ".ScheduleTPSA.TaxesPaid"],
+      ["a", "4. Net tax payable (2d − 3)", ".ScheduleTPSA.NetTaxPayable"],
+      ["list", "5. Date(s) of deposit of tax on secondary adjustments as per section 92CE(2A)", ".ScheduleTPSA.DtlsTaxesPaid", [["t", "BSR code", ".BSRCode"], ["n", "Date of deposit (DD/MM/YYYY)", ".DateDep"], ["n", "Serial number of challan", ".SrlNoOfChaln"], ["t", "Name of bank and branch", ".BankBranchName"], ["a", "Amount deposited", ".Amount"]], []],
+      ["a", "Total amount deposited", ".ScheduleTPSA.TotalAmountDeposited"],
     ],
   },
   {
