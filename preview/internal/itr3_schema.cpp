@@ -1203,7 +1203,8 @@ const RecordType kITR3_Schedule115AD{"Schedule115AD", {
     {"Schedule115ADDtls", Kind::List, &kSchedule115AD_Schedule115ADDtls},
 }};
 
-const RecordType kSchedule5A2014_TotalHeadIncome{"TotalHeadIncome", {
+// A head of income of Schedule 5A, or their total.
+const RecordType kSchedule5A2014_TotalHeadIncome{"HeadIncome", {
     {"AmtApprndOfSpouse", Kind::Number},
     {"AmtTDSDeducted", Kind::Number},
     {"IncRecvdUndHead", Kind::Number},
@@ -1211,15 +1212,15 @@ const RecordType kSchedule5A2014_TotalHeadIncome{"TotalHeadIncome", {
 }};
 
 const RecordType kITR3_Schedule5A2014{"Schedule5A2014", {
-    {"BusHeadIncome", Kind::Number},
-    {"CapGainHeadIncome", Kind::Number},
-    {"HPHeadIncome", Kind::Number},
-    {"OtherSourcesHeadIncome", Kind::Number},
     {"AadhaarOfSpouse", Kind::Text},
     {"BooksSpouse44ABFlg", Kind::Text},
     {"BooksSpouse92EFlg", Kind::Text},
     {"NameOfSpouse", Kind::Text},
     {"PANOfSpouse", Kind::Text},
+    {"BusHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+    {"CapGainHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+    {"HPHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+    {"OtherSourcesHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
     {"TotalHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
 }};
 

@@ -330,6 +330,7 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
   f["ScheduleESR"]["DeductionUs35"]["Section35_2AB"]["DeductUs35"] = {
       {"AmtDebPL", 1000}, {"AmtUs35Allowable", 1500}, {"ExcessAmtOverDebPL", 500}};
   f["ScheduleDEP"]["SummaryFromDeprSch"] = {{"TotalDepreciation", 17250}, {"PlantMachinerySummary", {{"TotPlntMach", 17250}}}};
+  f["Schedule5A2014"]["HPHeadIncome"] = {{"IncRecvdUndHead", 100000}, {"AmtApprndOfSpouse", 50000}};
   const std::string html = Render(j);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
@@ -364,6 +365,7 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"Schedule OS", "betting etc. referred to in section 2(24)(ix) 0 300 0 0 0 2 "},
       {"Schedule OS", "online games u/s 115BBJ 100 200 0 0 0 3 "},
       {"Schedule ESR", " vii 35(2AB) 1,000 1,500 500 viii "},
+      {"Schedule 5A", " 1 House Property 1,00,000 50,000 0 0 2 "},
       {"Schedule DEP", "(1a + 1b + 1c + 1d) 17,250 "},
       {"Schedule DEP", "(1e + 2d + 3 + 4 + 5) 17,250"},
   };

@@ -1,7 +1,7 @@
 // Prints the grid schedules of itr3-grids.mjs: a heading row of column
 // labels, then one row per item, head or year with the cells it has.
 import { amt, num, bare, en, yesNo, zero, row, text, cell, heading, list, A, E } from './template-kit.mjs';
-import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual } from './itr3-grids.mjs';
+import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual, heads5A } from './itr3-grids.mjs';
 
 const th = (label, span, extra = '') => `<th colspan="${span}"${extra}>${label}</th>`;
 const money = (p, span) => `<td colspan="${span}" class="integer">${amt(p)}</td>`;
@@ -145,9 +145,11 @@ const grids = new Map([
   [cfl.n, () => carryForward(cfl)],
 ]);
 
-// Schedule OS item 10, as rows to close the schedule's table.
-export const osAccrualRows = () =>
-  `<tr><td colspan="20"><p><b>${osAccrual.title}</b></p><table class="TableA">${zero(20)}${setOffRows(osAccrual)}</table></td></tr>`;
+// Grids closing a section of the layout table (Schedule OS item 10, the heads
+// of Schedule 5A), as rows of that section's table, by section number.
+const nested = (g) =>
+  `<tr><td colspan="20"><p><b>${g.title}</b></p><table class="TableA">${zero(20)}${setOffRows(g)}</table></td></tr>`;
+export const closingRows = Object.fromEntries([osAccrual, heads5A].map((g) => [g.n, nested(g)]));
 
 export const gridNumbers = [...grids.keys()];
 // The section printed as a grid, or undefined when section n is not one.

@@ -391,3 +391,26 @@ export const esr = {
   ],
   totalRows: [],
 };
+
+// ---- Schedule 5A: a row per head of income, columns receipts and shares -----
+export const heads5A = {
+  n: 55,
+  title: 'Apportionment of income between spouses',
+  base: '.Schedule5A2014',
+  cell: '',
+  corner: 'Heads of Income (i)',
+  cols: [
+    ['IncRecvdUndHead', 'Receipts received under the head (ii)'],
+    ['AmtApprndOfSpouse', 'Amount apportioned in the hands of the spouse (iii)'],
+    ['AmtTDSDeducted', 'Amount of TDS deducted on income at (ii) (iv)'],
+    ['TDSApprndOfSpouse', 'TDS apportioned in the hands of spouse (v)'],
+  ],
+  rows: [
+    ['1', 'House Property', 'HPHeadIncome'],
+    ['2', 'Profits and gains of business or profession', 'BusHeadIncome'],
+    ['3', 'Capital gains', 'CapGainHeadIncome'],
+    ['4', 'Other sources', 'OtherSourcesHeadIncome'],
+    ['5', 'Total', 'TotalHeadIncome'],
+  ],
+  totalRows: [],
+};

@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table, page } from './template-kit.mjs';
 import { sections } from './itr3-layout.mjs';
-import { gridSection, gridNumbers, osAccrualRows } from './itr3-grid-template.mjs';
+import { gridSection, gridNumbers, closingRows } from './itr3-grid-template.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
 
@@ -498,9 +498,7 @@ parts.push(scripwise(20, 'Schedule115AD', 'Schedule115ADDtls', amtOrBlank, '115A
 
 // 21 to 56: other sources, losses, deductions and the remaining schedules.
 const numbers = [...new Set([...sections.map((x) => x.n), ...gridNumbers])].sort((a, b) => a - b);
-// Rows closing a section of the layout table.
-const closing = { 21: osAccrualRows() };
-for (const n of numbers.filter((x) => x >= 21 && x <= 56)) parts.push(gridSection(n) ?? fromLayout(n, closing[n]));
+for (const n of numbers.filter((x) => x >= 21 && x <= 56)) parts.push(gridSection(n) ?? fromLayout(n, closingRows[n]));
 
 // 57. Schedule ESOP: one block per assessment year in which tax was deferred;
 // the tax attributed to a sale prints only when the shares were sold.
