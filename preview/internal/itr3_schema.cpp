@@ -1722,27 +1722,6 @@ const RecordType kITR3_ScheduleEI{"ScheduleEI", {
     {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
 }};
 
-const RecordType kScheduleFSI_ScheduleFSIDtls{"ScheduleFSIDtls", {
-    {"IncCapGain", Kind::Number},
-    {"IncFrmOutsideInd", Kind::Number},
-    {"IncFromBusiness", Kind::Number},
-    {"IncFromHP", Kind::Number},
-    {"IncFromSal", Kind::Number},
-    {"IncOthSrc", Kind::Number},
-    {"TaxPaidOutsideInd", Kind::Number},
-    {"TaxPayableinInd", Kind::Number},
-    {"TaxReliefinInd", Kind::Number},
-    {"TotalCountryWise", Kind::Number},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DTAAReliefUs90or90A", Kind::Text},
-    {"TaxIdentificationNo", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleFSI{"ScheduleFSI", {
-    {"ScheduleFSIDtls", Kind::List, &kScheduleFSI_ScheduleFSIDtls},
-}};
-
 const RecordType kScheduleGST_ScheduleGSTDtls{"ScheduleGSTDtls", {
     {"AnnualValueOutwardSupplies", Kind::Number},
     {"GSTINNo", Kind::Text},
@@ -2113,7 +2092,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleESOP", Kind::Record, &itr3::kScheduleESOP},
     {"ScheduleESR", Kind::Record, &itr3::kScheduleESR},
     {"ScheduleFA", Kind::Record, &shared::kScheduleFA},
-    {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},
+    {"ScheduleFSI", Kind::Record, &itr3::kScheduleFSI},
     {"ScheduleGST", Kind::Record, &kITR3_ScheduleGST},
     {"ScheduleHP", Kind::Record, &kITR3_ScheduleHP},
     {"ScheduleICDS", Kind::Record, &itr3::kScheduleICDS},

@@ -331,6 +331,9 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"AmtDebPL", 1000}, {"AmtUs35Allowable", 1500}, {"ExcessAmtOverDebPL", 500}};
   f["ScheduleDEP"]["SummaryFromDeprSch"] = {{"TotalDepreciation", 17250}, {"PlantMachinerySummary", {{"TotPlntMach", 17250}}}};
   f["Schedule5A2014"]["HPHeadIncome"] = {{"IncRecvdUndHead", 100000}, {"AmtApprndOfSpouse", 50000}};
+  f["ScheduleFSI"]["ScheduleFSIDtls"] = json::array({{{"CountryCodeExcludingIndia", "2"}, {"TaxIdentificationNo", "US-123"},
+      {"IncFromSal", {{"IncFrmOutsideInd", 1000}, {"TaxPaidOutsideInd", 200}, {"TaxPayableinInd", 300}, {"TaxReliefinInd", 200}, {"DTAAReliefUs90or90A", "Art 15"}}},
+      {"TotalCountryWise", {{"IncFrmOutsideInd", 1000}}}}});
   const std::string html = Render(j);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
@@ -366,6 +369,10 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"Schedule OS", "online games u/s 115BBJ 100 200 0 0 0 3 "},
       {"Schedule ESR", " vii 35(2AB) 1,000 1,500 500 viii "},
       {"Schedule 5A", " 1 House Property 1,00,000 50,000 0 0 2 "},
+      {"Schedule FSI", "US-123"},
+      {"Schedule FSI", " i Salary 1,000 200 300 200 Art 15 ii "},
+      // The total has no treaty article.
+      {"Schedule FSI", " vi Total 1,000 0 0 0 "},
       {"Schedule DEP", "(1a + 1b + 1c + 1d) 17,250 "},
       {"Schedule DEP", "(1e + 2d + 3 + 4 + 5) 17,250"},
   };

@@ -1,7 +1,7 @@
 // Prints the grid schedules of itr3-grids.mjs: a heading row of column
 // labels, then one row per item, head or year with the cells it has.
 import { amt, num, bare, en, yesNo, zero, row, text, cell, heading, list, A, E } from './template-kit.mjs';
-import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual, heads5A } from './itr3-grids.mjs';
+import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual, heads5A, fsi } from './itr3-grids.mjs';
 
 const th = (label, span, extra = '') => `<th colspan="${span}"${extra}>${label}</th>`;
 const money = (p, span) => `<td colspan="${span}" class="integer">${amt(p)}</td>`;
@@ -51,7 +51,9 @@ function setOffRows(g) {
         text(label, labelSpan),
         ...g.cols.map((c, i) => {
           const key = (renamed && g.renamed[c[0]]) || c[0];
-          return !has || has.includes(i) ? money(`${g.base}.${obj}${g.cell ? `.${g.cell}` : ''}.${key}`, colSpan) : blank(colSpan);
+          const path = `${g.base}.${obj}${g.cell ? `.${g.cell}` : ''}.${key}`;
+          if (has && !has.includes(i)) return blank(colSpan);
+          return c[2] === 'text' ? `<td colspan="${colSpan}" class="TableText">${bare(path)}</td>` : money(path, colSpan);
         }),
       ),
     ),
@@ -133,7 +135,22 @@ function undertakingSchedule(g) {
   return wrap(g, body.filter(Boolean).join('\n'), 20);
 }
 
+// FSI: per country its identification and the grid of heads, numbered 1, 2, ...
+function foreignIncome(g) {
+  const rows =
+    `{{$c := 0}}{{range ${g.list}}}{{$c = incr $c}}` +
+    row(
+      `<td colspan="2"><b>{{$c}}</b></td>`,
+      cell(g.country[0], en(g.country[1], '.CountryCodeExcludingIndia'), 10, 'TableDropDown'),
+      cell('Taxpayer Identification Number', bare('.TaxIdentificationNo'), 8, 'TableText'),
+    ) +
+    `<tr><td colspan="20"><table class="TableA">${zero(20)}${setOffRows(g)}</table></td></tr>` +
+    `{{end}}`;
+  return wrap(g, rows, 20);
+}
+
 const grids = new Map([
+  [fsi.n, () => foreignIncome(fsi)],
   [icds.n, () => setOff(icds)],
   [esr.n, () => setOff(esr)],
   [via.n, () => blocks({ ...via, after: viaDetails() })],

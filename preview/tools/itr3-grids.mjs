@@ -414,3 +414,31 @@ export const heads5A = {
   ],
   totalRows: [],
 };
+
+// ---- Schedule FSI: per country a row per head of income ----------------------
+export const fsi = {
+  n: 52,
+  title: 'Schedule FSI  Details of Income from outside India and tax relief',
+  cls: 'ScheduleFSI',
+  list: '.ScheduleFSI.ScheduleFSIDtls',
+  country: ['Country/Region code and name', 'ScheduleFSI.ScheduleFSIDtls.CountryCodeExcludingIndia'],
+  base: '',
+  cell: '',
+  corner: 'Head of income (a)',
+  cols: [
+    ['IncFrmOutsideInd', 'Income from outside India (included in PART B-TI) (b)'],
+    ['TaxPaidOutsideInd', 'Tax paid outside India (c)'],
+    ['TaxPayableinInd', 'Tax payable on such income under normal provisions in India (d)'],
+    ['TaxReliefinInd', 'Tax relief available in India (e) = (c) or (d) whichever is lower'],
+    ['DTAAReliefUs90or90A', 'Relevant article of DTAA if relief claimed u/s 90 or 90A (f)', 'text'],
+  ],
+  rows: [
+    ['i', 'Salary', 'IncFromSal'],
+    ['ii', 'House Property', 'IncFromHP'],
+    ['iii', 'Business or Profession', 'IncFromBusiness'],
+    ['iv', 'Capital Gains', 'IncCapGain'],
+    ['v', 'Other sources', 'IncOthSrc'],
+    ['vi', 'Total', 'TotalCountryWise', [0, 1, 2, 3]],
+  ],
+  totalRows: [],
+};

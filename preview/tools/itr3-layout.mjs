@@ -6,8 +6,8 @@
 //   ['h', label]                     a sub-heading
 //   ['list', label, path, columns, nested lists]  one row per element
 // Paths start at the form node; inside a list at its element.
-// Schedules DPM, DOA, ESR, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE and VI-A
-// are grids: see itr3-grids.mjs.
+// Schedules DPM, DOA, ESR, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE, VI-A and
+// FSI are grids: see itr3-grids.mjs.
 // Edit here and run `node preview/tools/make-template-itr3.mjs`.
 
 export const sections = [
@@ -1218,14 +1218,6 @@ export const sections = [
       ["a", "4. Net tax payable (2d − 3)", ".ScheduleTPSA.NetTaxPayable"],
       ["list", "5. Date(s) of deposit of tax on secondary adjustments as per section 92CE(2A)", ".ScheduleTPSA.DtlsTaxesPaid", [["t", "BSR code", ".BSRCode"], ["n", "Date of deposit (DD/MM/YYYY)", ".DateDep"], ["n", "Serial number of challan", ".SrlNoOfChaln"], ["t", "Name of bank and branch", ".BankBranchName"], ["a", "Amount deposited", ".Amount"]], []],
       ["a", "Total amount deposited", ".ScheduleTPSA.TotalAmountDeposited"],
-    ],
-  },
-  {
-    n: 52,
-    title: "Schedule FSI  Details of Income from outside India and tax relief",
-    cls: "ScheduleFSI",
-    items: [
-      ["list", "Schedule FSI Dtls", ".ScheduleFSI.ScheduleFSIDtls", [["a", "Inc Cap Gain", ".IncCapGain"], ["a", "Inc Frm Outside Ind", ".IncFrmOutsideInd"], ["a", "Inc From Business", ".IncFromBusiness"], ["a", "Inc From HP", ".IncFromHP"], ["a", "Inc From Sal", ".IncFromSal"], ["a", "Inc Oth Src", ".IncOthSrc"], ["a", "Tax Paid Outside Ind", ".TaxPaidOutsideInd"], ["a", "Tax Payablein Ind", ".TaxPayableinInd"], ["a", "Tax Reliefin Ind", ".TaxReliefinInd"], ["n", "Total Country Wise", ".TotalCountryWise"], ["e", "Country Code Excluding India", ".CountryCodeExcludingIndia", "ScheduleFSI.ScheduleFSIDtls.CountryCodeExcludingIndia"], ["t", "Country Name", ".CountryName"], ["t", "DTAA Relief Us 90or 90A", ".DTAAReliefUs90or90A"], ["t", "Tax Identification No", ".TaxIdentificationNo"]], []],
     ],
   },
   {
