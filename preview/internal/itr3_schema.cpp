@@ -1775,42 +1775,6 @@ const RecordType kITR3_ScheduleIT{"ScheduleIT", {
     {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
-const RecordType kSchedulePTI_SchedulePTIDtls{"SchedulePTIDtls", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AsseseeShareProperty", Kind::Number},
-    {"CapitalGainsPTI", Kind::Number},
-    {"IfLetOut", Kind::Number, nullptr, "ifLetOut"},
-    {"IncClmdPTI", Kind::Number},
-    {"IncFromHP", Kind::Number},
-    {"IncOthSrc", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"InterestUs24B", Kind::Number},
-    {"LTCG_Others", Kind::Number},
-    {"LTCG_Sec112A", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"OS_Dividend", Kind::Number},
-    {"OS_Others", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"STCG_Others", Kind::Number},
-    {"STCG_Sec111A", Kind::Number},
-    {"Sec23FBB", Kind::Number},
-    {"SecBCIncExmptDtl", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"BusinessName", Kind::Text},
-    {"BusinessPAN", Kind::Text},
-    {"CoOwners", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"InvstmntCvrdUs115UA115UB", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-    {"TenantDetails", Kind::Text},
-}};
-
-const RecordType kITR3_SchedulePTI{"SchedulePTI", {
-    {"SchedulePTIDtls", Kind::List, &kSchedulePTI_SchedulePTIDtls},
-}};
-
 const RecordType kAllwncExemptUs10_AllwncExemptUs10Dtls{"AllwncExemptUs10Dtls", {
     {"SalOthAmount", Kind::Number},
     {"SalNatureDesc", Kind::Text},
@@ -2099,7 +2063,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleIF", Kind::Record, &kITR3_ScheduleIF},
     {"ScheduleIT", Kind::Record, &kITR3_ScheduleIT},
     {"ScheduleOS", Kind::Record, &itr3::kScheduleOS},
-    {"SchedulePTI", Kind::Record, &kITR3_SchedulePTI},
+    {"SchedulePTI", Kind::Record, &itr3::kSchedulePTI},
     {"ScheduleS", Kind::Record, &kITR3_ScheduleS},
     {"ScheduleSI", Kind::Record, &kITR3_ScheduleSI},
     {"ScheduleSPI", Kind::Record, &kITR3_ScheduleSPI},

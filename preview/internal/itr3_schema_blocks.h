@@ -20,6 +20,7 @@ extern const RecordType kScheduleOS;
 extern const RecordType kScheduleESOP;
 extern const RecordType kScheduleTPSA;
 extern const RecordType kScheduleFSI;
+extern const RecordType kSchedulePTI;
 extern const RecordType kScheduleVIA;
 extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;

@@ -334,6 +334,10 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
   f["ScheduleFSI"]["ScheduleFSIDtls"] = json::array({{{"CountryCodeExcludingIndia", "2"}, {"TaxIdentificationNo", "US-123"},
       {"IncFromSal", {{"IncFrmOutsideInd", 1000}, {"TaxPaidOutsideInd", 200}, {"TaxPayableinInd", 300}, {"TaxReliefinInd", 200}, {"DTAAReliefUs90or90A", "Art 15"}}},
       {"TotalCountryWise", {{"IncFrmOutsideInd", 1000}}}}});
+  f["SchedulePTI"]["SchedulePTIDtls"] = json::array({{{"BusinessName", "Infra Trust"},
+      {"IncFromHP", {{"AmountOfInc", 5000}, {"CurrYrLossShareByInvstFund", 1000}, {"NetIncomeLoss", 4000}, {"TDSAmount", 100}}},
+      {"IncOthSrc", {{"AmountOfInc", 700}, {"NetIncomeLoss", 700}, {"TDSAmount", 70}}},
+      {"IncClmdPTI", {{"SecBIncExmptDtl", {{"SectionCode", "10(35)"}}}}}}});
   const std::string html = Render(j);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
@@ -373,6 +377,11 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
       {"Schedule FSI", " i Salary 1,000 200 300 200 Art 15 ii "},
       // The total has no treaty article.
       {"Schedule FSI", " vi Total 1,000 0 0 0 "},
+      {"Schedule PTI", "Infra Trust"},
+      {"Schedule PTI", " i House property 5,000 1,000 4,000 100 ii "},
+      // Other sources carry no share of the fund's loss.
+      {"Schedule PTI", " iii Other Sources 700 700 70 a "},
+      {"Schedule PTI", " b Under section 10(35) 0 0 0 0 c "},
       {"Schedule DEP", "(1a + 1b + 1c + 1d) 17,250 "},
       {"Schedule DEP", "(1e + 2d + 3 + 4 + 5) 17,250"},
   };

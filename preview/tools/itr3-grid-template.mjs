@@ -1,7 +1,7 @@
 // Prints the grid schedules of itr3-grids.mjs: a heading row of column
 // labels, then one row per item, head or year with the cells it has.
 import { amt, num, bare, en, yesNo, zero, row, text, cell, heading, list, A, E } from './template-kit.mjs';
-import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual, heads5A, fsi } from './itr3-grids.mjs';
+import { dpm, doa, cyla, bfla, cfl, icds, esr, via, undertakings, osAccrual, heads5A, fsi, pti } from './itr3-grids.mjs';
 
 const th = (label, span, extra = '') => `<th colspan="${span}"${extra}>${label}</th>`;
 const money = (p, span) => `<td colspan="${span}" class="integer">${amt(p)}</td>`;
@@ -46,7 +46,7 @@ function setOffRows(g) {
     row(th('Sl. No.', 1), th(g.corner, labelSpan), ...g.cols.map((c) => th(c[1], colSpan))),
     g.lossRow ? fieldsRow(g.lossRow[0], g.lossRow[1], g.lossRow[2], [null, ...g.lossRow[3], null]) : '',
     ...g.rows.map(([sl, label, obj, has, renamed]) =>
-      row(
+      !obj ? row(serial(sl), text(`<b>${label}</b>`, 19)) : row(
         serial(sl),
         text(label, labelSpan),
         ...g.cols.map((c, i) => {
@@ -149,8 +149,25 @@ function foreignIncome(g) {
   return wrap(g, rows, 20);
 }
 
+// PTI: per fund its identification and the grid of heads, numbered 1, 2, ...
+const PT = 'SchedulePTI.SchedulePTIDtls';
+function passThrough(g) {
+  const rows =
+    `{{$f := 0}}{{range ${g.list}}}{{$f = incr $f}}` +
+    row(
+      `<td colspan="2"><b>{{$f}}</b></td>`,
+      cell('Investment entity covered by section 115UA/115UB (2)', en(`${PT}.InvstmntCvrdUs115UA115UB`, '.InvstmntCvrdUs115UA115UB'), 6, 'TableDropDown'),
+      cell('Name of business trust/ investment fund (3)', bare('.BusinessName'), 7, 'TableText'),
+      cell('PAN of the business trust/ investment fund (4)', bare('.BusinessPAN'), 5, 'TableText'),
+    ) +
+    `<tr><td colspan="20"><table class="TableA">${zero(20)}${setOffRows(g)}</table></td></tr>` +
+    `{{end}}`;
+  return wrap(g, rows, 20);
+}
+
 const grids = new Map([
   [fsi.n, () => foreignIncome(fsi)],
+  [pti.n, () => passThrough(pti)],
   [icds.n, () => setOff(icds)],
   [esr.n, () => setOff(esr)],
   [via.n, () => blocks({ ...via, after: viaDetails() })],

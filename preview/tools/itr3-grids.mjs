@@ -442,3 +442,39 @@ export const fsi = {
   ],
   totalRows: [],
 };
+
+// ---- Schedule PTI: per fund a row per head of income -------------------------
+export const pti = {
+  n: 50,
+  title: 'Schedule PTI  Pass Through Income details from business trust or investment fund as per section 115UA, 115UB',
+  cls: 'SchedulePTI',
+  list: '.SchedulePTI.SchedulePTIDtls',
+  base: '',
+  cell: '',
+  corner: 'Head of income (5, 6)',
+  cols: [
+    ['AmountOfInc', 'Current year income (7)'],
+    ['CurrYrLossShareByInvstFund', 'Share of current year loss distributed by Investment fund (8)'],
+    ['NetIncomeLoss', 'Net Income/ Loss 9 = 7 − 8 (9)'],
+    ['TDSAmount', 'TDS on such amount, if any (10)'],
+  ],
+  // Rows without the loss share leave column 8 empty.
+  rows: [
+    ['i', 'House property', 'IncFromHP'],
+    ['ii', 'Capital Gains'],
+    ['a', 'Short term', 'CapitalGainsPTI.ShortTermCG'],
+    ['ai', 'Section 111A', 'CapitalGainsPTI.STCG_Sec111A'],
+    ['aii', 'Others', 'CapitalGainsPTI.STCG_Others'],
+    ['b', 'Long term', 'CapitalGainsPTI.LongTermCG'],
+    ['bi', 'Section 112A', 'CapitalGainsPTI.LTCG_Sec112A'],
+    ['bii', 'Other than section 112A', 'CapitalGainsPTI.LTCG_Others'],
+    ['iii', 'Other Sources', 'IncOthSrc', [0, 2, 3]],
+    ['a', 'Dividend', 'OS_Dividend', [0, 2, 3]],
+    ['b', 'Others', 'OS_Others', [0, 2, 3]],
+    ['iv', 'Income claimed to be exempt', 'IncClmdPTI.TotalSec23FBB', [0, 2, 3]],
+    ['a', 'u/s 10(23FBB)', 'IncClmdPTI.Sec23FBB', [0, 2, 3]],
+    ['b', 'Under section {{.IncClmdPTI.SecBIncExmptDtl.SectionCode}}', 'IncClmdPTI.SecBIncExmptDtl.SecBCIncExmptDtl'],
+    ['c', 'Under section {{.IncClmdPTI.SecCIncExmptDtl.SectionCode}}', 'IncClmdPTI.SecCIncExmptDtl.SecBCIncExmptDtl'],
+  ],
+  totalRows: [],
+};

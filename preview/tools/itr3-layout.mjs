@@ -6,8 +6,8 @@
 //   ['h', label]                     a sub-heading
 //   ['list', label, path, columns, nested lists]  one row per element
 // Paths start at the form node; inside a list at its element.
-// Schedules DPM, DOA, ESR, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE, VI-A and
-// FSI are grids: see itr3-grids.mjs.
+// Schedules DPM, DOA, ESR, CYLA, BFLA, CFL, ICDS, 80-IA, 80-IB, 80-IE, VI-A,
+// FSI and PTI are grids: see itr3-grids.mjs.
 // Edit here and run `node preview/tools/make-template-itr3.mjs`.
 
 export const sections = [
@@ -1194,14 +1194,6 @@ export const sections = [
       ["h", "Others Inc"],
       ["e", "Natureof Desc Div Name", ".ScheduleEI.OthersInc.NatureofDescDivName", "ScheduleEI.OthersInc.NatureofDescDivName"],
       ["list", "Others Inc Dtls", ".ScheduleEI.OthersInc.OthersIncDtls", [["e", "Category", ".Category", "ScheduleEI.OthersInc.OthersIncDtls.Category"], ["e", "Sub Category", ".SubCategory", "ScheduleEI.OthersInc.OthersIncDtls.SubCategory"]], []],
-    ],
-  },
-  {
-    n: 50,
-    title: "Schedule PTI  Pass Through Income details from business trust or investment fund as per section 115UA, 115UB",
-    cls: "SchedulePTI",
-    items: [
-      ["list", "Schedule PTI Dtls", ".SchedulePTI.SchedulePTIDtls", [["a", "Annual Letable Value", ".AnnualLetableValue"], ["a", "Assesee Share Property", ".AsseseeShareProperty"], ["a", "Head of Income is mandatory in Schedule PTI  in Sl. no. 1", ".CapitalGainsPTI"], ["a", "If Let Out", ".IfLetOut"], ["a", "Head of Income is mandatory in Schedule PTI  in Sl. no. 1", ".IncClmdPTI"], ["a", "House Property", ".IncFromHP"], ["a", "Other Sources", ".IncOthSrc"], ["a", "Int On Borw Cap", ".IntOnBorwCap"], ["a", "Interest Us 24B", ".InterestUs24B"], ["a", "Amount of income is mandatory in Schedule PTI  in Sl. no. 1", ".LTCG_Others"], ["a", "Amount of income is mandatory in Schedule PTI  in Sl. no. 1", ".LTCG_Sec112A"], ["a", "Local Taxes", ".LocalTaxes"], ["a", "a. Dividend", ".OS_Dividend"], ["a", "b. Others", ".OS_Others"], ["d", "Percent Share Property", ".PercentShareProperty"], ["a", "Rent Not Realized", ".RentNotRealized"], ["a", "Amount of income is mandatory in Schedule PTI  in Sl. no. 1", ".STCG_Others"], ["a", "Amount of income is mandatory in Schedule PTI  in Sl. no. 1", ".STCG_Sec111A"], ["a", "Amount of income is mandatory in Schedule PTI  in Sl. no. 1", ".Sec23FBB"], ["a", "Amount of income is mandatory in Schedule PTI  in Sl. no. 1", ".SecBCIncExmptDtl"], ["a", "Total Loan Amt", ".TotalLoanAmt"], ["t", "Aadhaar Co Owner", ".Aadhaar_CoOwner"], ["t", "Name of business trust/ investment fund is mandatory in Schedule PTI  in Sl. no. 1", ".BusinessName"], ["t", "Invalid PAN in Schedule PTI in Sl. no. 1. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet.", ".BusinessPAN"], ["t", "Co Owners", ".CoOwners"], ["n", "Dateof Loan", ".DateofLoan"], ["e", "C", ".InvstmntCvrdUs115UA115UB", "SchedulePTI.SchedulePTIDtls.InvstmntCvrdUs115UA115UB"], ["t", "PAN Co Owner", ".PAN_CoOwner"], ["t", "Tenant Details", ".TenantDetails"]], []],
     ],
   },
   {
