@@ -1248,18 +1248,18 @@ const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
 const RecordType kScheduleAL_ImmovableDetails{"ImmovableDetails", {
     {"Amount", Kind::Number},
     {"Description", Kind::Text},
-    {"AddressAL", Kind::Record, &shared::kAddressWithZipCode},
+    {"AddressAL", Kind::Record, &shared::kAlternateAddress},
 }};
 
 const RecordType kScheduleAL_InterestHeldInaAsset{"InterestHeldInaAsset", {
-    {"AssesseeInvestment", Kind::Number},
+    {"AssesseInvestment", Kind::Number},
     {"NameOfFirm", Kind::Text},
-    {"PANofFirm", Kind::Text},
-    {"AddressAL", Kind::Record, &shared::kAddressWithZipCode},
+    {"PanOfFirm", Kind::Text},
+    {"AddressAL", Kind::Record, &shared::kAlternateAddress},
 }};
 
 const RecordType kITR3_ScheduleAL{"ScheduleAL", {
-    {"TotalLiabilities", Kind::Number},
+    {"LiabilityInRelatAssets", Kind::Number},
     {"InterstAOPFlag", Kind::Text},
     {"MovableAsset", Kind::Record, &kScheduleAL_MovableAsset},
     {"ImmovableDetails", Kind::List, &kScheduleAL_ImmovableDetails},
