@@ -1675,8 +1675,11 @@ const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
 }};
 
 const RecordType kExcNetAgriInc_ExcNetAgriIncDtls{"ExcNetAgriIncDtls", {
+    {"MeasurementOfLand", Kind::Number},
+    {"PinCode", Kind::Number},
     {"AgriLandIrrigatedFlag", Kind::Text},
     {"AgriLandOwnedFlag", Kind::Text},
+    {"NameOfDistrict", Kind::Text},
 }};
 
 const RecordType kScheduleEI_ExcNetAgriInc{"ExcNetAgriInc", {
@@ -1684,8 +1687,12 @@ const RecordType kScheduleEI_ExcNetAgriInc{"ExcNetAgriInc", {
 }};
 
 const RecordType kIncNotChrgblAsPerDTAA_IncNotChrgblAsPerDTAADtls{"IncNotChrgblAsPerDTAADtls", {
+    {"AmountOfIncome", Kind::Number},
+    {"ArticleOfDTAA", Kind::Text},
     {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
     {"HeadOfIncome", Kind::Text},
+    {"NatureOfIncome", Kind::Text},
     {"TRCFlag", Kind::Text},
 }};
 
@@ -1694,29 +1701,27 @@ const RecordType kScheduleEI_IncNotChrgblAsPerDTAA{"IncNotChrgblAsPerDTAA", {
 }};
 
 const RecordType kOthersInc_OthersIncDtls{"OthersIncDtls", {
+    {"OthAmount", Kind::Number},
     {"Category", Kind::Text},
+    {"Description", Kind::Text},
     {"SubCategory", Kind::Text},
 }};
 
 const RecordType kScheduleEI_OthersInc{"OthersInc", {
-    {"NatureofDescDivName", Kind::Text},
     {"OthersIncDtls", Kind::List, &kOthersInc_OthersIncDtls},
 }};
 
 const RecordType kITR3_ScheduleEI{"ScheduleEI", {
     {"AgriIncRule7and8", Kind::Number},
-    {"AmountOfIncome", Kind::Number},
     {"ExpIncAgri", Kind::Number},
     {"GrossAgriRecpt", Kind::Number},
     {"IncChrgblAsPerDTAA", Kind::Number},
     {"InterestInc", Kind::Number},
     {"NetAgriIncOrOthrIncRule7", Kind::Number},
-    {"OthAmount", Kind::Number},
     {"Others", Kind::Number},
     {"PassThrIncNotChrgblTax", Kind::Number},
     {"TotalExemptInc", Kind::Number},
     {"UnabAgriLossPrev8", Kind::Number},
-    {"Description", Kind::Text},
     {"ExcNetAgriInc", Kind::Record, &kScheduleEI_ExcNetAgriInc},
     {"IncNotChrgblAsPerDTAA", Kind::Record, &kScheduleEI_IncNotChrgblAsPerDTAA},
     {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
