@@ -25,8 +25,8 @@ using internal::HouseLoanLenderList;
 using internal::PlaceOfWorkList;
 using internal::SelfDisabilityList;
 using internal::SpecifiedDiseaseList;
-using internal::YesNoList;
 using internal::WithCodePrefix;
+using internal::YesNoList;
 
 // ---- short tables (one list per distinct content) ----
 
