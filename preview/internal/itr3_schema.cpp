@@ -933,36 +933,43 @@ const RecordType kAuditInfo_BiiDetails{"BiiDetails", {
 }};
 
 const RecordType kAuditInfo_AuditDetails{"AuditDetails", {
-    {"AuditDate", Kind::Text},
+    {"AckNumOth", Kind::Number},
     {"AuditFlag", Kind::Text},
-    {"AuditFrmName", Kind::Text},
-    {"AuditFrmPAN", Kind::Text},
-    {"AuditFrmRegNo", Kind::Text},
     {"AuditedSection", Kind::Text},
-    {"AuditorAadhaar", Kind::Text},
-    {"AuditorMemNo", Kind::Text},
-    {"AuditorName", Kind::Text},
+    {"DateOfAudit", Kind::Text},
     {"OthAuditDtls", Kind::Text},
+}};
+
+const RecordType kAuditInfo_AuditDetails92E{"AuditDetails92E", {
+    {"AckNum92E", Kind::Number},
+    {"DateOfAudit", Kind::Text},
 }};
 
 const RecordType kAuditInfo_AuditReportDetails{"AuditReportDetails", {
     {"AuditReportAct", Kind::Text},
     {"AuditReportActOthers", Kind::Text},
-    {"AuditReportDate", Kind::Text},
-    {"AuditReportSection", Kind::Text},
-    {"OthAuditDtlsOthThanITAct", Kind::Text},
+    {"AuditedSection", Kind::Text},
+    {"DateOfAudit", Kind::Text},
     {"OtherITActFlag", Kind::Text},
 }};
 
 const RecordType kPartA_GEN2_AuditInfo{"AuditInfo", {
+    {"AckNum44AB", Kind::Number},
     {"AccountAuditFlag", Kind::Text},
     {"AgrOFAllAmtsRcvd", Kind::Text},
     {"AgrOFAllPayMade", Kind::Text},
+    {"AudFrmAadhaar", Kind::Text},
+    {"AudFrmName", Kind::Text},
+    {"AudFrmPAN", Kind::Text},
+    {"AuditAccountantFlg", Kind::Text},
+    {"AuditReportFurnishDate", Kind::Text},
     {"Cndnfor44AB", Kind::Text},
+    {"IncDclrdUs", Kind::Text},
     {"LiableSec44AAflg", Kind::Text},
     {"LiableSec44ABflg", Kind::Text},
     {"LiableSec92Eflg", Kind::Text},
     {"TotalSalesExcOneCr", Kind::Text},
+    {"AuditDetails92E", Kind::Record, &kAuditInfo_AuditDetails92E},
     {"BiiDetails", Kind::Record, &kAuditInfo_BiiDetails},
     {"AuditDetails", Kind::List, &kAuditInfo_AuditDetails},
     {"AuditReportDetails", Kind::List, &kAuditInfo_AuditReportDetails},

@@ -265,27 +265,33 @@ parts.push(
         ['Aggregate of all amounts received in cash', en('PartA_GEN2.AuditInfo.AgrOFAllAmtsRcvd', '.AgrOFAllAmtsRcvd'), 'TableDropDown'],
         ['Aggregate of all payments made in cash', en('PartA_GEN2.AuditInfo.AgrOFAllPayMade', '.AgrOFAllPayMade'), 'TableDropDown'],
       ),
-      yn('Whether the accounts have been audited by an accountant?', '.AccountAuditFlag'),
-      inTable(
-        listTable('.AuditDetails', [
-          ['e', 'Section', '.AuditedSection', 'PartA_GEN2.AuditInfo.AuditDetails.AuditedSection'],
-          ['yn', 'Whether audited', '.AuditFlag'],
-          ['n', 'Date of audit report', '.AuditDate'],
-          ['t', 'Name of the auditor signing the report', '.AuditorName'],
-          ['t', 'Membership No. of the auditor', '.AuditorMemNo'],
-          ['t', 'Name of the auditor (proprietorship/firm)', '.AuditFrmName'],
-          ['t', 'Registration No. of the firm', '.AuditFrmRegNo'],
-          ['t', 'PAN of the firm', '.AuditFrmPAN'],
-          ['t', 'Aadhaar of the auditor', '.AuditorAadhaar'],
-        ]),
+      yn('(c) If (b) is Yes, whether the accounts have been audited by an accountant?', '.AuditAccountantFlg'),
+      ifYes(
+        '.AuditAccountantFlg',
+        [
+          pairs(['(1) Date of furnishing of the audit report (DD/MM/YYYY)', num('.AuditReportFurnishDate'), 'TableNumber'], ['(2) Acknowledgement number of the audit report', num('.AckNum44AB'), 'TableNumber']),
+          pairs(['(3) Name of the auditor (proprietorship/ firm)', bare('.AudFrmName')], ['(4) Permanent Account Number (PAN) of the proprietorship/ firm', bare('.AudFrmPAN')], ['Aadhaar number of the auditor (proprietorship)', bare('.AudFrmAadhaar')]),
+        ].join(''),
       ),
-      yn('(d) Are you liable for audit under section 92E?', '.LiableSec92Eflg'),
+      yn('(di) Are you liable for audit u/s 92E?', '.LiableSec92Eflg'),
+      yn('(dii) If (di) is Yes, whether the accounts have been audited u/s 92E?', '.AccountAuditFlag'),
+      ifYes('.AccountAuditFlag', `{{with .AuditDetails92E}}${pairs(['Date of audit report', num('.DateOfAudit'), 'TableNumber'], ['Acknowledgement number', num('.AckNum92E'), 'TableNumber'])}{{end}}`),
+      inTable(
+        `<p>(diii) If liable to furnish other audit report under the Income-tax Act, mention the date of furnishing the audit report</p>` +
+          listTable('.AuditDetails', [
+            ['e', 'Section', '.AuditedSection', 'PartA_GEN2.AuditInfo.AuditDetails.AuditedSection'],
+            ['yn', 'Whether have you furnished such other audit report?', '.AuditFlag'],
+            ['n', 'Date', '.DateOfAudit'],
+            ['n', 'Acknowledgement number', '.AckNumOth'],
+          ]),
+      ),
       inTable(
         `<p>(e) If liable to audit under any Act other than the Income-tax Act, mention the Act, section and date of furnishing the audit report</p>` +
           listTable('.AuditReportDetails', [
             ['t', 'Act', `.AuditReportAct`],
-            ['t', 'Section', '.AuditReportSection'],
-            ['n', 'Date of furnishing the audit report', '.AuditReportDate'],
+            ['t', 'Section', '.AuditedSection'],
+            ['yn', 'Have you got audited under the selected Act other than the Income-tax Act?', '.OtherITActFlag'],
+            ['n', 'Date of furnishing the audit report', '.DateOfAudit'],
           ]).replace(
             '{{.AuditReportAct}}',
             `{{getEnum "PartA_GEN2.AuditInfo.AuditReportDetails.AuditReportAct" .AuditReportAct}}{{if eq .AuditReportAct "19"}} - {{.AuditReportActOthers}}{{end}}`,
