@@ -16,8 +16,6 @@ export const SCREEN_TEXTS: Record<string, string> = {
   calculator_text: 'To estimate your total tax and decide as to which tax regime is beneficial you may use',
   calculator_link: 'Income Tax Calculator',
   house_property: 'House Property {{n}}',
-  csv_upload: 'Upload CSV',
-  csv_template: 'Download CSV template',
   csv_help: 'Help',
   csv_instructions: 'Download instructions',
   pay_now: 'Pay Now',

@@ -17,6 +17,7 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   datePattern: PATTERNS['DATE'],
   route: 'fo-orvane-form2',
   returnSection: RETURN_SECTION,
+  payment: 'PartB_TTI',
 };
 
 @Component({

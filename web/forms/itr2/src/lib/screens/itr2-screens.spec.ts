@@ -9,6 +9,7 @@ import { readFileSync } from 'node:fs';
 import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
@@ -153,6 +154,25 @@ describe('ITR-2 edit screens on a filled return', () => {
       expect(inputs.length).toBeGreaterThan(0);
       expect(inputs.filter((n) => n !== rowId && !n.startsWith(`${rowId}.`) && n.startsWith(spec.fieldId + '.'))).toEqual([]);
     }
+  });
+
+  it('hands Part B-TTI to the tax payment from "pay now" and "pay later", and only there', () => {
+    const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
+    MapService.paymentHandOff = handOff;
+    const { el } = mount(byId('PartB_TTI'), null);
+    (el.querySelector('#pay-now') as HTMLButtonElement).click();
+    (el.querySelector('#pay-later') as HTMLButtonElement).click();
+    expect(handOff.goToEpayNow).toHaveBeenCalledWith('PartB_TTI');
+    expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
+    expect(mount(byId('PartB_TI'), null).el.querySelector('#pay-now')).toBeNull();
+    MapService.paymentHandOff = undefined;
+  });
+
+  it('offers CSV upload and template download on the scrip and foreign-asset tables only', () => {
+    const has = (id: string, table: string) => !!mount(byId(id), null).el.querySelector(`[id="${table}_csv"]`);
+    expect(has('Schedule112A', 'Schedule112A.Schedule112ADtls')).toBe(true);
+    expect(has('ScheduleFA', 'ScheduleFA.DetailsOthAssets')).toBe(true);
+    expect(has('ScheduleVDA', 'ScheduleVDA.ScheduleVDADtls')).toBe(false);
   });
 
   it('labels the directorship row screen with its own key', () => {
