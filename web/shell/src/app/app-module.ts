@@ -20,7 +20,7 @@ import { MatTooltipModule } from '@angular/material/tooltip';
 import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { NgOtpInputModule } from 'ng-otp-input';
-import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedModule } from 'orvane-shared';
+import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedRootModule } from 'orvane-shared/root';
 import { OrvaneUtilModule } from 'orvane-util';
 import { OrvaneVerifyModule, OrvaneVerifyService } from 'orvane-verify';
 import { environment } from '../environments/environment';
@@ -56,7 +56,7 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
     OrvaneUtilModule,
     OrvaneVerifyModule.forRoot(environment, true),
     TranslatePipe,
-    OrvaneSharedModule.forRoot(environment),
+    OrvaneSharedRootModule.forRoot(environment),
     MatMenuModule,
     MatSelectModule,
     MatIconModule,

@@ -3,7 +3,7 @@ import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRoute, NavigationEnd, Router } from '@angular/router';
 import { TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { filter, forkJoin } from 'rxjs';
-import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared';
+import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { addCrumb, beforeClick, engineStackAfterClick, formOfUrl, withEngineCrumbs } from './trail';

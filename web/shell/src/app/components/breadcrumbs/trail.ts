@@ -1,4 +1,4 @@
-import { Crumb } from 'orvane-shared';
+import { Crumb } from 'orvane-shared/root';
 
 export const FORM_SEGMENTS = ['fo-orvane-form1', 'fo-orvane-form2', 'fo-orvane-form3', 'fo-orvane-form4'];
 
