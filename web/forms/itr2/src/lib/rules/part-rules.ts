@@ -12,6 +12,7 @@ import { scheduleEIRules } from './schedule-ei';
 import { SALARY_HP_PART_RULES } from './salary-hp.rules';
 import { scheduleCGRules } from './schedule-cg';
 import { schedule112ARules, schedule115ADRules, scheduleVDARules } from './scrip-schedules';
+import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedule-losses';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -38,4 +39,7 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   Schedule112A: schedule112ARules,
   Schedule115AD: schedule115ADRules,
   ScheduleVDA: scheduleVDARules,
+  ScheduleCYLA: scheduleCYLARules,
+  ScheduleBFLA: scheduleBFLARules,
+  ScheduleCFL: scheduleCFLRules,
 };

@@ -42,7 +42,7 @@ export function carryForward<C extends string>(
   for (const y of params.years) remaining[y] = {};
   for (const c of columns) {
     const used = positive(input.used[c]);
-    earlierTotal[c] = params.years.reduce((s, y) => s + lossOf(y, c), 0);
+    earlierTotal[c] = params.years.reduce((s: number, y) => s + lossOf(y, c), 0);
     let older = 0;
     for (const y of params.years) {
       if (!params.columnsOf(y).includes(c)) continue;
