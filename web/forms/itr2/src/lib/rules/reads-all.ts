@@ -9,3 +9,4 @@ import './salary-hp.rules';
 import './schedule-cg/reads';
 import './scrip-schedules/reads';
 import './schedule-losses/reads';
+import './schedule-cg-tables/reads';

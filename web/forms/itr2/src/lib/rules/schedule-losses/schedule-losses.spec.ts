@@ -1,7 +1,7 @@
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { LOSS_TEXTS as T } from '../../definition/messages-losses';
 import { english, onChange, onSave, registerITR2, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
-import { BFLA_EDIT, BFLA_SET, BFLA_TOTAL, bfla, cflSummary, cflYearCell, cflYearDate, CG_LOSSES, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla } from './ids';
+import { BFLA_EDIT, BFLA_SET, BFLA_TOTAL, bfla, cflSummary, cflYearCell, cflYearDate, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla } from './ids';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const OLD = { [`${FS}.OptOutNewTaxRegime`]: 'Y' };
@@ -22,7 +22,13 @@ const otherSourceLoss = (horse: number) => ({
   [`${IOT}.RentFromMachPlantBldgs`]: 1000, [`${IOT}.Deductions.Depreciation`]: 7000,
   'ScheduleOS.IncFromOwnHorse.Receipts': horse,
 });
-const gain = (row: string, v: number) => ({ [`${CG_LOSSES}.${row}.CurrYrCapGain`]: v });
+// Pass-through gains stand in for the items of a rate class.
+const PASS_THROUGH: Record<string, string> = {
+  InStcg30Per: 'ScheduleCGFor23.ShortTermCapGainFor23.PassThrIncNatureSTCG30Per',
+  InStcg20Per: 'ScheduleCGFor23.ShortTermCapGainFor23.PassThrIncNatureSTCG20Per',
+  InLtcg12_5Per: 'ScheduleCGFor23.LongTermCapGain23.PassThrIncNatureLTCG12_5Per',
+};
+const gain = (row: string, v: number) => ({ [PASS_THROUGH[row]]: v });
 const year = (row: string, cells: Partial<Record<'hp' | 'st' | 'lt' | 'horse', number>>, date = '2019-07-31') => ({
   ...Object.fromEntries(Object.entries(cells).map(([k, v]) => [cflYearCell(row, k as 'hp'), v])),
   [cflYearDate(row)]: date,
@@ -60,7 +66,7 @@ const CASES: Record<string, Inputs> = {
   'other-source loss with race horses': { ...OLD, ...salaryOf(500000), ...otherSourceLoss(2000) },
   'brought-forward long-term loss': { ...OLD, ...gain('InStcg30Per', 100), ...gain('InLtcg12_5Per', 30), ...year('LossCFFromPrev7thYearFromAY', { lt: 500 }) },
   'brought-forward short-term loss': {
-    ...OLD, ...gain('InStcg30Per', 100), ...gain('InLtcg12_5Per', 80), ...gain('InLtcgDTAARate', 50),
+    ...OLD, ...gain('InStcg30Per', 100), ...gain('InLtcg12_5Per', 80),
     ...year('LossCFFromPrev7thYearFromAY', { st: 150 }),
   },
   'lapsing years': {
@@ -110,10 +116,10 @@ describe('ITR-2 Schedules CYLA, BFLA and CFL', () => {
 
   it('sets a brought-forward short-term loss off against short-term gains, then 12.5 % long-term gains', () => {
     const e = whole(CASES['brought-forward short-term loss']);
-    expect([n(e, bfla('STCG30Per', BFLA_SET)), n(e, bfla('LTCG12_5Per', BFLA_SET)), n(e, bfla('LTCGDTAARate', BFLA_SET))]).toEqual([100, 50, 0]);
+    expect([n(e, bfla('STCG30Per', BFLA_SET)), n(e, bfla('LTCG12_5Per', BFLA_SET))]).toEqual([100, 50]);
     expect(n(e, cflSummary('AdjTotBFLossInBFLA', 'st'))).toBe(150);
     expect(n(e, BFLA_TOTAL)).toBe(150);
-    expect(n(e, 'ScheduleBFLA.IncomeOfCurrYrAftCYLABFLA')).toBe(30 + 50);
+    expect(n(e, 'ScheduleBFLA.IncomeOfCurrYrAftCYLABFLA')).toBe(30);
   });
 
   it('lets a 2018-19 loss and a 2022-23 race-horse loss not used this year lapse', () => {
