@@ -1,6 +1,6 @@
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { LOSS_TEXTS as T } from '../../definition/messages-losses';
-import { english, onChange, onSave, registerITR2, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
+import { english, livePassITR2, onChange, onSave, registerITR2, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
 import { BFLA_EDIT, BFLA_SET, BFLA_TOTAL, bfla, cflSummary, cflYearCell, cflYearDate, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla } from './ids';
 
 const FS = 'PartA_GEN1.FilingStatus';
@@ -44,16 +44,9 @@ function whole(inputs: Inputs): FormEngine {
   return e;
 }
 
-/** The inputs typed one by one (row cells one at a time), each change recomputing what reads it. */
+/** The inputs typed one by one, then the pages' start hooks. */
 function live(inputs: Inputs): FormEngine {
-  const e = registerITR2('2026-07-15');
-  e.triggerAllFormulae();
-  const type = (id: string, v: unknown) => {
-    if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
-    else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
-    else e.change(id, v);
-  };
-  for (const [id, v] of Object.entries(inputs)) type(id, v);
+  const e = livePassITR2(inputs);
   for (const p of PAGES) e.initFunction(p);
   return e;
 }
