@@ -7,7 +7,7 @@ import { err, getError, num, str, type FormRuleContext, type RuleOverrides } fro
 import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
 import { accountNumberValid, accrualMatches, deductionsMatch, ifscValid, typedCellFault } from '../../../../../../shared/src/lib/schedules/capital-gains';
 import {
-  CLASSES, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, F_ROWS, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost, PERIODS, fPeriod,
+  CLASSES, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, F_ROWS, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost, PERIODS, fPeriod,
   bflaAfter, SET_OFF_CELLS, setOffCell, SHORT_TERM, SI_ROWS, TEN_CRORE, type DSection,
 } from './ids';
 import { itemClaims, tableE, tableEEditing, typedCells, type Reader } from './view';
@@ -97,6 +97,13 @@ function tableDChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverr
       };
     }
   }
+  // A claim in the items with no table at all: the table is not there to carry the check, so the total does.
+  out[D_TOTAL] = {
+    saveValidation: () => {
+      const s = D_SECTIONS.find((x) => r.rows(D_TABLE[x]).length === 0 && !deductionsMatch([], itemClaims(r, x)));
+      return s ? failOnSave(D_TABLE[s], 0) : '';
+    },
+  };
   return out;
 }
 

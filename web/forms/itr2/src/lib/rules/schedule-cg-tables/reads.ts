@@ -1,7 +1,7 @@
 // What the rules of Schedule CG's lower tables read.
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { TABLE_COMPUTED, TABLE_E_TYPED } from './computations';
-import { bflaAfter, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, E_EDIT, F_ROWS, fPeriod, LONG_TERM, lossCell, PERIODS, SHORT_TERM, SI_ROWS } from './ids';
+import { bflaAfter, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, E_EDIT, F_ROWS, fPeriod, LONG_TERM, lossCell, PERIODS, SHORT_TERM, SI_ROWS } from './ids';
 import { CLAIM_READS, GROSS_READS } from './view';
 
 const E_READS = [...GROSS_READS, E_EDIT, ...TABLE_E_TYPED];
@@ -13,6 +13,7 @@ export const CG_TABLE_READS = declareReads('ITR2', {
     ...Object.fromEntries(TABLE_E_TYPED.map((id) => [id, E_READS])),
     ...Object.fromEntries([...SHORT_TERM, ...LONG_TERM].map((c) => [lossCell('LossRemainSetOff', c), E_READS])),
     ...Object.fromEntries(D_SECTIONS.map((s) => [D_TABLE[s], [...rowCells(D_TABLE[s], ['AmtDeducted']), ...CLAIM_READS]])),
+    [D_TOTAL]: [...D_SECTIONS.map((s) => D_TABLE[s]), ...CLAIM_READS],
     ...Object.fromEntries(
       D_SECTIONS.filter((s) => D_DEPOSIT.includes(s)).flatMap((s) => {
         const row = rowCells(D_TABLE[s], ['DateofTransfer', 'AmtDeposited', 'DepositDate', 'AccountNo', 'IFSC', 'DateofPurchase', 'CostofNewResHouse', 'CostofNewAgriLand']);

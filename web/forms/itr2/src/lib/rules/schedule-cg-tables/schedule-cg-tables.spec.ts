@@ -82,6 +82,11 @@ describe('ITR-2 Schedule CG Table D', () => {
     e.change(`${D_TABLE['54']}.1.AmtDeducted`, 30);
     expect(onSave(e, D_TABLE['54'])).toBe('');
   });
+  it('fails a claim under "54" with no Table D rows, through the return check', () => {
+    const e = wholePassITR2({ [`${LT}.SaleofLandBuild.SaleofLandBuildDtls`]: CASES['Table D 54 against B1 claims'][`${LT}.SaleofLandBuild.SaleofLandBuildDtls`] });
+    expect(onSave(e, 'ScheduleCGFor23.DeducClaimInfo.TotDeductClaim')).toBe(T.tableD('54'));
+    expect(e.validateJSON().some((x) => x.err.includes('itr2.form.errors.schedulecgfor23_deducclaiminfo_deducclaimdtlsus54.validation.0') || x.err === T.tableD('54'))).toBe(true);
+  });
   const t54 = D_TABLE['54'];
   const cases: Array<[string, string, unknown, string]> = [
     ['a transfer after the year', `${t54}.0.DateofTransfer`, '2026-04-01', T.transferAfterYear],
