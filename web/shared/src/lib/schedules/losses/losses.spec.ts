@@ -81,6 +81,11 @@ describe('brought-forward set-off', () => {
     expect(r.heads.LTCGTreaty.taken).toEqual({ lt: 0, st: 0 });
     expect(r.total).toBe(130);
   });
+  it('takes NaN, text and negative amounts as 0', () => {
+    const odd = 'abc' as unknown as number;
+    const r = broughtForwardSetOff(HEADS, { HP: Number.NaN, STCG30: odd, LTCG12_5: -4 }, pools(odd, Number.NaN, -1, Infinity), BFLA);
+    expect([r.total, r.heads.HP.after, r.heads.STCG30.after, r.heads.LTCG12_5.after]).toEqual([0, 0, 0, 0]);
+  });
   it('house property and race horses take only their own kind; salary keeps its income', () => {
     const r = broughtForwardSetOff(HEADS, { HP: 50, Horse: 20, Salary: 500 }, pools(100, 100, 80, 5), BFLA);
     expect([r.heads.HP.setOff, r.heads.Horse.setOff, r.heads.Salary.setOff, r.heads.Salary.after]).toEqual([50, 5, 0, 500]);
@@ -115,6 +120,11 @@ describe('losses carried forward', () => {
     );
     expect([r.remaining['2018-19'].hp, r.remaining['2019-20'].hp, r.remaining['2021-22'].hp]).toEqual([0, 20, 50]);
     expect(r.carried.hp).toBe(70 + 100000);
+  });
+  it('takes NaN, text and negative losses as 0', () => {
+    const odd = 'x' as unknown as number;
+    const r = carryForward(COLS, { earlier: { '2019-20': { hp: Number.NaN, st: odd, lt: -3 } }, used: { hp: odd }, current: { lt: Number.NaN } }, CFL);
+    expect(Object.values(r.carried).every((v) => v === 0) && Object.values(r.earlierTotal).every((v) => v === 0)).toBe(true);
   });
   it('the current year alone is carried forward', () => {
     expect(carryForward(COLS, { earlier: {}, used: {}, current: { hp: 100000 } }, CFL).carried.hp).toBe(100000);
