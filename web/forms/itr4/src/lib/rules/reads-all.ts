@@ -1,0 +1,4 @@
+// The rule modules' reads, loaded before the field table is built so that
+// every AffectedIDs list is complete.
+import './personal-information.reads';
+import './verification.rules';
