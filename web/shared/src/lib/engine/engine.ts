@@ -43,6 +43,7 @@ export class FormEngine {
   pageValues = new Map<string, unknown>();
   /** Row count of a list as the page shows it; the stored list without a page. */
   rowCount?: (listId: string) => number;
+  private startHooks = new Map<string, () => void>();
 
   constructor(public settings: EngineSettings, private clock: () => Date = () => new Date()) {
     this.resetGlobals();
@@ -78,6 +79,7 @@ export class FormEngine {
     this.setServiceMap(def.fields, def.tree);
     this.setRuleMap(def.rules);
     this.preview = def.preview ?? [];
+    this.startHooks = new Map(Object.entries(def.startHooks ?? {}));
   }
 
   selectForm(formId: string): void {
@@ -127,6 +129,7 @@ export class FormEngine {
 
   /** Start hook of a page, without pop-ups. */
   initFunction(pageKey: string): void {
+    this.startHooks.get(pageKey)?.();
     if (this.model !== 'schema') return;
     if (pageKey === 'ScheduleTR1') rebuildTR1Summary(this.record);
     if (['ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'PartB_TI', 'PartB_TI2', 'PartB_TI3', 'PartB_TTI'].includes(pageKey)) {

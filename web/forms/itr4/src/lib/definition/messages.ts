@@ -2,12 +2,14 @@
 // by field id. Sections whose rules come later keep the engine's fallbacks.
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 import { PERSONAL_INFORMATION_MESSAGES } from './personal-information-messages';
+import { BUSINESS_INCOME_MESSAGES } from './business-income-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
 
 export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PERSONAL_INFORMATION_MESSAGES,
+  ...BUSINESS_INCOME_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

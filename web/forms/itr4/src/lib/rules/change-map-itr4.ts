@@ -5,6 +5,7 @@ import type { RuleMap } from '../engine-api';
 import { createStaticMap, sectionFieldIds, type SectionName } from '../definition/itr4-definition';
 import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './personal-information.rules';
+import { buildGrossTotalIncomeRules } from './gross-total-income.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 
 export type ITR4SectionRuleMaps = Record<SectionName, RuleMap>;
@@ -32,7 +33,7 @@ export function buildSectionRuleMaps(ctx: FormRuleContext): ITR4SectionRuleMaps 
     Form_ITR4: buildFixedBlockRules(ctx, 'Form_ITR4'),
     CreationInfo: buildFixedBlockRules(ctx, 'CreationInfo'),
     Personal_Information: buildPersonalInformationRules(ctx),
-    Gross_Total_Income: basic(ctx, 'Gross_Total_Income'),
+    Gross_Total_Income: buildGrossTotalIncomeRules(ctx),
     Disclosure_Exempt_Income: basic(ctx, 'Disclosure_Exempt_Income'),
     LTCG112A: basic(ctx, 'LTCG112A'),
     Total_Deductions: basic(ctx, 'Total_Deductions'),

@@ -2,3 +2,4 @@
 // every AffectedIDs list is complete.
 import './personal-information.reads';
 import './verification.rules';
+import './business-income.reads';

@@ -1,0 +1,15 @@
+// The rule map of Gross_Total_Income: section B1 and, as they come, the other
+// heads; every other field keeps its basic check.
+import type { RuleMap } from '../engine-api';
+import { sectionFieldIds } from '../definition/itr4-definition';
+import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts } from './business-income.rules';
+
+export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
+  return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), businessIncomeOverrides(ctx), businessIncomeDefaults(ctx));
+}
+
+/** The section's start hooks: the prepared return takes E3 from its parts. */
+export function grossTotalIncomeStartHooks(ctx: FormRuleContext): Record<string, () => void> {
+  return { Gross_Total_Income: () => refreshGrossReceipts(ctx) };
+}
