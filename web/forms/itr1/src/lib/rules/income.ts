@@ -8,6 +8,7 @@ import {
 } from '../../../../../shared/src/lib/schedules/heads/salary';
 import { propertiesFigures, PropertyFigures } from '../../../../../shared/src/lib/schedules/heads/house-property';
 import { deductionUs57iia } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from '../../../../../shared/src/lib/schedules/heads/gross-total';
 
 export { STANDARD_DEDUCTION, hraExemption } from '../../../../../shared/src/lib/schedules/heads/salary';
 export { SELF_OCCUPIED_INTEREST_LIMIT } from '../../../../../shared/src/lib/schedules/heads/house-property';
@@ -127,16 +128,17 @@ export function gain112A(v: Values): number {
   return Math.min(LTCG_112A_CAP, pos(v.num(ID.sale112A) - v.num(ID.cost112A)));
 }
 
-function headsTotal(v: Values): number {
-  const hp = v.num(ID.incomeHP);
-  const hpCounted = regimeOf(v) === 'new' && hp < 0 ? 0 : hp;
-  return v.num(ID.incomeFromSalary) + hpCounted + v.num(ID.incomeOS);
-}
+const heads = (v: Values): HeadTotals => ({
+  others: [v.num(ID.incomeFromSalary), v.num(ID.incomeOS)],
+  houseProperty: v.num(ID.incomeHP),
+  regime: regimeOf(v),
+  ltcg112A: v.num(ID.gain112A),
+});
 
 export function grossTotalIncome(v: Values): number {
-  return pos(headsTotal(v));
+  return grossTotalIncomeOf(heads(v));
 }
 
 export function grossTotalIncomeWith112A(v: Values): number {
-  return headsTotal(v) + v.num(ID.gain112A);
+  return grossTotalIncomeWith112AOf(heads(v));
 }

@@ -3,6 +3,7 @@
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 import { PERSONAL_INFORMATION_MESSAGES } from './personal-information-messages';
 import { BUSINESS_INCOME_MESSAGES } from './business-income-messages';
+import { GROSS_TOTAL_MESSAGES } from './gross-total-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -10,6 +11,7 @@ const TRP = 'TaxReturnPreparer.';
 export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PERSONAL_INFORMATION_MESSAGES,
   ...BUSINESS_INCOME_MESSAGES,
+  ...GROSS_TOTAL_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

@@ -4,9 +4,11 @@ import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts } from './business-income.rules';
+import { grossTotalOverrides } from './gross-total.rules';
 
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
-  return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), businessIncomeOverrides(ctx), businessIncomeDefaults(ctx));
+  const overrides = { ...businessIncomeOverrides(ctx), ...grossTotalOverrides(ctx) };
+  return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, businessIncomeDefaults(ctx));
 }
 
 /** The section's start hooks: the prepared return takes E3 from its parts. */

@@ -3,3 +3,4 @@
 import './personal-information.reads';
 import './verification.rules';
 import './business-income.reads';
+import './gross-total.reads';
