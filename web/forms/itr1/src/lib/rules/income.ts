@@ -132,7 +132,6 @@ const heads = (v: Values): HeadTotals => ({
   others: [v.num(ID.incomeFromSalary), v.num(ID.incomeOS)],
   houseProperty: v.num(ID.incomeHP),
   regime: regimeOf(v),
-  ltcg112A: v.num(ID.gain112A),
 });
 
 export function grossTotalIncome(v: Values): number {
@@ -140,5 +139,5 @@ export function grossTotalIncome(v: Values): number {
 }
 
 export function grossTotalIncomeWith112A(v: Values): number {
-  return grossTotalIncomeWith112AOf(heads(v));
+  return grossTotalIncomeWith112AOf({ ...heads(v), ltcg112A: v.num(ID.gain112A) });
 }

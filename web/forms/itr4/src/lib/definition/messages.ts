@@ -4,6 +4,7 @@ import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/t
 import { PERSONAL_INFORMATION_MESSAGES } from './personal-information-messages';
 import { BUSINESS_INCOME_MESSAGES } from './business-income-messages';
 import { GROSS_TOTAL_MESSAGES } from './gross-total-messages';
+import { LTCG112A_MESSAGES } from './ltcg112a-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -12,6 +13,7 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PERSONAL_INFORMATION_MESSAGES,
   ...BUSINESS_INCOME_MESSAGES,
   ...GROSS_TOTAL_MESSAGES,
+  ...LTCG112A_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

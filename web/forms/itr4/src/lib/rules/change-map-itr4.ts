@@ -6,6 +6,7 @@ import { createStaticMap, sectionFieldIds, type SectionName } from '../definitio
 import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildGrossTotalIncomeRules } from './gross-total-income.rules';
+import { buildLtcg112ARules } from './ltcg112a.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 
 export type ITR4SectionRuleMaps = Record<SectionName, RuleMap>;
@@ -35,7 +36,7 @@ export function buildSectionRuleMaps(ctx: FormRuleContext): ITR4SectionRuleMaps 
     Personal_Information: buildPersonalInformationRules(ctx),
     Gross_Total_Income: buildGrossTotalIncomeRules(ctx),
     Disclosure_Exempt_Income: basic(ctx, 'Disclosure_Exempt_Income'),
-    LTCG112A: basic(ctx, 'LTCG112A'),
+    LTCG112A: buildLtcg112ARules(ctx),
     Total_Deductions: basic(ctx, 'Total_Deductions'),
     Tax_Paid: basic(ctx, 'Tax_Paid'),
     Total_Tax_Liability: basic(ctx, 'Total_Tax_Liability'),

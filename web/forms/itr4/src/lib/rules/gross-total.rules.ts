@@ -14,7 +14,6 @@ export function grossTotalOverrides(ctx: FormRuleContext): Record<string, RuleOv
     others: [n(GTI.business), n(GTI.salary), n(GTI.otherSources)],
     houseProperty: n(GTI.houseProperty),
     regime: newRegimeTest((id) => ctx.getData(id)) ? 'new' : 'old',
-    ltcg112A: n(GTI.ltcg112A),
   });
   return {
     [GTI.total]: {
@@ -23,6 +22,6 @@ export function grossTotalOverrides(ctx: FormRuleContext): Record<string, RuleOv
       saveValidation: (e) =>
         num(str(ctx.getData(ID.returnFileSec))) === SECTION_139_8A && num(e.value) <= 0 ? getError(e.name, 1) : '',
     },
-    [GTI.totalWith112A]: { isEditable: () => false, Formula: () => grossTotalIncomeWith112AOf(heads()) },
+    [GTI.totalWith112A]: { isEditable: () => false, Formula: () => grossTotalIncomeWith112AOf({ ...heads(), ltcg112A: n(GTI.ltcg112A) }) },
   };
 }

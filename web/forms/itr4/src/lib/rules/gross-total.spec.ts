@@ -8,6 +8,7 @@ import { REGIME_FIELDS } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
+import { LTCG } from './ltcg112a.ids';
 
 type Inputs = Record<string, unknown>;
 // No Form 10-IEA filed earlier: this year's answer decides the regime.
@@ -26,7 +27,8 @@ const totals = (e: FormEngine) => [GTI.total, GTI.totalWith112A].map((id) => Num
 // Business income enters as a 44AD turnover with its deemed income.
 const heads = (business: number, salary: number, hp: number, os: number, ltcg = 0) => ({
   ...(business ? { [B1.e1a]: business * 10, [B1.e2a]: business } : {}),
-  [GTI.salary]: salary, [GTI.houseProperty]: hp, [GTI.otherSources]: os, [GTI.ltcg112A]: ltcg,
+  [GTI.salary]: salary, [GTI.houseProperty]: hp, [GTI.otherSources]: os,
+  ...(ltcg ? { [LTCG.sale]: ltcg + 50000, [LTCG.cost]: 50000 } : {}),
 });
 
 const CASES: Array<[string, Inputs, number, number]> = [

@@ -4,3 +4,4 @@ import './personal-information.reads';
 import './verification.rules';
 import './business-income.reads';
 import './gross-total.reads';
+import './ltcg112a.reads';
