@@ -7,7 +7,7 @@ import {
   allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
 } from '../../../../../shared/src/lib/schedules/heads/salary';
 import { propertiesFigures, PropertyFigures } from '../../../../../shared/src/lib/schedules/heads/house-property';
-import { deductionUs57iia } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import { deductionUs57iiaLimit } from '../../../../../shared/src/lib/schedules/heads/other-sources';
 import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from '../../../../../shared/src/lib/schedules/heads/gross-total';
 
 export { STANDARD_DEDUCTION, hraExemption } from '../../../../../shared/src/lib/schedules/heads/salary';
@@ -111,8 +111,7 @@ export function deduction57iia(v: Values): number {
 
 /** Family-pension deduction limit: the 57(iia) deduction with a rupee's leeway for rounding the third. */
 export function familyPensionLimit(pension: number, regime: 'old' | 'new' | undefined): number {
-  // min(pension / 3 + 1, cap)
-  return deductionUs57iia(pension + 3, regime === 'old');
+  return deductionUs57iiaLimit(pension, regime === 'old');
 }
 
 export function incomeFromOtherSources(v: Values): number {

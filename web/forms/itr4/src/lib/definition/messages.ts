@@ -5,6 +5,7 @@ import { PERSONAL_INFORMATION_MESSAGES } from './personal-information-messages';
 import { BUSINESS_INCOME_MESSAGES } from './business-income-messages';
 import { GROSS_TOTAL_MESSAGES } from './gross-total-messages';
 import { LTCG112A_MESSAGES } from './ltcg112a-messages';
+import { OTHER_SOURCES_MESSAGES } from './other-sources-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -14,6 +15,7 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...BUSINESS_INCOME_MESSAGES,
   ...GROSS_TOTAL_MESSAGES,
   ...LTCG112A_MESSAGES,
+  ...OTHER_SOURCES_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

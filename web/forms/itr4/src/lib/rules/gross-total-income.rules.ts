@@ -5,10 +5,12 @@ import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts } from './business-income.rules';
 import { grossTotalOverrides } from './gross-total.rules';
+import { otherSourcesDefaults, otherSourcesOverrides } from './other-sources.rules';
 
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
-  const overrides = { ...businessIncomeOverrides(ctx), ...grossTotalOverrides(ctx) };
-  return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, businessIncomeDefaults(ctx));
+  const overrides = { ...businessIncomeOverrides(ctx), ...otherSourcesOverrides(ctx), ...grossTotalOverrides(ctx) };
+  const defaults = [businessIncomeDefaults(ctx), otherSourcesDefaults(ctx)];
+  return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
 }
 
 /** The section's start hooks: the prepared return takes E3 from its parts. */

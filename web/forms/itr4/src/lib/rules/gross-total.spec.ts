@@ -9,6 +9,7 @@ import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
 import { LTCG } from './ltcg112a.ids';
+import { B4 } from './other-sources.ids';
 
 type Inputs = Record<string, unknown>;
 // No Form 10-IEA filed earlier: this year's answer decides the regime.
@@ -27,7 +28,7 @@ const totals = (e: FormEngine) => [GTI.total, GTI.totalWith112A].map((id) => Num
 // Business income enters as a 44AD turnover with its deemed income.
 const heads = (business: number, salary: number, hp: number, os: number, ltcg = 0) => ({
   ...(business ? { [B1.e1a]: business * 10, [B1.e2a]: business } : {}),
-  [GTI.salary]: salary, [GTI.houseProperty]: hp, [GTI.otherSources]: os,
+  [GTI.salary]: salary, [GTI.houseProperty]: hp, ...(os ? { [B4.rows]: [{ Grp3: { OthSrcNatureDesc: 'SAV', OthSrcOthAmount: os } }] } : {}),
   ...(ltcg ? { [LTCG.sale]: ltcg + 50000, [LTCG.cost]: 50000 } : {}),
 });
 

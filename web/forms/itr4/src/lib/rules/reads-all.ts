@@ -5,3 +5,4 @@ import './verification.rules';
 import './business-income.reads';
 import './gross-total.reads';
 import './ltcg112a.reads';
+import './other-sources.reads';
