@@ -6,6 +6,7 @@ import { BUSINESS_INCOME_MESSAGES } from './business-income-messages';
 import { GROSS_TOTAL_MESSAGES } from './gross-total-messages';
 import { LTCG112A_MESSAGES } from './ltcg112a-messages';
 import { OTHER_SOURCES_MESSAGES } from './other-sources-messages';
+import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -16,6 +17,7 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GROSS_TOTAL_MESSAGES,
   ...LTCG112A_MESSAGES,
   ...OTHER_SOURCES_MESSAGES,
+  ...EXEMPT_INCOME_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

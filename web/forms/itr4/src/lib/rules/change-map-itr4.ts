@@ -7,6 +7,7 @@ import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildGrossTotalIncomeRules } from './gross-total-income.rules';
 import { buildLtcg112ARules } from './ltcg112a.rules';
+import { buildDisclosureExemptIncomeRules } from './disclosure-exempt-income.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 
 export type ITR4SectionRuleMaps = Record<SectionName, RuleMap>;
@@ -35,7 +36,7 @@ export function buildSectionRuleMaps(ctx: FormRuleContext): ITR4SectionRuleMaps 
     CreationInfo: buildFixedBlockRules(ctx, 'CreationInfo'),
     Personal_Information: buildPersonalInformationRules(ctx),
     Gross_Total_Income: buildGrossTotalIncomeRules(ctx),
-    Disclosure_Exempt_Income: basic(ctx, 'Disclosure_Exempt_Income'),
+    Disclosure_Exempt_Income: buildDisclosureExemptIncomeRules(ctx),
     LTCG112A: buildLtcg112ARules(ctx),
     Total_Deductions: basic(ctx, 'Total_Deductions'),
     Tax_Paid: basic(ctx, 'Tax_Paid'),

@@ -6,3 +6,4 @@ import './business-income.reads';
 import './gross-total.reads';
 import './ltcg112a.reads';
 import './other-sources.reads';
+import './exempt-income.reads';
