@@ -2,27 +2,12 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { EXEMPT_INCOME_MESSAGES as M } from '../definition/exempt-income-messages';
-import { registerITR4 } from './engine-testing';
-import { REGIME_FIELDS } from './regime';
-import { ID } from './personal-information.ids';
+import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
 import { EI } from './exempt-income.ids';
 
-type Inputs = Record<string, unknown>;
-const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };
-const NEW = { [REGIME_FIELDS.currentOld]: 'N' };
 const row = (Category: string, SubCategory: string, OthAmount?: number, more: object = {}) => ({ Category, SubCategory, OthAmount, ...more });
 const cell = (i: number, col: string) => `${EI.rows}.${i}.${col}`;
 
-function pass(inputs: Inputs): FormEngine {
-  const e = registerITR4('2026-07-15');
-  e.record.setJsonDataByKey(ID.status, 'I');
-  e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, 'N');
-  for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, structuredClone(v));
-  e.triggerAllFormulae();
-  return e;
-}
-const el = (id: string, value: unknown) => ({ id, name: id, value: String(value ?? '') });
-const at = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 const rule = (e: FormEngine, id: string) => e.rules.get(id.replace(/\.\d+\./g, '.'))!;
 /** A field's check for its stored value, as the table's text (change check first, then save). */
 function verdict(e: FormEngine, id: string): string {

@@ -3,27 +3,14 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { getError } from '../../../../../shared/src/lib/engine/messages';
-import { registerITR4 } from './engine-testing';
-import { REGIME_FIELDS } from './regime';
+import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
 import { LTCG } from './ltcg112a.ids';
 import { B4 } from './other-sources.ids';
 
-type Inputs = Record<string, unknown>;
-// No Form 10-IEA filed earlier: this year's answer decides the regime.
-const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };
-const NEW = { [REGIME_FIELDS.currentOld]: 'N' };
 
-function pass(inputs: Inputs): FormEngine {
-  const e = registerITR4('2026-07-15');
-  e.record.setJsonDataByKey(ID.status, 'I');
-  e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, 'N');
-  for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, structuredClone(v));
-  e.triggerAllFormulae();
-  return e;
-}
 const totals = (e: FormEngine) => [GTI.total, GTI.totalWith112A].map((id) => Number(e.record.getJsonDataByKey(id)));
 // Business income enters as a 44AD turnover with its deemed income.
 const heads = (business: number, salary: number, hp: number, os: number, ltcg = 0) => ({

@@ -3,20 +3,10 @@ import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { getError, getWarning, mandatoryKey } from '../../../../../shared/src/lib/engine/messages';
 import { staticMapITR4 } from '../definition/itr4-definition';
-import { registerITR4 } from './engine-testing';
-import { ID } from './personal-information.ids';
+import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
 import { GTI } from './gross-total.ids';
 import { LTCG } from './ltcg112a.ids';
 
-function pass(inputs: Record<string, unknown>): FormEngine {
-  const e = registerITR4('2026-07-15');
-  e.record.setJsonDataByKey(ID.status, 'I');
-  for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, v);
-  e.triggerAllFormulae();
-  return e;
-}
-const el = (id: string, value: unknown) => ({ id, name: id, value: String(value ?? '') });
-const at = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 const page = (e: FormEngine, id: string) => {
   const r = e.rules.get(id)!;
   const [err, warning] = r.changeValidation(el(id, at(e, id)));

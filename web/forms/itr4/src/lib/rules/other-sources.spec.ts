@@ -4,28 +4,13 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { OTHER_SOURCES_MESSAGES as M } from '../definition/other-sources-messages';
-import { registerITR4 } from './engine-testing';
-import { REGIME_FIELDS } from './regime';
-import { ID } from './personal-information.ids';
+import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
 import { B4 } from './other-sources.ids';
 import { GTI } from './gross-total.ids';
 
-type Inputs = Record<string, unknown>;
-const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };
-const NEW = { [REGIME_FIELDS.currentOld]: 'N' };
 const row = (nature: string, amount: number, more: object = {}) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount }, ...more });
 const cell = (i: number, rel: string) => `${B4.rows}.${i}.${rel}`;
 
-function pass(inputs: Inputs, status = 'I'): FormEngine {
-  const e = registerITR4('2026-07-15');
-  e.record.setJsonDataByKey(ID.status, status);
-  e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, 'N');
-  for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, structuredClone(v));
-  e.triggerAllFormulae();
-  return e;
-}
-const el = (id: string, value: unknown) => ({ id, name: id, value: String(value ?? '') });
-const at = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 const rule = (e: FormEngine, id: string) => e.rules.get(id.replace(/\.\d+\./g, '.'))!;
 /** The error key of a field's check for its stored value, read back as the table's text. */
 const errorText = (e: FormEngine, id: string) => {
