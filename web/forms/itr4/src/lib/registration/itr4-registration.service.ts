@@ -105,6 +105,17 @@ export class Itr4RegistrationService extends FormRegistration {
     this.root.initiatedMaps = true;
   }
 
+  /** Confirms a section's tile; the tiles after it ask to be confirmed again. */
+  override confirmTile(routePath: string): void {
+    for (const c of this.catalogue ?? []) {
+      const tiles = c.child ?? [];
+      const i = tiles.findIndex((t) => t.RoutePath === routePath);
+      if (i < 0) continue;
+      tiles[i].isConfirmed = true;
+      for (const t of tiles.slice(i + 1)) t.isConfirmed = false;
+    }
+  }
+
   /** A draft is written only for a registered return: a refused one never overwrites what is kept. */
   override saveDraft(doc?: Parameters<FormRegistration['saveDraft']>[0]): Promise<boolean> {
     if (!this.root.initiatedMaps) return Promise.resolve(false);
