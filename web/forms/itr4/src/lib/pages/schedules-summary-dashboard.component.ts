@@ -1,20 +1,10 @@
 // The ITR-4 return summary: one row per tile, opened in order as tiles are
 // confirmed, with the completion figure and the way on to verification.
 import { Component, OnInit, inject } from '@angular/core';
-import { Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
-import {
-  allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue,
-} from '../../../../../shared/src/lib/screens/dashboard-model';
+import { allTiles, removeUpdatedReturnTiles } from '../../../../../shared/src/lib/screens/dashboard-model';
+import { SummaryDashboardBase } from '../../../../../shared/src/lib/screens/ui/summary-dashboard-base';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
-
-/** The section of filing; 21 is an updated return, which this form does not prepare. */
-export const RETURN_SECTION_ID = 'Personal_Information.FilingStatus.ReturnFileSec';
-export const UPDATED_RETURN_SECTION = 21;
 
 /** Caption keys of the progress pictures. */
 const PROGRESS_KEYS: Record<string, string> = {
@@ -24,7 +14,7 @@ const PROGRESS_KEYS: Record<string, string> = {
   s_done: 'common.addn_text.you_are_done',
 };
 
-const ICONS: Record<string, string> = { ...TILE_ICONS, disclosure_exempt_income: 'visibility', ltcg112a: 'show_chart' };
+const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibility', ltcg112a: 'show_chart' };
 
 @Component({
   selector: 'lib-schedules-summary-dashboard',
@@ -91,17 +81,10 @@ const ICONS: Record<string, string> = { ...TILE_ICONS, disclosure_exempt_income:
       </div>
     </section>`,
 })
-export class SchedulesSummaryDashboardComponent implements OnInit {
-  private readonly router = inject(Router);
+export class SchedulesSummaryDashboardComponent extends SummaryDashboardBase implements OnInit {
   private readonly title = inject(Title);
-  private readonly dialogs = inject(ScreenDialogsService, { optional: true });
-  private readonly registration = inject(Itr4RegistrationService);
-  private readonly root = this.registration.root;
-
-  tiles: ScheduleTile[] = [];
-  validationSuccessful = true;
-  updatedReturn = false;
-  /** The engine's refusal of a stored return that cannot be opened ("" when it was taken). */
+  protected readonly registration = inject(Itr4RegistrationService);
+  /** The refusal of a stored return that cannot be opened ("" when it was taken). */
   refusal = '';
 
   ngOnInit(): void {
@@ -120,82 +103,29 @@ export class SchedulesSummaryDashboardComponent implements OnInit {
     const catalogue = this.registration.catalogue;
     // Updated returns are not prepared: their tiles are never offered.
     removeUpdatedReturnTiles(catalogue);
-    this.updatedReturn = Number(JSONService.engine.record.getJsonDataByKey(RETURN_SECTION_ID)) === UPDATED_RETURN_SECTION;
+    this.readUpdatedReturn();
     if (this.root.freshFiling) {
       this.root.freshFiling = false;
       void this.dialogs?.popup({ contentKey: 'common.notes.disclaimer_dialog_note1', typeOfPopUp: 'OK' }, '500px');
     }
     this.tiles = allTiles(catalogue);
     this.validationSuccessful = this.root.validationSuccessful !== false;
-    setTimeout(() => {
-      const link = document.getElementById('skip-link');
-      link?.focus();
-      link?.blur();
-    });
+    this.resetFocus();
   }
 
-  get ratio(): number {
-    return completionRatio(this.registration.catalogue);
+  override get complete(): boolean {
+    return !this.refusal && super.complete;
   }
 
-  get complete(): boolean {
-    return !this.refusal && this.ratio === 1 && !this.updatedReturn;
-  }
-
-  get progress() {
-    return progressOf(this.ratio);
+  override tileIcon(route: string): string {
+    return OWN_ICONS[route] ?? super.tileIcon(route);
   }
 
   progressKey(picture: string): string {
     return PROGRESS_KEYS[picture] ?? '';
   }
 
-  tileIcon(route: string): string {
-    return ICONS[route] ?? 'description';
-  }
-
-  progressIcon(picture: string): string {
-    return PROGRESS_ICONS[picture] ?? 'flag';
-  }
-
-  picture(name: string): string {
-    return pictureUrl(name, document.body.classList.contains('dark-theme'));
-  }
-
-  available(tile: ScheduleTile): boolean {
-    return isTileOpen(this.updatedReturn, this.ratio, this.tiles.length, tile);
-  }
-
-  value(tile: ScheduleTile): string {
-    return tileValue(tile, tile.jsonTag ? JSONService.engine.record.getJsonDataByKey(tile.jsonTag) : '');
-  }
-
-  private get base(): string {
-    return `/foreturns-ay${this.root.routingAy || '26'}`;
-  }
-
-  open(tile: ScheduleTile): void {
-    if (!this.available(tile)) return;
-    if (tile.RoutePath === 'gross_total_income' && JSONService.engine.record.getJsonDataByKey('Personal_Information.EmployerCategory') === 'NA') {
-      void this.dialogs?.employmentNotApplicable();
-    }
-    const url = `${this.registration.formBase}/${tile.RoutePath}`;
-    MapService.breadCrumbs.push(url);
-    void this.router.navigateByUrl(url);
-  }
-
-  proceed(): void {
-    if (!this.complete) return;
-    void this.router.navigateByUrl(`${this.registration.formBase}/taxsummarydetails`);
-  }
-
-  back(): void {
-    if (this.root.usingSavedDraft) void this.router.navigateByUrl(`${this.base}/fo-file-itr-return-home`);
-    else if (this.root.modeOfDataImport === 'import_json') void this.router.navigateByUrl(`${this.base}/fo-upload-itr-json`);
-    else void this.router.navigateByUrl(`${this.registration.formBase}/fo-filing-status-questionnaire`);
-  }
-
-  goToValidation(): void {
-    void this.router.navigateByUrl(`${this.base}/fo-orvane-shared/fo-internal-validation`);
+  protected employmentNotice(): void {
+    void this.dialogs?.employmentNotApplicable();
   }
 }
