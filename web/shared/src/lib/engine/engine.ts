@@ -61,9 +61,10 @@ export class FormEngine {
   }
 
   /** `MapService.setServiceMap`: new working values, then the rule map. */
-  setRuleMap(rules: RuleMap): void {
+  setRuleMap(rules: RuleMap, startHooks: Record<string, () => void> = {}): void {
     this.resetGlobals();
     this.rules = rules;
+    this.startHooks = new Map(Object.entries(startHooks));
   }
 
   resetGlobals(): void {
@@ -77,9 +78,8 @@ export class FormEngine {
   register(def: FormDefinition): void {
     this.selectForm(def.formId);
     this.setServiceMap(def.fields, def.tree);
-    this.setRuleMap(def.rules);
+    this.setRuleMap(def.rules, def.startHooks);
     this.preview = def.preview ?? [];
-    this.startHooks = new Map(Object.entries(def.startHooks ?? {}));
   }
 
   selectForm(formId: string): void {

@@ -7,6 +7,7 @@ import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine
 import { FormRegistration, isPrefillMode, mergeSkipped, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
 import { createStaticMap, FORM, jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { buildChangeMapITR4, buildSectionRuleMaps } from '../rules/change-map-itr4';
+import { grossTotalIncomeStartHooks } from '../rules/gross-total-income.rules';
 import { defaultCatalogue } from '../pages/schedules-data';
 import { PrefillITR4 } from '../prefill/prefill-itr4';
 import { ITR4PreviewService } from '../preview/itr4-preview.service';
@@ -23,6 +24,7 @@ export class Itr4RegistrationService extends FormRegistration {
     createStaticMap,
     tree: jTreeITR4,
     ruleMap: () => buildChangeMapITR4(buildSectionRuleMaps(engineRuleContext(this.engine, staticMapITR4, JSONService.lookups))),
+    startHooks: () => grossTotalIncomeStartHooks(engineRuleContext(this.engine, staticMapITR4, JSONService.lookups)),
     defaultCatalogue,
   };
   /** The engine's refusal of the last stored return that did not parse ("" when it took it). */
