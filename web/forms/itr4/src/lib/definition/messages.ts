@@ -7,6 +7,7 @@ import { GROSS_TOTAL_MESSAGES } from './gross-total-messages';
 import { LTCG112A_MESSAGES } from './ltcg112a-messages';
 import { OTHER_SOURCES_MESSAGES } from './other-sources-messages';
 import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';
+import { HOUSE_PROPERTY_MESSAGES } from './house-property-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -18,6 +19,7 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...LTCG112A_MESSAGES,
   ...OTHER_SOURCES_MESSAGES,
   ...EXEMPT_INCOME_MESSAGES,
+  ...HOUSE_PROPERTY_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

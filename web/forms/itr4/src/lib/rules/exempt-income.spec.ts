@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { EXEMPT_INCOME_MESSAGES as M } from '../definition/exempt-income-messages';
-import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
+import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { EI } from './exempt-income.ids';
 
 const row = (Category: string, SubCategory: string, OthAmount?: number, more: object = {}) => ({ Category, SubCategory, OthAmount, ...more });

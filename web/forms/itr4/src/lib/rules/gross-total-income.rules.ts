@@ -6,10 +6,11 @@ import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/
 import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts } from './business-income.rules';
 import { grossTotalOverrides } from './gross-total.rules';
 import { otherSourcesDefaults, otherSourcesOverrides } from './other-sources.rules';
+import { housePropertyDefaults, housePropertyOverrides } from './house-property.rules';
 
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
-  const overrides = { ...businessIncomeOverrides(ctx), ...otherSourcesOverrides(ctx), ...grossTotalOverrides(ctx) };
-  const defaults = [businessIncomeDefaults(ctx), otherSourcesDefaults(ctx)];
+  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...grossTotalOverrides(ctx) };
+  const defaults = [businessIncomeDefaults(ctx), housePropertyDefaults(ctx), otherSourcesDefaults(ctx)];
   return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
 }
 

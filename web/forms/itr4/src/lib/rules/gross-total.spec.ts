@@ -3,19 +3,21 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { getError } from '../../../../../shared/src/lib/engine/messages';
-import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
+import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
 import { LTCG } from './ltcg112a.ids';
 import { B4 } from './other-sources.ids';
+import { B3 } from './house-property.ids';
 
 
 const totals = (e: FormEngine) => [GTI.total, GTI.totalWith112A].map((id) => Number(e.record.getJsonDataByKey(id)));
 // Business income enters as a 44AD turnover with its deemed income.
 const heads = (business: number, salary: number, hp: number, os: number, ltcg = 0) => ({
   ...(business ? { [B1.e1a]: business * 10, [B1.e2a]: business } : {}),
-  [GTI.salary]: salary, [GTI.houseProperty]: hp, ...(os ? { [B4.rows]: [{ Grp3: { OthSrcNatureDesc: 'SAV', OthSrcOthAmount: os } }] } : {}),
+  [GTI.salary]: salary, // A house-property loss enters as the interest on a self-occupied property.
+  ...(hp ? { [B3.rows]: [{ IfLetOut: 'S', PropCoOwnedFlg: 'NO', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: -hp }] } } }] } : {}), ...(os ? { [B4.rows]: [{ Grp3: { OthSrcNatureDesc: 'SAV', OthSrcOthAmount: os } }] } : {}),
   ...(ltcg ? { [LTCG.sale]: ltcg + 50000, [LTCG.cost]: 50000 } : {}),
 });
 
@@ -32,13 +34,13 @@ describe('gross total income', () => {
   });
 
   it.each(CASES)('entering any input last gives the whole pass: %s', (_, inputs) => {
-    const whole = pass(inputs).snapshot();
+    const whole = shown(pass(inputs));
     for (const [id, value] of Object.entries(inputs)) {
       const rest = { ...inputs };
       delete rest[id];
       const e = pass(rest);
       e.change(id, value);
-      expect(e.snapshot(), `entering ${id} last`).toEqual(whole);
+      expect(shown(e), `entering ${id} last`).toEqual(whole);
     }
   });
 

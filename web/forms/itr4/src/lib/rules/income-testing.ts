@@ -4,6 +4,7 @@
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import type { FieldElement } from '../engine-api';
 import { registerITR4 } from './engine-testing';
+import { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
 import { REGIME_FIELDS } from './regime';
 import { ID } from './personal-information.ids';
 
@@ -22,3 +23,9 @@ export function incomePass(inputs: Inputs, status = 'I'): FormEngine {
 
 export const el = (id: string, value: unknown): FieldElement => ({ id, name: id, value: String(value ?? '') });
 export const at = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
+
+/** The record as the pages leave it: values of fields hidden by the last change are gone, as a whole pass removes them. */
+export function shown(e: FormEngine) {
+  pruneUnavailable(e, 3);
+  return e.snapshot();
+}

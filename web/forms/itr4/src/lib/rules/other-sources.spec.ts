@@ -4,7 +4,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { OTHER_SOURCES_MESSAGES as M } from '../definition/other-sources-messages';
-import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
+import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { B4 } from './other-sources.ids';
 import { GTI } from './gross-total.ids';
 

@@ -7,3 +7,4 @@ import './gross-total.reads';
 import './ltcg112a.reads';
 import './other-sources.reads';
 import './exempt-income.reads';
+import './house-property.reads';
