@@ -8,3 +8,4 @@ export * from './exempt-income';
 export * from './assets';
 export * from './capital-gains';
 export * from './presumptive';
+export * from './losses';
