@@ -300,7 +300,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return `/foreturns-ay${this.registration.root.routingAy || '26'}/${this.form.route}`;
   }
 
+  /** A sub-page opens unless its group is locked (a profile that came with the pre-filled data). */
   openPage(item: LayoutItem & { url: string }): void {
+    if (!this.editable(item.id)) return;
     void this.nav1.navigate([this.base(), ...this.here(), item.url]);
   }
 
