@@ -1,0 +1,6 @@
+// The fields' own message texts beyond the basic checks, by field id: basic
+// texts by slot (`b`), rule messages numbered from 0 (`v`) and warnings (`w`).
+// Each rule module adds the texts its checks give.
+import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+
+export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {};

@@ -1,0 +1,9 @@
+// Each schedule key's rule overrides. A key without an entry keeps the
+// defaults for all its fields: constant flags, no formula, the basic check of
+// its table entry, no save check and no code condition.
+import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { ScheduleKey } from '../definition/itr3-definition';
+
+export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
+
+export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {};
