@@ -1,12 +1,12 @@
 // What the shared tax-credit rules read (tax-credit-rules.ts); each form
 // declares these under its own id, beside its own rules' reads.
 import type { SectionReads } from './reads';
-import { IT, TCS, TDS1, TDS2, TDS3 } from './tax-credit-rules';
+import { IT, TCS, TCS_OTHER_FLAT, TDS1, TDS2, TDS3 } from './tax-credit-rules';
 
 const D = 'TaxDeductCreditDtls.';
 const PAN = 'PartA_GEN1.PersonalInfo.PAN';
 /** Fresh lists each call: a form may add its own entries. */
-export function taxCreditReads(): SectionReads {
+export function taxCreditReads(tcsOther = TCS_OTHER_FLAT): SectionReads {
   const formula: Record<string, string[]> = {
     'ScheduleTDS1.TotalTDSonSalaries': [`${TDS1}.TotalTDSSal`],
     'ScheduleTCS.TotalSchTCS': [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollOwnHand`],
@@ -14,11 +14,11 @@ export function taxCreditReads(): SectionReads {
     'PartB_TTI.TaxPaid.TaxesPaid.AdvanceTax': [`${IT}.Amt`, `${IT}.DateDep`],
     'PartB_TTI.TaxPaid.TaxesPaid.SelfAssessmentTax': [`${IT}.Amt`, `${IT}.DateDep`],
     [`${TCS}.AmtCarriedFwd`]: ['BroughtFwdTDSAmt', 'TCSCurrFYDtls.TCSAmtCollOwnHand', 'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand',
-      'TCSClaimedThisYearDtls.TCSAmtCollOwnHand', 'TCSClaimedThisYearDtls.TCSAmtCollSpouseOrOthrHand'].map((c) => `${TCS}.${c}`),
+      'TCSClaimedThisYearDtls.TCSAmtCollOwnHand', `${tcsOther}TCSAmtCollSpouseOrOthrHand`].map((c) => `${TCS}.${c}`),
     [`${TCS}.TCSCurrFYDtls.TCSAmtCollOwnHand`]: [`${TCS}.TCSCreditOwner`, `${TCS}.BroughtFwdTDSAmt`, `${TCS}.DeductedYr`],
     [`${TCS}.TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand`]: [`${TCS}.TCSCreditOwner`, `${TCS}.BroughtFwdTDSAmt`, `${TCS}.DeductedYr`],
-    [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollSpouseOrOthrHand`]: [`${TCS}.TCSCreditOwner`],
-    [`${TCS}.TCSClaimedThisYearDtls.PANOfSpouseOrOthrPrsn`]: [`${TCS}.TCSCreditOwner`],
+    [`${TCS}.${tcsOther}TCSAmtCollSpouseOrOthrHand`]: [`${TCS}.TCSCreditOwner`],
+    [`${TCS}.${tcsOther}PANOfSpouseOrOthrPrsn`]: [`${TCS}.TCSCreditOwner`],
     [`${TCS}.PANOfSpouseOrOthrPrsn`]: [`${TCS}.TCSCreditOwner`],
   };
   const checks: Record<string, string[]> = {
@@ -27,7 +27,7 @@ export function taxCreditReads(): SectionReads {
     [`${TDS1}.EmployerOrDeductorOrCollectDetl.TAN`]: ['ScheduleS.Salaries.TANofEmployer'],
     [`${IT}.DateDep`]: ['PartA_GEN1.FilingStatus.ReturnFileSec'],
     [`${TCS}.PANOfSpouseOrOthrPrsn`]: [PAN],
-    [`${TCS}.TCSClaimedThisYearDtls.PANOfSpouseOrOthrPrsn`]: [PAN],
+    [`${TCS}.${tcsOther}PANOfSpouseOrOthrPrsn`]: [PAN],
   };
   for (const T of [TDS2, TDS3]) {
     const c = (x: string) => `${T}.${x}`;

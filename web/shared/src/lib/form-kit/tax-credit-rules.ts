@@ -57,7 +57,12 @@ export interface TaxCreditForm {
   otherPersonGroup?: string;
   /** Last date of deposit of an updated return's tax. */
   last8ADeposit: string;
+  /** Where a TCS row holds the claim in another person's hands (col. 7(ii)), ending in ".". */
+  tcsOther: string;
 }
+
+/** ITR-2 keeps col. 7(ii) beside col. 7(i). */
+export const TCS_OTHER_FLAT = 'TCSClaimedThisYearDtls.';
 
 export function tdsTotals(rows: ReadonlyArray<Record<string, unknown>>, col: string): number {
   return sumRows(rows, col);
@@ -72,10 +77,10 @@ export function tdsCarriedForward(row: Record<string, unknown>, floor: boolean):
 }
 
 /** TCS col. 8: b/f + collected − claimed, not floored. */
-export function tcsCarriedForward(row: Record<string, unknown>): number {
+export function tcsCarriedForward(row: Record<string, unknown>, other = TCS_OTHER_FLAT): number {
   return (
     rowNum(row, 'BroughtFwdTDSAmt') + rowNum(row, 'TCSCurrFYDtls.TCSAmtCollOwnHand') + rowNum(row, 'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand') -
-    rowNum(row, 'TCSClaimedThisYearDtls.TCSAmtCollOwnHand') - rowNum(row, 'TCSClaimedThisYearDtls.TCSAmtCollSpouseOrOthrHand')
+    rowNum(row, 'TCSClaimedThisYearDtls.TCSAmtCollOwnHand') - rowNum(row, `${other}TCSAmtCollSpouseOrOthrHand`)
   );
 }
 
@@ -267,7 +272,7 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
   const empty = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   return {
     'ScheduleTCS.TotalSchTCS': { isEditable: () => false, Formula: () => sumRows(rows(TCS), 'TCSClaimedThisYearDtls.TCSAmtCollOwnHand') },
-    [`${TCS}.AmtCarriedFwd`]: { isEditable: () => false, Formula: (e) => tcsCarriedForward(r.row(e)) },
+    [`${TCS}.AmtCarriedFwd`]: { isEditable: () => false, Formula: (e) => tcsCarriedForward(r.row(e), form.tcsOther) },
     [`${TCS}.DeductedYr`]: { isEditable: (e) => !currentGiven(e) },
     [`${TCS}.BroughtFwdTDSAmt`]: { isEditable: (e) => !currentGiven(e) },
     [`${TCS}.TCSCurrFYDtls.TCSAmtCollOwnHand`]: {
@@ -287,11 +292,11 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
         return '';
       },
     },
-    [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollSpouseOrOthrHand`]: {
+    [`${TCS}.${form.tcsOther}TCSAmtCollSpouseOrOthrHand`]: {
       isEditable: (e) => owner(e) !== '2',
       Formula: empty((e) => owner(e) === '2'),
     },
-    [`${TCS}.TCSClaimedThisYearDtls.PANOfSpouseOrOthrPrsn`]: {
+    [`${TCS}.${form.tcsOther}PANOfSpouseOrOthrPrsn`]: {
       isEditable: (e) => owner(e) !== '2',
       Formula: empty((e) => owner(e) === '2'),
       checks: samePan,

@@ -17,6 +17,7 @@ const ITR2_TAX_CREDIT: kit.TaxCreditForm = {
   approach: { id: APPROACH, boxes: BOXES },
   otherPersonGroup: 'ScheduleTDS2.ScheduleTDS2_Gr7',
   last8ADeposit: '2026-12-31',
+  tcsOther: kit.TCS_OTHER_FLAT,
 };
 
 type Rules = Record<string, RuleOverrides>;

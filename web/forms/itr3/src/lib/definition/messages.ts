@@ -2,5 +2,8 @@
 // texts by slot (`b`), rule messages numbered from 0 (`v`) and warnings (`w`).
 // Each rule module adds the texts its checks give.
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 
-export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {};
+export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
+  ...TAXES_PAID_MESSAGES,
+};

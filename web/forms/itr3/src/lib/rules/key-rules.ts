@@ -3,7 +3,20 @@
 // its table entry, no save check and no code condition.
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { ScheduleKey } from '../definition/itr3-definition';
+import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
+import { preparerRules, verificationRules } from './verification.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
-export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {};
+export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
+  TaxPaid: taxPaidRules,
+  ScheduleTDS1: tds1Rules,
+  ScheduleTDS2: tds2Rules,
+  ScheduleTDS3: tds3Rules,
+  ScheduleTCS: tcsRules,
+  ScheduleIT: scheduleItRules,
+  ScheduleTPSA: tpsaRules,
+  Verification: verificationRules,
+  TaxReturnPreparer: preparerRules,
+};
+

@@ -1,2 +1,3 @@
 // Loads every rule module's reads declaration, so the field table's
 // AffectedIDs lists are complete before the table is built.
+import './taxes-paid.reads';

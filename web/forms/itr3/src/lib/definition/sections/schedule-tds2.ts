@@ -1,5 +1,5 @@
 // ScheduleTDS2: TDS on income other than salary (Form 16A), with the approach and purpose choices of the Tax Paid screen.
-import { TDS_OWNER_COLUMNS, tdsAmountColumns } from './tds-columns';
+import { tdsAmountColumns, tdsOwnerColumns } from './tds-columns';
 
 export const TABLE_ScheduleTDS2 = `
 ScheduleTDS2 |  | o |  |  |  |  |  | TDS 2 -  Details of Tax Deducted at Source (TDS) on Income
@@ -10,7 +10,7 @@ ScheduleTDS2 |  | o |  |  |  |  |  | TDS 2 -  Details of Tax Deducted at Source 
   ScheduleTDS2_TE70 | TEXT | s |  |  | @TRUE_FALSE |  |  | To Claim credit for TDS from Other Person
   ScheduleTDS2_TE71 | TEXT | s |  |  | @TRUE_FALSE |  |  | To Claim TDS B/f from Earlier Years from Other Person
   TDSOthThanSalaryDtls |  | a |  |  |  |  | scheduletds2-tdsoththansalarydtls | TDS 2
-${TDS_OWNER_COLUMNS}
+${tdsOwnerColumns('8')}
     TANOfDeductor |  | s! | 0..10 | @TAN |  |  |  | TAN of the Deductor
 ${tdsAmountColumns('@HEAD_TDS2')}
   TotalTDSonOthThanSals |  | i | amt |  |  |  |  | Total TDS on income other than salary

@@ -1,7 +1,8 @@
 // The row columns TDS2 and TDS3 share: the owner of the credit and the other
 // person, and the section, years and amounts from column 5 on.
-export const TDS_OWNER_COLUMNS = `
-    TDSCreditName |  | s! |  |  | @TDS_CREDIT |  |  | TDS credit relating to self /other person [spouse as per section 5A/other person as per rule 37BA(2)]
+/** `ownerFormula` 8 keeps the owner computed while its column is hidden (the TDS2 modified flow). */
+export const tdsOwnerColumns = (ownerFormula: string) => `
+    TDSCreditName |  | s! |  |  | @TDS_CREDIT | ${ownerFormula} |  | TDS credit relating to self /other person [spouse as per section 5A/other person as per rule 37BA(2)]
     PANofOtherPerson |  | s | 0..10 | @PAN |  |  |  | PAN of Other Person (if TDS credit related to other person)
     AadhaarOfOtherPerson |  | s | 0..12 | @AADHAAR_OTHER |  |  |  | Aadhaar of Other Person (if TDS credit related to other person)`;
 
