@@ -5,8 +5,11 @@ import { IT, TCS, TCS_OTHER_FLAT, TDS1, TDS2, TDS3 } from './tax-credit-rules';
 
 const D = 'TaxDeductCreditDtls.';
 const PAN = 'PartA_GEN1.PersonalInfo.PAN';
-/** Fresh lists each call: a form may add its own entries. */
-export function taxCreditReads(tcsOther = TCS_OTHER_FLAT): SectionReads {
+/**
+ * Fresh lists each call: a form may add its own entries. `approach` (the
+ * approach field and its purpose boxes) is what the TDS2 owner is derived from.
+ */
+export function taxCreditReads(tcsOther = TCS_OTHER_FLAT, approach: readonly string[] = []): SectionReads {
   const formula: Record<string, string[]> = {
     'ScheduleTDS1.TotalTDSonSalaries': [`${TDS1}.TotalTDSSal`],
     'ScheduleTCS.TotalSchTCS': [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollOwnHand`],
@@ -50,5 +53,6 @@ export function taxCreditReads(tcsOther = TCS_OTHER_FLAT): SectionReads {
   }
   checks[`${TDS3}.PANOfBuyerTenant`] = [`${TDS3}.PANofOtherPerson`];
 
+  formula[`${TDS2}.TDSCreditName`] = [...approach];
   return { formula, checks };
 }

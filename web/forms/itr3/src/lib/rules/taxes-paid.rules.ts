@@ -1,7 +1,7 @@
 // ITR-3's tax-credit schedules: the shared rules with ITR-3's wording, the
 // TDS2 approach on the Tax Paid page, the TCS owner notice, the claim check
 // of TDS2/TDS3 on change as well as on save, and Schedule TPSA.
-import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll, messagesOf, readers, rowPrefix, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import * as kit from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
 import { sumRows } from '../../../../../shared/src/lib/form-kit/values';
@@ -28,9 +28,6 @@ const ITR3_TAX_CREDIT: kit.TaxCreditForm = {
 
 type Rules = Record<string, RuleOverrides>;
 
-/** The rules of one schedule key out of rules that span several. */
-const ofKey = (key: string, rules: Rules): Rules => Object.fromEntries(Object.entries(rules).filter(([id]) => id === key || id.startsWith(`${key}.`)));
-
 /** Col. 9 above what was brought forward and deducted is refused as it is typed. */
 function claimOnChange(ctx: FormRuleContext, table: string, text: string): Rules {
   const m = messagesOf(ctx);
@@ -54,7 +51,7 @@ export const tds2Rules = (ctx: FormRuleContext): Rules =>
       texts: { bfTds: TT.bfTds2, bfIncome: TT.bfIncome2, col9: TT.col9Tds2 },
     }),
     claimOnChange(ctx, kit.TDS2, TT.col9Tds2),
-    ofKey('ScheduleTDS2', kit.approachRules(ctx, ITR3_TAX_CREDIT, 'TaxPaid')),
+    rulesOfKey('ScheduleTDS2', kit.approachRules(ctx, ITR3_TAX_CREDIT, 'TaxPaid')),
   );
 
 export const tds3Rules = (ctx: FormRuleContext): Rules =>
@@ -79,7 +76,7 @@ export function tcsRules(ctx: FormRuleContext): Rules {
 export const scheduleItRules = (ctx: FormRuleContext): Rules => kit.scheduleItRules(ctx, ITR3_TAX_CREDIT);
 
 /** The Tax Paid page: saving it returns the TDS2 approach to the existing flow. */
-export const taxPaidRules = (ctx: FormRuleContext): Rules => ofKey('TaxPaid', kit.approachRules(ctx, ITR3_TAX_CREDIT, 'TaxPaid'));
+export const taxPaidRules = (ctx: FormRuleContext): Rules => rulesOfKey('TaxPaid', kit.approachRules(ctx, ITR3_TAX_CREDIT, 'TaxPaid'));
 
 /** Schedule TPSA's lines 2a to 4: 18 %, 12 % surcharge, 4 % cess (halves up), the challans and the balance. */
 export function tpsaAmounts(primaryAdjustment: number, challans: number) {
