@@ -8,6 +8,7 @@ import {
   type TranslationTree,
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR3 } from './itr3-definition';
+import { SCREEN_TEXTS } from './screen-texts';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -40,6 +41,7 @@ export function formTranslations(): TranslationTree {
         enums: own.enums,
         dropdowns: dropdownAnnouncements(staticMapITR3, own.labels),
       },
+      screens: { ...SCREEN_TEXTS.en },
     },
   };
 }
@@ -60,8 +62,9 @@ const HINDI_LABELS: Record<string, string> = {
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
-  const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>> } };
+  const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
   const labels = hi.itr3.form['labels'];
   Object.assign(labels, hindiByName(staticMapITR3, labels), HINDI_LABELS);
+  Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   return hi;
 }

@@ -177,7 +177,11 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
         return out;
       },
     },
-    [`${FS}ReturnFileSec`]: { checks: (e) => (num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined) },
+    [`${FS}ReturnFileSec`]: {
+      checks: (e) => (num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined),
+      // The updated-return parts have no fields in this form: such a return cannot be completed here.
+      saveValidation: (e) => (num(e.value) === 21 ? m.saveError(e.name, T.updatedReturn) : ''),
+    },
     [`${FS}IncFrmBusOrProf`]: { checks: (e) => (str(e.value) === 'N' && biz.some((id) => n(id) !== 0) ? m.error(e.name, T.businessIncome) : undefined) },
     'PartA_GEN1.PartA_GEN1_Gr139': { isAvailable: secIn(17, 18, 19, 21) },
     [`${FS}ReceiptNo`]: { isAvailable: secIn(17, 18, 19, 21), isMandatory: secIn(17, 18, 19) },

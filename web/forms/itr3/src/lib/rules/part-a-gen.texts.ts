@@ -35,6 +35,8 @@ export const T = {
   due31Aug: dueDate('31st August', 'liable for audit'),
   due31Oct: dueDate('31st October', 'not liable to audit u/s 44AB'),
   due30Nov: dueDate('30th November', 'not liable to audit u/s 92E'),
+  updatedReturn:
+    'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing, or file the updated return on the portal.',
   section20: 'Section 119(2)(b) should be filed after expiry of due date mentioned in 139(1)/139(4) in Part A - General',
   businessIncome:
     "Please select Yes for 'Do you have income from business or profession for current AY' if you have any income from Business or Profession.",
@@ -112,7 +114,7 @@ export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = {
   [`${PI}Address.MobileNoSec`]: { b: { 3: T.mobileSecForeign }, v: [T.mobileSecZero, T.mobileSecIndia, T.mobileSecForeign] },
   [`${PI}Address.EmailAddressSec`]: { v: [T.emailSecOnly, T.emailSame] },
   [`${FS}ItrFilingDueDate`]: { b: { 0: 'Please select the dropdown for Due date for filing return of income' }, v: [T.due31Aug, T.due31Oct, T.due30Nov] },
-  [`${FS}ReturnFileSec`]: { b: { 0: 'Filed u/s or Filed in response to notice u/s in Part A General is mandatory.' }, w: [T.section20] },
+  [`${FS}ReturnFileSec`]: { b: { 0: 'Filed u/s or Filed in response to notice u/s in Part A General is mandatory.' }, v: [T.updatedReturn], w: [T.section20] },
   [`${FS}IncFrmBusOrProf`]: {
     b: { 0: "Please select correct option for 'Do you have income from business or profession for current AY'" },
     v: [T.businessIncome],
