@@ -19,6 +19,7 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     },
     pinStates: (pin) => lookups?.getSpecialEnum('', 'state', pin) ?? [],
     bankOfIfsc: (ifsc) => String(lookups?.getSpecialEnumValue('ifsc', ifsc) ?? ''),
+    issuerOfIsin: (isin) => String(lookups?.getSpecialEnumValue('isin', isin) ?? '').trim(),
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
     notice: (key) => queueNotice(engine.globalVariables, key),

@@ -15,6 +15,8 @@ export interface FormRuleContext {
   pinStates(pin: unknown): string[];
   /** The bank of an IFSC's first four letters ("" when unknown). */
   bankOfIfsc(ifsc: unknown): string;
+  /** The issuer of a security by its ISIN ("" when unknown). */
+  issuerOfIsin?(isin: unknown): string;
   /** Codes still open for a table cell (other rows' choices removed). */
   uniqueEnum(currID: string): Array<string | number>;
   /** Whether a value is stored at the id (a missing number reads as 0 through getData). */

@@ -9,6 +9,8 @@ export const PATTERNS: Record<string, string> = {
   ...SHARED_PATTERNS,
   PAN_PERSON: '[A-Z]{3}[P][A-Z][0-9]{4}[A-Z]',
   PANTAN: '[A-Z]{4}[0-9]{5}[A-Z]|[A-Z]{5}[0-9]{4}[A-Z]',
+  // A foreign postal code: 1 to 8 characters.
+  ZIP: '.{1,8}',
   IFSC: '[A-Z]{4}[0][A-Z0-9]{6}',
   ISIN: 'IN[0-9A-Z]{10}|INNOTREQUIRD',
   DPIIT: 'DIPP[0-9]{3,5}',

@@ -7,6 +7,7 @@ import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { SCHEDULE_OS_MESSAGES } from './messages-os';
 import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
+import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -14,6 +15,7 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SCHEDULE_OS_MESSAGES,
   ...SCHEDULE_EI_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...CAPITAL_GAINS_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

@@ -6,3 +6,5 @@ import './taxes-paid.reads';
 import './schedule-os/reads';
 import './schedule-ei/reads';
 import './salary-hp.rules';
+import './schedule-cg/reads';
+import './scrip-schedules/reads';
