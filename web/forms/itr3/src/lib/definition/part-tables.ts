@@ -14,8 +14,9 @@ import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
+import { tileRootTables } from './sections/tile-roots';
 
-export const PART_TABLES: Record<string, string> = {
+const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
   PartA_GEN1: TABLE_PartA_GEN1,
   PartA_GEN2: TABLE_PartA_GEN2,
@@ -31,6 +32,8 @@ export const PART_TABLES: Record<string, string> = {
   ScheduleIT: TABLE_ScheduleIT,
   ScheduleTPSA: TABLE_ScheduleTPSA,
 };
+
+export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };
 
 /** Groups of the updated-return parts: field-table entries without a tree node. */
 export const DETACHED_GROUPS: ReadonlyArray<readonly [string, string]> = [
