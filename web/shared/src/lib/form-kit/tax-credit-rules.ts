@@ -144,7 +144,8 @@ export function tdsOtherRules(ctx: FormRuleContext, form: TaxCreditForm, spec: T
   const r = rowReader(ctx, T);
   const credit = (e: FieldElement) => r.t(e, 'TDSCreditName');
   const currentGiven = (e: FieldElement) => r.n(e, `${D}TaxDeductedOwnHands`) > 0 || r.n(e, `${D}TaxDeductedIncome`) > 0 || r.n(e, `${D}TaxDeductedTDS`) > 0;
-  const broughtGiven = (e: FieldElement) => r.n(e, 'BroughtFwdTDSAmt') > 0 || r.t(e, 'DeductedYr') !== '';
+  // A year of 0 (an empty CSV cell) names no year.
+  const broughtGiven = (e: FieldElement) => r.n(e, 'BroughtFwdTDSAmt') > 0 || r.n(e, 'DeductedYr') > 0;
   const col9 = (e: FieldElement) => r.n(e, `${D}TaxClaimedOwnHands`);
   const zeroWhen = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) ? 0 : undefined);
   const emptyWhen = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
@@ -267,7 +268,8 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
   const r = rowReader(ctx, TCS);
   const owner = (e: FieldElement) => r.t(e, 'TCSCreditOwner');
   const currentGiven = (e: FieldElement) => r.n(e, 'TCSCurrFYDtls.TCSAmtCollOwnHand') > 0 || r.n(e, 'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand') > 0;
-  const broughtGiven = (e: FieldElement) => r.n(e, 'BroughtFwdTDSAmt') > 0 || r.t(e, 'DeductedYr') !== '';
+  // A year of 0 (an empty CSV cell) names no year.
+  const broughtGiven = (e: FieldElement) => r.n(e, 'BroughtFwdTDSAmt') > 0 || r.n(e, 'DeductedYr') > 0;
   const samePan = (e: FieldElement) => (str(e.value) !== '' && str(e.value) === s(PAN) ? m.error(e.name, TT.otherPan) : undefined);
   const empty = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   return {
