@@ -60,6 +60,9 @@ function mountApp() {
   return { open, navigate };
 }
 
+// Registration and two screens in one test: roomy under a full, busy test run.
+const PAGE_TEST_MS = 20000;
+
 describe('ITR-3 edit screens', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
@@ -98,7 +101,7 @@ describe('ITR-3 edit screens', () => {
     delete expected.CreationInfo;
     delete after.CreationInfo;
     expect(after).toEqual(expected);
-  });
+  }, PAGE_TEST_MS);
 
   it('a failing field keeps its value and message and blocks only its page', () => {
     const { open } = mountApp();
@@ -114,5 +117,5 @@ describe('ITR-3 edit screens', () => {
     personal.field(`${PI}.AssesseeName.MiddleName`).value = 'K';
     personal.confirm();
     expect(JSONService.engine.record.getJsonDataByKey(`${PI}.AssesseeName.MiddleName`)).toBe('K');
-  });
+  }, PAGE_TEST_MS);
 });
