@@ -14,6 +14,7 @@ import { scheduleCGRules } from './schedule-cg';
 import { schedule112ARules, schedule115ADRules, scheduleVDARules } from './scrip-schedules';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedule-losses';
 import { scheduleCGTableRules } from './schedule-cg-tables';
+import { partBTIRules } from './part-b-ti';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -44,4 +45,5 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleCYLA: scheduleCYLARules,
   ScheduleBFLA: scheduleBFLARules,
   ScheduleCFL: scheduleCFLRules,
+  PartB_TI: partBTIRules,
 };

@@ -10,3 +10,4 @@ import './schedule-cg/reads';
 import './scrip-schedules/reads';
 import './schedule-losses/reads';
 import './schedule-cg-tables/reads';
+import './part-b-ti/reads';

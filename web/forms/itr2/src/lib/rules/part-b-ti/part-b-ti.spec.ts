@@ -1,0 +1,47 @@
+import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import { livePassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+
+const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
+const TI = (f: string) => `PartB_TI.${f}`;
+const base = (interest: number, more: Inputs = {}): Inputs => ({
+  'PartA_GEN1.PersonalInfo.Status': 'I',
+  'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES',
+  'PartA_GEN1.PersonalInfo.DOB': '1990-01-01',
+  [`${IOT}.IntrstFrmSavingBank`]: interest,
+  ...more,
+});
+const agri = (net: number): Inputs => ({ 'ScheduleEI.GrossAgriRecpt': net });
+const oldRegime: Inputs = { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'Y' };
+
+const LINES = ['TotalTI', 'GrossTotalIncome', 'TotalIncome', 'NetAgricultureIncomeOrOtherIncomeForRate', 'AggregateIncome'];
+const CASES: Array<[string, Inputs, Record<string, number>]> = [
+  ['total income 1234565 shown as 1234570', base(1234565), { TotalTI: 1234565, TotalIncome: 1234570, AggregateIncome: 1234570 }],
+  ['total income 1234564 shown as 1234560', base(1234564), { TotalIncome: 1234560 }],
+  ['nothing', base(0), { TotalIncome: 0, AggregateIncome: 0 }],
+  ['new regime at the threshold', base(400000, agri(100000)), { TotalIncome: 400000, NetAgricultureIncomeOrOtherIncomeForRate: 100000, AggregateIncome: 0 }],
+  ['old regime at the threshold', base(250000, { ...oldRegime, ...agri(100000) }), { AggregateIncome: 0 }],
+  ['agricultural income of 5000 not counted', base(500000, agri(5000)), { NetAgricultureIncomeOrOtherIncomeForRate: 0, AggregateIncome: 500000 }],
+  ['agricultural income of 5001 counted whole', base(500000, agri(5001)), { NetAgricultureIncomeOrOtherIncomeForRate: 5001, AggregateIncome: 505001 }],
+  ['senior in the old regime', base(300000, { ...oldRegime, ...agri(10000), 'PartA_GEN1.PersonalInfo.DOB': '1960-01-01' }), { AggregateIncome: 0 }],
+  ['non-resident senior in the old regime', base(300000, { ...oldRegime, ...agri(10000), 'PartA_GEN1.PersonalInfo.DOB': '1960-01-01',
+    'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI' }), { AggregateIncome: 310000 }],
+];
+
+const lines = (e: FormEngine) => Object.fromEntries(LINES.map((f) => [f, Number(e.record.getJsonDataByKey(TI(f)) ?? 0)]));
+
+describe('Part B-TI', () => {
+  it.each(CASES)('%s', (_name, inputs, want) => {
+    const whole = wholePassITR2(inputs);
+    const got = lines(whole);
+    expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
+    expect(lines(livePassITR2(inputs))).toEqual(got);
+    const before = JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'));
+    whole.triggerAllFormulae();
+    expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'))).toBe(before);
+  });
+
+  it('keeps every line computed', () => {
+    const engine = wholePassITR2(base(1000));
+    for (const f of LINES) expect(ruleOf(engine, TI(f)).isEditable({ id: TI(f), name: TI(f), value: '' })).toBe(false);
+  });
+});
