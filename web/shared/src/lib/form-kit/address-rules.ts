@@ -3,10 +3,10 @@
 // India), the states offered narrow to the PIN's, the PIN belongs to Indian
 // addresses and the ZIP code to foreign ones, and a copy block (a secondary
 // address "same as primary") takes every field of its source and is locked.
-import { FORMULA_DELETE } from '../engine/types';
+import { FORMULA_DELETE, type FieldElement } from '../engine/types';
 import type { FieldMessagesSpec } from './table-format';
 import type { ReadsMap, SectionReads } from './reads';
-import { messagesOf } from './check-kit';
+import { messagesOf, rowPrefix } from './check-kit';
 import { stored, str, type FormRuleContext, type RuleOverrides } from './rule-kit';
 
 export const INDIA = '91';
@@ -26,11 +26,21 @@ export interface AddressTexts {
   stateNotForeign?: string;
   /** Country India while the state is "Foreign" (on save of the country). */
   indiaWithForeignState?: string;
+  /** The same, judged on change of the country. */
+  indiaWithForeignStateOnChange?: string;
+  /** A country other than India with an Indian state (on save of the country). */
+  indianStateAbroad?: string;
 }
 
 export interface AddressSpec {
   /** Id prefix of the block, ending in "." ("PartA_GEN1.PersonalInfo.Address."). */
   base: string;
+  /**
+   * The table whose rows each hold one block ("ScheduleAL.ImmovableDetails",
+   * with `base` the table's cell ids, "ScheduleAL.ImmovableDetails.AddressAL."):
+   * every rule reads the fields of its own row.
+   */
+  table?: string;
   /** The block's own field names where they differ from the usual ones. */
   names?: Partial<Record<AddressField, string>>;
   /** Fields the block does not have. */
@@ -61,7 +71,8 @@ export function addressMessages(spec: AddressSpec): Record<string, FieldMessages
   const state = [t.foreignStateInIndia, t.stateNotForeign].filter((x): x is string => !!x);
   const out: Record<string, FieldMessagesSpec> = {};
   if (state.length) out[id('StateCode')] = { v: state };
-  if (t.indiaWithForeignState) out[id('CountryCode')] = { v: [t.indiaWithForeignState] };
+  const country = [t.indiaWithForeignState, t.indiaWithForeignStateOnChange, t.indianStateAbroad].filter((x): x is string => !!x);
+  if (country.length) out[id('CountryCode')] = { v: country };
   return out;
 }
 
@@ -94,85 +105,108 @@ export function addressReads(spec: AddressSpec): SectionReads {
 
 /** The rule overrides of the block's fields. */
 export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<string, RuleOverrides> {
-  const { has, id } = ids(spec);
+  const { has, id: key } = ids(spec);
   const m = messagesOf(ctx);
-  const s = (f: AddressField) => str(ctx.getData(id(f)));
-  const country = () => s('CountryCode');
-  const state = () => s('StateCode');
-  const foreignCountry = () => country() !== '' && country() !== INDIA;
+  // The concrete id of a field of the block the element belongs to (its row's, in a table).
+  const idIn = (e: FieldElement) => {
+    const row = spec.table ? rowPrefix(e.name, spec.table) : undefined;
+    return (f: AddressField) => (row ? `${row}${key(f).slice(spec.table!.length)}` : key(f));
+  };
+  const at = (e: FieldElement) => {
+    const id = idIn(e);
+    const s = (f: AddressField) => str(ctx.getData(id(f)));
+    const country = () => s('CountryCode');
+    const foreignCountry = () => country() !== '' && country() !== INDIA;
+    return { id, s, country, state: () => s('StateCode'), foreignCountry };
+  };
   const copying = () => !!spec.copyOf && str(ctx.getData(spec.copyOf.flag)) === 'Y';
   const src = spec.copyOf ? ids(spec.copyOf.from) : undefined;
   // The source's value, or the removal of the copy's own when the source has none.
-  const copied = (f: AddressField) => {
+  const copied = (e: FieldElement, f: AddressField) => {
     if (!src || !src.has(f)) return undefined;
     if (stored(ctx, src.id(f))) return ctx.getData(src.id(f));
-    return stored(ctx, id(f)) ? FORMULA_DELETE : undefined;
+    return stored(ctx, at(e).id(f)) ? FORMULA_DELETE : undefined;
   };
-  const anyFilled = (except: AddressField) =>
-    ADDRESS_FIELDS.some((o) => o !== except && has(o) && s(o) !== '' && !(o === 'PinCode' && Number(s(o)) === 0));
-  const required = (f: AddressField) => {
+  const anyFilled = (e: FieldElement, except: AddressField) => {
+    const { s } = at(e);
+    return ADDRESS_FIELDS.some((o) => o !== except && has(o) && s(o) !== '' && !(o === 'PinCode' && Number(s(o)) === 0));
+  };
+  const required = (e: FieldElement, f: AddressField) => {
     if (spec.required.always.includes(f)) return true;
-    return (spec.required.onceFilled ?? []).includes(f) && anyFilled(f);
+    return (spec.required.onceFilled ?? []).includes(f) && anyFilled(e, f);
   };
   const editable = () => !copying();
-  const pinStates = () => (has('PinCode') && Number(s('PinCode')) > 0 ? ctx.pinStates(ctx.getData(id('PinCode'))) : []);
+  const pinStates = (e: FieldElement) => {
+    const { id, s } = at(e);
+    return has('PinCode') && Number(s('PinCode')) > 0 ? ctx.pinStates(ctx.getData(id('PinCode'))) : [];
+  };
 
   const out: Record<string, RuleOverrides> = {};
   for (const f of ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict'] as const) {
     if (!has(f)) continue;
-    out[id(f)] = {
-      isMandatory: () => required(f),
+    out[key(f)] = {
+      isMandatory: (e) => required(e, f),
       isEditable: editable,
-      ...(src ? { Formula: () => (copying() ? copied(f) : undefined) } : {}),
+      ...(src ? { Formula: (e: FieldElement) => (copying() ? copied(e, f) : undefined) } : {}),
     };
   }
   const t = spec.texts;
-  out[id('StateCode')] = {
-    isMandatory: () => !copying() && required('StateCode'),
+  out[key('StateCode')] = {
+    isMandatory: (e) => !copying() && required(e, 'StateCode'),
     isEditable: editable,
-    Formula: () => {
-      if (copying()) return copied('StateCode');
-      if (foreignCountry()) return FOREIGN_STATE;
-      const states = pinStates();
+    Formula: (e) => {
+      if (copying()) return copied(e, 'StateCode');
+      if (at(e).foreignCountry()) return FOREIGN_STATE;
+      const states = pinStates(e);
       return states.length === 1 ? states[0] : undefined;
     },
-    EnumCondition: () => {
-      if (foreignCountry()) return [FOREIGN_STATE];
-      const states = pinStates();
+    EnumCondition: (e) => {
+      if (at(e).foreignCountry()) return [FOREIGN_STATE];
+      const states = pinStates(e);
       return states.length > 0 ? states : undefined;
     },
     ...(t.foreignStateInIndia
-      ? { checks: (e) => (str(e.value) === FOREIGN_STATE && country() === INDIA ? m.error(e.name, t.foreignStateInIndia!) : undefined) }
+      ? { checks: (e) => (str(e.value) === FOREIGN_STATE && at(e).country() === INDIA ? m.error(e.name, t.foreignStateInIndia!) : undefined) }
       : {}),
     ...(t.stateNotForeign
-      ? { saveValidation: (e) => (foreignCountry() && str(e.value) !== FOREIGN_STATE ? m.saveError(e.name, t.stateNotForeign!) : '') }
+      ? { saveValidation: (e) => (at(e).foreignCountry() && str(e.value) !== FOREIGN_STATE ? m.saveError(e.name, t.stateNotForeign!) : '') }
       : {}),
   };
-  out[id('CountryCode')] = {
-    isMandatory: () => required('CountryCode'),
+  out[key('CountryCode')] = {
+    isMandatory: (e) => required(e, 'CountryCode'),
     isEditable: editable,
-    ...(src ? { Formula: () => (copying() ? copied('CountryCode') : undefined) } : {}),
-    ...(t.indiaWithForeignState
-      ? { saveValidation: (e) => (state() === FOREIGN_STATE && str(e.value) === INDIA ? m.saveError(e.name, t.indiaWithForeignState!) : '') }
+    ...(src ? { Formula: (e: FieldElement) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
+    ...(t.indiaWithForeignStateOnChange
+      ? { checks: (e) => (at(e).state() === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
+      : {}),
+    ...(t.indiaWithForeignState || t.indianStateAbroad
+      ? {
+          saveValidation: (e) => {
+            const [state, c] = [at(e).state(), str(e.value)];
+            if (t.indiaWithForeignState && state === FOREIGN_STATE && c === INDIA) return m.saveError(e.name, t.indiaWithForeignState);
+            if (t.indianStateAbroad && c !== '' && c !== INDIA && state !== '' && state !== FOREIGN_STATE) return m.saveError(e.name, t.indianStateAbroad);
+            return '';
+          },
+        }
       : {}),
   };
   if (has('PinCode')) {
-    out[id('PinCode')] = {
-      isMandatory: () => !copying() && state() !== FOREIGN_STATE && !foreignCountry(),
-      isEditable: () => editable() && state() !== FOREIGN_STATE,
+    out[key('PinCode')] = {
+      isMandatory: (e) => !copying() && at(e).state() !== FOREIGN_STATE && !at(e).foreignCountry(),
+      isEditable: (e) => editable() && at(e).state() !== FOREIGN_STATE,
       // Not shown, so removed, once a foreign country is chosen.
-      isAvailable: () => !foreignCountry(),
-      Formula: () => (copying() ? copied('PinCode') : undefined),
+      isAvailable: (e) => !at(e).foreignCountry(),
+      Formula: (e) => (copying() ? copied(e, 'PinCode') : undefined),
     };
   }
   if (has('ZipCode')) {
-    out[id('ZipCode')] = {
-      isMandatory: () => !copying() && state() === FOREIGN_STATE,
-      isAvailable: foreignCountry,
-      isEditable: () => editable() && foreignCountry(),
-      Formula: () => {
-        if (copying()) return copied('ZipCode');
-        return state() !== FOREIGN_STATE ? FORMULA_DELETE : undefined;
+    out[key('ZipCode')] = {
+      isMandatory: (e) => !copying() && at(e).state() === FOREIGN_STATE,
+      isAvailable: (e) => at(e).foreignCountry(),
+      isEditable: (e) => editable() && at(e).foreignCountry(),
+      Formula: (e) => {
+        if (copying()) return copied(e, 'ZipCode');
+        return at(e).state() !== FOREIGN_STATE ? FORMULA_DELETE : undefined;
       },
     };
   }

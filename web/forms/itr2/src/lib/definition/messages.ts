@@ -7,6 +7,7 @@ import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { SCHEDULE_OS_MESSAGES } from './messages-os';
 import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
+import { SCHEDULE_FOREIGN_MESSAGES } from './messages-foreign';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -14,6 +15,7 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SCHEDULE_OS_MESSAGES,
   ...SCHEDULE_EI_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...SCHEDULE_FOREIGN_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

@@ -6,3 +6,4 @@ import './taxes-paid.reads';
 import './schedule-os/reads';
 import './schedule-ei/reads';
 import './salary-hp.rules';
+import './foreign.rules';
