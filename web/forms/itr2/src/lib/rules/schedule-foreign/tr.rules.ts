@@ -15,10 +15,11 @@ import {
   trSectionRequired,
   trTotals,
   trUserChoice,
+  readTrMemory,
+  writeTrMemory,
   type TrTotals,
 } from '../../../../../../shared/src/lib/schedules/foreign';
 import { foreignReliefShown, FSI_ROWS, RESIDENCE, TR, TR_REFUND_DETAILS, TR_REFUND_FLAG, TR_ROW_FIXED, TR_ROWS, TR_SECTION, TR_TOTALS } from './ids';
-import { readTrMemory, writeTrMemory } from './tr-memory';
 
 const never = () => false;
 

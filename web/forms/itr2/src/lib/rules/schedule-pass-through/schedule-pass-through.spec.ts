@@ -94,6 +94,16 @@ describe('Schedule 5A', () => {
     expect(get(engine, `${S5A}.TotalHeadIncome`)).toEqual(hp(1100, 500, 130, 60));
   });
 
+  it('typed field by field, the totals equal the whole pass', () => {
+    const heads = { HPHeadIncome: hp(1000, 500, 100, 50), OtherSourcesHeadIncome: hp(300, 100, 30, 10) };
+    const whole = with5A(heads);
+    const typed = registerITR2('2026-07-15');
+    typed.triggerAllFormulae();
+    typed.change(CC5A, 'Y');
+    for (const [h, v] of Object.entries(heads)) for (const [f, x] of Object.entries(v)) typed.change(`${S5A}.${h}.${f}`, x);
+    expect(get(typed, `${S5A}.TotalHeadIncome`)).toEqual(get(whole, `${S5A}.TotalHeadIncome`));
+  });
+
   it('is shown and required under the Portuguese Civil Code only, the Aadhaar without a PAN', () => {
     const on = with5A({});
     expect(ruleOf(on, S5A).isMandatory(elem(S5A))).toBe(true);

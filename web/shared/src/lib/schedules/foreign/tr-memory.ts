@@ -1,6 +1,6 @@
 // The section memory of Schedule TR kept in the engine's working values, one
 // set of four per country code.
-import { EMPTY_TR_MEMORY, type TrSectionMemory } from '../../../../../../shared/src/lib/schedules/foreign';
+import { EMPTY_TR_MEMORY, type TrSectionMemory } from './tr';
 
 const keys = (country: string) => ({
   imported: `import_TR_DTAA_${country}`,
