@@ -10,6 +10,14 @@ export const FOREIGN_TEXTS = {
   faMissing: 'Please Fill Schedule FA',
 };
 
+/** Texts of a required field left empty, where the field says more than the common one. */
+export const REQUIRED_TEXTS: Record<string, string> = {
+  'ScheduleFA.DetailsOfAccntsHvngSigningAuth.IncOfferedSch': 'Please enter the Schedule where income was offered in Table E of Schedule FA.',
+  'ScheduleFA.DetailsOfTrustOutIndiaTrustee.IncOfferedSch': 'Please enter the Schedule where income was offered in Table F of Schedule FA.',
+  'ScheduleFA.DetailsOfOthSourcesIncOutsideIndia.IncOfferedSch': 'Please enter the Schedule where income was offered in Table G of Schedule FA.',
+  'ScheduleAL.ScheduleAL_TE844': 'Please select an option from the dropdown in schedule AL',
+};
+
 export const AL_ADDRESS_TEXTS: AddressTexts = {
   foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
   indiaWithForeignStateOnChange: 'Country cannot be India since state is Foreign',
@@ -32,5 +40,6 @@ export const SCHEDULE_FOREIGN_MESSAGES: Record<string, FieldMessagesSpec> = {
   'ScheduleSPI.SpecifiedPerson.AaadhaarOfSpecPerson': { v: [SPI_AADHAAR_TEXT] },
   ScheduleFA: { v: [FOREIGN_TEXTS.faMissing] },
   'PartB_TTI.AssetOutIndiaFlag': { v: [FOREIGN_TEXTS.faMissing] },
+  ...Object.fromEntries(Object.entries(REQUIRED_TEXTS).map(([id, text]) => [id, { b: { 0: text } }])),
   ...addressMessages({ base: 'ScheduleAL.ImmovableDetails.AddressAL.', texts: AL_ADDRESS_TEXTS, required: { always: [] } }),
 };

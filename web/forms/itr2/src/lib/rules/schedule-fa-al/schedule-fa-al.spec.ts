@@ -1,6 +1,7 @@
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign';
-import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { mandatoryKey } from '../../../../../../shared/src/lib/engine/messages';
+import { elem, english, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { productLookups, TREATY_COUNTRY } from '../lookups-testing';
 
 const RES = 'PartA_GEN1.FilingStatus.ResidentialStatus';
@@ -48,6 +49,17 @@ describe('Schedule FA', () => {
       expect([is(engine, `${table}.0.${c}`, 'isAvailable'), is(engine, `${table}.0.${c}`, 'isMandatory')]).toEqual([true, true]);
       expect([is(engine, `${table}.1.${c}`, 'isAvailable'), is(engine, `${table}.1.${c}`, 'isMandatory')]).toEqual([false, false]);
     }
+  });
+
+  it.each([
+    [E, 'Table E'],
+    [F, 'Table F'],
+    [G, 'Table G'],
+  ])('%s: an empty schedule of offered income names its table', (table, name) => {
+    const engine = registerITR2('2026-07-15');
+    expect(english(mandatoryKey(`${table}.0.IncOfferedSch`, engine.fields.get(`${table}.IncOfferedSch`)))).toBe(
+      `Please enter the Schedule where income was offered in ${name} of Schedule FA.`,
+    );
   });
 
   it('requires every column of table B', () => {
