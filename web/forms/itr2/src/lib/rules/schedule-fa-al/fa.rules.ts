@@ -6,6 +6,7 @@ import { messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib
 import { countryNameRule } from '../../../../../../shared/src/lib/form-kit/country-name';
 import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { faMandatory, faMissing, faOfferedIncomeShown, faTablesFor, type FaTable } from '../../../../../../shared/src/lib/schedules/foreign';
+import { partFieldIds } from '../../definition/itr2-definition';
 import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 import { ASSET_OUT_INDIA_FLAG, FA, FA_OFFERED_INCOME, FA_TABLE_B, FA_TABLES, faTable, RESIDENCE } from './ids';
 
@@ -35,7 +36,7 @@ export function scheduleFARules(ctx: FormRuleContext): Record<string, RuleOverri
     };
     for (const c of block) out[`${table}.${c}`] = { isAvailable: open, isEditable: open, isMandatory: open };
   }
-  for (const id of ctx.fields.keys()) {
+  for (const id of partFieldIds('ScheduleFA')) {
     if (id.startsWith(`${FA_TABLE_B}.`) && !id.endsWith('.CountryName')) out[id] = { ...out[id], isMandatory: () => true };
   }
   return out;
