@@ -3,6 +3,7 @@
 // blocks of tables E, F and G by their taxable flags, and table B complete.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { INDIA } from '../../../../../../shared/src/lib/form-kit/address-rules';
 import { countryNameRule } from '../../../../../../shared/src/lib/form-kit/country-name';
 import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { faMandatory, faMissing, faOfferedIncomeShown, faTablesFor, type FaTable } from '../../../../../../shared/src/lib/schedules/foreign';
@@ -27,6 +28,9 @@ export function scheduleFARules(ctx: FormRuleContext): Record<string, RuleOverri
   for (const t of FA_TABLES) {
     out[faTable(t)] = { isAvailable: tableShown(t), isEditable: tableShown(t) };
     out[`${faTable(t)}.CountryName`] = countryNameRule(ctx);
+    // The tables share the full country list; India is no foreign country.
+    const code = `${faTable(t)}.CountryCodeExcludingIndia`;
+    out[code] = { EnumCondition: () => [...(ctx.fields.get(code)?.Enum.keys() ?? [])].filter((c) => String(c) !== INDIA) };
   }
   for (const [t, { flag, block }] of Object.entries(FA_OFFERED_INCOME)) {
     const table = faTable(t);

@@ -77,6 +77,15 @@ describe('Schedule FA', () => {
     );
     for (const t of FA_TABLES) expect(get(engine, `${FA}.${t}.0.CountryName`)).toBe('AUSTRALIA');
   });
+
+  it('offers every country but India', () => {
+    const engine = wholePassITR2({ [RES]: 'RES' });
+    const id = `${FA}.DetailsForiegnBank.0.CountryCodeExcludingIndia`;
+    const codes = (ruleOf(engine, id).EnumCondition(elem(id)) ?? []).map(String);
+    expect(codes).toContain(TREATY_COUNTRY);
+    expect(codes).not.toContain('91');
+    expect(codes.length).toBe(engine.fields.get(`${FA}.DetailsForiegnBank.CountryCodeExcludingIndia`)!.Enum.size - 1);
+  });
 });
 
 describe('Schedule AL', () => {
