@@ -1,5 +1,5 @@
 // The return summary's figures and the tax summary's heading.
-import { allTiles, completionRatio, isTileAvailable, progressOf, removeUpdatedReturnTiles, tileValue, pictureUrl } from './dashboard-model';
+import { allTiles, completionRatio, isTileAvailable, progressOf, removeUpdatedReturnTiles, tileValue, pictureUrl } from '../../../../../shared/src/lib/screens/dashboard-model';
 import { defaultCatalogue } from './schedules-data';
 import { summaryHeading, formatAmount } from './tax-summary-details.component';
 import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';

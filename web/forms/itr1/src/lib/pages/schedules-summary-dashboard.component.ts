@@ -9,7 +9,7 @@ import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/s
 import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { UPDATED_RETURN_SECTION } from '../prefill/prefill-itr1';
-import { allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue } from './dashboard-model';
+import { allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue } from '../../../../../shared/src/lib/screens/dashboard-model';
 import { ID } from '../rules/ids';
 
 export const RETURN_SECTION_ID = ID.returnSection;

@@ -9,7 +9,8 @@ import { PortalPaymentService } from '../../../../../shared/src/lib/portal/tax-p
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
-import { findNode, screenLayout, LayoutItem } from '../screens/screen-layout';
+import { PATTERNS } from '../definition/code-lists';
+import { findNode, screenLayout, LayoutItem } from '../../../../../shared/src/lib/form-kit/screen-layout';
 import { labelKey } from '../screens/itr1-screens';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 
@@ -86,7 +87,7 @@ export class TaxSummaryDetailsComponent implements OnInit {
       key: c.key,
       items: c.ids.flatMap((id) => {
         const node = findNode(jTreeITR1, id);
-        return node ? screenLayout(node, staticMapITR1) : [];
+        return node ? screenLayout(node, staticMapITR1, PATTERNS['DATE']) : [];
       }),
     }));
   }

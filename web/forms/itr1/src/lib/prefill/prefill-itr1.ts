@@ -17,10 +17,8 @@ export interface PrefillTarget {
   globals: Map<string, unknown>;
 }
 
-export interface PrefillResult {
-  /** Document paths that were left out, in the order met. */
-  skipped: string[];
-}
+import type { PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
+export type { PrefillResult };
 
 export const DUE_DATE = '2026-07-31';
 /** Updated returns are not prepared with this form. */

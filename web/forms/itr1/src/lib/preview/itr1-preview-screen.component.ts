@@ -4,7 +4,8 @@ import { Component, Input, OnChanges, inject } from '@angular/core';
 import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
-import { findNode, LayoutItem, screenLayout } from '../screens/screen-layout';
+import { PATTERNS } from '../definition/code-lists';
+import { findNode, LayoutItem, screenLayout } from '../../../../../shared/src/lib/form-kit/screen-layout';
 import { labelKey } from '../screens/itr1-screens';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { shownValue } from '../../../../../shared/src/lib/screens/shown-value';
@@ -57,7 +58,7 @@ export class Itr1PreviewScreenComponent implements OnChanges {
 
   ngOnChanges(): void {
     const node = findNode(jTreeITR1, this.partId);
-    this.items = node ? screenLayout(node, staticMapITR1) : [];
+    this.items = node ? screenLayout(node, staticMapITR1, PATTERNS['DATE']) : [];
     this.name = this.nested ? '' : previewPartName(this.partId);
   }
 

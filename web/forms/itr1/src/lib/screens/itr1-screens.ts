@@ -44,3 +44,10 @@ export const ITR1_SCREENS: ScreenSpec[] = buildScreens(jTreeITR1, staticMapITR1,
   titleBreak: TITLE_BREAK,
 });
 export const TAX_SUMMARY_ID = 'TaxSummaryDetails';
+
+// Screens with more than their fields (the shared tree screen draws them).
+/** The display table of the slab rows on the tax-liability page. */
+export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
+export const TAX_LIABILITY = 'Total_Tax_Liability';
+export const PERSONAL_INFORMATION = 'Personal_Information';
+export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';

@@ -1,14 +1,9 @@
-// What some ITR-1 screens show beyond their fields: the tax computation and
-// interest workings on the tax-liability page, the portal links, and the
-// pop-up of the 80GGC page.
-/** The display table of the slab rows on the tax-liability page. */
-export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
-export const TAX_LIABILITY = 'Total_Tax_Liability';
-export const PERSONAL_INFORMATION = 'Personal_Information';
-export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';
+// What the tax-liability page of a form shows beyond its fields: the slab
+// rows of the last computation and the interest workings, and the portal
+// pages its links open.
 
-/** The 234C windows' labels (translation keys). */
-export const QUARTERS = [1, 2, 3, 4, 5].map((q) => `itr1.screens.quarter_${q}`);
+/** The 234C windows' label keys below a form's screen texts ("itr1.screens"). */
+export const quarterLabels = (screenTexts: string) => [1, 2, 3, 4, 5].map((q) => `${screenTexts}.quarter_${q}`);
 
 // Portal pages behind the links, below the portal's front-office address (a setting).
 export const TAX_CALCULATOR_PATH = '/iec/foservices/#/TaxCalc/calculator';
@@ -35,13 +30,13 @@ export interface Quarter234C {
 const list = <T>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
 
 /** The working values of the computation, as the tax-liability page lists them. */
-export function computationOf(globals: Map<string, unknown>) {
+export function computationOf(globals: Map<string, unknown>, quarters: string[]) {
   const a = globals.get('234ACalc') as { delay?: number; value?: number } | undefined;
   const c = globals.get('234CCalc') as Record<string, Quarter234C> | undefined;
   return {
     slabs: list<SlabLine>(globals.get('TaxCalc')),
     int234A: a ? { months: Number(a.delay) || 0, amount: Number(a.value) || 0 } : undefined,
     int234B: globals.has('234BCalc') ? list<Walk234BLine>(globals.get('234BCalc')) : undefined,
-    int234C: c ? QUARTERS.map((label, i) => ({ label, row: c[`234C_Q${i + 1}`] })).filter((q) => !!q.row) : undefined,
+    int234C: c ? quarters.map((label, i) => ({ label, row: c[`234C_Q${i + 1}`] })).filter((q) => !!q.row) : undefined,
   };
 }

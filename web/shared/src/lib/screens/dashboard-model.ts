@@ -1,6 +1,6 @@
 // The return summary's figures: completion ratio, which tiles are open, the
-// progress text and picture, and the section-21 refusal.
-import type { ScheduleCategory, ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
+// progress text and picture, and the section-21 refusal, for every form.
+import type { ScheduleCategory, ScheduleTile } from '../root/schedule-catalogue';
 
 export const UPDATED_RETURN_TILES = ['PartA_139_8A', 'PartB_ATI'];
 
@@ -55,9 +55,9 @@ export function removeUpdatedReturnTiles(catalogue: ScheduleCategory[]): void {
   for (const c of catalogue) c.child = (c.child ?? []).filter((t) => !UPDATED_RETURN_TILES.includes(t.scheduleId));
 }
 
-/** "₹ " and the amount in the default locale, or the PAN as stored. */
+/** "₹ " and the amount in the default locale, or a PAN as stored. */
 export function tileValue(tile: ScheduleTile, value: unknown, locale = 'en-IN'): string {
-  if (tile.jsonTag === 'Personal_Information.Profile.PAN') return String(value ?? '');
+  if (/(^|\.)PAN$/.test(tile.jsonTag ?? '')) return String(value ?? '');
   const n = Number(value);
   return '₹ ' + (Number.isFinite(n) ? n : 0).toLocaleString(locale);
 }

@@ -1,7 +1,6 @@
-// What an ITR-1 edit screen shows, in tree order: its fields, the groups
+// What a form's edit screen shows, in tree order: its fields, the groups
 // they sit in, cards for the screens below it, and its tables.
-import type { FieldTable, JTreeNode } from '../engine-api';
-import { PATTERNS } from '../definition/code-lists';
+import type { FieldTable, JTreeNode } from '../engine/types';
 
 export type LayoutItem =
   | { kind: 'heading'; id: string; depth: number }
@@ -38,7 +37,8 @@ export function findNode(tree: JTreeNode, id: string): JTreeNode | undefined {
   return undefined;
 }
 
-export function screenLayout(node: JTreeNode, fields: FieldTable): LayoutItem[] {
+/** `datePattern` is the form's date pattern: fields with it get the date picker. */
+export function screenLayout(node: JTreeNode, fields: FieldTable, datePattern: string): LayoutItem[] {
   const out: LayoutItem[] = [];
   const walk = (n: JTreeNode, depth: number) => {
     for (const c of n.children) {
@@ -54,7 +54,7 @@ export function screenLayout(node: JTreeNode, fields: FieldTable): LayoutItem[] 
           walk(c, depth + 1);
         }
       } else if (!isContainer(meta.DataType)) {
-        out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: meta.Pattern === PATTERNS['DATE'] });
+        out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: meta.Pattern === datePattern });
       }
     }
   };

@@ -1,0 +1,332 @@
+// One component class per form serves every edit screen of that form: the
+// route names the screen, and the screen's fields, groups, cards and tables
+// come from the form tree. This is the body those classes share; each form
+// gives its tables, ids and registration (`form`, `registration`) and points
+// its component at `tree-edit-screen.component.html`.
+import { Directive, OnInit, inject } from '@angular/core';
+import { ActivatedRoute, Router } from '@angular/router';
+import { Title } from '@angular/platform-browser';
+import { EditScreenBase } from './edit-screen-base';
+import type { ScreenDef, ScreenHooks } from '../edit-screen';
+import { JSONService } from '../../engine/services/json.service';
+import { MapService } from '../../engine/services/map.service';
+import { getMapKey } from '../../engine/paths';
+import { formLabelKey, messageFieldKey } from '../../engine/messages';
+import type { FieldTable, JTreeNode } from '../../engine/types';
+import type { JsonObject } from '../../engine/record';
+import { groupedInputText } from '../shown-value';
+import type { ScreenSpec } from '../../form-kit/screen-table';
+import { findNode, LayoutItem, screenLayout } from '../../form-kit/screen-layout';
+import { HostBridgeService } from '../../bridge/host-bridge.service';
+import { OrvaneSharedService } from '../../root/orvane-shared.service';
+import type { RootService } from '../../root/root.service';
+import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } from '../computation-view';
+
+/** The route data key under which each screen's `ScreenSpec` travels. */
+export const SCREEN_DATA = 'treeScreen';
+
+/** What a form gives its edit screens. Ids left out are fields the form does not have. */
+export interface TreeScreenForm {
+  formId: string;
+  tree: JTreeNode;
+  fields: FieldTable;
+  /** The form's date pattern: its fields get the date picker. */
+  datePattern: string;
+  /** The form library's route below the year ("fo-orvane-form1"). */
+  route: string;
+  /** Fields with amount-like types that are no amounts (years, counts). */
+  notAmounts?: ReadonlySet<string>;
+  /** The section of filing, drawn by the engine's section widget. */
+  returnSection?: string;
+  /** The house properties table, one card per property. */
+  houseProperties?: string;
+  /** The personal-information page: the calculator link and "Edit Response". */
+  personalInformation?: string;
+  /** The tax-liability page, its slab display table and the figures whose workings it shows. */
+  taxLiability?: string;
+  showCalculation?: string;
+  slabTax?: string;
+  int234A?: string;
+  int234B?: string;
+  int234C?: string;
+  /** Screens that open with a notice (the 80GGC page): field id → text key. */
+  popups?: Record<string, string>;
+}
+
+/** What the screens need of the form's registration service. */
+export interface TreeScreenRegistration {
+  readonly root: RootService;
+  saveDraft(doc?: JsonObject): Promise<boolean>;
+  confirmTile(routePath: string): void;
+}
+
+@Directive()
+export abstract class TreeEditScreenBase extends EditScreenBase implements OnInit {
+  protected abstract readonly form: TreeScreenForm;
+  protected abstract readonly registration: TreeScreenRegistration;
+  private readonly route = inject(ActivatedRoute);
+  private readonly nav1 = inject(Router);
+  private readonly title = inject(Title);
+  private readonly shared = inject(OrvaneSharedService, { optional: true });
+  /** Which computation blocks of the tax-liability page are open. */
+  shown: Record<string, boolean> = {};
+
+  spec!: ScreenSpec;
+  screenDef!: ScreenDef;
+  items: LayoutItem[] = [];
+  /** Ticked stored rows of each row table, for "delete selected". */
+  tickedRows: Record<string, boolean[]> = {};
+
+  /** The form's ids the template draws in their own way ("" when the form has none). */
+  get ids() {
+    const f = this.form;
+    return {
+      returnSection: f.returnSection ?? '',
+      houseProperties: f.houseProperties ?? '',
+      personalInformation: f.personalInformation ?? '',
+      taxLiability: f.taxLiability ?? '',
+      showCalculation: f.showCalculation ?? '',
+      slabTax: f.slabTax ?? '',
+      int234A: f.int234A ?? '',
+      int234B: f.int234B ?? '',
+      int234C: f.int234C ?? '',
+    };
+  }
+
+  labelKey(id: string): string {
+    return formLabelKey(this.form.formId, id);
+  }
+
+  /** The form's screen texts ("itr1.screens"). */
+  private get screenTexts(): string {
+    return `${this.form.formId.toLowerCase()}.screens`;
+  }
+
+  /** A key of the form's screen texts ("itr1.screens.add"). */
+  sk(name: string): string {
+    return `${this.screenTexts}.${name}`;
+  }
+
+  protected get engine() {
+    return JSONService.engine;
+  }
+
+  protected readonly hooks: Omit<ScreenHooks, 'toast'> = {
+    saveDraft: (doc) => this.registration.saveDraft(doc as never),
+    confirmTile: () => {
+      if (!this.spec.parentPath) this.registration.confirmTile(this.spec.path);
+    },
+    back: () => this.goUp(),
+  };
+
+  override ngOnInit(): void {
+    this.spec = this.route.snapshot.data[SCREEN_DATA] as ScreenSpec;
+    const rowId = this.route.snapshot.paramMap.get('id');
+    const root = this.spec.rowPage ? this.rowIdOf(rowId) : this.spec.fieldId;
+    this.screenDef = {
+      title: this.spec.title,
+      pageKey: this.spec.rowPage ? root + '_add' : this.spec.fieldId,
+      rootId: root,
+      formId: this.spec.rowPage ? root + '_add' : this.spec.fieldId,
+      grids: this.spec.grids,
+    };
+    const node = findNode(this.form.tree, this.spec.fieldId);
+    this.items = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    if (this.form.notAmounts) this.notAmounts = this.form.notAmounts;
+    this.title.setTitle(this.spec.title);
+    super.ngOnInit();
+    const popup = this.form.popups?.[this.spec.fieldId];
+    if (popup) void this.dialogs.popup({ contentKey: popup, typeOfPopUp: 'OK' }, '40%');
+  }
+
+  get computation() {
+    return computationOf(this.engine.globalVariables, quarterLabels(this.screenTexts));
+  }
+
+  /** A slab's label, or its name while the texts have none for it. */
+  slabText(kind: 'labels' | 'notes', slab: string): string {
+    const key = `common.${kind}.tax_calc_${slab}`;
+    const t = this.translate.instant(key);
+    return t === key ? (kind === 'labels' ? slab : '') : t;
+  }
+
+  /** Fields that only carry a notice of the form (their ids end in "_warning"). */
+  isNote(fieldId: string): boolean {
+    return fieldId.endsWith('_warning');
+  }
+
+  /** The note behind a notice, "" while the texts have none. */
+  noteText(fieldId: string): string {
+    return this.fieldNote(fieldId);
+  }
+
+  toggle(block: string): void {
+    this.shown[block] = !this.shown[block];
+  }
+
+  /** Opens a portal page in the default browser; a refusal is shown as an error toast. */
+  async openPortal(which: 'calculator' | 'login'): Promise<void> {
+    const base = this.shared?.getEnvironment()?.foPortal ?? '';
+    const url = base + (which === 'calculator' ? TAX_CALCULATOR_PATH : PORTAL_LOGIN_PATH);
+    const r = await HostBridgeService.callHost<string>('OpenExternalURL', url).catch((e) => `err:${e}`);
+    if (String(r).startsWith('err:')) this.dialogs.toast(String(r), 'error');
+  }
+
+  editResponse(): void {
+    void this.nav1.navigateByUrl(`${this.base()}/fo-filing-status-questionnaire`);
+  }
+
+  /** The row to edit: the given id when it addresses a row of this table, else a new row. */
+  private rowIdOf(param: string | null): string {
+    const table = this.spec.fieldId;
+    if (param && getMapKey(param) === table && /\.\d+$/.test(param)) return param;
+    const rows = this.engine.record.getJsonDataByKey(table);
+    return `${table}.${Array.isArray(rows) ? rows.length : 0}`;
+  }
+
+  /** The concrete id of a field of this screen (row pages put the row's index in). */
+  id(fieldId: string): string {
+    return this.model.concreteId(fieldId);
+  }
+
+  /** What a field shows: its unsaved value on this page, else the stored one. */
+  value(fieldId: string): string {
+    const id = this.id(fieldId);
+    const v = this.engine.pageValues.has(id) ? this.engine.pageValues.get(id) : this.engine.record.getRawDataByKey(id);
+    return v === null || v === undefined ? '' : String(v);
+  }
+
+  editable(fieldId: string): boolean {
+    const id = this.id(fieldId);
+    const rule = this.engine.rules.get(getMapKey(id));
+    return !!rule && rule.isEditable({ id, name: id, value: this.value(fieldId) }) !== false;
+  }
+
+  available(fieldId: string): boolean {
+    return this.isElementAvailable(fieldId);
+  }
+
+  codes(fieldId: string): Array<string | number> {
+    return this.getEnum(fieldId);
+  }
+
+  codeLabel(fieldId: string, code: string | number): string {
+    return this.getEnumValue(fieldId, String(code));
+  }
+
+  /** A text of the form's translation file for a field, "" while it has none. */
+  private formText(group: string, fieldId: string, suffix = '', params?: Record<string, unknown>): string {
+    const key = `${this.form.formId.toLowerCase()}.form.${group}.${messageFieldKey(getMapKey(fieldId))}${suffix}`;
+    const t = this.translate.instant(key, params);
+    return t === key ? '' : t;
+  }
+
+  /** The help text shown with a field or a table. */
+  fieldNote(fieldId: string): string {
+    return this.formText('notes', fieldId);
+  }
+
+  /** The note under the chosen option of a choice. */
+  radioNote(fieldId: string): string {
+    const v = this.value(fieldId);
+    return v === '' ? '' : this.formText('radio_notes', fieldId, `_${v}`);
+  }
+
+  /** What a screen reader announces for a drop-down: its label, then the chosen option. */
+  dropdownLabel(fieldId: string): string {
+    const v = this.value(fieldId);
+    return v === '' ? this.formText('dropdowns', fieldId, '_select') : this.formText('dropdowns', fieldId, '_selected', { value: this.codeLabel(fieldId, v) });
+  }
+
+  /** Stored rows of a table of this screen. */
+  rows(tableId: string): unknown[] {
+    const v = this.engine.record.getJsonDataByKey(this.id(tableId));
+    return Array.isArray(v) ? v : [];
+  }
+
+  gridRows(tableId: string): number[] {
+    const grid = this.model.selfArray.get(tableId);
+    return grid ? Array.from({ length: grid.length }, (_, i) => i) : [];
+  }
+
+  cell(tableId: string, i: number, col: string): string {
+    const v = this.engine.record.getRawDataByKey(`${this.id(tableId)}.${i}.${col}`);
+    return v === null || v === undefined ? '' : String(v);
+  }
+
+  /** A stored cell as the page shows it: code text, grouped amount, or the value. */
+  cellText(tableId: string, i: number, col: string): string {
+    return this.shownText(`${this.id(tableId)}.${i}.${col}`, this.cell(tableId, i, col));
+  }
+
+  grouped(v: unknown): string {
+    return groupedInputText(v);
+  }
+
+  /** A date from the picker (the date library's own value) handed on as a plain date. */
+  pickDate(picked: unknown, id: string): void {
+    const d = picked && typeof (picked as { toDate?: unknown }).toDate === 'function' ? (picked as { toDate(): Date }).toDate() : (picked as Date | null);
+    this.dateChange(d, id);
+  }
+
+  /** A house property's address on its card: street, town and PIN code as far as given. */
+  houseAddress(tableId: string, i: number): string {
+    const a = 'AddressDetailWithZipCode.';
+    return ['AddrDetail', 'CityOrTownOrDistrict', 'PinCode']
+      .map((f) => this.cell(tableId, i, a + f))
+      .filter((v) => v !== '')
+      .join(', ');
+  }
+
+  /** Route of this screen as it stands (row pages with their row id). */
+  private here(): string[] {
+    const parts = this.spec.path.split('/');
+    if (this.spec.rowPage) parts[parts.length - 1] = this.screenDef.rootId;
+    return parts;
+  }
+
+  private base(): string {
+    return `/foreturns-ay${this.registration.root.routingAy || '26'}/${this.form.route}`;
+  }
+
+  openPage(item: LayoutItem & { url: string }): void {
+    void this.nav1.navigate([this.base(), ...this.here(), item.url]);
+  }
+
+  openRow(item: LayoutItem & { url: string }, index: number | null): void {
+    const n = index ?? this.rows(item.id).length;
+    void this.nav1.navigate([this.base(), ...this.here(), item.url, `${this.id(item.id)}.${n}`]);
+  }
+
+  toggleTick(tableId: string, i: number, on: boolean): void {
+    (this.tickedRows[tableId] ??= [])[i] = on;
+  }
+
+  async deleteTickedRows(tableId: string): Promise<void> {
+    await this.DeleteDetails(tableId, this.tickedRows[tableId] ?? []);
+    this.tickedRows[tableId] = [];
+    await this.model.writeDraft();
+  }
+
+  async deleteRow(tableId: string, i: number): Promise<void> {
+    const ticks: boolean[] = [];
+    ticks[i] = true;
+    await this.DeleteDetails(tableId, ticks);
+    await this.model.writeDraft();
+  }
+
+  save(): void {
+    this.saveData();
+  }
+
+  /** Back one screen: a section page returns to the summary. */
+  goUp(): void {
+    if (!this.spec.parentPath) {
+      const crumbs = MapService.breadCrumbs;
+      if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();
+      void this.nav1.navigateByUrl(`${this.base()}/fo-schedules-summary`);
+      return;
+    }
+    void this.nav1.navigate([this.base(), ...this.here().slice(0, this.spec.rowPage ? -2 : -1)]);
+  }
+}
