@@ -3,10 +3,10 @@
 // India), the states offered narrow to the PIN's, the PIN belongs to Indian
 // addresses and the ZIP code to foreign ones, and a copy block (a secondary
 // address "same as primary") takes every field of its source and is locked.
-import { FORMULA_DELETE, type FieldElement } from '../engine/types';
+import { FORMULA_DELETE } from '../engine/types';
 import type { FieldMessagesSpec } from './table-format';
 import type { ReadsMap, SectionReads } from './reads';
-import { messagesOf, rowPrefix } from './check-kit';
+import { messagesOf } from './check-kit';
 import { stored, str, type FormRuleContext, type RuleOverrides } from './rule-kit';
 
 export const INDIA = '91';
@@ -26,23 +26,19 @@ export interface AddressTexts {
   stateNotForeign?: string;
   /** Country India while the state is "Foreign" (on save of the country). */
   indiaWithForeignState?: string;
-  /** The same, judged on change of the country. */
-  indiaWithForeignStateOnChange?: string;
-  /** A country other than India with an Indian state (on save of the country). */
+  /** A country other than India while an Indian state is chosen (on save of the country). */
   indianStateAbroad?: string;
+  /** Country India while the state is "Foreign", judged on change of the country. */
+  indiaWithForeignStateOnChange?: string;
 }
 
 export interface AddressSpec {
   /** Id prefix of the block, ending in "." ("PartA_GEN1.PersonalInfo.Address."). */
   base: string;
-  /**
-   * The table whose rows each hold one block ("ScheduleAL.ImmovableDetails",
-   * with `base` the table's cell ids, "ScheduleAL.ImmovableDetails.AddressAL."):
-   * every rule reads the fields of its own row.
-   */
-  table?: string;
   /** The block's own field names where they differ from the usual ones. */
   names?: Partial<Record<AddressField, string>>;
+  /** The table whose rows each hold one such block: a row added whole gets its block computed. */
+  table?: string;
   /** Fields the block does not have. */
   without?: readonly AddressField[];
   texts: AddressTexts;
@@ -71,7 +67,7 @@ export function addressMessages(spec: AddressSpec): Record<string, FieldMessages
   const state = [t.foreignStateInIndia, t.stateNotForeign].filter((x): x is string => !!x);
   const out: Record<string, FieldMessagesSpec> = {};
   if (state.length) out[id('StateCode')] = { v: state };
-  const country = [t.indiaWithForeignState, t.indiaWithForeignStateOnChange, t.indianStateAbroad].filter((x): x is string => !!x);
+  const country = [t.indiaWithForeignState, t.indianStateAbroad, t.indiaWithForeignStateOnChange].filter((x): x is string => !!x);
   if (country.length) out[id('CountryCode')] = { v: country };
   return out;
 }
@@ -82,14 +78,19 @@ export function addressReads(spec: AddressSpec): SectionReads {
   const formula: Record<string, string[]> = {};
   const checks: Record<string, string[]> = {};
   const add = (m: Record<string, string[]>, f: string, ...r: string[]) => (m[f] = [...new Set([...(m[f] ?? []), ...r])]);
-  add(formula, id('StateCode'), id('CountryCode'), ...(has('PinCode') ? [id('PinCode')] : []));
+  const country = has('CountryCode') ? [id('CountryCode')] : [];
+  // A table's block also follows its row: a row added whole is computed.
+  const row = spec.table ? [spec.table] : [];
+  add(formula, id('StateCode'), ...country, ...row, ...(has('PinCode') ? [id('PinCode')] : []));
   // The PIN's availability follows the country only: the state reads the PIN.
-  if (has('PinCode')) add(formula, id('PinCode'), id('CountryCode'));
-  if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), id('CountryCode'));
-  add(checks, id('StateCode'), id('CountryCode'));
-  add(checks, id('CountryCode'), id('StateCode'));
-  if (has('PinCode')) add(checks, id('PinCode'), id('StateCode'), id('CountryCode'));
-  if (has('ZipCode')) add(checks, id('ZipCode'), id('StateCode'), id('CountryCode'));
+  if (has('PinCode') && country.length) add(formula, id('PinCode'), ...country);
+  if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
+  if (has('CountryCode')) {
+    add(checks, id('StateCode'), id('CountryCode'));
+    add(checks, id('CountryCode'), id('StateCode'));
+  }
+  if (has('PinCode')) add(checks, id('PinCode'), id('StateCode'), ...country);
+  if (has('ZipCode')) add(checks, id('ZipCode'), id('StateCode'), ...country);
   const filledBy = spec.required.onceFilled ?? [];
   for (const f of filledBy) add(checks, id(f), ...ADDRESS_FIELDS.filter((o) => o !== f && has(o)).map(id));
   if (spec.copyOf) {
@@ -105,108 +106,105 @@ export function addressReads(spec: AddressSpec): SectionReads {
 
 /** The rule overrides of the block's fields. */
 export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<string, RuleOverrides> {
-  const { has, id: key } = ids(spec);
+  const { has, id } = ids(spec);
   const m = messagesOf(ctx);
-  // The concrete id of a field of the block the element belongs to (its row's, in a table).
-  const idIn = (e: FieldElement) => {
-    const row = spec.table ? rowPrefix(e.name, spec.table) : undefined;
-    return (f: AddressField) => (row ? `${row}${key(f).slice(spec.table!.length)}` : key(f));
-  };
-  const at = (e: FieldElement) => {
-    const id = idIn(e);
-    const s = (f: AddressField) => str(ctx.getData(id(f)));
-    const country = () => s('CountryCode');
-    const foreignCountry = () => country() !== '' && country() !== INDIA;
-    return { id, s, country, state: () => s('StateCode'), foreignCountry };
-  };
+  // The fields of one block are siblings: a block inside a table row is read
+  // in the row of the field being checked or computed.
+  type At = { id: string };
+  const sibling = (e: At, f: AddressField) => `${e.id.slice(0, e.id.lastIndexOf('.') + 1)}${spec.names?.[f] ?? f}`;
+  const s = (e: At, f: AddressField) => (has(f) ? str(ctx.getData(sibling(e, f))) : '');
+  const country = (e: At) => s(e, 'CountryCode');
+  const state = (e: At) => s(e, 'StateCode');
+  const foreignCountry = (e: At) => country(e) !== '' && country(e) !== INDIA;
+  // Without a country field the state alone tells a foreign address.
+  const abroad = (e: At) => (has('CountryCode') ? foreignCountry(e) : state(e) === FOREIGN_STATE);
   const copying = () => !!spec.copyOf && str(ctx.getData(spec.copyOf.flag)) === 'Y';
   const src = spec.copyOf ? ids(spec.copyOf.from) : undefined;
   // The source's value, or the removal of the copy's own when the source has none.
-  const copied = (e: FieldElement, f: AddressField) => {
+  const copied = (e: At, f: AddressField) => {
     if (!src || !src.has(f)) return undefined;
     if (stored(ctx, src.id(f))) return ctx.getData(src.id(f));
-    return stored(ctx, at(e).id(f)) ? FORMULA_DELETE : undefined;
+    return stored(ctx, sibling(e, f)) ? FORMULA_DELETE : undefined;
   };
-  const anyFilled = (e: FieldElement, except: AddressField) => {
-    const { s } = at(e);
-    return ADDRESS_FIELDS.some((o) => o !== except && has(o) && s(o) !== '' && !(o === 'PinCode' && Number(s(o)) === 0));
-  };
-  const required = (e: FieldElement, f: AddressField) => {
+  const anyFilled = (e: At, except: AddressField) =>
+    ADDRESS_FIELDS.some((o) => o !== except && has(o) && s(e, o) !== '' && !(o === 'PinCode' && Number(s(e, o)) === 0));
+  const required = (e: At, f: AddressField) => {
     if (spec.required.always.includes(f)) return true;
     return (spec.required.onceFilled ?? []).includes(f) && anyFilled(e, f);
   };
   const editable = () => !copying();
-  const pinStates = (e: FieldElement) => {
-    const { id, s } = at(e);
-    return has('PinCode') && Number(s('PinCode')) > 0 ? ctx.pinStates(ctx.getData(id('PinCode'))) : [];
-  };
+  const pinStates = (e: At) =>
+    has('PinCode') && Number(s(e, 'PinCode')) > 0 ? ctx.pinStates(ctx.getData(sibling(e, 'PinCode'))) : [];
 
   const out: Record<string, RuleOverrides> = {};
   for (const f of ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict'] as const) {
     if (!has(f)) continue;
-    out[key(f)] = {
+    out[id(f)] = {
       isMandatory: (e) => required(e, f),
       isEditable: editable,
-      ...(src ? { Formula: (e: FieldElement) => (copying() ? copied(e, f) : undefined) } : {}),
+      ...(src ? { Formula: (e: At) => (copying() ? copied(e, f) : undefined) } : {}),
     };
   }
   const t = spec.texts;
-  out[key('StateCode')] = {
+  out[id('StateCode')] = {
     isMandatory: (e) => !copying() && required(e, 'StateCode'),
     isEditable: editable,
     Formula: (e) => {
       if (copying()) return copied(e, 'StateCode');
-      if (at(e).foreignCountry()) return FOREIGN_STATE;
+      if (foreignCountry(e)) return FOREIGN_STATE;
       const states = pinStates(e);
       return states.length === 1 ? states[0] : undefined;
     },
     EnumCondition: (e) => {
-      if (at(e).foreignCountry()) return [FOREIGN_STATE];
+      if (foreignCountry(e)) return [FOREIGN_STATE];
       const states = pinStates(e);
       return states.length > 0 ? states : undefined;
     },
     ...(t.foreignStateInIndia
-      ? { checks: (e) => (str(e.value) === FOREIGN_STATE && at(e).country() === INDIA ? m.error(e.name, t.foreignStateInIndia!) : undefined) }
+      ? { checks: (e) => (str(e.value) === FOREIGN_STATE && country(e) === INDIA ? m.error(e.name, t.foreignStateInIndia!) : undefined) }
       : {}),
     ...(t.stateNotForeign
-      ? { saveValidation: (e) => (at(e).foreignCountry() && str(e.value) !== FOREIGN_STATE ? m.saveError(e.name, t.stateNotForeign!) : '') }
+      ? { saveValidation: (e) => (foreignCountry(e) && str(e.value) !== FOREIGN_STATE ? m.saveError(e.name, t.stateNotForeign!) : '') }
       : {}),
   };
-  out[key('CountryCode')] = {
-    isMandatory: (e) => required(e, 'CountryCode'),
-    isEditable: editable,
-    ...(src ? { Formula: (e: FieldElement) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
-    ...(t.indiaWithForeignStateOnChange
-      ? { checks: (e) => (at(e).state() === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
-      : {}),
-    ...(t.indiaWithForeignState || t.indianStateAbroad
-      ? {
-          saveValidation: (e) => {
-            const [state, c] = [at(e).state(), str(e.value)];
-            if (t.indiaWithForeignState && state === FOREIGN_STATE && c === INDIA) return m.saveError(e.name, t.indiaWithForeignState);
-            if (t.indianStateAbroad && c !== '' && c !== INDIA && state !== '' && state !== FOREIGN_STATE) return m.saveError(e.name, t.indianStateAbroad);
-            return '';
-          },
-        }
-      : {}),
-  };
+  if (has('CountryCode')) {
+    out[id('CountryCode')] = {
+      isMandatory: (e) => required(e, 'CountryCode'),
+      isEditable: editable,
+      ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
+      ...(t.indiaWithForeignStateOnChange
+        ? { checks: (e) => (state(e) === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
+        : {}),
+      ...(t.indiaWithForeignState || t.indianStateAbroad
+        ? {
+            saveValidation: (e) => {
+              const c = str(e.value);
+              if (t.indiaWithForeignState && state(e) === FOREIGN_STATE && c === INDIA) return m.saveError(e.name, t.indiaWithForeignState);
+              const indianState = state(e) !== '' && state(e) !== FOREIGN_STATE;
+              if (t.indianStateAbroad && indianState && c !== '' && c !== INDIA) return m.saveError(e.name, t.indianStateAbroad);
+              return '';
+            },
+          }
+        : {}),
+    };
+  }
   if (has('PinCode')) {
-    out[key('PinCode')] = {
-      isMandatory: (e) => !copying() && at(e).state() !== FOREIGN_STATE && !at(e).foreignCountry(),
-      isEditable: (e) => editable() && at(e).state() !== FOREIGN_STATE,
-      // Not shown, so removed, once a foreign country is chosen.
-      isAvailable: (e) => !at(e).foreignCountry(),
+    out[id('PinCode')] = {
+      isMandatory: (e) => !copying() && state(e) !== FOREIGN_STATE && !foreignCountry(e),
+      isEditable: (e) => editable() && state(e) !== FOREIGN_STATE,
+      // Not shown, so removed, once the address is foreign.
+      isAvailable: (e) => !abroad(e),
       Formula: (e) => (copying() ? copied(e, 'PinCode') : undefined),
     };
   }
   if (has('ZipCode')) {
-    out[key('ZipCode')] = {
-      isMandatory: (e) => !copying() && at(e).state() === FOREIGN_STATE,
-      isAvailable: (e) => at(e).foreignCountry(),
-      isEditable: (e) => editable() && at(e).foreignCountry(),
+    out[id('ZipCode')] = {
+      isMandatory: (e) => !copying() && state(e) === FOREIGN_STATE,
+      isAvailable: abroad,
+      isEditable: (e) => editable() && abroad(e),
       Formula: (e) => {
         if (copying()) return copied(e, 'ZipCode');
-        return at(e).state() !== FOREIGN_STATE ? FORMULA_DELETE : undefined;
+        return state(e) !== FOREIGN_STATE ? FORMULA_DELETE : undefined;
       },
     };
   }

@@ -1,6 +1,9 @@
 // Message texts of the salary, stock-option and house-property rules, by field
 // id: rule messages `v` (numbered from 0) and warnings `w`.
+import { addressMessages } from '../../../../../shared/src/lib/form-kit/address-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { EMPLOYER_ADDRESS, EMPLOYER_PIN_TEXT, PROPERTY_ADDRESS } from '../rules/salary-hp-addresses';
+import { SALARY_TEXTS as T } from '../rules/salary-hp.texts';
 
 const ALW = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
 const SAL = 'ScheduleS.Salaries.Salarys';
@@ -34,6 +37,16 @@ const esopBlocks = ['2122', '2223', '2324', '2425', '2526'];
 const ESOP_START = ['01/04/2020 for A.Y. 2021-22', '01/04/2021 for A.Y. 2022-23', '01/04/2022 for A.Y. 2023-24', '01/04/2023 for A.Y. 2024-25', '01/04/2024 for A.Y. 2025-26'];
 
 export const SALARY_HP_MESSAGES: Record<string, FieldMessagesSpec> = {
+  ...addressMessages(EMPLOYER_ADDRESS),
+  ...addressMessages(PROPERTY_ADDRESS),
+  'ScheduleS.Salaries.AddressDetail.PinCode': { v: [EMPLOYER_PIN_TEXT] },
+  'ScheduleS.Salaries.TANofEmployer': { b: { 0: T.employerTan } },
+  [`${SAL}.IncomeNotified89AType.NOT89ACountrycode`]: { v: [T.repeated89A] },
+  ...Object.fromEntries(
+    ['NatureOfSalary', 'NatureOfPerquisites', 'NatureOfProfitInLieuOfSalary'].map((l) => [`${SAL}.${l}.OthersIncDtls.OthNatOfInc`, { b: { 0: T.otherNature } }]),
+  ),
+  'ScheduleESOP.PanofStartUp': { b: { 0: T.startUpRequired }, v: [T.startUpPan] },
+  'ScheduleESOP.DPIITRegNo': { b: { 0: T.startUpRequired } },
   [`${ALW}.SalOthAmount`]: {
     v: ALLOWANCE_TEXTS,
     w: ["if Exempt allowance u/s 10(10AA) is entered more than Rs. 25 Lakh in case if employer category is selected as 'PSU or PSU-Pensioners'."],

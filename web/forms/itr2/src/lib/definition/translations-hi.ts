@@ -3,6 +3,7 @@
 import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
 import type { TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
+import { HINDI_SALARY_HP_MESSAGES } from './translations-hi-salary-hp';
 
 const HINDI_LABELS: Record<string, string> = {
   parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
@@ -82,6 +83,19 @@ const HINDI_RADIO_NOTES: Record<string, string> = {
     "इस विकल्प को चुनने पर आपकी आय और कर की गणना 'पुरानी कर व्यवस्था' के अनुसार होगी",
 };
 
+// Messages in Hindi, by their English text.
+const HINDI_MESSAGES: Record<string, string> = {
+  ...HINDI_SALARY_HP_MESSAGES,
+};
+
+/** Every text of a message subtree that has a Hindi text takes it. */
+function translateMessages(node: Record<string, unknown>): void {
+  for (const [k, v] of Object.entries(node)) {
+    if (typeof v === 'string') node[k] = HINDI_MESSAGES[v] ?? v;
+    else if (v && typeof v === 'object') translateMessages(v as Record<string, unknown>);
+  }
+}
+
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr2: { form: Record<string, Record<string, unknown>> } };
   const labels = hi.itr2.form['labels'];
@@ -92,5 +106,7 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   }
   Object.assign(labels, HINDI_LABELS);
   Object.assign(hi.itr2.form['radio_notes'], HINDI_RADIO_NOTES);
+  translateMessages(hi.itr2.form['errors']);
+  translateMessages(hi.itr2.form['warnings']);
   return hi;
 }

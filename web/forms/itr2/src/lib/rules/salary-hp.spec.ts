@@ -99,6 +99,13 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
     [`${P}.0.Rentdetails.IntOnBorwCap`]: 0, [`${P}.0.Rentdetails.Section24B.TotalInterestUs24B`]: null, [`${P}.0.Rentdetails.IncomeOfHP`]: 0,
     'ScheduleHP.TotalIncomeChargeableUnHP': 98000,
   }],
+  ['an employer abroad and a property abroad', {
+    ...OLD, 'ScheduleS.Salaries': [{ ...employer('Firm', 'OTH', rows171(['1', 100000])), AddressDetail: { AddrDetail: 'Main St', CityOrTownOrDistrict: 'Boston', StateCode: '99', ZipCode: '02101' } }],
+    [P]: [{ ...LET_OUT_HALF, AddressDetailWithZipCode: { AddrDetail: 'High St', CityOrTownOrDistrict: 'London', CountryCode: '2', ZipCode: 'SW1' } }],
+  }, {
+    'ScheduleS.Salaries.0.AddressDetail.ZipCode': '02101', 'ScheduleS.Salaries.0.AddressDetail.PinCode': null,
+    [`${P}.0.AddressDetailWithZipCode.StateCode`]: '99', [`${P}.0.AddressDetailWithZipCode.ZipCode`]: 'SW1',
+  }],
 ];
 
 describe('ITR-2 salary, stock options and house property', () => {

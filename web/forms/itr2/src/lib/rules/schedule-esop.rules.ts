@@ -1,5 +1,6 @@
 // Schedule ESOP: per earlier year's block the tax deferred on start-up stock
 // options that falls due this year and the balance carried forward.
+import { messagesOf } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
 import { err, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText } from '../../../../../shared/src/lib/form-kit/values';
@@ -7,6 +8,7 @@ import {
   esopAttributedTyped, esopAttributedWithinDeferral, esopBalanceCarriedForward, esopDateVerdict, esopTaxPayable, type EsopBlock,
 } from '../../../../../shared/src/lib/schedules/heads/esop';
 import { isHuf, rowsOf } from './salary-hp-reads';
+import { SALARY_TEXTS as T } from './salary-hp.texts';
 
 const E = 'ScheduleESOP';
 /** Block suffix, its assessment year and the two-digit suffix of its total. */
@@ -39,14 +41,27 @@ declareReads('ITR2', {
       ];
     }).concat([[`${CURRENT_BLOCK}.AssessmentYear`, [`${E}.PanofStartUp`, `${E}.DPIITRegNo`]]]),
   ),
-  checks: {},
+  // The start-up is named once any block reports a deferral or an event.
+  checks: Object.fromEntries(
+    [`${E}.PanofStartUp`, `${E}.DPIITRegNo`].map((f) => [f, ESOP_BLOCKS.flatMap(([b]) => [ids(b).bf, ids(b).type, ids(b).ceased])]),
+  ),
 });
+
+const PAN = /^[A-Z]{5}[0-9]{4}[A-Z]$/;
 
 export function scheduleEsopRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
   const s = (id: string) => str(ctx.getData(id));
+  const m = messagesOf(ctx);
   const startUpNamed = () => s(`${E}.PanofStartUp`) !== '' && s(`${E}.DPIITRegNo`) !== '';
+  const anyBlockFilled = () =>
+    ESOP_BLOCKS.some(([b]) => num(ctx.getData(ids(b).bf)) > 0 || s(ids(b).type) !== '' || s(ids(b).ceased) !== '');
   out[E] = { isAvailable: () => !isHuf(ctx) };
+  out[`${E}.PanofStartUp`] = {
+    isMandatory: anyBlockFilled,
+    checks: (e) => (PAN.test(str(e.value)) ? undefined : m.error(e.name, T.startUpPan)),
+  };
+  out[`${E}.DPIITRegNo`] = { isMandatory: anyBlockFilled };
   out[`${E}.TotalTaxAttributedAmt`] = { isEditable: () => false, Formula: () => 0 };
   out[`${CURRENT_BLOCK}.AssessmentYear`] = { isEditable: () => false, Formula: () => (startUpNamed() ? '2026-27' : undefined) };
   out[`${CURRENT_BLOCK}.BalanceTaxCF`] = { isEditable: () => false, Formula: () => num(ctx.getData(TAX_DEFERRED_THIS_YEAR)) };

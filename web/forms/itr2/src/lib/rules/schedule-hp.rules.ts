@@ -1,5 +1,7 @@
 // Schedule HP: each property's rent lines (a) to (k) from the shared
 // house-property head, co-owners and tenants, and the head's total.
+import { addressReads, addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
 import { err, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../../../../shared/src/lib/form-kit/values';
@@ -7,6 +9,7 @@ import {
   ownShare, propertiesFigures, propertySerials, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures,
 } from '../../../../../shared/src/lib/schedules/heads/house-property';
 import { pos } from '../../../../../shared/src/lib/tax/rounding';
+import { PROPERTY_ADDRESS } from './salary-hp-addresses';
 import { REGIME_FLAG, regimeIn, rowAt, rowsOf } from './salary-hp-reads';
 
 export const P = 'ScheduleHP.PropertyDetails';
@@ -50,6 +53,7 @@ declareReads('ITR2', {
     [`${R}.AnnualLetableValue`]: [`${P}.IfLetOut`],
   },
 });
+declareReads('ITR2', addressReads(PROPERTY_ADDRESS));
 
 const at = (id: string) => rowAt(id, P);
 
@@ -189,5 +193,5 @@ export function scheduleHpRules(ctx: FormRuleContext): Record<string, RuleOverri
     ...readOnly,
     Formula: () => rows().reduce((s, r) => s + rowNum(r, 'Rentdetails.IncomeOfHP'), 0) + num(ctx.getData('ScheduleHP.PassThroghIncome')),
   };
-  return out;
+  return mergeAll(addressRules(ctx, PROPERTY_ADDRESS), out);
 }

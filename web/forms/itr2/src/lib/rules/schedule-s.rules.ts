@@ -1,8 +1,11 @@
 // Schedule S: salary totals per employer and in all, the exempt allowances
 // with their limits, the house-rent computation and the deductions u/s 16.
 // The arithmetic is the shared salary head's; this maps the schedule's ids.
+import { FORMULA_DELETE } from '../../../../../shared/src/lib/engine/types';
+import { addressReads, addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { mergeAll, messagesOf } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { err, num, PASS, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { err, num, PASS, str, stored, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../../../../shared/src/lib/form-kit/values';
 import {
   agnipathEligible, agnipathWithinLimit, allowanceBreach, allowanceUnderRegime, breakUpTotal, employerGrossSalary,
@@ -10,7 +13,9 @@ import {
   netSalary, offeredAllowanceCodes, OLD_REGIME_ONLY_ALLOWANCES, openAllowanceCodes, rentOverTenPercent, standardDeduction, type AllowanceBreach,
   type AllowanceFacts,
 } from '../../../../../shared/src/lib/schedules/heads/salary';
+import { EMPLOYER_ADDRESS, EMPLOYER_PIN_TEXT } from './salary-hp-addresses';
 import { amount, DATE_OF_BIRTH, isHuf, REGIME_FLAG, regimeIn, rowAt, rowsOf } from './salary-hp-reads';
+import { SALARY_TEXTS as T } from './salary-hp.texts';
 
 export const S = 'ScheduleS';
 export const EMP = 'ScheduleS.Salaries';
@@ -41,6 +46,15 @@ const TRANSPORT_II = ['10(14)(ii)', '10(14)(ii)(115BAC)'];
 /** Working value keys of the pre-filled employer figures and the place of work. */
 export const SALARY_WARNING_KEYS = { salary: 'salary_warning1', perquisites: 'salary_warning2', profits: 'salary_warning3' } as const;
 export const PLACE_KEY = 'place';
+/** Working value keys of the employer's pre-filled deductions u/s 16. */
+export const DEDUCTION_16_KEYS = {
+  standard: 'deductionUs16Ia', entertainment: 'entertainmentAlw16Ii', professionalTax: 'professionalTaxUs16Iii',
+} as const;
+/** Where a deduction typed is kept while it cannot be claimed and is held at 0. */
+const typedKey = (id: string) => `typed:${id}`;
+const RESIDENTIAL_STATUS = 'PartA_GEN1.FilingStatus.ResidentialStatus';
+const TDS_ON_SALARY = 'ScheduleTDS1.TDSonSalary';
+const BREAK_UP_LISTS = Object.values(BREAK_UPS);
 
 declareReads('ITR2', {
   formula: {
@@ -56,6 +70,8 @@ declareReads('ITR2', {
     [`${HRA}.ActlRentPaid10Per`]: [ALW, `${HRA}.ActlRentPaid`, `${HRA}.DtlsSalUsSec171`, REGIME_FLAG, `${ALW}.SalNatureDesc`],
     [`${HRA}.EligbleExmpAllwncUs13A`]: [ALW, `${HRA}.ActlHRARecv`, `${HRA}.ActlRentPaid`, `${HRA}.DtlsSalUsSec171`, `${HRA}.Sal40Or50Per`, REGIME_FLAG, `${ALW}.SalNatureDesc`],
     [`${HRA}.Placeofwork`]: [ALW, REGIME_FLAG, `${ALW}.SalNatureDesc`],
+    'ScheduleS.Increliefus89A': [RESIDENTIAL_STATUS],
+    ...Object.fromEntries(BREAK_UP_LISTS.map((l) => [`${l}.OthNatOfInc`, [`${l}.NatureDesc`]])),
     'ScheduleS.NetSalary': ['ScheduleS.TotalGrossSalary', 'ScheduleS.AllwncExtentExemptUs10', 'ScheduleS.Increliefus89A'],
     'ScheduleS.DeductionUnderSection16ia': ['ScheduleS.NetSalary', REGIME_FLAG],
     'ScheduleS.EntertainmntalwncUs16ii': [REGIME_FLAG, `${EMP}.NatureOfEmployment`, EMP],
@@ -64,6 +80,9 @@ declareReads('ITR2', {
     'ScheduleS.TotIncUnderHeadSalaries': ['ScheduleS.NetSalary', 'ScheduleS.DeductionUS16'],
   },
   checks: {
+    [`${ALW}.SalNatureDesc`]: [`${ALW}.SalOthAmount`, `${HRA}.Placeofwork`, REGIME_FLAG, 'ScheduleVIA.UsrDeductUndChapVIA.Section80GG'],
+    [`${EMP}.TANofEmployer`]: [TDS_ON_SALARY, `${TDS_ON_SALARY}.EmployerOrDeductorOrCollectDetl.TAN`],
+    [`${N89A}.NOT89ACountrycode`]: [N89A],
     [`${ALW}.SalOthAmount`]: [`${BREAK_UPS.salary}.OthAmount`, `${BREAK_UPS.salary}.NatureDesc`, `${SAL}.ValueOfPerquisites`, `${EMP}.NatureOfEmployment`],
     [`${HRA}.DtlsSalUsSec171`]: [`${BREAK_UPS.salary}.OthAmount`, `${BREAK_UPS.salary}.NatureDesc`],
     [`${HRA}.Sal40Or50Per`]: [`${HRA}.DtlsSalUsSec171`],
@@ -72,6 +91,7 @@ declareReads('ITR2', {
     'ScheduleS.Increliefus89A': [`${SAL}.IncomeNotified89A`],
   },
 });
+declareReads('ITR2', addressReads(EMPLOYER_ADDRESS));
 
 const natures = (ctx: FormRuleContext): string[] => rowsOf(ctx, EMP).map((r) => rowText(r, 'NatureOfEmployment'));
 
@@ -115,6 +135,7 @@ function allowanceFacts(ctx: FormRuleContext, code: string, index: number): Allo
 export function scheduleSRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const readOnly = { isEditable: () => false };
   const out: Record<string, RuleOverrides> = {};
+  const m = messagesOf(ctx);
   const employer = (id: string) => rowAt(id, EMP);
   const employerRow = (id: string): Row | undefined => {
     const at = employer(id);
@@ -144,6 +165,39 @@ export function scheduleSRules(ctx: FormRuleContext): Record<string, RuleOverrid
   out['ScheduleS.Salaries.NameOfEmployer'] = {
     saveValidation: (e) => (str(e.value) !== '' && rowNum(employerRow(e.id) ?? {}, 'Salarys.GrossSalary') === 0 ? err('ScheduleS.Salaries.NameOfEmployer', 1)[0] : ''),
   };
+
+  // The TAN is needed where the salary's TDS row of the same position names one.
+  const tdsTan = (id: string) => {
+    const at = employer(id);
+    return at ? str(ctx.getData(`${TDS_ON_SALARY}.${at.index}.EmployerOrDeductorOrCollectDetl.TAN`)) : '';
+  };
+  out[`${EMP}.TANofEmployer`] = { isMandatory: (e) => tdsTan(e.id) !== '' };
+  out[`${EMP}.AddressDetail.PinCode`] = {
+    checksFirst: (e) => (num(e.value) > 999999 ? m.error(e.name, EMPLOYER_PIN_TEXT) : undefined),
+  };
+
+  // Each notified country once per employer: the others' codes are not offered, a repeat is refused.
+  out[`${N89A}.NOT89ACountrycode`] = {
+    EnumCondition: (e) => ctx.uniqueEnum(e.id),
+    checks: (e) => {
+      const row = /\.(\d+)\.NOT89ACountrycode$/.exec(e.id);
+      if (!row) return undefined;
+      const list = rowsOf(ctx, e.id.slice(0, e.id.length - row[0].length));
+      const repeated = list.some((r, i) => i !== Number(row[1]) && rowText(r, 'NOT89ACountrycode') === str(e.value));
+      return repeated ? m.error(e.name, T.repeated89A) : undefined;
+    },
+  };
+
+  // "Others" in a break-up needs its description; no other nature has one.
+  for (const list of BREAK_UP_LISTS) {
+    const other = (id: string) => str(ctx.getData(`${id.slice(0, id.lastIndexOf('.'))}.NatureDesc`)) === 'OTH';
+    out[`${list}.OthNatOfInc`] = {
+      isAvailable: (e) => other(e.id),
+      isMandatory: (e) => other(e.id),
+      isEditable: (e) => other(e.id),
+      Formula: (e) => (other(e.id) || str(e.value) === '' ? undefined : FORMULA_DELETE),
+    };
+  }
 
   // 17(1) natures: the Agnipath contribution only for those enrolled (one window for offer and check).
   const agnipathOpen = (id: string) => agnipathEligible(rowText(employerRow(id) ?? {}, 'NatureOfEmployment'), str(ctx.getData(DATE_OF_BIRTH)));
@@ -188,6 +242,8 @@ export function scheduleSRules(ctx: FormRuleContext): Record<string, RuleOverrid
     checks: (e) => {
       if (str(e.value) !== '10(13A)' || regimeIn(ctx) !== 'old') return undefined;
       if (num(ctx.getData('ScheduleVIA.UsrDeductUndChapVIA.Section80GG')) > 0) return warn(`${ALW}.SalNatureDesc`, 1);
+      const row = allowanceRows(ctx)[allowanceIndex(e.id)] ?? {};
+      if (rowNum(row, 'SalOthAmount') === 0 && str(ctx.getData(`${HRA}.Placeofwork`)) === '') return warn(`${ALW}.SalNatureDesc`, 2);
       return undefined;
     },
   };
@@ -261,31 +317,73 @@ export function scheduleSRules(ctx: FormRuleContext): Record<string, RuleOverrid
   };
 
   // Net salary and section 16.
+  const nonResident = () => str(ctx.getData(RESIDENTIAL_STATUS)) === 'NRI';
   out['ScheduleS.Increliefus89A'] = {
-    isEditable: () => !isHuf(ctx) && str(ctx.getData('PartA_GEN1.FilingStatus.ResidentialStatus')) !== 'NRI',
+    isEditable: () => !isHuf(ctx) && !nonResident(),
+    // A non-resident claims no relief u/s 89A: the field is emptied.
+    Formula: (e) => (nonResident() && str(e.value) !== '' ? FORMULA_DELETE : undefined),
     checks: (e) => {
       const notified = rowsOf(ctx, EMP).reduce((s, r) => s + rowNum(r, 'Salarys.IncomeNotified89A'), 0);
       return num(e.value) > notified ? err('ScheduleS.Increliefus89A', 1) : undefined;
     },
   };
   out['ScheduleS.NetSalary'] = { ...readOnly, Formula: () => netSalary(amount(ctx, 'ScheduleS.TotalGrossSalary'), amount(ctx, 'ScheduleS.AllwncExtentExemptUs10'), amount(ctx, 'ScheduleS.Increliefus89A')) };
-  out['ScheduleS.DeductionUnderSection16ia'] = { ...readOnly, Formula: () => standardDeduction(regimeIn(ctx), amount(ctx, 'ScheduleS.NetSalary')) };
+  out['ScheduleS.DeductionUnderSection16ia'] = {
+    ...readOnly,
+    Formula: () => standardDeduction(regimeIn(ctx), amount(ctx, 'ScheduleS.NetSalary')),
+    checks: (e) => aboveEmployerFigure(ctx, e.value, DEDUCTION_16_KEYS.standard, 'ScheduleS.DeductionUnderSection16ia'),
+  };
   const entertainmentOpen = () => regimeIn(ctx) === 'old' && natures(ctx).some((n) => ENTERTAINMENT_EMPLOYERS.includes(n));
   out['ScheduleS.EntertainmntalwncUs16ii'] = {
     isEditable: entertainmentOpen,
-    Formula: (e) => (entertainmentOpen() ? num(e.value) : 0),
-    checks: (e) => (num(e.value) > entertainmentLimit(salaryByNature(ctx)['1'] ?? 0) ? err('ScheduleS.EntertainmntalwncUs16ii', 1) : undefined),
+    Formula: (e) => deduction16(ctx, e, entertainmentOpen(), DEDUCTION_16_KEYS.entertainment),
+    checks: (e) =>
+      num(e.value) > entertainmentLimit(salaryByNature(ctx)['1'] ?? 0)
+        ? err('ScheduleS.EntertainmntalwncUs16ii', 1)
+        : aboveEmployerFigure(ctx, e.value, DEDUCTION_16_KEYS.entertainment, 'ScheduleS.EntertainmntalwncUs16ii'),
   };
   out['ScheduleS.ProfessionalTaxUs16iii'] = {
     isEditable: () => regimeIn(ctx) === 'old',
-    Formula: (e) => (regimeIn(ctx) === 'old' ? num(e.value) : 0),
+    Formula: (e) => deduction16(ctx, e, regimeIn(ctx) === 'old', DEDUCTION_16_KEYS.professionalTax),
+    checks: (e) => aboveEmployerFigure(ctx, e.value, DEDUCTION_16_KEYS.professionalTax, 'ScheduleS.ProfessionalTaxUs16iii'),
   };
   out['ScheduleS.DeductionUS16'] = {
     ...readOnly,
     Formula: () => amount(ctx, 'ScheduleS.DeductionUnderSection16ia') + amount(ctx, 'ScheduleS.EntertainmntalwncUs16ii') + amount(ctx, 'ScheduleS.ProfessionalTaxUs16iii'),
   };
   out['ScheduleS.TotIncUnderHeadSalaries'] = { ...readOnly, Formula: () => incomeUnderSalaries(amount(ctx, 'ScheduleS.NetSalary'), amount(ctx, 'ScheduleS.DeductionUS16')) };
-  return out;
+  return mergeAll(addressRules(ctx, EMPLOYER_ADDRESS), out);
+}
+
+/**
+ * 16(ii) and 16(iii): 0 where they cannot be claimed, with what was typed
+ * kept aside (null: nothing typed); otherwise the typed amount, that kept
+ * aside on the way back, or the employer's pre-filled figure while nothing
+ * is typed.
+ */
+function deduction16(ctx: FormRuleContext, e: { id: string; value: unknown }, open: boolean, prefilledKey: string): number | undefined {
+  const aside = typedKey(e.id);
+  const prefilled = () => {
+    const given = ctx.globals.get(prefilledKey);
+    return given === undefined || given === null || given === '' ? 0 : num(given);
+  };
+  if (!open) {
+    if (!ctx.globals.has(aside)) ctx.globals.set(aside, stored(ctx, e.id) && num(e.value) !== 0 ? num(e.value) : null);
+    return 0;
+  }
+  if (ctx.globals.has(aside)) {
+    const typed = ctx.globals.get(aside);
+    ctx.globals.delete(aside);
+    return typed === null ? prefilled() : num(typed);
+  }
+  return stored(ctx, e.id) ? num(e.value) : prefilled();
+}
+
+/** A deduction above the employer's pre-filled figure is warned. */
+function aboveEmployerFigure(ctx: FormRuleContext, value: unknown, key: string, id: string) {
+  const given = ctx.globals.get(key);
+  if (given === undefined || given === null || given === '') return undefined;
+  return num(value) > num(given) ? warn(id, 1) : undefined;
 }
 
 /** A typed text in an amount cell is refused; the totals count it as 0 meanwhile. */
@@ -293,12 +391,20 @@ function notAnAmount(value: unknown, key: string, k: number) {
   return /^-?\d+$/.test(str(value).trim()) ? undefined : err(key, k);
 }
 
-/** A break-up amount whose total falls below the employer's pre-filled figure is warned. */
+/**
+ * A break-up total below the employer's pre-filled figure is warned: a list
+ * of figures is compared employer by employer, a single figure (what the
+ * pre-fill keeps) with the total over all employers.
+ */
 function prefilledWarning(ctx: FormRuleContext, id: string, which: keyof typeof SALARY_WARNING_KEYS, key: string) {
   const at = rowAt(id, EMP);
   const figures = ctx.globals.get(SALARY_WARNING_KEYS[which]);
-  if (!at || !Array.isArray(figures) || figures[at.index] === undefined) return PASS;
-  const field = which === 'salary' ? 'Salary' : which === 'perquisites' ? 'ValueOfPerquisites' : 'ProfitsinLieuOfSalary';
-  const total = rowNum(rowsOf(ctx, EMP)[at.index] ?? {}, `Salarys.${field}`);
-  return total < num(figures[at.index]) ? warn(key, 1) : PASS;
+  if (!at || figures === undefined || figures === null || figures === '') return PASS;
+  const field = `Salarys.${which === 'salary' ? 'Salary' : which === 'perquisites' ? 'ValueOfPerquisites' : 'ProfitsinLieuOfSalary'}`;
+  const employers = rowsOf(ctx, EMP);
+  if (Array.isArray(figures)) {
+    if (figures[at.index] === undefined) return PASS;
+    return rowNum(employers[at.index] ?? {}, field) < num(figures[at.index]) ? warn(key, 1) : PASS;
+  }
+  return employers.reduce((s, r) => s + rowNum(r, field), 0) < num(figures) ? warn(key, 1) : PASS;
 }

@@ -8,7 +8,8 @@ const offered = Object.entries(FA_OFFERED_INCOME).flatMap(([t, { flag, block }])
 
 export const SCHEDULE_FA_AL_READS = declareReads('ITR2', {
   formula: {
-    ...Object.fromEntries(FA_TABLES.map((t) => [`${faTable(t)}.CountryName`, [`${faTable(t)}.CountryCodeExcludingIndia`]])),
+    // Also the table, so that a row added whole gets its name.
+    ...Object.fromEntries(FA_TABLES.map((t) => [`${faTable(t)}.CountryName`, [faTable(t), `${faTable(t)}.CountryCodeExcludingIndia`]])),
     ...address.formula,
   },
   checks: {

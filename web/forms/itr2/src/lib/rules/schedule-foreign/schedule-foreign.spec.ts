@@ -67,6 +67,11 @@ describe('Schedule FSI relief', () => {
       ...['IncFrmOutsideInd', 'TaxPaidOutsideInd', 'TaxPayableinInd', 'TaxReliefinInd'].map((c) => `TotalCountryWise.${c}`),
     ].map((c) => `${FSI}.0.${c}`);
     for (const id of computed) expect(get(typed, id) ?? 0, id).toBe(get(whole, id) ?? 0);
+    const added = registerITR2('2026-07-15');
+    added.triggerAllFormulae();
+    added.change(RES, 'RES');
+    added.change(FSI, structuredClone(inputs[FSI]));
+    for (const id of computed) expect(get(added, id) ?? 0, `${id} of a row added whole`).toBe(get(whole, id) ?? 0);
     expect(get(whole, `${FSI}.0.TotalCountryWise.TaxReliefinInd`)).toBe(920);
   });
 });

@@ -8,8 +8,9 @@ const inputs = (b: PtiBlock, path: string) => ptiColumns(b).filter((c) => c !== 
 const ptiFormula: Record<string, string[]> = {};
 for (const b of PTI_BLOCKS) {
   const parts = b.parts.map((p) => partPath(b, p));
-  for (const p of parts) ptiFormula[`${PTI_ROWS}.${p}.NetIncomeLoss`] = inputs(b, p);
-  const sources = parts.length > 0 ? parts.flatMap((p) => inputs(b, p)) : inputs(b, b.path);
+  // Each also reads the table, so that a row added whole is computed.
+  for (const p of parts) ptiFormula[`${PTI_ROWS}.${p}.NetIncomeLoss`] = [PTI_ROWS, ...inputs(b, p)];
+  const sources = [PTI_ROWS, ...(parts.length > 0 ? parts.flatMap((p) => inputs(b, p)) : inputs(b, b.path))];
   for (const c of parts.length > 0 ? ptiColumns(b) : (['NetIncomeLoss'] as const)) ptiFormula[`${PTI_ROWS}.${b.path}.${c}`] = sources;
 }
 

@@ -64,6 +64,11 @@ describe('Schedule PTI', () => {
     type(`${PTI}.0`, ROW);
     for (const [path, column] of NETS) expect(get(typed, `${PTI}.0.${path}.${column}`)).toBe(get(whole, `${PTI}.0.${path}.${column}`));
     expect(get(typed, 'ScheduleEI.PassThrIncNotChrgblTax')).toBe(47);
+    // A row added whole is computed too.
+    const added = registerITR2('2026-07-15');
+    added.triggerAllFormulae();
+    added.change(PTI, structuredClone([ROW]));
+    for (const [path, column] of NETS) expect(get(added, `${PTI}.0.${path}.${column}`)).toBe(get(whole, `${PTI}.0.${path}.${column}`));
   });
 });
 
