@@ -6,6 +6,8 @@
 #include "internal/itr2_schema.h"
 #include "internal/itr3_enums.h"
 #include "internal/itr3_schema.h"
+#include "internal/itr4_enums.h"
+#include "internal/itr4_schema.h"
 
 namespace preview {
 
@@ -15,6 +17,7 @@ const std::vector<FormRegistration>& BuiltInForms() {
       {"ITR1", &ITR1Schema, &ITR1Enums, "templates/template_ITR1.html"},
       {"ITR2", &ITR2Schema, &ITR2Enums, "templates/template_ITR2.html"},
       {"ITR3", &ITR3Schema, &ITR3Enums, "templates/template_ITR3.html"},
+      {"ITR4", &ITR4Schema, &ITR4Enums, "templates/template_ITR4.html"},
   };
   return forms;
 }

@@ -129,6 +129,17 @@ test('downloads land directly in HOME/Downloads', async () => {
       const text3 = execFileSync('pdftotext', [pdf3, '-'], { encoding: 'utf8' });
       // Headings print in capitals.
       for (const s of ['ASHA', 'ABCPV1234K', '2026-27', '12,34,567', 'PART B - TTI']) assert.ok(text3.toUpperCase().includes(s), s);
+      // A filled ITR-4: the taxpayer, the PAN, Indian grouping, the year and the form's name.
+      const itr4 = readFileSync(join(ROOT, 'preview/tests/fixtures/itr4-full.json'), 'utf8');
+      const pdf4 = await call(wd, 'DownloadPDF', b64(itr4), 'ITR4-Preview.pdf');
+      assert.equal(pdf4, join(inst.downloads, 'ITR4-Preview.pdf'));
+      const text4 = execFileSync('pdftotext', ['-layout', pdf4, '-'], { encoding: 'utf8' });
+      for (const want of ['Meera', 'ABCPK1234M', '12,34,567', '2026-27', 'SUGAM']) assert.ok(text4.includes(want), want);
+      const bad4 = JSON.parse(itr4);
+      bad4.ITR.ITR4.IncomeDeductions.GrossSalary = '1234567';
+      assert.equal(await call(wd, 'DownloadPDF', b64(JSON.stringify(bad4)), 'ITR4-Bad.pdf'),
+        'err: something went wrong, please contact utility developer with following code : 021');
+      assert.ok(!existsSync(join(inst.downloads, 'ITR4-Bad.pdf')));
       // A converter that cannot run: code 022, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
       assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),

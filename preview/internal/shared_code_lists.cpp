@@ -362,6 +362,196 @@ constexpr Code kTdsSections[] = {
     {"94S-P", "Proviso to sub- section(1) of section 194S- Payment for transfer of virtual digital asset where payment is in kind or in exchange of another virtual digital asset and tax required to be deducted is paid before such payment is released"},
 };
 
+// Short lists that the forms' schemas write alike.
+constexpr Code kYesNo[] = {
+    {"N", "No"},
+    {"Y", "Yes"},
+};
+
+constexpr Code kExemptAllowances[] = {
+    {"10(10)", "Sec 10(10)-Death-cum-retirement gratuity received"},
+    {"10(10A)", "Sec 10(10A)-Commuted value of pension received"},
+    {"10(10AA)", "Sec 10(10AA)-Earned leave encashment on Retirement"},
+    {"10(10B)(i)", "Sec 10(10B)-First proviso - Compensation limit notified by CG in the Official Gazette"},
+    {"10(10B)(ii)", "Sec 10(10B)-Second proviso - Compensation under scheme approved by the Central Government"},
+    {"10(10C)", "Sec 10(10C)- Amount received/receivable on voluntary retirement or termination of service"},
+    {"10(10CC)", "Sec 10(10CC)-Tax paid by employer on non-monetary perquisite"},
+    {"10(13A)", "Sec 10(13A)-Allowance to meet expenditure incurred on house rent"},
+    {"10(14)(i)", "Sec 10(14)(i)- Prescribed Allowances or benefits (not in a nature of perquisite) specifically granted to meet expenses wholly, necessarily and exclusively and to the extent actually incurred, in performance of duties of office or employment"},
+    {"10(14)(i)(115BAC)", "Sec 10(14)(i)-Allowances referred in sub-clauses (a) to (c) of sub-rule (1) in Rule 2BB"},
+    {"10(14)(ii)", "Sec 10(14)(ii) -Prescribed Allowances or benefits granted to meet personal expenses in performance of duties of office or employment or to compensate him for increased cost of living."},
+    {"10(14)(ii)(115BAC)", "Sec 10(14)(ii) -Transport allowance granted to certain physically handicapped assessee"},
+    {"10(17)", "Sec 10(17)-Allowance MP/MLA/MLC"},
+    {"10(5)", "Sec 10(5)-Leave Travel concession/assistance"},
+    {"10(6)", "Sec 10(6)-Remuneration received as an official, by whatever name called, of an embassy, high commission etc."},
+    {"10(7)", "Sec 10(7)-Allowances or perquisites paid or allowed as such outside India by the Government to a citizen of India for rendering service outside India"},
+    {"EIC", "Exempt income received by a judge covered under the payment of salaries to Supreme Court/High Court judges Act /Rules"},
+};
+
+constexpr Code kExemptIncomeSubCategories[] = {
+    {"10(1)", "10(1)-Agricultural income(Less than or equal to 5000)"},
+    {"10(10BB)", "10(10BB)-payments made under the Bhopal Gas Leak Disaster"},
+    {"10(10BC)", "10(10BC)-Any amount from the Central/State Govt./local authority by way of compensation on account of any disaster"},
+    {"10(10D)", "10(10D)-Any sum received under a life insurance policy, including the sum allocated by way of bonus on such policy except sum as mentioned in sub-clause (a) to (d) of Sec.10(10D)"},
+    {"10(11)", "10(11)-Statutory Provident Fund received"},
+    {"10(11A)", "10(11A)-Sum received from an account opened under the Sukanya Samriddhi Yojana"},
+    {"10(12)", "10(12)-Recognized Provident Fund received"},
+    {"10(12A)", "10(12A)-Any payment from the National Pension System Trust to an assessee"},
+    {"10(12AA)", "10(12AA)-any payment from the National Pension System Trust"},
+    {"10(12AB)", "10(12AB)-any sum received as lump sum amount as per clause (vi) of paragraph 2 of the notification number FX-1/3/2024-PR"},
+    {"10(12B)", "10(12B)-Any payment from the National Pension System Trust to an Central Govt. Employee"},
+    {"10(12BA)", "10(12BA)-partial withdrawal made from the National Pension System"},
+    {"10(12C)", "10(12C)-Agniveer Corpus Fund income"},
+    {"10(13)", "10(13)-Approved superannuation fund received"},
+    {"10(15)", "10(15)-Interest on specified securities/investments"},
+    {"10(16)", "10(16)-Scholarships for education"},
+    {"10(17A)", "10(17A)-Award instituted by Government"},
+    {"10(18)", "10(18)-Pension received by winner of  'Param Vir Chakra' or 'Maha Vir Chakra' or 'Vir Chakra' or such other gallantry award"},
+    {"10(19)", "10(19)-Armed Forces Family pension in case of death during operational duty"},
+    {"10(19A)", "10(19A)-Annual value of one palace in occupation of ex-ruler"},
+    {"10(2)", "10(2)-Member's share from HUF"},
+    {"10(23AA)", "10(23AA)-Sum received by any person on behalf of any Fund established by the armed forces"},
+    {"10(23FBB)", "10(23FBB)-income referred to in section 115UB, accruing or arising to, or received by, a unit holder of an investment fund"},
+    {"10(23FD)", "10(23FD)Unit holder income from Business Trust (certain parts)"},
+    {"10(25)", "10(25)-Sum received by trustees on behalf of approved superannuation, gratuity, or pension funds"},
+    {"10(26)", "10(26)-Any income as referred to in section 10(26)"},
+    {"10(26AAA)", "10(26AAA)-Any income as referred to in section 10(26AAA)"},
+    {"10(30)", "10(30)-subsidy received from or through the Tea Board"},
+    {"10(31)", "10(31)-Rubber/Coffee/Tea development accounts/funds"},
+    {"10(32)", "10(32)-Minor child's income—small exemption"},
+    {"10(35)", "10(35)-Income from specified Mutual Funds"},
+    {"10(35A)", "10(35A)-distributed income referred to in section 115TA received from a securitisation trust"},
+    {"10(43)", "10(43)-Reverse mortgage—payments to senior citizens"},
+    {"10(44)", "10(44)-Income received by any person for, or on behalf of, the New Pension System Trust"},
+    {"DMD", "Defense Medical Disability Pension"},
+    {"Incmexmptcircular", "Income exempt as per QMVX Circular"},
+    {"Incmexmptnotification", "Income exempt as per QMVX Notification"},
+    {"Receiptnotincme", "Receipts not in the nature of income"},
+};
+
+constexpr Code kOtherSourceNatures[] = {
+    {"10(11)(iP)", "Interest accrued on contributions to provident fund to the extent taxable as per first proviso to section 10(11)"},
+    {"10(11)(iiP)", "Interest accrued on contributions to provident fund to the extent taxable as per second proviso to section 10(11)"},
+    {"10(12)(iP)", "Interest accrued on contributions to provident fund to the extent taxable as per first proviso to section 10(12)"},
+    {"10(12)(iiP)", "Interest accrued on contributions to provident fund to the extent taxable as per second proviso to section 10(12)"},
+    {"DIV", "Dividend"},
+    {"FAP", "Family pension"},
+    {"IFD", "Interest from Deposit(Bank/Post Office/Cooperative Society)"},
+    {"OTH", "Any Other"},
+    {"SAV", "Interest from Saving Account"},
+    {"TAX", "Interest from Income Tax Refund"},
+};
+
+constexpr Code kHouseLoanLenders[] = {
+    {"B", "Bank"},
+    {"I", "Other than Bank"},
+};
+
+constexpr Code kSpecifiedDiseases[] = {
+    {"a", "Dementia"},
+    {"b", "Dystonia Musculorum Deformans"},
+    {"c", "Motor Neuron Disease"},
+    {"d", "Ataxia"},
+    {"e", "Chorea"},
+    {"f", "Hemiballismus"},
+    {"g", "Aphasia"},
+    {"h", "Parkinsons Disease"},
+    {"i", "Malignant Cancers"},
+    {"j", "Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)"},
+    {"k", "Chronic Renal failure"},
+    {"l", "Hematological disorders"},
+    {"m", "Hemophilia"},
+    {"n", "Thalassaemia"},
+};
+
+constexpr Code kPensionIdentifiers[] = {
+    {"OTHPRAN", "Other than PRAN"},
+    {"PRAN", "PRAN"},
+};
+
+constexpr Code kItrForms[] = {
+    {"ITR1", "ITR1"},
+    {"ITR2", "ITR2"},
+    {"ITR3", "ITR3"},
+    {"ITR4", "ITR4"},
+    {"ITR5", "ITR5"},
+    {"ITR6", "ITR6"},
+    {"ITR7", "ITR7"},
+};
+
+constexpr Code kPreviouslyFiled[] = {
+    {"1", "139(1)"},
+    {"2", "Other"},
+};
+
+constexpr Code kUnabsorbedDepreciationYears[] = {
+    {"2026", "2026-27"},
+    {"2027", "2027-28"},
+};
+
+constexpr Code kUpdatePeriods[] = {
+    {"1", "Up to 12 months from the end of Relevant Assessment Year"},
+    {"2", "Between 12 to 24 Months from the end of Relevant Assessment Year"},
+    {"3", "Between 24 to 36 Months from the end of Relevant Assessment Year"},
+    {"4", "Between 36 to 48 Months from the end of Relevant Assessment Year"},
+};
+
+constexpr Code kUpdateReasons[] = {
+    {"1", "Return previously not filed"},
+    {"2", "Income not reported correctly"},
+    {"3", "Wrong heads of income chosen"},
+    {"4", "Reduction of carried forward loss"},
+    {"5", "Reduction of unabsorbed depreciation"},
+    {"6", "Reduction of tax credit u/s 115JB/115JC"},
+    {"7", "Wrong rate of tax"},
+    {"OTH", "Others"},
+};
+
+constexpr Code kBankAccountTypes[] = {
+    {"CA", "Current Account"},
+    {"CC", "Cash Credit Account"},
+    {"NRO", "Non Resident Account"},
+    {"OD", "Over draft account"},
+    {"OTH", "Other"},
+    {"SB", "Savings Account"},
+};
+
+constexpr Code kRefundFlags[] = {
+    {"false", "false"},
+    {"true", "true"},
+};
+
+constexpr Code kDependentTypes[] = {
+    {"1", "Spouse"},
+    {"2", "Son"},
+    {"3", "Daughter"},
+    {"4", "Father"},
+    {"5", "Mother"},
+    {"6", "Brother"},
+    {"7", "Sister"},
+    {"8", "Member of the HUF (in case of HUF)"},
+};
+
+constexpr Code kDependentDisabilities[] = {
+    {"1", "Dependent person with disability"},
+    {"2", "Dependent person with severe disability"},
+};
+
+constexpr Code kEducationLoanLenders[] = {
+    {"B", "Bank"},
+    {"I", "Institution"},
+};
+
+constexpr Code kSelfDisabilities[] = {
+    {"1", "Self with disability"},
+    {"2", "Self with severe disability"},
+};
+
+constexpr Code kPlacesOfWork[] = {
+    {"1", "Metro"},
+    {"2", "Non-Metro"},
+};
+
 // "2008" -> "2008-09".
 std::string FinancialYear(int year) {
   char buf[16];
@@ -380,6 +570,32 @@ EnumEntry Empty(std::string_view data_type) {
 std::span<const Code> StateList() { return kStates; }
 std::span<const Code> CountryList() { return kCountries; }
 std::span<const Code> TdsSectionList() { return kTdsSections; }
+
+std::span<const Code> YesNoList() { return kYesNo; }
+std::span<const Code> ExemptAllowanceList() { return kExemptAllowances; }
+std::span<const Code> ExemptIncomeSubCategoryList() { return kExemptIncomeSubCategories; }
+std::span<const Code> OtherSourceNatureList() { return kOtherSourceNatures; }
+std::span<const Code> HouseLoanLenderList() { return kHouseLoanLenders; }
+std::span<const Code> EducationLoanLenderList() { return kEducationLoanLenders; }
+std::span<const Code> SpecifiedDiseaseList() { return kSpecifiedDiseases; }
+std::span<const Code> PensionIdentifierList() { return kPensionIdentifiers; }
+std::span<const Code> BankAccountTypeList() { return kBankAccountTypes; }
+std::span<const Code> RefundFlagList() { return kRefundFlags; }
+std::span<const Code> DependentTypeList() { return kDependentTypes; }
+std::span<const Code> DependentDisabilityList() { return kDependentDisabilities; }
+std::span<const Code> SelfDisabilityList() { return kSelfDisabilities; }
+std::span<const Code> PlaceOfWorkList() { return kPlacesOfWork; }
+
+void AddUpdatedReturnTables(EM& em, std::string_view form) {
+  const Code updated_form[] = {{form, form}};
+  em.emplace("PartA_139_8A.ITRFormUpdatingInc", CodeEntry(updated_form));
+  em.emplace("PartA_139_8A.Applicable_139_8A.ITRForm", CodeEntry(kItrForms));
+  em.emplace("PartA_139_8A.PreviouslyFiledForThisAY_139_8A", CodeEntry(kPreviouslyFiled));
+  em.emplace("PartA_139_8A.RetrntoRedCarriedFL.UDYear.UnabsorbedDepreciationYearDtls.UnabsorbedDepreciationYear",
+             CodeEntry(kUnabsorbedDepreciationYears));
+  em.emplace("PartA_139_8A.UpdatedReturnDuringPeriod", CodeEntry(kUpdatePeriods));
+  em.emplace("PartA_139_8A.UpdatingInc.ReasonsForUpdatingIncDtls.ReasonsForUpdatingIncome", CodeEntry(kUpdateReasons));
+}
 
 EnumEntry CodeEntry(std::span<const Code> codes, std::string_view data_type) {
   EnumEntry e = Empty(data_type);

@@ -21,6 +21,25 @@ std::span<const Code> StateList();       // 38 states and union territories, pla
 std::span<const Code> CountryList();     // 250 countries, plain upper-case names
 std::span<const Code> TdsSectionList();  // 59 sections of tax deducted other than on salary
 
+// Lists written alike by the forms that carry them (ITR-1's spellings).
+std::span<const Code> YesNoList();                   // N = "No", Y = "Yes"
+std::span<const Code> ExemptAllowanceList();         // 17 salary allowances exempt u/s 10
+std::span<const Code> ExemptIncomeSubCategoryList(); // 38 sub-categories of exempt income
+std::span<const Code> OtherSourceNatureList();       // 10 natures of income from other sources
+std::span<const Code> HouseLoanLenderList();         // B = "Bank", I = "Other than Bank"
+std::span<const Code> EducationLoanLenderList();     // B = "Bank", I = "Institution"
+std::span<const Code> SpecifiedDiseaseList();        // 14 diseases of section 80DDB
+std::span<const Code> PensionIdentifierList();       // PRAN / other than PRAN
+std::span<const Code> BankAccountTypeList();         // 6 kinds of bank account
+std::span<const Code> RefundFlagList();              // "true" / "false"
+std::span<const Code> DependentTypeList();           // 8 kinds of dependant (80DD)
+std::span<const Code> DependentDisabilityList();     // nature of a dependant's disability (80DD)
+std::span<const Code> SelfDisabilityList();          // nature of one's own disability (80U)
+std::span<const Code> PlaceOfWorkList();             // metro / non-metro
+
+// The six tables of the updated-return part; `form` is the form the return updates ("ITR1").
+void AddUpdatedReturnTables(EM& em, std::string_view form);
+
 // A table of the given codes.
 EnumEntry CodeEntry(std::span<const Code> codes, std::string_view data_type = "string");
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,6 +37,26 @@ inline std::string Shell(const std::string& command) {
     pclose(p);
   }
   return out;
+}
+
+// The text of the PDF the installed converter makes of html (pdftotext
+// -layout), converted in a scratch folder holding the converter and the style
+// sheet from styles_dir; "" with a failure added when it cannot be made.
+// Skips are the caller's: check HasConverter() first.
+inline bool HasConverter() { return !Shell("command -v wkhtmltopdf").empty() && !Shell("command -v pdftotext").empty(); }
+
+inline std::string PdfText(const std::string& styles_dir, const std::string& html, const std::string& pdf_name) {
+  const std::string converter = Shell("command -v wkhtmltopdf");
+  char dir_template[] = "/tmp/orvane-preview-pdf-XXXXXX";
+  const std::string dir = mkdtemp(dir_template);
+  Shell("ln -s '" + converter.substr(0, converter.find('\n')) + "' '" + dir + "/wkhtmltopdf'");
+  Shell("cp '" + styles_dir + "/mac_os.css' '" + dir + "/mac_os.css'");
+  const std::string pdf = dir + "/" + pdf_name;
+  const auto error = ConvertHTMLToPDF(dir, html, pdf);
+  EXPECT_FALSE(error.has_value()) << *error;
+  const std::string text = error ? "" : Shell("pdftotext -layout '" + pdf + "' -");
+  Shell("rm -rf '" + dir + "'");
+  return text;
 }
 
 }  // namespace preview::test_support

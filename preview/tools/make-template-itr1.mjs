@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 
 import {
   amt, num, bare, en, enVal, yesNo, zero, cell, money, text, row, line, heading, table, part, list, A, T, E, page,
+  dividendVars, keepDividendBreakUp, dividendQuarters,
 } from './template-kit.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR1.html');
@@ -235,7 +236,7 @@ parts.push(
       '{{end}}',
       line('Income chargeable under the head "House Property" (total of all properties)', amt('.TotalIncomeChargeableUnHP')),
       row(text('B3 Income from Other Sources', 20, 'alignmentBorder')),
-      '{{$d1 := 0}}{{$d2 := 0}}{{$d3 := 0}}{{$d4 := 0}}{{$d5 := 0}}',
+      dividendVars,
       `<tr><td colspan="20">${list(
         '.OthersInc.OthersIncDtlsOthSrc',
         [
@@ -244,22 +245,11 @@ parts.push(
           A('Amount', '.OthSrcOthAmount', 5),
         ],
         {
-          inside:
-            '{{if eq .OthSrcNatureDesc "DIV"}}{{with .DividendInc.DateRange}}{{$d1 = .Upto15Of6}}{{$d2 = .Upto15Of9}}{{$d3 = .Up16Of9To15Of12}}{{$d4 = .Up16Of12To15Of3}}{{$d5 = .Up16Of3To31Of3}}{{end}}{{end}}',
+          inside: keepDividendBreakUp,
         },
       )}</td></tr>`,
       line('Total income from other sources', amt('.IncomeOthSrc')),
-      `<tr><td colspan="20"><table class="DividendQuarters">${zero(20)}<tr><th colspan="20">Quarterly breakup of Dividend Income</th></tr>` +
-        [
-          ['(i)', 'Up to 15-Jun-2025', '$d1'],
-          ['(ii)', 'From 16-Jun-2025 to 15-Sep-2025', '$d2'],
-          ['(iii)', 'From 16-Sep-2025 to 15-Dec-2025', '$d3'],
-          ['(iv)', 'From 16-Dec-2025 to 15-Mar-2026', '$d4'],
-          ['(v)', 'From 16-Mar-2026 to 31-Mar-2026', '$d5'],
-        ]
-          .map(([n, l, v]) => row(text(`${n} ${l}`, 16), `<td colspan="4" class="integer">${amt(v)}</td>`))
-          .join('') +
-        `</table></td></tr>`,
+      `<tr><td colspan="20">${dividendQuarters('Quarterly breakup of Dividend Income')}</td></tr>`,
       line('Less: Deduction u/s 57(iia) (in case of family pension only)', amt('.DeductionUs57iia')),
       line('B4 Gross Total Income (B1 + B2 + B3)', amt('.GrossTotIncome')),
       line('Gross Total Income including long-term capital gains u/s 112A', amt('.GrossTotIncomeIncLTCG112A')),

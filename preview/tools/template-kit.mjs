@@ -50,6 +50,25 @@ export const A = (h, p, s = 3) => [h, s, amt(p), 'integer'];
 export const T = (h, p, s = 3) => [h, s, num(p), 'TableText'];
 export const E = (h, table, p, s = 3) => [h, s, en(table, p), 'TableDropDown'];
 
+// Dividends from other sources: the running variables, the step that keeps
+// the date-range break-up of each "DIV" row (so the last one wins), and the
+// five quarters printed from them.
+export const dividendVars = '{{$d1 := 0}}{{$d2 := 0}}{{$d3 := 0}}{{$d4 := 0}}{{$d5 := 0}}';
+export const keepDividendBreakUp =
+  '{{if eq .OthSrcNatureDesc "DIV"}}{{with .DividendInc.DateRange}}{{$d1 = .Upto15Of6}}{{$d2 = .Upto15Of9}}{{$d3 = .Up16Of9To15Of12}}{{$d4 = .Up16Of12To15Of3}}{{$d5 = .Up16Of3To31Of3}}{{end}}{{end}}';
+export const dividendQuarters = (title) =>
+  `<table class="DividendQuarters">${zero(20)}<tr><th colspan="20">${title}</th></tr>` +
+  [
+    ['(i)', 'Up to 15-Jun-2025', '$d1'],
+    ['(ii)', 'From 16-Jun-2025 to 15-Sep-2025', '$d2'],
+    ['(iii)', 'From 16-Sep-2025 to 15-Dec-2025', '$d3'],
+    ['(iv)', 'From 16-Dec-2025 to 15-Mar-2026', '$d4'],
+    ['(v)', 'From 16-Mar-2026 to 31-Mar-2026', '$d5'],
+  ]
+    .map(([n, l, v]) => row(text(`${n} ${l}`, 16), `<td colspan="4" class="integer">${amt(v)}</td>`))
+    .join('') +
+  `</table>`;
+
 // The whole template: one definition "base" holding the page with its parts.
 export const page = (parts) =>
   `{{define "base"}}<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="UTF-8">\n<title>Document</title>\n</head>\n<body>\n` +

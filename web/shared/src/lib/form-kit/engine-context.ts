@@ -24,6 +24,7 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       return name === undefined || name === 'Not Applicable' ? undefined : name;
     },
     treatySection: (code) => lookups?.getSpecialEnumValue('trDTAA', code),
+    issuerOfIsin: (isin) => String(lookups?.getSpecialEnumValue('isin', isin) ?? '').trim(),
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
     notice: (key) => queueNotice(engine.globalVariables, key),

@@ -19,6 +19,8 @@ export interface FormRuleContext {
   countryName?(code: string): string | undefined;
   /** The relief section the treaty lookup proposes for a country: "90" for a treaty country, else "91". */
   treatySection?(code: string): string | undefined;
+  /** The issuer of a security by its ISIN ("" when unknown). */
+  issuerOfIsin?(isin: unknown): string;
   /** Codes still open for a table cell (other rows' choices removed). */
   uniqueEnum(currID: string): Array<string | number>;
   /** Whether a value is stored at the id (a missing number reads as 0 through getData). */

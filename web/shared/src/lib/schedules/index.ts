@@ -6,3 +6,4 @@ export * from './foreign';
 export * from './pass-through';
 export * from './exempt-income';
 export * from './assets';
+export * from './capital-gains';

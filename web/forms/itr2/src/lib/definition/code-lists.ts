@@ -22,6 +22,8 @@ export const PATTERNS: Record<string, string> = {
     .join('|'),
   AADHAAR: '[0-9]{12}',
   PIN: '[1-9]{1}[0-9]{5}',
+  // A foreign postal code: 1 to 8 characters.
+  ZIP: '.{1,8}',
   IFSC: '[A-Z]{4}[0][A-Z0-9]{6}',
   ISIN: 'IN[0-9A-Z]{10}|INNOTREQUIRD',
   BSR: '[0-9]{3}[0-9A-Z]{4}',

@@ -158,6 +158,7 @@ export const FIELD_CODES: Record<string, CodeList> = {
   ],
   PROVISO112_SECTION_CODE: [
     ['22', '(i) listed securities (other than a unit) or zero coupon bonds where proviso to section 112(1) is applicable'],
+    ['5ACA1b', '(ii) GDR of an Indian company referred in sec. 115ACA'],
   ],
   IMPROVE_DATE: [
     ['2001-02', '2001-02'],

@@ -8,6 +8,7 @@ import { SCHEDULE_OS_MESSAGES } from './messages-os';
 import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
 import { SCHEDULE_FOREIGN_MESSAGES } from './messages-foreign';
+import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -16,6 +17,7 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SCHEDULE_EI_MESSAGES,
   ...SALARY_HP_MESSAGES,
   ...SCHEDULE_FOREIGN_MESSAGES,
+  ...CAPITAL_GAINS_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

@@ -33,6 +33,8 @@ const COHERENT: Record<string, unknown> = {
   'ScheduleEI.NetAgriIncOrOthrIncRule7': 600000,
   'ScheduleEI.OthersInc.OthersIncDtls.Category': 'OTH',
   'ScheduleEI.OthersInc.OthersIncDtls.SubCategory': 'Incmexmptcircular',
+  // The first improvement row of a property is number 1 (the return spells the key "slno").
+  'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls.Slno': 1,
   ...Object.fromEntries(
     ['SeventhProvisio139', 'DepAmtAggAmtExcd1CrPrYrFlg', 'IncrExpAggAmt2LkTrvFrgnCntryFlg', 'IncrExpAggAmt1LkElctrctyPrYrFlg', 'Clauseiv7provisio139i',
       'AsseseeRepFlg', 'FiiFpiFlag', 'CompDirectorPrvYrFlg', 'HeldUnlistedEqShrPrYrFlg'].map((f) => [`${FS}${f}`, 'Y']),

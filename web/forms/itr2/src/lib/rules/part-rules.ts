@@ -11,6 +11,8 @@ import { scheduleOSRules } from './schedule-os';
 import { scheduleEIRules } from './schedule-ei';
 import { SALARY_HP_PART_RULES } from './salary-hp.rules';
 import { FOREIGN_PART_RULES, partBTTIWithForeignAssets } from './foreign.rules';
+import { scheduleCGRules } from './schedule-cg';
+import { schedule112ARules, schedule115ADRules, scheduleVDARules } from './scrip-schedules';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -34,4 +36,8 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleEI: scheduleEIRules,
   ...SALARY_HP_PART_RULES,
   ...FOREIGN_PART_RULES,
+  ScheduleCGFor23: scheduleCGRules,
+  Schedule112A: schedule112ARules,
+  Schedule115AD: schedule115ADRules,
+  ScheduleVDA: scheduleVDARules,
 };

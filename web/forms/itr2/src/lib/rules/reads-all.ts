@@ -7,3 +7,5 @@ import './schedule-os/reads';
 import './schedule-ei/reads';
 import './salary-hp.rules';
 import './foreign.rules';
+import './schedule-cg/reads';
+import './scrip-schedules/reads';

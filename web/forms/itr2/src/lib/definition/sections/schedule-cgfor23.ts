@@ -158,17 +158,17 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       IFSC |  | s |  | @IFSC |  |  |  | IFSC
   LongTermCapGain23 |  | o |  |  |  |  |  | Long Term Capital Gain 23
     AmtDeemedLtcg |  | i | amt |  |  |  |  | Amount Deemed Ltcg
-    PassThrIncNatureLTCG |  | i | amt |  |  |  |  | Pass Thr Income Nature LTCG
-    PassThrIncNatureLTCG12_5Per |  | i | amt |  |  |  |  | Pass Thr Income Nature LTCG 12 5 Per
-    PassThrIncNatureLTCGUs112A12_5Per |  | i | amt |  |  |  |  | Pass Thr Income Nature LTCG u/s 112A 12 5 Per
+    PassThrIncNatureLTCG |  | i | samt |  |  |  |  | Pass Thr Income Nature LTCG
+    PassThrIncNatureLTCG12_5Per |  | i | samt |  |  |  |  | Pass Thr Income Nature LTCG 12 5 Per
+    PassThrIncNatureLTCGUs112A12_5Per |  | i | samt |  |  |  |  | Pass Thr Income Nature LTCG u/s 112A 12 5 Per
     TotalAmtDeemedLtcg |  | i | amt |  |  |  |  | Total Amount Deemed Ltcg
     TotalAmtNotTaxUsDTAALtcg |  | i | amt |  |  |  |  | Total Amount Not Tax u/s DTAA Ltcg
     TotalAmtTaxUsDTAALtcg |  | i | amt |  |  |  |  | Total Amount Tax u/s DTAA Ltcg
-    TotalCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Total Capital Loss Buy Back Shares
-    TotalLTCG |  | i | amt |  |  |  |  | Total LTCG
+    TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
+    TotalLTCG |  | i | samt |  |  |  |  | Total LTCG
     UnutilizedLtcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | Unutilized Ltcg Flag
     CapitalLossBuyBackShares |  | o |  |  |  |  |  | Capital Loss Buy Back Shares
-      TotalCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Total Capital Loss Buy Back Shares
+      TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
     NRICgDTAA |  | o |  |  |  |  |  | NRI Cg DTAA
       NRIDTAADtls |  | a | 1..0 |  |  |  |  | NRIDTAA Details
         ApplicableRate |  | n | 0.. |  |  |  |  | Applicable Rate
@@ -183,8 +183,8 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     NRIOnSec112and115 |  | o |  |  |  |  |  | NRI On Section 112and 115
       NRIOnSec112and115Dtls |  | a | 1..3 |  |  |  | longtermcapgain23-nrionsec112and115-nrionsec112and115dtls | NRI On Section 112and 115 Details
-        BalanceCG |  | i | amt |  |  |  |  | Balance
-        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        BalanceCG |  | i | samt |  |  |  |  | Balance
+        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
         DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
         FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
         FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
@@ -198,22 +198,22 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
           ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
           TotalDedn |  | i | amt |  |  |  |  | Total deductions
     NRIProvisoSec48 |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nriprovisosec48 | NRI Proviso Section 48
-      BalanceCG |  | i | amt |  |  |  |  | Balance
+      BalanceCG |  | i | samt |  |  |  |  | Balance
       DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
       LTCGWithoutBenefit |  | i | samt |  |  |  |  | LTCG Without Benefit
     NRISaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofequityshareus112a | NRI Sale Of Equity Share u/s 112A
-      BalanceCG |  | i | amt |  |  |  |  | Balance
-      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      BalanceCG |  | i | samt |  |  |  |  | Balance
+      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
       DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
     NRISaleofForeignAsset |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofforeignasset | NRI Saleof Foreign Asset
-      BalonSpeciAsset |  | i | amt |  |  |  |  | Balon Speci Asset
+      BalonSpeciAsset |  | i | samt |  |  |  |  | Balon Speci Asset
       DednSpecAssetus115 |  | i | amt |  |  |  |  | Deduction Specified Assetus 115
-      SaleonSpecAsset |  | i | amt |  |  |  |  | Saleon Specified Asset
+      SaleonSpecAsset |  | i | samt |  |  |  |  | Saleon Specified Asset
     Proviso112Applicable |  | a | 0..2 |  |  |  | schedulecgfor23-longtermcapgain23-proviso112applicable | Proviso 112 Applicable
       Proviso112SectionCode |  | s |  |  | @PROVISO112_SECTION_CODE |  |  | Proviso 112 Section Code
       Proviso112Applicabledtls |  | o |  |  |  |  |  | Proviso 112 Applicabledtls
-        BalanceCG |  | i | amt |  |  |  |  | Balance
-        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        BalanceCG |  | i | samt |  |  |  |  | Balance
+        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
         DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
         FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
@@ -222,12 +222,12 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
           ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
           TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofequityshareus112a | Sale Of Equity Share u/s 112A
-      BalanceCG |  | i | amt |  |  |  |  | Balance
-      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      BalanceCG |  | i | samt |  |  |  |  | Balance
+      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
       DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
     SaleofAssetNA |  | o |  |  |  |  |  | Saleof Asset NA
-      BalanceCG |  | i | amt |  |  |  |  | Balance
-      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      BalanceCG |  | i | samt |  |  |  |  | Balance
+      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
       DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
       FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
@@ -241,8 +241,8 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleofAssetNADtls |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofassetnadtls | Saleof Asset NA Details
       SaleofAssetNA |  | o |  |  |  |  |  | Saleof Asset NA
-        BalanceCG |  | i | amt |  |  |  |  | Balance
-        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        BalanceCG |  | i | samt |  |  |  |  | Balance
+        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
         DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
         ExemptionOrDednUs54 |  | i | amt |  |  |  |  | Exemption Or Deduction u/s 54
         FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
@@ -257,7 +257,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
           TotalDedn |  | i | amt |  |  |  |  | Total deductions
     SaleofLandBuild |  | o |  |  |  |  |  | Saleof Land Build
       TotalExcessTax |  | i | amt |  |  |  |  | Total Excess Tax
-      TotalLTCGImmblPrprty |  | i | amt |  |  |  |  | Total LTCG Immovable Property
+      TotalLTCGImmblPrprty |  | i | samt |  |  |  |  | Total LTCG Immovable Property
       SaleofLandBuildDtls |  | a |  |  |  |  | longtermcapgain23-saleoflandbuild-saleoflandbuilddtls | Saleof Land Build Details
         AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
         AquisitCostIndex |  | i | amt |  |  |  |  | Aquisit Cost Index
@@ -285,7 +285,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
             CostOfImpIndex |  | i | amt |  |  |  |  | Cost Of Imp Index
             ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
             Slno | =slno | i | 0..999 |  |  | 3 |  | Slno
-            ImproveDate |  | s |  | @DATE | @IMPROVE_DATE |  |  | Improve Date
+            ImproveDate |  | s |  |  | @IMPROVE_DATE |  |  | Improve Date
         ExemptionOrDednUs54 |  | o |  |  |  |  |  | Exemption Or Deduction u/s 54
           ExemptionGrandTotal |  | i | amt |  |  |  |  | Exemption Grand Total
           ExemptionOrDednUs54Dtls |  | a | 0..5 |  |  |  |  | Exemption Or Deduction u/s 54 Details
@@ -302,7 +302,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
             NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
             PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
             StateCode |  | s |  |  | @STATE |  |  | State
-            ZipCode |  | s |  |  |  |  |  | ZIP Code
+            ZipCode |  | s |  | @ZIP |  |  |  | ZIP Code
     UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
       UnutilizedCgPrvYrDtls |  | a | 1..4 |  |  |  |  | Unutilized Cg Previous Year Details
         AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized
@@ -313,26 +313,26 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
   ShortTermCapGainFor23 |  | o |  |  |  |  |  | Short Term Capital Gain For 23
     AmountCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Amount Capital Loss Buy Back Shares
     AmtDeemedStcg |  | i | amt |  |  |  |  | Amount Deemed Stcg
-    PassThrIncNatureSTCG |  | i | amt |  |  |  |  | Pass Thr Income Nature STCG
-    PassThrIncNatureSTCG20Per |  | i | amt |  |  |  |  | Pass Thr Income Nature STCG 20 Per
-    PassThrIncNatureSTCG30Per |  | i | amt |  |  |  |  | Pass Thr Income Nature STCG 30 Per
-    PassThrIncNatureSTCGAppRate |  | i | amt |  |  |  |  | Pass Thr Income Nature STCG App Rate
+    PassThrIncNatureSTCG |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG
+    PassThrIncNatureSTCG20Per |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG 20 Per
+    PassThrIncNatureSTCG30Per |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG 30 Per
+    PassThrIncNatureSTCGAppRate |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG App Rate
     TotalAmtDeemedStcg |  | i | amt |  |  |  |  | Total Amount Deemed Stcg
     TotalAmtNotTaxUsDTAAStcg |  | i | amt |  |  |  |  | Total Amount Not Tax u/s DTAA Stcg
     TotalAmtTaxUsDTAAStcg |  | i | amt |  |  |  |  | Total Amount Tax u/s DTAA Stcg
-    TotalCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Total Capital Loss Buy Back Shares
-    TotalSTCG |  | i | amt |  |  |  |  | Total STCG
+    TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
+    TotalSTCG |  | i | samt |  |  |  |  | Total STCG
     UnutilizedStcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | Unutilized Stcg Flag
     CapitalLossBuyBackShares |  | o |  |  |  |  |  | Capital Loss Buy Back Shares
-      TotalCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Total Capital Loss Buy Back Shares
+      TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
       CapitalLossBuyBackSharesDtls |  | a | 0..3 |  |  |  |  | Capital Loss Buy Back Shares Details
-        Amount |  | i | amt |  |  |  |  | Amount
+        Amount |  | i | samt |  |  |  |  | Amount
         Rate |  | s |  |  | @RATE |  |  | Rate
     EquityMFonSTT |  | a | 0..2 |  |  |  | schedulecgfor23-shorttermcapgainfor23-equitymfonstt | Equity MF on STT
       MFSectionCode |  | s |  |  | @MFSECTION_CODE |  |  | MF Section Code
       EquityMFonSTTDtls |  | o |  |  |  |  |  | Equity MF on STT Details
-        BalanceCG |  | i | amt |  |  |  |  | Balance
-        CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+        BalanceCG |  | i | samt |  |  |  |  | Balance
+        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
         FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
         LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
         DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
@@ -353,8 +353,8 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
         TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
     NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | NRI Secur 115AD
-      BalanceCG |  | i | amt |  |  |  |  | Balance
-      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      BalanceCG |  | i | samt |  |  |  |  | Balance
+      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
       FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
@@ -367,11 +367,11 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
         TotalDedn |  | i | amt |  |  |  |  | Total deductions
     NRITransacSec48Dtl |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nritransacsec48dtl | NRI Transac Section 48 Details
-      NRItaxSTTNotPaid |  | i | amt |  |  |  |  | NR Itax STT Not Paid
-      NRItaxSTTPaid |  | i | amt |  |  |  |  | NR Itax STT Paid
+      NRItaxSTTNotPaid |  | i | samt |  |  |  |  | NR Itax STT Not Paid
+      NRItaxSTTPaid |  | i | samt |  |  |  |  | NR Itax STT Paid
     SaleOnOtherAssets |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-saleonotherassets | Sale On Other Assets
-      BalanceCG |  | i | amt |  |  |  |  | Balance
-      CapgainonAssets |  | i | amt |  |  |  |  | Capital gain
+      BalanceCG |  | i | samt |  |  |  |  | Balance
+      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
       FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
       FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
       FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
@@ -410,7 +410,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
             NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
             PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
             StateCode |  | s |  |  | @STATE |  |  | State
-            ZipCode |  | s |  |  |  |  |  | ZIP Code
+            ZipCode |  | s |  | @ZIP |  |  |  | ZIP Code
     UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
       UnutilizedCgPrvYrDtls |  | a | 1..0 |  |  |  |  | Unutilized Cg Previous Year Details
         AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized

@@ -1,6 +1,7 @@
 // The drop-down sets of Schedule OS.
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { uniqueChoices } from '../../../../../../shared/src/lib/form-kit/unique-choices';
 import {
   sourceCodes2d,
   sourceCodes2e,
@@ -11,13 +12,7 @@ import {
 import { f, GEN, ROWS_2D, ROWS_2E, ROWS_89A, TREATY, type Reader } from './ids';
 
 export function scheduleOSChoices(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
-  // Codes chosen in the other rows are withheld; a row keeps its own code even
-  // when another row repeats it (an imported return), so only the repeat is flagged.
-  const unique = (id: string, set: readonly string[]) => {
-    const open = ctx.uniqueEnum(id).map(String);
-    const own = r.s(id);
-    return set.filter((c) => open.includes(c) || c === own);
-  };
+  const unique = (id: string, set: readonly string[]) => uniqueChoices(ctx, id, set);
   const residence = () => r.s(GEN.residence);
   const benefit = () => r.s(GEN.benefit115H);
   return {

@@ -306,7 +306,8 @@ describe('Table 10 save checks', () => {
 });
 
 describe('the buy-back loss', () => {
-  const LOSS = { 'ScheduleCGFor23.ShortTermCapGainFor23.CapitalLossBuyBackShares.TotalCapitalLossBuyBackShares': -1000 };
+  // The total is computed from the rows of the capital-gains schedule.
+  const LOSS = { 'ScheduleCGFor23.ShortTermCapGainFor23.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls': [{ Rate: 'STL20', Amount: -1000 }] };
 
   it.each<[string, Inputs, boolean]>([
     ['nothing offered', {}, false],

@@ -1,0 +1,177 @@
+// Change and save checks of Schedule CG's items.
+import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import {
+  deductionsWithoutConsideration, exceedsLimit, LIMITED_EXEMPTION_CODES, repeatsEarlier, SECTION_54F_LIMIT,
+} from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { CG_TEXTS as T } from '../../definition/messages-cg';
+import {
+  A1, A2, A8, B1, B11, B2, B3, B4, B5, B6, B8, buyersOf, EXEMPTIONS, GEN, isNonResidentSide, LT, LT_BUY_BACK, LT_EARLIER, SEC48_ITEMS, ST,
+  ST_BUY_BACK, ST_EARLIER, itemBase, type Reader,
+} from './ids';
+
+/** The first and last day of the index table, and of the year of the return. */
+export const DATES = { indexFrom: '2001-04-01', yearFrom: '2025-04-01', yearTo: '2026-03-31' };
+
+/** The codes of one cell over a table's rows, the element's own cell taking its new value. */
+function codesWith(r: Reader, table: string, cell: string, e: FieldElement): { codes: string[]; index: number } {
+  const rows = r.rows(table);
+  const own = e.name.slice(table.length + 1).split('.')[0];
+  const index = Number(own);
+  const codes = rows.map((_, i) => (i === index ? str(e.value) : r.s(`${table}.${i}.${cell}`)));
+  return { codes, index };
+}
+
+/** The concrete id of a sibling cell in the element's own row. */
+const sibling = (e: FieldElement, name: string) => `${e.name.slice(0, e.name.lastIndexOf('.') + 1)}${name}`;
+
+export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  const m = messagesOf(ctx);
+  const today = () => str(ctx.globals.get('systemDate'));
+  const out: Record<string, RuleOverrides> = {};
+
+  out[`${A1}.DateofPurchase`] = {
+    checks: (e) => {
+      const d = str(e.value);
+      if (d === '') return undefined;
+      if (d < DATES.indexFrom) return m.error(e.name, T.purchaseBefore2001);
+      if (d > DATES.yearTo) return m.error(e.name, T.purchaseAfterYear);
+      if (today() !== '' && d > today()) return m.error(e.name, T.purchaseAfterToday);
+      return undefined;
+    },
+    saveValidation: (e) => {
+      const d = str(e.value);
+      const sale = r.s(sibling(e, 'DateofSale'));
+      return d !== '' && sale !== '' && d > sale ? m.saveError(e.name, T.purchaseAfterSale) : '';
+    },
+  };
+  out[`${B1}.DateofPurchase`] = {
+    checks: (e) => {
+      const d = str(e.value);
+      return d !== '' && (d < DATES.indexFrom || d > DATES.yearTo) ? m.error(e.name, T.purchaseOutside) : undefined;
+    },
+  };
+  for (const p of [A1, B1]) {
+    out[`${p}.DateofSale`] = {
+      checks: (e) => {
+        const d = str(e.value);
+        if (d === '') return undefined;
+        if (d > DATES.yearTo) return m.error(e.name, T.saleAfterYear);
+        const purchase = r.s(sibling(e, 'DateofPurchase'));
+        if (p === B1 && purchase !== '' && d < purchase) return m.error(e.name, T.saleBeforePurchase);
+        if (d < DATES.yearFrom) return m.warning(e.name, T.saleBeforeYear);
+        return undefined;
+      },
+    };
+    out[`${p}.TotalDedn`] = {
+      saveValidation: (e) =>
+        deductionsWithoutConsideration(num(e.value), r.n(sibling(e, 'FullConsideration50C'))) ? m.saveError(e.name, T.deductionNoConsideration) : '',
+    };
+    const buyers = buyersOf(p);
+    out[`${p}.TrnsfImmblPrprty`] = {
+      saveValidation: (e) => {
+        const row = rowPrefix(e.name, p);
+        if (row === undefined || r.n(`${row}.FullConsideration50C`) <= 0) return '';
+        const list = buyersOf(row);
+        const named = r.rows(list).some((_, i) => r.s(`${list}.${i}.NameOfBuyer`).trim() !== '');
+        return named ? '' : m.saveError(e.name, T.buyerMissing);
+      },
+    };
+    out[buyers] = {
+      isMandatory: (e) => {
+        const row = rowPrefix(e.name, p);
+        return row !== undefined && r.n(`${row}.FullConsideration50C`) > 0;
+      },
+    };
+    out[`${buyers}.PercentageShare`] = {
+      saveValidation: (e) => {
+        const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
+        const total = r.rows(table).reduce((s, _, i) => s + r.n(`${table}.${i}.PercentageShare`), 0);
+        return Math.abs(total - 100) > 1e-9 ? m.saveError(e.name, T.shares100) : '';
+      },
+    };
+  }
+  out[`${buyersOf(A1)}.AaadhaarOfBuyer`] = {
+    checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaarZerosOnes) : undefined),
+  };
+
+  // Deductions under section 48 without a consideration.
+  for (const item of SEC48_ITEMS) {
+    const text = item.key.includes('EquityMFonSTT') || item.key.includes('Proviso112Applicable') ? T.deductionNoConsiderationA : T.deductionNoConsideration;
+    out[`${item.key}.DeductSec48.TotalDedn`] = {
+      saveValidation: (e) => {
+        const base = itemBase(item, e);
+        return base !== undefined && deductionsWithoutConsideration(num(e.value), r.n(`${base}.FullConsideration`)) ? m.saveError(e.name, text) : '';
+      },
+    };
+  }
+
+  // Section 54F: at most 10 crore an item; in B2 over its rows too.
+  const b2Sum = (e: FieldElement) =>
+    r.rows(B2).map((_, i) => (rowPrefix(e.name, B2) === `${B2}.${i}` ? num(e.value) : r.n(`${B2}.${i}.Proviso112Applicabledtls.DeductionUs54F`)));
+  for (const id of [
+    `${B2}.Proviso112Applicabledtls.DeductionUs54F`, `${B3}.DeductionUs54F`, `${B4}.DeductionUs54F`, `${B5}.DeductionUs54F`,
+    `${B6}.DeductionUs54F`, `${B8}.DeductionUs54F`,
+  ]) {
+    out[id] = {
+      checks: (e) => {
+        const over = exceedsLimit(num(e.value), SECTION_54F_LIMIT) || (id.startsWith(B2) && exceedsLimit(b2Sum(e), SECTION_54F_LIMIT));
+        return over ? m.error(e.name, T.limit54F) : undefined;
+      },
+    };
+  }
+
+  // Exemptions of a property: each code once, 54 and 54F within 10 crore.
+  out[`${EXEMPTIONS}.ExemptionSecCode`] = {
+    checks: (e) => {
+      const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
+      const { codes, index } = codesWith(r, table, 'ExemptionSecCode', e);
+      return repeatsEarlier(codes, index) ? m.error(e.name, T.exemptionTwice) : undefined;
+    },
+  };
+  out[`${EXEMPTIONS}.ExemptionAmount`] = {
+    checks: (e) => {
+      const code = r.s(sibling(e, 'ExemptionSecCode'));
+      return (LIMITED_EXEMPTION_CODES as readonly string[]).includes(code) && exceedsLimit(num(e.value)) ? m.error(e.name, T.exemption54Limit) : undefined;
+    },
+  };
+  out[`${B5}.SectionCode`] = {
+    checks: (e) => {
+      const { codes, index } = codesWith(r, B5, 'SectionCode', e);
+      return repeatsEarlier(codes, index) ? m.error(e.name, T.sectionTwiceB5) : undefined;
+    },
+  };
+  out[`${A2}.MFSectionCode`] = {
+    saveValidation: (e) => (str(e.value) === '5AD1biip' && !isNonResidentSide(r) ? m.saveError(e.name, T.selectFromList) : ''),
+  };
+  out[`${B6}.BalanceCG`] = {
+    saveValidation: (e) => (r.n(`${B6}.DeductionUs54F`) > 0 && num(e.value) === 0 ? m.saveError(e.name, T.fillSchedule) : ''),
+  };
+  const notAbove0 = { checks: (e: FieldElement) => (num(e.value) > 0 ? m.error(e.name, T.notAbove0) : undefined) };
+  out[LT_BUY_BACK] = notAbove0;
+  out[`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Amount`] = notAbove0;
+
+  for (const [flag, table] of [[`${ST}.UnutilizedStcgFlag`, ST_EARLIER], [`${LT}.UnutilizedLtcgFlag`, LT_EARLIER]] as const) {
+    out[flag] = {
+      saveValidation: (e) => {
+        if (str(e.value) !== 'Y') return '';
+        const filled = r.rows(table).some((_, i) => r.s(`${table}.${i}.PrvYrInWhichAsstTrnsfrd`) !== '');
+        return filled ? '' : m.saveError(e.name, T.earlierYears);
+      },
+    };
+  }
+
+  // A resident's treaty claims belong in Schedules TR and FSI.
+  for (const table of [A8, B11]) {
+    out[`${table}.DTAAamt`] = {
+      checks: (e) => {
+        if (r.s(GEN.residence) === 'NRI') return undefined;
+        const entered = table === A8 ? num(e.value) > 0 : str(e.value) !== '';
+        return entered ? m.warning(e.name, T.residentTreaty) : undefined;
+      },
+    };
+  }
+  return out;
+}
+

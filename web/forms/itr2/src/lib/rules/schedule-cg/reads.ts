@@ -1,0 +1,48 @@
+// What the Schedule CG rules read: the formulas' reads come with their table.
+import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { buyerFormulaReads } from './buyers';
+import { COMPUTED } from './computations';
+import {
+  A1, A2, A8, B1, B11, B2, B6, buyersOf, EXEMPTIONS, GEN, LT, LT_EARLIER, SEC48_ITEMS, ST, ST_EARLIER, TAXPAYER,
+} from './ids';
+
+const propertyChecks = (p: string) => {
+  const b = buyersOf(p);
+  return {
+    [`${p}.TotalDedn`]: [`${p}.FullConsideration50C`],
+    [`${p}.TrnsfImmblPrprty`]: [`${p}.FullConsideration50C`, b, `${b}.NameOfBuyer`],
+    [b]: [`${p}.FullConsideration50C`],
+    [`${b}.PercentageShare`]: [b],
+    [`${b}.StateCode`]: [`${b}.CountryCode`],
+    [`${b}.CountryCode`]: [`${b}.StateCode`],
+    [`${b}.PinCode`]: [`${b}.StateCode`, `${b}.CountryCode`, `${p}.FullConsideration50C`],
+    [`${b}.ZipCode`]: [`${b}.StateCode`],
+  };
+};
+
+export const SCHEDULE_CG_READS = declareReads('ITR2', {
+  formula: {
+    ...Object.fromEntries(COMPUTED.map((c) => [c.id, c.reads])),
+    ...buyerFormulaReads(A1),
+    ...buyerFormulaReads(B1),
+  },
+  checks: {
+    [`${A1}.DateofPurchase`]: [`${A1}.DateofSale`],
+    [`${A1}.DateofSale`]: [`${A1}.DateofPurchase`],
+    [`${B1}.DateofSale`]: [`${B1}.DateofPurchase`],
+    [`${B1}.AquisitCostIndex`]: [`${B1}.DateofPurchase`, `${B1}.DateofSale`, GEN.residence],
+    ...propertyChecks(A1),
+    ...propertyChecks(B1),
+    ...Object.fromEntries(SEC48_ITEMS.map((i) => [`${i.key}.DeductSec48.TotalDedn`, [`${i.key}.FullConsideration`]])),
+    [`${EXEMPTIONS}.ExemptionSecCode`]: [`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`],
+    [`${EXEMPTIONS}.ExemptionAmount`]: [`${EXEMPTIONS}.ExemptionSecCode`],
+    [`${LT}.NRIOnSec112and115.NRIOnSec112and115Dtls.SectionCode`]: [`${LT}.NRIOnSec112and115.NRIOnSec112and115Dtls`],
+    [`${B2}.Proviso112Applicabledtls.DeductionUs54F`]: [B2],
+    [`${A2}.MFSectionCode`]: TAXPAYER,
+    [`${B6}.BalanceCG`]: [`${B6}.DeductionUs54F`],
+    [`${ST}.UnutilizedStcgFlag`]: [ST_EARLIER, `${ST_EARLIER}.PrvYrInWhichAsstTrnsfrd`],
+    [`${LT}.UnutilizedLtcgFlag`]: [LT_EARLIER, `${LT_EARLIER}.PrvYrInWhichAsstTrnsfrd`],
+    [`${A8}.DTAAamt`]: [GEN.residence],
+    [`${B11}.DTAAamt`]: [GEN.residence],
+  },
+});
