@@ -3,6 +3,7 @@
 // records of the same shape (the four donee lists, the insurance lists, ...)
 // share one type.
 #include "itr1_schema.h"
+#include "shared_record_types.h"
 
 namespace preview {
 namespace {
@@ -124,61 +125,6 @@ const RecordType kITR1_ITR1_IncomeDeductions_OthersInc{"OthersInc", {
     {"OthersIncDtlsOthSrc", Kind::List, &kITR1_ITR1_IncomeDeductions_OthersInc_OthersIncDtlsOthSrc},
 }};
 
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_AddressDetailWithZipCode{"AddressDetailWithZipCode", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_CoOwners{"CoOwners", {
-    {"CoOwnersSNo", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"NameCoOwner", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B_Section24BDtls{"Section24BDtls", {
-    {"InterestUs24B", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B{"Section24B", {
-    {"TotalInterestUs24B", Kind::Number},
-    {"Section24BDtls", Kind::List, &kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B_Section24BDtls},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails{"Rentdetails", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AnnualOfPropOwned", Kind::Number},
-    {"ArrearsUnrealizedRentRcvd", Kind::Number},
-    {"BalanceALV", Kind::Number},
-    {"IncomeOfHP", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"ThirtyPercentOfBalance", Kind::Number},
-    {"TotalDeduct", Kind::Number},
-    {"TotalUnrealizedAndTax", Kind::Number},
-    {"Section24B", Kind::Record, &kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails_Section24B},
-}};
-
-const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails_TenantDetails{"TenantDetails", {
-    {"TenantSNo", Kind::Number},
-    {"AadhaarofTenant", Kind::Text},
-    {"NameofTenant", Kind::Text},
-    {"PANTANofTenant", Kind::Text},
-    {"PANofTenant", Kind::Text},
-}};
-
 const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails{"PropertyDetails", {
     {"AsseseeShareProperty", Kind::Number},
     {"HPSNo", Kind::Number},
@@ -186,10 +132,10 @@ const RecordType kITR1_ITR1_IncomeDeductions_PropertyDetails{"PropertyDetails", 
     {"PropCoOwnedFlg", Kind::Text},
     {"PropertyOwner", Kind::Text},
     {"PropertyOwnerOther", Kind::Text},
-    {"AddressDetailWithZipCode", Kind::Record, &kITR1_ITR1_IncomeDeductions_PropertyDetails_AddressDetailWithZipCode},
-    {"CoOwners", Kind::List, &kITR1_ITR1_IncomeDeductions_PropertyDetails_CoOwners},
-    {"Rentdetails", Kind::Record, &kITR1_ITR1_IncomeDeductions_PropertyDetails_Rentdetails},
-    {"TenantDetails", Kind::List, &kITR1_ITR1_IncomeDeductions_PropertyDetails_TenantDetails},
+    {"AddressDetailWithZipCode", Kind::Record, &shared::kAddressWithZipCode},
+    {"CoOwners", Kind::List, &shared::kCoOwners},
+    {"Rentdetails", Kind::Record, &shared::kRentdetails},
+    {"TenantDetails", Kind::List, &shared::kTenantDetails},
 }};
 
 const RecordType kITR1_ITR1_IncomeDeductions_UsrDeductUndChapVIA_PRANDtls{"PRANDtls", {
@@ -301,18 +247,6 @@ const RecordType kITR1_PersonalInfo_Address{"Address", {
     {"ZipCode", Kind::Text},
 }};
 
-const RecordType kITR1_PersonalInfo_AlternateAddress{"AlternateAddress", {
-    {"PinCode", Kind::Number},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kITR1_PersonalInfo_AssesseeName{"AssesseeName", {
     {"FirstName", Kind::Text},
     {"MiddleName", Kind::Text},
@@ -326,20 +260,12 @@ const RecordType kITR1_PersonalInfo{"PersonalInfo", {
     {"PAN", Kind::Text},
     {"SecondaryAdd", Kind::Text},
     {"Address", Kind::Record, &kITR1_PersonalInfo_Address},
-    {"AlternateAddress", Kind::Record, &kITR1_PersonalInfo_AlternateAddress},
+    {"AlternateAddress", Kind::Record, &shared::kAlternateAddress},
     {"AssesseeName", Kind::Record, &kITR1_PersonalInfo_AssesseeName},
 }};
 
-const RecordType kITR1_Refund_BankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
-    {"AccountType", Kind::Text},
-    {"BankAccountNo", Kind::Text},
-    {"BankName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"UseForRefund", Kind::Text},
-}};
-
 const RecordType kITR1_Refund_BankAccountDtls{"BankAccountDtls", {
-    {"AddtnlBankDetails", Kind::List, &kITR1_Refund_BankAccountDtls_AddtnlBankDetails},
+    {"AddtnlBankDetails", Kind::List, &shared::kAddtnlBankDetails},
 }};
 
 const RecordType kITR1_Refund{"Refund", {
@@ -408,170 +334,6 @@ const RecordType kITR1_Schedule80DD{"Schedule80DD", {
     {"UDIDNum", Kind::Text},
 }};
 
-const RecordType kITR1_Schedule80E_Schedule80EDtls{"Schedule80EDtls", {
-    {"Interest80E", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80E{"Schedule80E", {
-    {"TotalInterest80E", Kind::Number},
-    {"Schedule80EDtls", Kind::List, &kITR1_Schedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR1_Schedule80EE_Schedule80EEDtls{"Schedule80EEDtls", {
-    {"Interest80EE", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80EE{"Schedule80EE", {
-    {"TotalInterest80EE", Kind::Number},
-    {"Schedule80EEDtls", Kind::List, &kITR1_Schedule80EE_Schedule80EEDtls},
-}};
-
-const RecordType kITR1_Schedule80EEA_Schedule80EEADtls{"Schedule80EEADtls", {
-    {"Interest80EEA", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80EEA{"Schedule80EEA", {
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"Schedule80EEADtls", Kind::List, &kITR1_Schedule80EEA_Schedule80EEADtls},
-}};
-
-const RecordType kITR1_Schedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
-    {"Interest80EEB", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-    {"VehicleRegNo", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80EEB{"Schedule80EEB", {
-    {"TotalInterest80EEB", Kind::Number},
-    {"Schedule80EEBDtls", Kind::List, &kITR1_Schedule80EEB_Schedule80EEBDtls},
-}};
-
-const RecordType kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
-}};
-
-const RecordType kITR1_Schedule80G_Don100Percent{"Don100Percent", {
-    {"TotDon100Percent", Kind::Number},
-    {"TotDon100PercentCash", Kind::Number},
-    {"TotDon100PercentOtherMode", Kind::Number},
-    {"TotEligibleDon100Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
-    {"TotDon100PercentApprReqd", Kind::Number},
-    {"TotDon100PercentApprReqdCash", Kind::Number},
-    {"TotDon100PercentApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon100PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
-    {"TotDon50PercentApprReqd", Kind::Number},
-    {"TotDon50PercentApprReqdCash", Kind::Number},
-    {"TotDon50PercentApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon50PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
-    {"TotDon50PercentNoApprReqd", Kind::Number},
-    {"TotDon50PercentNoApprReqdCash", Kind::Number},
-    {"TotDon50PercentNoApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon50Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR1_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR1_Schedule80G{"Schedule80G", {
-    {"TotalDonationsUs80G", Kind::Number},
-    {"TotalDonationsUs80GCash", Kind::Number},
-    {"TotalDonationsUs80GOtherMode", Kind::Number},
-    {"TotalEligibleDonationsUs80G", Kind::Number},
-    {"Don100Percent", Kind::Record, &kITR1_Schedule80G_Don100Percent},
-    {"Don100PercentApprReqd", Kind::Record, &kITR1_Schedule80G_Don100PercentApprReqd},
-    {"Don50PercentApprReqd", Kind::Record, &kITR1_Schedule80G_Don50PercentApprReqd},
-    {"Don50PercentNoApprReqd", Kind::Record, &kITR1_Schedule80G_Don50PercentNoApprReqd},
-}};
-
-const RecordType kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DoneePAN", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR1_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
-}};
-
-const RecordType kITR1_Schedule80GGA{"Schedule80GGA", {
-    {"TotalDonationAmtCash80GGA", Kind::Number},
-    {"TotalDonationAmtOtherMode80GGA", Kind::Number},
-    {"TotalDonationsUs80GGA", Kind::Number},
-    {"TotalEligibleDonationAmt80GGA", Kind::Number},
-    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kITR1_Schedule80GGA_DonationDtlsSciRsrchRuralDev},
-}};
-
-const RecordType kITR1_Schedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DonationDate", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"PoliticalPartyName", Kind::Text},
-    {"PoliticalPartyPAN", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-}};
-
-const RecordType kITR1_Schedule80GGC{"Schedule80GGC", {
-    {"TotalDonationAmtCash80GGC", Kind::Number},
-    {"TotalDonationAmtOtherMode80GGC", Kind::Number},
-    {"TotalDonationsUs80GGC", Kind::Number},
-    {"TotalEligibleDonationAmt80GGC", Kind::Number},
-    {"Schedule80GGCDetails", Kind::List, &kITR1_Schedule80GGC_Schedule80GGCDetails},
-}};
-
 const RecordType kITR1_Schedule80U{"Schedule80U", {
     {"DeductionAmount", Kind::Number},
     {"Form10IAAckNum", Kind::Text},
@@ -592,17 +354,12 @@ const RecordType kITR1_ScheduleEA10_13A{"ScheduleEA10_13A", {
     {"Placeofwork", Kind::Text},
 }};
 
-const RecordType kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
 const RecordType kITR1_ScheduleTCS_TCS{"TCS", {
     {"AmtTCSClaimedThisYear", Kind::Number},
     {"AmtTaxCollected", Kind::Number},
     {"TotalTCS", Kind::Number},
     {"CollectedYr", Kind::Text},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &shared::kTDSDeductorDetail},
 }};
 
 const RecordType kITR1_ScheduleTCS{"ScheduleTCS", {
@@ -632,7 +389,7 @@ const RecordType kITR1_TDSonOthThanSals_TDSonOthThanSal{"TDSonOthThanSal", {
     {"TotTDSOnAmtPaid", Kind::Number},
     {"DeductedYr", Kind::Text},
     {"TDSSection", Kind::Text},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &shared::kTDSDeductorDetail},
 }};
 
 const RecordType kITR1_TDSonOthThanSals{"TDSonOthThanSals", {
@@ -640,40 +397,19 @@ const RecordType kITR1_TDSonOthThanSals{"TDSonOthThanSals", {
     {"TDSonOthThanSal", Kind::List, &kITR1_TDSonOthThanSals_TDSonOthThanSal},
 }};
 
-const RecordType kITR1_TDSonSalaries_TDSonSalary{"TDSonSalary", {
-    {"IncChrgSal", Kind::Number},
-    {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR1_ScheduleTCS_TCS_EmployerOrDeductorOrCollectDetl},
-}};
-
 const RecordType kITR1_TDSonSalaries{"TDSonSalaries", {
     {"TotalTDSonSalaries", Kind::Number},
-    {"TDSonSalary", Kind::List, &kITR1_TDSonSalaries_TDSonSalary},
-}};
-
-const RecordType kITR1_TaxPaid_TaxesPaid{"TaxesPaid", {
-    {"AdvanceTax", Kind::Number},
-    {"SelfAssessmentTax", Kind::Number},
-    {"TCS", Kind::Number},
-    {"TDS", Kind::Number},
-    {"TotalTaxesPaid", Kind::Number},
+    {"TDSonSalary", Kind::List, &shared::kTDSonSalary},
 }};
 
 const RecordType kITR1_TaxPaid{"TaxPaid", {
     {"BalTaxPayable", Kind::Number},
-    {"TaxesPaid", Kind::Record, &kITR1_TaxPaid_TaxesPaid},
-}};
-
-const RecordType kITR1_TaxPayments_TaxPayment{"TaxPayment", {
-    {"Amt", Kind::Number},
-    {"SrlNoOfChaln", Kind::Number},
-    {"BSRCode", Kind::Text},
-    {"DateDep", Kind::Text},
+    {"TaxesPaid", Kind::Record, &shared::kTaxesPaid},
 }};
 
 const RecordType kITR1_TaxPayments{"TaxPayments", {
     {"TotalTaxPayments", Kind::Number},
-    {"TaxPayment", Kind::List, &kITR1_TaxPayments_TaxPayment},
+    {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
 const RecordType kITR1_TaxReturnPreparer{"TaxReturnPreparer", {
@@ -706,13 +442,13 @@ const RecordType kITR1{"ITR1", {
     {"Schedule80C", Kind::Record, &kITR1_Schedule80C},
     {"Schedule80D", Kind::Record, &kITR1_Schedule80D},
     {"Schedule80DD", Kind::Record, &kITR1_Schedule80DD},
-    {"Schedule80E", Kind::Record, &kITR1_Schedule80E},
-    {"Schedule80EE", Kind::Record, &kITR1_Schedule80EE},
-    {"Schedule80EEA", Kind::Record, &kITR1_Schedule80EEA},
-    {"Schedule80EEB", Kind::Record, &kITR1_Schedule80EEB},
-    {"Schedule80G", Kind::Record, &kITR1_Schedule80G},
-    {"Schedule80GGA", Kind::Record, &kITR1_Schedule80GGA},
-    {"Schedule80GGC", Kind::Record, &kITR1_Schedule80GGC},
+    {"Schedule80E", Kind::Record, &shared::kSchedule80E},
+    {"Schedule80EE", Kind::Record, &shared::kSchedule80EE},
+    {"Schedule80EEA", Kind::Record, &shared::kSchedule80EEA},
+    {"Schedule80EEB", Kind::Record, &shared::kSchedule80EEB},
+    {"Schedule80G", Kind::Record, &shared::kSchedule80G},
+    {"Schedule80GGA", Kind::Record, &shared::kSchedule80GGA},
+    {"Schedule80GGC", Kind::Record, &shared::kSchedule80GGC},
     {"Schedule80U", Kind::Record, &kITR1_Schedule80U},
     {"ScheduleEA10_13A", Kind::Record, &kITR1_ScheduleEA10_13A},
     {"ScheduleTCS", Kind::Record, &kITR1_ScheduleTCS},

@@ -17,9 +17,19 @@ using internal::Amended;
 using internal::Code;
 using internal::CodeEntry;
 using internal::CountryList;
+using internal::DependentDisabilityList;
+using internal::DependentTypeList;
+using internal::EducationLoanLenderList;
+using internal::HouseLoanLenderList;
+using internal::PensionIdentifierList;
+using internal::PlaceOfWorkList;
+using internal::RefundFlagList;
+using internal::SelfDisabilityList;
+using internal::SpecifiedDiseaseList;
 using internal::StateList;
 using internal::TdsSectionList;
 using internal::WithCodePrefix;
+using internal::YesNoList;
 
 using Names = std::initializer_list<const char*>;
 
@@ -28,11 +38,6 @@ struct ListedTables {
   Names names;
   std::string_view data_type;
   std::span<const Code> codes;
-};
-
-constexpr Code kAsseseeRepFlg0[] = {
-    {"N", "No"},
-    {"Y", "Yes"},
 };
 
 constexpr Code kClauseiv7provisio139iNature1[] = {
@@ -99,11 +104,6 @@ constexpr Code kAccountType9[] = {
     {"SB", "Savings Account"},
 };
 
-constexpr Code kUseForRefund10[] = {
-    {"false", "false"},
-    {"true", "true"},
-};
-
 constexpr Code kShareOnOrBefore11[] = {
     {"AE", "After 31st January 2018"},
     {"BE", "On or Before 31st January 2018"},
@@ -121,30 +121,9 @@ constexpr Code kSeniorCitizenFlag13[] = {
     {"Y", "Yes"},
 };
 
-constexpr Code kDependentType14[] = {
-    {"1", "Spouse"},
-    {"2", "Son"},
-    {"3", "Daughter"},
-    {"4", "Father"},
-    {"5", "Mother"},
-    {"6", "Brother"},
-    {"7", "Sister"},
-    {"8", "Member of the HUF (in case of HUF)"},
-};
-
-constexpr Code kNatureOfDisability15[] = {
-    {"1", "Dependent person with disability"},
-    {"2", "Dependent person with severe disability"},
-};
-
 constexpr Code kTypeOfDisability16[] = {
     {"1", "autism, cerebral palsy, or multiple disabilities"},
     {"2", "others"},
-};
-
-constexpr Code kLoanTknFrom17[] = {
-    {"B", "Bank"},
-    {"I", "Institution"},
 };
 
 constexpr Code kRelevantClauseUndrDedClaimed18[] = {
@@ -156,11 +135,6 @@ constexpr Code kRelevantClauseUndrDedClaimed18[] = {
     {"80GGA2cc", "Sum paid for Afforestation, to the funds, which are notified by Central Govt."},
     {"80GGA2d", "Sum paid for Rural Development to the funds, which are notified by Central Govt"},
     {"80GGA2e", "Sum paid to National Urban Poverty Eradication Fund as setup and notified by Central Govt."},
-};
-
-constexpr Code kNatureOfDisability19[] = {
-    {"1", "Self with disability"},
-    {"2", "Self with severe disability"},
 };
 
 constexpr Code kCurrAssYr20[] = {
@@ -198,11 +172,6 @@ constexpr Code kItemNoincl22[] = {
     {"B7c", "B7c - LTCG from sale of foreign exchange asset by NRI"},
     {"B8e", "B8e - LTCG from sale of assets where B1 to B7 are not applicable"},
     {"B9", "B9 - Amount deemed to be long-term capital gains"},
-};
-
-constexpr Code kTaxRescertifiedFlag23[] = {
-    {"N", "No"},
-    {"Y", "Yes"},
 };
 
 constexpr Code kSectionCode24[] = {
@@ -445,11 +414,6 @@ constexpr Code kPropertyOwner52[] = {
     {"SP", "Spouse"},
 };
 
-constexpr Code kLoanTknFrom53[] = {
-    {"B", "Bank"},
-    {"I", "Other than Bank"},
-};
-
 constexpr Code kItemNoincl54[] = {
     {"56", "56(2)-Interest"},
     {"562iii", "56(2)(iii)-Rental income from machinery, plants, buildings etc."},
@@ -680,11 +644,6 @@ constexpr Code kNatureDesc64[] = {
     {"OTH", "Others"},
 };
 
-constexpr Code kPlaceofwork65[] = {
-    {"1", "Metro"},
-    {"2", "Non-Metro"},
-};
-
 constexpr Code kSecCode66[] = {
     {"1", "111- Tax on accumulated balance of recognized provident fund"},
     {"21", "112 - LTCG on Others and tax thereon after taking into account Sl. no. B1h of Schedule CG, if any."},
@@ -852,28 +811,6 @@ constexpr Code kHeadUndIncTaxed76[] = {
     {"CG", "Capital Gain"},
 };
 
-constexpr Code kNameOfSpecDisease80DDB77[] = {
-    {"a", "Dementia"},
-    {"b", "Dystonia Musculorum Deformans"},
-    {"c", "Motor Neuron Disease"},
-    {"d", "Ataxia"},
-    {"e", "Chorea"},
-    {"f", "Hemiballismus"},
-    {"g", "Aphasia"},
-    {"h", "Parkinsons Disease"},
-    {"i", "Malignant Cancers"},
-    {"j", "Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)"},
-    {"k", "Chronic Renal failure"},
-    {"l", "Hematological disorders"},
-    {"m", "Hemophilia"},
-    {"n", "Thalassaemia"},
-};
-
-constexpr Code kTypeofIdentifier78[] = {
-    {"OTHPRAN", "Other than PRAN"},
-    {"PRAN", "PRAN"},
-};
-
 constexpr Code kSection80DDBUsrType79[] = {
     {"1", "Self or dependent"},
     {"2", "Self or Dependent (Senior Citizen)"},
@@ -905,7 +842,7 @@ const ListedTables kListed[] = {
       "ScheduleFA.DetailsOfOthSourcesIncOutsideIndia.IncDrvTaxFlag",
       "ScheduleFA.DetailsOfTrustOutIndiaTrustee.IncDrvTaxFlag",
       "ScheduleSI.EditAutopoulatedDetail"},
-     "string", kAsseseeRepFlg0},
+     "string", YesNoList()},
     {{"PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iNature"},
      "string", kClauseiv7provisio139iNature1},
     {{"PartA_GEN1.FilingStatus.CompDirectorPrvYr.CompDirectorPrvYrDtls.CompanyType",
@@ -928,7 +865,7 @@ const ListedTables kListed[] = {
     {{"PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails.AccountType"},
      "string", kAccountType9},
     {{"PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails.UseForRefund"},
-     "string", kUseForRefund10},
+     "string", RefundFlagList()},
     {{"Schedule112A.Schedule112ADtls.ShareOnOrBefore",
       "Schedule115AD.Schedule115ADDtls.ShareOnOrBefore"},
      "string", kShareOnOrBefore11},
@@ -937,9 +874,9 @@ const ListedTables kListed[] = {
     {{"Schedule80D.Sec80DSelfFamSrCtznHealth.SeniorCitizenFlag"},
      "string", kSeniorCitizenFlag13},
     {{"Schedule80DD.DependentType"},
-     "string", kDependentType14},
+     "string", DependentTypeList()},
     {{"Schedule80DD.NatureOfDisability"},
-     "string", kNatureOfDisability15},
+     "string", DependentDisabilityList()},
     {{"Schedule80DD.TypeOfDisability",
       "Schedule80U.TypeOfDisability"},
      "string", kTypeOfDisability16},
@@ -947,11 +884,11 @@ const ListedTables kListed[] = {
       "Schedule80EE.Schedule80EEDtls.LoanTknFrom",
       "Schedule80EEA.Schedule80EEADtls.LoanTknFrom",
       "Schedule80EEB.Schedule80EEBDtls.LoanTknFrom"},
-     "string", kLoanTknFrom17},
+     "string", EducationLoanLenderList()},
     {{"Schedule80GGA.DonationDtlsSciRsrchRuralDev.RelevantClauseUndrDedClaimed"},
      "string", kRelevantClauseUndrDedClaimed18},
     {{"Schedule80U.NatureOfDisability"},
-     "string", kNatureOfDisability19},
+     "string", SelfDisabilityList()},
     {{"ScheduleAMTC.CurrAssYr"},
      "string", kCurrAssYr20},
     {{"ScheduleAMTC.ScheduleAMTCDtls.AssYr"},
@@ -961,7 +898,7 @@ const ListedTables kListed[] = {
     {{"ScheduleCGFor23.LongTermCapGain23.NRICgDTAA.NRIDTAADtls.TaxRescertifiedFlag",
       "ScheduleCGFor23.ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls.TaxRescertifiedFlag",
       "ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.TaxRescertifiedFlag"},
-     "", kTaxRescertifiedFlag23},
+     "", YesNoList()},
     {{"ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls.SectionCode"},
      "string", kSectionCode24},
     {{"ScheduleCGFor23.LongTermCapGain23.Proviso112Applicable.Proviso112SectionCode"},
@@ -1040,7 +977,7 @@ const ListedTables kListed[] = {
     {{"ScheduleHP.PropertyDetails.PropertyOwner"},
      "string", kPropertyOwner52},
     {{"ScheduleHP.PropertyDetails.Rentdetails.Section24B.Section24BDtls.LoanTknFrom"},
-     "string", kLoanTknFrom53},
+     "string", HouseLoanLenderList()},
     {{"ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.ItemNoincl"},
      "string", kItemNoincl54},
     {{"ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.NatureOfIncome"},
@@ -1064,7 +1001,7 @@ const ListedTables kListed[] = {
     {{"ScheduleS.Salaries.Salarys.NatureOfSalary.OthersIncDtls.NatureDesc"},
      "string", kNatureDesc64},
     {{"ScheduleS.Section10_13A.Placeofwork"},
-     "string", kPlaceofwork65},
+     "string", PlaceOfWorkList()},
     {{"ScheduleSI.SplCodeRateTax.SecCode"},
      "string", kSecCode66},
     {{"ScheduleSI.SplCodeRateTax.SplRatePercent"},
@@ -1090,9 +1027,9 @@ const ListedTables kListed[] = {
     {{"ScheduleVDA.ScheduleVDADtls.HeadUndIncTaxed"},
      "string", kHeadUndIncTaxed76},
     {{"ScheduleVIA.UsrDeductUndChapVIA.NameOfSpecDisease80DDB"},
-     "string", kNameOfSpecDisease80DDB77},
+     "string", SpecifiedDiseaseList()},
     {{"ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC.TypeofIdentifier"},
-     "string", kTypeofIdentifier78},
+     "string", PensionIdentifierList()},
     {{"ScheduleVIA.UsrDeductUndChapVIA.Section80DDBUsrType"},
      "string", kSection80DDBUsrType79},
     {{"Verification.Capacity"},

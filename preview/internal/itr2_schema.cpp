@@ -4,6 +4,7 @@
 // (the donee lists, the loss set-off rows, the date-range breakups, ...) share
 // one type.
 #include "itr2_schema.h"
+#include "shared_record_types.h"
 
 namespace preview {
 namespace {
@@ -143,18 +144,6 @@ const RecordType kITR2_PartA_GEN1_PersonalInfo_Address{"Address", {
     {"Phone", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_Address_Phone},
 }};
 
-const RecordType kITR2_PartA_GEN1_PersonalInfo_AlternateAddress{"AlternateAddress", {
-    {"PinCode", Kind::Number},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kITR2_PartA_GEN1_PersonalInfo_AssesseeName{"AssesseeName", {
     {"FirstName", Kind::Text},
     {"MiddleName", Kind::Text},
@@ -168,7 +157,7 @@ const RecordType kITR2_PartA_GEN1_PersonalInfo{"PersonalInfo", {
     {"SecondaryAdd", Kind::Text},
     {"Status", Kind::Text},
     {"Address", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_Address},
-    {"AlternateAddress", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_AlternateAddress},
+    {"AlternateAddress", Kind::Record, &shared::kAlternateAddress},
     {"AssesseeName", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_AssesseeName},
 }};
 
@@ -276,43 +265,14 @@ const RecordType kITR2_PartB_TTI_ComputationOfTaxLiability{"ComputationOfTaxLiab
     {"TaxRelief", Kind::Record, &kITR2_PartB_TTI_ComputationOfTaxLiability_TaxRelief},
 }};
 
-const RecordType kITR2_PartB_TTI_Refund_BankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
-    {"AccountType", Kind::Text},
-    {"BankAccountNo", Kind::Text},
-    {"BankName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"UseForRefund", Kind::Text},
-}};
-
-const RecordType kITR2_PartB_TTI_Refund_BankAccountDtls_ForeignBankDetails{"ForeignBankDetails", {
-    {"BankName", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"IBAN", Kind::Text},
-    {"SWIFTCode", Kind::Text},
-}};
-
-const RecordType kITR2_PartB_TTI_Refund_BankAccountDtls{"BankAccountDtls", {
-    {"BankDtlsFlag", Kind::Text},
-    {"AddtnlBankDetails", Kind::List, &kITR2_PartB_TTI_Refund_BankAccountDtls_AddtnlBankDetails},
-    {"ForeignBankDetails", Kind::List, &kITR2_PartB_TTI_Refund_BankAccountDtls_ForeignBankDetails},
-}};
-
 const RecordType kITR2_PartB_TTI_Refund{"Refund", {
     {"RefundDue", Kind::Number},
-    {"BankAccountDtls", Kind::Record, &kITR2_PartB_TTI_Refund_BankAccountDtls},
-}};
-
-const RecordType kITR2_PartB_TTI_TaxPaid_TaxesPaid{"TaxesPaid", {
-    {"AdvanceTax", Kind::Number},
-    {"SelfAssessmentTax", Kind::Number},
-    {"TCS", Kind::Number},
-    {"TDS", Kind::Number},
-    {"TotalTaxesPaid", Kind::Number},
+    {"BankAccountDtls", Kind::Record, &shared::kBankAccountDtls},
 }};
 
 const RecordType kITR2_PartB_TTI_TaxPaid{"TaxPaid", {
     {"BalTaxPayable", Kind::Number},
-    {"TaxesPaid", Kind::Record, &kITR2_PartB_TTI_TaxPaid_TaxesPaid},
+    {"TaxesPaid", Kind::Record, &shared::kTaxesPaid},
 }};
 
 const RecordType kITR2_PartB_TTI{"PartB_TTI", {
@@ -396,236 +356,10 @@ const RecordType kITR2_Schedule80C{"Schedule80C", {
     {"Schedule80CDtls", Kind::List, &kITR2_Schedule80C_Schedule80CDtls},
 }};
 
-const RecordType kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls_Sch80DInsDtls{"Sch80DInsDtls", {
-    {"HealthInsAmt", Kind::Number},
-    {"InsurerName", Kind::Text},
-    {"PolicyNo", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls{"Sec80DParentsHIDtls", {
-    {"TotalPayments", Kind::Number},
-    {"Sch80DInsDtls", Kind::List, &kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls_Sch80DInsDtls},
-}};
-
-const RecordType kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtznHealth", {
-    {"EligibleAmountOfDedn", Kind::Number},
-    {"HealthInsPremSlfFam", Kind::Number},
-    {"HlthInsPremParents", Kind::Number},
-    {"HlthInsPremParentsSrCtzn", Kind::Number},
-    {"HlthInsPremSlfFamSrCtzn", Kind::Number},
-    {"MedicalExpParentsSrCtzn", Kind::Number},
-    {"MedicalExpSlfFamSrCtzn", Kind::Number},
-    {"Parents", Kind::Number},
-    {"ParentsSeniorCitizen", Kind::Number},
-    {"PrevHlthChckUpParents", Kind::Number},
-    {"PrevHlthChckUpParentsSrCtzn", Kind::Number},
-    {"PrevHlthChckUpSlfFam", Kind::Number},
-    {"PrevHlthChckUpSlfFamSrCtzn", Kind::Number},
-    {"SelfAndFamily", Kind::Number},
-    {"SelfAndFamilySeniorCitizen", Kind::Number},
-    {"ParentsSeniorCitizenFlag", Kind::Text},
-    {"SeniorCitizenFlag", Kind::Text},
-    {"Sec80DParentsHIDtls", Kind::Record, &kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DParentsSrCtznHIDtls", Kind::Record, &kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DSelfFamHIDtls", Kind::Record, &kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DSelfFamSrCtznHIDtls", Kind::Record, &kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-}};
-
-const RecordType kITR2_Schedule80D{"Schedule80D", {
-    {"Sec80DSelfFamSrCtznHealth", Kind::Record, &kITR2_Schedule80D_Sec80DSelfFamSrCtznHealth},
-}};
-
-const RecordType kITR2_Schedule80DD{"Schedule80DD", {
-    {"DeductionAmount", Kind::Number},
-    {"DependentAadhaar", Kind::Text},
-    {"DependentPan", Kind::Text},
-    {"DependentType", Kind::Text},
-    {"Form10IAAckNum", Kind::Text},
-    {"Form10IAFilingDate", Kind::Text},
-    {"FormAckNum11A", Kind::Text},
-    {"NatureOfDisability", Kind::Text},
-    {"TypeOfDisability", Kind::Text},
-    {"UDIDNum", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80E_Schedule80EDtls{"Schedule80EDtls", {
-    {"Interest80E", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80E{"Schedule80E", {
-    {"TotalInterest80E", Kind::Number},
-    {"Schedule80EDtls", Kind::List, &kITR2_Schedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR2_Schedule80EE_Schedule80EEDtls{"Schedule80EEDtls", {
-    {"Interest80EE", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80EE{"Schedule80EE", {
-    {"TotalInterest80EE", Kind::Number},
-    {"Schedule80EEDtls", Kind::List, &kITR2_Schedule80EE_Schedule80EEDtls},
-}};
-
-const RecordType kITR2_Schedule80EEA_Schedule80EEADtls{"Schedule80EEADtls", {
-    {"Interest80EEA", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80EEA{"Schedule80EEA", {
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"Schedule80EEADtls", Kind::List, &kITR2_Schedule80EEA_Schedule80EEADtls},
-}};
-
-const RecordType kITR2_Schedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
-    {"Interest80EEB", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-    {"VehicleRegNo", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80EEB{"Schedule80EEB", {
-    {"TotalInterest80EEB", Kind::Number},
-    {"Schedule80EEBDtls", Kind::List, &kITR2_Schedule80EEB_Schedule80EEBDtls},
-}};
-
-const RecordType kITR2_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR2_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
-}};
-
-const RecordType kITR2_Schedule80G_Don100Percent{"Don100Percent", {
-    {"TotDon100Percent", Kind::Number},
-    {"TotDon100PercentCash", Kind::Number},
-    {"TotDon100PercentOtherMode", Kind::Number},
-    {"TotEligibleDon100Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR2_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR2_Schedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
-    {"TotDon100PercentApprReqd", Kind::Number},
-    {"TotDon100PercentApprReqdCash", Kind::Number},
-    {"TotDon100PercentApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon100PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR2_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR2_Schedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
-    {"TotDon50PercentApprReqd", Kind::Number},
-    {"TotDon50PercentApprReqdCash", Kind::Number},
-    {"TotDon50PercentApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon50PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR2_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR2_Schedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
-    {"TotDon50PercentNoApprReqd", Kind::Number},
-    {"TotDon50PercentNoApprReqdCash", Kind::Number},
-    {"TotDon50PercentNoApprReqdOtherMode", Kind::Number},
-    {"TotEligibleDon50Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kITR2_Schedule80G_Don100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR2_Schedule80G{"Schedule80G", {
-    {"TotalDonationsUs80G", Kind::Number},
-    {"TotalDonationsUs80GCash", Kind::Number},
-    {"TotalDonationsUs80GOtherMode", Kind::Number},
-    {"TotalEligibleDonationsUs80G", Kind::Number},
-    {"Don100Percent", Kind::Record, &kITR2_Schedule80G_Don100Percent},
-    {"Don100PercentApprReqd", Kind::Record, &kITR2_Schedule80G_Don100PercentApprReqd},
-    {"Don50PercentApprReqd", Kind::Record, &kITR2_Schedule80G_Don50PercentApprReqd},
-    {"Don50PercentNoApprReqd", Kind::Record, &kITR2_Schedule80G_Don50PercentNoApprReqd},
-}};
-
-const RecordType kITR2_Schedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DoneePAN", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kITR2_Schedule80G_Don100Percent_DoneeWithPan_AddressDetail},
-}};
-
-const RecordType kITR2_Schedule80GGA{"Schedule80GGA", {
-    {"TotalDonationAmtCash80GGA", Kind::Number},
-    {"TotalDonationAmtOtherMode80GGA", Kind::Number},
-    {"TotalDonationsUs80GGA", Kind::Number},
-    {"TotalEligibleDonationAmt80GGA", Kind::Number},
-    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kITR2_Schedule80GGA_DonationDtlsSciRsrchRuralDev},
-}};
-
-const RecordType kITR2_Schedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DonationDate", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"PoliticalPartyName", Kind::Text},
-    {"PoliticalPartyPAN", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-}};
-
-const RecordType kITR2_Schedule80GGC{"Schedule80GGC", {
-    {"TotalDonationAmtCash80GGC", Kind::Number},
-    {"TotalDonationAmtOtherMode80GGC", Kind::Number},
-    {"TotalDonationsUs80GGC", Kind::Number},
-    {"TotalEligibleDonationAmt80GGC", Kind::Number},
-    {"Schedule80GGCDetails", Kind::List, &kITR2_Schedule80GGC_Schedule80GGCDetails},
-}};
-
-const RecordType kITR2_Schedule80U{"Schedule80U", {
-    {"DeductionAmount", Kind::Number},
-    {"Form10IAAckNum", Kind::Text},
-    {"Form10IAFilingDate", Kind::Text},
-    {"FormAckNum11A", Kind::Text},
-    {"NatureOfDisability", Kind::Text},
-    {"TypeOfDisability", Kind::Text},
-    {"UDIDNum", Kind::Text},
-}};
-
 const RecordType kITR2_ScheduleAL_ImmovableDetails{"ImmovableDetails", {
     {"Amount", Kind::Number},
     {"Description", Kind::Text},
-    {"AddressAL", Kind::Record, &kITR2_PartA_GEN1_PersonalInfo_AlternateAddress},
+    {"AddressAL", Kind::Record, &shared::kAlternateAddress},
 }};
 
 const RecordType kITR2_ScheduleAL_MovableAsset{"MovableAsset", {
@@ -1403,171 +1137,6 @@ const RecordType kITR2_ScheduleESOP{"ScheduleESOP", {
     {"ScheduleESOP2627_Type", Kind::Record, &kITR2_ScheduleESOP_ScheduleESOP2627_Type},
 }};
 
-const RecordType kITR2_ScheduleFA_DetailsFinancialInterest{"DetailsFinancialInterest", {
-    {"IncFromInt", Kind::Number},
-    {"IncTaxAmt", Kind::Number},
-    {"TotalInvestment", Kind::Number},
-    {"AddressOfEntity", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DateHeld", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"IncTaxSchNo", Kind::Text},
-    {"NameOfEntity", Kind::Text},
-    {"NatureOfEntity", Kind::Text},
-    {"NatureOfInc", Kind::Text},
-    {"NatureOfInt", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DetailsForiegnBank{"DetailsForiegnBank", {
-    {"ClosingBalance", Kind::Number},
-    {"IntrstAccured", Kind::Number},
-    {"PeakBalanceDuringYear", Kind::Number},
-    {"AccOpenDate", Kind::Text},
-    {"AddressOfBank", Kind::Text},
-    {"Bankname", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"ForeignAccountNumber", Kind::Text},
-    {"OwnerStatus", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DetailsImmovableProperty{"DetailsImmovableProperty", {
-    {"IncDrvProperty", Kind::Number},
-    {"IncTaxAmt", Kind::Number},
-    {"TotalInvestment", Kind::Number},
-    {"AddressOfProperty", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DateOfAcq", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"IncTaxSchNo", Kind::Text},
-    {"NatureOfInc", Kind::Text},
-    {"Ownership", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DetailsOfAccntsHvngSigningAuth{"DetailsOfAccntsHvngSigningAuth", {
-    {"IncAccuredInAcc", Kind::Number},
-    {"IncOfferedAmt", Kind::Number},
-    {"PeakBalanceOrInvestment", Kind::Number},
-    {"AddressOfInstitution", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"IncAccuredTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-    {"IncOfferedSchNo", Kind::Text},
-    {"InstitutionAccountNumber", Kind::Text},
-    {"NameMentionedInAccnt", Kind::Text},
-    {"NameOfInstitution", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DetailsOfOthSourcesIncOutsideIndia{"DetailsOfOthSourcesIncOutsideIndia", {
-    {"IncDerived", Kind::Number},
-    {"IncOfferedAmt", Kind::Number},
-    {"AddressOfPerson", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"IncDrvTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-    {"IncOfferedSchNo", Kind::Text},
-    {"NameOfPerson", Kind::Text},
-    {"NatureOfInc", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DetailsOfTrustOutIndiaTrustee{"DetailsOfTrustOutIndiaTrustee", {
-    {"IncDrvFromTrust", Kind::Number},
-    {"IncOfferedAmt", Kind::Number},
-    {"AddressOfBeneficiaries", Kind::Text},
-    {"AddressOfOtherTrustees", Kind::Text},
-    {"AddressOfSettlor", Kind::Text},
-    {"AddressOfTrust", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DateHeld", Kind::Text},
-    {"IncDrvTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-    {"IncOfferedSchNo", Kind::Text},
-    {"NameOfBeneficiaries", Kind::Text},
-    {"NameOfOtherTrustees", Kind::Text},
-    {"NameOfSettlor", Kind::Text},
-    {"NameOfTrust", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DetailsOthAssets{"DetailsOthAssets", {
-    {"IncDrvAsset", Kind::Number},
-    {"IncTaxAmt", Kind::Number},
-    {"TotalInvestment", Kind::Number},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DateOfAcq", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"IncTaxSchNo", Kind::Text},
-    {"NatureOfAsset", Kind::Text},
-    {"NatureOfInc", Kind::Text},
-    {"Ownership", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DtlsForeignCashValueInsurance{"DtlsForeignCashValueInsurance", {
-    {"CashValOrSurrenderVal", Kind::Number},
-    {"TotGrossAmtPaidCredited", Kind::Number},
-    {"ContractDate", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"FinancialInstAddress", Kind::Text},
-    {"FinancialInstName", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DtlsForeignCustodialAcc{"DtlsForeignCustodialAcc", {
-    {"ClosingBalance", Kind::Number},
-    {"GrossAmtPaidCredited", Kind::Number},
-    {"PeakBalanceDuringPeriod", Kind::Number},
-    {"AccOpenDate", Kind::Text},
-    {"AccountNumber", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"FinancialInstAddress", Kind::Text},
-    {"FinancialInstName", Kind::Text},
-    {"NatureOfAmount", Kind::Text},
-    {"Status", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA_DtlsForeignEquityDebtInterest{"DtlsForeignEquityDebtInterest", {
-    {"ClosingBalance", Kind::Number},
-    {"InitialValOfInvstmnt", Kind::Number},
-    {"PeakBalanceDuringPeriod", Kind::Number},
-    {"TotGrossAmtPaidCredited", Kind::Number},
-    {"TotGrossProceeds", Kind::Number},
-    {"AddressOfEntity", Kind::Text},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"InterestAcquiringDate", Kind::Text},
-    {"NameOfEntity", Kind::Text},
-    {"NatureOfEntity", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleFA{"ScheduleFA", {
-    {"DetailsFinancialInterest", Kind::List, &kITR2_ScheduleFA_DetailsFinancialInterest},
-    {"DetailsForiegnBank", Kind::List, &kITR2_ScheduleFA_DetailsForiegnBank},
-    {"DetailsImmovableProperty", Kind::List, &kITR2_ScheduleFA_DetailsImmovableProperty},
-    {"DetailsOfAccntsHvngSigningAuth", Kind::List, &kITR2_ScheduleFA_DetailsOfAccntsHvngSigningAuth},
-    {"DetailsOfOthSourcesIncOutsideIndia", Kind::List, &kITR2_ScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
-    {"DetailsOfTrustOutIndiaTrustee", Kind::List, &kITR2_ScheduleFA_DetailsOfTrustOutIndiaTrustee},
-    {"DetailsOthAssets", Kind::List, &kITR2_ScheduleFA_DetailsOthAssets},
-    {"DtlsForeignCashValueInsurance", Kind::List, &kITR2_ScheduleFA_DtlsForeignCashValueInsurance},
-    {"DtlsForeignCustodialAcc", Kind::List, &kITR2_ScheduleFA_DtlsForeignCustodialAcc},
-    {"DtlsForeignEquityDebtInterest", Kind::List, &kITR2_ScheduleFA_DtlsForeignEquityDebtInterest},
-}};
-
 const RecordType kITR2_ScheduleFSI_ScheduleFSIDtls_IncCapGain{"IncCapGain", {
     {"IncFrmOutsideInd", Kind::Number},
     {"TaxPaidOutsideInd", Kind::Number},
@@ -1598,61 +1167,6 @@ const RecordType kITR2_ScheduleFSI{"ScheduleFSI", {
     {"ScheduleFSIDtls", Kind::List, &kITR2_ScheduleFSI_ScheduleFSIDtls},
 }};
 
-const RecordType kITR2_ScheduleHP_PropertyDetails_AddressDetailWithZipCode{"AddressDetailWithZipCode", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_CoOwners{"CoOwners", {
-    {"CoOwnersSNo", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"NameCoOwner", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B_Section24BDtls{"Section24BDtls", {
-    {"InterestUs24B", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B{"Section24B", {
-    {"TotalInterestUs24B", Kind::Number},
-    {"Section24BDtls", Kind::List, &kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B_Section24BDtls},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_Rentdetails{"Rentdetails", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AnnualOfPropOwned", Kind::Number},
-    {"ArrearsUnrealizedRentRcvd", Kind::Number},
-    {"BalanceALV", Kind::Number},
-    {"IncomeOfHP", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"ThirtyPercentOfBalance", Kind::Number},
-    {"TotalDeduct", Kind::Number},
-    {"TotalUnrealizedAndTax", Kind::Number},
-    {"Section24B", Kind::Record, &kITR2_ScheduleHP_PropertyDetails_Rentdetails_Section24B},
-}};
-
-const RecordType kITR2_ScheduleHP_PropertyDetails_TenantDetails{"TenantDetails", {
-    {"TenantSNo", Kind::Number},
-    {"AadhaarofTenant", Kind::Text},
-    {"NameofTenant", Kind::Text},
-    {"PANTANofTenant", Kind::Text},
-    {"PANofTenant", Kind::Text},
-}};
-
 const RecordType kITR2_ScheduleHP_PropertyDetails{"PropertyDetails", {
     {"AsseseeShareProperty", Kind::Number},
     {"HPSNo", Kind::Number},
@@ -1660,10 +1174,10 @@ const RecordType kITR2_ScheduleHP_PropertyDetails{"PropertyDetails", {
     {"PropCoOwnedFlg", Kind::Text},
     {"PropertyOwner", Kind::Text},
     {"PropertyOwnerOther", Kind::Text},
-    {"AddressDetailWithZipCode", Kind::Record, &kITR2_ScheduleHP_PropertyDetails_AddressDetailWithZipCode},
-    {"CoOwners", Kind::List, &kITR2_ScheduleHP_PropertyDetails_CoOwners},
-    {"Rentdetails", Kind::Record, &kITR2_ScheduleHP_PropertyDetails_Rentdetails},
-    {"TenantDetails", Kind::List, &kITR2_ScheduleHP_PropertyDetails_TenantDetails},
+    {"AddressDetailWithZipCode", Kind::Record, &shared::kAddressWithZipCode},
+    {"CoOwners", Kind::List, &shared::kCoOwners},
+    {"Rentdetails", Kind::Record, &shared::kRentdetails},
+    {"TenantDetails", Kind::List, &shared::kTenantDetails},
 }};
 
 const RecordType kITR2_ScheduleHP{"ScheduleHP", {
@@ -1672,16 +1186,9 @@ const RecordType kITR2_ScheduleHP{"ScheduleHP", {
     {"PropertyDetails", Kind::List, &kITR2_ScheduleHP_PropertyDetails},
 }};
 
-const RecordType kITR2_ScheduleIT_TaxPayment{"TaxPayment", {
-    {"Amt", Kind::Number},
-    {"SrlNoOfChaln", Kind::Number},
-    {"BSRCode", Kind::Text},
-    {"DateDep", Kind::Text},
-}};
-
 const RecordType kITR2_ScheduleIT{"ScheduleIT", {
     {"TotalTaxPayments", Kind::Number},
-    {"TaxPayment", Kind::List, &kITR2_ScheduleIT_TaxPayment},
+    {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
 const RecordType kITR2_ScheduleOS_IncFromOwnHorse{"IncFromOwnHorse", {
@@ -2006,90 +1513,19 @@ const RecordType kITR2_ScheduleTCS{"ScheduleTCS", {
     {"TCS", Kind::List, &kITR2_ScheduleTCS_TCS},
 }};
 
-const RecordType kITR2_ScheduleTDS1_TDSonSalary_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleTDS1_TDSonSalary{"TDSonSalary", {
-    {"IncChrgSal", Kind::Number},
-    {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kITR2_ScheduleTDS1_TDSonSalary_EmployerOrDeductorOrCollectDetl},
-}};
-
 const RecordType kITR2_ScheduleTDS1{"ScheduleTDS1", {
     {"TotalTDSonSalaries", Kind::Number},
-    {"TDSonSalary", Kind::List, &kITR2_ScheduleTDS1_TDSonSalary},
-}};
-
-const RecordType kITR2_ScheduleTDS2_TDSOthThanSalaryDtls_TaxDeductCreditDtls{"TaxDeductCreditDtls", {
-    {"TaxClaimedIncome", Kind::Number},
-    {"TaxClaimedOwnHands", Kind::Number},
-    {"TaxClaimedTDS", Kind::Number},
-    {"TaxDeductedIncome", Kind::Number},
-    {"TaxDeductedOwnHands", Kind::Number},
-    {"TaxDeductedTDS", Kind::Number},
-    {"SpouseOthPrsnAadhaar", Kind::Text},
-    {"TaxClaimedSpouseOthPrsnPAN", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleTDS2_TDSOthThanSalaryDtls{"TDSOthThanSalaryDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TANOfDeductor", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kITR2_ScheduleTDS2_TDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSonSalary", Kind::List, &shared::kTDSonSalary},
 }};
 
 const RecordType kITR2_ScheduleTDS2{"ScheduleTDS2", {
     {"TotalTDSonOthThanSals", Kind::Number},
-    {"TDSOthThanSalaryDtls", Kind::List, &kITR2_ScheduleTDS2_TDSOthThanSalaryDtls},
-}};
-
-const RecordType kITR2_ScheduleTDS3_TDS3onOthThanSalDtls{"TDS3onOthThanSalDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfBuyerTenant", Kind::Text},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANOfBuyerTenant", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kITR2_ScheduleTDS2_TDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSOthThanSalaryDtls", Kind::List, &shared::kTDSOthThanSalaryDtls},
 }};
 
 const RecordType kITR2_ScheduleTDS3{"ScheduleTDS3", {
     {"TotalTDS3OnOthThanSal", Kind::Number},
-    {"TDS3onOthThanSalDtls", Kind::List, &kITR2_ScheduleTDS3_TDS3onOthThanSalDtls},
-}};
-
-const RecordType kITR2_ScheduleTR1_ScheduleTR{"ScheduleTR", {
-    {"TaxPaidOutsideIndia", Kind::Number},
-    {"TaxReliefOutsideIndia", Kind::Number},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"ReliefClaimedUsSection", Kind::Text},
-    {"TaxIdentificationNo", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleTR1{"ScheduleTR1", {
-    {"AmtTaxRefunded", Kind::Number},
-    {"TaxReliefOutsideIndiaDTAA", Kind::Number},
-    {"TaxReliefOutsideIndiaNotDTAA", Kind::Number},
-    {"TotalTaxPaidOutsideIndia", Kind::Number},
-    {"TotalTaxReliefOutsideIndia", Kind::Number},
-    {"AssmtYrTaxRelief", Kind::Text},
-    {"TaxPaidOutsideIndFlg", Kind::Text},
-    {"ScheduleTR", Kind::List, &kITR2_ScheduleTR1_ScheduleTR},
+    {"TDS3onOthThanSalDtls", Kind::List, &shared::kTDS3onOthThanSalDtls},
 }};
 
 const RecordType kITR2_ScheduleVDA_ScheduleVDADtls{"ScheduleVDADtls", {
@@ -2209,16 +1645,16 @@ const RecordType kITR2{"ITR2", {
     {"Schedule115AD", Kind::Record, &kITR2_Schedule115AD},
     {"Schedule5A2014", Kind::Record, &kITR2_Schedule5A2014},
     {"Schedule80C", Kind::Record, &kITR2_Schedule80C},
-    {"Schedule80D", Kind::Record, &kITR2_Schedule80D},
-    {"Schedule80DD", Kind::Record, &kITR2_Schedule80DD},
-    {"Schedule80E", Kind::Record, &kITR2_Schedule80E},
-    {"Schedule80EE", Kind::Record, &kITR2_Schedule80EE},
-    {"Schedule80EEA", Kind::Record, &kITR2_Schedule80EEA},
-    {"Schedule80EEB", Kind::Record, &kITR2_Schedule80EEB},
-    {"Schedule80G", Kind::Record, &kITR2_Schedule80G},
-    {"Schedule80GGA", Kind::Record, &kITR2_Schedule80GGA},
-    {"Schedule80GGC", Kind::Record, &kITR2_Schedule80GGC},
-    {"Schedule80U", Kind::Record, &kITR2_Schedule80U},
+    {"Schedule80D", Kind::Record, &shared::kSchedule80D},
+    {"Schedule80DD", Kind::Record, &shared::kSchedule80DD},
+    {"Schedule80E", Kind::Record, &shared::kSchedule80E},
+    {"Schedule80EE", Kind::Record, &shared::kSchedule80EE},
+    {"Schedule80EEA", Kind::Record, &shared::kSchedule80EEA},
+    {"Schedule80EEB", Kind::Record, &shared::kSchedule80EEB},
+    {"Schedule80G", Kind::Record, &shared::kSchedule80G},
+    {"Schedule80GGA", Kind::Record, &shared::kSchedule80GGA},
+    {"Schedule80GGC", Kind::Record, &shared::kSchedule80GGC},
+    {"Schedule80U", Kind::Record, &shared::kSchedule80U},
     {"ScheduleAL", Kind::Record, &kITR2_ScheduleAL},
     {"ScheduleAMT", Kind::Record, &kITR2_ScheduleAMT},
     {"ScheduleAMTC", Kind::Record, &kITR2_ScheduleAMTC},
@@ -2228,7 +1664,7 @@ const RecordType kITR2{"ITR2", {
     {"ScheduleCYLA", Kind::Record, &kITR2_ScheduleCYLA},
     {"ScheduleEI", Kind::Record, &kITR2_ScheduleEI},
     {"ScheduleESOP", Kind::Record, &kITR2_ScheduleESOP},
-    {"ScheduleFA", Kind::Record, &kITR2_ScheduleFA},
+    {"ScheduleFA", Kind::Record, &shared::kScheduleFA},
     {"ScheduleFSI", Kind::Record, &kITR2_ScheduleFSI},
     {"ScheduleHP", Kind::Record, &kITR2_ScheduleHP},
     {"ScheduleIT", Kind::Record, &kITR2_ScheduleIT},
@@ -2241,7 +1677,7 @@ const RecordType kITR2{"ITR2", {
     {"ScheduleTDS1", Kind::Record, &kITR2_ScheduleTDS1},
     {"ScheduleTDS2", Kind::Record, &kITR2_ScheduleTDS2},
     {"ScheduleTDS3", Kind::Record, &kITR2_ScheduleTDS3},
-    {"ScheduleTR1", Kind::Record, &kITR2_ScheduleTR1},
+    {"ScheduleTR1", Kind::Record, &shared::kScheduleTR1},
     {"ScheduleVDA", Kind::Record, &kITR2_ScheduleVDA},
     {"ScheduleVIA", Kind::Record, &kITR2_ScheduleVIA},
     {"TaxReturnPreparer", Kind::Record, &kITR2_TaxReturnPreparer},

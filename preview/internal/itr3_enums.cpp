@@ -17,7 +17,16 @@ namespace {
 using internal::Amended;
 using internal::Code;
 using internal::CodeEntry;
+using internal::DependentDisabilityList;
+using internal::DependentTypeList;
+using internal::EducationLoanLenderList;
+using internal::ExemptAllowanceList;
+using internal::HouseLoanLenderList;
+using internal::PlaceOfWorkList;
+using internal::SelfDisabilityList;
+using internal::SpecifiedDiseaseList;
 using internal::WithCodePrefix;
+using internal::YesNoList;
 
 // ---- short tables (one list per distinct content) ----
 
@@ -39,11 +48,6 @@ constexpr Code kCurrAssYr[] = {
 
 constexpr Code kAssYrF10IEANewTaxReg[] = {
     {"2025-26", "2025-26"},
-};
-
-constexpr Code kYesNo[] = {
-    {"N", "No"},
-    {"Y", "Yes"},
 };
 
 constexpr Code kClauseiv7provisio139iNature[] = {
@@ -221,30 +225,9 @@ constexpr Code kSeniorCitizenFlag[] = {
     {"Y", "Yes"},
 };
 
-constexpr Code kDependentType[] = {
-    {"1", "Spouse"},
-    {"2", "Son"},
-    {"3", "Daughter"},
-    {"4", "Father"},
-    {"5", "Mother"},
-    {"6", "Brother"},
-    {"7", "Sister"},
-    {"8", "Member of the HUF (in case of HUF)"},
-};
-
-constexpr Code kNatureOfDisability[] = {
-    {"1", "Dependent person with disability"},
-    {"2", "Dependent person with severe disability"},
-};
-
 constexpr Code kTypeOfDisability[] = {
     {"1", "autism, cerebral palsy, or multiple disabilities"},
     {"2", "others"},
-};
-
-constexpr Code kLoanTknFrom[] = {
-    {"B", "Bank"},
-    {"I", "Institution"},
 };
 
 constexpr Code kRelevantClauseUndrDedClaimed[] = {
@@ -256,11 +239,6 @@ constexpr Code kRelevantClauseUndrDedClaimed[] = {
     {"80GGA2aa", "80GGA(2)(aa) Sum paid to Research Association or University, college or other institution for Social science or Statistical Research"},
     {"80GGA2bb", "80GGA(2)(bb) Sum paid to PSU or Local Authority or an association or institution approved by the National Committee for carrying out any eligible project"},
     {"80GGA2cc", "80GGA(2)(cc) Sum paid for Afforestation, to the funds, which are; notified by Central Govt."},
-};
-
-constexpr Code kNatureOfDisability2[] = {
-    {"1", "Self with disability"},
-    {"2", "Self with severe disability"},
 };
 
 constexpr Code kInterstAOPFlag[] = {
@@ -445,11 +423,6 @@ constexpr Code kPropertyOwner[] = {
     {"SP", "Spouse"},
 };
 
-constexpr Code kLoanTknFrom2[] = {
-    {"B", "Bank"},
-    {"I", "Other than Bank"},
-};
-
 constexpr Code kNatureOfIncome[] = {
     {"1b", "1b"},
     {"1c", "1c"},
@@ -490,11 +463,6 @@ constexpr Code kNatureDesc[] = {
     {"2", " Any payment due or received by an assessee from an employer or former employer, or from a provident or other fund, sum received under Keyman Insurance Policy, including bonus on such policy"},
     {"3", " Any amount due or received by an assessee from any person before joining any employment with that person, or after cessation of his employment with that person"},
     {"OTH", "Any other"},
-};
-
-constexpr Code kPlaceofwork[] = {
-    {"1", "Metro"},
-    {"2", "Non-Metro"},
 };
 
 constexpr Code kHeadIncIncluded[] = {
@@ -562,44 +530,6 @@ constexpr Code kCapacity[] = {
 };
 
 // ---- long lists of ITR-3 ----
-
-// Allowances exempt under section 10 (the list of the salary schedules).
-constexpr Code kAllowancesExemptUs10[] = {
-    {"10(10)", "Sec 10(10)-Death-cum-retirement gratuity received"},
-    {"10(10A)", "Sec 10(10A)-Commuted value of pension received"},
-    {"10(10AA)", "Sec 10(10AA)-Earned leave encashment on Retirement"},
-    {"10(10B)(i)", "Sec 10(10B)-First proviso - Compensation limit notified by CG in the Official Gazette"},
-    {"10(10B)(ii)", "Sec 10(10B)-Second proviso - Compensation under scheme approved by the Central Government"},
-    {"10(10C)", "Sec 10(10C)- Amount received/receivable on voluntary retirement or termination of service"},
-    {"10(10CC)", "Sec 10(10CC)-Tax paid by employer on non-monetary perquisite"},
-    {"10(13A)", "Sec 10(13A)-Allowance to meet expenditure incurred on house rent"},
-    {"10(14)(i)", "Sec 10(14)(i)- Prescribed Allowances or benefits (not in a nature of perquisite) specifically granted to meet expenses wholly, necessarily and exclusively and to the extent actually incurred, in performance of duties of office or employment"},
-    {"10(14)(i)(115BAC)", "Sec 10(14)(i)-Allowances referred in sub-clauses (a) to (c) of sub-rule (1) in Rule 2BB"},
-    {"10(14)(ii)", "Sec 10(14)(ii) -Prescribed Allowances or benefits granted to meet personal expenses in performance of duties of office or employment or to compensate him for increased cost of living."},
-    {"10(14)(ii)(115BAC)", "Sec 10(14)(ii) -Transport allowance granted to certain physically handicapped assessee"},
-    {"10(17)", "Sec 10(17)-Allowance MP/MLA/MLC"},
-    {"10(5)", "Sec 10(5)-Leave Travel concession/assistance"},
-    {"10(6)", "Sec 10(6)-Remuneration received as an official, by whatever name called, of an embassy, high commission etc."},
-    {"10(7)", "Sec 10(7)-Allowances or perquisites paid or allowed as such outside India by the Government to a citizen of India for rendering service outside India"},
-    {"EIC", "Exempt income received by a judge covered under the payment of salaries to Supreme Court/High Court judges Act /Rules"},
-};
-
-constexpr Code kSpecifiedDiseases80DDB[] = {
-    {"a", "Dementia"},
-    {"b", "Dystonia Musculorum Deformans"},
-    {"c", "Motor Neuron Disease"},
-    {"d", "Ataxia"},
-    {"e", "Chorea"},
-    {"f", "Hemiballismus"},
-    {"g", "Aphasia"},
-    {"h", "Parkinsons Disease"},
-    {"i", "Malignant Cancers"},
-    {"j", "Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)"},
-    {"k", "Chronic Renal failure"},
-    {"l", "Hematological disorders"},
-    {"m", "Hemophilia"},
-    {"n", "Thalassaemia"},
-};
 
 
 // Sections of income at special rates (Schedule SI); Schedule OS and the DTAA rows use the same texts.
@@ -973,7 +903,7 @@ struct ListedTable {
   std::span<const Code> codes;
 };
 
-constexpr ListedTable kListed[] = {
+const ListedTable kListed[] = {
     {"Form_ITR3.AssessmentYear", "string", kAssessmentYear},
     {"Form_ITR3.FormName", "string", kFormName},
     {"ITR3ScheduleBP.BusinessIncOthThanSpec.IncCredPL.OtherExmptIncDtl.OperatingDividendName", "string", kOperatingDividendName},
@@ -981,40 +911,40 @@ constexpr ListedTable kListed[] = {
     {"ITR3ScheduleUD.CurrAssYr", "string", kCurrAssYr},
     {"ScheduleAMTC.CurrAssYr", "string", kCurrAssYr},
     {"PartA_GEN1.FilingStatus.AssYrF10IEANewTaxReg", "string", kAssYrF10IEANewTaxReg},
-    {"PartA_GEN1.FilingStatus.AsseseeRepFlg", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.BenefitUs115HFlg", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.CompDirectorPrvYrFlg", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.F10IEACurrAYNewRegime", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.F10IEACurrAYOldRegime", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.F10IEAEarlierAYNewRegime", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.FiiFpiFlag", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.Form10IEAEarlierAYOldRegime", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYrFlg", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.IncFrmBusOrProf", "", kYesNo},
-    {"PartA_GEN1.FilingStatus.NriPEinIndia", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.OptOldRegimeCurrAY", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.PartnerInFirmFlg", "string", kYesNo},
-    {"PartA_GEN1.FilingStatus.PortugeseCC5A", "string", kYesNo},
-    {"PartA_GEN1.PersonalInfo.SecondaryAdd", "string", kYesNo},
-    {"PartA_GEN2.AuditInfo.AccountAuditFlag", "string", kYesNo},
-    {"PartA_GEN2.AuditInfo.AuditDetails.AuditFlag", "string", kYesNo},
-    {"PartA_GEN2.AuditInfo.AuditDetails.OthAuditDtls", "string", kYesNo},
-    {"PartA_GEN2.AuditInfo.AuditReportDetails.OtherITActFlag", "string", kYesNo},
-    {"PartA_GEN2.AuditInfo.LiableSec92Eflg", "string", kYesNo},
-    {"PARTA_OI.ChangeInAcctMethFlg", "string", kYesNo},
-    {"PARTA_OI.MethodOfValClgStk.ChngStockValMetFlg", "string", kYesNo},
-    {"PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag", "string", kYesNo},
-    {"ScheduleBFLA.EditAutopoulatedDetail", "string", kYesNo},
-    {"ScheduleCGFor23.EditAutopoulatedDetail", "string", kYesNo},
-    {"ScheduleCGFor23.LongTermCapGain23.NRICgDTAA.NRIDTAADtls.TaxRescertifiedFlag", "", kYesNo},
-    {"ScheduleCGFor23.ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls.TaxRescertifiedFlag", "", kYesNo},
-    {"ScheduleCYLA.EditAutopoulatedDetail", "string", kYesNo},
-    {"ScheduleEI.IncNotChrgblAsPerDTAA.IncNotChrgblAsPerDTAADtls.TRCFlag", "string", kYesNo},
-    {"ScheduleFA.DetailsOfAccntsHvngSigningAuth.IncAccuredTaxFlag", "string", kYesNo},
-    {"ScheduleFA.DetailsOfOthSourcesIncOutsideIndia.IncDrvTaxFlag", "string", kYesNo},
-    {"ScheduleFA.DetailsOfTrustOutIndiaTrustee.IncDrvTaxFlag", "string", kYesNo},
-    {"ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.TaxRescertifiedFlag", "", kYesNo},
-    {"ScheduleSI.EditAutopoulatedDetail", "string", kYesNo},
+    {"PartA_GEN1.FilingStatus.AsseseeRepFlg", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.BenefitUs115HFlg", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.CompDirectorPrvYrFlg", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.F10IEACurrAYNewRegime", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.F10IEACurrAYOldRegime", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.F10IEAEarlierAYNewRegime", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.FiiFpiFlag", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.Form10IEAEarlierAYOldRegime", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYrFlg", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.IncFrmBusOrProf", "", YesNoList()},
+    {"PartA_GEN1.FilingStatus.NriPEinIndia", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.OptOldRegimeCurrAY", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.PartnerInFirmFlg", "string", YesNoList()},
+    {"PartA_GEN1.FilingStatus.PortugeseCC5A", "string", YesNoList()},
+    {"PartA_GEN1.PersonalInfo.SecondaryAdd", "string", YesNoList()},
+    {"PartA_GEN2.AuditInfo.AccountAuditFlag", "string", YesNoList()},
+    {"PartA_GEN2.AuditInfo.AuditDetails.AuditFlag", "string", YesNoList()},
+    {"PartA_GEN2.AuditInfo.AuditDetails.OthAuditDtls", "string", YesNoList()},
+    {"PartA_GEN2.AuditInfo.AuditReportDetails.OtherITActFlag", "string", YesNoList()},
+    {"PartA_GEN2.AuditInfo.LiableSec92Eflg", "string", YesNoList()},
+    {"PARTA_OI.ChangeInAcctMethFlg", "string", YesNoList()},
+    {"PARTA_OI.MethodOfValClgStk.ChngStockValMetFlg", "string", YesNoList()},
+    {"PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag", "string", YesNoList()},
+    {"ScheduleBFLA.EditAutopoulatedDetail", "string", YesNoList()},
+    {"ScheduleCGFor23.EditAutopoulatedDetail", "string", YesNoList()},
+    {"ScheduleCGFor23.LongTermCapGain23.NRICgDTAA.NRIDTAADtls.TaxRescertifiedFlag", "", YesNoList()},
+    {"ScheduleCGFor23.ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls.TaxRescertifiedFlag", "", YesNoList()},
+    {"ScheduleCYLA.EditAutopoulatedDetail", "string", YesNoList()},
+    {"ScheduleEI.IncNotChrgblAsPerDTAA.IncNotChrgblAsPerDTAADtls.TRCFlag", "string", YesNoList()},
+    {"ScheduleFA.DetailsOfAccntsHvngSigningAuth.IncAccuredTaxFlag", "string", YesNoList()},
+    {"ScheduleFA.DetailsOfOthSourcesIncOutsideIndia.IncDrvTaxFlag", "string", YesNoList()},
+    {"ScheduleFA.DetailsOfTrustOutIndiaTrustee.IncDrvTaxFlag", "string", YesNoList()},
+    {"ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.TaxRescertifiedFlag", "", YesNoList()},
+    {"ScheduleSI.EditAutopoulatedDetail", "string", YesNoList()},
     {"PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iNature", "string", kClauseiv7provisio139iNature},
     {"PartA_GEN1.FilingStatus.CompDirectorPrvYr.CompDirectorPrvYrDtls.CompanyType", "string", kCompanyType},
     {"PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.CompanyType", "string", kCompanyType},
@@ -1055,16 +985,16 @@ constexpr ListedTable kListed[] = {
     {"Schedule115AD.Schedule115ADDtls.ShareOnOrBefore", "string", kShareOnOrBefore},
     {"Schedule80D.Sec80DSelfFamSrCtznHealth.ParentsSeniorCitizenFlag", "string", kParentsSeniorCitizenFlag},
     {"Schedule80D.Sec80DSelfFamSrCtznHealth.SeniorCitizenFlag", "string", kSeniorCitizenFlag},
-    {"Schedule80DD.DependentType", "string", kDependentType},
-    {"Schedule80DD.NatureOfDisability", "string", kNatureOfDisability},
+    {"Schedule80DD.DependentType", "string", DependentTypeList()},
+    {"Schedule80DD.NatureOfDisability", "string", DependentDisabilityList()},
     {"Schedule80DD.TypeOfDisability", "string", kTypeOfDisability},
     {"Schedule80U.TypeOfDisability", "string", kTypeOfDisability},
-    {"Schedule80E.Schedule80EDtls.LoanTknFrom", "string", kLoanTknFrom},
-    {"Schedule80EE.Schedule80EEDtls.LoanTknFrom", "string", kLoanTknFrom},
-    {"Schedule80EEA.Schedule80EEADtls.LoanTknFrom", "string", kLoanTknFrom},
-    {"Schedule80EEB.Schedule80EEBDtls.LoanTknFrom", "string", kLoanTknFrom},
+    {"Schedule80E.Schedule80EDtls.LoanTknFrom", "string", EducationLoanLenderList()},
+    {"Schedule80EE.Schedule80EEDtls.LoanTknFrom", "string", EducationLoanLenderList()},
+    {"Schedule80EEA.Schedule80EEADtls.LoanTknFrom", "string", EducationLoanLenderList()},
+    {"Schedule80EEB.Schedule80EEBDtls.LoanTknFrom", "string", EducationLoanLenderList()},
     {"Schedule80GGA.DonationDtlsSciRsrchRuralDev.RelevantClauseUndrDedClaimed", "string", kRelevantClauseUndrDedClaimed},
-    {"Schedule80U.NatureOfDisability", "string", kNatureOfDisability2},
+    {"Schedule80U.NatureOfDisability", "string", SelfDisabilityList()},
     {"ScheduleAL.InterstAOPFlag", "string", kInterstAOPFlag},
     {"ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls.SectionCode", "string", kSectionCode},
     {"ScheduleCGFor23.LongTermCapGain23.Proviso112Applicable.Proviso112SectionCode", "string", kProviso112SectionCode},
@@ -1107,14 +1037,14 @@ constexpr ListedTable kListed[] = {
     {"ScheduleFA.DtlsForeignCustodialAcc.NatureOfAmount", "string", kNatureOfAmount},
     {"ScheduleHP.PropertyDetails.IfLetOut", "string", kIfLetOut},
     {"ScheduleHP.PropertyDetails.PropertyOwner", "string", kPropertyOwner},
-    {"ScheduleHP.PropertyDetails.Rentdetails.Section24B.Section24BDtls.LoanTknFrom", "string", kLoanTknFrom2},
+    {"ScheduleHP.PropertyDetails.Rentdetails.Section24B.Section24BDtls.LoanTknFrom", "string", HouseLoanLenderList()},
     {"ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.NatureOfIncome", "string", kNatureOfIncome},
     {"ScheduleOS.IncOthThanOwnRaceHorse.IncomeNotified89ATypeOS.NOT89ACountrycode", "string", kNOT89ACountrycode},
     {"ScheduleS.Salaries.Salarys.IncomeNotified89AType.NOT89ACountrycode", "string", kNOT89ACountrycode},
     {"SchedulePTI.SchedulePTIDtls.InvstmntCvrdUs115UA115UB", "string", kInvstmntCvrdUs115UA115UB},
     {"ScheduleS.Salaries.NatureOfEmployment", "string", kNatureOfEmployment},
     {"ScheduleS.Salaries.Salarys.NatureOfProfitInLieuOfSalary.OthersIncDtls.NatureDesc", "string", kNatureDesc},
-    {"ScheduleS.Section10_13A.Placeofwork", "string", kPlaceofwork},
+    {"ScheduleS.Section10_13A.Placeofwork", "string", PlaceOfWorkList()},
     {"ScheduleSPI.SpecifiedPerson.HeadIncIncluded", "string", kHeadIncIncluded},
     {"ScheduleTCS.TCS.TCSCreditOwner", "string", kTCSCreditOwner},
     {"ScheduleTDS2.TDSOthThanSalaryDtls.HeadOfIncome", "string", kHeadOfIncome2},
@@ -1355,9 +1285,9 @@ void AddLongLists(EM& em) {
   em.emplace("ScheduleS.Salaries.Salarys.NatureOfSalary.OthersIncDtls.NatureDesc", CodeEntry(kNatureOfSalary));
   em.emplace("ScheduleS.Salaries.Salarys.NatureOfPerquisites.OthersIncDtls.NatureDesc", CodeEntry(kNatureOfPerquisites));
   em.emplace("ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls.SalNatureDesc",
-             Amended(CodeEntry(kAllowancesExemptUs10), {{"OTH", "Any Other"}}));
+             Amended(CodeEntry(ExemptAllowanceList()), {{"OTH", "Any Other"}}));
   em.emplace("ITR3ScheduleBP.SpecifiedBusinessInc.DedUs35ADSubSec5Dtls.DedUs35ADSubSec5", CodeEntry(kDed35ADSubSec5));
-  em.emplace("ScheduleVIA.UsrDeductUndChapVIA.NameOfSpecDisease80DDB", CodeEntry(kSpecifiedDiseases80DDB));
+  em.emplace("ScheduleVIA.UsrDeductUndChapVIA.NameOfSpecDisease80DDB", CodeEntry(SpecifiedDiseaseList()));
   em.emplace("PartA_GEN2.AuditInfo.AuditDetails.AuditedSection", CodeEntry(kAuditedSections));
   em.emplace("PartA_GEN2.AuditInfo.AuditReportDetails.AuditReportAct", CodeEntry(kAuditReportActs));
 }

@@ -3,6 +3,9 @@
 // records and lists, each group alphabetically; records of the same shape (the
 // four donee lists, the five ESOP years, ...) share one type.
 #include "itr3_schema.h"
+#include "shared_record_types.h"
+
+#include "itr3_schema_blocks.h"
 
 namespace preview {
 namespace {
@@ -151,18 +154,6 @@ const RecordType kITR3_ITR3ScheduleBP{"ITR3ScheduleBP", {
     {"BusinessIncOthThanSpec", Kind::Record, &kITR3ScheduleBP_BusinessIncOthThanSpec},
     {"SpecBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecBusinessInc},
     {"SpecifiedBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecifiedBusinessInc},
-}};
-
-const RecordType kITR3ScheduleUD_ScheduleUD{"ScheduleUD", {
-    {"AmtBFUD", Kind::Number},
-    {"AmtDepSetOff", Kind::Number},
-    {"BalCFNY", Kind::Number},
-    {"AssYr", Kind::Text},
-}};
-
-const RecordType kITR3_ITR3ScheduleUD{"ITR3ScheduleUD", {
-    {"TotalCurAllowBalCFNY", Kind::Number},
-    {"ScheduleUD", Kind::List, &kITR3ScheduleUD_ScheduleUD},
 }};
 
 const RecordType kManufacturingAccount_ClosingStock{"ClosingStock", {
@@ -772,7 +763,10 @@ const RecordType kITR3_PARTA_QD{"PARTA_QD", {
 }};
 
 const RecordType kFilingStatus_AssesseeRep{"AssesseeRep", {
+    {"CountryCodeRepMobileNo", Kind::Number},
+    {"RepMobileNo", Kind::Number},
     {"RepAadhaar", Kind::Text},
+    {"RepEmailID", Kind::Text},
     {"RepCapacity", Kind::Text},
     {"RepName", Kind::Text},
     {"RepPAN", Kind::Text},
@@ -824,34 +818,46 @@ const RecordType kFilingStatus_Clauseiv7provisio139iDtls{"Clauseiv7provisio139iD
     {"Clauseiv7provisio139iNature", Kind::Text, nullptr, "clauseiv7provisio139iNature"},
 }};
 
+const RecordType kFilingStatus_LEIDtls{"LEIDtls", {
+    {"LEINumber", Kind::Text},
+    {"ValidUptoDate", Kind::Text},
+}};
+
 const RecordType kPartA_GEN1_FilingStatus{"FilingStatus", {
+    {"AggrPaymentTransac", Kind::Number},
+    {"AmtSeventhProvisio139i", Kind::Number},
     {"AmtSeventhProvisio139ii", Kind::Number},
     {"AmtSeventhProvisio139iii", Kind::Number},
+    {"F10IEAAckNoCurrAYNewTax", Kind::Number},
+    {"F10IEAAckNoCurrAYOldTax", Kind::Number},
+    {"Form10IEAEarlierAYAckNewRegime", Kind::Number},
+    {"Form10IEAEarlierAYAckOldRegime", Kind::Number},
+    {"NumberOfUsers", Kind::Number},
     {"ReturnFileSec", Kind::Number},
+    {"TotalPrStayIndia4PrecYr", Kind::Number},
+    {"TotalPrStayIndiaPrevYr", Kind::Number},
     {"AssYrF10IEANewTaxReg", Kind::Text},
     {"AsseseeRepFlg", Kind::Text},
     {"BenefitUs115HFlg", Kind::Text},
     {"Clauseiv7provisio139i", Kind::Text, nullptr, "clauseiv7provisio139i"},
     {"CompDirectorPrvYrFlg", Kind::Text},
     {"ConditionsResStatus", Kind::Text},
-    {"Date10IEA", Kind::Text},
+    {"DepAmtAggAmtExcd1CrPrYrFlg", Kind::Text},
     {"F10IEACurrAYNewRegime", Kind::Text},
     {"F10IEACurrAYOldRegime", Kind::Text},
+    {"F10IEADateCurrAYNewTax", Kind::Text},
+    {"F10IEADateCurrAYOldTax", Kind::Text},
     {"F10IEAEarlierAYNewRegime", Kind::Text},
     {"FiiFpiFlag", Kind::Text},
     {"ForeignExchangeFlag", Kind::Text},
-    {"Form10IEAAckNo", Kind::Text},
     {"Form10IEAAssYear", Kind::Text},
-    {"Form10IEADate", Kind::Text},
     {"Form10IEAEarlierAYOldRegime", Kind::Text},
     {"HeldUnlistedEqShrPrYrFlg", Kind::Text},
     {"IncFrmBusOrProf", Kind::Text},
     {"IncrExpAggAmt1LkElctrctyPrYrFlg", Kind::Text},
     {"IncrExpAggAmt2LkTrvFrgnCntryFlg", Kind::Text},
     {"ItrFilingDueDate", Kind::Text},
-    {"LEINumber", Kind::Text},
-    {"LEIValidUptoDate", Kind::Text},
-    {"NoticeDateUnderSec", Kind::Text},
+    {"NoticeDate", Kind::Text},
     {"NoticeNo", Kind::Text},
     {"NriPEinIndia", Kind::Text},
     {"NriSEPinIndia", Kind::Text},
@@ -867,6 +873,7 @@ const RecordType kPartA_GEN1_FilingStatus{"FilingStatus", {
     {"CompDirectorPrvYr", Kind::Record, &kFilingStatus_CompDirectorPrvYr},
     {"HeldUnlistedEqShrPrYr", Kind::Record, &kFilingStatus_HeldUnlistedEqShrPrYr},
     {"JurisdictionResPrevYr", Kind::Record, &kFilingStatus_JurisdictionResPrevYr},
+    {"LEIDtls", Kind::Record, &kFilingStatus_LEIDtls},
     {"PartnerInFirm", Kind::Record, &kFilingStatus_PartnerInFirm},
     {"Clauseiv7provisio139iDtls", Kind::List, &kFilingStatus_Clauseiv7provisio139iDtls, "clauseiv7provisio139iDtls"},
 }};
@@ -895,18 +902,6 @@ const RecordType kPersonalInfo_Address{"Address", {
     {"Phone", Kind::Record, &kAddress_Phone},
 }};
 
-const RecordType kPersonalInfo_AlternateAddress{"AlternateAddress", {
-    {"PinCode", Kind::Number},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kPersonalInfo_AssesseeName{"AssesseeName", {
     {"FirstName", Kind::Text},
     {"MiddleName", Kind::Text},
@@ -921,7 +916,7 @@ const RecordType kPartA_GEN1_PersonalInfo{"PersonalInfo", {
     {"SecondaryAdd", Kind::Text},
     {"Status", Kind::Text},
     {"Address", Kind::Record, &kPersonalInfo_Address},
-    {"AlternateAddress", Kind::Record, &kPersonalInfo_AlternateAddress},
+    {"AlternateAddress", Kind::Record, &shared::kAlternateAddress},
     {"AssesseeName", Kind::Record, &kPersonalInfo_AssesseeName},
 }};
 
@@ -938,36 +933,43 @@ const RecordType kAuditInfo_BiiDetails{"BiiDetails", {
 }};
 
 const RecordType kAuditInfo_AuditDetails{"AuditDetails", {
-    {"AuditDate", Kind::Text},
+    {"AckNumOth", Kind::Number},
     {"AuditFlag", Kind::Text},
-    {"AuditFrmName", Kind::Text},
-    {"AuditFrmPAN", Kind::Text},
-    {"AuditFrmRegNo", Kind::Text},
     {"AuditedSection", Kind::Text},
-    {"AuditorAadhaar", Kind::Text},
-    {"AuditorMemNo", Kind::Text},
-    {"AuditorName", Kind::Text},
+    {"DateOfAudit", Kind::Text},
     {"OthAuditDtls", Kind::Text},
+}};
+
+const RecordType kAuditInfo_AuditDetails92E{"AuditDetails92E", {
+    {"AckNum92E", Kind::Number},
+    {"DateOfAudit", Kind::Text},
 }};
 
 const RecordType kAuditInfo_AuditReportDetails{"AuditReportDetails", {
     {"AuditReportAct", Kind::Text},
     {"AuditReportActOthers", Kind::Text},
-    {"AuditReportDate", Kind::Text},
-    {"AuditReportSection", Kind::Text},
-    {"OthAuditDtlsOthThanITAct", Kind::Text},
+    {"AuditedSection", Kind::Text},
+    {"DateOfAudit", Kind::Text},
     {"OtherITActFlag", Kind::Text},
 }};
 
 const RecordType kPartA_GEN2_AuditInfo{"AuditInfo", {
+    {"AckNum44AB", Kind::Number},
     {"AccountAuditFlag", Kind::Text},
     {"AgrOFAllAmtsRcvd", Kind::Text},
     {"AgrOFAllPayMade", Kind::Text},
+    {"AudFrmAadhaar", Kind::Text},
+    {"AudFrmName", Kind::Text},
+    {"AudFrmPAN", Kind::Text},
+    {"AuditAccountantFlg", Kind::Text},
+    {"AuditReportFurnishDate", Kind::Text},
     {"Cndnfor44AB", Kind::Text},
+    {"IncDclrdUs", Kind::Text},
     {"LiableSec44AAflg", Kind::Text},
     {"LiableSec44ABflg", Kind::Text},
     {"LiableSec92Eflg", Kind::Text},
     {"TotalSalesExcOneCr", Kind::Text},
+    {"AuditDetails92E", Kind::Record, &kAuditInfo_AuditDetails92E},
     {"BiiDetails", Kind::Record, &kAuditInfo_BiiDetails},
     {"AuditDetails", Kind::List, &kAuditInfo_AuditDetails},
     {"AuditReportDetails", Kind::List, &kAuditInfo_AuditReportDetails},
@@ -1126,43 +1128,14 @@ const RecordType kPartB_TTI_ComputationOfTaxLiability{"ComputationOfTaxLiability
     {"TaxRelief", Kind::Record, &kComputationOfTaxLiability_TaxRelief},
 }};
 
-const RecordType kBankAccountDtls_AddtnlBankDetails{"AddtnlBankDetails", {
-    {"AccountType", Kind::Text},
-    {"BankAccountNo", Kind::Text},
-    {"BankName", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"UseForRefund", Kind::Text},
-}};
-
-const RecordType kBankAccountDtls_ForeignBankDetails{"ForeignBankDetails", {
-    {"BankName", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"IBAN", Kind::Text},
-    {"SWIFTCode", Kind::Text},
-}};
-
-const RecordType kRefund_BankAccountDtls{"BankAccountDtls", {
-    {"BankDtlsFlag", Kind::Text},
-    {"AddtnlBankDetails", Kind::List, &kBankAccountDtls_AddtnlBankDetails},
-    {"ForeignBankDetails", Kind::List, &kBankAccountDtls_ForeignBankDetails},
-}};
-
 const RecordType kPartB_TTI_Refund{"Refund", {
     {"RefundDue", Kind::Number},
-    {"BankAccountDtls", Kind::Record, &kRefund_BankAccountDtls},
-}};
-
-const RecordType kTaxPaid_TaxesPaid{"TaxesPaid", {
-    {"AdvanceTax", Kind::Number},
-    {"SelfAssessmentTax", Kind::Number},
-    {"TCS", Kind::Number},
-    {"TDS", Kind::Number},
-    {"TotalTaxesPaid", Kind::Number},
+    {"BankAccountDtls", Kind::Record, &shared::kBankAccountDtls},
 }};
 
 const RecordType kPartB_TTI_TaxPaid{"TaxPaid", {
     {"BalTaxPayable", Kind::Number},
-    {"TaxesPaid", Kind::Record, &kTaxPaid_TaxesPaid},
+    {"TaxesPaid", Kind::Record, &shared::kTaxesPaid},
 }};
 
 const RecordType kITR3_PartB_TTI{"PartB_TTI", {
@@ -1253,7 +1226,8 @@ const RecordType kITR3_Schedule115AD{"Schedule115AD", {
     {"Schedule115ADDtls", Kind::List, &kSchedule115AD_Schedule115ADDtls},
 }};
 
-const RecordType kSchedule5A2014_TotalHeadIncome{"TotalHeadIncome", {
+// A head of income of Schedule 5A, or their total.
+const RecordType kSchedule5A2014_TotalHeadIncome{"HeadIncome", {
     {"AmtApprndOfSpouse", Kind::Number},
     {"AmtTDSDeducted", Kind::Number},
     {"IncRecvdUndHead", Kind::Number},
@@ -1261,15 +1235,15 @@ const RecordType kSchedule5A2014_TotalHeadIncome{"TotalHeadIncome", {
 }};
 
 const RecordType kITR3_Schedule5A2014{"Schedule5A2014", {
-    {"BusHeadIncome", Kind::Number},
-    {"CapGainHeadIncome", Kind::Number},
-    {"HPHeadIncome", Kind::Number},
-    {"OtherSourcesHeadIncome", Kind::Number},
     {"AadhaarOfSpouse", Kind::Text},
     {"BooksSpouse44ABFlg", Kind::Text},
     {"BooksSpouse92EFlg", Kind::Text},
     {"NameOfSpouse", Kind::Text},
     {"PANOfSpouse", Kind::Text},
+    {"BusHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+    {"CapGainHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+    {"HPHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
+    {"OtherSourcesHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
     {"TotalHeadIncome", Kind::Record, &kSchedule5A2014_TotalHeadIncome},
 }};
 
@@ -1283,238 +1257,6 @@ const RecordType kITR3_Schedule80C{"Schedule80C", {
     {"Schedule80CDtls", Kind::List, &kSchedule80C_Schedule80CDtls},
 }};
 
-const RecordType kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls{"Sec80DParentsHIDtls", {
-    {"Sch80DInsDtls", Kind::Number},
-}};
-
-const RecordType kSchedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtznHealth", {
-    {"EligibleAmountOfDedn", Kind::Number},
-    {"HealthInsAmt", Kind::Text},
-    {"HealthInsPremSlfFam", Kind::Text},
-    {"HlthInsPremParents", Kind::Text},
-    {"HlthInsPremParentsSrCtzn", Kind::Text},
-    {"HlthInsPremSlfFamSrCtzn", Kind::Text},
-    {"MedicalExpParentsSrCtzn", Kind::Text},
-    {"MedicalExpSlfFamSrCtzn", Kind::Text},
-    {"ParentsSeniorCitizenFlag", Kind::Text},
-    {"PrevHlthChckUpParents", Kind::Text},
-    {"PrevHlthChckUpParentsSrCtzn", Kind::Text},
-    {"PrevHlthChckUpSlfFam", Kind::Text},
-    {"PrevHlthChckUpSlfFamSrCtzn", Kind::Text},
-    {"SeniorCitizenFlag", Kind::Text},
-    {"Sec80DParentsHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DParentsSrCtznHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DSelfFamHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-    {"Sec80DSelfFamSrCtznHIDtls", Kind::List, &kSec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
-}};
-
-const RecordType kITR3_Schedule80D{"Schedule80D", {
-    {"Sec80DSelfFamSrCtznHealth", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth},
-}};
-
-const RecordType kITR3_Schedule80DD{"Schedule80DD", {
-    {"DeductionAmount", Kind::Number},
-    {"Form10IAAckNum", Kind::Number},
-    {"DependentType", Kind::Text},
-    {"NatureOfDisability", Kind::Text},
-    {"TypeOfDisability", Kind::Text},
-}};
-
-const RecordType kSchedule80E_Schedule80EDtls{"Schedule80EDtls", {
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR3_Schedule80E{"Schedule80E", {
-    {"TotalInterest80E", Kind::Number},
-    {"Schedule80EDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR3_Schedule80EE{"Schedule80EE", {
-    {"TotalInterest80EE", Kind::Number},
-    {"Schedule80EEDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
-}};
-
-const RecordType kITR3_Schedule80EEA{"Schedule80EEA", {
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"Schedule80EEADtls", Kind::List, &kSchedule80E_Schedule80EDtls},
-}};
-
-const RecordType kSchedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
-    {"Interest80E", Kind::Number},
-    {"Interest80EE", Kind::Number},
-    {"Interest80EEA", Kind::Number},
-    {"Interest80EEB", Kind::Number},
-    {"PropStmpDtyVal", Kind::Number},
-    {"TotalInterest80EE", Kind::Number},
-    {"TotalInterest80EEA", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"VehicleRegNo", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanOutstndngAmt", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kITR3_Schedule80EEB{"Schedule80EEB", {
-    {"TotalInterest80EEB", Kind::Number},
-    {"Schedule80EEBDtls", Kind::List, &kSchedule80EEB_Schedule80EEBDtls},
-}};
-
-const RecordType kDoneeWithPan_AddressDetail{"AddressDetail", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kDon100Percent_DoneeWithPan{"DoneeWithPan", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"ArnNbr", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"DoneeWithPanName", Kind::Text},
-    {"AddressDetail", Kind::Record, &kDoneeWithPan_AddressDetail},
-}};
-
-const RecordType kSchedule80G_Don100Percent{"Don100Percent", {
-    {"TotDon100Percent", Kind::Number},
-    {"TotEligibleDon100Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kSchedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
-    {"TotDon100PercentApprReqd", Kind::Number},
-    {"TotEligibleDon100PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kSchedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
-    {"TotDon50PercentApprReqd", Kind::Number},
-    {"TotEligibleDon50PercentApprReqd", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kSchedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
-    {"TotDon50PercentNoApprReqd", Kind::Number},
-    {"TotEligibleDon50Percent", Kind::Number},
-    {"DoneeWithPan", Kind::List, &kDon100Percent_DoneeWithPan},
-}};
-
-const RecordType kITR3_Schedule80G{"Schedule80G", {
-    {"TotalDonationsUs80G", Kind::Number},
-    {"TotalDonationsUs80GCash", Kind::Number},
-    {"TotalDonationsUs80GOtherMode", Kind::Number},
-    {"TotalEligibleDonationsUs80G", Kind::Number},
-    {"Don100Percent", Kind::Record, &kSchedule80G_Don100Percent},
-    {"Don100PercentApprReqd", Kind::Record, &kSchedule80G_Don100PercentApprReqd},
-    {"Don50PercentApprReqd", Kind::Record, &kSchedule80G_Don50PercentApprReqd},
-    {"Don50PercentNoApprReqd", Kind::Record, &kSchedule80G_Don50PercentNoApprReqd},
-}};
-
-const RecordType kDonationDtlsSciRsrchRuralDev_AddressDetail{"AddressDetail", {
-    {"CityOrTownOrDistrict", Kind::Number},
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kSchedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"DoneePAN", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"RelevantClauseUndrDedClaimed", Kind::Text},
-    {"AddressDetail", Kind::Record, &kDonationDtlsSciRsrchRuralDev_AddressDetail},
-}};
-
-const RecordType kITR3_Schedule80GGA{"Schedule80GGA", {
-    {"TotalDonationsUs80GGA", Kind::Number},
-    {"TotalEligibleDonationAmt80GGA", Kind::Number},
-    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kSchedule80GGA_DonationDtlsSciRsrchRuralDev},
-}};
-
-const RecordType kSchedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
-    {"DeductInNorthEast", Kind::Number},
-    {"DonationAmt", Kind::Number},
-    {"DonationAmtCash", Kind::Number},
-    {"DonationAmtOtherMode", Kind::Number},
-    {"EligibleDonationAmt", Kind::Number},
-    {"RelevantClauseUndrDedClaimed", Kind::Number},
-    {"DonationDate", Kind::Text},
-    {"DoneePAN", Kind::Text},
-    {"IFSCCode", Kind::Text},
-    {"NameOfDonee", Kind::Text},
-    {"PinCode", Kind::Text},
-    {"PoliticalPartyName", Kind::Text},
-    {"PoliticalPartyPAN", Kind::Text},
-    {"TransactionRefNum", Kind::Text},
-}};
-
-const RecordType kITR3_Schedule80GGC{"Schedule80GGC", {
-    {"TotalDonationsUs80GGC", Kind::Number},
-    {"TotalEligibleDonationAmt80GGC", Kind::Number},
-    {"Schedule80GGCDetails", Kind::List, &kSchedule80GGC_Schedule80GGCDetails},
-}};
-
-const RecordType kDonationDtlsRsrchAssctn_AddressDetail{"AddressDetail", {
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kSchedule80RA_DonationDtlsRsrchAssctn{"DonationDtlsRsrchAssctn", {
-    {"AddressDetail", Kind::Record, &kDonationDtlsRsrchAssctn_AddressDetail},
-}};
-
-const RecordType kITR3_Schedule80RA{"Schedule80RA", {
-    {"DonationDtlsRsrchAssctn", Kind::List, &kSchedule80RA_DonationDtlsRsrchAssctn},
-}};
-
-const RecordType kITR3_Schedule80U{"Schedule80U", {
-    {"DeductionAmount", Kind::Number},
-    {"Form10IAAckNum", Kind::Number},
-    {"NatureOfDisability", Kind::Text},
-    {"TypeOfDisability", Kind::Text},
-}};
-
-const RecordType kSchedule80_IA_DeductUs80_IA_4_iv{"DeductUs80_IA_4_iv", {
-    {"Sch80DeductAmtDtls", Kind::Number},
-}};
-
-const RecordType kITR3_Schedule80_IA{"Schedule80_IA", {
-    {"TotSchedule80_IA", Kind::Number},
-    {"DeductUs80_IA_4_iv", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-}};
-
-const RecordType kITR3_Schedule80_IB{"Schedule80_IB", {
-    {"TotSchedule80_IB", Kind::Number},
-    {"DeductFoodGrainUs80_IB_11A_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"DeductFruitVegUs80_IB_11A_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"DeductHousUs80_IB_10_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"DeductMinOilUs80_IB_9_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-}};
-
-const RecordType kSchedule80_IC_DeductInNorthEast{"DeductInNorthEast", {
-    {"TotDeductInNorthEast", Kind::Number},
-    {"ArunachalPradesh_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Assam_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Manipur_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Meghalaya_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Mizoram_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Nagaland_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Sikkim_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-    {"Tripura_Und", Kind::Record, &kSchedule80_IA_DeductUs80_IA_4_iv},
-}};
-
-const RecordType kITR3_Schedule80_IC{"Schedule80_IC", {
-    {"TotSchedule80_IC", Kind::Number},
-    {"DeductInNorthEast", Kind::Record, &kSchedule80_IC_DeductInNorthEast},
-}};
-
 const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
     {"ArchCollDrawPaintSulpArt", Kind::Number},
     {"CashInHand", Kind::Number},
@@ -1526,30 +1268,21 @@ const RecordType kScheduleAL_MovableAsset{"MovableAsset", {
     {"VehiclYachtsBoatsAircrafts", Kind::Number},
 }};
 
-const RecordType kImmovableDetails_AddressAL{"AddressAL", {
-    {"PinCode", Kind::Number},
-    {"AddrDetail", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
 const RecordType kScheduleAL_ImmovableDetails{"ImmovableDetails", {
     {"Amount", Kind::Number},
     {"Description", Kind::Text},
-    {"AddressAL", Kind::Record, &kImmovableDetails_AddressAL},
+    {"AddressAL", Kind::Record, &shared::kAlternateAddress},
 }};
 
 const RecordType kScheduleAL_InterestHeldInaAsset{"InterestHeldInaAsset", {
-    {"AssesseeInvestment", Kind::Number},
+    {"AssesseInvestment", Kind::Number},
     {"NameOfFirm", Kind::Text},
-    {"PANofFirm", Kind::Text},
-    {"AddressAL", Kind::Record, &kImmovableDetails_AddressAL},
+    {"PanOfFirm", Kind::Text},
+    {"AddressAL", Kind::Record, &shared::kAlternateAddress},
 }};
 
 const RecordType kITR3_ScheduleAL{"ScheduleAL", {
-    {"TotalLiabilities", Kind::Number},
+    {"LiabilityInRelatAssets", Kind::Number},
     {"InterstAOPFlag", Kind::Text},
     {"MovableAsset", Kind::Record, &kScheduleAL_MovableAsset},
     {"ImmovableDetails", Kind::List, &kScheduleAL_ImmovableDetails},
@@ -1596,79 +1329,6 @@ const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"TotSetOffEys", Kind::Number},
     {"CurrAssYr", Kind::Text},
     {"ScheduleAMTCDtls", Kind::List, &kScheduleAMTC_ScheduleAMTCDtls},
-}};
-
-const RecordType kBusProfExclSpecProf_IncBFLA{"IncBFLA", {
-    {"IncOfCurYrAfterSetOffBFLosses", Kind::Number},
-}};
-
-const RecordType kScheduleBFLA_BusProfExclSpecProf{"BusProfExclSpecProf", {
-    {"IncBFLA", Kind::Record, &kBusProfExclSpecProf_IncBFLA},
-}};
-
-const RecordType kScheduleBFLA_TotalBFLossSetOff{"TotalBFLossSetOff", {
-    {"TotAllUs35cl4Setoff", Kind::Number},
-    {"TotBFLossSetoff", Kind::Number},
-    {"TotUnabsorbedDeprSetoff", Kind::Number},
-}};
-
-const RecordType kITR3_ScheduleBFLA{"ScheduleBFLA", {
-    {"EditAutopoulatedDetail", Kind::Text},
-    {"BusProfExclSpecProf", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"IncOSDTAA", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"LTCG12_5Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"LTCGDTAARate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"OthSrcExclRaceHorse", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCG20Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCG30Per", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCGAppRate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"STCGDTAARate", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"Salary", Kind::Record, &kScheduleBFLA_BusProfExclSpecProf},
-    {"TotalBFLossSetOff", Kind::Record, &kScheduleBFLA_TotalBFLossSetOff},
-}};
-
-const RecordType kCurrentAYloss_LossSummaryDetail{"LossSummaryDetail", {
-    {"BusLossOthThanSpecLossCF", Kind::Number},
-    {"LossFrmSpecBusCF", Kind::Number},
-    {"LossFrmSpecifiedBusCF", Kind::Number},
-    {"OthSrcLossRaceHorseCF", Kind::Number},
-    {"TotalHPPTILossCF", Kind::Number},
-    {"TotalLTCGPTILossCF", Kind::Number},
-    {"TotalSTCGPTILossCF", Kind::Number},
-}};
-
-const RecordType kScheduleCFL_CurrentAYloss{"CurrentAYloss", {
-    {"LossSummaryDetail", Kind::Record, &kCurrentAYloss_LossSummaryDetail},
-}};
-
-const RecordType kScheduleCFL_TotalOfBFLossesEarlierYrs{"TotalOfBFLossesEarlierYrs", {
-    {"LossSummaryDetail", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleCFL{"ScheduleCFL", {
-    {"AdjTotBFLossInBFLA", Kind::Number},
-    {"AdjustAccTax115BACAmt", Kind::Number},
-    {"BrtFwdBusLoss", Kind::Number},
-    {"LossCFCurrentAssmntYear", Kind::Number},
-    {"LossCFCurrentAssmntYear2021", Kind::Number},
-    {"LossCFCurrentAssmntYear2022", Kind::Number},
-    {"LossCFCurrentAssmntYear2023", Kind::Number},
-    {"LossCFCurrentAssmntYear2024", Kind::Number},
-    {"LossCFCurrentAssmntYear2025", Kind::Number},
-    {"LossCFCurrentAssmntYear2026", Kind::Number},
-    {"LossCFFromPrev2ndYearFromAY", Kind::Number},
-    {"LossCFFromPrev3rdYearFromAY", Kind::Number},
-    {"LossCFFromPrev4thYearFromAY", Kind::Number},
-    {"LossCFFromPrev5thYearFromAY", Kind::Number},
-    {"LossCFFromPrev6thYearFromAY", Kind::Number},
-    {"LossCFFromPrev7thYearFromAY", Kind::Number},
-    {"LossCFFromPrev8thYearFromAY", Kind::Number},
-    {"LossCFFromPrev9thYearFromAY", Kind::Number},
-    {"LossCFFromPrevYrToAY", Kind::Number},
-    {"TotalLossCFSummary", Kind::Number},
-    {"DateOfFiling", Kind::Text},
-    {"CurrentAYloss", Kind::Record, &kScheduleCFL_CurrentAYloss},
-    {"TotalOfBFLossesEarlierYrs", Kind::Record, &kScheduleCFL_TotalOfBFLossesEarlierYrs},
 }};
 
 const RecordType kCurrYrLosses_InLtcg12_5Per{"InLtcg12_5Per", {
@@ -2037,152 +1697,12 @@ const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
     {"SlumpSaleInLtcgDtls", Kind::List, &kScheduleCGFor23_SlumpSaleInLtcgDtls},
 }};
 
-const RecordType kScheduleCYLA_LossRemAftSetOff{"LossRemAftSetOff", {
-    {"BalBusLossAftSetoff", Kind::Number},
-    {"BalHPlossCurYrAftSetoff", Kind::Number},
-}};
-
-const RecordType kSpecifiedInc_IncCYLA{"IncCYLA", {
-    {"IncOfCurYrUnderThatHead", Kind::Number},
-}};
-
-const RecordType kScheduleCYLA_SpecifiedInc{"SpecifiedInc", {
-    {"IncCYLA", Kind::Record, &kSpecifiedInc_IncCYLA},
-}};
-
-const RecordType kScheduleCYLA_TotalCurYr{"TotalCurYr", {
-    {"TotBusLoss", Kind::Number},
-}};
-
-const RecordType kScheduleCYLA_TotalLossSetOff{"TotalLossSetOff", {
-    {"TotBusLossSetoff", Kind::Number},
-    {"TotHPlossCurYrSetoff", Kind::Number},
-    {"TotOthSrcLossNoRaceHorseSetoff", Kind::Number},
-}};
-
-const RecordType kITR3_ScheduleCYLA{"ScheduleCYLA", {
-    {"EditAutopoulatedDetail", Kind::Text},
-    {"LossRemAftSetOff", Kind::Record, &kScheduleCYLA_LossRemAftSetOff},
-    {"SpecifiedInc", Kind::Record, &kScheduleCYLA_SpecifiedInc},
-    {"SpeculativeInc", Kind::Record, &kScheduleCYLA_SpecifiedInc},
-    {"TotalCurYr", Kind::Record, &kScheduleCYLA_TotalCurYr},
-    {"TotalLossSetOff", Kind::Record, &kScheduleCYLA_TotalLossSetOff},
-}};
-
-const RecordType kScheduleDCG_SummaryFromDeprSchCG{"SummaryFromDeprSchCG", {
-    {"TotalDepreciation", Kind::Number},
-}};
-
-const RecordType kITR3_ScheduleDCG{"ScheduleDCG", {
-    {"SummaryFromDeprSchCG", Kind::Record, &kScheduleDCG_SummaryFromDeprSchCG},
-}};
-
-const RecordType kSummaryFromDeprSch_BuildingSummary{"BuildingSummary", {
-    {"DeprBlockTot10Percent", Kind::Number},
-    {"DeprBlockTot40Percent", Kind::Number},
-    {"DeprBlockTot5Percent", Kind::Number},
-    {"TotBuildng", Kind::Number},
-}};
-
-const RecordType kSummaryFromDeprSch_PlantMachinerySummary{"PlantMachinerySummary", {
-    {"DeprBlockTot15Percent", Kind::Number},
-    {"DeprBlockTot30Percent", Kind::Number},
-    {"DeprBlockTot40Percent", Kind::Number},
-    {"DeprBlockTot45Percent", Kind::Number},
-    {"TotPlntMach", Kind::Number},
-}};
-
-const RecordType kScheduleDEP_SummaryFromDeprSch{"SummaryFromDeprSch", {
-    {"AmtDebPL", Kind::Number},
-    {"AmtUs35Allowable", Kind::Number},
-    {"ExcessAmtOverDebPL", Kind::Number},
-    {"FurnitureSummary", Kind::Number},
-    {"IntangibleAssetSummary", Kind::Number},
-    {"ShipsSummary", Kind::Number},
-    {"TotalDepreciation", Kind::Number},
-    {"BuildingSummary", Kind::Record, &kSummaryFromDeprSch_BuildingSummary},
-    {"PlantMachinerySummary", Kind::Record, &kSummaryFromDeprSch_PlantMachinerySummary},
-}};
-
-const RecordType kITR3_ScheduleDEP{"ScheduleDEP", {
-    {"SummaryFromDeprSch", Kind::Record, &kScheduleDEP_SummaryFromDeprSch},
-}};
-
-const RecordType kBuilding_Rate10{"Rate10", {
-    {"DepreciationDetail", Kind::Text},
-}};
-
-const RecordType kScheduleDOA_Building{"Building", {
-    {"Rate10", Kind::Record, &kBuilding_Rate10},
-    {"Rate40", Kind::Record, &kBuilding_Rate10},
-    {"Rate5", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kScheduleDOA_FurnitureFittings{"FurnitureFittings", {
-    {"Rate10", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kScheduleDOA_IntangibleAssets{"IntangibleAssets", {
-    {"Rate25", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kScheduleDOA_Ships{"Ships", {
-    {"Rate20", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kITR3_ScheduleDOA{"ScheduleDOA", {
-    {"AdditionsGrThan180Days", Kind::Number},
-    {"AdditionsLessThan180Days", Kind::Number},
-    {"AddlnDeprOnAssetLessThan180Days", Kind::Number},
-    {"AddlnDeprOnGT180DayAdditions", Kind::Number},
-    {"AddlnDeprOnLessThan180DayAdditions", Kind::Number},
-    {"AdjustmentSec115BAC", Kind::Number},
-    {"CapGainUs50", Kind::Number},
-    {"DepDisAllowUs38_2", Kind::Number},
-    {"DepreciationAtFullRate", Kind::Number},
-    {"DepreciationAtHalfRate", Kind::Number},
-    {"ExpdrOnTrforSaleAsset", Kind::Number},
-    {"FullRateDeprAmt", Kind::Number},
-    {"HalfRateDeprAmt", Kind::Number},
-    {"NetAggregateDepreciation", Kind::Number},
-    {"ProportionateAggDepreciation", Kind::Number},
-    {"RealizationPeriodLessThan180days", Kind::Number},
-    {"RealizationTotalPeriod", Kind::Number},
-    {"Total", Kind::Number},
-    {"TotalDepreciation", Kind::Number},
-    {"WDVFirstDay", Kind::Number},
-    {"WDVLastDay", Kind::Number},
-    {"Building", Kind::Record, &kScheduleDOA_Building},
-    {"FurnitureFittings", Kind::Record, &kScheduleDOA_FurnitureFittings},
-    {"IntangibleAssets", Kind::Record, &kScheduleDOA_IntangibleAssets},
-    {"Land", Kind::Record, &kBuilding_Rate10},
-    {"Ships", Kind::Record, &kScheduleDOA_Ships},
-}};
-
-const RecordType kRate15_DepreciationDetail{"DepreciationDetail", {
-    {"CapGainUs50", Kind::Number},
-    {"NetAggregateDepreciation", Kind::Number},
-    {"ProportionateAggDepreciation", Kind::Number},
-}};
-
-const RecordType kPlantMachinery_Rate15{"Rate15", {
-    {"DepreciationDetail", Kind::Record, &kRate15_DepreciationDetail},
-}};
-
-const RecordType kScheduleDPM_PlantMachinery{"PlantMachinery", {
-    {"Rate15", Kind::Record, &kPlantMachinery_Rate15},
-    {"Rate30", Kind::Record, &kBuilding_Rate10},
-    {"Rate40", Kind::Record, &kBuilding_Rate10},
-    {"Rate45", Kind::Record, &kBuilding_Rate10},
-}};
-
-const RecordType kITR3_ScheduleDPM{"ScheduleDPM", {
-    {"PlantMachinery", Kind::Record, &kScheduleDPM_PlantMachinery},
-}};
-
 const RecordType kExcNetAgriInc_ExcNetAgriIncDtls{"ExcNetAgriIncDtls", {
+    {"MeasurementOfLand", Kind::Number},
+    {"PinCode", Kind::Number},
     {"AgriLandIrrigatedFlag", Kind::Text},
     {"AgriLandOwnedFlag", Kind::Text},
+    {"NameOfDistrict", Kind::Text},
 }};
 
 const RecordType kScheduleEI_ExcNetAgriInc{"ExcNetAgriInc", {
@@ -2190,8 +1710,12 @@ const RecordType kScheduleEI_ExcNetAgriInc{"ExcNetAgriInc", {
 }};
 
 const RecordType kIncNotChrgblAsPerDTAA_IncNotChrgblAsPerDTAADtls{"IncNotChrgblAsPerDTAADtls", {
+    {"AmountOfIncome", Kind::Number},
+    {"ArticleOfDTAA", Kind::Text},
     {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
     {"HeadOfIncome", Kind::Text},
+    {"NatureOfIncome", Kind::Text},
     {"TRCFlag", Kind::Text},
 }};
 
@@ -2200,233 +1724,30 @@ const RecordType kScheduleEI_IncNotChrgblAsPerDTAA{"IncNotChrgblAsPerDTAA", {
 }};
 
 const RecordType kOthersInc_OthersIncDtls{"OthersIncDtls", {
+    {"OthAmount", Kind::Number},
     {"Category", Kind::Text},
+    {"Description", Kind::Text},
     {"SubCategory", Kind::Text},
 }};
 
 const RecordType kScheduleEI_OthersInc{"OthersInc", {
-    {"NatureofDescDivName", Kind::Text},
     {"OthersIncDtls", Kind::List, &kOthersInc_OthersIncDtls},
 }};
 
 const RecordType kITR3_ScheduleEI{"ScheduleEI", {
     {"AgriIncRule7and8", Kind::Number},
-    {"AmountOfIncome", Kind::Number},
     {"ExpIncAgri", Kind::Number},
     {"GrossAgriRecpt", Kind::Number},
     {"IncChrgblAsPerDTAA", Kind::Number},
     {"InterestInc", Kind::Number},
     {"NetAgriIncOrOthrIncRule7", Kind::Number},
-    {"OthAmount", Kind::Number},
     {"Others", Kind::Number},
     {"PassThrIncNotChrgblTax", Kind::Number},
     {"TotalExemptInc", Kind::Number},
     {"UnabAgriLossPrev8", Kind::Number},
-    {"Description", Kind::Text},
     {"ExcNetAgriInc", Kind::Record, &kScheduleEI_ExcNetAgriInc},
     {"IncNotChrgblAsPerDTAA", Kind::Record, &kScheduleEI_IncNotChrgblAsPerDTAA},
     {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
-}};
-
-const RecordType kScheduleESOP2122_Type_ScheduleESOPEventDtls{"ScheduleESOPEventDtls", {
-    {"AmtTaxAttributed", Kind::Number},
-    {"CeasedEmployee", Kind::Text},
-    {"Date", Kind::Text},
-    {"SecurityType", Kind::Text},
-}};
-
-const RecordType kScheduleESOP_ScheduleESOP2122_Type{"ScheduleESOP2122_Type", {
-    {"BalanceTaxCF", Kind::Number},
-    {"TaxDeferredBFEarlierAY", Kind::Number},
-    {"TaxPayableCurrentAY", Kind::Number},
-    {"AssessmentYear", Kind::Text},
-    {"ScheduleESOPEventDtls", Kind::List, &kScheduleESOP2122_Type_ScheduleESOPEventDtls},
-}};
-
-const RecordType kITR3_ScheduleESOP{"ScheduleESOP", {
-    {"ScheduleESOP2122_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2223_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2324_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2425_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-    {"ScheduleESOP2526_Type", Kind::Record, &kScheduleESOP_ScheduleESOP2122_Type},
-}};
-
-const RecordType kSection35_1_i_DeductUs35{"DeductUs35", {
-    {"AmtDebPL", Kind::Number},
-}};
-
-const RecordType kDeductionUs35_Section35_1_i{"Section35_1_i", {
-    {"DeductUs35", Kind::Record, &kSection35_1_i_DeductUs35},
-}};
-
-const RecordType kDeductionUs35_Section35_1_ii{"Section35_1_ii", {
-    {"DeductUs35", Kind::Number},
-}};
-
-const RecordType kTotUs35_DeductUs35{"DeductUs35", {
-    {"ExcessAmtOverDebPL", Kind::Number},
-}};
-
-const RecordType kDeductionUs35_TotUs35{"TotUs35", {
-    {"DeductUs35", Kind::Record, &kTotUs35_DeductUs35},
-}};
-
-const RecordType kScheduleESR_DeductionUs35{"DeductionUs35", {
-    {"Section35_1_i", Kind::Record, &kDeductionUs35_Section35_1_i},
-    {"Section35_1_ii", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_1_iia", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_1_iii", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_1_iv", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_2AA", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_2AB", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_CCC", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"Section35_CCD", Kind::Record, &kDeductionUs35_Section35_1_ii},
-    {"TotUs35", Kind::Record, &kDeductionUs35_TotUs35},
-}};
-
-const RecordType kITR3_ScheduleESR{"ScheduleESR", {
-    {"DeductionUs35", Kind::Record, &kScheduleESR_DeductionUs35},
-}};
-
-const RecordType kScheduleFA_DetailsFinancialInterest{"DetailsFinancialInterest", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"NatureOfInt", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsForiegnBank{"DetailsForiegnBank", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"OwnerStatus", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsImmovableProperty{"DetailsImmovableProperty", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncTaxSch", Kind::Text},
-    {"Ownership", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsOfAccntsHvngSigningAuth{"DetailsOfAccntsHvngSigningAuth", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncAccuredTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DetailsOfOthSourcesIncOutsideIndia{"DetailsOfOthSourcesIncOutsideIndia", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"IncDrvTaxFlag", Kind::Text},
-    {"IncOfferedSch", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DtlsForeignCashValueInsurance{"DtlsForeignCashValueInsurance", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-}};
-
-const RecordType kScheduleFA_DtlsForeignCustodialAcc{"DtlsForeignCustodialAcc", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"NatureOfAmount", Kind::Text},
-    {"Status", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleFA{"ScheduleFA", {
-    {"CashValOrSurrenderVal", Kind::Number},
-    {"ClosingBalance", Kind::Number},
-    {"CountryCode", Kind::Number},
-    {"CountryName", Kind::Number},
-    {"GrossAmtPaidCredited", Kind::Number},
-    {"IncAccuredInAcc", Kind::Number},
-    {"IncDerived", Kind::Number},
-    {"IncDrvAsset", Kind::Number},
-    {"IncDrvFromTrust", Kind::Number},
-    {"IncDrvProperty", Kind::Number},
-    {"IncFromInt", Kind::Number},
-    {"IncOfferedAmt", Kind::Number},
-    {"IncTaxAmt", Kind::Number},
-    {"InitialValOfInvstmnt", Kind::Number},
-    {"InterestHeldInaAsset", Kind::Number},
-    {"IntrstAccured", Kind::Number},
-    {"LiabilityInRelatAssets", Kind::Number},
-    {"MovableAsset", Kind::Number},
-    {"PeakBalanceDuringPeriod", Kind::Number},
-    {"PeakBalanceDuringYear", Kind::Number},
-    {"PeakBalanceOrInvestment", Kind::Number},
-    {"PinCode", Kind::Number},
-    {"TotGrossAmtPaidCredited", Kind::Number},
-    {"TotGrossProceeds", Kind::Number},
-    {"TotalInvestment", Kind::Number},
-    {"AccOpenDate", Kind::Text},
-    {"AccountNumber", Kind::Text},
-    {"AddressOfBank", Kind::Text},
-    {"AddressOfBeneficiaries", Kind::Text},
-    {"AddressOfEntity", Kind::Text},
-    {"AddressOfInstitution", Kind::Text},
-    {"AddressOfOtherTrustees", Kind::Text},
-    {"AddressOfPerson", Kind::Text},
-    {"AddressOfProperty", Kind::Text},
-    {"AddressOfSettlor", Kind::Text},
-    {"AddressOfTrust", Kind::Text},
-    {"Bankname", Kind::Text},
-    {"CityOrTownOrDistrict", Kind::Text},
-    {"ContractDate", Kind::Text},
-    {"DateHeld", Kind::Text},
-    {"DateOfAcq", Kind::Text},
-    {"FinancialInstAddress", Kind::Text},
-    {"FinancialInstName", Kind::Text},
-    {"ForeignAccountNumber", Kind::Text},
-    {"IncOfferedSchNo", Kind::Text},
-    {"IncTaxSchNo", Kind::Text},
-    {"InstitutionAccountNumber", Kind::Text},
-    {"InterestAcquiringDate", Kind::Text},
-    {"InterstAOPFlag", Kind::Text},
-    {"LocalityOrArea", Kind::Text},
-    {"NameMentionedInAccnt", Kind::Text},
-    {"NameOfBeneficiaries", Kind::Text},
-    {"NameOfEntity", Kind::Text},
-    {"NameOfInstitution", Kind::Text},
-    {"NameOfOtherTrustees", Kind::Text},
-    {"NameOfPerson", Kind::Text},
-    {"NameOfSettlor", Kind::Text},
-    {"NameOfTrust", Kind::Text},
-    {"NatureOfAsset", Kind::Text},
-    {"NatureOfEntity", Kind::Text},
-    {"NatureOfInc", Kind::Text},
-    {"PanOfFirm", Kind::Text},
-    {"ResidenceName", Kind::Text},
-    {"ResidenceNo", Kind::Text},
-    {"RoadOrStreet", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-    {"DetailsFinancialInterest", Kind::Record, &kScheduleFA_DetailsFinancialInterest},
-    {"DetailsForiegnBank", Kind::Record, &kScheduleFA_DetailsForiegnBank},
-    {"DetailsImmovableProperty", Kind::Record, &kScheduleFA_DetailsImmovableProperty},
-    {"DetailsOfAccntsHvngSigningAuth", Kind::Record, &kScheduleFA_DetailsOfAccntsHvngSigningAuth},
-    {"DetailsOfOthSourcesIncOutsideIndia", Kind::Record, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
-    {"DetailsOfTrustOutIndiaTrustee", Kind::Record, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
-    {"DetailsOthAssets", Kind::Record, &kScheduleFA_DetailsImmovableProperty},
-    {"DtlsForeignCashValueInsurance", Kind::Record, &kScheduleFA_DtlsForeignCashValueInsurance},
-    {"DtlsForeignCustodialAcc", Kind::Record, &kScheduleFA_DtlsForeignCustodialAcc},
-    {"DtlsForeignEquityDebtInterest", Kind::Record, &kScheduleFA_DtlsForeignCashValueInsurance},
-    {"ImmovableDetails", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kScheduleFSI_ScheduleFSIDtls{"ScheduleFSIDtls", {
-    {"IncCapGain", Kind::Number},
-    {"IncFrmOutsideInd", Kind::Number},
-    {"IncFromBusiness", Kind::Number},
-    {"IncFromHP", Kind::Number},
-    {"IncFromSal", Kind::Number},
-    {"IncOthSrc", Kind::Number},
-    {"TaxPaidOutsideInd", Kind::Number},
-    {"TaxPayableinInd", Kind::Number},
-    {"TaxReliefinInd", Kind::Number},
-    {"TotalCountryWise", Kind::Number},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DTAAReliefUs90or90A", Kind::Text},
-    {"TaxIdentificationNo", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleFSI{"ScheduleFSI", {
-    {"ScheduleFSIDtls", Kind::List, &kScheduleFSI_ScheduleFSIDtls},
 }};
 
 const RecordType kScheduleGST_ScheduleGSTDtls{"ScheduleGSTDtls", {
@@ -2438,52 +1759,6 @@ const RecordType kITR3_ScheduleGST{"ScheduleGST", {
     {"ScheduleGSTDtls", Kind::List, &kScheduleGST_ScheduleGSTDtls},
 }};
 
-const RecordType kSection24B_Section24BDtls{"Section24BDtls", {
-    {"InterestUs24B", Kind::Number},
-    {"LoanOutstndngAmt", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"BankOrInstnName", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
-    {"LoanTknFrom", Kind::Text},
-}};
-
-const RecordType kRentdetails_Section24B{"Section24B", {
-    {"TotalInterestUs24B", Kind::Number},
-    {"Section24BDtls", Kind::List, &kSection24B_Section24BDtls},
-}};
-
-const RecordType kPropertyDetails_Rentdetails{"Rentdetails", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AnnualOfPropOwned", Kind::Number},
-    {"ArrearsUnrealizedRentRcvd", Kind::Number},
-    {"BalanceALV", Kind::Number},
-    {"IncomeOfHP", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"ThirtyPercentOfBalance", Kind::Number},
-    {"TotalDeduct", Kind::Number},
-    {"TotalUnrealizedAndTax", Kind::Number},
-    {"Section24B", Kind::Record, &kRentdetails_Section24B},
-}};
-
-const RecordType kPropertyDetails_CoOwners{"CoOwners", {
-    {"CoOwnersSNo", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"NameCoOwner", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-}};
-
-const RecordType kPropertyDetails_TenantDetails{"TenantDetails", {
-    {"TenantSNo", Kind::Number},
-    {"AadhaarofTenant", Kind::Text},
-    {"NameofTenant", Kind::Text},
-    {"PANTANofTenant", Kind::Text},
-    {"PANofTenant", Kind::Text},
-}};
-
 const RecordType kScheduleHP_PropertyDetails{"PropertyDetails", {
     {"AsseseeShareProperty", Kind::Number},
     {"HPSNo", Kind::Number},
@@ -2491,30 +1766,16 @@ const RecordType kScheduleHP_PropertyDetails{"PropertyDetails", {
     {"PropCoOwnedFlg", Kind::Text},
     {"PropertyOwner", Kind::Text},
     {"PropertyOwnerOther", Kind::Text},
-    {"AddressDetailWithZipCode", Kind::Record, &kImmovableDetails_AddressAL},
-    {"Rentdetails", Kind::Record, &kPropertyDetails_Rentdetails},
-    {"CoOwners", Kind::List, &kPropertyDetails_CoOwners},
-    {"TenantDetails", Kind::List, &kPropertyDetails_TenantDetails},
+    {"AddressDetailWithZipCode", Kind::Record, &shared::kAddressWithZipCode},
+    {"Rentdetails", Kind::Record, &shared::kRentdetails},
+    {"CoOwners", Kind::List, &shared::kCoOwners},
+    {"TenantDetails", Kind::List, &shared::kTenantDetails},
 }};
 
 const RecordType kITR3_ScheduleHP{"ScheduleHP", {
     {"PassThroghIncome", Kind::Number},
     {"TotalIncomeChargeableUnHP", Kind::Number},
     {"PropertyDetails", Kind::List, &kScheduleHP_PropertyDetails},
-}};
-
-const RecordType kITR3_ScheduleICDS{"ScheduleICDS", {
-    {"AccPolicyAmtDetl", Kind::Number},
-    {"BorrowingCostsDetl", Kind::Number},
-    {"ConstContractsAmtDetl", Kind::Number},
-    {"ForeignExgRatesDetl", Kind::Number},
-    {"GovtGrantsDetl", Kind::Number},
-    {"InventoriesValueDetl", Kind::Number},
-    {"ProvAssetsDetl", Kind::Number},
-    {"RevenueRcgAmtDetl", Kind::Number},
-    {"SecuritiesDetl", Kind::Number},
-    {"TangibleFixedAssetDetl", Kind::Number},
-    {"TotalNetAmtDetl", Kind::Number},
 }};
 
 const RecordType kScheduleIF_PartnerFirmDetails{"PartnerFirmDetails", {
@@ -2537,148 +1798,9 @@ const RecordType kITR3_ScheduleIF{"ScheduleIF", {
     {"PartnerFirmDetails", Kind::List, &kScheduleIF_PartnerFirmDetails},
 }};
 
-const RecordType kScheduleIT_TaxPayment{"TaxPayment", {
-    {"Amt", Kind::Number},
-    {"SrlNoOfChaln", Kind::Number},
-    {"BSRCode", Kind::Text},
-    {"DateDep", Kind::Text},
-}};
-
 const RecordType kITR3_ScheduleIT{"ScheduleIT", {
     {"TotalTaxPayments", Kind::Number},
-    {"TaxPayment", Kind::List, &kScheduleIT_TaxPayment},
-}};
-
-const RecordType kScheduleOS_IncFromOwnHorse{"IncFromOwnHorse", {
-    {"AmtNotDeductibleUs58", Kind::Number},
-    {"BalanceOwnRaceHorse", Kind::Number},
-    {"DeductSec57", Kind::Number},
-    {"ProfitChargTaxUs59", Kind::Number},
-    {"Receipts", Kind::Number},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_Deductions{"Deductions", {
-    {"IntExp57", Kind::Number},
-    {"UsrIntExp57", Kind::Number},
-}};
-
-const RecordType kNRIOsDTAA_NRIDTAADtlsSchOS{"NRIDTAADtlsSchOS", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"ItemNoincl", Kind::Text},
-    {"NatureOfIncome", Kind::Text},
-    {"TaxRescertifiedFlag", Kind::Text},
-}};
-
-const RecordType kIncChargblSplRateOS_NRIOsDTAA{"NRIOsDTAA", {
-    {"NRIDTAADtlsSchOS", Kind::Record, &kNRIOsDTAA_NRIDTAADtlsSchOS},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_IncChargblSplRateOS{"IncChargblSplRateOS", {
-    {"TotalAmtTaxUsDTAASchOs", Kind::Number},
-    {"NRIOsDTAA", Kind::Record, &kIncChargblSplRateOS_NRIOsDTAA},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_IncomeNotified89ATypeOS{"IncomeNotified89ATypeOS", {
-    {"NOT89ACountrycode", Kind::Text},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_OthersInc{"OthersInc", {
-    {"OthersIncDtls", Kind::Number},
-}};
-
-const RecordType kTaxAccumulatedBalRecPF_TaxAccmltdBalRecPFDtls{"TaxAccmltdBalRecPFDtls", {
-    {"AssessmentYear", Kind::Text},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_TaxAccumulatedBalRecPF{"TaxAccumulatedBalRecPF", {
-    {"TotalIncomeBenefit", Kind::Number},
-    {"TaxAccmltdBalRecPFDtls", Kind::List, &kTaxAccumulatedBalRecPF_TaxAccmltdBalRecPFDtls},
-}};
-
-const RecordType kIncOthThanOwnRaceHorse_OthersGrossDtls{"OthersGrossDtls", {
-    {"SourceDescription", Kind::Text},
-}};
-
-const RecordType kScheduleOS_IncOthThanOwnRaceHorse{"IncOthThanOwnRaceHorse", {
-    {"AnyOtherIncome", Kind::Number},
-    {"BalanceNoRaceHorse", Kind::Number},
-    {"Dividend22e", Kind::Number},
-    {"Dividend22f", Kind::Number},
-    {"IncChargeableSpecialRates", Kind::Number},
-    {"IncChrgblUs115BBE", Kind::Number},
-    {"IncChrgblUs115BBJ", Kind::Number},
-    {"IntrstFrmIncmTaxRefund", Kind::Number},
-    {"IntrstFrmSavingBank", Kind::Number},
-    {"LtryPzzlChrgblUs115BB", Kind::Number},
-    {"UnExplndExpndtrUs69C", Kind::Number},
-    {"UnExplndMoneyUs69A", Kind::Number},
-    {"Deductions", Kind::Record, &kIncOthThanOwnRaceHorse_Deductions},
-    {"IncChargblSplRateOS", Kind::Record, &kIncOthThanOwnRaceHorse_IncChargblSplRateOS},
-    {"IncomeNotified89ATypeOS", Kind::Record, &kIncOthThanOwnRaceHorse_IncomeNotified89ATypeOS},
-    {"OthersInc", Kind::Record, &kIncOthThanOwnRaceHorse_OthersInc},
-    {"TaxAccumulatedBalRecPF", Kind::Record, &kIncOthThanOwnRaceHorse_TaxAccumulatedBalRecPF},
-    {"OthersGrossDtls", Kind::List, &kIncOthThanOwnRaceHorse_OthersGrossDtls},
-    {"PTIOthersGrossDtls", Kind::List, &kIncOthThanOwnRaceHorse_OthersGrossDtls},
-}};
-
-const RecordType kITR3_ScheduleOS{"ScheduleOS", {
-    {"IncChargeable", Kind::Number},
-    {"IncFrmLottery", Kind::Number},
-    {"IncFrmOnGames", Kind::Number},
-    {"NOT89A", Kind::Number},
-    {"TotOthSrcNoRaceHorse", Kind::Number},
-    {"Up16Of12To15Of3", Kind::Number},
-    {"Up16Of3To31Of3", Kind::Number},
-    {"Up16Of6To15Of9", Kind::Number},
-    {"Up16Of9To15Of12", Kind::Number},
-    {"Upto15Of6", Kind::Number},
-    {"Upto15Of9", Kind::Number},
-    {"DividendDTAA", Kind::Text},
-    {"DividendIncUs115A1aA", Kind::Text},
-    {"DividendIncUs115A1ai", Kind::Text},
-    {"DividendIncUs115AC", Kind::Text},
-    {"DividendIncUs115ACA", Kind::Text},
-    {"DividendIncUs115AD1i", Kind::Text},
-    {"DividendIncUs115BBDA", Kind::Text},
-    {"DividendIncUs115BBDAaiii", Kind::Text},
-    {"IncFromOwnHorse", Kind::Record, &kScheduleOS_IncFromOwnHorse},
-    {"IncOthThanOwnRaceHorse", Kind::Record, &kScheduleOS_IncOthThanOwnRaceHorse},
-}};
-
-const RecordType kSchedulePTI_SchedulePTIDtls{"SchedulePTIDtls", {
-    {"AnnualLetableValue", Kind::Number},
-    {"AsseseeShareProperty", Kind::Number},
-    {"CapitalGainsPTI", Kind::Number},
-    {"IfLetOut", Kind::Number, nullptr, "ifLetOut"},
-    {"IncClmdPTI", Kind::Number},
-    {"IncFromHP", Kind::Number},
-    {"IncOthSrc", Kind::Number},
-    {"IntOnBorwCap", Kind::Number},
-    {"InterestUs24B", Kind::Number},
-    {"LTCG_Others", Kind::Number},
-    {"LTCG_Sec112A", Kind::Number},
-    {"LocalTaxes", Kind::Number},
-    {"OS_Dividend", Kind::Number},
-    {"OS_Others", Kind::Number},
-    {"PercentShareProperty", Kind::Number},
-    {"RentNotRealized", Kind::Number},
-    {"STCG_Others", Kind::Number},
-    {"STCG_Sec111A", Kind::Number},
-    {"Sec23FBB", Kind::Number},
-    {"SecBCIncExmptDtl", Kind::Number},
-    {"TotalLoanAmt", Kind::Number},
-    {"Aadhaar_CoOwner", Kind::Text},
-    {"BusinessName", Kind::Text},
-    {"BusinessPAN", Kind::Text},
-    {"CoOwners", Kind::Text},
-    {"DateofLoan", Kind::Text},
-    {"InvstmntCvrdUs115UA115UB", Kind::Text},
-    {"PAN_CoOwner", Kind::Text},
-    {"TenantDetails", Kind::Text},
-}};
-
-const RecordType kITR3_SchedulePTI{"SchedulePTI", {
-    {"SchedulePTIDtls", Kind::List, &kSchedulePTI_SchedulePTIDtls},
+    {"TaxPayment", Kind::List, &shared::kTaxPayment},
 }};
 
 const RecordType kAllwncExemptUs10_AllwncExemptUs10Dtls{"AllwncExemptUs10Dtls", {
@@ -2814,99 +1936,19 @@ const RecordType kITR3_ScheduleTCS{"ScheduleTCS", {
     {"TCS", Kind::List, &kScheduleTCS_TCS},
 }};
 
-const RecordType kTDSonSalary_EmployerOrDeductorOrCollectDetl{"EmployerOrDeductorOrCollectDetl", {
-    {"EmployerOrDeductorOrCollecterName", Kind::Text},
-    {"TAN", Kind::Text},
-}};
-
-const RecordType kScheduleTDS1_TDSonSalary{"TDSonSalary", {
-    {"IncChrgSal", Kind::Number},
-    {"TotalTDSSal", Kind::Number},
-    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kTDSonSalary_EmployerOrDeductorOrCollectDetl},
-}};
-
 const RecordType kITR3_ScheduleTDS1{"ScheduleTDS1", {
     {"TotalTDSonSalaries", Kind::Number},
-    {"TDSonSalary", Kind::List, &kScheduleTDS1_TDSonSalary},
-}};
-
-const RecordType kTDSOthThanSalaryDtls_TaxDeductCreditDtls{"TaxDeductCreditDtls", {
-    {"TaxClaimedIncome", Kind::Number},
-    {"TaxClaimedOwnHands", Kind::Number},
-    {"TaxClaimedTDS", Kind::Number},
-    {"TaxDeductedIncome", Kind::Number},
-    {"TaxDeductedOwnHands", Kind::Number},
-    {"TaxDeductedTDS", Kind::Number},
-    {"SpouseOthPrsnAadhaar", Kind::Text},
-    {"TaxClaimedSpouseOthPrsnPAN", Kind::Text},
-}};
-
-const RecordType kScheduleTDS2_TDSOthThanSalaryDtls{"TDSOthThanSalaryDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TANOfDeductor", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kTDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSonSalary", Kind::List, &shared::kTDSonSalary},
 }};
 
 const RecordType kITR3_ScheduleTDS2{"ScheduleTDS2", {
     {"TotalTDSonOthThanSals", Kind::Number},
-    {"TDSOthThanSalaryDtls", Kind::List, &kScheduleTDS2_TDSOthThanSalaryDtls},
-}};
-
-const RecordType kScheduleTDS3_TDS3onOthThanSalDtls{"TDS3onOthThanSalDtls", {
-    {"AmtCarriedFwd", Kind::Number},
-    {"BroughtFwdTDSAmt", Kind::Number},
-    {"DeductedYr", Kind::Number},
-    {"GrossAmount", Kind::Number},
-    {"AadhaarOfBuyerTenant", Kind::Text},
-    {"AadhaarOfOtherPerson", Kind::Text},
-    {"HeadOfIncome", Kind::Text},
-    {"PANOfBuyerTenant", Kind::Text},
-    {"PANofOtherPerson", Kind::Text},
-    {"TDSCreditName", Kind::Text},
-    {"TDSSection", Kind::Text},
-    {"TaxDeductCreditDtls", Kind::Record, &kTDSOthThanSalaryDtls_TaxDeductCreditDtls},
+    {"TDSOthThanSalaryDtls", Kind::List, &shared::kTDSOthThanSalaryDtls},
 }};
 
 const RecordType kITR3_ScheduleTDS3{"ScheduleTDS3", {
     {"TotalTDS3OnOthThanSal", Kind::Number},
-    {"TDS3onOthThanSalDtls", Kind::List, &kScheduleTDS3_TDS3onOthThanSalDtls},
-}};
-
-const RecordType kITR3_ScheduleTPSA{"ScheduleTPSA", {
-    {"DtlsTaxesPaid", Kind::Number},
-}};
-
-const RecordType kScheduleTR1_ScheduleTR{"ScheduleTR", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"ReliefClaimedUsSection", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleTR1{"ScheduleTR1", {
-    {"AmtTaxRefunded", Kind::Number},
-    {"DTAAReliefUs90or90A", Kind::Number},
-    {"IncFrmOutsideInd", Kind::Number},
-    {"TaxPaidOutsideInd", Kind::Number},
-    {"TaxPaidOutsideIndFlg", Kind::Number},
-    {"TaxPaidOutsideIndia", Kind::Number},
-    {"TaxPayableinInd", Kind::Number},
-    {"TaxReliefOutsideIndia", Kind::Number},
-    {"TaxReliefOutsideIndiaDTAA", Kind::Number},
-    {"TaxReliefOutsideIndiaNotDTAA", Kind::Number},
-    {"TaxReliefinInd", Kind::Number},
-    {"TotalTaxPaidOutsideIndia", Kind::Number},
-    {"TotalTaxReliefOutsideIndia", Kind::Number},
-    {"AssmtYrTaxRelief", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"TaxIdentificationNo", Kind::Text},
-    {"ScheduleTR", Kind::List, &kScheduleTR1_ScheduleTR},
+    {"TDS3onOthThanSalDtls", Kind::List, &shared::kTDS3onOthThanSalDtls},
 }};
 
 const RecordType kScheduleVDA_ScheduleVDADtls{"ScheduleVDADtls", {
@@ -2922,35 +1964,6 @@ const RecordType kITR3_ScheduleVDA{"ScheduleVDA", {
     {"TotIncBusiness", Kind::Number},
     {"TotIncCapGain", Kind::Number},
     {"ScheduleVDADtls", Kind::List, &kScheduleVDA_ScheduleVDADtls},
-}};
-
-const RecordType kScheduleVIA_DeductUndChapVIA{"DeductUndChapVIA", {
-    {"TotPartBchapterVIA", Kind::Number},
-    {"TotPartCAandDchapterVIA", Kind::Number},
-    {"TotPartCchapterVIA", Kind::Number},
-    {"TotalChapVIADeductions", Kind::Number},
-    {"_gr189", Kind::Number},
-}};
-
-const RecordType kUsrDeductUndChapVIA_PensionContribution80CCC{"PensionContribution80CCC", {
-    {"TypeofIdentifier", Kind::Text},
-}};
-
-const RecordType kScheduleVIA_UsrDeductUndChapVIA{"UsrDeductUndChapVIA", {
-    {"PRANDtls", Kind::Number},
-    {"Section80G", Kind::Number},
-    {"Section80GG", Kind::Number},
-    {"Section80IAB", Kind::Number},
-    {"Section80IB", Kind::Number},
-    {"_gr189", Kind::Number},
-    {"NameOfSpecDisease80DDB", Kind::Text},
-    {"Section80DDBUsrType", Kind::Text},
-    {"PensionContribution80CCC", Kind::Record, &kUsrDeductUndChapVIA_PensionContribution80CCC},
-}};
-
-const RecordType kITR3_ScheduleVIA{"ScheduleVIA", {
-    {"DeductUndChapVIA", Kind::Record, &kScheduleVIA_DeductUndChapVIA},
-    {"UsrDeductUndChapVIA", Kind::Record, &kScheduleVIA_UsrDeductUndChapVIA},
 }};
 
 const RecordType kITR3_TaxReturnPreparer{"TaxReturnPreparer", {
@@ -3027,7 +2040,7 @@ const RecordType kITR3{"ITR3", {
     {"CreationInfo", Kind::Record, &kITR3_CreationInfo},
     {"Form_ITR3", Kind::Record, &kITR3_Form_ITR3},
     {"ITR3ScheduleBP", Kind::Record, &kITR3_ITR3ScheduleBP},
-    {"ITR3ScheduleUD", Kind::Record, &kITR3_ITR3ScheduleUD},
+    {"ITR3ScheduleUD", Kind::Record, &itr3::kITR3ScheduleUD},
     {"ManufacturingAccount", Kind::Record, &kITR3_ManufacturingAccount},
     {"PARTA_BS", Kind::Record, &kITR3_PARTA_BS},
     {"PARTA_OI", Kind::Record, &kITR3_PARTA_OI},
@@ -3042,43 +2055,43 @@ const RecordType kITR3{"ITR3", {
     {"Schedule115AD", Kind::Record, &kITR3_Schedule115AD},
     {"Schedule5A2014", Kind::Record, &kITR3_Schedule5A2014},
     {"Schedule80C", Kind::Record, &kITR3_Schedule80C},
-    {"Schedule80D", Kind::Record, &kITR3_Schedule80D},
-    {"Schedule80DD", Kind::Record, &kITR3_Schedule80DD},
-    {"Schedule80E", Kind::Record, &kITR3_Schedule80E},
-    {"Schedule80EE", Kind::Record, &kITR3_Schedule80EE},
-    {"Schedule80EEA", Kind::Record, &kITR3_Schedule80EEA},
-    {"Schedule80EEB", Kind::Record, &kITR3_Schedule80EEB},
-    {"Schedule80G", Kind::Record, &kITR3_Schedule80G},
-    {"Schedule80GGA", Kind::Record, &kITR3_Schedule80GGA},
-    {"Schedule80GGC", Kind::Record, &kITR3_Schedule80GGC},
-    {"Schedule80RA", Kind::Record, &kITR3_Schedule80RA},
-    {"Schedule80U", Kind::Record, &kITR3_Schedule80U},
-    {"Schedule80_IA", Kind::Record, &kITR3_Schedule80_IA},
-    {"Schedule80_IB", Kind::Record, &kITR3_Schedule80_IB},
-    {"Schedule80_IC", Kind::Record, &kITR3_Schedule80_IC},
+    {"Schedule80D", Kind::Record, &shared::kSchedule80D},
+    {"Schedule80DD", Kind::Record, &shared::kSchedule80DD},
+    {"Schedule80E", Kind::Record, &shared::kSchedule80E},
+    {"Schedule80EE", Kind::Record, &shared::kSchedule80EE},
+    {"Schedule80EEA", Kind::Record, &shared::kSchedule80EEA},
+    {"Schedule80EEB", Kind::Record, &shared::kSchedule80EEB},
+    {"Schedule80G", Kind::Record, &shared::kSchedule80G},
+    {"Schedule80GGA", Kind::Record, &shared::kSchedule80GGA},
+    {"Schedule80GGC", Kind::Record, &shared::kSchedule80GGC},
+    {"Schedule80RA", Kind::Record, &itr3::kSchedule80RA},
+    {"Schedule80U", Kind::Record, &shared::kSchedule80U},
+    {"Schedule80_IA", Kind::Record, &itr3::kSchedule80_IA},
+    {"Schedule80_IB", Kind::Record, &itr3::kSchedule80_IB},
+    {"Schedule80_IC", Kind::Record, &itr3::kSchedule80_IC},
     {"ScheduleAL", Kind::Record, &kITR3_ScheduleAL},
     {"ScheduleAMT", Kind::Record, &kITR3_ScheduleAMT},
     {"ScheduleAMTC", Kind::Record, &kITR3_ScheduleAMTC},
-    {"ScheduleBFLA", Kind::Record, &kITR3_ScheduleBFLA},
-    {"ScheduleCFL", Kind::Record, &kITR3_ScheduleCFL},
+    {"ScheduleBFLA", Kind::Record, &itr3::kScheduleBFLA},
+    {"ScheduleCFL", Kind::Record, &itr3::kScheduleCFL},
     {"ScheduleCGFor23", Kind::Record, &kITR3_ScheduleCGFor23},
-    {"ScheduleCYLA", Kind::Record, &kITR3_ScheduleCYLA},
-    {"ScheduleDCG", Kind::Record, &kITR3_ScheduleDCG},
-    {"ScheduleDEP", Kind::Record, &kITR3_ScheduleDEP},
-    {"ScheduleDOA", Kind::Record, &kITR3_ScheduleDOA},
-    {"ScheduleDPM", Kind::Record, &kITR3_ScheduleDPM},
+    {"ScheduleCYLA", Kind::Record, &itr3::kScheduleCYLA},
+    {"ScheduleDCG", Kind::Record, &itr3::kScheduleDCG},
+    {"ScheduleDEP", Kind::Record, &itr3::kScheduleDEP},
+    {"ScheduleDOA", Kind::Record, &itr3::kScheduleDOA},
+    {"ScheduleDPM", Kind::Record, &itr3::kScheduleDPM},
     {"ScheduleEI", Kind::Record, &kITR3_ScheduleEI},
-    {"ScheduleESOP", Kind::Record, &kITR3_ScheduleESOP},
-    {"ScheduleESR", Kind::Record, &kITR3_ScheduleESR},
-    {"ScheduleFA", Kind::Record, &kITR3_ScheduleFA},
-    {"ScheduleFSI", Kind::Record, &kITR3_ScheduleFSI},
+    {"ScheduleESOP", Kind::Record, &itr3::kScheduleESOP},
+    {"ScheduleESR", Kind::Record, &itr3::kScheduleESR},
+    {"ScheduleFA", Kind::Record, &shared::kScheduleFA},
+    {"ScheduleFSI", Kind::Record, &itr3::kScheduleFSI},
     {"ScheduleGST", Kind::Record, &kITR3_ScheduleGST},
     {"ScheduleHP", Kind::Record, &kITR3_ScheduleHP},
-    {"ScheduleICDS", Kind::Record, &kITR3_ScheduleICDS},
+    {"ScheduleICDS", Kind::Record, &itr3::kScheduleICDS},
     {"ScheduleIF", Kind::Record, &kITR3_ScheduleIF},
     {"ScheduleIT", Kind::Record, &kITR3_ScheduleIT},
-    {"ScheduleOS", Kind::Record, &kITR3_ScheduleOS},
-    {"SchedulePTI", Kind::Record, &kITR3_SchedulePTI},
+    {"ScheduleOS", Kind::Record, &itr3::kScheduleOS},
+    {"SchedulePTI", Kind::Record, &itr3::kSchedulePTI},
     {"ScheduleS", Kind::Record, &kITR3_ScheduleS},
     {"ScheduleSI", Kind::Record, &kITR3_ScheduleSI},
     {"ScheduleSPI", Kind::Record, &kITR3_ScheduleSPI},
@@ -3086,10 +2099,10 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleTDS1", Kind::Record, &kITR3_ScheduleTDS1},
     {"ScheduleTDS2", Kind::Record, &kITR3_ScheduleTDS2},
     {"ScheduleTDS3", Kind::Record, &kITR3_ScheduleTDS3},
-    {"ScheduleTPSA", Kind::Record, &kITR3_ScheduleTPSA},
-    {"ScheduleTR1", Kind::Record, &kITR3_ScheduleTR1},
+    {"ScheduleTPSA", Kind::Record, &itr3::kScheduleTPSA},
+    {"ScheduleTR1", Kind::Record, &shared::kScheduleTR1},
     {"ScheduleVDA", Kind::Record, &kITR3_ScheduleVDA},
-    {"ScheduleVIA", Kind::Record, &kITR3_ScheduleVIA},
+    {"ScheduleVIA", Kind::Record, &itr3::kScheduleVIA},
     {"TaxReturnPreparer", Kind::Record, &kITR3_TaxReturnPreparer},
     {"TradingAccount", Kind::Record, &kITR3_TradingAccount},
     {"Verification", Kind::Record, &kITR3_Verification},

@@ -291,6 +291,118 @@ TEST(ITR3Template, KeysInOtherLetterCaseUnknownMembersAndEscaping) {
   EXPECT_TRUE(Has(html, "Legal profession"));
 }
 
+// Grid schedules: each value lands in its block's or head's column, and a cell
+// the printed form does not give a row stays empty (so a row prints fewer values).
+TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
+  json j = Minimal();
+  json& f = Form(j);
+  f["ScheduleDPM"]["PlantMachinery"]["Rate15"]["DepreciationDetail"] = {
+      {"WDVFirstDay", 100000}, {"AdditionsGrThan180Days", 20000}, {"WDVLastDay", 107000}};
+  f["ScheduleDPM"]["PlantMachinery"]["Rate45"]["DepreciationDetail"] = {{"WDVFirstDay", 4500}};
+  f["ScheduleDOA"]["Land"]["DepreciationDetail"] = {{"WDVFirstDay", 500000}, {"WDVLastDay", 500000}};
+  f["ScheduleDOA"]["Ships"]["Rate20"]["DepreciationDetail"] = {{"AdditionsGrThan180Days", 7000}};
+  f["ScheduleCYLA"]["Salary"]["IncCYLA"] = {
+      {"IncOfCurYrUnderThatHead", 1000000}, {"HPlossCurYrSetoff", 200000}, {"IncOfCurYrAfterSetOff", 800000}};
+  f["ScheduleCYLA"]["TotalCurYr"] = {{"TotHPlossCurYr", 350000}, {"TotBusLoss", 1}};
+  f["ScheduleCYLA"]["LossRemAftSetOff"]["BalHPlossCurYrAftSetoff"] = 150000;
+  f["ScheduleBFLA"]["HP"]["IncBFLA"] = {{"IncOfCurYrUndHeadFromCYLA", 9000}, {"BFlossPrevYrUndSameHeadSetoff", 4000},
+                                        {"IncOfCurYrAfterSetOffBFLosses", 5000}};
+  f["ScheduleBFLA"]["IncomeOfCurrYrAftCYLABFLA"] = 805000;
+  f["ScheduleCFL"]["LossCFFromPrev9thYearFromAY"]["CarryFwdLossDetail"] = {
+      {"DateOfFiling", "2010-07-31"}, {"LossFrmSpecifiedBusCF", 6000}};
+  f["ScheduleCFL"]["LossCFFromPrevYrToAY"]["CarryFwdLossDetail"] = {
+      {"DateOfFiling", "2018-08-31"}, {"TotalHPPTILossCF", 3000}, {"TotalLTCGPTILossCF", 8000}};
+  f["ScheduleCFL"]["CurrentAYloss"]["LossSummaryDetail"] = {{"TotalHPPTILossCF", 150000}};
+  f["ScheduleICDS"]["ConstContractsAmtDetl"] = {{"IncreaseInProfit", 10000}, {"DecreaseInProfit", 25000}, {"NetEffect", -15000}};
+  f["ScheduleICDS"]["TotalNetAmtDetl"] = {{"IncreaseInProfit", 10000}, {"DecreaseInProfit", 25000}};
+  f["ScheduleVIA"]["UsrDeductUndChapVIA"] = {{"Section80C", 200000}, {"NameOfSpecDisease80DDB", "h"},
+                                            {"PRANDtls", json::array({{{"PRANNum", "110012345678"}}})}};
+  f["ScheduleVIA"]["DeductUndChapVIA"] = {{"Section80C", 150000}, {"TotalChapVIADeductions", 150000}};
+  f["Schedule80_IB"]["DeductHousUs80_IB_10_Und"] = {
+      {"Sch80LocOrDescCode", "HOUSING_PROJECT"},
+      {"Sch80DeductAmtDtls", json::array({{{"DeductAmountSec80", 70000}}, {{"DeductAmountSec80", 30000}}})}};
+  f["Schedule80_IB"]["TotSchedule80_IB"] = 100000;
+  f["ScheduleOS"]["IncOthThanOwnRaceHorse"] = {
+      {"IntrstFrmSavingBank", 12000},
+      {"IncChargblSplRateOS", {{"NRIOsDTAA", {{"NRIDTAADtlsSchOS", json::array({{{"DTAAamt", 4000}, {"DTAAarticle", "Art 11"}}})}}}}}};
+  f["ScheduleOS"]["IncFrmOnGames"]["DateRange"] = {{"Upto15Of6", 100}, {"Upto15Of9", 200}};
+  f["ScheduleOS"]["IncFrmLottery"]["DateRange"] = {{"Up16Of6To15Of9", 300}};
+  f["ScheduleESR"]["DeductionUs35"]["Section35_2AB"]["DeductUs35"] = {
+      {"AmtDebPL", 1000}, {"AmtUs35Allowable", 1500}, {"ExcessAmtOverDebPL", 500}};
+  f["ScheduleDEP"]["SummaryFromDeprSch"] = {{"TotalDepreciation", 17250}, {"PlantMachinerySummary", {{"TotPlntMach", 17250}}}};
+  f["Schedule5A2014"]["HPHeadIncome"] = {{"IncRecvdUndHead", 100000}, {"AmtApprndOfSpouse", 50000}};
+  f["ScheduleFSI"]["ScheduleFSIDtls"] = json::array({{{"CountryCodeExcludingIndia", "2"}, {"TaxIdentificationNo", "US-123"},
+      {"IncFromSal", {{"IncFrmOutsideInd", 1000}, {"TaxPaidOutsideInd", 200}, {"TaxPayableinInd", 300}, {"TaxReliefinInd", 200}, {"DTAAReliefUs90or90A", "Art 15"}}},
+      {"TotalCountryWise", {{"IncFrmOutsideInd", 1000}}}}});
+  f["SchedulePTI"]["SchedulePTIDtls"] = json::array({{{"BusinessName", "Infra Trust"},
+      {"IncFromHP", {{"AmountOfInc", 5000}, {"CurrYrLossShareByInvstFund", 1000}, {"NetIncomeLoss", 4000}, {"TDSAmount", 100}}},
+      {"IncOthSrc", {{"AmountOfInc", 700}, {"NetIncomeLoss", 700}, {"TDSAmount", 70}}},
+      {"IncClmdPTI", {{"SecBIncExmptDtl", {{"SectionCode", "10(35)"}}}}}}});
+  const std::string html = Render(j);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Schedule DPM", " 3a Written down value on the first day of previous year 1,00,000 0 0 4,500 "},
+      // The 45 % block has no row 4.
+      {"Schedule DPM", " 4 Additions for a period of 180 days or more in the previous year 20,000 0 0 5 "},
+      {"Schedule DPM", "(enter 0 if result is negative) 1,07,000 0 0 0 "},
+      // Land has only rows 3 and 18.
+      {"Schedule DOA", " 3 Written down value on the first day of previous year 5,00,000 0 0 0 0 0 0 4 "},
+      {"Schedule DOA", " 4 Additions for a period of 180 days or more in the previous year 0 0 0 0 0 7,000 5 "},
+      {"Schedule DOA", "(6 + 9 − 12) (enter 0 if result is negative) 5,00,000 0 0 0 0 0 0 "},
+      // Salary takes no business loss: four values, the third the other-sources loss.
+      {"Schedule CYLA", " ii Salaries 10,00,000 2,00,000 0 8,00,000 iii "},
+      {"Schedule CYLA", "(Fill this row only if computed figure is negative) 3,50,000 1 0 ii "},
+      {"Schedule CYLA", " xvii Loss remaining after set off (i − xvi) 1,50,000 0 0 "},
+      {"Schedule BFLA", " i Salaries 0 0 ii House property 9,000 4,000 0 0 5,000 "},
+      {"Schedule BFLA", "+ 5xiii + 5xiv) 8,05,000 "},
+      {"Schedule CFL", " i 2010-11 31/07/2010 6,000 ii "},
+      {"Schedule CFL", " ix 2018-19 31/08/2018 3,000 0 0 0 0 0 8,000 x "},
+      {"Schedule CFL", " xix 2026-27 (Current year losses to be carried forward) 1,50,000 0 0 0 0 0 0 xx "},
+      {"Schedule ICDS", " III Construction Contracts 10,000 25,000 -15,000 IV "},
+      // The total has no net effect.
+      {"Schedule ICDS", "+ IX + X) 10,000 25,000 "},
+      {"Schedule VI-A", "certain equity shares or debentures, etc. 2,00,000 1,50,000 b "},
+      {"Schedule VI-A", "(1 + 2 + 3) 0 1,50,000 "},
+      {"Schedule VI-A", "Parkinsons Disease"},
+      {"Schedule VI-A", "PRAN 1 110012345678"},
+      {"Schedule 80-IB", "[Section 80-IB(10)] Sl. No. Undertaking: amount of deduction 1 70,000 2 30,000 c "},
+      {"Schedule 80-IB", "(Total of a1 to d2) 1,00,000"},
+      {"Schedule OS", " i. From Savings Bank 12,000 "},
+      {"Schedule OS", "Art 11"},
+      // The online-games row keeps its second period under its own key.
+      {"Schedule OS", "betting etc. referred to in section 2(24)(ix) 0 300 0 0 0 2 "},
+      {"Schedule OS", "online games u/s 115BBJ 100 200 0 0 0 3 "},
+      {"Schedule ESR", " vii 35(2AB) 1,000 1,500 500 viii "},
+      {"Schedule 5A", " 1 House Property 1,00,000 50,000 0 0 2 "},
+      {"Schedule FSI", "US-123"},
+      {"Schedule FSI", " i Salary 1,000 200 300 200 Art 15 ii "},
+      // The total has no treaty article.
+      {"Schedule FSI", " vi Total 1,000 0 0 0 "},
+      {"Schedule PTI", "Infra Trust"},
+      {"Schedule PTI", " i House property 5,000 1,000 4,000 100 ii "},
+      // Other sources carry no share of the fund's loss.
+      {"Schedule PTI", " iii Other Sources 700 700 70 a "},
+      {"Schedule PTI", " b Under section 10(35) 0 0 0 0 c "},
+      {"Schedule DEP", "(1a + 1b + 1c + 1d) 17,250 "},
+      {"Schedule DEP", "(1e + 2d + 3 + 4 + 5) 17,250"},
+  };
+  for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
+}
+
+// Schedules whose record ITR-3 shares with ITR-2 print every member, and
+// amounts named by a rate or percentage print in Indian grouping.
+TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
+  json j = Minimal();
+  json& f = Form(j);
+  f["Schedule80D"]["Sec80DSelfFamSrCtznHealth"] = {{"HlthInsPremParentsSrCtzn", 50350}, {"EligibleAmountOfDedn", 69070}};
+  f["ScheduleFA"]["DetailsFinancialInterest"] = json::array(
+      {{{"NameOfEntity", "Acme Holdings"}, {"TotalInvestment", 348870}, {"CountryCodeExcludingIndia", "2"}, {"DateHeld", "2025-09-15"}}});
+  f["ScheduleDEP"]["SummaryFromDeprSch"]["PlantMachinerySummary"]["DeprBlockTot15Percent"] = 123456;
+  f["PartB-TI"]["InStcg20Per"] = 7654321;
+  const std::string html = Plain(Render(j));
+  for (const char* s : {"50,350", "69,070", "Acme Holdings", "3,48,870", "15/09/2025", "1,23,456", "76,54,321"})
+    EXPECT_TRUE(Has(html, s)) << s;
+}
+
 TEST(ITR3Template, ShortAadhaarFailsThePreview) {
   json j = Full();
   Form(j)["PartA_GEN1"]["PersonalInfo"]["AadhaarCardNo"] = "12345";

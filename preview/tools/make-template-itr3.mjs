@@ -10,6 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table, page } from './template-kit.mjs';
 import { sections } from './itr3-layout.mjs';
+import { gridSection, gridNumbers, closingRows } from './itr3-grid-template.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
 
@@ -192,21 +193,22 @@ parts.push(
       ),
       yn('Do you wish to opt out of the new tax Regime u/s 115BAC(6)? (default is "No")', '.OptOldRegimeCurrAY'),
       yn('Have you ever opted out of the new tax regime in any of the earlier years (Form 10-IEA)?', '.Form10IEAEarlierAYOldRegime'),
-      ifYes('.Form10IEAEarlierAYOldRegime', pairs(['Assessment Year in which the option was exercised', en(`${F}.Form10IEAAssYear`, '.Form10IEAAssYear'), 'TableDropDown'], ['Date of filing Form 10-IEA', num('.Form10IEADate'), 'TableNumber'], ['Acknowledgement number', bare('.Form10IEAAckNo')])),
+      ifYes('.Form10IEAEarlierAYOldRegime', pairs(['Assessment Year in which the option was exercised', en(`${F}.Form10IEAAssYear`, '.Form10IEAAssYear'), 'TableDropDown'], ['Acknowledgement number', num('.Form10IEAEarlierAYAckOldRegime'), 'TableNumber'])),
       yn('Have you opted in to the new tax regime in an earlier year after opting out?', '.F10IEAEarlierAYNewRegime'),
-      ifYes('.F10IEAEarlierAYNewRegime', pairs(['Assessment Year', en(`${F}.AssYrF10IEANewTaxReg`, '.AssYrF10IEANewTaxReg'), 'TableDropDown'])),
+      ifYes('.F10IEAEarlierAYNewRegime', pairs(['Assessment Year', en(`${F}.AssYrF10IEANewTaxReg`, '.AssYrF10IEANewTaxReg'), 'TableDropDown'], ['Acknowledgement number', num('.Form10IEAEarlierAYAckNewRegime'), 'TableNumber'])),
       yn('Do you wish to opt out of the new tax regime this year (Form 10-IEA filed for this year)?', '.F10IEACurrAYOldRegime'),
-      ifYes('.F10IEACurrAYOldRegime', pairs(['Date of filing Form 10-IEA', num('.Date10IEA'), 'TableNumber'], ['Acknowledgement number', bare('.Form10IEAAckNo')])),
+      ifYes('.F10IEACurrAYOldRegime', pairs(['Date of filing of Form 10-IEA for AY 2026-27', num('.F10IEADateCurrAYOldTax'), 'TableNumber'], ['Acknowledgement number', num('.F10IEAAckNoCurrAYOldTax'), 'TableNumber'])),
       yn('Do you wish to continue to opt out of the new tax regime this year?', '.F10IEACurrAYNewRegime'),
-      ifYes('.F10IEACurrAYNewRegime', pairs(['Assessment Year in which the option was withdrawn', en(`${F}.AssYrF10IEANewTaxReg`, '.AssYrF10IEANewTaxReg'), 'TableDropDown'])),
+      ifYes('.F10IEACurrAYNewRegime', pairs(['Date of filing of Form 10-IEA for AY 2026-27', num('.F10IEADateCurrAYNewTax'), 'TableNumber'], ['Acknowledgement number', num('.F10IEAAckNoCurrAYNewTax'), 'TableNumber'])),
       yn('Do you have income under the head business or profession?', '.IncFrmBusOrProf'),
       ifYes('.IncFrmBusOrProf', pairs(['Date of Commencement of Business', num(`$.${P}.DateofBusCommencement`), 'TableNumber'])),
       pairs(['If revised/defective/modified, then enter Receipt No.', bare('.ReceiptNo')], ['Date of filing of original return (DD/MM/YYYY)', num('.OrigRetFiledDate'), 'TableNumber']),
-      pairs(['If filed in response to a notice, enter Unique Number/Document Identification Number', bare('.NoticeNo')], ['Date of such notice or order (DD/MM/YYYY)', num('.NoticeDateUnderSec'), 'TableNumber']),
+      pairs(['If filed in response to a notice, enter Unique Number/Document Identification Number', bare('.NoticeNo')], ['Date of such notice or order (DD/MM/YYYY)', num('.NoticeDate'), 'TableNumber']),
       yn('Are you filing return of income under the seventh proviso to section 139(1) but otherwise not required to furnish return of income?', '.SeventhProvisio139'),
       ifYes(
         '.SeventhProvisio139',
         [
+          row(cell('(i) Deposit of an amount or aggregate of amounts exceeding Rs. 1 crore in one or more current accounts', yesNo('.DepAmtAggAmtExcd1CrPrYrFlg'), 14, 'CheckBoxInput'), cell('Amount', amt('.AmtSeventhProvisio139i'), 6, 'integer')),
           row(cell('(ii) Expenditure exceeding Rs. 2 lakh on travel to a foreign country', yesNo('.IncrExpAggAmt2LkTrvFrgnCntryFlg'), 14, 'CheckBoxInput'), cell('Amount', amt('.AmtSeventhProvisio139ii'), 6, 'integer')),
           row(cell('(iii) Expenditure exceeding Rs. 1 lakh on payment of electricity', yesNo('.IncrExpAggAmt1LkElctrctyPrYrFlg'), 14, 'CheckBoxInput'), cell('Amount', amt('.AmtSeventhProvisio139iii'), 6, 'integer')),
           yn('(iv) Are you required to file a return as per other conditions prescribed under clause (iv) of the seventh proviso to section 139(1)?', '.Clauseiv7provisio139i'),
@@ -215,13 +217,17 @@ parts.push(
       ),
       row(cell(`A22. Residential Status in India {{if eq $status "I"}}(For Individuals){{else}}(for HUF){{end}}`, en(`${F}.ResidentialStatus`, '.ResidentialStatus'), 20, 'TableDropDown')),
       pairs(['Conditions of residence', en(`${F}.ConditionsResStatus`, '.ConditionsResStatus'), 'TableDropDown']),
+      `{{if eq .ResidentialStatus "NRI"}}`,
+      pairs(['Total period of stay in India during the previous year (in days)', num('.TotalPrStayIndiaPrevYr'), 'TableNumber'], ['Total period of stay in India during the 4 preceding years (in days)', num('.TotalPrStayIndia4PrecYr'), 'TableNumber']),
+      '{{end}}',
       inTable(listTable('.JurisdictionResPrevYr.JurisdictionResPrevYrDtls', [['e', 'Jurisdiction(s) of residence during the previous year', '.JurisdictionResidence', `${F}.JurisdictionResPrevYr.JurisdictionResPrevYrDtls.JurisdictionResidence`], ['t', 'Taxpayer Identification Number(s)', '.TIN']])),
       yn('Do you want to claim the benefit under section 115H? (applicable in case of resident)', '.BenefitUs115HFlg'),
       pairs(['Do you have a permanent establishment (PE) in India?', en(`${F}.NriPEinIndia`, '.NriPEinIndia'), 'TableDropDown'], ['Do you have a significant economic presence (SEP) in India?', en(`${F}.NriSEPinIndia`, '.NriSEPinIndia'), 'TableDropDown']),
+      ifYes('.NriSEPinIndia', pairs(['a. Aggregate of payments arising from the transaction or transactions during the previous year as referred in Explanation 2A(a) to section 9(1)(i)', amt('.AggrPaymentTransac'), 'integer'], ['b. Number of users in India as referred in Explanation 2A(b) to section 9(1)(i)', num('.NumberOfUsers'), 'TableNumber'])),
       pairs(['Whether you are an FII / FPI?', en(`${F}.FiiFpiFlag`, '.FiiFpiFlag'), 'TableDropDown'], ['SEBI Registration Number', bare('.SebiRegnNo')]),
-      pairs(['Legal Entity Identifier (LEI) number', bare('.LEINumber')], ['Valid upto date', num('.LEIValidUptoDate'), 'TableNumber']),
+      pairs(['Legal Entity Identifier (LEI) number', bare('.LEIDtls.LEINumber')], ['Valid upto date', num('.LEIDtls.ValidUptoDate'), 'TableNumber']),
       yn('Whether this return is being filed by a representative assessee?', '.AsseseeRepFlg'),
-      ifYes('.AsseseeRepFlg', `{{with .AssesseeRep}}${pairs(['Name of the representative', bare('.RepName')], ['Capacity of the representative', bare('.RepCapacity')], ['PAN of the representative', bare('.RepPAN')], ['Aadhaar of the representative', bare('.RepAadhaar')])}${pairs(['Address of the representative', bare('.RepResidentialAddress')])}{{end}}`),
+      ifYes('.AsseseeRepFlg', `{{with .AssesseeRep}}${pairs(['Name of the representative', bare('.RepName')], ['Capacity of the representative', bare('.RepCapacity')], ['PAN of the representative', bare('.RepPAN')], ['Aadhaar of the representative', bare('.RepAadhaar')])}${pairs(['Address of the representative', bare('.RepResidentialAddress')])}${pairs(['Mobile No. of the representative', `+${num('.CountryCodeRepMobileNo')} ${num('.RepMobileNo')}`, 'TableNumber'], ['Email address of the representative', bare('.RepEmailID')])}{{end}}`),
       yn('Whether you were Director in a company at any time during the previous year?', '.CompDirectorPrvYrFlg'),
       ifYes(
         '.CompDirectorPrvYrFlg',
@@ -259,27 +265,33 @@ parts.push(
         ['Aggregate of all amounts received in cash', en('PartA_GEN2.AuditInfo.AgrOFAllAmtsRcvd', '.AgrOFAllAmtsRcvd'), 'TableDropDown'],
         ['Aggregate of all payments made in cash', en('PartA_GEN2.AuditInfo.AgrOFAllPayMade', '.AgrOFAllPayMade'), 'TableDropDown'],
       ),
-      yn('Whether the accounts have been audited by an accountant?', '.AccountAuditFlag'),
-      inTable(
-        listTable('.AuditDetails', [
-          ['e', 'Section', '.AuditedSection', 'PartA_GEN2.AuditInfo.AuditDetails.AuditedSection'],
-          ['yn', 'Whether audited', '.AuditFlag'],
-          ['n', 'Date of audit report', '.AuditDate'],
-          ['t', 'Name of the auditor signing the report', '.AuditorName'],
-          ['t', 'Membership No. of the auditor', '.AuditorMemNo'],
-          ['t', 'Name of the auditor (proprietorship/firm)', '.AuditFrmName'],
-          ['t', 'Registration No. of the firm', '.AuditFrmRegNo'],
-          ['t', 'PAN of the firm', '.AuditFrmPAN'],
-          ['t', 'Aadhaar of the auditor', '.AuditorAadhaar'],
-        ]),
+      yn('(c) If (b) is Yes, whether the accounts have been audited by an accountant?', '.AuditAccountantFlg'),
+      ifYes(
+        '.AuditAccountantFlg',
+        [
+          pairs(['(1) Date of furnishing of the audit report (DD/MM/YYYY)', num('.AuditReportFurnishDate'), 'TableNumber'], ['(2) Acknowledgement number of the audit report', num('.AckNum44AB'), 'TableNumber']),
+          pairs(['(3) Name of the auditor (proprietorship/ firm)', bare('.AudFrmName')], ['(4) Permanent Account Number (PAN) of the proprietorship/ firm', bare('.AudFrmPAN')], ['Aadhaar number of the auditor (proprietorship)', bare('.AudFrmAadhaar')]),
+        ].join(''),
       ),
-      yn('(d) Are you liable for audit under section 92E?', '.LiableSec92Eflg'),
+      yn('(di) Are you liable for audit u/s 92E?', '.LiableSec92Eflg'),
+      yn('(dii) If (di) is Yes, whether the accounts have been audited u/s 92E?', '.AccountAuditFlag'),
+      ifYes('.AccountAuditFlag', `{{with .AuditDetails92E}}${pairs(['Date of audit report', num('.DateOfAudit'), 'TableNumber'], ['Acknowledgement number', num('.AckNum92E'), 'TableNumber'])}{{end}}`),
+      inTable(
+        `<p>(diii) If liable to furnish other audit report under the Income-tax Act, mention the date of furnishing the audit report</p>` +
+          listTable('.AuditDetails', [
+            ['e', 'Section', '.AuditedSection', 'PartA_GEN2.AuditInfo.AuditDetails.AuditedSection'],
+            ['yn', 'Whether have you furnished such other audit report?', '.AuditFlag'],
+            ['n', 'Date', '.DateOfAudit'],
+            ['n', 'Acknowledgement number', '.AckNumOth'],
+          ]),
+      ),
       inTable(
         `<p>(e) If liable to audit under any Act other than the Income-tax Act, mention the Act, section and date of furnishing the audit report</p>` +
           listTable('.AuditReportDetails', [
             ['t', 'Act', `.AuditReportAct`],
-            ['t', 'Section', '.AuditReportSection'],
-            ['n', 'Date of furnishing the audit report', '.AuditReportDate'],
+            ['t', 'Section', '.AuditedSection'],
+            ['yn', 'Have you got audited under the selected Act other than the Income-tax Act?', '.OtherITActFlag'],
+            ['n', 'Date of furnishing the audit report', '.DateOfAudit'],
           ]).replace(
             '{{.AuditReportAct}}',
             `{{getEnum "PartA_GEN2.AuditInfo.AuditReportDetails.AuditReportAct" .AuditReportAct}}{{if eq .AuditReportAct "19"}} - {{.AuditReportActOthers}}{{end}}`,
@@ -421,7 +433,7 @@ parts.push(
 );
 
 // 11 to 16: business schedules.
-for (const n of [11, 12, 13, 14, 15, 16]) parts.push(fromLayout(n));
+for (const n of [11, 12, 13, 14, 15, 16]) parts.push(gridSection(n) ?? fromLayout(n));
 
 // 17. Schedule CG, with the equity and fund sales under 111A or 115AD(1)(b)(ii) numbered by position.
 const equityRows = (code, title) =>
@@ -496,31 +508,50 @@ parts.push(fromLayout(19));
 parts.push(scripwise(20, 'Schedule115AD', 'Schedule115ADDtls', amtOrBlank, '115AD'));
 
 // 21 to 56: other sources, losses, deductions and the remaining schedules.
-for (const s of sections.filter((x) => x.n >= 21 && x.n <= 56)) parts.push(fromLayout(s.n));
+const numbers = [...new Set([...sections.map((x) => x.n), ...gridNumbers])].sort((a, b) => a - b);
+for (const n of numbers.filter((x) => x >= 21 && x <= 56)) parts.push(gridSection(n) ?? fromLayout(n, closingRows[n]));
 
-// 57. Schedule ESOP: one block per financial year.
-const esop = (year, key) =>
+// 57. Schedule ESOP: one block per assessment year in which tax was deferred;
+// the tax attributed to a sale prints only when the shares were sold.
+const esop = (year, key, total) =>
   `{{with .ScheduleESOP.${key}}}` +
-  subhead(`Financial year ${year}`) +
-  pairs(['Assessment Year', bare('.AssessmentYear')], ['Amount of tax deferred brought forward from earlier AY', amt('.TaxDeferredBFEarlierAY'), 'integer']) +
-  inTable(
-    listTable('.ScheduleESOPEventDtls', [
-      ['n', 'Date of the event', '.Date'],
-      ['e', 'Whether ceased to be an employee', '.CeasedEmployee', `ScheduleESOP.${key}.ScheduleESOPEventDtls.CeasedEmployee`],
-      ['e', 'Security sold', '.SecurityType', `ScheduleESOP.${key}.ScheduleESOPEventDtls.SecurityType`],
-      ['t', 'Amount of tax attributed', '.AmtTaxAttributed'],
-    ]).replace('{{.AmtTaxAttributed}}', '{{if ne .SecurityType "NS"}}{{printAmount .AmtTaxAttributed}}{{end}}'),
+  subhead(`Assessment Year ${year}`) +
+  pairs(['Assessment Year', bare('.AssessmentYear')], ['Amount of tax deferred brought forward (3)', amt('.TaxDeferredBFEarlierAY'), 'integer']) +
+  `{{with .ScheduleESOPEventDtls}}` +
+  pairs(
+    ['Such specified security or sweat equity shares were sold', en(`ScheduleESOP.${key}.ScheduleESOPEventDtls.SecurityType`, '.SecurityType'), 'TableDropDown'],
+    ['Ceased to be the employee of the employer who allotted or transferred such specified security or sweat equity share?', en(`ScheduleESOP.${key}.ScheduleESOPEventDtls.CeasedEmployee`, '.CeasedEmployee'), 'TableDropDown'],
+    ['Date of ceasing', num('.DateOfCeasing'), 'TableNumber'],
   ) +
-  line('Amount of tax payable in the current AY', amt('.TaxPayableCurrentAY')) +
-  line('Balance amount of tax deferred to be carried forward to the next AY', amt('.BalanceTaxCF')) +
+  `{{$sold := ne .SecurityType "NS"}}` +
+  inTable(
+    listTable('.ScheduleESOPEventDtlsType', [
+      ['n', '(i) Date', '.Date'],
+      ['t', '(ii) Amount of tax attributed out of the sale', '.TaxAttributedAmt'],
+    ]).replace('{{.TaxAttributedAmt}}', '{{if $sold}}{{printAmount .TaxAttributedAmt}}{{end}}'),
+  ) +
+  `{{end}}` +
+  line(`Total tax attributed amount of ${year}`, amt(`.${total}`)) +
+  line('Amount of tax payable in the current Assessment Year (7)', amt('.TaxPayableCurrentAY')) +
+  line('Balance amount of tax deferred to be carried forward to the next Assessment years (3 − 7)', amt('.BalanceTaxCF')) +
   `{{end}}`;
 parts.push(
   section(
     'Schedule of tax deferred on ESOP  Information related to tax deferred on ESOP perquisites of an eligible start-up',
     'ScheduleESOP',
-    [['2021-22', 'ScheduleESOP2122_Type'], ['2022-23', 'ScheduleESOP2223_Type'], ['2023-24', 'ScheduleESOP2324_Type'], ['2024-25', 'ScheduleESOP2425_Type'], ['2025-26', 'ScheduleESOP2526_Type']]
-      .map(([y, k]) => esop(y, k))
-      .join('\n'),
+    [
+      pairs(['PAN of the employer being an eligible start-up', bare('.ScheduleESOP.PanofStartUp')], ['DPIIT registration number of the employer', bare('.ScheduleESOP.DPIITRegNo')]),
+      ...[
+        ['2021-22', 'ScheduleESOP2122_Type', 'TotalTaxAttributedAmt21'],
+        ['2022-23', 'ScheduleESOP2223_Type', 'TotalTaxAttributedAmt22'],
+        ['2023-24', 'ScheduleESOP2324_Type', 'TotalTaxAttributedAmt22'],
+        ['2024-25', 'ScheduleESOP2425_Type', 'TotalTaxAttributedAmt22'],
+        ['2025-26', 'ScheduleESOP2526_Type', 'TotalTaxAttributedAmt25'],
+      ].map(([y, k, t]) => esop(y, k, t)),
+      subhead('Assessment Year 2026-27'),
+      line('Tax deferred in the current year', amt('.ScheduleESOP.ScheduleESOP2627_Type.BalanceTaxCF')),
+      line('Total Tax Attributed Amount', amt('.ScheduleESOP.TotalTaxAttributedAmt')),
+    ].join('\n'),
   ),
 );
 

@@ -1,0 +1,592 @@
+// Record types shared by the forms' preview records; see the header.
+#include "shared_record_types.h"
+
+namespace preview::shared {
+
+// Tax deductor or collector: name and TAN.
+const RecordType kTDSDeductorDetail{"EmployerOrDeductorOrCollectDetl", {
+    {"EmployerOrDeductorOrCollecterName", Kind::Text},
+    {"TAN", Kind::Text},
+}};
+
+// A row of tax deducted on salary.
+const RecordType kTDSonSalary{"TDSonSalary", {
+    {"IncChrgSal", Kind::Number},
+    {"TotalTDSSal", Kind::Number},
+    {"EmployerOrDeductorOrCollectDetl", Kind::Record, &kTDSDeductorDetail},
+}};
+
+// Tax deducted and the part claimed this year.
+const RecordType kTaxDeductCreditDtls{"TaxDeductCreditDtls", {
+    {"TaxClaimedIncome", Kind::Number},
+    {"TaxClaimedOwnHands", Kind::Number},
+    {"TaxClaimedTDS", Kind::Number},
+    {"TaxDeductedIncome", Kind::Number},
+    {"TaxDeductedOwnHands", Kind::Number},
+    {"TaxDeductedTDS", Kind::Number},
+    {"SpouseOthPrsnAadhaar", Kind::Text},
+    {"TaxClaimedSpouseOthPrsnPAN", Kind::Text},
+}};
+
+// A row of tax deducted other than on salary (Form 16A).
+const RecordType kTDSOthThanSalaryDtls{"TDSOthThanSalaryDtls", {
+    {"AmtCarriedFwd", Kind::Number},
+    {"BroughtFwdTDSAmt", Kind::Number},
+    {"DeductedYr", Kind::Number},
+    {"GrossAmount", Kind::Number},
+    {"AadhaarOfOtherPerson", Kind::Text},
+    {"HeadOfIncome", Kind::Text},
+    {"PANofOtherPerson", Kind::Text},
+    {"TANOfDeductor", Kind::Text},
+    {"TDSCreditName", Kind::Text},
+    {"TDSSection", Kind::Text},
+    {"TaxDeductCreditDtls", Kind::Record, &kTaxDeductCreditDtls},
+}};
+
+// A row of tax deducted under section 194-IA, 194-IB, 194M or 194S (Form 16B/16C/16D/16E).
+const RecordType kTDS3onOthThanSalDtls{"TDS3onOthThanSalDtls", {
+    {"AmtCarriedFwd", Kind::Number},
+    {"BroughtFwdTDSAmt", Kind::Number},
+    {"DeductedYr", Kind::Number},
+    {"GrossAmount", Kind::Number},
+    {"AadhaarOfBuyerTenant", Kind::Text},
+    {"AadhaarOfOtherPerson", Kind::Text},
+    {"HeadOfIncome", Kind::Text},
+    {"PANOfBuyerTenant", Kind::Text},
+    {"PANofOtherPerson", Kind::Text},
+    {"TDSCreditName", Kind::Text},
+    {"TDSSection", Kind::Text},
+    {"TaxDeductCreditDtls", Kind::Record, &kTaxDeductCreditDtls},
+}};
+
+// A bank account in India.
+const RecordType kAddtnlBankDetails{"AddtnlBankDetails", {
+    {"AccountType", Kind::Text},
+    {"BankAccountNo", Kind::Text},
+    {"BankName", Kind::Text},
+    {"IFSCCode", Kind::Text},
+    {"UseForRefund", Kind::Text},
+}};
+
+// A bank account outside India (non-residents).
+const RecordType kForeignBankDetails{"ForeignBankDetails", {
+    {"BankName", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"IBAN", Kind::Text},
+    {"SWIFTCode", Kind::Text},
+}};
+
+// The bank accounts of the refund part.
+const RecordType kBankAccountDtls{"BankAccountDtls", {
+    {"BankDtlsFlag", Kind::Text},
+    {"AddtnlBankDetails", Kind::List, &kAddtnlBankDetails},
+    {"ForeignBankDetails", Kind::List, &kForeignBankDetails},
+}};
+
+// A challan of advance or self-assessment tax.
+const RecordType kTaxPayment{"TaxPayment", {
+    {"Amt", Kind::Number},
+    {"SrlNoOfChaln", Kind::Number},
+    {"BSRCode", Kind::Text},
+    {"DateDep", Kind::Text},
+}};
+
+// The taxes paid: advance, self-assessment, TDS and TCS.
+const RecordType kTaxesPaid{"TaxesPaid", {
+    {"AdvanceTax", Kind::Number},
+    {"SelfAssessmentTax", Kind::Number},
+    {"TCS", Kind::Number},
+    {"TDS", Kind::Number},
+    {"TotalTaxesPaid", Kind::Number},
+}};
+
+// An address in India or abroad (house property, assets).
+const RecordType kAddressWithZipCode{"AddressDetailWithZipCode", {
+    {"PinCode", Kind::Number},
+    {"AddrDetail", Kind::Text},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+// The secondary address of Part A General.
+const RecordType kAlternateAddress{"AlternateAddress", {
+    {"PinCode", Kind::Number},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"LocalityOrArea", Kind::Text},
+    {"ResidenceName", Kind::Text},
+    {"ResidenceNo", Kind::Text},
+    {"RoadOrStreet", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+// A donee's address.
+const RecordType kDoneeAddress{"AddressDetail", {
+    {"PinCode", Kind::Number},
+    {"AddrDetail", Kind::Text},
+    {"CityOrTownOrDistrict", Kind::Text},
+    {"StateCode", Kind::Text},
+}};
+
+// A co-owner of a house property and the share owned.
+const RecordType kCoOwners{"CoOwners", {
+    {"CoOwnersSNo", Kind::Number},
+    {"PercentShareProperty", Kind::Number},
+    {"Aadhaar_CoOwner", Kind::Text},
+    {"NameCoOwner", Kind::Text},
+    {"PAN_CoOwner", Kind::Text},
+}};
+
+// A tenant of a house property.
+const RecordType kTenantDetails{"TenantDetails", {
+    {"TenantSNo", Kind::Number},
+    {"AadhaarofTenant", Kind::Text},
+    {"NameofTenant", Kind::Text},
+    {"PANTANofTenant", Kind::Text},
+    {"PANofTenant", Kind::Text},
+}};
+
+// A loan on a house property and its interest.
+const RecordType kSection24BDtls{"Section24BDtls", {
+    {"InterestUs24B", Kind::Number},
+    {"LoanOutstndngAmt", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+}};
+
+// The loans of section 24(b).
+const RecordType kSection24B{"Section24B", {
+    {"TotalInterestUs24B", Kind::Number},
+    {"Section24BDtls", Kind::List, &kSection24BDtls},
+}};
+
+// The rent and deductions of a house property.
+const RecordType kRentdetails{"Rentdetails", {
+    {"AnnualLetableValue", Kind::Number},
+    {"AnnualOfPropOwned", Kind::Number},
+    {"ArrearsUnrealizedRentRcvd", Kind::Number},
+    {"BalanceALV", Kind::Number},
+    {"IncomeOfHP", Kind::Number},
+    {"IntOnBorwCap", Kind::Number},
+    {"LocalTaxes", Kind::Number},
+    {"RentNotRealized", Kind::Number},
+    {"ThirtyPercentOfBalance", Kind::Number},
+    {"TotalDeduct", Kind::Number},
+    {"TotalUnrealizedAndTax", Kind::Number},
+    {"Section24B", Kind::Record, &kSection24B},
+}};
+
+// The deduction schedules 80D to 80U and the foreign-asset and tax-relief
+// schedules, alike in the ITR-2 and ITR-3 returns (ITR-1 shares its deduction
+// schedules where their shape is the same).
+const RecordType kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls_Sch80DInsDtls{"Sch80DInsDtls", {
+    {"HealthInsAmt", Kind::Number},
+    {"InsurerName", Kind::Text},
+    {"PolicyNo", Kind::Text},
+}};
+
+const RecordType kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls{"Sec80DParentsHIDtls", {
+    {"TotalPayments", Kind::Number},
+    {"Sch80DInsDtls", Kind::List, &kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls_Sch80DInsDtls},
+}};
+
+const RecordType kSchedule80D_Sec80DSelfFamSrCtznHealth{"Sec80DSelfFamSrCtznHealth", {
+    {"EligibleAmountOfDedn", Kind::Number},
+    {"HealthInsPremSlfFam", Kind::Number},
+    {"HlthInsPremParents", Kind::Number},
+    {"HlthInsPremParentsSrCtzn", Kind::Number},
+    {"HlthInsPremSlfFamSrCtzn", Kind::Number},
+    {"MedicalExpParentsSrCtzn", Kind::Number},
+    {"MedicalExpSlfFamSrCtzn", Kind::Number},
+    {"Parents", Kind::Number},
+    {"ParentsSeniorCitizen", Kind::Number},
+    {"PrevHlthChckUpParents", Kind::Number},
+    {"PrevHlthChckUpParentsSrCtzn", Kind::Number},
+    {"PrevHlthChckUpSlfFam", Kind::Number},
+    {"PrevHlthChckUpSlfFamSrCtzn", Kind::Number},
+    {"SelfAndFamily", Kind::Number},
+    {"SelfAndFamilySeniorCitizen", Kind::Number},
+    {"ParentsSeniorCitizenFlag", Kind::Text},
+    {"SeniorCitizenFlag", Kind::Text},
+    {"Sec80DParentsHIDtls", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DParentsSrCtznHIDtls", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DSelfFamHIDtls", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+    {"Sec80DSelfFamSrCtznHIDtls", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth_Sec80DParentsHIDtls},
+}};
+
+const RecordType kSchedule80D{"Schedule80D", {
+    {"Sec80DSelfFamSrCtznHealth", Kind::Record, &kSchedule80D_Sec80DSelfFamSrCtznHealth},
+}};
+
+const RecordType kSchedule80DD{"Schedule80DD", {
+    {"DeductionAmount", Kind::Number},
+    {"DependentAadhaar", Kind::Text},
+    {"DependentPan", Kind::Text},
+    {"DependentType", Kind::Text},
+    {"Form10IAAckNum", Kind::Text},
+    {"Form10IAFilingDate", Kind::Text},
+    {"FormAckNum11A", Kind::Text},
+    {"NatureOfDisability", Kind::Text},
+    {"TypeOfDisability", Kind::Text},
+    {"UDIDNum", Kind::Text},
+}};
+
+const RecordType kSchedule80E_Schedule80EDtls{"Schedule80EDtls", {
+    {"Interest80E", Kind::Number},
+    {"LoanOutstndngAmt", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+}};
+
+const RecordType kSchedule80E{"Schedule80E", {
+    {"TotalInterest80E", Kind::Number},
+    {"Schedule80EDtls", Kind::List, &kSchedule80E_Schedule80EDtls},
+}};
+
+const RecordType kSchedule80EE_Schedule80EEDtls{"Schedule80EEDtls", {
+    {"Interest80EE", Kind::Number},
+    {"LoanOutstndngAmt", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+}};
+
+const RecordType kSchedule80EE{"Schedule80EE", {
+    {"TotalInterest80EE", Kind::Number},
+    {"Schedule80EEDtls", Kind::List, &kSchedule80EE_Schedule80EEDtls},
+}};
+
+const RecordType kSchedule80EEA_Schedule80EEADtls{"Schedule80EEADtls", {
+    {"Interest80EEA", Kind::Number},
+    {"LoanOutstndngAmt", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+}};
+
+const RecordType kSchedule80EEA{"Schedule80EEA", {
+    {"PropStmpDtyVal", Kind::Number},
+    {"TotalInterest80EEA", Kind::Number},
+    {"Schedule80EEADtls", Kind::List, &kSchedule80EEA_Schedule80EEADtls},
+}};
+
+const RecordType kSchedule80EEB_Schedule80EEBDtls{"Schedule80EEBDtls", {
+    {"Interest80EEB", Kind::Number},
+    {"LoanOutstndngAmt", Kind::Number},
+    {"TotalLoanAmt", Kind::Number},
+    {"BankOrInstnName", Kind::Text},
+    {"DateofLoan", Kind::Text},
+    {"LoanAccNoOfBankOrInstnRefNo", Kind::Text},
+    {"LoanTknFrom", Kind::Text},
+    {"VehicleRegNo", Kind::Text},
+}};
+
+const RecordType kSchedule80EEB{"Schedule80EEB", {
+    {"TotalInterest80EEB", Kind::Number},
+    {"Schedule80EEBDtls", Kind::List, &kSchedule80EEB_Schedule80EEBDtls},
+}};
+
+const RecordType kSchedule80G_Don100Percent_DoneeWithPan{"DoneeWithPan", {
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"ArnNbr", Kind::Text},
+    {"DoneePAN", Kind::Text},
+    {"DoneeWithPanName", Kind::Text},
+    {"IFSCCode", Kind::Text},
+    {"TransactionRefNum", Kind::Text},
+    {"AddressDetail", Kind::Record, &kDoneeAddress},
+}};
+
+const RecordType kSchedule80G_Don100Percent{"Don100Percent", {
+    {"TotDon100Percent", Kind::Number},
+    {"TotDon100PercentCash", Kind::Number},
+    {"TotDon100PercentOtherMode", Kind::Number},
+    {"TotEligibleDon100Percent", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kSchedule80G_Don100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G_Don100PercentApprReqd{"Don100PercentApprReqd", {
+    {"TotDon100PercentApprReqd", Kind::Number},
+    {"TotDon100PercentApprReqdCash", Kind::Number},
+    {"TotDon100PercentApprReqdOtherMode", Kind::Number},
+    {"TotEligibleDon100PercentApprReqd", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kSchedule80G_Don100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G_Don50PercentApprReqd{"Don50PercentApprReqd", {
+    {"TotDon50PercentApprReqd", Kind::Number},
+    {"TotDon50PercentApprReqdCash", Kind::Number},
+    {"TotDon50PercentApprReqdOtherMode", Kind::Number},
+    {"TotEligibleDon50PercentApprReqd", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kSchedule80G_Don100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G_Don50PercentNoApprReqd{"Don50PercentNoApprReqd", {
+    {"TotDon50PercentNoApprReqd", Kind::Number},
+    {"TotDon50PercentNoApprReqdCash", Kind::Number},
+    {"TotDon50PercentNoApprReqdOtherMode", Kind::Number},
+    {"TotEligibleDon50Percent", Kind::Number},
+    {"DoneeWithPan", Kind::List, &kSchedule80G_Don100Percent_DoneeWithPan},
+}};
+
+const RecordType kSchedule80G{"Schedule80G", {
+    {"TotalDonationsUs80G", Kind::Number},
+    {"TotalDonationsUs80GCash", Kind::Number},
+    {"TotalDonationsUs80GOtherMode", Kind::Number},
+    {"TotalEligibleDonationsUs80G", Kind::Number},
+    {"Don100Percent", Kind::Record, &kSchedule80G_Don100Percent},
+    {"Don100PercentApprReqd", Kind::Record, &kSchedule80G_Don100PercentApprReqd},
+    {"Don50PercentApprReqd", Kind::Record, &kSchedule80G_Don50PercentApprReqd},
+    {"Don50PercentNoApprReqd", Kind::Record, &kSchedule80G_Don50PercentNoApprReqd},
+}};
+
+const RecordType kSchedule80GGA_DonationDtlsSciRsrchRuralDev{"DonationDtlsSciRsrchRuralDev", {
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"DoneePAN", Kind::Text},
+    {"NameOfDonee", Kind::Text},
+    {"RelevantClauseUndrDedClaimed", Kind::Text},
+    {"AddressDetail", Kind::Record, &kDoneeAddress},
+}};
+
+const RecordType kSchedule80GGA{"Schedule80GGA", {
+    {"TotalDonationAmtCash80GGA", Kind::Number},
+    {"TotalDonationAmtOtherMode80GGA", Kind::Number},
+    {"TotalDonationsUs80GGA", Kind::Number},
+    {"TotalEligibleDonationAmt80GGA", Kind::Number},
+    {"DonationDtlsSciRsrchRuralDev", Kind::List, &kSchedule80GGA_DonationDtlsSciRsrchRuralDev},
+}};
+
+const RecordType kSchedule80GGC_Schedule80GGCDetails{"Schedule80GGCDetails", {
+    {"DonationAmt", Kind::Number},
+    {"DonationAmtCash", Kind::Number},
+    {"DonationAmtOtherMode", Kind::Number},
+    {"EligibleDonationAmt", Kind::Number},
+    {"DonationDate", Kind::Text},
+    {"IFSCCode", Kind::Text},
+    {"PoliticalPartyName", Kind::Text},
+    {"PoliticalPartyPAN", Kind::Text},
+    {"TransactionRefNum", Kind::Text},
+}};
+
+const RecordType kSchedule80GGC{"Schedule80GGC", {
+    {"TotalDonationAmtCash80GGC", Kind::Number},
+    {"TotalDonationAmtOtherMode80GGC", Kind::Number},
+    {"TotalDonationsUs80GGC", Kind::Number},
+    {"TotalEligibleDonationAmt80GGC", Kind::Number},
+    {"Schedule80GGCDetails", Kind::List, &kSchedule80GGC_Schedule80GGCDetails},
+}};
+
+const RecordType kSchedule80U{"Schedule80U", {
+    {"DeductionAmount", Kind::Number},
+    {"Form10IAAckNum", Kind::Text},
+    {"Form10IAFilingDate", Kind::Text},
+    {"FormAckNum11A", Kind::Text},
+    {"NatureOfDisability", Kind::Text},
+    {"TypeOfDisability", Kind::Text},
+    {"UDIDNum", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsFinancialInterest{"DetailsFinancialInterest", {
+    {"IncFromInt", Kind::Number},
+    {"IncTaxAmt", Kind::Number},
+    {"TotalInvestment", Kind::Number},
+    {"AddressOfEntity", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DateHeld", Kind::Text},
+    {"IncTaxSch", Kind::Text},
+    {"IncTaxSchNo", Kind::Text},
+    {"NameOfEntity", Kind::Text},
+    {"NatureOfEntity", Kind::Text},
+    {"NatureOfInc", Kind::Text},
+    {"NatureOfInt", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsForiegnBank{"DetailsForiegnBank", {
+    {"ClosingBalance", Kind::Number},
+    {"IntrstAccured", Kind::Number},
+    {"PeakBalanceDuringYear", Kind::Number},
+    {"AccOpenDate", Kind::Text},
+    {"AddressOfBank", Kind::Text},
+    {"Bankname", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"ForeignAccountNumber", Kind::Text},
+    {"OwnerStatus", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsImmovableProperty{"DetailsImmovableProperty", {
+    {"IncDrvProperty", Kind::Number},
+    {"IncTaxAmt", Kind::Number},
+    {"TotalInvestment", Kind::Number},
+    {"AddressOfProperty", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DateOfAcq", Kind::Text},
+    {"IncTaxSch", Kind::Text},
+    {"IncTaxSchNo", Kind::Text},
+    {"NatureOfInc", Kind::Text},
+    {"Ownership", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsOfAccntsHvngSigningAuth{"DetailsOfAccntsHvngSigningAuth", {
+    {"IncAccuredInAcc", Kind::Number},
+    {"IncOfferedAmt", Kind::Number},
+    {"PeakBalanceOrInvestment", Kind::Number},
+    {"AddressOfInstitution", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"IncAccuredTaxFlag", Kind::Text},
+    {"IncOfferedSch", Kind::Text},
+    {"IncOfferedSchNo", Kind::Text},
+    {"InstitutionAccountNumber", Kind::Text},
+    {"NameMentionedInAccnt", Kind::Text},
+    {"NameOfInstitution", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsOfOthSourcesIncOutsideIndia{"DetailsOfOthSourcesIncOutsideIndia", {
+    {"IncDerived", Kind::Number},
+    {"IncOfferedAmt", Kind::Number},
+    {"AddressOfPerson", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"IncDrvTaxFlag", Kind::Text},
+    {"IncOfferedSch", Kind::Text},
+    {"IncOfferedSchNo", Kind::Text},
+    {"NameOfPerson", Kind::Text},
+    {"NatureOfInc", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsOfTrustOutIndiaTrustee{"DetailsOfTrustOutIndiaTrustee", {
+    {"IncDrvFromTrust", Kind::Number},
+    {"IncOfferedAmt", Kind::Number},
+    {"AddressOfBeneficiaries", Kind::Text},
+    {"AddressOfOtherTrustees", Kind::Text},
+    {"AddressOfSettlor", Kind::Text},
+    {"AddressOfTrust", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DateHeld", Kind::Text},
+    {"IncDrvTaxFlag", Kind::Text},
+    {"IncOfferedSch", Kind::Text},
+    {"IncOfferedSchNo", Kind::Text},
+    {"NameOfBeneficiaries", Kind::Text},
+    {"NameOfOtherTrustees", Kind::Text},
+    {"NameOfSettlor", Kind::Text},
+    {"NameOfTrust", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DetailsOthAssets{"DetailsOthAssets", {
+    {"IncDrvAsset", Kind::Number},
+    {"IncTaxAmt", Kind::Number},
+    {"TotalInvestment", Kind::Number},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DateOfAcq", Kind::Text},
+    {"IncTaxSch", Kind::Text},
+    {"IncTaxSchNo", Kind::Text},
+    {"NatureOfAsset", Kind::Text},
+    {"NatureOfInc", Kind::Text},
+    {"Ownership", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DtlsForeignCashValueInsurance{"DtlsForeignCashValueInsurance", {
+    {"CashValOrSurrenderVal", Kind::Number},
+    {"TotGrossAmtPaidCredited", Kind::Number},
+    {"ContractDate", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"FinancialInstAddress", Kind::Text},
+    {"FinancialInstName", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DtlsForeignCustodialAcc{"DtlsForeignCustodialAcc", {
+    {"ClosingBalance", Kind::Number},
+    {"GrossAmtPaidCredited", Kind::Number},
+    {"PeakBalanceDuringPeriod", Kind::Number},
+    {"AccOpenDate", Kind::Text},
+    {"AccountNumber", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"FinancialInstAddress", Kind::Text},
+    {"FinancialInstName", Kind::Text},
+    {"NatureOfAmount", Kind::Text},
+    {"Status", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA_DtlsForeignEquityDebtInterest{"DtlsForeignEquityDebtInterest", {
+    {"ClosingBalance", Kind::Number},
+    {"InitialValOfInvstmnt", Kind::Number},
+    {"PeakBalanceDuringPeriod", Kind::Number},
+    {"TotGrossAmtPaidCredited", Kind::Number},
+    {"TotGrossProceeds", Kind::Number},
+    {"AddressOfEntity", Kind::Text},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"InterestAcquiringDate", Kind::Text},
+    {"NameOfEntity", Kind::Text},
+    {"NatureOfEntity", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+const RecordType kScheduleFA{"ScheduleFA", {
+    {"DetailsFinancialInterest", Kind::List, &kScheduleFA_DetailsFinancialInterest},
+    {"DetailsForiegnBank", Kind::List, &kScheduleFA_DetailsForiegnBank},
+    {"DetailsImmovableProperty", Kind::List, &kScheduleFA_DetailsImmovableProperty},
+    {"DetailsOfAccntsHvngSigningAuth", Kind::List, &kScheduleFA_DetailsOfAccntsHvngSigningAuth},
+    {"DetailsOfOthSourcesIncOutsideIndia", Kind::List, &kScheduleFA_DetailsOfOthSourcesIncOutsideIndia},
+    {"DetailsOfTrustOutIndiaTrustee", Kind::List, &kScheduleFA_DetailsOfTrustOutIndiaTrustee},
+    {"DetailsOthAssets", Kind::List, &kScheduleFA_DetailsOthAssets},
+    {"DtlsForeignCashValueInsurance", Kind::List, &kScheduleFA_DtlsForeignCashValueInsurance},
+    {"DtlsForeignCustodialAcc", Kind::List, &kScheduleFA_DtlsForeignCustodialAcc},
+    {"DtlsForeignEquityDebtInterest", Kind::List, &kScheduleFA_DtlsForeignEquityDebtInterest},
+}};
+
+const RecordType kScheduleTR1_ScheduleTR{"ScheduleTR", {
+    {"TaxPaidOutsideIndia", Kind::Number},
+    {"TaxReliefOutsideIndia", Kind::Number},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"ReliefClaimedUsSection", Kind::Text},
+    {"TaxIdentificationNo", Kind::Text},
+}};
+
+const RecordType kScheduleTR1{"ScheduleTR1", {
+    {"AmtTaxRefunded", Kind::Number},
+    {"TaxReliefOutsideIndiaDTAA", Kind::Number},
+    {"TaxReliefOutsideIndiaNotDTAA", Kind::Number},
+    {"TotalTaxPaidOutsideIndia", Kind::Number},
+    {"TotalTaxReliefOutsideIndia", Kind::Number},
+    {"AssmtYrTaxRelief", Kind::Text},
+    {"TaxPaidOutsideIndFlg", Kind::Text},
+    {"ScheduleTR", Kind::List, &kScheduleTR1_ScheduleTR},
+}};
+
+}  // namespace preview::shared

@@ -1,0 +1,41 @@
+#pragma once
+// Record types of one shape in several forms' returns (addresses, tax
+// deducted and paid, bank accounts, house-property rows): declared once and
+// placed by each form's record type.
+#include "record_type.h"
+
+namespace preview::shared {
+
+extern const RecordType kTDSDeductorDetail;
+extern const RecordType kTDSonSalary;
+extern const RecordType kTaxDeductCreditDtls;
+extern const RecordType kTDSOthThanSalaryDtls;
+extern const RecordType kTDS3onOthThanSalDtls;
+extern const RecordType kAddtnlBankDetails;
+extern const RecordType kForeignBankDetails;
+extern const RecordType kBankAccountDtls;
+extern const RecordType kTaxPayment;
+extern const RecordType kTaxesPaid;
+extern const RecordType kAddressWithZipCode;
+extern const RecordType kAlternateAddress;
+extern const RecordType kDoneeAddress;
+extern const RecordType kCoOwners;
+extern const RecordType kTenantDetails;
+extern const RecordType kSection24BDtls;
+extern const RecordType kSection24B;
+extern const RecordType kRentdetails;
+
+extern const RecordType kSchedule80D;
+extern const RecordType kSchedule80DD;
+extern const RecordType kSchedule80E;
+extern const RecordType kSchedule80EE;
+extern const RecordType kSchedule80EEA;
+extern const RecordType kSchedule80EEB;
+extern const RecordType kSchedule80G;
+extern const RecordType kSchedule80GGA;
+extern const RecordType kSchedule80GGC;
+extern const RecordType kSchedule80U;
+extern const RecordType kScheduleFA;
+extern const RecordType kScheduleTR1;
+
+}  // namespace preview::shared
