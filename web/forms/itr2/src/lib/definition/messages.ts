@@ -9,6 +9,8 @@ import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
 import { SCHEDULE_FOREIGN_MESSAGES } from './messages-foreign';
 import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
+import { LOSS_MESSAGES } from './messages-losses';
+import { CG_TABLE_MESSAGES } from './messages-cg-tables';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -18,6 +20,8 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SALARY_HP_MESSAGES,
   ...SCHEDULE_FOREIGN_MESSAGES,
   ...CAPITAL_GAINS_MESSAGES,
+  ...LOSS_MESSAGES,
+  ...CG_TABLE_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

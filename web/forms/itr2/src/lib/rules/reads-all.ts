@@ -9,3 +9,5 @@ import './salary-hp.rules';
 import './foreign.rules';
 import './schedule-cg/reads';
 import './scrip-schedules/reads';
+import './schedule-losses/reads';
+import './schedule-cg-tables/reads';
