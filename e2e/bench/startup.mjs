@@ -1,5 +1,5 @@
 // Time from process start to the page's DOM being ready ("page ready" on
-// standard output), median of 5 runs: orvane against a bare window (GTK and
+// standard output), median of 9 runs: orvane against a bare window (GTK and
 // WebKitGTK with the same rendering settings, one small page from a custom
 // scheme), run in turns in the same run. Targets: orvane under 1 s, and at
 // most 1.3 times the bare window.
@@ -46,7 +46,8 @@ async function bareOnce() {
 
 const orvane = [];
 const bare = [];
-for (let i = 0; i < 5; i++) {
+// Nine runs each: on a machine shared with other work five medians wandered.
+for (let i = 0; i < 9; i++) {
   orvane.push(await orvaneOnce());
   await sleep(200);
   bare.push(await bareOnce());

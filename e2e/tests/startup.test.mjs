@@ -75,12 +75,11 @@ test('a second copy gets the "Information" notice and exits 1; the first runs on
   }
 });
 
-test('a preparer kept in bin/ (mainApp "bin/orvane") still refuses a second copy', async () => {
+test('a preparer kept in bin/ (mainApp "bin/orvane") starts from the installation\'s records and refuses a second copy', async () => {
   const inst = freshInstall({ env: 'production', mainApp: 'bin/orvane' });
-  // As a release that holds bin/orvane leaves it; the preparer reads its records beside itself.
+  // As a release that holds bin/orvane leaves it: config.data stays in the installation folder, where the launcher keeps it.
   mkdirSync(join(inst.app, 'bin'));
   renameSync(inst.binary, join(inst.app, 'bin', 'orvane'));
-  copyFileSync(join(inst.app, 'config.data'), join(inst.app, 'bin', 'config.data'));
   const inBin = { ...inst, binary: join(inst.app, 'bin', 'orvane') };
   try {
     const first = startDirect(inBin, [' 1']);

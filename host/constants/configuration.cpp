@@ -53,11 +53,18 @@ std::optional<std::string> WriteConfigurationFile(const std::string& path, const
   return platform::WriteFileAtomically(path, enciphered.bytes, 0600);
 }
 
+std::string InstallationDirOf(const std::string& exe_dir) {
+  if (platform::FileExists(exe_dir + "/config.data")) return exe_dir;
+  const std::string parent = platform::DirectoryOf(exe_dir);
+  if (parent != exe_dir && platform::FileExists(parent + "/config.data")) return parent;
+  return exe_dir;
+}
+
 std::string GetExePath(const std::string& build_type) {
   if (build_type == "dev") return "./";
   std::string exe = platform::ExecutablePath();
   if (exe.empty()) return "./";
-  return platform::DirectoryOf(exe);
+  return InstallationDirOf(platform::DirectoryOf(exe));
 }
 
 Configuration& Config() {

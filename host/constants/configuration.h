@@ -32,8 +32,15 @@ Configuration ConfigurationFromFile(const std::string& enciphered);
 std::optional<std::string> WriteConfigurationFile(const std::string& path, const Configuration& config);
 
 // The directory that holds config.data, info.data and the converter: "./" for
-// a "dev" build, otherwise the running executable's directory ("./" when unknown).
+// a "dev" build, otherwise the installation folder of the running executable
+// ("./" when unknown; see InstallationDirOf).
 std::string GetExePath(const std::string& build_type);
+
+// The installation folder of an executable in exe_dir: exe_dir itself, or its
+// parent when config.data lies there and not beside the executable. A release
+// may keep the preparer in a folder (mainApp "bin/orvane"); the launcher still
+// keeps the records in the installation folder and starts the preparer from there.
+std::string InstallationDirOf(const std::string& exe_dir);
 
 // The process-wide record of the preparer.
 Configuration& Config();

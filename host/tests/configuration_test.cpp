@@ -3,6 +3,10 @@
 #include "paths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using constants::Configuration;
 using constants::ParseConfiguration;
@@ -76,4 +80,24 @@ TEST(Configuration, DevBuildReadsFromWorkingDirectory) {
   auto dir = constants::GetExePath("production");
   EXPECT_NE(dir, "./");
   EXPECT_EQ(dir.front(), '/');
+}
+
+TEST(Configuration, InstallationFolderOfAPreparerKeptInAFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / ("orvane-install-" + std::to_string(::getpid()));
+  fs::create_directories(root / "bin");
+  auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
+  const std::string top = root.string();
+  const std::string bin = (root / "bin").string();
+
+  // Nowhere a record: the executable's own folder, whose start-up then says it is missing.
+  EXPECT_EQ(constants::InstallationDirOf(bin), bin);
+  // The launcher's layout after a release with bin/orvane: the records stay in the installation folder.
+  touch(root / "config.data");
+  EXPECT_EQ(constants::InstallationDirOf(bin), top);
+  EXPECT_EQ(constants::InstallationDirOf(top), top);
+  // A record beside the executable always wins.
+  touch(root / "bin" / "config.data");
+  EXPECT_EQ(constants::InstallationDirOf(bin), bin);
+  fs::remove_all(root);
 }

@@ -20,4 +20,5 @@ export * from './lib/root/blank-page.component';
 export * from './lib/root/orvane-shared-routes';
 export * from './lib/root/date-formats';
 export * from './lib/root/orvane-shared.module';
+export * from './lib/root/orvane-shared-root.module';
 export * from './lib/flow';

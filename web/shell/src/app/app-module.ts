@@ -1,26 +1,20 @@
 import { NgModule, inject, provideBrowserGlobalErrorListeners, provideZoneChangeDetection } from '@angular/core';
 import { HashLocationStrategy, LocationStrategy } from '@angular/common';
 import { HttpBackend, provideHttpClient } from '@angular/common/http';
-import { FormsModule, ReactiveFormsModule } from '@angular/forms';
+import { FormsModule } from '@angular/forms';
 import { BrowserModule } from '@angular/platform-browser';
-import { BrowserAnimationsModule } from '@angular/platform-browser/animations';
+import { provideAnimationsAsync } from '@angular/platform-browser/animations/async';
 import { MatCardModule } from '@angular/material/card';
-import { MatCheckboxModule } from '@angular/material/checkbox';
 import { MatDialogModule, MatDialogRef } from '@angular/material/dialog';
 import { MatDividerModule } from '@angular/material/divider';
 import { MatIconModule } from '@angular/material/icon';
-import { MatInputModule } from '@angular/material/input';
 import { MatMenuModule } from '@angular/material/menu';
 import { MatProgressSpinnerModule } from '@angular/material/progress-spinner';
-import { MatRadioModule } from '@angular/material/radio';
-import { MatSelectModule } from '@angular/material/select';
 import { MatSnackBarModule } from '@angular/material/snack-bar';
 import { MatTabsModule } from '@angular/material/tabs';
-import { MatTooltipModule } from '@angular/material/tooltip';
 import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { NgOtpInputModule } from 'ng-otp-input';
-import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedModule } from 'orvane-shared';
+import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedRootModule } from 'orvane-shared/root';
 import { OrvaneUtilModule } from 'orvane-util';
 import { OrvaneVerifyModule, OrvaneVerifyService } from 'orvane-verify';
 import { environment } from '../environments/environment';
@@ -49,31 +43,25 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
   imports: [
     AppRoutingModule,
     BrowserModule,
-    BrowserAnimationsModule,
     FormsModule,
-    ReactiveFormsModule,
-    NgOtpInputModule,
     OrvaneUtilModule,
     OrvaneVerifyModule.forRoot(environment, true),
     TranslatePipe,
-    OrvaneSharedModule.forRoot(environment),
+    OrvaneSharedRootModule.forRoot(environment),
     MatMenuModule,
-    MatSelectModule,
     MatIconModule,
     MatDividerModule,
     MatTabsModule,
-    MatRadioModule,
     MatCardModule,
-    MatCheckboxModule,
     MatDialogModule,
-    MatTooltipModule,
-    MatInputModule,
     MatProgressSpinnerModule,
     MatSnackBarModule,
     NgIdleKeepaliveModule.forRoot(),
   ],
   providers: [
     provideBrowserGlobalErrorListeners(),
+    // The animation engine is fetched when a view first needs it, not with the first page.
+    provideAnimationsAsync(),
     provideZoneChangeDetection({ eventCoalescing: true }),
     { provide: LocationStrategy, useClass: HashLocationStrategy },
     OrvaneLiveService,

@@ -2,18 +2,7 @@ import { NgModule } from '@angular/core';
 import { RouterModule, Routes } from '@angular/router';
 import { testFormsOn } from 'orvane-shared/testing-switch';
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
-import {
-  EnterOtpForLoginComponent,
-  EnterPasswordForLoginComponent,
-  EnterUseridForLoginComponent,
-  FileItrReturnsHomeComponent,
-  PanAndAyPreFillComponent,
-  PreFilledDataDisplayComponent,
-  PreFilledDataRadioComponent,
-  SelectModeOfCommunicationForOtpComponent,
-  UploadItrJsonComponent,
-  UploadPrefillJsonComponent,
-} from './pages';
+import { FileItrReturnsHomeComponent } from './pages';
 
 const crumb = (breadcrumb: string) => ({ data: { breadcrumb } });
 
@@ -24,15 +13,6 @@ export const routes: Routes = [
     children: [
       { path: '', pathMatch: 'full', component: LoaderDialogComponent },
       { path: 'fo-file-itr-return-home', component: FileItrReturnsHomeComponent, ...crumb('common.labels.nav_home') },
-      { path: 'fo-add-prefilled-data', component: PreFilledDataRadioComponent, ...crumb('common.headers.Income_Tax_Returns') },
-      { path: 'fo-upload-itr-json', component: UploadItrJsonComponent, ...crumb('common.labels.importDraftExcel_HTML_Utility') },
-      { path: 'fo-prefill-pan-ay', component: PanAndAyPreFillComponent, ...crumb('common.labels.importPrefilledData') },
-      { path: 'fo-upload-prefill-json', component: UploadPrefillJsonComponent },
-      { path: 'fo-login-userId', component: EnterUseridForLoginComponent, ...crumb('common.labels.login') },
-      { path: 'fo-login-password', component: EnterPasswordForLoginComponent },
-      { path: 'fo-login-otp', component: EnterOtpForLoginComponent },
-      { path: 'fo-select-mode-for-otp', component: SelectModeOfCommunicationForOtpComponent },
-      { path: 'fo-prefilled-data-display', component: PreFilledDataDisplayComponent },
       {
         path: 'fo-orvane-shared',
         loadChildren: () =>
@@ -59,6 +39,11 @@ export const routes: Routes = [
       {
         path: 'fo-orvane-form4',
         loadChildren: () => import('./wrappers/itr4-lib-wrapper.module').then((m) => m.ITR4LibWrapperModule),
+      },
+      {
+        // The year's other pages (start a return, imports, portal login), after every named route.
+        path: '',
+        loadChildren: () => import('./pages/shell-pages.module').then((m) => m.ShellPagesModule),
       },
     ],
   },

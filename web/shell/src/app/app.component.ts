@@ -2,7 +2,7 @@ import { Component, OnInit, inject } from '@angular/core';
 import { NavigationEnd, Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { filter } from 'rxjs';
-import { DynamicTranslateLoader, HostBridgeService, RootService } from 'orvane-shared';
+import { DynamicTranslateLoader, HostBridgeService, RootService } from 'orvane-shared/root';
 import { CommonFunctionService } from './services/common-function.service';
 import { OrvaneLiveService } from './services/orvane-live.service';
 import { digestIteration, digestKey } from '../environments/environment';

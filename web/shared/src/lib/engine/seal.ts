@@ -2,7 +2,10 @@
 // in as the first member of the form's object and its Digest is the HMAC-SHA256
 // of the exact sealed text with "-" in its place, applied 1 + N times.
 
-import CryptoJS from 'crypto-js';
+// Only the three pieces the digest needs: the whole library carries every cipher.
+import HmacSHA256 from 'crypto-js/hmac-sha256';
+import Base64 from 'crypto-js/enc-base64';
+import Utf8 from 'crypto-js/enc-utf8';
 import { JsonObject } from './record';
 
 export interface DigestParams {
@@ -14,11 +17,11 @@ export interface DigestParams {
 
 /** `generateDigest`: Base64 of HMAC-SHA256 over the text, then 'iteration' more rounds over the result. */
 export function generateDigest(text: string, p: DigestParams): string {
-  const key = CryptoJS.enc.Utf8.parse(p.key);
-  let h = CryptoJS.HmacSHA256(CryptoJS.enc.Utf8.parse(text), key);
+  const key = Utf8.parse(p.key);
+  let h = HmacSHA256(Utf8.parse(text), key);
   const n = Number(p.iteration) || 0;
-  for (let i = 0; i < n; i++) h = CryptoJS.HmacSHA256(h, key);
-  return CryptoJS.enc.Base64.stringify(h);
+  for (let i = 0; i < n; i++) h = HmacSHA256(h, key);
+  return Base64.stringify(h);
 }
 
 function splice(rest: string, prefixLen: number, creation: unknown): string {

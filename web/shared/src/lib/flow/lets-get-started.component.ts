@@ -2,7 +2,7 @@ import { Component, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { RootService } from '../root/root.service';
 import { OrvaneSharedService } from '../root/orvane-shared.service';
-import { HostBridgeService } from '../bridge/host-bridge.service';
+import { openOutside } from '../bridge/open-outside';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { isServedForm } from './status-form';
 import { prefillTextForForm } from './prefill-for-form';
@@ -73,11 +73,7 @@ export class LetsGetStartedComponent implements OnInit {
 
   async openHelp(): Promise<void> {
     const base = String(this.shared.getEnvironment()?.foPortal ?? '');
-    try {
-      const r = String(await HostBridgeService.callHost('OpenExternalURL', `${base}/qvz/foportal/help`));
-      if (r.includes('err:')) this.dialogs.toast(r, 'error');
-    } catch (e) {
-      this.dialogs.toast(String(e), 'error');
-    }
+    const refused = await openOutside(`${base}/qvz/foportal/help`);
+    if (refused) this.dialogs.toast(refused, 'error');
   }
 }

@@ -4,7 +4,7 @@ import { Title } from '@angular/platform-browser';
 import { maskEmail, maskMobnum } from '../engine/pipes';
 import { RootService } from '../root/root.service';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
-import { hostResultToast } from '../screens/dialogs';
+import { documentResultToast } from '../screens/dialogs';
 import { PortalFilingService } from './portal-filing.service';
 import { ackPdfRequest, itrvPdfRequest } from './payloads';
 import { nowSuccessNoticeKey } from './verify-options';
@@ -32,7 +32,7 @@ abstract class ClosingPage {
       const f = this.portal.facts();
       const ack = String(this.root.ackNum ?? '');
       const result = await this.portal.document(kind, kind === 'AckPDF' ? ackPdfRequest(f, ack) : itrvPdfRequest(f, ack));
-      const t = hostResultToast(result);
+      const t = documentResultToast(result);
       this.dialogs.toast(t.message, t.icon, t.translateOptions);
     } finally {
       this.busy = false;

@@ -1,10 +1,9 @@
-import { ModuleWithProviders, NgModule, inject } from '@angular/core';
+import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { OrvaneUtilService } from 'orvane-util';
-import { ORVANE_SHARED_ENV, OrvaneSharedService } from './orvane-shared.service';
-import { OrvaneLiveService } from './orvane-live.service';
+import { OrvaneSharedService } from './orvane-shared.service';
 import { RootService } from './root.service';
 import { DynamicTranslateLoader, followFormTexts } from './dynamic-translate-loader';
 import { OrvaneSharedComponent } from './orvane-shared.component';
@@ -14,11 +13,6 @@ import { ORVANE_DATE_PROVIDERS } from './date-formats';
 import { OrvaneScreensModule } from '../screens/ui/orvane-screens.module';
 import { OrvanePortalModule } from '../portal/orvane-portal.module';
 import { OrvaneFlowModule } from '../flow/orvane-flow.module';
-
-// What the shell's root module takes from the engine: the environment and the
-// page-wide services, without the engine's pages and routes.
-@NgModule({})
-export class OrvaneSharedRootModule {}
 
 // The engine module, mounted by the shell under its route.
 @NgModule({
@@ -31,14 +25,8 @@ export class OrvaneSharedRootModule {}
     ...ORVANE_DATE_PROVIDERS,
   ],
 })
+// The shell's root module takes OrvaneSharedRootModule.forRoot instead.
 export class OrvaneSharedModule {
-  static forRoot(environment: any): ModuleWithProviders<OrvaneSharedRootModule> {
-    return {
-      ngModule: OrvaneSharedRootModule,
-      providers: [{ provide: ORVANE_SHARED_ENV, useValue: environment }, OrvaneSharedService, OrvaneLiveService],
-    };
-  }
-
   constructor() {
     // The grid library is large; fetching it here keeps it out of the page's first load.
     import('ag-grid-community').then(({ AllCommunityModule, ModuleRegistry, provideGlobalGridOptions }) => {

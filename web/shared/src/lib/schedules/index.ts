@@ -7,3 +7,4 @@ export * from './pass-through';
 export * from './exempt-income';
 export * from './assets';
 export * from './capital-gains';
+export * from './losses';

@@ -1,4 +1,4 @@
-import { deleteConfirmResult, hostResultToast, isConfirmed, SERVER_ERROR_KEY, toastData, yesNoResult } from './dialogs';
+import { deleteConfirmResult, documentResultToast, hostResultToast, isConfirmed, SERVER_ERROR_KEY, toastData, yesNoResult } from './dialogs';
 
 describe('dialog results and toasts', () => {
   it.each([
@@ -44,5 +44,22 @@ describe('dialog results and toasts', () => {
     ['a missing document', 'err:cannot find asset', 'Form16_Sample.pdf', 'common.errors.download_no_document', 'Form16_Sample.pdf'],
   ])('a refused download with %s says why', (_what, result, name, message, file) => {
     expect(hostResultToast(result, name)).toEqual({ message, icon: 'error', translateOptions: { FILE: file } });
+  });
+});
+
+describe('portal document results', () => {
+  it.each([
+    ['the relay\'s failure', 'err:Internal Server Error', 'common.errors.document_not_fetched'],
+    ['any other relay text', 'err: timed out', 'common.errors.document_not_fetched'],
+    ['a folder that cannot be written', 'err:not allowed to write onto the folder', 'common.errors.document_not_written'],
+    ['no home folder', 'err:cannot find home directory path', 'common.errors.document_no_home'],
+  ])('%s is said in the page\'s words, not the host\'s', (_what, result, message) => {
+    expect(documentResultToast(result)).toEqual({ message, icon: 'error' });
+  });
+
+  it('a saved document names its file', () => {
+    expect(documentResultToast('/home/u/Downloads/ACK123.pdf')).toEqual({
+      message: 'common.labels.download_saved', icon: 'success', translateOptions: { FILE: 'ACK123.pdf' },
+    });
   });
 });

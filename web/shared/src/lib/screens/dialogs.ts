@@ -66,6 +66,19 @@ export const DOWNLOAD_ERRORS = {
   noDocument: 'common.errors.download_no_document',
 } as const;
 
+export const PORTAL_DOCUMENT_ERRORS = {
+  notFetched: 'common.errors.document_not_fetched',
+  notWritten: 'common.errors.document_not_written',
+  noHome: 'common.errors.document_no_home',
+} as const;
+
+// A portal document's failures: the host's texts for writing it, and any other
+// "err:" text (the relay's "err:Internal Server Error") as a failed fetch.
+const DOCUMENT_FAILURES: Record<string, string> = {
+  'err:not allowed to write onto the folder': PORTAL_DOCUMENT_ERRORS.notWritten,
+  'err:cannot find home directory path': PORTAL_DOCUMENT_ERRORS.noHome,
+};
+
 // The host's own failure texts, said in the page's words.
 const HOST_FAILURES: Record<string, string> = {
   'err:not allowed to write onto the folder': DOWNLOAD_ERRORS.notWritten,
@@ -87,4 +100,14 @@ export function hostResultToast(result: string, name?: string): ToastData {
   const known = nameProblem || HOST_FAILURES[result.trim()];
   if (known) return { message: known, icon: 'error', translateOptions: { FILE: name === undefined ? '' : baseName(name) } };
   return toastData(result, 'error');
+}
+
+/**
+ * The toast after a portal document (acknowledgement, ITR-V) was asked for:
+ * the saved file's name, or what went wrong in the page's words, never the
+ * host's own text.
+ */
+export function documentResultToast(result: string): ToastData {
+  if (!result.includes('err:')) return hostResultToast(result);
+  return { message: DOCUMENT_FAILURES[result.trim()] ?? PORTAL_DOCUMENT_ERRORS.notFetched, icon: 'error' };
 }

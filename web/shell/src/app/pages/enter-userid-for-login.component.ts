@@ -1,7 +1,7 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
-import { RootService } from 'orvane-shared';
+import { RootService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../services/common-function.service';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
 import { PortalLoginService } from './login/portal-login.service';

@@ -2,7 +2,7 @@ import { Component, OnInit, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
-import { HostBridgeService } from 'orvane-shared';
+import { HostBridgeService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../services/common-function.service';
 import { DialogResult, DraftExistDialogComponent, keptDraftKey } from './import/draft-exist-dialog.component';
 

@@ -1,6 +1,6 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
-import { RootService } from 'orvane-shared';
+import { RootService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../services/common-function.service';
 import { OrvaneLiveService } from '../services/orvane-live.service';
 import { panAndNameFromPrefillJson } from '../services/session-record';

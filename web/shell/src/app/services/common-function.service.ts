@@ -2,7 +2,7 @@ import { Injectable, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { MatSnackBar } from '@angular/material/snack-bar';
 import { Router } from '@angular/router';
-import { HostApp, HostBridgeService, SessionVars, newSessionVars, textToBase64, writeDraft } from 'orvane-shared';
+import { HostApp, HostBridgeService, SessionVars, newSessionVars, textToBase64, writeDraft } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
 import { MessageToast2Component, MessageToast2Data } from '../components/message-toast2/message-toast2.component';

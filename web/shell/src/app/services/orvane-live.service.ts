@@ -1,5 +1,5 @@
 import { EventEmitter, Injectable } from '@angular/core';
-import { HostBridgeService } from 'orvane-shared';
+import { HostBridgeService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { darkTheme, lightTheme } from '../theme/theme-tables';
 import { DEFAULT_SIZES, FONT_VARIABLES, increased, reduced, toEighths, toRem } from '../theme/font-sizes';

@@ -8,6 +8,8 @@ import { SCHEDULE_OS_MESSAGES } from './messages-os';
 import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
 import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
+import { LOSS_MESSAGES } from './messages-losses';
+import { CG_TABLE_MESSAGES } from './messages-cg-tables';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -16,6 +18,8 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SCHEDULE_EI_MESSAGES,
   ...SALARY_HP_MESSAGES,
   ...CAPITAL_GAINS_MESSAGES,
+  ...LOSS_MESSAGES,
+  ...CG_TABLE_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

@@ -4,6 +4,7 @@ import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
 import type { TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
 import { HINDI_SALARY_HP_MESSAGES } from './translations-hi-salary-hp';
+import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
 
 const HINDI_LABELS: Record<string, string> = {
   parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
@@ -86,6 +87,7 @@ const HINDI_RADIO_NOTES: Record<string, string> = {
 // Messages in Hindi, by their English text.
 const HINDI_MESSAGES: Record<string, string> = {
   ...HINDI_SALARY_HP_MESSAGES,
+  ...HINDI_LOSS_MESSAGES,
 };
 
 /** Every text of a message subtree that has a Hindi text takes it. */

@@ -63,3 +63,16 @@ export function onSave(engine: FormEngine, id: string, value?: unknown): string 
   const v = value === undefined ? engine.record.getJsonDataByKey(id) : value;
   return english(ruleOf(engine, id).saveValidation(elem(id, v)));
 }
+
+/** Registers and computes an empty return, then types the inputs one by one (row and record cells one at a time). */
+export function livePassITR2(inputs: Inputs, systemDate = '2026-07-15'): FormEngine {
+  const engine = registerITR2(systemDate);
+  engine.triggerAllFormulae();
+  const type = (id: string, v: unknown) => {
+    if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
+    else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
+    else engine.change(id, v);
+  };
+  for (const [id, v] of Object.entries(inputs)) type(id, v);
+  return engine;
+}

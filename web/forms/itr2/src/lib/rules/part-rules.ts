@@ -12,6 +12,9 @@ import { scheduleEIRules } from './schedule-ei';
 import { SALARY_HP_PART_RULES } from './salary-hp.rules';
 import { scheduleCGRules } from './schedule-cg';
 import { schedule112ARules, schedule115ADRules, scheduleVDARules } from './scrip-schedules';
+import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedule-losses';
+import { scheduleCGTableRules } from './schedule-cg-tables';
+import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -34,8 +37,11 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleOS: scheduleOSRules,
   ScheduleEI: scheduleEIRules,
   ...SALARY_HP_PART_RULES,
-  ScheduleCGFor23: scheduleCGRules,
+  ScheduleCGFor23: (ctx) => mergeAll(scheduleCGRules(ctx), scheduleCGTableRules(ctx)),
   Schedule112A: schedule112ARules,
   Schedule115AD: schedule115ADRules,
   ScheduleVDA: scheduleVDARules,
+  ScheduleCYLA: scheduleCYLARules,
+  ScheduleBFLA: scheduleBFLARules,
+  ScheduleCFL: scheduleCFLRules,
 };

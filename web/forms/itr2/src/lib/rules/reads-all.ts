@@ -8,3 +8,5 @@ import './schedule-ei/reads';
 import './salary-hp.rules';
 import './schedule-cg/reads';
 import './scrip-schedules/reads';
+import './schedule-losses/reads';
+import './schedule-cg-tables/reads';

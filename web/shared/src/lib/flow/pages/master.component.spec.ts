@@ -1,7 +1,9 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { TranslatePipe, provideTranslateService } from '@ngx-translate/core';
+import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { JSONService } from '../../engine/services/json.service';
+import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { buildForm } from '../../engine/testing/form-builder';
 import { MasterComponent } from './master.component';
 
@@ -43,10 +45,15 @@ function registerItr2() {
 
 function mount() {
   const navigateByUrl = vi.fn();
+  const toast = vi.fn();
   TestBed.configureTestingModule({
     declarations: [MasterComponent],
     imports: [TranslatePipe],
-    providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }],
+    providers: [
+      provideTranslateService(),
+      { provide: Router, useValue: { navigateByUrl } },
+      { provide: ScreenDialogsService, useValue: { toast } },
+    ],
   });
   const fixture = TestBed.createComponent(MasterComponent);
   fixture.detectChanges();
@@ -56,7 +63,7 @@ function mount() {
     (el.querySelector(css) as HTMLElement).click();
     fixture.detectChanges();
   };
-  return { cmp: fixture.componentInstance, el, shown, click, fixture, navigateByUrl };
+  return { cmp: fixture.componentInstance, el, shown, click, fixture, navigateByUrl, toast };
 }
 
 describe('schedule questions page', { timeout: 30000 }, () => {
@@ -91,5 +98,29 @@ describe('schedule questions page', { timeout: 30000 }, () => {
     click('#master_back');
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-proceed');
     expect(eng.record.getJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime')).toBe('');
+  });
+
+  it.each([
+    ['opened', '', false],
+    ['refused', 'err:not a web address', true],
+  ])('the tax calculator link goes through the host (%s), never a second window', async (_case, reply, toasted) => {
+    registerItr2();
+    const call = vi.spyOn(HostBridgeService, 'callHost').mockResolvedValue(reply);
+    try {
+      const { el, toast } = mount();
+      const link = el.querySelector('#master-calculator-link') as HTMLAnchorElement;
+      expect(link.hasAttribute('target')).toBe(false);
+      const ev = new MouseEvent('click', { cancelable: true });
+      link.dispatchEvent(ev);
+      expect(ev.defaultPrevented).toBe(true);
+      await vi.waitFor(() => expect(call).toHaveBeenCalledTimes(1));
+      expect(call.mock.calls[0][0]).toBe('OpenExternalURL');
+      expect(String(call.mock.calls[0][1])).toMatch(/\/foservices\/#\/TaxCalc\/calculator$/);
+      await Promise.resolve();
+      if (toasted) await vi.waitFor(() => expect(toast).toHaveBeenCalledWith(reply, 'error'));
+      else expect(toast).not.toHaveBeenCalled();
+    } finally {
+      call.mockRestore();
+    }
   });
 });

@@ -1,6 +1,8 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { RootService } from '../../root/root.service';
+import { openOutside } from '../../bridge/open-outside';
+import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { FormEngine } from '../../engine/engine';
 import { getMapKey } from '../../engine/paths';
 import { onKeyDown } from '../../screens/key-filter';
@@ -69,7 +71,7 @@ interface Question {
             <label><input type="radio" [name]="'q_' + q.key" value="N" [checked]="answers[q.key] === 'N'" (change)="answer(q.key, 'N')"> {{ 'common.buttons.no' | translate }}</label>
             @if (noteOf(q); as n) { <p class="q-note">{{ n | translate }}</p> }
             @if (q.key === 'g4') {
-              <p class="q-note">{{ 'common.master.calculator_note' | translate }} <a [href]="calculatorUrl" target="_blank" rel="noopener">{{ 'common.master.calculator_link' | translate }}</a></p>
+              <p class="q-note">{{ 'common.master.calculator_note' | translate }} <a href="#" id="master-calculator-link" (click)="openCalculator($event)">{{ 'common.master.calculator_link' | translate }}</a></p>
             }
             @if (answers[q.key] === 'Y') {
               @if (q.key === 's2') {
@@ -111,6 +113,7 @@ interface Question {
 export class MasterComponent implements OnInit {
   private readonly root = inject(RootService);
   private readonly router = inject(Router);
+  private readonly dialogs = inject(ScreenDialogsService);
   private eng!: FormEngine;
   formId = '';
   status = '';
@@ -139,6 +142,13 @@ export class MasterComponent implements OnInit {
     this.sections = sectionsFor(this.formId, this.status);
     this.calculatorUrl = String(this.root.env?.foPortal ?? '') + CALCULATOR_PATH;
     this.fill();
+  }
+
+  /** The tax calculator opens in the user's browser; a refusal is shown as an error toast. */
+  async openCalculator(ev: Event): Promise<void> {
+    ev.preventDefault();
+    const refused = await openOutside(this.calculatorUrl);
+    if (refused) this.dialogs.toast(refused, 'error');
   }
 
   label(s: Section): string {

@@ -6,3 +6,6 @@ export * from './totals';
 export * from './choices';
 export * from './scrip';
 export * from './vda';
+export * from './rate-classes';
+export * from './set-off-table';
+export * from './reconciliation';

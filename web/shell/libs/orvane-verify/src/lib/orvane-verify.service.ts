@@ -1,5 +1,5 @@
 import { Injectable, inject } from '@angular/core';
-import { HostApp } from 'orvane-shared';
+import { HostApp } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { DscVerificationData, EVerificationData, VerificationResultParams } from './logic/handover';
 import { maskData } from './logic/mask';

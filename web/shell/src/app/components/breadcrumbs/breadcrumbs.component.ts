@@ -1,15 +1,16 @@
 import { Component, DestroyRef, OnInit, inject } from '@angular/core';
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
-import { ActivatedRoute, NavigationEnd, Router } from '@angular/router';
+import { ActivatedRouteSnapshot, NavigationEnd, Route, Router } from '@angular/router';
 import { TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { filter, forkJoin } from 'rxjs';
-import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared';
+import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from '../../services/common-function.service';
-import { addCrumb, beforeClick, engineStackAfterClick, formOfUrl, withEngineCrumbs } from './trail';
+import { RETURN_PAGES, ancestorCrumbs, dashboardCrumb, engineStackAfterClick, formOfUrl, pathCrumbs, pathOf } from './trail';
 
-// The breadcrumb bar above every page; it has its own translator so that a
-// form's texts can name the form's pages.
+// The breadcrumb bar above every page: the path to the page shown (Home, the
+// return's dashboard, the pages above it), taken from its route. It has its
+// own translator so that a form's texts can name the form's pages.
 @Component({
   selector: 'lib-breadcrumbs-ap',
   standalone: false,
@@ -24,6 +25,10 @@ export class BreadcrumbsComponent implements OnInit {
   private readonly common = inject(CommonFunctionService);
   private readonly destroyRef = inject(DestroyRef);
   trail: Crumb[] = [];
+  /** Index of the page's own crumb in the trail, -1 when it has none. */
+  here = 0;
+  private home: Crumb = { label: 'common.labels.nav_home', url: '' };
+  private routingAy = '';
   /** False until the bar's own texts have been loaded. */
   ready = false;
   private lastForm = '';
@@ -43,7 +48,9 @@ export class BreadcrumbsComponent implements OnInit {
     OrvaneUtilService.detectLanguage
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe(() => this.translate.use(OrvaneUtilService.translationLang));
-    this.trail = [{ label: 'common.labels.nav_home', url: `/foreturns-ay${yy}/fo-file-itr-return-home` }];
+    this.routingAy = yy;
+    this.home = { label: 'common.labels.nav_home', url: `/foreturns-ay${yy}/fo-file-itr-return-home` };
+    this.trail = [this.home];
     this.router.events
       .pipe(
         filter((e): e is NavigationEnd => e instanceof NavigationEnd),
@@ -54,35 +61,46 @@ export class BreadcrumbsComponent implements OnInit {
   }
 
   private update(url: string): void {
-    if (RootService.updatedBreadCrumbs) {
-      this.trail = withEngineCrumbs(this.trail, RootService.breadCrumbs ?? []);
-      RootService.updatedBreadCrumbs = false;
-      return;
-    }
+    // The engine's own crumb list (a page opened from the validation table) is
+    // a trail; the bar shows the route's path instead.
+    RootService.updatedBreadCrumbs = false;
     const form = formOfUrl(url);
     if (form && form !== this.lastForm) {
       this.lastForm = form;
       DynamicTranslateLoader.ITR = form;
       const langs = this.translate.getLangs();
       if (!langs.length) {
-        this.addPageCrumb(url);
+        this.showPath(url);
         return;
       }
       forkJoin(langs.map((l) => this.translate.reloadLang(l))).subscribe({
-        complete: () => this.addPageCrumb(url),
-        error: () => this.addPageCrumb(url),
+        complete: () => this.showPath(url),
+        error: () => this.showPath(url),
       });
       return;
     }
-    this.addPageCrumb(url);
+    this.showPath(url);
   }
 
-  private addPageCrumb(url: string): void {
-    let route: ActivatedRoute = this.router.routerState.root;
-    while (route.firstChild) route = route.firstChild;
-    const label = route.snapshot.data['breadcrumb'];
-    if (!label) return;
-    this.trail = addCrumb(this.trail, { label, url });
+  private showPath(url: string): void {
+    let leaf: ActivatedRouteSnapshot = this.router.routerState.snapshot.root;
+    while (leaf.firstChild) leaf = leaf.firstChild;
+    const form = formOfUrl(url);
+    const page = leaf.routeConfig?.path ?? '';
+    const ofReturn = form || (RETURN_PAGES.includes(page) ? String(this.root.selectedITR ?? '') : '');
+    const segments = leaf.url.map((s) => s.path);
+    const address = pathOf(url);
+    const base = segments.length ? address.split('/').slice(0, -segments.length).join('/') : address;
+    const siblings: Route[] = leaf.parent?.routeConfig?.children ?? [];
+    const labelOf = (path: string) => siblings.find((r) => r.path === path)?.data?.['breadcrumb'] as string | undefined;
+    const path = pathCrumbs(this.home, {
+      url,
+      label: leaf.data['breadcrumb'],
+      ancestors: form ? ancestorCrumbs(base, page, segments, labelOf) : [],
+      dashboard: ofReturn ? dashboardCrumb(this.routingAy, ofReturn) : undefined,
+    });
+    this.trail = path.crumbs;
+    this.here = path.here;
   }
 
   labelOf(c: Crumb): { key: string; params?: Record<string, string> } {
@@ -98,7 +116,6 @@ export class BreadcrumbsComponent implements OnInit {
   open(i: number): void {
     const target = this.trail[i];
     MapService.breadCrumbs = engineStackAfterClick(MapService.breadCrumbs, this.trail, i);
-    this.trail = beforeClick(this.trail, i);
     this.router.navigateByUrl(target.url);
   }
 }

@@ -1,5 +1,5 @@
 import { Component, ElementRef, ViewChild } from '@angular/core';
-import { HostBridgeService } from 'orvane-shared';
+import { HostBridgeService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { governmentPortalURL } from '../../../environments/environment';
 

@@ -1,6 +1,6 @@
 import { Component, NgZone, OnDestroy, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
-import { HostBridgeService } from 'orvane-shared';
+import { HostBridgeService } from 'orvane-shared/root';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { environment } from '../../../environments/environment';

@@ -2,7 +2,7 @@ import { Component, OnInit, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
-import { HostApp, HostBridgeService, RootService, base64ToText } from 'orvane-shared';
+import { HostApp, HostBridgeService, RootService, base64ToText } from 'orvane-shared/root';
 import { ConfirmDeleteData, ConfirmDeleteDialogComponent } from './confirm-delete-dialog.component';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';

@@ -1,7 +1,7 @@
 import { Component, inject } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
 import { Router } from '@angular/router';
-import { HostBridgeService } from 'orvane-shared';
+import { HostBridgeService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { yearDisplay } from '../home/draft-lists';
 

@@ -1,5 +1,5 @@
 // Checks of a chosen return or pre-fill file, before anything of it is kept.
-import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-shared';
+import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-shared/root';
 import { panAndNameFromFormJson, validatePAN } from '../../services/session-record';
 
 export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;

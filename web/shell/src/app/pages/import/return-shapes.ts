@@ -1,7 +1,7 @@
 // The field tables a return file is checked against before it is kept: a
 // member of the wrong shape (a list where a text belongs) is refused with a
 // message instead of reaching the form. A form's table loads with its library.
-import { IMPORT_WRONG_SHAPE, JTreeNode, FieldTable, wrongShapeOf } from 'orvane-shared';
+import { IMPORT_WRONG_SHAPE, JTreeNode, FieldTable, wrongShapeOf } from 'orvane-shared/root';
 
 export type FormShape = { fields: FieldTable; tree: JTreeNode };
 

@@ -2,7 +2,7 @@ import { Component, OnInit, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
-import { HostBridgeService, RootService } from 'orvane-shared';
+import { HostBridgeService, RootService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { formRoute } from '../home/draft-lists';

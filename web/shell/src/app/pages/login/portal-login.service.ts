@@ -1,7 +1,7 @@
 import { Injectable, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { NavigationEnd, Router } from '@angular/router';
-import { HostApp, RootService } from 'orvane-shared';
+import { HostApp, RootService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { LoaderDialogComponent } from '../../components/loader-dialog/loader-dialog.component';
 import { CommonFunctionService } from '../../services/common-function.service';

@@ -45,7 +45,7 @@ import { VerifyUiService } from '../ui/verify-ui.service';
         <input #password id="dsc-password" class="form-control" [type]="showPassword ? 'text' : 'password'"
           autocomplete="off" (input)="passwordFilled = !!password.value" />
         <button type="button" class="btn btn-outline-secondary" (click)="showPassword = !showPassword"
-          [attr.aria-label]="showPassword ? 'hide' : 'show'"><i class="fa" [class.fa-eye]="!showPassword" [class.fa-eye-slash]="showPassword"></i></button>
+          [attr.aria-label]="showPassword ? 'hide' : 'show'"><span class="material-icons" aria-hidden="true">{{ showPassword ? 'visibility_off' : 'visibility' }}</span></button>
       </div>
       <div class="mt-3">
         <button type="button" class="btn btn-outline-primary me-2" id="dsc-cancel" (click)="cancel()">{{ 'orvaneVerify.buttons.cancel' | translate }}</button>

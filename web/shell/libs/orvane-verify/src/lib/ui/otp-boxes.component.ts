@@ -11,7 +11,7 @@ import { Component, ElementRef, EventEmitter, Input, Output, QueryList, ViewChil
         (input)="typed(i, $event)" (keydown.backspace)="back(i, $event)" />
     }
     <button type="button" class="btn btn-link otp-eye" [disabled]="disabled" (click)="shown = !shown"
-      [attr.aria-label]="shown ? 'hide' : 'show'"><i class="fa" [class.fa-eye]="!shown" [class.fa-eye-slash]="shown"></i></button>
+      [attr.aria-label]="shown ? 'hide' : 'show'"><span class="material-icons" aria-hidden="true">{{ shown ? 'visibility_off' : 'visibility' }}</span></button>
   </div>`,
   styles: [`.otp-box { width: 2.5rem; }`],
 })

@@ -1,0 +1,30 @@
+// What the rules of Schedule CG's lower tables read.
+import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { TABLE_COMPUTED, TABLE_E_TYPED } from './computations';
+import { bflaAfter, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, E_EDIT, F_ROWS, fPeriod, LONG_TERM, lossCell, PERIODS, SHORT_TERM, SI_ROWS } from './ids';
+import { CLAIM_READS, GROSS_READS } from './view';
+
+const E_READS = [...GROSS_READS, E_EDIT, ...TABLE_E_TYPED];
+const rowCells = (t: string, cells: string[]) => [t, ...cells.map((c) => `${t}.${c}`)];
+
+export const CG_TABLE_READS = declareReads('ITR2', {
+  formula: Object.fromEntries(TABLE_COMPUTED.map((c) => [c.id, c.reads])),
+  checks: {
+    ...Object.fromEntries(TABLE_E_TYPED.map((id) => [id, E_READS])),
+    ...Object.fromEntries([...SHORT_TERM, ...LONG_TERM].map((c) => [lossCell('LossRemainSetOff', c), E_READS])),
+    ...Object.fromEntries(D_SECTIONS.map((s) => [D_TABLE[s], [...rowCells(D_TABLE[s], ['AmtDeducted']), ...CLAIM_READS]])),
+    [D_TOTAL]: [...D_SECTIONS.map((s) => D_TABLE[s]), ...CLAIM_READS],
+    ...Object.fromEntries(
+      D_SECTIONS.filter((s) => D_DEPOSIT.includes(s)).flatMap((s) => {
+        const row = rowCells(D_TABLE[s], ['DateofTransfer', 'AmtDeposited', 'DepositDate', 'AccountNo', 'IFSC', 'DateofPurchase', 'CostofNewResHouse', 'CostofNewAgriLand']);
+        return ['DateofPurchase', 'DepositDate', 'IFSC', 'AccountNo', 'AmtDeposited', 'AmtDeducted'].map((c) => [`${D_TABLE[s]}.${c}`, row]);
+      }),
+    ),
+    ...Object.fromEntries(
+      F_ROWS.map((f) => [
+        fPeriod(f.row, PERIODS[0]),
+        [...PERIODS.map((p) => fPeriod(f.row, p)), ...(f.head ? [bflaAfter(f.head)] : [C2, SI_ROWS, `${SI_ROWS}.SplRateInc`, `${SI_ROWS}.SecCode`])],
+      ]),
+    ),
+  },
+});

@@ -1,0 +1,52 @@
+// Brought-forward set-off (Schedule BFLA): each kind of earlier loss spent on
+// the heads that may take it. The steps are data: a head takes from the
+// kinds it names, in that order, as much as its income and each pool allow.
+import { positive } from './amounts';
+
+export interface BroughtForwardStep<H extends string, K extends string> {
+  head: H;
+  kinds: readonly K[];
+}
+
+export interface BroughtForwardHead<K extends string> {
+  income: number;
+  /** Loss taken by kind. */
+  taken: Partial<Record<K, number>>;
+  setOff: number;
+  after: number;
+}
+
+export interface BroughtForwardResult<H extends string, K extends string> {
+  heads: Record<H, BroughtForwardHead<K>>;
+  /** What is left of each pool. */
+  left: Record<K, number>;
+  total: number;
+}
+
+/** The set-off of earlier years' losses over `steps`; heads in no step keep their income. */
+export function broughtForwardSetOff<H extends string, K extends string>(
+  heads: readonly H[],
+  income: Partial<Record<H, number>>,
+  pools: Record<K, number>,
+  steps: readonly BroughtForwardStep<H, K>[],
+): BroughtForwardResult<H, K> {
+  const left = {} as Record<K, number>;
+  for (const k of Object.keys(pools) as K[]) left[k] = positive(pools[k]);
+  const out = {} as Record<H, BroughtForwardHead<K>>;
+  for (const h of heads) out[h] = { income: positive(income[h]), taken: {}, setOff: 0, after: 0 };
+  for (const { head, kinds } of steps) {
+    const row = out[head];
+    if (!row) continue;
+    for (const k of kinds) {
+      const take = Math.min(row.income - row.setOff, left[k] ?? 0);
+      row.taken[k] = (row.taken[k] ?? 0) + take;
+      row.setOff += take;
+      left[k] -= take;
+    }
+  }
+  for (const h of heads) out[h].after = Math.max(0, out[h].income - out[h].setOff);
+  return { heads: out, left, total: heads.reduce((s, h) => s + out[h].setOff, 0) };
+}
+
+/** Column 3: a head's income after the set-off, never below 0. */
+export const afterBroughtForward = (income: number, setOff: number): number => Math.max(0, positive(income) - positive(setOff));

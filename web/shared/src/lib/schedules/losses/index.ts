@@ -1,0 +1,4 @@
+export * from './amounts';
+export * from './current-year';
+export * from './brought-forward';
+export * from './carry-forward';
