@@ -1165,30 +1165,6 @@ const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"ScheduleAMTCDtls", Kind::List, &kScheduleAMTC_ScheduleAMTCDtls},
 }};
 
-const RecordType kCurrYrLosses_InLtcg12_5Per{"InLtcg12_5Per", {
-    {"CurrYrCapGain", Kind::Number},
-}};
-
-const RecordType kCurrYrLosses_LossRemainSetOff{"LossRemainSetOff", {
-    {"StclSetoff20Per", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_CurrYrLosses{"CurrYrLosses", {
-    {"LtclSetOff12_5Per", Kind::Number},
-    {"LtclSetOffDTAARate", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-    {"InLtcg12_5Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InLtcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcg20Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcg30Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgAppRate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"LossRemainSetOff", Kind::Record, &kCurrYrLosses_LossRemainSetOff},
-}};
-
 const RecordType kDeducClaimInfo_DeducClaimDtlsUs115F{"DeducClaimDtlsUs115F", {
     {"AmtDeducted", Kind::Number},
 }};
@@ -1490,7 +1466,6 @@ const RecordType kScheduleCGFor23_SlumpSaleInLtcgDtls{"SlumpSaleInLtcgDtls", {
 }};
 
 const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
-    {"AccruOrRecOfCG", Kind::Number},
     {"CapitalLossBuyBackShares", Kind::Number},
     {"EquityMFonSTT", Kind::Number},
     {"IncmFromVDATrnsf", Kind::Number},
@@ -1510,13 +1485,9 @@ const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
     {"TotalAmtTaxUsDTAAStcg", Kind::Number},
     {"TotalSTCG", Kind::Number},
     {"EditAutopoulatedDetail", Kind::Text},
-    {"CurrYrLosses", Kind::Record, &kScheduleCGFor23_CurrYrLosses},
+    {"AccruOrRecOfCG", Kind::Record, &shared::kCapitalGainsAccrual},
+    {"CurrYrLosses", Kind::Record, &shared::kCapitalGainsSetOff},
     {"DeducClaimInfo", Kind::Record, &kScheduleCGFor23_DeducClaimInfo},
-    {"InLtcg12_5Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InLtcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcg30Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgAppRate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
     {"LongTermCapGain23", Kind::Record, &kScheduleCGFor23_LongTermCapGain23},
     {"NRICgDTAA", Kind::Record, &kScheduleCGFor23_NRICgDTAA},
     {"NRIProvisoSec48", Kind::Record, &kScheduleCGFor23_NRIProvisoSec48},

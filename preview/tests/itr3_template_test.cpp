@@ -456,6 +456,34 @@ TEST(ITR3Template, BusinessScheduleLinesCarryTheirValues) {
   EXPECT_TRUE(Has(Plain(Section(Render(j), "Part A-P & L")), " 44BB 5,00,000 50,000 "));
 }
 
+// Schedule CG tables E and F: the set-off cells under their gain row and loss
+// column, the totals by loss column, the accrual of each bucket by period.
+TEST(ITR3Template, CapitalGainsSetOffAndAccrualTables) {
+  json j = Minimal();
+  json& cg = Form(j)["ScheduleCGFor23"];
+  cg["CurrYrLosses"] = {{"InLossSetOff", {{"StclSetoffAppRate", 40000}, {"LtclSetOff12_5Per", 7000}}},
+                        {"InStcg20Per", {{"CurrYearIncome", 90000}, {"StclSetoffAppRate", 40000}, {"CurrYrCapGain", 50000}}},
+                        {"InLtcgDTAARate", {{"CurrYearIncome", 8000}, {"LtclSetOff12_5Per", 7000}, {"CurrYrCapGain", 1000}}},
+                        {"TotLossSetOff", {{"StclSetoffAppRate", 40000}, {"LtclSetOff12_5Per", 7000}}}};
+  cg["AccruOrRecOfCG"] = {{"LongTermUnder12_5Per", {{"DateRange", {{"Up16Of9To15Of12", 250000}}}}},
+                          {"VDATrnsfGainsUnder30Per", {{"DateRange", {{"Up16Of3To31Of3", 3100}}}}}};
+  const std::string text = Plain(Section(Render(j), "Schedule CG "));
+  const char* rows[] = {
+      "(fill this row only if computed figure is negative) Short-term capital loss at 20% set off (2) 0 "
+      "Short-term capital loss at 30% set off (3) 0 Short-term capital loss at applicable rates set off (4) 40,000 ",
+      "Long-term capital loss at 12.5% set off (6) 7,000 Long-term capital loss covered by DTAA set off (7) 0 ii.",
+      "ii. Short-term capital gain at 20% Capital gain of current year (fill this column only if computed figure is positive) (1) "
+      "90,000 Short-term capital loss at 30% set off (3) 0 Short-term capital loss at applicable rates set off (4) 40,000 "
+      "Short-term capital loss covered by DTAA set off (5) 0 Current year's capital gains remaining after set off 50,000 iii.",
+      "vii. Long-term capital gain covered by DTAA Capital gain of current year (fill this column only if computed figure is "
+      "positive) (1) 8,000 ",
+      "Long-term capital loss at 12.5% set off (6) 7,000 Current year's capital gains remaining after set off 1,000 viii.",
+      "16/9 to 15/12 (iii) 2,50,000 16/12 to 15/3 (iv) 0 16/3 to 31/3 (v) 0 6.",
+      "item C2, if any) Upto 15/6 (i) 0 16/6 to 15/9 (ii) 0 16/9 to 15/12 (iii) 0 16/12 to 15/3 (iv) 0 16/3 to 31/3 (v) 3,100",
+  };
+  for (const char* row : rows) EXPECT_TRUE(Has(text, row)) << row;
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {

@@ -11,6 +11,7 @@
 // Edit here and run `node preview/tools/make-template-itr3.mjs`.
 
 import { bpItems } from "./itr3-layout-bp.mjs";
+import { cgSetOffItems, cgAccrualItems } from "./itr3-layout-cg.mjs";
 
 export const sections = [
   {
@@ -507,7 +508,7 @@ export const sections = [
     title: "Schedule CG  Capital Gains",
     cls: "ScheduleCGFor23",
     items: [
-      ["a", "F. Information about accrual/receipt of capital gain", ".ScheduleCGFor23.AccruOrRecOfCG"],
+      ...cgAccrualItems,
       ["a", "Capital Loss Buy Back Shares", ".ScheduleCGFor23.CapitalLossBuyBackShares"],
       ["a", "Equity M Fon STT", ".ScheduleCGFor23.EquityMFonSTT"],
       ["a", "Incm From VDA Trnsf", ".ScheduleCGFor23.IncmFromVDATrnsf"],
@@ -526,28 +527,7 @@ export const sections = [
       ["a", "Total Amt Tax Us DTAA Ltcg", ".ScheduleCGFor23.TotalAmtTaxUsDTAALtcg"],
       ["a", "Total Amt Tax Us DTAA Stcg", ".ScheduleCGFor23.TotalAmtTaxUsDTAAStcg"],
       ["a", "Total STCG", ".ScheduleCGFor23.TotalSTCG"],
-      ["yn", "E. Set-off of current year capital losses with current year capital gains", ".ScheduleCGFor23.EditAutopoulatedDetail"],
-      ["h", "E. Set-off of current year capital losses with current year capital gains"],
-      ["a", "Ltcl Set Off 12 5Per", ".ScheduleCGFor23.CurrYrLosses.LtclSetOff12_5Per"],
-      ["a", "Ltcl Set Off DTAA Rate", ".ScheduleCGFor23.CurrYrLosses.LtclSetOffDTAARate"],
-      ["a", "Stcl Setoff 20Per", ".ScheduleCGFor23.CurrYrLosses.StclSetoff20Per"],
-      ["a", "Stcl Setoff 30Per", ".ScheduleCGFor23.CurrYrLosses.StclSetoff30Per"],
-      ["a", "Stcl Setoff App Rate", ".ScheduleCGFor23.CurrYrLosses.StclSetoffAppRate"],
-      ["a", "Stcl Setoff DTAA Rate", ".ScheduleCGFor23.CurrYrLosses.StclSetoffDTAARate"],
-      ["h", "In Ltcg 12 5Per"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.CurrYrLosses.InLtcg12_5Per.CurrYrCapGain"],
-      ["h", "In Ltcg DTAA Rate"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.CurrYrLosses.InLtcgDTAARate.CurrYrCapGain"],
-      ["h", "In Stcg 20Per"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.CurrYrLosses.InStcg20Per.CurrYrCapGain"],
-      ["h", "In Stcg 30Per"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.CurrYrLosses.InStcg30Per.CurrYrCapGain"],
-      ["h", "In Stcg App Rate"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.CurrYrLosses.InStcgAppRate.CurrYrCapGain"],
-      ["h", "In Stcg DTAA Rate"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.CurrYrLosses.InStcgDTAARate.CurrYrCapGain"],
-      ["h", "Loss Remain Set Off"],
-      ["a", "Stcl Setoff 20Per", ".ScheduleCGFor23.CurrYrLosses.LossRemainSetOff.StclSetoff20Per"],
+      ...cgSetOffItems,
       ["h", "D. Information about deduction claimed against Capital gains"],
       ["a", "0", ".ScheduleCGFor23.DeducClaimInfo.AccountNo"],
       ["a", "Amt Deducted", ".ScheduleCGFor23.DeducClaimInfo.AmtDeducted"],
@@ -572,16 +552,6 @@ export const sections = [
       ["t", "ifsc", ".ScheduleCGFor23.DeducClaimInfo.IFSC"],
       ["h", "Deduc Claim Dtls Us 115F"],
       ["a", "Amt Deducted", ".ScheduleCGFor23.DeducClaimInfo.DeducClaimDtlsUs115F.AmtDeducted"],
-      ["h", "In Ltcg 12 5Per"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.InLtcg12_5Per.CurrYrCapGain"],
-      ["h", "In Ltcg DTAA Rate"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.InLtcgDTAARate.CurrYrCapGain"],
-      ["h", "In Stcg 30Per"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.InStcg30Per.CurrYrCapGain"],
-      ["h", "In Stcg App Rate"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.InStcgAppRate.CurrYrCapGain"],
-      ["h", "In Stcg DTAA Rate"],
-      ["n", "Curr Yr Cap Gain", ".ScheduleCGFor23.InStcgDTAARate.CurrYrCapGain"],
       ["h", "B(I). Long-term capital gain (LTCG) (Items 5, 6 & 7 are not applicable for residents)"],
       ["a", "b. Amount deemed to be short term capital gains u/s 54B/54G/54GA, other than at ‘a’", ".ScheduleCGFor23.LongTermCapGain23.AmtDeemedLtcg"],
       ["a", "b. Amount deemed to be short term capital gains u/s 54B/54G/54GA, other than at ‘a’", ".ScheduleCGFor23.LongTermCapGain23.AmtDeemedStcg"],
