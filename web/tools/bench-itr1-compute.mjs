@@ -1,31 +1,17 @@
 // Bundles the ITR-1 computation benchmarks (the pure pass, then the pass
 // through the engine) and runs them under node.
-import { build } from 'esbuild';
+import { bundleForNode } from './bundle-for-node.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, dirname } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { execFileSync } from 'node:child_process';
 
-const web = join(dirname(fileURLToPath(import.meta.url)), '..');
 const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-'));
 try {
   for (const name of ['compute-bench', 'engine-bench']) {
     const out = join(dir, `${name}.mjs`);
-    await build({
-      // The engine's imports reach Angular's partially compiled injectables.
-      stdin: {
-        contents: `import '@angular/compiler';\nimport './forms/itr1/bench/${name}.ts';\n`,
-        resolveDir: web,
-        loader: 'ts',
-      },
-      bundle: true,
-      format: 'esm',
-      platform: 'node',
-      outfile: out,
-      tsconfig: join(web, 'tsconfig.json'),
-      logLevel: 'error',
-    });
+    await bundleForNode(`./forms/itr1/bench/${name}.ts`, out);
     await import(pathToFileURL(out).href);
   }
   // The first pass in a fresh process, where nothing is compiled yet: what a

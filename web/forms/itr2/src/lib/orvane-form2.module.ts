@@ -1,17 +1,56 @@
-import { Component, NgModule } from '@angular/core';
+import { NgModule, inject } from '@angular/core';
+import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
+import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { OrvaneUtilService } from 'orvane-util';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
+import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
+import { DynamicTranslateLoader } from '../../../../shared/src/lib/root/dynamic-translate-loader';
+import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.module';
+import { itr2Routes } from './itr2-routes';
+import { OrvaneForm2Component } from './orvane-form2.component';
+import { Itr2EditScreenComponent } from './screens/itr2-edit-screen.component';
+import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
+import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
+import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { Itr2PreviewScreenComponent } from './preview/itr2-preview-screen.component';
 
-// Stands in for the ITR-2 pages until they are built.
-@Component({ selector: 'lib-itr2-entry', standalone: false, template: '<div id="itr2-entry"></div>' })
-export class Itr2EntryComponent {}
+// The ITR-2 texts sit over the year's shared texts (the loader merges both files).
+const translation = () => provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
+
+/** Follows the program's language setting. */
+function followLanguage(): void {
+  const translate = inject(TranslateService);
+  const lang = () => (OrvaneUtilService.translationLang === 'hi' ? 'hi' : 'en');
+  translate.use(lang());
+  OrvaneUtilService.detectLanguage.subscribe(() => translate.use(lang()));
+}
 
 @NgModule({
-  declarations: [Itr2EntryComponent],
-  imports: [
-    RouterModule.forChild([
-      { path: '', pathMatch: 'full', redirectTo: 'fo-select-schedules' },
-      { path: 'fo-select-schedules', component: Itr2EntryComponent },
-    ]),
-  ],
+  declarations: [Itr2PreviewScreenComponent],
+  imports: [CommonModule, TranslatePipe],
+  exports: [Itr2PreviewScreenComponent],
+  providers: [translation()],
 })
+export class ITR2PreviewModule {
+  constructor() {
+    DynamicTranslateLoader.ITR = 'ITR2';
+    followLanguage();
+  }
+}
+
+@NgModule({
+  declarations: [OrvaneForm2Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr2EditScreenComponent],
+  imports: [CommonModule, RouterModule.forChild(itr2Routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
+})
+export class ChildCompModule {
+  constructor() {
+    DynamicTranslateLoader.ITR = 'ITR2';
+    followLanguage();
+  }
+}
+
+@NgModule({ imports: [ChildCompModule, ITR2PreviewModule] })
 export class OrvaneForm2Module {}

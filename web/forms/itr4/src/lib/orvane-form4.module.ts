@@ -1,17 +1,64 @@
-import { Component, NgModule } from '@angular/core';
+import { NgModule, inject } from '@angular/core';
+import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
+import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { OrvaneUtilService } from 'orvane-util';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { MatDateFormats } from '@angular/material/core';
+import { ORVANE_DATE_FORMATS, ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
+import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
+import { DynamicTranslateLoader } from '../../../../shared/src/lib/root/dynamic-translate-loader';
+import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.module';
+import { routes } from './itr4-routes';
+import { OrvaneForm4Component } from './orvane-form4.component';
+import { Itr4EditScreenComponent } from './screens/itr4-edit-screen.component';
+import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
+import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
+import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { Itr4PreviewScreenComponent } from './preview/itr4-preview-screen.component';
 
-// Stands in for the ITR-4 pages until they are built.
-@Component({ selector: 'lib-itr4-entry', standalone: false, template: '<div id="itr4-entry"></div>' })
-export class Itr4EntryComponent {}
+/** The date formats of every date field of the form. */
+export const CUSTOM_DATEPICKER_FORMATS: MatDateFormats = ORVANE_DATE_FORMATS;
+
+// The ITR-4 translations sit over the year's shared texts (the loader is told
+// the form before the first translation is asked for).
+const translation = () => provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
+
+/** Each of the two modules follows the shell's language, switching on its every change. */
+function followLanguage(): void {
+  DynamicTranslateLoader.ITR = 'ITR4';
+  const translate = inject(TranslateService);
+  const lang = () => (OrvaneUtilService.translationLang === 'hi' ? 'hi' : 'en');
+  translate.setFallbackLang(lang());
+  translate.use(lang());
+  OrvaneUtilService.detectLanguage.subscribe(() => translate.use(lang()));
+}
+
+@NgModule({ imports: [RouterModule.forChild(routes)], exports: [RouterModule] })
+export class ChildCompRoutingModule {}
 
 @NgModule({
-  declarations: [Itr4EntryComponent],
-  imports: [
-    RouterModule.forChild([
-      { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
-      { path: 'fo-schedules-summary', component: Itr4EntryComponent },
-    ]),
-  ],
+  declarations: [Itr4PreviewScreenComponent],
+  imports: [CommonModule, TranslatePipe],
+  exports: [Itr4PreviewScreenComponent],
+  providers: [translation()],
 })
+export class ITR4PreviewModule {
+  constructor() {
+    followLanguage();
+  }
+}
+
+@NgModule({
+  declarations: [OrvaneForm4Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent],
+  imports: [CommonModule, ChildCompRoutingModule, TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
+})
+export class ChildCompModule {
+  constructor() {
+    followLanguage();
+  }
+}
+
+@NgModule({ imports: [ChildCompModule, ITR4PreviewModule] })
 export class OrvaneForm4Module {}

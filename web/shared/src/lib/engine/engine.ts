@@ -43,6 +43,7 @@ export class FormEngine {
   pageValues = new Map<string, unknown>();
   /** Row count of a list as the page shows it; the stored list without a page. */
   rowCount?: (listId: string) => number;
+  private startHooks = new Map<string, () => void>();
 
   constructor(public settings: EngineSettings, private clock: () => Date = () => new Date()) {
     this.resetGlobals();
@@ -60,9 +61,10 @@ export class FormEngine {
   }
 
   /** `MapService.setServiceMap`: new working values, then the rule map. */
-  setRuleMap(rules: RuleMap): void {
+  setRuleMap(rules: RuleMap, startHooks: Record<string, () => void> = {}): void {
     this.resetGlobals();
     this.rules = rules;
+    this.startHooks = new Map(Object.entries(startHooks));
   }
 
   resetGlobals(): void {
@@ -76,7 +78,7 @@ export class FormEngine {
   register(def: FormDefinition): void {
     this.selectForm(def.formId);
     this.setServiceMap(def.fields, def.tree);
-    this.setRuleMap(def.rules);
+    this.setRuleMap(def.rules, def.startHooks);
     this.preview = def.preview ?? [];
   }
 
@@ -127,6 +129,7 @@ export class FormEngine {
 
   /** Start hook of a page, without pop-ups. */
   initFunction(pageKey: string): void {
+    this.startHooks.get(pageKey)?.();
     if (this.model !== 'schema') return;
     if (pageKey === 'ScheduleTR1') rebuildTR1Summary(this.record);
     if (['ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'PartB_TI', 'PartB_TI2', 'PartB_TI3', 'PartB_TTI'].includes(pageKey)) {

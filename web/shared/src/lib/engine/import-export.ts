@@ -39,7 +39,19 @@ export function parseReturnText(text: string | undefined | null): JsonObject {
   }
 }
 
+/** Whether a stored return text is there but is no JSON object (a blank text is an empty return). */
+export function unparsableReturnText(text: string | undefined | null): boolean {
+  if (typeof text !== 'string' || text.trim() === '') return false;
+  try {
+    return !isObj(JSON.parse(text));
+  } catch {
+    return true;
+  }
+}
+
 export const IMPORT_BAD_FORM = 'Please give correct ITR Name';
+/** A stored return or draft text that does not parse: a form that refuses it opens nothing. */
+export const IMPORT_UNPARSABLE = 'common.errors.import_unparsable';
 /** A member holds a list or an object where its field holds a text or a number (or the other way round). */
 export const IMPORT_WRONG_SHAPE = 'common.errors.import_wrong_shape';
 /** The document nests deeper than any return does. */

@@ -143,4 +143,6 @@ export interface FormDefinition {
   fields: FieldTable;
   rules: RuleMap;
   preview?: PreviewEntry[];
+  /** Start hooks by page key: run when the page opens and when the return is prepared (top-level keys). */
+  startHooks?: Record<string, () => void>;
 }

@@ -40,13 +40,15 @@ import { formRoute, sharedRoute } from './flow-nav';
         @if (!root.validationSuccessful) {
           <button type="button" class="btn btn-outline-primary" id="summary-validation" (click)="toValidation()">{{ 'common.labels.go_to_validation' | translate }}</button>
         }
-        <button type="button" class="btn btn-primary" id="summary-proceed" (click)="proceed()">{{ 'common.labels.proceed_to_verification' | translate }}</button>
+        <button type="button" class="btn btn-primary" id="summary-proceed" [disabled]="completionBlocked" (click)="proceed()">{{ 'common.labels.proceed_to_verification' | translate }}</button>
       </div>
     </section>
   `,
 })
 export class SchedulesSummaryComponent implements OnInit {
   @Input() selectedItr = '';
+  /** Set by a form whose return cannot be completed here (an updated return). */
+  @Input() completionBlocked = false;
   readonly root = inject(RootService);
   private readonly router = inject(Router);
   private readonly json = inject(JSONService);
@@ -122,6 +124,7 @@ export class SchedulesSummaryComponent implements OnInit {
   }
 
   proceed(): void {
+    if (this.completionBlocked) return;
     const loader = this.dialogs.loader();
     this.map.triggerAllFormulae();
     this.router.navigateByUrl(sharedRoute(this.root.routingAy, 'fo-preview-submit-form')).finally(() => loader.close());

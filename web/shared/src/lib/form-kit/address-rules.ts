@@ -216,3 +216,24 @@ export function tidyAddress(ctx: FormRuleContext, spec: AddressSpec): void {
   // Only a value that is there: deleting a missing one would create its parents.
   if (has(drop) && stored(ctx, id(drop))) ctx.deleteData(id(drop));
 }
+
+const PART_A = 'PartA_GEN1.PersonalInfo.';
+
+/** The taxpayer's primary address of the schema-path forms' Part A General. */
+export const PART_A_PRIMARY_ADDRESS: AddressSpec = {
+  base: `${PART_A}Address.`,
+  texts: {
+    foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
+    stateNotForeign: "Please select state as 'Foreign' if country is selected other than India.",
+    indiaWithForeignState: 'Country cannot be India since state is Foreign',
+  },
+  required: { always: ['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode'] },
+};
+
+/** The secondary address: a copy of the primary one while "same as primary" is "Y". */
+export const PART_A_SECONDARY_ADDRESS: AddressSpec = {
+  base: `${PART_A}AlternateAddress.`,
+  texts: PART_A_PRIMARY_ADDRESS.texts,
+  copyOf: { from: PART_A_PRIMARY_ADDRESS, flag: `${PART_A}SecondaryAdd` },
+  required: { always: ['LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode'], onceFilled: ['ResidenceNo', 'CountryCode'] },
+};

@@ -34,6 +34,16 @@ export function findNode(tree: JTreeNode, id: string): JTreeNode | undefined {
       if (hit) return hit;
     }
   }
+  // A group's id ("<key>.<key>_Gr<n>") is no prefix of where it sits: search the whole tree.
+  return tree.mapId === '' ? anywhere(tree, id) : undefined;
+}
+
+function anywhere(node: JTreeNode, id: string): JTreeNode | undefined {
+  for (const c of node.children) {
+    if (c.mapId === id) return c;
+    const hit = anywhere(c, id);
+    if (hit) return hit;
+  }
   return undefined;
 }
 

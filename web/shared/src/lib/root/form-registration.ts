@@ -28,6 +28,8 @@ export interface FormRegistrationDef {
   createStaticMap(): FieldTable;
   tree: JTreeNode;
   ruleMap(): RuleMap;
+  /** Start hooks of the form's pages (run on opening and when the return is prepared). */
+  startHooks?(): Record<string, () => void>;
   defaultCatalogue(): ScheduleCategory[];
 }
 
@@ -90,7 +92,7 @@ export abstract class FormRegistration {
   }
 
   protected ruleMap(): void {
-    this.engine.setRuleMap(this.def.ruleMap());
+    this.engine.setRuleMap(this.def.ruleMap(), this.def.startHooks?.());
   }
 
   protected breadcrumbs(): void {

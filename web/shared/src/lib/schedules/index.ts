@@ -7,4 +7,5 @@ export * from './pass-through';
 export * from './exempt-income';
 export * from './assets';
 export * from './capital-gains';
+export * from './presumptive';
 export * from './losses';

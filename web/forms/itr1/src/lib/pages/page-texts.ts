@@ -1,3 +1,5 @@
+import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
+
 // English texts of the ITR-1 pages: the return summary's tile notes and the
 // texts of the summary, tax summary, entry pages and screens.
 export const DASHBOARD_NOTES: Record<string, string> = {
@@ -9,12 +11,9 @@ export const DASHBOARD_NOTES: Record<string, string> = {
 };
 
 export const SCREEN_TEXTS: Record<string, string> = {
-  add: "Add",
-  skip: "Skip to main content",
+  ...TREE_SCREEN_TEXTS,
   validate_prefilled: "Let's validate your pre-filled return",
   prefill_text: "Income Tax return (ITR) is pre-filled based on the information available for pre-fill on Tarvix. There may be situations where such information may not be complete. The facility of pre-filling is only for providing assistance to the Taxpayers for filing their ITRs. Please verify the pre-filled data with your records and AIS/TIS before finalising and submitting the ITR. You have the option to make changes to pre-filled data.",
-  prefill_skipped: "Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.",
-  updated_return_not_supported: "Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Personal Information, or file the updated return on the portal.",
   mandatory: "(Mandatory)",
   modify: "Modify if required",
   confirm_prompt: "Provide your confirmation",
@@ -33,31 +32,4 @@ export const SCREEN_TEXTS: Record<string, string> = {
   preview_submit: "Preview and Submit Your Return",
   pay_now_notice: "You are being redirected to e-Pay Tax service for payment of Tax. Enter the challan details (challan number and BSR code) in the Tax Paid schedule of the return before you submit it.",
   popup_80ggc: "Please fill date wise Contribution details. If Contribution is made in cash and in other mode on same day, please fill details in separate rows",
-  calculator_text: "To estimate your total tax and decide as to which tax regime is beneficial you may use",
-  calculator_link: "Income Tax Calculator",
-  previous_response: "Based on your previous response, please furnish following information OR",
-  edit_response: "Edit Response",
-  show_computation: "Show Computation",
-  show_computation_for: "Show Computation for {{element}} collapsed",
-  show_computation_of: "Show Computation of {{element}}",
-  fill_10e: "Fill Form 10E to Claim Relief",
-  house_property: "House Property {{n}}",
-  calc_234a: "Tax Payable * Delay in no. of months ({{months}}) * 1%",
-  sl_no: "Sl No.",
-  balance_tax_payable: "Balance Tax Payable",
-  number_of_months: "Number of Months",
-  interest_per_month: "Interest payable per month",
-  interest_payable: "Interest Payable",
-  quarterly_breakup: "Quarterly Breakup",
-  total_amount_payable: "Total Amount Payable",
-  amount_actually_paid: "Amount Actually Paid",
-  shortfall: "Shortfall",
-  rate_of_interest: "Rate of Interest",
-  interest: "Interest",
-  quarter_1: "On or before 15th June (15% of Tax)",
-  quarter_2: "On or before 15th Sept (45% of Tax)",
-  quarter_3: "On or before 15th Dec (75% of Tax)",
-  quarter_4: "On or before 15th Mar (100% of Tax)",
-  quarter_5: "On or before 31st Mar (100% of Tax)",
-  select_option: "Select",
 };

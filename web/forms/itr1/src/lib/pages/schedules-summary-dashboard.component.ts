@@ -1,18 +1,12 @@
 // The ITR-1 return summary: one row per tile, opened in order as tiles are
 // confirmed, with the completion figure and the way on to verification.
 import { Component, OnInit, inject } from '@angular/core';
-import { Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import type { ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
-import { UPDATED_RETURN_SECTION } from '../prefill/prefill-itr1';
-import { allTiles, completionRatio, isTileOpen, pictureUrl, progressOf, PROGRESS_ICONS, removeUpdatedReturnTiles, TILE_ICONS, tileValue } from '../../../../../shared/src/lib/screens/dashboard-model';
-import { ID } from '../rules/ids';
+import { allTiles, removeUpdatedReturnTiles } from '../../../../../shared/src/lib/screens/dashboard-model';
+import { SummaryDashboardBase } from '../../../../../shared/src/lib/screens/ui/summary-dashboard-base';
 
-export const RETURN_SECTION_ID = ID.returnSection;
+export { RETURN_SECTION_ID } from '../../../../../shared/src/lib/screens/ui/summary-dashboard-base';
 
 @Component({
   selector: 'lib-schedules-summary-dashboard',
@@ -72,16 +66,9 @@ export const RETURN_SECTION_ID = ID.returnSection;
       </div>
     </section>`,
 })
-export class SchedulesSummaryDashboardComponent implements OnInit {
-  private readonly router = inject(Router);
+export class SchedulesSummaryDashboardComponent extends SummaryDashboardBase implements OnInit {
   private readonly title = inject(Title);
-  private readonly dialogs = inject(ScreenDialogsService, { optional: true });
-  private readonly registration = inject(Itr1RegistrationService);
-  private readonly root = this.registration.root;
-
-  tiles: ScheduleTile[] = [];
-  validationSuccessful = true;
-  updatedReturn = false;
+  protected readonly registration = inject(Itr1RegistrationService);
 
   ngOnInit(): void {
     void this.registration.loadLookups().then(() => this.enter());
@@ -94,7 +81,7 @@ export class SchedulesSummaryDashboardComponent implements OnInit {
     const catalogue = this.root.selectedSchedulesDataITR1 ?? [];
     // Updated returns are refused: their parts do not exist in this form.
     removeUpdatedReturnTiles(catalogue);
-    this.updatedReturn = Number(JSONService.engine.record.getJsonDataByKey(RETURN_SECTION_ID)) === UPDATED_RETURN_SECTION;
+    this.readUpdatedReturn();
     if (this.root.freshFiling) {
       this.root.freshFiling = false;
       if (this.root.modeOfDataImport === 'import_prefill' || this.root.modeOfDataImport === 'download_prefill') {
@@ -103,71 +90,10 @@ export class SchedulesSummaryDashboardComponent implements OnInit {
     }
     this.tiles = allTiles(catalogue);
     this.validationSuccessful = this.root.validationSuccessful !== false;
-    setTimeout(() => {
-      const link = document.getElementById('skip-link');
-      link?.focus();
-      link?.blur();
-    });
+    this.resetFocus();
   }
 
-  get ratio(): number {
-    return completionRatio(this.root.selectedSchedulesDataITR1 ?? []);
-  }
-
-  get complete(): boolean {
-    return this.ratio === 1 && !this.updatedReturn;
-  }
-
-  get progress() {
-    return progressOf(this.ratio);
-  }
-
-  tileIcon(route: string): string {
-    return TILE_ICONS[route] ?? 'description';
-  }
-
-  progressIcon(picture: string): string {
-    return PROGRESS_ICONS[picture] ?? 'flag';
-  }
-
-  picture(name: string): string {
-    return pictureUrl(name, document.body.classList.contains('dark-theme'));
-  }
-
-  available(tile: ScheduleTile): boolean {
-    return isTileOpen(this.updatedReturn, this.ratio, this.tiles.length, tile);
-  }
-
-  value(tile: ScheduleTile): string {
-    return tileValue(tile, tile.jsonTag ? JSONService.engine.record.getJsonDataByKey(tile.jsonTag) : '');
-  }
-
-  private get base(): string {
-    return `/foreturns-ay${this.root.routingAy || '26'}`;
-  }
-
-  open(tile: ScheduleTile): void {
-    if (!this.available(tile)) return;
-    const url = `${this.base}/fo-orvane-form1/${tile.RoutePath}`;
-    MapService.breadCrumbs.push(url);
-    void this.router.navigateByUrl(url);
-    if (tile.RoutePath === 'gross_total_income' && JSONService.engine.record.getJsonDataByKey('Personal_Information.EmployerCategory') === 'NA') {
-      void this.dialogs?.popup({ contentKey: 'itr1.screens.employment_not_applicable', typeOfPopUp: 'OK' }, '500px');
-    }
-  }
-
-  proceed(): void {
-    if (!this.complete) return;
-    void this.router.navigateByUrl(`${this.base}/fo-orvane-form1/taxsummarydetails`);
-  }
-
-  back(): void {
-    if (this.root.usingSavedDraft) void this.router.navigateByUrl(`${this.base}/fo-file-itr-return-home`);
-    else if (this.root.modeOfDataImport === 'import_json') void this.router.navigateByUrl(`${this.base}/fo-upload-itr-json`);
-    else void this.router.navigateByUrl(`${this.base}/fo-orvane-form1/fo-filing-status-questionnaire`);
-  }
-
-  goToValidation(): void {
-    void this.router.navigateByUrl(`${this.base}/fo-orvane-shared/fo-internal-validation`);
+  protected employmentNotice(): void {
+    void this.dialogs?.popup({ contentKey: 'itr1.screens.employment_not_applicable', typeOfPopUp: 'OK' }, '500px');
   }
 }

@@ -7,7 +7,8 @@ import {
   allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
 } from '../../../../../shared/src/lib/schedules/heads/salary';
 import { propertiesFigures, PropertyFigures } from '../../../../../shared/src/lib/schedules/heads/house-property';
-import { deductionUs57iia } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import { deductionUs57iiaLimit } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from '../../../../../shared/src/lib/schedules/heads/gross-total';
 
 export { STANDARD_DEDUCTION, hraExemption } from '../../../../../shared/src/lib/schedules/heads/salary';
 export { SELF_OCCUPIED_INTEREST_LIMIT } from '../../../../../shared/src/lib/schedules/heads/house-property';
@@ -110,8 +111,7 @@ export function deduction57iia(v: Values): number {
 
 /** Family-pension deduction limit: the 57(iia) deduction with a rupee's leeway for rounding the third. */
 export function familyPensionLimit(pension: number, regime: 'old' | 'new' | undefined): number {
-  // min(pension / 3 + 1, cap)
-  return deductionUs57iia(pension + 3, regime === 'old');
+  return deductionUs57iiaLimit(pension, regime === 'old');
 }
 
 export function incomeFromOtherSources(v: Values): number {
@@ -127,16 +127,16 @@ export function gain112A(v: Values): number {
   return Math.min(LTCG_112A_CAP, pos(v.num(ID.sale112A) - v.num(ID.cost112A)));
 }
 
-function headsTotal(v: Values): number {
-  const hp = v.num(ID.incomeHP);
-  const hpCounted = regimeOf(v) === 'new' && hp < 0 ? 0 : hp;
-  return v.num(ID.incomeFromSalary) + hpCounted + v.num(ID.incomeOS);
-}
+const heads = (v: Values): HeadTotals => ({
+  others: [v.num(ID.incomeFromSalary), v.num(ID.incomeOS)],
+  houseProperty: v.num(ID.incomeHP),
+  regime: regimeOf(v),
+});
 
 export function grossTotalIncome(v: Values): number {
-  return pos(headsTotal(v));
+  return grossTotalIncomeOf(heads(v));
 }
 
 export function grossTotalIncomeWith112A(v: Values): number {
-  return headsTotal(v) + v.num(ID.gain112A);
+  return grossTotalIncomeWith112AOf({ ...heads(v), ltcg112A: v.num(ID.gain112A) });
 }

@@ -7,6 +7,7 @@ import {
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
 import { PAGE_NOTES } from './page-notes';
+import { SCREEN_TEXTS, tileNotes } from './screen-texts';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|CountryCodeExcludingIndia|JurisdictionResidence)$/;
@@ -19,6 +20,9 @@ const OWN_LABELS: Record<string, string> = {
   'AY2022-23': '2022-23',
   parta_gen1_filingstatus_assesseerep_countrycoderepmobileno_atlbl: 'Country Code',
   partb_tti_computationoftaxliability_taxrelief_section89_link_text: 'Fill Form 10E to claim relief',
+  // The scrip tables have no name of their own (their CSV template is "_template.csv").
+  schedule112a_schedule112adtls: 'Scrip-wise details',
+  schedule115ad_schedule115addtls: 'Scrip-wise details',
 };
 
 const CSV_HELP = {
@@ -32,7 +36,7 @@ export function formTranslations(): TranslationTree {
     itr2: {
       form: {
         labels,
-        notes: PAGE_NOTES,
+        notes: { ...tileNotes(), ...PAGE_NOTES },
         faqs: { schedule112a: CSV_HELP, schedule115ad: CSV_HELP },
         radio_notes: {
           parta_gen1_filingstatus_optoutnewtaxregime_N:
@@ -47,6 +51,7 @@ export function formTranslations(): TranslationTree {
         popups: {},
         dropdowns: dropdownAnnouncements(staticMapITR2, labels),
       },
+      screens: SCREEN_TEXTS,
     },
   };
 }

@@ -64,13 +64,28 @@ export interface SubCategoryQuery {
   own: string;
   /** The sub-categories chosen in the other rows. */
   others: readonly string[];
+  /** The form's own sub-categories by category (ITR-4's); without it, ITR-2's. */
+  table?: SubCategoryTable;
 }
 
+/** Sub-categories by category; without a category the form offers every code it knows. */
+export type SubCategoryTable = Readonly<Record<string, readonly string[]>>;
+
 /** The sub-categories the row's drop-down offers, before other rows' choices are taken out. */
-export function eiSubCategoryList(category: string, newRegime: boolean, residentialStatus: string, knownCodes: readonly string[]): string[] {
+export function eiSubCategoryList(
+  category: string,
+  newRegime: boolean,
+  residentialStatus: string,
+  knownCodes: readonly string[],
+  table?: SubCategoryTable,
+): string[] {
   const nri = residentialStatus === 'NRI';
   let codes: string[];
-  if (category === '') {
+  if (table) {
+    if (category === '') return [...knownCodes];
+    codes = [...(table[category] ?? [])];
+    if (newRegime) codes = codes.filter((c) => !OLD_REGIME_ONLY.includes(c));
+  } else if (category === '') {
     if (!newRegime) return [...knownCodes];
     codes = Object.values(SUB_CATEGORIES)
       .flat()
@@ -90,13 +105,16 @@ export function eiSubCategoryList(category: string, newRegime: boolean, resident
 /** The row's drop-down: the list less codes other rows hold, except those that may repeat; the row's own code stays. */
 export function eiSubCategoryChoices(q: SubCategoryQuery): string[] {
   const taken = new Set(q.others.filter((c) => !(EI_REPEATABLE_SUB_CATEGORIES as readonly string[]).includes(c)));
-  return eiSubCategoryList(q.category, q.newRegime, q.residentialStatus, q.knownCodes).filter((c) => c === q.own || !taken.has(c));
+  return eiSubCategoryList(q.category, q.newRegime, q.residentialStatus, q.knownCodes, q.table).filter((c) => c === q.own || !taken.has(c));
 }
 
 /** Whether a sub-category is repeated from an earlier row where it may not be. */
 export function eiSubCategoryRepeated(code: string, earlierRows: readonly string[]): boolean {
   return code !== '' && !(EI_REPEATABLE_SUB_CATEGORIES as readonly string[]).includes(code) && earlierRows.includes(code);
 }
+
+/** A sub-category the regime does not allow (10(32) in the new regime). */
+export const eiSubCategoryBarred = (subCategory: string, newRegime: boolean): boolean => newRegime && OLD_REGIME_ONLY.includes(subCategory);
 
 export function eiDescriptionShown(subCategory: string): boolean {
   return subCategory in EI_DESCRIPTION_TEXTS;

@@ -49,6 +49,11 @@ export function deductionUs57iia(familyPension: number, oldRegime: boolean): num
   return Math.min(Math.max(0, familyPension) / 3, oldRegime ? 15000 : 25000);
 }
 
+/** The most a family-pension row may claim u/s 57(iia): min(pension / 3 + 1, cap), a rupee's leeway for rounding the third. */
+export function deductionUs57iiaLimit(familyPension: number, oldRegime: boolean): number {
+  return deductionUs57iia(Math.max(0, familyPension) + 3, oldRegime);
+}
+
 /** Interest expenditure u/s 57(1) may not exceed a fifth of the dividends of items 1a(i) and 1a(ii). */
 export function interestClaimLimit(dividendOthThan22e: number, dividend22e: number): number {
   return 0.2 * (dividendOthThan22e + dividend22e);

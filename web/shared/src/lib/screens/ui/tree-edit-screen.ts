@@ -51,6 +51,8 @@ export interface TreeScreenForm {
   int234C?: string;
   /** Screens that open with a notice (the 80GGC page): field id → text key. */
   popups?: Record<string, string>;
+  /** The page with "pay now" and "pay later": its root id goes to the tax-payment hand-off. */
+  payment?: string;
 }
 
 /** What the screens need of the form's registration service. */
@@ -90,6 +92,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       int234A: f.int234A ?? '',
       int234B: f.int234B ?? '',
       int234C: f.int234C ?? '',
+      payment: f.payment ?? '',
     };
   }
 
@@ -137,6 +140,14 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     super.ngOnInit();
     const popup = this.form.popups?.[this.spec.fieldId];
     if (popup) void this.dialogs.popup({ contentKey: popup, typeOfPopUp: 'OK' }, '40%');
+  }
+
+  payNow(): void {
+    MapService.paymentHandOff?.goToEpayNow(this.screenDef.rootId);
+  }
+
+  payLater(): void {
+    MapService.paymentHandOff?.goToEPayLater(this.screenDef.rootId);
   }
 
   get computation() {
@@ -289,7 +300,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return `/foreturns-ay${this.registration.root.routingAy || '26'}/${this.form.route}`;
   }
 
+  /** A sub-page opens unless its group is locked (a profile that came with the pre-filled data). */
   openPage(item: LayoutItem & { url: string }): void {
+    if (!this.editable(item.id)) return;
     void this.nav1.navigate([this.base(), ...this.here(), item.url]);
   }
 

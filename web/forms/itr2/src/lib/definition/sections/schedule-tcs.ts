@@ -2,7 +2,7 @@
 export const TABLE_ScheduleTCS = `
 ScheduleTCS |  | o |  |  |  |  |  | Schedule TCS - Details of tax collected at source
   TotalSchTCS |  | i | amt |  |  |  |  | Total Sch TCS
-  TCS |  | a | 1..0 |  |  |  |  | TCS
+  TCS |  | a | 1..0 |  |  |  | scheduletcs-tcs | TCS
     AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
     DeductedYr |  | i |  |  | @DEDUCTED_YR |  |  | Financial year in which TDS is deducted

@@ -2,7 +2,7 @@
 export const TABLE_ScheduleTDS1 = `
 ScheduleTDS1 |  | o |  |  |  |  |  | Schedule TDS1 - Details of tax deducted at source from salary
   TotalTDSonSalaries |  | i | amt |  |  |  |  | Total TDS on Salaries
-  TDSonSalary |  | a | 1..0 |  |  |  |  | TDS on Salary
+  TDSonSalary |  | a | 1..0 |  |  |  | scheduletds1-tdsonsalary | TDS on Salary
     IncChrgSal |  | i | amt |  |  |  |  | Income chargeable under Salaries
     TotalTDSSal |  | i | amt |  |  |  |  | Total tax deducted
     EmployerOrDeductorOrCollectDetl |  | o |  |  |  |  |  | Employer Or Deductor Or Collect Detl

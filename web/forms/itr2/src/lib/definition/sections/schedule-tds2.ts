@@ -2,7 +2,7 @@
 export const TABLE_ScheduleTDS2 = `
 ScheduleTDS2 |  | o |  |  |  |  |  | Schedule TDS2 - Details of tax deducted at source other than salary
   TotalTDSonOthThanSals |  | i | amt |  |  |  |  | Total TDS on Other Than Sals
-  TDSOthThanSalaryDtls |  | a | 1..0 |  |  |  |  | TDS Other Than Salary Details
+  TDSOthThanSalaryDtls |  | a | 1..0 |  |  |  | scheduletds2-tdsoththansalarydtls | TDS Other Than Salary Details
     AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
     DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Financial year in which TDS is deducted

@@ -2,7 +2,7 @@
 export const TABLE_ScheduleTDS3 = `
 ScheduleTDS3 |  | o |  |  |  |  |  | Schedule TDS3 - Details of tax deducted at source on sale or rent of property
   TotalTDS3OnOthThanSal |  | i | amt |  |  |  |  | Total TDS 3 On Other Than Salary
-  TDS3onOthThanSalDtls |  | a | 1..0 |  |  |  |  | TDS 3on Other Than Salary Details
+  TDS3onOthThanSalDtls |  | a | 1..0 |  |  |  | scheduletds3-tds3onoththansaldtls | TDS 3on Other Than Salary Details
     AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
     DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Financial year in which TDS is deducted

@@ -10,19 +10,19 @@ Schedule115AD |  | o |  |  |  |  | schedule115ad | Schedule 115AD(1)(iii) provis
   LTCGBeforelowerB1B2115AD |  | i | samt |  |  |  |  | LTCG Beforelower B 1B 2115AD
   SaleValue115AD |  | i | amt |  |  |  |  | Sale Value 115AD
   TotalBalance115AD |  | i | samt |  |  |  |  | Total Balance 115AD
-  Schedule115ADDtls |  | a |  |  |  |  | schedule115ad-schedule115addtls | Schedule 115AD Details
-    AcquisitionCost |  | i | amt |  |  |  |  | Acquisition Cost
-    Balance |  | i | samt |  |  |  |  | Balance
-    CostAcqWithoutIndx |  | i | amt |  |  |  |  | Cost Acquisition Without Indexation
-    ExpExclCnctTransfer |  | i | amt |  |  |  |  | Expenditure Excluding Connection Transfer
-    FairMktValuePerShareunit |  | n | 0.. | @QTY_115AD |  |  |  | Fair Market Value Per Shareunit
-    LTCGBeforelowerB1B2 |  | i | samt |  |  |  |  | LTCG Beforelower B 1B 2
-    NumSharesUnits |  | n | 0.. | @QTY_115AD |  |  |  | Number Shares Units
-    SalePricePerShareUnit |  | n | 0.. | @QTY_115AD |  |  |  | Sale Price Per Share Unit
-    TotFairMktValueCapAst |  | i | amt |  |  |  |  | Total Fair Market Value Capital Ast
-    TotSaleValue |  | i | amt |  |  |  |  | Total Sale Value
-    TotalDeductions |  | i | amt |  |  |  |  | Total Deductions
-    ISINCode |  | s |  | @ISIN |  |  |  | ISIN Code
-    ShareOnOrBefore |  | s |  |  | @SHARE_ON_OR_BEFORE |  |  | Share On Or Before
-    ShareUnitName |  | s |  | @TEXT |  | 1 |  | Share Unit Name
+  Schedule115ADDtls |  | a |  |  |  |  | schedule115ad-schedule115addtls |
+    AcquisitionCost |  | i | amt |  |  |  |  | Cost of acquisition(8)
+    Balance |  | i | samt |  |  |  |  | Balance(14) = 6 - 13
+    CostAcqWithoutIndx |  | i | amt |  |  |  |  | Cost of acquisition without indexation(7)
+    ExpExclCnctTransfer |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer(12)
+    FairMktValuePerShareunit |  | n | 0.. | @QTY_115AD |  |  |  | Fair Market Value per share/unit as on 31st January,2018(10)
+    LTCGBeforelowerB1B2 |  | i | samt |  |  |  |  | If the long term capital asset was acquired before 01.02.2018(9)
+    NumSharesUnits |  | n | 0.. | @QTY_115AD |  |  |  | No. of Shares/Units(4)
+    SalePricePerShareUnit |  | n | 0.. | @QTY_115AD |  |  |  | Sale-price per Share/Unit(5)
+    TotFairMktValueCapAst |  | i | amt |  |  |  |  | Total Fair Market Value of capital asset as per section 55(2)(ac)(11) = 4 * 10
+    TotSaleValue |  | i | amt |  |  |  |  | Full Value of Consideration(Total Sale Value)(6) = 4 * 5
+    TotalDeductions |  | i | amt |  |  |  |  | Total deductions(13) = 7 + 12
+    ISINCode |  | s |  | @ISIN |  |  |  | ISIN Code(2)
+    ShareOnOrBefore |  | s |  |  | @SHARE_ON_OR_BEFORE |  |  | Share/Unit acquired(1a)
+    ShareUnitName |  | s |  | @TEXT |  | 1 |  | Name of the Share/Unit(3)
 `;

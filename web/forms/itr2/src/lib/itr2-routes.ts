@@ -1,0 +1,18 @@
+// The routes of the ITR-2 library below "fo-orvane-form2".
+import type { Routes } from '@angular/router';
+import { ITR2_SCREENS } from './screens/itr2-screens';
+import { Itr2EditScreenComponent, SCREEN_DATA } from './screens/itr2-edit-screen.component';
+import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
+import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
+import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { OrvaneForm2Component } from './orvane-form2.component';
+
+export const itr2ChildRoutes: Routes = [
+  { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
+  { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
+  { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
+  { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
+  ...ITR2_SCREENS.map((s) => ({ path: s.path, component: Itr2EditScreenComponent, data: { breadcrumb: s.breadcrumb, [SCREEN_DATA]: s } })),
+];
+
+export const itr2Routes: Routes = [{ path: '', component: OrvaneForm2Component, children: itr2ChildRoutes }];

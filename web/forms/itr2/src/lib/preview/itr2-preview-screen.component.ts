@@ -1,0 +1,71 @@
+// One part of the ITR-2 return, read-only, for the preview page: the part's
+// fields as laid out on its screens, with the stored values as printed.
+import { Component, Input, OnChanges, inject } from '@angular/core';
+import { TranslateService } from '@ngx-translate/core';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import { formLabelKey } from '../../../../../shared/src/lib/engine/messages';
+import { findNode, LayoutItem, screenLayout } from '../../../../../shared/src/lib/form-kit/screen-layout';
+import { shownValue } from '../../../../../shared/src/lib/screens/shown-value';
+import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
+import { PATTERNS } from '../definition/code-lists';
+import { ITR2_PREVIEW_PARTS } from './itr2-preview-parts';
+
+@Component({
+  selector: 'app-itr2-preview-screen',
+  standalone: false,
+  template: `
+    <section class="itr2-preview" [attr.data-part]="partId">
+      @if (name) { <h3>{{ name }}</h3> }
+      @for (item of items; track item.id) {
+        @if (item.kind === 'field') {
+          <div class="d-flex justify-content-between preview-row">
+            <span>{{ label(item.id) | translate }}</span><span class="preview-value">{{ text(item.id) }}</span>
+          </div>
+        } @else if (item.kind === 'heading') {
+          <h4>{{ label(item.id) | translate }}</h4>
+        } @else if (item.kind === 'page') {
+          <app-itr2-preview-screen [partId]="item.id" [nested]="true" />
+        } @else {
+          <table class="table table-sm preview-table">
+            <caption>{{ label(item.id) | translate }}</caption>
+            <thead><tr>@for (col of $any(item).columns; track col) { <th scope="col">{{ label(item.id + '.' + col) | translate }}</th> }</tr></thead>
+            <tbody>
+              @for (r of rows(item.id); track $index; let i = $index) {
+                <tr>@for (col of $any(item).columns; track col) { <td>{{ text(item.id + '.' + i + '.' + col) }}</td> }</tr>
+              } @empty {
+                <tr><td class="preview-none" [attr.colspan]="$any(item).columns.length">{{ 'common.labels.no_entries' | translate }}</td></tr>
+              }
+            </tbody>
+          </table>
+        }
+      }
+    </section>`,
+})
+export class Itr2PreviewScreenComponent implements OnChanges {
+  @Input() partId = '';
+  @Input() nested = false;
+  items: LayoutItem[] = [];
+  name = '';
+  private readonly translate = inject(TranslateService);
+
+  ngOnChanges(): void {
+    const node = findNode(jTreeITR2, this.partId);
+    this.items = node ? screenLayout(node, staticMapITR2, PATTERNS['DATE']) : [];
+    this.name = this.nested ? '' : (ITR2_PREVIEW_PARTS.find(([id]) => id === this.partId)?.[1] ?? this.partId);
+  }
+
+  label(id: string): string {
+    return formLabelKey('ITR2', id);
+  }
+
+  text(id: string): string {
+    const eng = JSONService.engine;
+    return shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), 'itr2', (k) => this.translate.instant(k));
+  }
+
+  rows(id: string): unknown[] {
+    const v = JSONService.engine.record.getJsonDataByKey(id);
+    return Array.isArray(v) ? v : [];
+  }
+}

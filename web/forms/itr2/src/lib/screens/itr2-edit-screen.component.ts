@@ -1,0 +1,38 @@
+// One component serves every ITR-2 edit screen: the shared tree screen with
+// ITR-2's tree, ids and registration.
+import { Component, inject } from '@angular/core';
+import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
+import { PATTERNS } from '../definition/code-lists';
+import { Itr2RegistrationService } from '../registration/itr2-registration.service';
+import { RETURN_SECTION, SCRIP_PAGES } from './itr2-screens';
+import { CSV_MAPS } from './csv-maps';
+
+export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+
+const ITR2_SCREEN_FORM: TreeScreenForm = {
+  formId: 'ITR2',
+  tree: jTreeITR2,
+  fields: staticMapITR2,
+  datePattern: PATTERNS['DATE'],
+  route: 'fo-orvane-form2',
+  returnSection: RETURN_SECTION,
+  payment: 'PartB_TTI',
+};
+
+@Component({
+  selector: 'app-itr2-edit-screen',
+  standalone: false,
+  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+})
+export class Itr2EditScreenComponent extends TreeEditScreenBase {
+  protected readonly registration = inject(Itr2RegistrationService);
+  protected readonly form = ITR2_SCREEN_FORM;
+
+  override ngOnInit(): void {
+    super.ngOnInit();
+    this.csvColumns = CSV_MAPS[this.spec.section] ?? {};
+    // Share quantities and prices of the scrip schedules take four decimals.
+    if ((SCRIP_PAGES as readonly string[]).includes(this.spec.section)) this.decimals = 4;
+  }
+}

@@ -1,0 +1,183 @@
+// The ITR-2 library's routes: every one resolves, and every edit screen opens
+// on a filled return with its own title, breadcrumb and row, and no text key.
+import { Component } from '@angular/core';
+import { TestBed } from '@angular/core/testing';
+import { ActivatedRoute, Router, convertToParamMap, provideRouter, Routes } from '@angular/router';
+import { RouterTestingHarness } from '@angular/router/testing';
+import { Title } from '@angular/platform-browser';
+import { readFileSync } from 'node:fs';
+import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { rowColumns, findNode } from '../../../../../shared/src/lib/form-kit/screen-layout';
+import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
+import { itr2ChildRoutes } from '../itr2-routes';
+import { Itr2RegistrationService } from '../registration/itr2-registration.service';
+import { Itr2EditScreenComponent, SCREEN_DATA } from './itr2-edit-screen.component';
+import { GRIDS, ITR2_SCREENS } from './itr2-screens';
+
+@Component({ selector: 'lib-route-probe', standalone: true, template: '' })
+class ProbeComponent {
+  constructor(readonly route: ActivatedRoute) {}
+}
+
+const BASE = '/foreturns-ay26/fo-orvane-form2';
+const rowScreens = ITR2_SCREENS.filter((s) => s.rowPage);
+const concrete = (s: ScreenSpec) => s.path.replace(':id', `${s.fieldId}.0`);
+const byId = (id: string) => ITR2_SCREENS.find((s) => s.fieldId === id)!;
+
+describe('ITR-2 screens', () => {
+  it('has 148 edit screens, 64 of them row screens, each at its own path', () => {
+    expect(ITR2_SCREENS).toHaveLength(148);
+    expect(rowScreens).toHaveLength(64);
+    expect(new Set(ITR2_SCREENS.map((s) => s.path)).size).toBe(148);
+    expect(itr2ChildRoutes.filter((r) => !r.redirectTo)).toHaveLength(151);
+  });
+
+  it.each([
+    ['ScheduleHP.PropertyDetails', 'schedulehp/schedulehp-propertydetails/:id', 'app-schedulehp-propertydetails', ' ITR2 Schedule House Property 1. House Property'],
+    ['ScheduleTDS1.TDSonSalary', 'taxpaid/scheduletds1-tdsonsalary/:id', 'app-scheduletds1-tdsonsalary', ' ITR2 Tax Paid TDS on Salary'],
+    [
+      'ScheduleCGFor23.ShortTermCapGainFor23.UnutilizedCg.UnutilizedCgPrvYrDtls',
+      'schedulecgfor23/schedulecgfor23-schedulecgfor23_gr149/shorttermcapgainfor23-unutilizedcg-unutilizedcgprvyrdtls/:id',
+      'app-shorttermcapgainfor23-unutilizedcg-unutilizedcgprvyrdtls',
+      ' ITR2 Schedule Capital Gains Unutilized Cg Previous Year Details',
+    ],
+    [
+      'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS',
+      'scheduleos/scheduleos-scheduleos_gr73/incchargblsplrateos-nriosdtaa-nridtaadtlsschos/:id',
+      'app-incchargblsplrateos-nriosdtaa-nridtaadtlsschos',
+      undefined,
+    ],
+    ['ScheduleEI.ExcNetAgriInc.ExcNetAgriIncDtls', 'scheduleei/scheduleei-excnetagriinc-excnetagriincdtls/:id', 'app-scheduleei-excnetagriinc-excnetagriincdtls', undefined],
+    ['PartB_TTI', 'partb_tti', 'app-partb_tti', ' ITR2 Part B - TTI'],
+  ])('%s is at %s with selector %s', (id, path, selector, title) => {
+    expect(byId(id).path).toBe(path);
+    expect(byId(id).selector).toBe(selector);
+    if (title) expect(byId(id).title).toBe(title);
+  });
+
+  it('names only tables and drop-down columns the field table has', () => {
+    for (const grids of Object.values(GRIDS)) {
+      for (const g of grids) {
+        expect(staticMapITR2.get(g.table)?.DataType, g.table).toBe('array');
+        for (const c of g.ddColumns ?? []) expect(staticMapITR2.get(`${g.table}.${c}`)?.Enum.size, `${g.table}.${c}`).toBeGreaterThan(0);
+      }
+    }
+  });
+});
+
+describe('ITR-2 routes', () => {
+  const probe = (routes: Routes): Routes => routes.map((r) => (r.component ? { ...r, component: ProbeComponent } : r));
+
+  async function open(url: string) {
+    TestBed.configureTestingModule({ providers: [provideRouter([{ path: BASE.slice(1), children: probe(itr2ChildRoutes) }])] });
+    const harness = await RouterTestingHarness.create();
+    const cmp = await harness.navigateByUrl(url, ProbeComponent);
+    return { cmp, router: TestBed.inject(Router) };
+  }
+
+  it.each(itr2ChildRoutes.filter((r) => !r.redirectTo).map((r) => [r.path!.replace(/:id$/, 'X.0')]))('%s resolves', async (path) => {
+    const { cmp } = await open(`${BASE}/${path}`);
+    expect(cmp.route.snapshot.routeConfig?.path).toBe(path.replace(/X\.0$/, ':id'));
+  });
+
+  it('opens the return summary on the library route itself', async () => {
+    const { router } = await open(BASE);
+    expect(router.url).toBe(`${BASE}/fo-schedules-summary`);
+  });
+});
+
+describe('ITR-2 edit screens on a filled return', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  // A return with one row in every table a row screen edits.
+  function fill() {
+    const rec = JSONService.engine.record;
+    for (const s of rowScreens) {
+      const node = findNode(jTreeITR2, s.fieldId)!;
+      const col = rowColumns(node, staticMapITR2).find((c) => staticMapITR2.get(`${s.fieldId}.${c}`)?.DataType === 'string');
+      if (col && rec.getJsonDataByKey(`${s.fieldId}.0.${col}`) === undefined) rec.setJsonDataByKey(`${s.fieldId}.0.${col}`, 'A');
+    }
+  }
+
+  const texts = (lang: string) => ({
+    ...JSON.parse(readFileSync(`shell/public/assets/orvane-live-26/i18n/${lang}.json`, 'utf8')),
+    ...JSON.parse(readFileSync(`forms/itr2/assets/orvane-live-26/i18n/ITR2/${lang}.json`, 'utf8')),
+  });
+  const en = texts('en');
+
+  function mount(spec: ScreenSpec, id: string | null) {
+    TestBed.resetTestingModule();
+    TestBed.configureTestingModule({
+      declarations: [Itr2EditScreenComponent, ReturnFileSecComponent],
+      imports: [TranslatePipe, MatDatepickerModule],
+      providers: [
+        provideTranslateService(),
+        ...ORVANE_DATE_PROVIDERS,
+        { provide: Router, useValue: { navigate: vi.fn(), navigateByUrl: vi.fn() } },
+        { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: vi.fn() } },
+        { provide: ActivatedRoute, useValue: { snapshot: { data: { [SCREEN_DATA]: spec, breadcrumb: spec.breadcrumb }, paramMap: convertToParamMap(id ? { id } : {}) } } },
+      ],
+    });
+    const translate = TestBed.inject(TranslateService);
+    translate.setTranslation('en', en);
+    translate.use('en');
+    const fixture = TestBed.createComponent(Itr2EditScreenComponent);
+    fixture.detectChanges();
+    return { fixture, el: fixture.nativeElement as HTMLElement, translate };
+  }
+
+  beforeAll(() => {
+    RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR2', modeOfDataImport: '' } as never;
+    RootService.initialiseService = true;
+    TestBed.inject(RootService).initiatedMaps = false;
+    TestBed.inject(Itr2RegistrationService).enterSelect();
+    fill();
+  });
+
+  it.each(ITR2_SCREENS.map((s) => [s.path, s] as const))('%s shows its title, breadcrumb and row', (_path, spec) => {
+    const rowId = spec.rowPage ? `${spec.fieldId}.0` : null;
+    const { el, translate } = mount(spec, rowId);
+    expect(TestBed.inject(Title).getTitle()).toBe(spec.title.trim()); // the document trims the leading blank
+    expect(translate.instant(spec.breadcrumb)).not.toBe(spec.breadcrumb);
+    expect(el.textContent).not.toMatch(/\b(itr2|common)\.[a-z_]+\.[a-z0-9_.]+/);
+    if (rowId) {
+      const inputs = [...el.querySelectorAll('[name]')].map((e) => e.getAttribute('name')!);
+      expect(inputs.length).toBeGreaterThan(0);
+      expect(inputs.filter((n) => n !== rowId && !n.startsWith(`${rowId}.`) && n.startsWith(spec.fieldId + '.'))).toEqual([]);
+    }
+  });
+
+  it('hands Part B-TTI to the tax payment from "pay now" and "pay later", and only there', () => {
+    const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
+    MapService.paymentHandOff = handOff;
+    const { el } = mount(byId('PartB_TTI'), null);
+    (el.querySelector('#pay-now') as HTMLButtonElement).click();
+    (el.querySelector('#pay-later') as HTMLButtonElement).click();
+    expect(handOff.goToEpayNow).toHaveBeenCalledWith('PartB_TTI');
+    expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
+    expect(mount(byId('PartB_TI'), null).el.querySelector('#pay-now')).toBeNull();
+    MapService.paymentHandOff = undefined;
+  });
+
+  it('offers CSV upload and template download on the scrip and foreign-asset tables only', () => {
+    const has = (id: string, table: string) => !!mount(byId(id), null).el.querySelector(`[id="${table}_csv"]`);
+    expect(has('Schedule112A', 'Schedule112A.Schedule112ADtls')).toBe(true);
+    expect(has('ScheduleFA', 'ScheduleFA.DetailsOthAssets')).toBe(true);
+    expect(has('ScheduleVDA', 'ScheduleVDA.ScheduleVDADtls')).toBe(false);
+  });
+
+  it('labels the directorship row screen with its own key', () => {
+    expect(byId('PartA_GEN1.FilingStatus.CompDirectorPrvYr.CompDirectorPrvYrDtls').breadcrumb).toBe(
+      'itr2.form.labels.parta_gen1_filingstatus_compdirectorprvyr_compdirectorprvyrdtls',
+    );
+  });
+});

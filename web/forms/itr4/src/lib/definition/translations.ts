@@ -1,0 +1,29 @@
+// The English ITR-4 translation file: the entries the field table implies,
+// the drop-down announcements, the summary's tile notes and the screens' texts.
+import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
+import { staticMapITR4 } from './itr4-definition';
+
+/** Codes shown from the shared lists (state, country and business names). */
+const SHARED_CODE_FIELDS = /(StateCode|CountryCode|NatOfBus)/;
+
+export const DASHBOARD_NOTES: Record<string, string> = {
+  personal_information: 'Details of personal information, contact details, and bank account details',
+  gross_total_income: 'Please verify your income sources as collected from various sources and proceed',
+  disclosure_exempt_income: 'Kindly furnish information for the purpose of reporting',
+  ltcg112a: 'Long Term capital gains u/s 112A not chargeable to Income-tax',
+  total_deductions: 'Please verify your deduction details and proceed further',
+  tax_paid: 'Please verify details of taxes paid by you in the last financial year and proceed further',
+  total_tax_liability: 'Please verify your tax liability details and proceed further',
+};
+
+export function formTranslations(): TranslationTree {
+  const { labels, errors, warnings, enums } = fieldTranslations(staticMapITR4, SHARED_CODE_FIELDS);
+  const dropdowns = dropdownAnnouncements(staticMapITR4, labels);
+  return {
+    itr4: {
+      form: { labels, notes: { ...DASHBOARD_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: {}, popups: {}, dropdowns },
+      screens: { ...TREE_SCREEN_TEXTS },
+    },
+  };
+}

@@ -1,0 +1,10 @@
+// The rule map of Disclosure_Exempt_Income: the exempt-income rows now, the
+// financial particulars as they come; every other field keeps its basic check.
+import type { RuleMap } from '../engine-api';
+import { sectionFieldIds } from '../definition/itr4-definition';
+import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { exemptIncomeOverrides } from './exempt-income.rules';
+
+export function buildDisclosureExemptIncomeRules(ctx: FormRuleContext): RuleMap {
+  return buildRules(ctx, sectionFieldIds('Disclosure_Exempt_Income'), exemptIncomeOverrides(ctx));
+}

@@ -1,0 +1,31 @@
+// The income specs' whole pass: a registered engine with a status, no Form
+// 10-IEA filed earlier (this year's answer decides the regime), the inputs,
+// and every formula run.
+import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FieldElement } from '../engine-api';
+import { registerITR4 } from './engine-testing';
+import { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import { REGIME_FIELDS } from './regime';
+import { ID } from './personal-information.ids';
+
+export type Inputs = Record<string, unknown>;
+export const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };
+export const NEW = { [REGIME_FIELDS.currentOld]: 'N' };
+
+export function incomePass(inputs: Inputs, status = 'I'): FormEngine {
+  const e = registerITR4('2026-07-15');
+  e.record.setJsonDataByKey(ID.status, status);
+  e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, 'N');
+  for (const [id, v] of Object.entries(inputs)) if (v !== undefined) e.record.setJsonDataByKey(id, structuredClone(v));
+  e.triggerAllFormulae();
+  return e;
+}
+
+export const el = (id: string, value: unknown): FieldElement => ({ id, name: id, value: String(value ?? '') });
+export const at = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
+
+/** The record as the pages leave it: values of fields hidden by the last change are gone, as a whole pass removes them. */
+export function shown(e: FormEngine) {
+  pruneUnavailable(e, 3);
+  return e.snapshot();
+}

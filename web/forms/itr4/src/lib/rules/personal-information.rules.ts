@@ -1,0 +1,254 @@
+// Rules of Part A General: status, profile, contact and addresses, nature of
+// employment, filing section and return details, the Form 10-IEA questions,
+// the seventh proviso, the representative and the bank accounts.
+import { FORMULA_DELETE, type RuleMap } from '../engine-api';
+import { sectionFieldIds } from '../definition/itr4-definition';
+import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { newRegimeTest } from './regime';
+import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
+
+/** The working value the pre-fill sets once it stored an Aadhaar number: the profile is then locked. */
+export const AADHAAR_PREFILLED = 'PAGAadhaarPrefilled';
+const YEAR_START = '2026-04-01';
+const DUE_DATE = '2026-08-31';
+const BELATED_END = '2026-12-31';
+const NOTICE_CODES = [13, 14, 16, 18, 20];
+const RECEIPT_CODES = [17, 18];
+/** Clause (iv) conditions: the least amount of each, and its message number. */
+const CLAUSE_IV_MIN: Record<string, [number, number]> = { '3': [25000, 1], '4': [5000000, 2], '1': [6000000, 3], '2': [1000000, 4] };
+/** Born before this day, the clause (iv) TDS/TCS condition needs 50000. */
+const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
+
+export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
+  const s = (id: string) => str(ctx.getData(id));
+  const n = (id: string) => num(ctx.getData(id));
+  const status = () => s(ID.status);
+  const code = () => n(ID.returnFileSec);
+  const today = () => str(ctx.globals.get('systemDate'));
+  const a23 = () => s(TR + 'Form10IEAEarlierAYOldRegime');
+  const aii = () => s(TR + 'F10IEAEarlierAYNewRegime');
+  const b = () => s(TR + 'F10IEACurrAYNewRegime');
+  const bigB = () => s(TR + 'F10IEACurrAYOldRegime');
+  const seventh = () => s(SP + 'SeventhProvisio139') === 'Y';
+  const repY = () => s(FS + 'AsseseeRepFlg') === 'Y';
+  const clear = (id: string) => (stored(ctx, id) ? FORMULA_DELETE : undefined);
+  const only = (when: () => boolean, id: string): RuleOverrides => ({ isMandatory: when, Formula: () => (when() ? undefined : clear(id)) });
+  const dateChecks = (checks: Array<[(v: string) => boolean, number]>) => (e: { name: string; value: unknown }) => {
+    let k = 0;
+    for (const [fails, msg] of checks) if (fails(str(e.value))) k = msg;
+    return k ? err(e.name, k) : undefined;
+  };
+  const mobileChecks = (ccId: string, tenDigit: number, range: number | undefined, zero: number) => (e: { name: string; value: unknown }) => {
+    const v = str(e.value);
+    let k = 0;
+    if (n(ccId) === 91 && Number(v) < 1000000000) k = tenDigit;
+    if (range && n(ccId) !== 91 && (Number(v) < 10000 || Number(v) > 9999999999)) k = range;
+    if (v.startsWith('0')) k = zero;
+    return k ? err(e.name, k) : undefined;
+  };
+
+  const rules: Record<string, RuleOverrides> = {
+    [ID.status]: { isEditable: () => false },
+    [PI + 'Profile']: { isEditable: () => ctx.globals.get(AADHAAR_PREFILLED) !== true },
+    [PI + 'Profile.FirstName']: { isEditable: () => false },
+    [PI + 'Profile.MiddleName']: { isEditable: () => false },
+    // A family's or firm's whole name, once: a first or middle name is joined in front only when it is not there yet.
+    [PI + 'Profile.SurNameOrOrgName']: {
+      Formula: (e) => {
+        if (status() !== 'H' && status() !== 'F') return undefined;
+        const last = str(e.value).trim();
+        const front = [s(PI + 'Profile.FirstName'), s(PI + 'Profile.MiddleName')].map((x) => x.trim()).filter((x) => x !== '').join(' ');
+        if (front === '' || last === front || last.startsWith(front + ' ')) return undefined;
+        return last === '' ? front : `${front} ${last}`;
+      },
+    },
+    [PI + 'Profile.DOB']: { isEditable: () => false, checks: (e) => (str(e.value) >= YEAR_START ? err(e.name, 1) : undefined) },
+    [PI + 'Profile.AadhaarCardNo']: {
+      isEditable: () => status() === 'I',
+      checks: (e) => (['111111111111', '000000000000'].includes(str(e.value)) ? err(e.name, 1) : undefined),
+    },
+    [ID.employerCategory]: {
+      isEditable: () => status() !== 'H' && status() !== 'F',
+      Formula: () => (status() === 'H' || status() === 'F' ? 'NA' : undefined),
+    },
+    [CD + 'Phone.STDcode']: { checks: (e) => (str(e.value).startsWith('0') ? err(e.name, 1) : undefined) },
+    [CD + 'Phone.PhoneNo']: {
+      checks: (e) => {
+        const v = str(e.value);
+        let k = 0;
+        if (s(CD + 'Phone.STDcode').replace(/^0$/, '').length + v.length > 12) k = 1;
+        if (v.startsWith('0')) k = 2;
+        return k ? err(e.name, k) : undefined;
+      },
+      saveValidation: (e) => (s(CD + 'Phone.STDcode').length + str(e.value).length > 12 ? err(e.name, 1)[0] : ''),
+    },
+    [CD + 'Mobile_No1.CountryCodeMobile']: { Formula: () => (s(ID.country) === '91' ? 91 : undefined) },
+    [CD + 'Mobile_No1.MobileNo']: {
+      Formula: (e) => (str(e.value) !== '' && Number(e.value) === 0 ? FORMULA_DELETE : undefined),
+      checks: mobileChecks(CD + 'Mobile_No1.CountryCodeMobile', 1, 2, 3),
+    },
+    [CD + 'Mobile_No2.CountryCodeMobileNoSec']: {
+      isMandatory: () => n(CD + 'Mobile_No2.MobileNoSec') > 0,
+      Formula: () => (n(CD + 'Mobile_No2.MobileNoSec') > 0 && s(ID.country) === '91' ? 91 : undefined),
+    },
+    [CD + 'Mobile_No2.MobileNoSec']: { checks: mobileChecks(CD + 'Mobile_No2.CountryCodeMobileNoSec', 1, 2, 3) },
+    [PI + 'Contact']: { saveValidation: (e) => (s(ID.secondaryAdd) === '' ? err(e.name, 1)[0] : '') },
+    [ADDRESS_SPECS.primary.base + 'CountryCode']: {
+      checks: (e) => {
+        const st = s(ADDRESS_SPECS.primary.base + 'StateCode');
+        return st !== '' && st !== '99' && str(e.value) !== '91' ? err(e.name, 1) : undefined;
+      },
+    },
+    [ADDRESS_SPECS.secondary.base + 'CountryCode']: {
+      checks: (e) => {
+        const st = s(ADDRESS_SPECS.secondary.base + 'StateCode');
+        return st !== '' && st !== '99' && str(e.value) !== '91' ? err(e.name, 1) : undefined;
+      },
+    },
+    ...Object.fromEntries(
+      (['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode'] as const).map((f) => [
+        ADDRESS_SPECS.secondary.base + f,
+        { isMandatory: () => s(ID.secondaryAdd) === 'N' },
+      ]),
+    ),
+
+    [FS + 'ItrFilingDueDate']: { Formula: () => DUE_DATE },
+    [ID.returnFileSec]: { checks: (e) => (Number(e.value) === 20 ? warn(e.name, 1) : undefined) },
+    [FS + 'ReturnDetails.ReceiptNo']: {
+      ...only(() => RECEIPT_CODES.includes(code()), FS + 'ReturnDetails.ReceiptNo'),
+      isAvailable: () => [17, 18, 21].includes(code()),
+    },
+    [FS + 'ReturnDetails.OrigRetFiledDate']: {
+      ...only(() => RECEIPT_CODES.includes(code()), FS + 'ReturnDetails.OrigRetFiledDate'),
+      isAvailable: () => [17, 18, 21].includes(code()),
+      checks: dateChecks([
+        [(v) => v < YEAR_START, 1],
+        [(v) => today() !== '' && v > today(), 2],
+      ]),
+    },
+    [FS + 'ReturnDetails.NoticeNo']: {
+      ...only(() => NOTICE_CODES.includes(code()), FS + 'ReturnDetails.NoticeNo'),
+      isEditable: () => NOTICE_CODES.includes(code()),
+    },
+    [FS + 'ReturnDetails.NoticeDateUnderSec']: {
+      ...only(() => NOTICE_CODES.includes(code()), FS + 'ReturnDetails.NoticeDateUnderSec'),
+      isEditable: () => NOTICE_CODES.includes(code()),
+      checks: dateChecks([
+        [(v) => v < YEAR_START, 1],
+        [(v) => today() !== '' && v > today(), 2],
+      ]),
+    },
+
+    [TR + 'Form10IEAEarlierAYOldRegime']: {
+      isMandatory: () => status() === 'I' || status() === 'H',
+      isEditable: () => status() === 'I' || status() === 'H',
+      Formula: () => (status() === 'F' ? 'NA' : undefined),
+      EnumCondition: () => (status() === 'F' ? ['NA'] : ['Y', 'N']),
+    },
+    [TR + 'Form10IEAAssYear']: only(() => a23() === 'Y', TR + 'Form10IEAAssYear'),
+    [TR + 'Form10IEAEarlierAYAckOldRegime']: only(() => a23() === 'Y', TR + 'Form10IEAEarlierAYAckOldRegime'),
+    [TR + 'F10IEAEarlierAYNewRegime']: { ...only(() => a23() === 'Y', TR + 'F10IEAEarlierAYNewRegime'), isAvailable: () => a23() === 'Y' },
+    [TR + 'AssYrF10IEANewTaxReg']: {
+      ...only(() => a23() === 'Y' && aii() === 'Y', TR + 'AssYrF10IEANewTaxReg'),
+      isAvailable: () => a23() === 'Y',
+      checks: (e) => (str(e.value) === '2025-26' && s(TR + 'Form10IEAAssYear') === '2025-26' ? err(e.name, 1) : undefined),
+    },
+    [TR + 'Form10IEAEarlierAYAckNewRegime']: {
+      ...only(() => a23() === 'Y' && aii() === 'Y', TR + 'Form10IEAEarlierAYAckNewRegime'),
+      isAvailable: () => a23() === 'Y',
+    },
+    [TR + 'F10IEACurrAYNewRegime']: { ...only(() => a23() === 'Y' && aii() === 'N', TR + 'F10IEACurrAYNewRegime'), isAvailable: () => aii() === 'N' },
+    [TR + 'F10IEADateCurrAYNewTax']: {
+      ...only(() => b() === 'Y', TR + 'F10IEADateCurrAYNewTax'),
+      isAvailable: () => aii() === 'N',
+      checks: dateChecks([
+        [(v) => v < YEAR_START, 1],
+        [(v) => v > BELATED_END, 2],
+        [(v) => today() !== '' && v > today(), 3],
+      ]),
+    },
+    [TR + 'F10IEAAckNoCurrAYNewTax']: { ...only(() => b() === 'Y', TR + 'F10IEAAckNoCurrAYNewTax'), isAvailable: () => aii() === 'N' },
+    [TR + 'F10IEACurrAYOldRegime']: { ...only(() => a23() === 'N', TR + 'F10IEACurrAYOldRegime'), isAvailable: () => a23() === 'N' },
+    [TR + 'F10IEADateCurrAYOldTax']: {
+      ...only(() => bigB() === 'Y', TR + 'F10IEADateCurrAYOldTax'),
+      isAvailable: () => a23() === 'N',
+      checks: dateChecks([
+        [(v) => v < YEAR_START, 1],
+        [(v) => v > DUE_DATE, 2],
+        [(v) => today() !== '' && v > today(), 3],
+      ]),
+    },
+    [TR + 'F10IEAAckNoCurrAYOldTax']: { ...only(() => bigB() === 'Y', TR + 'F10IEAAckNoCurrAYOldTax'), isAvailable: () => a23() === 'N' },
+
+    [FS + 'SeventhProvisio139Details']: { isAvailable: () => code() !== 21 },
+    [SP + 'SeventhProvisio139']: { isMandatory: () => code() !== 21, isEditable: () => code() !== 21, isAvailable: () => code() !== 21 },
+    [SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg']: { isMandatory: seventh, isAvailable: seventh },
+    [SP + 'AmtSeventhProvisio139ii']: {
+      isMandatory: () => s(SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg') === 'Y',
+      isAvailable: () => s(SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg') === 'Y',
+    },
+    [SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg']: { isMandatory: seventh, isAvailable: seventh },
+    [SP + 'AmtSeventhProvisio139i']: {
+      isMandatory: () => s(SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg') === 'Y',
+      isAvailable: () => s(SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg') === 'Y',
+    },
+    // The deposit condition is not asked in this form: its values never stay.
+    [SP + 'DepAmtAggAmtExcd1CrPrYrFlg']: { isEditable: () => false, isAvailable: () => false },
+    [SP + 'AmtSeventhProvisio139iii']: { isEditable: () => false, isAvailable: () => false },
+    [SP + 'Clauseiv7provisio139i']: { isMandatory: seventh, isAvailable: seventh },
+    [ID.clauseIv]: {
+      isMandatory: () => s(SP + 'Clauseiv7provisio139i') === 'Y',
+      isAvailable: () => s(SP + 'Clauseiv7provisio139i') === 'Y',
+      saveValidation: (e) => {
+        const rows = Array.isArray(e.value) ? (e.value as Array<Record<string, unknown>>) : [];
+        return rows.some((r) => str(r['Clauseiv7provisio139iNature']) !== '') ? '' : err(e.name, 1)[0];
+      },
+    },
+    [ID.clauseIv + '.Clauseiv7provisio139iNature']: { EnumCondition: (e) => ctx.uniqueEnum(e.name) },
+    [ID.clauseIv + '.Clauseiv7provisio139iAmount']: {
+      checks: (e) => {
+        const row = e.name.slice(0, e.name.lastIndexOf('.'));
+        const nature = s(row + '.Clauseiv7provisio139iNature');
+        const rule = CLAUSE_IV_MIN[nature];
+        if (!rule) return undefined;
+        const least = nature === '3' && s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE ? 50000 : rule[0];
+        return num(e.value) < least ? err(e.name, rule[1]) : undefined;
+      },
+    },
+
+    [FS + 'AssesseeDetails']: { isMandatory: repY, isAvailable: repY },
+    [FS + 'AssesseeDetails.AssesseeRepDetails']: { isMandatory: repY, isAvailable: repY },
+    [REP + 'Repcontact']: { isMandatory: repY, isAvailable: repY },
+    [REP + 'Repcontact.RepMobileNo']: { checks: mobileChecks(REP + 'Repcontact.CountryCodeRepMobileNo', 1, undefined, 2) },
+
+    [BANK]: {
+      saveValidation: (e) => {
+        const rows = Array.isArray(e.value) ? (e.value as Array<Record<string, unknown>>) : [];
+        return rows.some((r) => str(r['UseForRefund']) === 'true') ? '' : err(e.name, 1)[0];
+      },
+    },
+    [BANK + '.IFSCCode']: { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined) },
+    [BANK + '.BankName']: { Formula: (e) => ctx.bankOfIfsc(ctx.getData(e.name.replace(/BankName$/, 'IFSCCode'))) },
+    [BANK + '.UseForRefund']: {
+      saveValidation: (e) => {
+        const v = str(e.value);
+        if (v === '') return err(e.name, 1)[0];
+        const i = rowIndex(e.name, BANK);
+        return v === 'true' && s(`${BANK}.${i}.AccountType`) === 'OTH' ? err(e.name, 2)[0] : '';
+      },
+    },
+    [ID.refundDue]: {
+      Formula: () => {
+        const r = n('TaxSummaryDetails.Amount_Payable.TotalTaxesPaid_Dummy2') - n('TaxSummaryDetails.Amount_Payable.TotTaxPlusIntrstPay_Dummy2');
+        return r <= 0 ? 0 : Math.floor(r / 10 + 0.5) * 10;
+      },
+    },
+  };
+  const address = mergeAll(addressRules(ctx, ADDRESS_SPECS.primary), addressRules(ctx, ADDRESS_SPECS.secondary));
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, rules));
+}
+
+/** Whether the new regime applies to this return (status and answers). */
+export const newRegime = (ctx: FormRuleContext) => newRegimeTest((id) => ctx.getData(id));

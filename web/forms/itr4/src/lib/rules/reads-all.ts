@@ -1,0 +1,10 @@
+// The rule modules' reads, loaded before the field table is built so that
+// every AffectedIDs list is complete.
+import './personal-information.reads';
+import './verification.rules';
+import './business-income.reads';
+import './gross-total.reads';
+import './ltcg112a.reads';
+import './other-sources.reads';
+import './exempt-income.reads';
+import './house-property.reads';

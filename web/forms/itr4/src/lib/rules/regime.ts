@@ -1,0 +1,29 @@
+// The two tax-regime tests over the Form 10-IEA answers, which every section
+// that treats the regimes differently applies. A hidden answer reads as
+// empty, so at most one test holds; a firm ("NA") and unanswered questions
+// satisfy neither.
+const TR = 'Personal_Information.FilingStatus.TaxRegimeDetails.';
+
+export const REGIME_FIELDS = {
+  earlierOld: TR + 'Form10IEAEarlierAYOldRegime',
+  earlierNew: TR + 'F10IEAEarlierAYNewRegime',
+  currentNew: TR + 'F10IEACurrAYNewRegime',
+  currentOld: TR + 'F10IEACurrAYOldRegime',
+} as const;
+
+/** The fields the tests read, for the reads declarations of the rules that use them. */
+export const REGIME_READS = [REGIME_FIELDS.earlierNew, REGIME_FIELDS.currentNew, REGIME_FIELDS.currentOld];
+
+type Read = (id: string) => unknown;
+const text = (read: Read, id: string) => {
+  const v = read(id);
+  return v === undefined || v === null ? '' : String(v);
+};
+
+export function newRegimeTest(read: Read): boolean {
+  return text(read, REGIME_FIELDS.earlierNew) === 'Y' || text(read, REGIME_FIELDS.currentNew) === 'Y' || text(read, REGIME_FIELDS.currentOld) === 'N';
+}
+
+export function oldRegimeTest(read: Read): boolean {
+  return text(read, REGIME_FIELDS.currentNew) === 'N' || text(read, REGIME_FIELDS.currentOld) === 'Y';
+}

@@ -1,0 +1,41 @@
+// One component serves every ITR-4 edit screen: the shared tree screen with
+// ITR-4's tables, ids and registration.
+import { Component, inject } from '@angular/core';
+import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
+import { PATTERNS } from '../definition/code-lists';
+import { Itr4RegistrationService } from '../registration/itr4-registration.service';
+import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
+
+export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+
+const CT = 'Total_Tax_Liability.Computatin_of_Tax.';
+const FEES = 'Total_Tax_Liability.Total_Int_fee.';
+
+const ITR4_SCREEN_FORM: TreeScreenForm = {
+  formId: 'ITR4',
+  tree: jTreeITR4,
+  fields: staticMapITR4,
+  datePattern: PATTERNS['DATE'],
+  route: 'fo-orvane-form4',
+  returnSection: 'Personal_Information.FilingStatus.ReturnFileSec',
+  houseProperties: 'Gross_Total_Income.Income_From_HP.PropertyDetails',
+  personalInformation: PERSONAL_INFORMATION,
+  taxLiability: TAX_LIABILITY,
+  showCalculation: SHOW_CALCULATION,
+  slabTax: CT + 'Tax_Pay_Tot_Inc.TotalTaxPayable',
+  int234A: FEES + 'IntrstPayUs234A',
+  int234B: FEES + 'IntrstPayUs234B',
+  int234C: FEES + 'IntrstPayUs234C',
+  popups: { [SEC80GGC]: 'common.labels.Schedule80GGCPopUp_ITR4' },
+};
+
+@Component({
+  selector: 'app-itr4-edit-screen',
+  standalone: false,
+  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+})
+export class Itr4EditScreenComponent extends TreeEditScreenBase {
+  protected readonly registration = inject(Itr4RegistrationService);
+  protected readonly form = ITR4_SCREEN_FORM;
+}

@@ -1,0 +1,72 @@
+// The 59 ITR-4 edit screens, built once from the form tree, and the screens
+// with more than their fields.
+import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
+import { formLabelKey } from '../engine-api';
+import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+
+const PI = 'Personal_Information.';
+const BP = 'Gross_Total_Income.Income_From_BP.';
+
+/** Tables edited in place on a screen, with their drop-down columns. */
+const GRIDS: Record<string, GridSpec[]> = {
+  Personal_Information: [
+    { table: PI + 'FilingStatus.SeventhProvisio139Details.Clauseiv7provisio139iDtls', ddColumns: ['Clauseiv7provisio139iNature'] },
+    { table: PI + 'Bank_Details.BankAccountDtls.AddtnlBankDetails', ddColumns: ['AccountType', 'UseForRefund'] },
+  ],
+  'Gross_Total_Income.Income_From_Salary': [{ table: 'Gross_Total_Income.Income_From_Salary.AllwncExemptUs10Dtls', ddColumns: ['SalNatureDesc'] }],
+  'Gross_Total_Income.Income_From_HP.PropertyDetails': [
+    { table: 'Gross_Total_Income.Income_From_HP.PropertyDetails.CoOwners' },
+    { table: 'Gross_Total_Income.Income_From_HP.PropertyDetails.TenantDetails' },
+    { table: 'Gross_Total_Income.Income_From_HP.PropertyDetails.Rentdetails.ScheduleUs24B.ScheduleUs24BDtls', ddColumns: ['LoanTknFrom'] },
+  ],
+  'Gross_Total_Income.Income_From_BP': [
+    { table: BP + 'P44ADObject.NatOfBus44AD', ddColumns: ['CodeAD'] },
+    { table: BP + 'P44ADAObject.NatOfBus44ADA', ddColumns: ['CodeADA'] },
+    { table: BP + 'P44AEObject.NatOfBus44AE', ddColumns: ['CodeAE'] },
+    { table: BP + 'P44AEObject.GoodsDtlsUs44AE', ddColumns: ['OwnedLeasedHiredFlag'] },
+  ],
+  Total_Tax_Liability: [{ table: 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation' }],
+};
+
+const DELETE_SELECTED = new Set(['Gross_Total_Income', 'Tax_Paid', 'Disclosure_Exempt_Income']);
+
+const OPTIONS = { formId: 'ITR4', grids: GRIDS, deleteSelected: DELETE_SELECTED, titleBreak: new Set<string>() };
+
+/**
+ * The four business tables have row pages of their own although their nodes
+ * carry no page URL (so their rows' errors point to the business page).
+ */
+const BUSINESS_ROW_PAGES = ['P44ADObject.NatOfBus44AD', 'P44ADAObject.NatOfBus44ADA', 'P44AEObject.NatOfBus44AE', 'P44AEObject.GoodsDtlsUs44AE'];
+
+function businessRowPage(rel: string, business: ScreenSpec): ScreenSpec {
+  const fieldId = BP + rel;
+  const segment = ('income_from_bp.' + rel).split('.').slice(-3).join('-').toLowerCase();
+  return {
+    ...business,
+    fieldId,
+    path: `${business.path}/${segment}/:id`,
+    parentPath: business.path,
+    rowPage: true,
+    selector: 'app-' + segment,
+    title: `${business.title} ${staticMapITR4.get(fieldId)?.FieldName ?? ''}`,
+    breadcrumb: formLabelKey('ITR4', fieldId),
+    grids: [],
+    deleteSelectedObjects: false,
+  };
+}
+
+function allScreens(): ScreenSpec[] {
+  const screens = buildScreens(jTreeITR4, staticMapITR4, OPTIONS);
+  const at = screens.findIndex((s) => s.fieldId === 'Gross_Total_Income.Income_From_BP');
+  screens.splice(at + 1, 0, ...BUSINESS_ROW_PAGES.map((rel) => businessRowPage(rel, screens[at])));
+  return screens;
+}
+
+/** Every edit screen of the form, in route order. */
+export const ITR4_SCREENS: ScreenSpec[] = allScreens();
+
+export const TAX_SUMMARY_ID = 'TaxSummaryDetails';
+export const PERSONAL_INFORMATION = 'Personal_Information';
+export const TAX_LIABILITY = 'Total_Tax_Liability';
+export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
+export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';

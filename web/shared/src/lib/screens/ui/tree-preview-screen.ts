@@ -1,0 +1,64 @@
+// One read-only screen per form draws every part of its preview: the part's
+// fields with their stored values and its tables row by row, sub-pages drawn
+// by the same screen inside it. Each form gives its tables and part names
+// (`form`) and points its component at `tree-preview-screen.component.html`.
+import { Directive, Input, OnChanges, Type, inject } from '@angular/core';
+import { TranslateService } from '@ngx-translate/core';
+import { JSONService } from '../../engine/services/json.service';
+import { getMapKey } from '../../engine/paths';
+import { formLabelKey } from '../../engine/messages';
+import type { FieldTable, JTreeNode } from '../../engine/types';
+import { findNode, LayoutItem, screenLayout } from '../../form-kit/screen-layout';
+import { shownValue } from '../shown-value';
+
+export interface TreePreviewForm {
+  formId: string;
+  tree: JTreeNode;
+  fields: FieldTable;
+  datePattern: string;
+  notAmounts?: ReadonlySet<string>;
+  /** The heading of a listed part ("" for one that is not listed). */
+  partName(id: string): string;
+}
+
+@Directive()
+export abstract class TreePreviewScreenBase implements OnChanges {
+  @Input() partId = '';
+  @Input() nested = false;
+  protected abstract readonly form: TreePreviewForm;
+  items: LayoutItem[] = [];
+  name = '';
+  private readonly translate = inject(TranslateService);
+
+  /** The component itself, which draws the sub-pages of a part. */
+  get self(): Type<unknown> {
+    return this.constructor as Type<unknown>;
+  }
+
+  labelKey(id: string): string {
+    return formLabelKey(this.form.formId, id);
+  }
+
+  ngOnChanges(): void {
+    const node = findNode(this.form.tree, this.partId);
+    this.items = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    this.name = this.nested ? '' : this.form.partName(this.partId);
+  }
+
+  /** The stored value as the printed form shows it: code text, grouped amount, or the value. */
+  text(id: string): string {
+    const eng = JSONService.engine;
+    return shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), this.form.formId.toLowerCase(), (k) => this.translate.instant(k), this.form.notAmounts ?? new Set());
+  }
+
+  code(id: string): string | null {
+    const eng = JSONService.engine;
+    const v = eng.record.getRawDataByKey(id);
+    return (eng.fields.get(getMapKey(id))?.Enum.size ?? 0) > 0 && v !== '' && v !== null && v !== undefined ? String(v) : null;
+  }
+
+  rows(id: string): unknown[] {
+    const v = JSONService.engine.record.getJsonDataByKey(id);
+    return Array.isArray(v) ? v : [];
+  }
+}
