@@ -12,3 +12,4 @@ import './scrip-schedules/reads';
 import './schedule-losses/reads';
 import './schedule-cg-tables/reads';
 import './part-b-ti/reads';
+import './part-b-tti/reads';

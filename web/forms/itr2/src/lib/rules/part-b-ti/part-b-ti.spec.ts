@@ -45,3 +45,30 @@ describe('Part B-TI', () => {
     for (const f of LINES) expect(ruleOf(engine, TI(f)).isEditable({ id: TI(f), name: TI(f), value: '' })).toBe(false);
   });
 });
+
+const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
+const TAX = {
+  normal: CTL('TaxPayableOnTI.TaxAtNormalRatesOnAggrInc'),
+  agri: CTL('TaxPayableOnTI.RebateOnAgriInc'),
+  rebate: CTL('Rebate87A'),
+  after: CTL('TaxPayableOnRebate'),
+  gross: CTL('GrossTaxLiability'),
+};
+const taxLines = (e: FormEngine) => Object.fromEntries(Object.entries(TAX).map(([k, id]) => [k, Number(e.record.getJsonDataByKey(id) ?? 0)]));
+
+describe('Part B-TTI tax lines', () => {
+  it.each<[string, Inputs, Partial<Record<keyof typeof TAX, number>>]>([
+    ['new regime at 1200000 pays nothing', base(1200000), { normal: 60000, rebate: 60000, gross: 0 }],
+    ['new regime at 1210000 keeps the income above the limit', base(1210000), { normal: 61500, rebate: 51500, after: 10000, gross: 10400 }],
+    ['new regime at 1300000 gets no rebate', base(1300000), { normal: 75000, rebate: 0, gross: 78000 }],
+    ['non-resident gets no rebate', base(1200000, { 'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI' }), { rebate: 0, gross: 62400 }],
+    ['HUF gets no rebate', base(500000, { ...oldRegime, 'PartA_GEN1.PersonalInfo.Status': 'H' }), { normal: 12500, rebate: 0 }],
+    ['old regime at 500000', base(500000, oldRegime), { normal: 12500, rebate: 12500, gross: 0 }],
+    ['agricultural income raises the rate and is given back', base(600000, agri(100000)), { normal: 15000, agri: 5000, rebate: 10000, gross: 0 }],
+  ])('%s', (_name, inputs, want) => {
+    const whole = wholePassITR2(inputs);
+    const got = taxLines(whole);
+    expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
+    expect(taxLines(livePassITR2(inputs))).toEqual(got);
+  });
+});
