@@ -8,6 +8,7 @@ import { LTCG112A_MESSAGES } from './ltcg112a-messages';
 import { OTHER_SOURCES_MESSAGES } from './other-sources-messages';
 import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';
 import { HOUSE_PROPERTY_MESSAGES } from './house-property-messages';
+import { SALARY_MESSAGES } from './salary-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -20,6 +21,7 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...OTHER_SOURCES_MESSAGES,
   ...EXEMPT_INCOME_MESSAGES,
   ...HOUSE_PROPERTY_MESSAGES,
+  ...SALARY_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

@@ -7,9 +7,10 @@ import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts }
 import { grossTotalOverrides } from './gross-total.rules';
 import { otherSourcesDefaults, otherSourcesOverrides } from './other-sources.rules';
 import { housePropertyDefaults, housePropertyOverrides } from './house-property.rules';
+import { salaryOverrides } from './salary.rules';
 
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
-  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...grossTotalOverrides(ctx) };
+  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...salaryOverrides(ctx), ...grossTotalOverrides(ctx) };
   const defaults = [businessIncomeDefaults(ctx), housePropertyDefaults(ctx), otherSourcesDefaults(ctx)];
   return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
 }

@@ -29,3 +29,15 @@ export function shown(e: FormEngine) {
   pruneUnavailable(e, 3);
   return e.snapshot();
 }
+
+/** For each input, the record after entering it last (one change) beside the whole pass's record. */
+export function enteredLast(run: (inputs: Inputs) => FormEngine, inputs: Inputs): Array<[string, unknown, unknown]> {
+  const whole = shown(run(inputs));
+  return Object.entries(inputs).map(([id, value]) => {
+    const rest = { ...inputs };
+    delete rest[id];
+    const e = run(rest);
+    e.change(id, structuredClone(value));
+    return [id, shown(e), whole];
+  });
+}
