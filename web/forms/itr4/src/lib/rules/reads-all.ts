@@ -9,3 +9,4 @@ import './other-sources.reads';
 import './exempt-income.reads';
 import './house-property.reads';
 import './salary.reads';
+import './financial-particulars.reads';
