@@ -10,3 +10,4 @@ import './exempt-income.reads';
 import './house-property.reads';
 import './salary.reads';
 import './financial-particulars.reads';
+import './house-property-serials.reads';
