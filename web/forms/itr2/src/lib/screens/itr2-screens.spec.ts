@@ -15,6 +15,8 @@ import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynam
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { BankDetailsAccordionComponent } from '../../../../../shared/src/lib/flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from '../../../../../shared/src/lib/flow/pages/mask-account-no.pipe';
 import { rowColumns, findNode } from '../../../../../shared/src/lib/form-kit/screen-layout';
 import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
@@ -38,7 +40,13 @@ describe('ITR-2 screens', () => {
     expect(ITR2_SCREENS).toHaveLength(148);
     expect(rowScreens).toHaveLength(64);
     expect(new Set(ITR2_SCREENS.map((s) => s.path)).size).toBe(148);
-    expect(itr2ChildRoutes.filter((r) => !r.redirectTo)).toHaveLength(151);
+    const own = itr2ChildRoutes.filter((r) => !r.redirectTo && !r.path!.startsWith('parta_gen1/refund-'));
+    expect(own).toHaveLength(151);
+    // and the engine's two account pages of the bank panel
+    expect(itr2ChildRoutes.filter((r) => r.path!.startsWith('parta_gen1/refund-')).map((r) => r.path)).toEqual([
+      'parta_gen1/refund-bankaccountdtls-addtnlbankdetails/:id',
+      'parta_gen1/refund-bankaccountdtls-foreignbankdetails/:id',
+    ]);
   });
 
   it.each([
@@ -117,7 +125,7 @@ describe('ITR-2 edit screens on a filled return', () => {
   function mount(spec: ScreenSpec, id: string | null) {
     TestBed.resetTestingModule();
     TestBed.configureTestingModule({
-      declarations: [Itr2EditScreenComponent, ReturnFileSecComponent],
+      declarations: [Itr2EditScreenComponent, ReturnFileSecComponent, BankDetailsAccordionComponent, MaskAccountNoPipe],
       imports: [TranslatePipe, MatDatepickerModule],
       providers: [
         provideTranslateService(),

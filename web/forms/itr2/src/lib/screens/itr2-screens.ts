@@ -115,5 +115,7 @@ export const ITR2_SCREENS: ScreenSpec[] = itr2Screens();
 // Screens the shared tree screen draws with more than their fields.
 export const RETURN_SECTION = 'PartA_GEN1.FilingStatus.ReturnFileSec';
 export const REFUND_PANEL = 'PartB_TTI.Refund';
+/** The bank panel's root: its account pages sit below "parta_gen1". */
+export const BANK_ROOT = 'PartA_GEN1';
 /** The scrip schedules: CSV, help panel, four decimals while typing. */
 export const SCRIP_PAGES = ['Schedule112A', 'Schedule115AD'] as const;
