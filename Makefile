@@ -40,6 +40,8 @@ bench: install
 	@xvfb-run -a -s "-screen 0 1280x800x24" bash e2e/bench/startup.sh $(INSTALL_DIR)
 	@cd web && npx ng build screens-bench > /dev/null
 	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/screens-rows.mjs
+	@cd web && npx ng build taxpaid-bench > /dev/null
+	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/tax-paid-rows.mjs
 	@$(BUILD)/preview/preview_bench $(INSTALL_DIR)
 	@cd web && node tools/bench-itr1-compute.mjs && node tools/bench-engine.mjs && node tools/bench-itr2-csv.mjs
 	@$(BUILD)/host/draft_store_bench

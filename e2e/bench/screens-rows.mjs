@@ -5,57 +5,10 @@
 // table, the longest frame after a jump to its middle, and the time Save
 // takes to check and write the 1,000 rows.
 // The benchmark page is built from web/bench/screens-rows (ng build screens-bench)
-// and served on 127.0.0.1; orvane's window is pointed at it.
-import { createServer } from 'node:http';
-import { readFileSync, existsSync } from 'node:fs';
-import { join, resolve, dirname, extname, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { execFileSync } from 'node:child_process';
-import { freshInstall, startDriver, waitGone, endLeftovers } from '../lib/harness.mjs';
+// and run by bench-page.mjs.
+import { median as med, runBenchPage } from './bench-page.mjs';
 
-const web = resolve(dirname(fileURLToPath(import.meta.url)), '../../web');
-const dist = join(web, 'dist/screens-bench/browser');
-if (!existsSync(join(dist, 'main.js')) || process.env.BENCH_REBUILD) {
-  execFileSync('npx', ['ng', 'build', 'screens-bench'], { cwd: web, stdio: ['ignore', 'ignore', 'inherit'] });
-}
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-const server = createServer((req, res) => {
-  const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-  const file = join(dist, path === '/' ? 'index.html' : path);
-  if (!file.startsWith(dist) || !existsSync(file)) return res.writeHead(404).end();
-  res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' }).end(readFileSync(file));
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const url = `http://127.0.0.1:${server.address().port}/`;
-
-const inst = freshInstall({ env: 'development' });
-process.env.HOME = inst.home;
-const wd = await startDriver();
-const runs = [];
-try {
-  await wd.start(inst.binary);
-  for (let i = 0; i < Number(process.env.BENCH_RUNS || 5); i++) {
-    await wd.cmd('POST', '/url', { url });
-    const text = await wd.waitFor(
-      async () => {
-        const found = await wd.findAll('#bench-result');
-        return found.length ? wd.text(found[0]) : '';
-      },
-      { interval: 20, timeout: 60000, what: 'benchmark result' },
-    );
-    const r = JSON.parse(text);
-    if (r.error) throw new Error(r.error);
-    runs.push(r);
-  }
-} finally {
-  await wd.stopDriver();
-  await waitGone(inst.binary);
-  endLeftovers(inst.binary);
-  inst.cleanup();
-  server.close();
-}
-const med = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const runs = await runBenchPage('screens-bench');
 const list = (key) => runs.map((r) => r[key].toFixed(0)).join(', ');
 const r0 = runs[0];
 console.log(`edit screen with ${r0.rows} rows: ${r0.drawnRows} drawn, table ${r0.tableHeight.toFixed(0)} px high`);

@@ -142,7 +142,7 @@ const groups = (doc) => Object.entries(doc.itr1.form).map(([g, v]) => `${g} ${Ob
 
 // Each form's own files: the same keys in English and Hindi, and every
 // "itr<n>.form...." key the form's code names is in the English file.
-for (const form of ['ITR2', 'ITR4']) {
+for (const form of ['ITR2', 'ITR3', 'ITR4']) {
   const dir = join(web, `forms/${form.toLowerCase()}`);
   const fEn = flat(JSON.parse(readFileSync(join(dir, `assets/orvane-live-26/i18n/${form}/en.json`), 'utf8')));
   const fHi = flat(JSON.parse(readFileSync(join(dir, `assets/orvane-live-26/i18n/${form}/hi.json`), 'utf8')));

@@ -1,17 +1,38 @@
-import { Component, NgModule } from '@angular/core';
+import { NgModule, inject } from '@angular/core';
+import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
+import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { OrvaneUtilService } from 'orvane-util';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
+import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
+import { DynamicTranslateLoader } from '../../../../shared/src/lib/root/dynamic-translate-loader';
+import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.module';
+import { routes } from './itr3-routes';
+import { OrvaneForm3Component } from './orvane-form3.component';
+import { Itr3EditScreenComponent } from './screens/itr3-edit-screen.component';
+import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
+import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
+import { SelectSchedulesComponent } from './pages/select-schedules.component';
 
-// Stands in for the ITR-3 pages until they are built.
-@Component({ selector: 'lib-itr3-entry', standalone: false, template: '<div id="itr3-entry"></div>' })
-export class Itr3EntryComponent {}
+// The ITR-3 translations sit over the year's common texts (the loader is told
+// the form before the first translation is asked for).
+const translation = () => provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
 
 @NgModule({
-  declarations: [Itr3EntryComponent],
-  imports: [
-    RouterModule.forChild([
-      { path: '', pathMatch: 'full', redirectTo: 'fo-select-schedules' },
-      { path: 'fo-select-schedules', component: Itr3EntryComponent },
-    ]),
-  ],
+  declarations: [OrvaneForm3Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr3EditScreenComponent],
+  imports: [CommonModule, RouterModule.forChild(routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
 })
+export class ChildCompModule {
+  constructor() {
+    DynamicTranslateLoader.ITR = 'ITR3';
+    const translate = inject(TranslateService);
+    const lang = () => (OrvaneUtilService.translationLang === 'hi' ? 'hi' : 'en');
+    translate.use(lang());
+    OrvaneUtilService.detectLanguage.subscribe(() => translate.use(lang()));
+  }
+}
+
+@NgModule({ imports: [ChildCompModule] })
 export class OrvaneForm3Module {}

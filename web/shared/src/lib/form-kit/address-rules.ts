@@ -28,6 +28,8 @@ export interface AddressTexts {
   indiaWithForeignState?: string;
   /** A country other than India while an Indian state is chosen (on save of the country). */
   indianStateAbroad?: string;
+  /** Country India while the state is "Foreign", judged on change of the country. */
+  indiaWithForeignStateOnChange?: string;
 }
 
 export interface AddressSpec {
@@ -65,7 +67,7 @@ export function addressMessages(spec: AddressSpec): Record<string, FieldMessages
   const state = [t.foreignStateInIndia, t.stateNotForeign].filter((x): x is string => !!x);
   const out: Record<string, FieldMessagesSpec> = {};
   if (state.length) out[id('StateCode')] = { v: state };
-  const country = [t.indiaWithForeignState, t.indianStateAbroad].filter((x): x is string => !!x);
+  const country = [t.indiaWithForeignState, t.indianStateAbroad, t.indiaWithForeignStateOnChange].filter((x): x is string => !!x);
   if (country.length) out[id('CountryCode')] = { v: country };
   return out;
 }
@@ -170,6 +172,9 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       isMandatory: (e) => required(e, 'CountryCode'),
       isEditable: editable,
       ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
+      ...(t.indiaWithForeignStateOnChange
+        ? { checks: (e) => (state(e) === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
+        : {}),
       ...(t.indiaWithForeignState || t.indianStateAbroad
         ? {
             saveValidation: (e) => {
@@ -216,3 +221,24 @@ export function tidyAddress(ctx: FormRuleContext, spec: AddressSpec): void {
   // Only a value that is there: deleting a missing one would create its parents.
   if (has(drop) && stored(ctx, id(drop))) ctx.deleteData(id(drop));
 }
+
+const PART_A = 'PartA_GEN1.PersonalInfo.';
+
+/** The taxpayer's primary address of the schema-path forms' Part A General. */
+export const PART_A_PRIMARY_ADDRESS: AddressSpec = {
+  base: `${PART_A}Address.`,
+  texts: {
+    foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
+    stateNotForeign: "Please select state as 'Foreign' if country is selected other than India.",
+    indiaWithForeignState: 'Country cannot be India since state is Foreign',
+  },
+  required: { always: ['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode'] },
+};
+
+/** The secondary address: a copy of the primary one while "same as primary" is "Y". */
+export const PART_A_SECONDARY_ADDRESS: AddressSpec = {
+  base: `${PART_A}AlternateAddress.`,
+  texts: PART_A_PRIMARY_ADDRESS.texts,
+  copyOf: { from: PART_A_PRIMARY_ADDRESS, flag: `${PART_A}SecondaryAdd` },
+  required: { always: ['LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode'], onceFilled: ['ResidenceNo', 'CountryCode'] },
+};

@@ -78,3 +78,8 @@ export function mergeAll(...maps: Array<Record<string, RuleOverrides>>): Record<
   for (const m of maps) for (const [k, o] of Object.entries(m)) out[k] = mergeOverrides(out[k], o);
   return out;
 }
+
+/** The rules of one schedule key out of rules that span several keys. */
+export function rulesOfKey(key: string, rules: Record<string, RuleOverrides>): Record<string, RuleOverrides> {
+  return Object.fromEntries(Object.entries(rules).filter(([id]) => id === key || id.startsWith(`${key}.`)));
+}

@@ -52,3 +52,22 @@ export function toNode(f: ParsedField): JTreeNode {
 
 /** The tree's root ("" everywhere) over the given top-level nodes. */
 export const treeRoot = (children: JTreeNode[]): JTreeNode => ({ mapId: '', jsonKey: '', relativeURL: '', children });
+
+/** The table entry of a group that has no tree node: an object with no JSON name. */
+export function groupRecord(label: string): FieldMetaRecord {
+  return {
+    FieldName: label,
+    Min: 0,
+    Max: 0,
+    Pattern: '',
+    DataType: 'object',
+    Enum: new Map(),
+    JSONTag: '',
+    ErrorMessages: { basic: ['', '', '', '', ''], validation: [] },
+    WarningMessages: [],
+    PrefillTag: '',
+    AffectedIDs: [],
+    AffectedIDs_Formula: [],
+    FormulaType: 0,
+  };
+}

@@ -359,3 +359,30 @@ export const TDS_SECTIONS: CodeList = [
   ['96DA', '196D(1A)- Income of specified fund from securities'],
   ['94BA-P', '194BA(2)-Sub-section (2) of section 194BA Net Winnings from online games where the net winnings are made in kind or cash is not sufficient to meet the tax liability and tax has been paid before such net winnings are released'],
 ];
+
+const TAN_AREAS =
+  'HYD|VPN|BBN|BPL|JBP|CHE|CMB|MRI|DEL|CAL|MRT|AHM|BRD|RKT|SRT|BLR|AGR|KNP|CHN|TVD|ALD|LKN|MUM|NGP|AMR|JLD|PTL|RTK|KLP|NSK|PNE|PTN|RCH|JDH|JPR|SHL';
+const DATE = '([12]\\d{3}-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|3[01]))';
+
+/** The patterns of the schema-path forms' tables that both spell alike. */
+export const SHARED_PATTERNS: Record<string, string> = {
+  // Names, addresses, descriptions: empty, or not blanks alone; no double quote.
+  TEXT: '(?!\\s+$)[a-zA-Z0-9_ =!@#$%^*(){}\\[\\]|\\\\:;\',.?/~`\\-+<>&]*',
+  DATE,
+  DATE_OR_NIL: `${DATE}|0001-01-01`,
+  PAN: '[A-Z]{5}[0-9]{4}[A-Z]',
+  // The 36 office prefixes, a letter, five digits, a letter.
+  TAN: TAN_AREAS.split('|')
+    .map((c) => `${c}[A-Z][0-9]{5}[A-Z]`)
+    .join('|'),
+  AADHAAR: '[0-9]{12}',
+  PIN: '[1-9]{1}[0-9]{5}',
+  BSR: '[0-9]{3}[0-9A-Z]{4}',
+  SWID: '[S][W][0-9]{8}',
+  DIGEST: '-|.{44}',
+  TRP: '[T][0-9]{9}|[0-9]{6}',
+  DIN: '[0-9]{8}',
+  LEI: '[a-zA-Z0-9]{20}',
+  SEBI: 'IN[a-zA-Z]{2}FP[0-9]{6}',
+  MOBILE: '[1-9]{1}[0-9]{9}|[1-9]{1}[0-9]{4,9}',
+};

@@ -60,3 +60,44 @@ export function dropdownAnnouncements(fields: FieldTable, labels: Record<string,
 export function translationFileText(tree: TranslationTree): string {
   return JSON.stringify(tree, null, 2) + '\n';
 }
+
+// Fields that recur across the schedules, by element name.
+export const HINDI_BY_NAME: Record<string, string> = {
+  PinCode: 'पिन कोड',
+  StateCode: 'राज्य',
+  CountryCode: 'देश',
+  CityOrTownOrDistrict: 'कस्बा/शहर/जिला',
+  ZipCode: 'ज़िप कोड',
+  AddrDetail: 'पता',
+  AddressDetail: 'पता',
+  PAN: 'पैन',
+  IFSCCode: 'आईएफएससी कोड',
+  BankName: 'बैंक का नाम',
+  BankAccountNo: 'खाता संख्या',
+  AadhaarCardNo: 'आधार संख्या',
+  DOB: 'जन्म तिथि',
+  FirstName: 'पहला नाम',
+  MiddleName: 'मध्य नाम',
+  SurNameOrOrgName: 'उपनाम',
+  DonationAmtCash: 'नकद दान',
+  DonationAmtOtherMode: 'अन्य माध्यम से दान',
+  DonationAmt: 'कुल दान',
+  EligibleDonationAmt: 'दान की पात्र राशि',
+  Amount: 'राशि',
+  Place: 'स्थान',
+  Date: 'तिथि',
+  TDSAmount: 'टीडीएस राशि',
+  AssessmentYear: 'निर्धारण वर्ष',
+  DateOfFiling: 'दाखिल करने की तिथि',
+};
+
+/** The Hindi labels of the fields whose element name recurs across schedules, for the labels a form has. */
+export function hindiByName(fields: FieldTable, labels: Record<string, unknown>): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const id of fields.keys()) {
+    const text = HINDI_BY_NAME[id.split('.').at(-1) ?? ''];
+    const key = messageFieldKey(id);
+    if (text && key in labels) out[key] = text;
+  }
+  return out;
+}

@@ -1,4 +1,4 @@
-import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP } from './csv-import';
+import { applyCsv, checkCsv, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP } from './csv-import';
 import { screensEngine, TABLE } from './screens-fixture';
 
 const COLS = ['Name', 'Value', 'Kind'];
@@ -48,6 +48,38 @@ describe('CSV import', () => {
     expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
     expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
     expect(r.errors).toEqual([{ CNo: 2, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }] }]);
+  });
+
+  it('rows are typed by the field table and nested column paths build nested rows', () => {
+    const eng = screensEngine();
+    expect(csvRowObjects(eng.fields, TABLE, ['Name', 'Value', 'Sub.Kind'], [['A', '12', 'B'], ['', '', '']])).toEqual([
+      { Name: 'A', Value: 12, Sub: { Kind: 'B' } },
+      { Name: '', Value: 0, Sub: { Kind: '' } },
+    ]);
+  });
+
+  it('the heading line followed by a line end empties the table', () => {
+    const eng = screensEngine();
+    eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\n`)!;
+    expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(true);
+    expect(eng.record.getJsonDataByKey(TABLE)).toEqual([]);
+  });
+
+  it('a failure while storing puts the old table back and is thrown on', () => {
+    const eng = screensEngine();
+    eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
+    eng.record.setJsonDataByKey(`${TABLE}.1.Name`, 'Older');
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const set = eng.record.setJsonDataByKey.bind(eng.record);
+    let calls = 0;
+    eng.record.setJsonDataByKey = (key, value) => {
+      if (key === TABLE && calls++ === 0) throw new Error('full');
+      set(key, value);
+    };
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nNew,5,A`)!;
+    expect(() => applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toThrow('full');
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
   });
 
   it('header mismatches toast once per missing column', () => {

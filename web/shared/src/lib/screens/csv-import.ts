@@ -3,7 +3,7 @@
 // Pure: the screen supplies the field table, the record and its toasts.
 
 import { BasicResult, checkBasic } from '../engine/messages';
-import { ReturnRecord } from '../engine/record';
+import { JsonObject, ReturnRecord, toDecimal, toInteger } from '../engine/record';
 import { FieldTable } from '../engine/types';
 
 export interface CsvErrorRow {
@@ -30,6 +30,7 @@ export interface CsvImportResult {
 
 export const CSV_HEADER_MISMATCH = 'common.errors.csv_header_mismatch';
 export const CSV_ROW_SKIP = 'common.errors.csv_row_skip';
+export const CSV_IMPORT_FAILED = 'common.errors.csv_import_failed';
 
 /** Cut at every CR and every LF; a CR LF ending gives an empty line that is ignored later. */
 export function splitCsvLines(text: string): string[] {
@@ -98,18 +99,40 @@ export function checkCsv(fields: FieldTable, tableId: string, columns: string[],
   return { ok: headerMismatches.length === 0 && errors.length === 0, headerMismatches, errors, rows, skippedLines };
 }
 
-/** Replaces the stored table by the checked rows; a refused result leaves it as it was. */
-export function applyCsv(fields: FieldTable, record: ReturnRecord, tableId: string, columns: string[], result: CsvImportResult): boolean {
-  if (!result.ok) return false;
-  record.deleteJSONDataBykey(tableId);
-  result.rows.forEach((cells, r) =>
+/** The checked rows as row objects, typed by the field table; nothing is written. */
+export function csvRowObjects(fields: FieldTable, tableId: string, columns: string[], rows: string[][]): JsonObject[] {
+  return rows.map((cells) => {
+    const row: JsonObject = {};
     cells.forEach((cell, i) => {
       const t = fields.get(`${tableId}.${columns[i]}`)?.DataType;
-      const numeric = t === 'integer' || t === 'number';
-      const value = cell === '' ? (numeric ? 0 : '') : numeric ? Number(cell) : cell;
-      record.setJsonDataByKey(`${tableId}.${r}.${columns[i]}`, value);
-    }),
-  );
+      const value = t === 'integer' ? toInteger(cell) : t === 'number' ? toDecimal(cell) : cell;
+      const segs = columns[i].split('.');
+      let at = row;
+      for (const s of segs.slice(0, -1)) at = (at[s] ??= {}) as JsonObject;
+      at[segs[segs.length - 1]] = value;
+    });
+    return row;
+  });
+}
+
+/**
+ * Replaces the stored table by the checked rows; a refused result leaves it
+ * as it was. The rows are built first and the table is swapped in one write,
+ * so a failure on the way puts the old table back and is thrown on.
+ */
+export function applyCsv(fields: FieldTable, record: ReturnRecord, tableId: string, columns: string[], result: CsvImportResult): boolean {
+  if (!result.ok) return false;
+  const rows = csvRowObjects(fields, tableId, columns, result.rows);
+  const before = record.getRawDataByKey(tableId);
+  const kept = before === null ? null : structuredClone(before);
+  try {
+    record.deleteJSONDataBykey(tableId);
+    record.setJsonDataByKey(tableId, rows);
+  } catch (e) {
+    record.deleteJSONDataBykey(tableId);
+    if (kept !== null) record.setJsonDataByKey(tableId, kept);
+    throw e;
+  }
   return true;
 }
 

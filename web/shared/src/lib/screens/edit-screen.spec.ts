@@ -124,6 +124,22 @@ describe('edit screen', () => {
     expect(toasts).toEqual([]);
     expect(model.csvTemplateFile(TABLE, cols)).toEqual({ name: 'Rows_template.csv', text: '"Name","Value","Kind",', mime: 'text/csv' });
   });
+
+  it('CSV import whose storing fails keeps the table whole, toasts an error and recomputes nothing', () => {
+    const { eng, model, toasts } = setup(pageControls(), 2);
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const total = eng.record.getJsonDataByKey('Pg.Total');
+    const set = eng.record.setJsonDataByKey.bind(eng.record);
+    eng.record.setJsonDataByKey = (key, value) => {
+      if (key === TABLE && Array.isArray(value) && value.length === 2 && value[0].Name === 'X') throw new Error('disk');
+      set(key, value);
+    };
+    const r = model.importCsv(TABLE, ['Name', 'Value', 'Kind'], '"Name","Value","Kind",\r\nX,7,A\r\nY,8,B\r\n');
+    expect(r).toEqual({ imported: false, errors: [] });
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
+    expect(eng.record.getJsonDataByKey('Pg.Total')).toBe(total);
+    expect(toasts).toEqual([{ message: 'common.errors.csv_import_failed', icon: 'error' }]);
+  });
 });
 
 describe('edit screen: totals follow every change of the page', () => {

@@ -9,7 +9,7 @@ import { computationAndCalculation, PageAdapter, PageControl, recomputeOnPage, v
 import { FieldElement, RuleVerdict } from '../engine/types';
 import { deleteTickedRows, focusAfterDelete, GridRows, isAddDisabled, trimStoredRows } from './table-rows';
 import { isConfirmed, toastData, ToastData } from './dialogs';
-import { applyCsv, checkCsv, CsvErrorRow, csvTemplate, csvTemplateName, csvToasts } from './csv-import';
+import { applyCsv, checkCsv, CsvErrorRow, CSV_IMPORT_FAILED, csvTemplate, csvTemplateName, csvToasts } from './csv-import';
 
 export interface ScreenControl extends PageControl {
   /** Shown masked: never written back. */
@@ -286,7 +286,14 @@ export class EditScreenModel {
     const result = checkCsv(this.engine.fields, tableId, columns, text);
     if (!result) return { imported: false, errors: [] };
     for (const t of csvToasts(result)) this.hooks.toast(t);
-    const imported = applyCsv(this.engine.fields, this.engine.record, tableId, columns, result);
+    let imported: boolean;
+    try {
+      imported = applyCsv(this.engine.fields, this.engine.record, tableId, columns, result);
+    } catch {
+      // applyCsv has put the old table back
+      this.hooks.toast(toastData(CSV_IMPORT_FAILED, 'error'));
+      return { imported: false, errors: [] };
+    }
     if (imported) {
       this.recomputeFedBy(tableId);
       const grid = this.selfArray.get(tableId);

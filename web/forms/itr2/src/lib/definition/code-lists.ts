@@ -1,45 +1,24 @@
 // Patterns and code lists the ITR-2 part tables name as "@NAME": the shared
 // country, state and TDS-section lists in the variants ITR-2 prints, and the
 // coded fields' own lists (code-table.ts).
-import { COUNTRIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 import { FIELD_CODES } from './code-table';
 
-const TAN_AREAS =
-  'HYD|VPN|BBN|BPL|JBP|CHE|CMB|MRI|DEL|CAL|MRT|AHM|BRD|RKT|SRT|BLR|AGR|KNP|CHN|TVD|ALD|LKN|MUM|NGP|AMR|JLD|PTL|RTK|KLP|NSK|PNE|PTN|RCH|JDH|JPR|SHL';
-const DATE = '([12]\\d{3}-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|3[01]))';
-
 export const PATTERNS: Record<string, string> = {
-  // Names, addresses, descriptions: empty, or not blanks alone.
-  TEXT: '(?!\\s+$)[a-zA-Z0-9_ =!@#$%^*(){}\\[\\]|\\\\:;\',.?/~`\\-+<>&]*',
-  DATE,
-  DATE_OR_NIL: `${DATE}|0001-01-01`,
-  PAN: '[A-Z]{5}[0-9]{4}[A-Z]',
+  ...SHARED_PATTERNS,
   PAN_PERSON: '[A-Z]{3}[P][A-Z][0-9]{4}[A-Z]',
   PANTAN: '[A-Z]{4}[0-9]{5}[A-Z]|[A-Z]{5}[0-9]{4}[A-Z]',
-  TAN: TAN_AREAS.split('|')
-    .map((c) => `${c}[A-Z][0-9]{5}[A-Z]`)
-    .join('|'),
-  AADHAAR: '[0-9]{12}',
-  PIN: '[1-9]{1}[0-9]{5}',
   // A foreign postal code: 1 to 8 characters.
   ZIP: '.{1,8}',
   IFSC: '[A-Z]{4}[0][A-Z0-9]{6}',
   ISIN: 'IN[0-9A-Z]{10}|INNOTREQUIRD',
-  BSR: '[0-9]{3}[0-9A-Z]{4}',
-  SWID: '[S][W][0-9]{8}',
-  DIGEST: '-|.{44}',
-  TRP: '[T][0-9]{9}|[0-9]{6}',
-  DIN: '[0-9]{8}',
-  LEI: '[a-zA-Z0-9]{20}',
-  SEBI: 'IN[a-zA-Z]{2}FP[0-9]{6}',
   DPIIT: 'DIPP[0-9]{3,5}',
   UDID: '[a-zA-Z0-9]{18}',
   ACK15: '^(?!0{15}$)[0-9]{15}$',
   PRAN: '[a-zA-Z0-9]{12}',
   QTY_112A: '^(?:\\d{1,19}|\\d{1,15}\\.\\d{1,4})$',
   QTY_115AD: '^(?:\\d{1,14})(?:\\.\\d{1,4})?$',
-  MOBILE: '[1-9]{1}[0-9]{9}|[1-9]{1}[0-9]{4,9}',
   EMAIL: '([\\.a-zA-Z0-9_\\-])+@([a-zA-Z0-9_\\-])+(([a-zA-Z0-9_\\-])*\\.([a-zA-Z0-9_\\-])+)+',
 };
 

@@ -1,10 +1,10 @@
 // The ITR-2 tree `jTreeITR2` and field table `staticMapITR2`. Field ids are
 // the return's own paths below ITR.ITR2 (groups add no segment); the tree
 // follows the pages, so the taxes-paid page holds the five tax schedules.
-import type { FieldMetaRecord, FieldTable, JTreeNode } from '../../../../../shared/src/lib/engine/types';
+import type { FieldTable, JTreeNode } from '../../../../../shared/src/lib/engine/types';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
 import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { fieldRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import { fieldRecord, groupRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR2_MESSAGES } from './messages';
@@ -52,24 +52,6 @@ export const jTreeITR2: JTreeNode = treeRoot(
 
 /** The part an id belongs to: its first segment. */
 export const partOf = (id: string) => id.split('.')[0] as PartName;
-
-function groupRecord(label: string): FieldMetaRecord {
-  return {
-    FieldName: label,
-    Min: 0,
-    Max: 0,
-    Pattern: '',
-    DataType: 'object',
-    Enum: new Map(),
-    JSONTag: '',
-    ErrorMessages: { basic: ['', '', '', '', ''], validation: [] },
-    WarningMessages: [],
-    PrefillTag: '',
-    AffectedIDs: [],
-    AffectedIDs_Formula: [],
-    FormulaType: 0,
-  };
-}
 
 function buildPartTables(): Record<PartName, FieldTable> {
   const reads = allReads(FORM_ID);

@@ -1,7 +1,6 @@
 // The Hindi ITR-2 file: the English file's keys, with Hindi where it is written
 // and the English text otherwise (the language menu offers English only).
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
-import type { TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { hindiByName, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
 import { HINDI_SALARY_HP_MESSAGES } from './translations-hi-salary-hp';
 import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
@@ -47,35 +46,6 @@ const HINDI_LABELS: Record<string, string> = {
   taxpaid: 'संदत्त कर',
 };
 
-// Fields that recur across the schedules, by element name.
-const HINDI_BY_NAME: Record<string, string> = {
-  PinCode: 'पिन कोड',
-  StateCode: 'राज्य',
-  CountryCode: 'देश',
-  CityOrTownOrDistrict: 'कस्बा/शहर/जिला',
-  ZipCode: 'ज़िप कोड',
-  AddrDetail: 'पता',
-  AddressDetail: 'पता',
-  PAN: 'पैन',
-  IFSCCode: 'आईएफएससी कोड',
-  BankName: 'बैंक का नाम',
-  BankAccountNo: 'खाता संख्या',
-  AadhaarCardNo: 'आधार संख्या',
-  DOB: 'जन्म तिथि',
-  FirstName: 'पहला नाम',
-  MiddleName: 'मध्य नाम',
-  SurNameOrOrgName: 'उपनाम',
-  DonationAmtCash: 'नकद दान',
-  DonationAmtOtherMode: 'अन्य माध्यम से दान',
-  DonationAmt: 'कुल दान',
-  EligibleDonationAmt: 'दान की पात्र राशि',
-  Amount: 'राशि',
-  Place: 'स्थान',
-  Date: 'तिथि',
-  TDSAmount: 'टीडीएस राशि',
-  AssessmentYear: 'निर्धारण वर्ष',
-  DateOfFiling: 'दाखिल करने की तिथि',
-};
 
 const HINDI_RADIO_NOTES: Record<string, string> = {
   parta_gen1_filingstatus_optoutnewtaxregime_N:
@@ -101,11 +71,7 @@ function translateMessages(node: Record<string, unknown>): void {
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr2: { form: Record<string, Record<string, unknown>> } };
   const labels = hi.itr2.form['labels'];
-  for (const id of staticMapITR2.keys()) {
-    const text = HINDI_BY_NAME[id.split('.').at(-1) ?? ''];
-    const key = messageFieldKey(id);
-    if (text && key in labels) labels[key] = text;
-  }
+  Object.assign(labels, hindiByName(staticMapITR2, labels));
   Object.assign(labels, HINDI_LABELS);
   Object.assign(hi.itr2.form['radio_notes'], HINDI_RADIO_NOTES);
   translateMessages(hi.itr2.form['errors']);

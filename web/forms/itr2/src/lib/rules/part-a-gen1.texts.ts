@@ -1,28 +1,14 @@
 // Part A General's message texts and its two address blocks. The texts stand
 // once here: the rules find them by text in the field table, the message
 // table (definition/messages.ts) takes them from GEN1_MESSAGES.
-import { addressMessages, type AddressSpec } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { addressMessages, PART_A_PRIMARY_ADDRESS, PART_A_SECONDARY_ADDRESS } from '../../../../../shared/src/lib/form-kit/address-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 
 export const PI = 'PartA_GEN1.PersonalInfo.';
 export const FS = 'PartA_GEN1.FilingStatus.';
 
-export const PRIMARY_ADDRESS: AddressSpec = {
-  base: `${PI}Address.`,
-  texts: {
-    foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
-    stateNotForeign: "Please select state as 'Foreign' if country is selected other than India.",
-    indiaWithForeignState: 'Country cannot be India since state is Foreign',
-  },
-  required: { always: ['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode'] },
-};
-
-export const SECONDARY_ADDRESS: AddressSpec = {
-  base: `${PI}AlternateAddress.`,
-  texts: PRIMARY_ADDRESS.texts,
-  copyOf: { from: PRIMARY_ADDRESS, flag: `${PI}SecondaryAdd` },
-  required: { always: ['LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode'], onceFilled: ['ResidenceNo', 'CountryCode'] },
-};
+export const PRIMARY_ADDRESS = PART_A_PRIMARY_ADDRESS;
+export const SECONDARY_ADDRESS = PART_A_SECONDARY_ADDRESS;
 
 const panText = (letter: string) =>
   `Invalid PAN format. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet. The fourth digit (alphabet) should be ${letter}.`;

@@ -1,55 +1,8 @@
-// What the tax-credit, verification and preparer rules read.
+// What ITR-2's tax-credit, verification and preparer rules read: the shared rules' reads.
 import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { IT, TCS, TDS1, TDS2, TDS3 } from './taxes-paid.texts';
+import { taxCreditReads } from '../../../../../shared/src/lib/form-kit/tax-credit-reads';
+import { APPROACH, BOXES } from './taxes-paid.rules';
+import { verificationReads } from '../../../../../shared/src/lib/form-kit/verification-rules';
 
-const D = 'TaxDeductCreditDtls.';
-const PAN = 'PartA_GEN1.PersonalInfo.PAN';
-const formula: Record<string, string[]> = {
-  'ScheduleTDS1.TotalTDSonSalaries': [`${TDS1}.TotalTDSSal`],
-  'ScheduleTCS.TotalSchTCS': [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollOwnHand`],
-  'ScheduleIT.TotalTaxPayments': [`${IT}.Amt`],
-  'PartB_TTI.TaxPaid.TaxesPaid.AdvanceTax': [`${IT}.Amt`, `${IT}.DateDep`],
-  'PartB_TTI.TaxPaid.TaxesPaid.SelfAssessmentTax': [`${IT}.Amt`, `${IT}.DateDep`],
-  [`${TCS}.AmtCarriedFwd`]: ['BroughtFwdTDSAmt', 'TCSCurrFYDtls.TCSAmtCollOwnHand', 'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand',
-    'TCSClaimedThisYearDtls.TCSAmtCollOwnHand', 'TCSClaimedThisYearDtls.TCSAmtCollSpouseOrOthrHand'].map((c) => `${TCS}.${c}`),
-  [`${TCS}.TCSCurrFYDtls.TCSAmtCollOwnHand`]: [`${TCS}.TCSCreditOwner`, `${TCS}.BroughtFwdTDSAmt`, `${TCS}.DeductedYr`],
-  [`${TCS}.TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand`]: [`${TCS}.TCSCreditOwner`, `${TCS}.BroughtFwdTDSAmt`, `${TCS}.DeductedYr`],
-  [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollSpouseOrOthrHand`]: [`${TCS}.TCSCreditOwner`],
-  [`${TCS}.TCSClaimedThisYearDtls.PANOfSpouseOrOthrPrsn`]: [`${TCS}.TCSCreditOwner`],
-  [`${TCS}.PANOfSpouseOrOthrPrsn`]: [`${TCS}.TCSCreditOwner`],
-  'Verification.Declaration.AssesseeVerName': ['Verification.Capacity', ...['FirstName', 'MiddleName', 'SurNameOrOrgName'].map((f) => `PartA_GEN1.PersonalInfo.AssesseeName.${f}`)],
-};
-const checks: Record<string, string[]> = {
-  [`${TDS1}.TotalTDSSal`]: [`${TDS1}.IncChrgSal`],
-  [`${TDS1}.IncChrgSal`]: ['ScheduleS.TotalGrossSalary', 'ScheduleEI.OthersInc.OthersIncDtls.OthAmount', 'ScheduleEI.OthersInc.OthersIncDtls.SubCategory'],
-  [`${TDS1}.EmployerOrDeductorOrCollectDetl.TAN`]: ['ScheduleS.Salaries.TANofEmployer'],
-  [`${IT}.DateDep`]: ['PartA_GEN1.FilingStatus.ReturnFileSec'],
-  'Verification.Capacity': ['PartA_GEN1.PersonalInfo.Status', 'PartA_GEN1.FilingStatus.AsseseeRepFlg'],
-  [`${TCS}.PANOfSpouseOrOthrPrsn`]: [PAN],
-  [`${TCS}.TCSClaimedThisYearDtls.PANOfSpouseOrOthrPrsn`]: [PAN],
-  'TaxReturnPreparer.NameOfTRP': ['TaxReturnPreparer.IdentificationNoOfTRP', 'TaxReturnPreparer.ReImbFrmGov'],
-  'TaxReturnPreparer.IdentificationNoOfTRP': ['TaxReturnPreparer.NameOfTRP', 'TaxReturnPreparer.ReImbFrmGov'],
-  'TaxReturnPreparer.ReImbFrmGov': ['TaxReturnPreparer.NameOfTRP', 'TaxReturnPreparer.IdentificationNoOfTRP'],
-};
-for (const T of [TDS2, TDS3]) {
-  const c = (x: string) => `${T}.${x}`;
-  formula[`ScheduleTDS${T === TDS2 ? 2 : 3}.${T === TDS2 ? 'TotalTDSonOthThanSals' : 'TotalTDS3OnOthThanSal'}`] = [c(`${D}TaxClaimedOwnHands`)];
-  formula[c('AmtCarriedFwd')] = ['BroughtFwdTDSAmt', `${D}TaxDeductedOwnHands`, `${D}TaxDeductedTDS`, `${D}TaxClaimedOwnHands`, `${D}TaxClaimedTDS`].map(c);
-  formula[c(`${D}TaxDeductedOwnHands`)] = [c('TDSCreditName'), c('BroughtFwdTDSAmt'), c('DeductedYr')];
-  formula[c(`${D}TaxDeductedIncome`)] = [c('TDSCreditName'), c('BroughtFwdTDSAmt'), c('DeductedYr')];
-  formula[c(`${D}TaxDeductedTDS`)] = [c('TDSCreditName'), c('BroughtFwdTDSAmt'), c('DeductedYr')];
-  for (const x of ['PANofOtherPerson', 'AadhaarOfOtherPerson', `${D}TaxClaimedIncome`, `${D}TaxClaimedTDS`, `${D}TaxClaimedSpouseOthPrsnPAN`, `${D}SpouseOthPrsnAadhaar`]) {
-    formula[c(x)] = [c('TDSCreditName')];
-  }
-  formula[c('HeadOfIncome')] = [c(`${D}TaxClaimedOwnHands`)];
-  formula[c('GrossAmount')] = [c(`${D}TaxClaimedOwnHands`)];
-  checks[c('PANofOtherPerson')] = [PAN, c('TDSCreditName')];
-  checks[c('HeadOfIncome')] = [c(`${D}TaxClaimedOwnHands`)];
-  checks[c('GrossAmount')] = [c(`${D}TaxClaimedOwnHands`), c('HeadOfIncome')];
-  checks[c(`${D}TaxDeductedTDS`)] = [c('BroughtFwdTDSAmt')];
-  checks[c(`${D}TaxDeductedIncome`)] = [c('BroughtFwdTDSAmt')];
-  checks[c(`${D}TaxClaimedOwnHands`)] = [c('BroughtFwdTDSAmt'), c(`${D}TaxDeductedOwnHands`), c(`${D}TaxDeductedTDS`), c('TDSCreditName')];
-}
-checks[`${TDS3}.PANOfBuyerTenant`] = [`${TDS3}.PANofOtherPerson`];
-
-export const TAXES_PAID_READS = declareReads('ITR2', { formula, checks });
+export const TAXES_PAID_READS = declareReads('ITR2', taxCreditReads(undefined, [APPROACH, ...BOXES]));
+export const VERIFICATION_READS = declareReads('ITR2', verificationReads());

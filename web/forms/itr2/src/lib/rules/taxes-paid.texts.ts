@@ -3,11 +3,9 @@
 // TAXES_PAID_MESSAGES.
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 
-export const TDS1 = 'ScheduleTDS1.TDSonSalary';
-export const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
-export const TDS3 = 'ScheduleTDS3.TDS3onOthThanSalDtls';
-export const TCS = 'ScheduleTCS.TCS';
-export const IT = 'ScheduleIT.TaxPayment';
+import { IT, TCS, TDS1, TDS2, TDS3 } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+
+export { IT, TCS, TDS1, TDS2, TDS3 };
 
 const broughtFwd = (what: string, sch: string) =>
   `Unclaimed TDS brought forward and ${what} details of TDS Deducted in the hands of any other person as per rule 37BA(2) should be provided in different rows in ${sch}`;

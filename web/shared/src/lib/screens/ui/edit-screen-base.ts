@@ -12,7 +12,7 @@ import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { EditScreenModel, ScreenDef, ScreenHooks } from '../edit-screen';
 import { DomPage } from '../dom-page';
 import { onKeyDown } from '../key-filter';
-import { CsvColumnTable } from '../csv-import';
+import { CsvColumnTable, CSV_IMPORT_FAILED } from '../csv-import';
 import { confirmScheduleTile, DetailNavigator, NavState, newNavState, WorkingValues } from '../detail-nav';
 import { CSV_INSTRUCTIONS, downloadAsset, downloadText, HostCall } from '../host-downloads';
 import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from '../table-rows';
@@ -593,14 +593,20 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     const files = input.files;
     if (!files || files.length !== 1) return;
     let text: string;
+    let readable = true;
     try {
       text = await files[0].text();
     } catch {
-      return;
+      text = '';
+      readable = false;
     } finally {
       input.value = '';
     }
-    if (typeof text !== 'string') return;
+    if (!readable || typeof text !== 'string') {
+      // say so and leave the table as it is
+      this.dialogs.toast(CSV_IMPORT_FAILED, 'error');
+      return;
+    }
     const tableId = input.id.replace(/_csv$/, '');
     await this.importCsv(tableId, this.csvColumns[tableId] ?? [], text);
   }

@@ -1,0 +1,11 @@
+// The fields' own message texts beyond the basic checks, by field id: basic
+// texts by slot (`b`), rule messages numbered from 0 (`v`) and warnings (`w`).
+// Each rule module adds the texts its checks give.
+import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
+import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
+
+export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
+  ...PART_A_GEN_MESSAGES,
+  ...TAXES_PAID_MESSAGES,
+};

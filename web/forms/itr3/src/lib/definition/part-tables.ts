@@ -1,0 +1,43 @@
+// The section tables of ITR-3 by schedule key. Keys without a table yet read
+// as empty; the issue that builds a schedule adds its table here.
+import { TABLE_CreationInfo } from './sections/creation-info';
+import { TABLE_Form_ITR3 } from './sections/form-itr3';
+import { TABLE_PartA_GEN } from './sections/part-a-gen';
+import { TABLE_PartA_GEN1 } from './sections/part-a-gen1';
+import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
+import { TABLE_ScheduleIT } from './sections/schedule-it';
+import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
+import { TABLE_ScheduleTDS1 } from './sections/schedule-tds1';
+import { TABLE_ScheduleTDS2 } from './sections/schedule-tds2';
+import { TABLE_ScheduleTDS3 } from './sections/schedule-tds3';
+import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
+import { TABLE_TaxPaid } from './sections/tax-paid';
+import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
+import { TABLE_Verification } from './sections/verification';
+import { tileRootTables } from './sections/tile-roots';
+
+const BUILT: Record<string, string> = {
+  PartA_GEN: TABLE_PartA_GEN,
+  PartA_GEN1: TABLE_PartA_GEN1,
+  PartA_GEN2: TABLE_PartA_GEN2,
+  Form_ITR3: TABLE_Form_ITR3,
+  CreationInfo: TABLE_CreationInfo,
+  Verification: TABLE_Verification,
+  TaxReturnPreparer: TABLE_TaxReturnPreparer,
+  TaxPaid: TABLE_TaxPaid,
+  ScheduleTDS1: TABLE_ScheduleTDS1,
+  ScheduleTDS2: TABLE_ScheduleTDS2,
+  ScheduleTDS3: TABLE_ScheduleTDS3,
+  ScheduleTCS: TABLE_ScheduleTCS,
+  ScheduleIT: TABLE_ScheduleIT,
+  ScheduleTPSA: TABLE_ScheduleTPSA,
+};
+
+export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };
+
+/** Groups of the updated-return parts: field-table entries without a tree node. */
+export const DETACHED_GROUPS: ReadonlyArray<readonly [string, string]> = [
+  ['PartA_139_8A.PartA_139_8A_Gr5', 'Part A - 139(8A) Updated return'],
+  ['PartB_ATI.PartB_ATI_Gr5', 'Head of income (If yes, Please specify additional income)'],
+  ['PartB_ATI.PartB_ATI_Gr37', '9. Aggregate liability on additional income'],
+];

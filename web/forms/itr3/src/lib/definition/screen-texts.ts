@@ -1,0 +1,43 @@
+// The texts the ITR-3 screens and pages name under "itr3.screens", in English and Hindi.
+export const SCREEN_TEXTS = {
+  en: {
+    add: 'Add',
+    select_option: 'Select',
+    previous_response: 'Based on your previous response, please furnish following information OR',
+    edit_response: 'Edit Response',
+    calculator_text: 'To estimate your total tax and decide as to which tax regime is beneficial you may use',
+    calculator_link: 'Income Tax Calculator',
+    house_property: 'House Property {{n}}',
+    quarterly_breakup: 'Quarterly Breakup',
+    show_computation_for: 'Show Computation for {{element}} collapsed',
+    show_computation_of: 'Show Computation of {{element}}',
+    quarter_1: 'On or before 15th June (15% of Tax)',
+    quarter_2: 'On or before 15th Sept (45% of Tax)',
+    quarter_3: 'On or before 15th Dec (75% of Tax)',
+    quarter_4: 'On or before 15th Mar (100% of Tax)',
+    quarter_5: 'On or before 31st Mar (100% of Tax)',
+    prefill_skipped: 'Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.',
+    updated_return_not_supported:
+      'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A General, or file the updated return on the portal.',
+  },
+  hi: {
+    add: 'जोड़ें',
+    select_option: 'चुनें',
+    previous_response: 'आपके पिछले उत्तर के आधार पर, कृपया निम्नलिखित सूचना दें या',
+    edit_response: 'उत्तर संपादित करें',
+    calculator_text: 'अपने कुल कर का अनुमान लगाने और यह तय करने के लिए कि कौन-सी कर व्यवस्था लाभदायक है, आप इसका उपयोग कर सकते हैं:',
+    calculator_link: 'आयकर कैलकुलेटर',
+    house_property: 'गृह संपत्ति {{n}}',
+    quarterly_breakup: 'तिमाही विवरण',
+    show_computation_for: '{{element}} के लिए संगणना दिखाएँ, संक्षिप्त',
+    show_computation_of: '{{element}} की गणना दिखाएँ',
+    quarter_1: '15 जून को या उससे पहले (कर का 15%)',
+    quarter_2: '15 सितंबर को या उससे पहले (कर का 45%)',
+    quarter_3: '15 दिसंबर को या उससे पहले (कर का 75%)',
+    quarter_4: '15 मार्च को या उससे पहले (कर का 100%)',
+    quarter_5: '31 मार्च को या उससे पहले (कर का 100%)',
+    prefill_skipped: 'कुछ पूर्व-भरे डेटा का उपयोग नहीं किया जा सका और उसे छोड़ दिया गया: {{parts}}। कृपया यह विवरण स्वयं भरें।',
+    updated_return_not_supported:
+      'धारा 139(8A) के अंतर्गत अद्यतन विवरणियाँ इस यूटिलिटी में तैयार नहीं की जा सकतीं। कृपया भाग क सामान्य में फाइलिंग की कोई अन्य धारा चुनें, या अद्यतन विवरणी पोर्टल पर दाखिल करें।',
+  },
+} as const;

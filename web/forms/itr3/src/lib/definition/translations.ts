@@ -1,0 +1,70 @@
+// The ITR-3 translation files: the English entries the field table implies
+// (labels, the fields' own messages, code labels, drop-down announcements),
+// and the Hindi file with the same keys.
+import {
+  dropdownAnnouncements,
+  fieldTranslations,
+  hindiByName,
+  type TranslationTree,
+} from '../../../../../shared/src/lib/form-kit/write-translations';
+import { staticMapITR3 } from './itr3-definition';
+import { SCREEN_TEXTS } from './screen-texts';
+
+// Their lists are the engine's country and state lookups.
+const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
+
+const NOTES: Record<string, string> = {
+  taxpaid: 'Details of Tax Deducted at Source from Salary, Tax collected at Source, payments of Self-Assessment Tax and Advance Tax',
+  scheduletds1: '17B Details of Tax Deducted at Source from SALARY [As per FORM 16 issued by Employer(s)]',
+  scheduletds2: '17C(1)  Details of Tax Deducted at Source (TDS) on Income [As per FORM 16A issued by Deductor(s)]',
+  scheduletcs: 'As per Form 27D issued by the Collector(s)',
+  scheduletcs_tcs_tcscreditowner: 'Only those person who are covered under rule 37-I(1) can claim',
+  scheduletcs_tcs_panofspouseorothrprsn: 'TCS credit will be allowed only in case of valid PAN',
+  scheduleit: 'Details of payments of Advance Tax and Self Assessment Tax',
+  scheduleit_taxpayment_srlnoofchaln: 'Challan Serial No. 12345',
+  scheduletpsa: 'Details of tax on secondary adjustment as per Section 92CE(2A)',
+  scheduletpsa_additionalinctax18percabove: 'System computed value of 1*18%',
+  scheduletpsa_surcharge12perc: 'System computed value of 2a*12%',
+  scheduletpsa_healtheducationcess: 'System computed value of 4% of (2a+2b)',
+  scheduletpsa_taxespaid: 'System computed value of the total of the taxes paid below',
+};
+
+export function formTranslations(): TranslationTree {
+  const own = fieldTranslations(staticMapITR3, SHARED_CODE_FIELDS);
+  return {
+    itr3: {
+      form: {
+        labels: own.labels,
+        notes: NOTES,
+        errors: own.errors,
+        warnings: own.warnings,
+        enums: own.enums,
+        dropdowns: dropdownAnnouncements(staticMapITR3, own.labels),
+      },
+      screens: { ...SCREEN_TEXTS.en },
+    },
+  };
+}
+
+const HINDI_LABELS: Record<string, string> = {
+  parta_gen: 'भाग क - सामान्य जानकारी',
+  parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
+  parta_gen2: 'भाग क - सामान्य लेखापरीक्षा जानकारी और कारबार की प्रकृति',
+  taxpaid: 'संदत्त कर',
+  scheduletds1: 'टीडीएस 1 - वेतन से स्रोत पर कटौती किए गए कर का विवरण',
+  scheduletds2: 'टीडीएस 2 - आय पर स्रोत पर कटौती किए गए कर (टीडीएस) का विवरण',
+  scheduletds3: 'टीडीएस 3 - आय पर स्रोत पर कटौती किए गए कर (टीडीएस) का विवरण',
+  scheduletcs: 'स्रोत पर संग्रहित कर (टीसीएस)',
+  scheduleit: 'अग्रिम कर और स्व-निर्धारण कर',
+  scheduletpsa: 'अनुसूची टीपीएसए [द्वितीयक समायोजन पर कर]',
+  verification: 'सत्यापन',
+  taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
+};
+
+export function hindiTranslations(en: TranslationTree): TranslationTree {
+  const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
+  const labels = hi.itr3.form['labels'];
+  Object.assign(labels, hindiByName(staticMapITR3, labels), HINDI_LABELS);
+  Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
+  return hi;
+}

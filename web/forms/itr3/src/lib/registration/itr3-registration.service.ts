@@ -1,0 +1,61 @@
+// Hands ITR-3 to the engine once per filing session, in the two entries'
+// own orders: A (the questionnaire of a new return, mapping pre-filled data
+// in the pre-fill modes) and B (the select page: a hand-over from the shell,
+// an imported return or a resumed draft, and the return from e-payment).
+import { Injectable } from '@angular/core';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { FormRegistration, isPrefillMode, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
+import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
+import { createStaticMap, jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
+import { buildChangeMapITR3, buildKeyRuleMaps } from '../rules/change-map-itr3';
+import { defaultCatalogue } from '../pages/schedules-data';
+
+const STATUS = 'PartA_GEN1.PersonalInfo.Status';
+
+@Injectable({ providedIn: 'root' })
+export class Itr3RegistrationService extends FormRegistration {
+  protected readonly def = {
+    formId: 'ITR3',
+    route: 'fo-orvane-form3',
+    createStaticMap,
+    tree: jTreeITR3,
+    ruleMap: () => buildChangeMapITR3(buildKeyRuleMaps(engineRuleContext(this.engine, staticMapITR3, JSONService.lookups))),
+    defaultCatalogue,
+  };
+
+  /** Entry A: the catalogue afresh, tables, rules, the pre-fill in its modes, the flag, formulas, breadcrumbs. */
+  enterQuestionnaire(): PrefillResult {
+    // A hand-over raised by the shell is taken here too, as on the other forms' first page.
+    this.takeHandOver();
+    if (this.root.initiatedMaps) return { skipped: [] };
+    const result: PrefillResult = { skipped: [] };
+    this.ensureCatalogue(true);
+    this.tablesAndTree();
+    this.ruleMap();
+    if (isPrefillMode(this.root.modeOfDataImport)) {
+      this.engine.newReturn();
+      this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
+      // The status chosen on the status page wins over any mapped one.
+      this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
+    }
+    this.root.initiatedMaps = true;
+    this.engine.triggerAllFormulae();
+    this.breadcrumbs();
+    this.lastPrefill = result;
+    return result;
+  }
+
+  /** Entry B: a fresh hand-over clears the flag; then a kept selection stays, the stored return comes in. */
+  enterSelect(): string {
+    this.takeHandOver();
+    if (this.root.initiatedMaps) return '';
+    this.ensureCatalogue();
+    this.tablesAndTree();
+    this.ruleMap();
+    const refused = this.importStored();
+    this.breadcrumbs();
+    this.engine.triggerAllFormulae();
+    this.root.initiatedMaps = true;
+    return refused;
+  }
+}

@@ -1,0 +1,27 @@
+// Each schedule key's rule overrides. A key without an entry keeps the
+// defaults for all its fields: constant flags, no formula, the basic check of
+// its table entry, no save check and no code condition.
+import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { ScheduleKey } from '../definition/itr3-definition';
+import { rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { auditRules, partAGenRules } from './part-a-gen.rules';
+import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
+import { preparerRules, verificationRules } from './verification.rules';
+
+export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
+
+export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
+  PartA_GEN: (ctx) => rulesOfKey('PartA_GEN', partAGenRules(ctx)),
+  PartA_GEN1: (ctx) => rulesOfKey('PartA_GEN1', partAGenRules(ctx)),
+  PartA_GEN2: auditRules,
+  TaxPaid: taxPaidRules,
+  ScheduleTDS1: tds1Rules,
+  ScheduleTDS2: tds2Rules,
+  ScheduleTDS3: tds3Rules,
+  ScheduleTCS: tcsRules,
+  ScheduleIT: scheduleItRules,
+  ScheduleTPSA: tpsaRules,
+  Verification: verificationRules,
+  TaxReturnPreparer: preparerRules,
+};
+

@@ -1,0 +1,65 @@
+// What Part A General's formulas and checks read.
+import { addressReads } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS } from './part-a-gen.texts';
+
+const AD = `${PI}Address.`;
+const f = (...ids: string[]) => ids.map((x) => `${FS}${x}`);
+const RES = `${FS}ResidentialStatus`;
+const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
+const formula: Record<string, string[]> = {
+  [`${PI}AadhaarCardNo`]: [`${PI}Status`],
+  [`${PI}AssesseeName.FirstName`]: [`${AD}CountryCode`, `${AD}StateCode`],
+  [`${AD}CountryCodeMobile`]: [`${AD}CountryCode`],
+  [`${AD}CountryCodeMobileNoSec`]: [`${AD}MobileNoSec`, `${AD}CountryCodeMobile`],
+  [`${FS}NoticeNo`]: f('ReturnFileSec'),
+  [`${FS}NoticeDate`]: f('ReturnFileSec'),
+  // Each answer of the 10-IEA tree reads the answers above it on its branch.
+  ...Object.fromEntries(
+    ([
+      ['Form10IEAEarlierAYOldRegime', []],
+      ['Form10IEAAssYear', ['Form10IEAEarlierAYOldRegime']],
+      ['Form10IEAEarlierAYAckOldRegime', ['Form10IEAEarlierAYOldRegime']],
+      ['F10IEAEarlierAYNewRegime', ['Form10IEAEarlierAYOldRegime']],
+      ['AssYrF10IEANewTaxReg', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime']],
+      ['Form10IEAEarlierAYAckNewRegime', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime']],
+      ['F10IEACurrAYNewRegime', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime']],
+      ['F10IEADateCurrAYNewTax', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime', 'F10IEACurrAYNewRegime']],
+      ['F10IEAAckNoCurrAYNewTax', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime', 'F10IEACurrAYNewRegime']],
+      ['F10IEACurrAYOldRegime', ['Form10IEAEarlierAYOldRegime']],
+      ['F10IEADateCurrAYOldTax', ['Form10IEAEarlierAYOldRegime', 'F10IEACurrAYOldRegime']],
+      ['F10IEAAckNoCurrAYOldTax', ['Form10IEAEarlierAYOldRegime', 'F10IEACurrAYOldRegime']],
+      ['OptOldRegimeCurrAY', []],
+    ] as const).map(([x, above]) => [`${FS}${x}`, f('IncFrmBusOrProf', ...above)]),
+  ),
+  [`${FS}SeventhProvisio139`]: f('ReturnFileSec'),
+  [`${FS}AmtSeventhProvisio139i`]: f('SeventhProvisio139'),
+  [`${FS}AmtSeventhProvisio139ii`]: f('SeventhProvisio139'),
+  [`${FS}AmtSeventhProvisio139iii`]: f('SeventhProvisio139'),
+  [`${JUR}.JurisdictionResidence`]: [RES],
+  [`${JUR}.TIN`]: [RES],
+  [`${FS}TotalPrStayIndiaPrevYr`]: [RES],
+  [`${FS}TotalPrStayIndia4PrecYr`]: [RES],
+  [`${FS}BenefitUs115HFlg`]: [RES],
+  [`${FS}PortugeseCC5A`]: [`${PI}Status`],
+  [`${FS}NriPEinIndia`]: [RES],
+  [`${FS}NriSEPinIndia`]: [RES],
+  [`${FS}AggrPaymentTransac`]: f('NriSEPinIndia'),
+  [`${FS}NumberOfUsers`]: f('NriSEPinIndia'),
+  [`${FS}CompDirectorPrvYrFlg`]: [`${PI}Status`],
+  [`${AI}AccountAuditFlag`]: [`${AI}LiableSec92Eflg`],
+};
+const checks: Record<string, string[]> = {
+  [`${PI}DateofBusCommencement`]: [`${PI}DOB`],
+  [`${AD}MobileNo`]: [`${AD}CountryCode`],
+  [`${AD}MobileNoSec`]: [`${AD}CountryCode`],
+  [`${AD}Phone.PhoneNo`]: [`${AD}Phone.STDcode`],
+  [`${FS}ItrFilingDueDate`]: [`${AI}LiableSec44ABflg`, `${AI}LiableSec92Eflg`, `${AI}AuditDetails.AuditedSection`, `${AI}AuditReportDetails.AuditReportAct`],
+  [`${FS}Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount`]: [`${FS}Clauseiv7provisio139iDtls.Clauseiv7provisio139iNature`, `${PI}DOB`],
+  [`${FS}AsseseeRepFlg`]: ['Verification.Capacity'],
+  [`${AI}LiableSec44ABflg`]: [`${FS}ItrFilingDueDate`],
+  [`${AI}LiableSec92Eflg`]: [`${FS}ItrFilingDueDate`],
+};
+
+export const PART_A_GEN_READS = declareReads('ITR3', { formula, checks });
+export const ADDRESS_READS = [declareReads('ITR3', addressReads(PRIMARY_ADDRESS)), declareReads('ITR3', addressReads(SECONDARY_ADDRESS))];

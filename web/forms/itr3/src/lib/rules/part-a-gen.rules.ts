@@ -1,0 +1,412 @@
+// Part A General: identity, both addresses and contact (PartA_GEN1.PersonalInfo),
+// the filing status with the 10-IEA decision tree, the seventh proviso,
+// residence and declarations (PartA_GEN1.FilingStatus), and the audit answers
+// and nature of business (PartA_GEN2).
+import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib/engine/types';
+import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
+
+type Rules = Record<string, RuleOverrides>;
+
+export const YEAR_START = '2026-04-01';
+export const RESIDENCE_NOTICE = 'common.labels.residance_popup';
+const AD = `${PI}Address.`;
+const NO_DATE = '0001-01-01';
+const CL4 = `${FS}Clauseiv7provisio139iDtls`;
+const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
+const DIR = `${FS}CompDirectorPrvYr.CompDirectorPrvYrDtls`;
+const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls`;
+const NOB = 'PartA_GEN2.NatOfBus.NatureOfBusiness';
+/** A Form 10-IEA re-entering the new regime filed after this is late. */
+const LAST_10IEA_NEW = '2027-03-31';
+
+/** Born on or before the year's senior-citizen date (an unknown date is not). */
+export const isSenior = (dob: string) => dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
+
+/** The least amount each clause (iv) condition needs: 60 lakh, 10 lakh, 25,000 (50,000 for a senior), 50 lakh. */
+export function clauseIvMinimum(nature: string, senior: boolean): number {
+  return { '1': 6000000, '2': 1000000, '3': senior ? 50000 : 25000, '4': 5000000 }[nature] ?? 0;
+}
+
+/** The seventh proviso's flags, the amount each asks for, and the amount it must exceed. */
+const SEVENTH_PROVISO = [
+  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', 10000000, 'amt139i'],
+  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', 200000, 'amt139ii'],
+  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', 100000, 'amt139iii'],
+] as const;
+
+/** The ResidentialStatus conditions each status offers. */
+const CONDITIONS: Record<string, string[]> = { RES: ['1', '2', '8', '9'], NOR: ['3', '4', '6', '7'], NRI: ['5'] };
+
+export function personalInfoRules(ctx: FormRuleContext): Rules {
+  const m = messagesOf(ctx);
+  const { s } = readers(ctx);
+  const huf = () => s(`${PI}Status`) === 'H';
+  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
+  const mobile = (zero: string, india: string, foreign: string) => (e: FieldElement) => {
+    if (startsWithZero(e)) return m.error(e.name, zero);
+    const v = num(e.value);
+    if (s(`${AD}CountryCode`) === '91') return v < 1000000000 ? m.error(e.name, india) : undefined;
+    return v < 10000 || v > 9999999999 ? m.error(e.name, foreign) : undefined;
+  };
+  const phoneTooLong = (std: unknown, phone: unknown) => (str(std) + str(phone)).replace(/\D/g, '').length > 12;
+  const phoneCheck = (std: unknown, phone: unknown) => (phoneTooLong(std, phone) ? m.error(`${AD}Phone.PhoneNo`, T.phone) : undefined);
+  const own: Rules = {
+    PartA_GEN1: { isMandatory: () => true, saveValidation: () => (!huf() && str(s(`${PI}DOB`)) >= YEAR_START ? m.saveError('PartA_GEN1', T.dob) : '') },
+    [`${PI}DOB`]: {
+      isEditable: () => false,
+      checks: (e) => (str(e.value) !== NO_DATE && str(e.value) >= YEAR_START ? m.error(e.name, T.dob) : undefined),
+    },
+    [`${PI}DateofBusCommencement`]: {
+      checks: (e) => {
+        const d = str(e.value);
+        const dob = s(`${PI}DOB`);
+        if (dob !== '' && dob !== NO_DATE && d < dob) return m.error(e.name, T.commencementBeforeBirth);
+        return d > AY_2026_27.fyEnd ? m.error(e.name, T.commencementLate) : undefined;
+      },
+    },
+    [`${PI}AadhaarCardNo`]: {
+      isEditable: () => !huf(),
+      Formula: (e) => (huf() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
+      checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaar) : undefined),
+    },
+    // The name's formula keeps the name and tidies the primary address whenever its country or state changes.
+    [`${PI}AssesseeName.FirstName`]: { Formula: () => (tidyAddress(ctx, PRIMARY_ADDRESS), undefined) },
+    [`${AD}CountryCode`]: {
+      checks: (e) => {
+        const st = s(`${AD}StateCode`);
+        return str(e.value) !== '91' && st !== '' && st !== '99' ? m.error(e.name, T.country) : undefined;
+      },
+    },
+    'PartA_GEN.PartA_GEN_Gr917': { saveValidation: () => (s(`${PI}SecondaryAdd`) === '' ? m.saveError('PartA_GEN.PartA_GEN_Gr917', T.secondaryAdd) : '') },
+    [`${AD}Phone.STDcode`]: {
+      isMandatory: () => s(`${AD}Phone.PhoneNo`) !== '',
+      checksFirst: (e) => (startsWithZero(e) && str(e.value) !== '0' ? m.error(e.name, T.stdZero) : undefined),
+    },
+    [`${AD}Phone.PhoneNo`]: {
+      isMandatory: () => num(ctx.getData(`${AD}Phone.STDcode`)) !== 0,
+      checks: (e) => phoneCheck(ctx.getData(`${AD}Phone.STDcode`), e.value),
+      saveValidation: (e) => (phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.saveError(e.name, T.phone) : ''),
+    },
+    [`${AD}CountryCodeMobile`]: { Formula: () => (s(`${AD}CountryCode`) === '91' ? 91 : undefined) },
+    [`${AD}MobileNo`]: { checks: mobile(T.mobileZero, T.mobileIndia, T.mobileForeign) },
+    [`${AD}MobileNoSec`]: { checks: mobile(T.mobileSecZero, T.mobileSecIndia, T.mobileSecForeign) },
+    [`${AD}CountryCodeMobileNoSec`]: {
+      isMandatory: () => num(ctx.getData(`${AD}MobileNoSec`)) > 0,
+      Formula: () => (num(ctx.getData(`${AD}MobileNoSec`)) > 0 && num(ctx.getData(`${AD}CountryCodeMobile`)) === 91 ? 91 : undefined),
+    },
+    [`${AD}EmailAddressSec`]: {
+      saveValidation: (e) => {
+        const primary = s(`${AD}EmailAddress`);
+        if (primary === '' && str(e.value) !== '') return m.saveError(e.name, T.emailSecOnly);
+        return primary !== '' && str(e.value) === primary ? m.saveError(e.name, T.emailSame) : '';
+      },
+    },
+  };
+  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own);
+}
+
+export function filingStatusRules(ctx: FormRuleContext): Rules {
+  const m = messagesOf(ctx);
+  const { n, s, rows } = readers(ctx);
+  const huf = () => s(`${PI}Status`) === 'H';
+  const ind = () => s(`${PI}Status`) === 'I';
+  const res = () => s(`${FS}ResidentialStatus`);
+  const nri = () => res() === 'NRI';
+  const sec = () => n(`${FS}ReturnFileSec`);
+  const secIn = (...codes: number[]) => () => codes.includes(sec());
+  const systemDate = () => str(ctx.globals.get('systemDate'));
+  const is = (f: string, v: string) => () => s(`${FS}${f}`) === v;
+  // A branch of a decision tree: shown, editable and required only while taken; emptied otherwise.
+  const branch = (taken: () => boolean): RuleOverrides => ({
+    isAvailable: taken,
+    isEditable: taken,
+    isMandatory: taken,
+    Formula: (e) => (!taken() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
+  });
+  // A value that belongs to a shown group but is required only on a narrower branch.
+  const branchValue = (shown: () => boolean, required: () => boolean): RuleOverrides => ({
+    isAvailable: shown,
+    isEditable: required,
+    isMandatory: required,
+    Formula: (e) => (!required() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
+  });
+  const business = is('IncFrmBusOrProf', 'Y');
+  const earlierOld = is('Form10IEAEarlierAYOldRegime', 'Y');
+  const earlierNotOld = is('Form10IEAEarlierAYOldRegime', 'N');
+  const tax44AB = () =>
+    s(`${AI}LiableSec44ABflg`) === 'Y' ||
+    s('Schedule5A2014.BooksSpouse44ABFlg') === 'Y' ||
+    rows('ScheduleIF.PartnerFirmDetails').some((r) => str(r['IsLiableToAudit']) === 'Y') ||
+    rows(`${AI}AuditDetails`).some((r) => str(r['AuditedSection']) !== '') ||
+    rows(`${AI}AuditReportDetails`).some((r) => str(r['AuditReportAct']) !== '');
+  const tax92E = () =>
+    s(`${AI}LiableSec92Eflg`) === 'Y' ||
+    s('Schedule5A2014.BooksSpouse92EFlg') === 'Y' ||
+    rows('ScheduleIF.PartnerFirmDetails').some((r) => str(r['Sec92EFirmFlag']) === 'Y');
+  const seventhY = is('SeventhProvisio139', 'Y');
+  const amountOf = (flag: string, limit: number, text: string): RuleOverrides => {
+    const both = () => seventhY() && s(`${FS}${flag}`) === 'Y';
+    return {
+      isAvailable: both,
+      isMandatory: both,
+      Formula: () => (s(`${FS}SeventhProvisio139`) === 'N' ? 0 : undefined),
+      checks: (e) => (num(e.value) <= limit ? m.error(e.name, text) : undefined),
+    };
+  };
+  const cell = (e: FieldElement, table: string, col: string) => ctx.getData(`${rowPrefix(e.name, table)}.${col}`);
+  const dateWindow = (e: FieldElement, before: string, lateAfter: string, late: RuleOverrides['checks'] | undefined, after: string) => {
+    const d = str(e.value);
+    if (d < YEAR_START) return m.error(e.name, before);
+    if (d > lateAfter && late) return late(e);
+    return d > systemDate() ? m.error(e.name, after) : undefined;
+  };
+  const biz = ['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLBusOthThanSpec7A7B7C', 'ITR3ScheduleBP.SpecBusinessInc.AdjustedPLFrmSpecuBus', 'ITR3ScheduleBP.SpecifiedBusinessInc.PLFrmSpecifiedBus'];
+  const shareCell = (e: FieldElement, col: string) => num(cell(e, SH, col));
+  return {
+    [`${FS}ItrFilingDueDate`]: {
+      saveValidation: (e) => {
+        let out = '';
+        const d = str(e.value);
+        if (d === '2026-08-31' && (tax44AB() || tax92E())) out = m.saveError(e.name, T.due31Aug);
+        if (d === '2026-10-31' && !tax44AB()) out = m.saveError(e.name, T.due31Oct);
+        if (d === '2026-11-30' && !tax92E()) out = m.saveError(e.name, T.due30Nov);
+        return out;
+      },
+    },
+    [`${FS}ReturnFileSec`]: {
+      checks: (e) => (num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined),
+      // The updated-return parts have no fields in this form: such a return cannot be completed here.
+      saveValidation: (e) => (num(e.value) === 21 ? m.saveError(e.name, T.updatedReturn) : ''),
+    },
+    [`${FS}IncFrmBusOrProf`]: { checks: (e) => (str(e.value) === 'N' && biz.some((id) => n(id) !== 0) ? m.error(e.name, T.businessIncome) : undefined) },
+    'PartA_GEN1.PartA_GEN1_Gr139': { isAvailable: secIn(17, 18, 19, 21) },
+    [`${FS}ReceiptNo`]: { isAvailable: secIn(17, 18, 19, 21), isMandatory: secIn(17, 18, 19) },
+    [`${FS}OrigRetFiledDate`]: {
+      isAvailable: secIn(17, 18, 19, 21),
+      isMandatory: secIn(17, 18, 19),
+      checks: (e) => (str(e.value) > systemDate() ? m.error(e.name, T.origAfter) : undefined),
+    },
+    'PartA_GEN1.PartA_GEN1_Gr145': { isAvailable: secIn(13, 14, 16, 18, 19, 20) },
+    [`${FS}NoticeNo`]: branch(secIn(13, 14, 16, 18, 19, 20)),
+    [`${FS}NoticeDate`]: {
+      ...branch(secIn(13, 14, 16, 18, 19, 20)),
+      checks: (e) => {
+        if (str(e.value) < AY_2026_27.fyStart) return m.error(e.name, T.noticeBefore);
+        return str(e.value) > systemDate() ? m.error(e.name, T.noticeAfter) : undefined;
+      },
+    },
+    // The Form 10-IEA decision tree and the direct choice without business income.
+    [`${FS}Form10IEAEarlierAYOldRegime`]: branch(business),
+    'PartA_GEN.PartA_GEN_Gr911': { isAvailable: business },
+    [`${FS}Form10IEAAssYear`]: branchValue(business, () => business() && earlierOld()),
+    [`${FS}Form10IEAEarlierAYAckOldRegime`]: {
+      ...branchValue(business, () => business() && earlierOld()),
+      checks: (e) => (str(e.value).length !== 15 ? m.error(e.name, T.ack10IEAOld) : undefined),
+    },
+    [`${FS}F10IEAEarlierAYNewRegime`]: branch(() => business() && earlierOld()),
+    'PartA_GEN.PartA_GEN_Gr910': { isAvailable: () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')() },
+    [`${FS}AssYrF10IEANewTaxReg`]: branchValue(() => business() && earlierOld(), () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')()),
+    [`${FS}Form10IEAEarlierAYAckNewRegime`]: branchValue(() => business() && earlierOld(), () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')()),
+    [`${FS}F10IEACurrAYNewRegime`]: {
+      ...branch(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')()),
+      checks: (e) => (str(e.value) === 'Y' ? m.warning(e.name, T.newRegime) : str(e.value) === 'N' ? m.warning(e.name, T.oldRegime) : undefined),
+    },
+    'PartA_GEN.PartA_GEN_Gr912': { isAvailable: () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')() },
+    [`${FS}F10IEADateCurrAYNewTax`]: {
+      ...branchValue(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')(), () => business() && is('F10IEACurrAYNewRegime', 'Y')()),
+      checks: (e) => dateWindow(e, T.f10ieaBefore, LAST_10IEA_NEW, (x) => m.error(x.name, T.f10ieaNewLate), T.f10ieaAfter),
+    },
+    [`${FS}F10IEAAckNoCurrAYNewTax`]: branchValue(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')(), () => business() && is('F10IEACurrAYNewRegime', 'Y')()),
+    [`${FS}F10IEACurrAYOldRegime`]: branch(() => business() && earlierNotOld()),
+    'PartA_GEN.PartA_GEN_Gr913': { isAvailable: () => business() && earlierNotOld() },
+    [`${FS}F10IEADateCurrAYOldTax`]: {
+      ...branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
+      // A date after 31 August only warns; the later checks are errors.
+      checks: (e) => {
+        const d = str(e.value);
+        if (d < YEAR_START) return m.error(e.name, T.f10ieaBefore);
+        if (d > systemDate()) return m.error(e.name, T.f10ieaAfter);
+        return d > '2026-08-31' ? m.warning(e.name, T.f10ieaOldLate) : undefined;
+      },
+    },
+    [`${FS}F10IEAAckNoCurrAYOldTax`]: branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
+    [`${FS}OptOldRegimeCurrAY`]: branch(is('IncFrmBusOrProf', 'N')),
+    // Seventh proviso to section 139(1): the question (answered "N" for an updated return) and its three flags with their amounts.
+    [`${FS}SeventhProvisio139`]: { isMandatory: () => sec() !== 21, isEditable: () => sec() !== 21, Formula: () => (sec() === 21 ? 'N' : undefined) },
+    ...Object.fromEntries(
+      SEVENTH_PROVISO.flatMap(([flag, amount, limit, text]) => [
+        [`${FS}${flag}`, { isAvailable: seventhY, isMandatory: seventhY }],
+        [`${FS}${amount}`, amountOf(flag, limit, T[text])],
+      ]),
+    ),
+    [`${FS}Clauseiv7provisio139i`]: { isAvailable: seventhY, isMandatory: seventhY },
+    [CL4]: { isAvailable: is('Clauseiv7provisio139i', 'Y'), isMandatory: is('Clauseiv7provisio139i', 'Y') },
+    [`${CL4}.Clauseiv7provisio139iNature`]: { EnumCondition: (e) => ctx.uniqueEnum(e.name) },
+    [`${CL4}.Clauseiv7provisio139iAmount`]: {
+      checks: (e) => {
+        const nature = str(cell(e, CL4, 'Clauseiv7provisio139iNature'));
+        const text = { '1': T.clauseIv1, '2': T.clauseIv2, '3': T.clauseIv3, '4': T.clauseIv4 }[nature];
+        return text && num(e.value) < clauseIvMinimum(nature, isSenior(s(`${PI}DOB`))) ? m.error(e.name, text) : undefined;
+      },
+    },
+    // Residence.
+    [`${FS}ConditionsResStatus`]: { isAvailable: ind, isMandatory: ind, EnumCondition: () => CONDITIONS[res()] },
+    [JUR]: {
+      isAvailable: nri,
+      isEditable: nri,
+      isMandatory: nri,
+      saveValidation: (e) => (nri() && !rows(JUR).some((r) => str(r['JurisdictionResidence']) !== '') ? m.saveError(e.name, T.jurisdiction) : ''),
+    },
+    [`${JUR}.JurisdictionResidence`]: {
+      EnumCondition: (e) => ctx.uniqueEnum(e.name),
+      Formula: (e) => (!nri() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
+      checks: (e) => {
+        if (str(e.value) === '9998') ctx.notice?.(RESIDENCE_NOTICE);
+        return undefined;
+      },
+    },
+    [`${JUR}.TIN`]: { Formula: (e) => (!nri() && stored(ctx, e.name) ? FORMULA_DELETE : undefined) },
+    'PartA_GEN1.PartA_GEN1_Gr167': { isAvailable: () => ind() && nri(), isMandatory: () => ind() && nri() },
+    [`${FS}TotalPrStayIndiaPrevYr`]: {
+      isAvailable: () => ind() && nri(),
+      isEditable: () => ind() && nri(),
+      Formula: () => (!nri() ? 0 : undefined),
+      checks: (e) => (num(e.value) > 365 ? m.error(e.name, T.stay365) : undefined),
+    },
+    [`${FS}TotalPrStayIndia4PrecYr`]: { isAvailable: () => ind() && nri(), isEditable: () => ind() && nri(), Formula: () => (!nri() ? 0 : undefined) },
+    [`${FS}BenefitUs115HFlg`]: { isMandatory: () => ind() && !nri(), isEditable: () => ind() && !nri(), Formula: () => (nri() ? 'N' : undefined) },
+    [`${FS}PortugeseCC5A`]: {
+      isMandatory: () => !huf(),
+      isEditable: () => !huf(),
+      Formula: () => (huf() ? 'N' : undefined),
+      checks: (e) => (str(e.value) === 'Y' ? m.warning(e.name, T.portuguese) : undefined),
+    },
+    [`${FS}NriPEinIndia`]: { isMandatory: nri, isEditable: nri, Formula: () => (!nri() ? 'N' : undefined) },
+    [`${FS}NriSEPinIndia`]: {
+      isMandatory: nri,
+      isEditable: nri,
+      Formula: () => (res() === 'RES' ? 'NA' : undefined),
+      EnumCondition: () => (nri() ? ['Y', 'N'] : undefined),
+    },
+    [`${FS}AggrPaymentTransac`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },
+    [`${FS}NumberOfUsers`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },
+    // Representative, directorships, unlisted shares, FPI, LEI.
+    [`${FS}AsseseeRepFlg`]: {
+      isMandatory: () => true,
+      saveValidation: (e) => (s('Verification.Capacity') === 'R' && str(e.value) !== 'Y' ? m.saveError(e.name, T.representative) : ''),
+    },
+    'PartA_GEN1.PartA_GEN1_Gr183': { isAvailable: is('AsseseeRepFlg', 'Y'), isMandatory: is('AsseseeRepFlg', 'Y') },
+    'PartA_GEN.PartA_GEN_Gr922': { isAvailable: is('AsseseeRepFlg', 'Y'), isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep`]: { isAvailable: is('AsseseeRepFlg', 'Y'), isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep.RepName`]: { isMandatory: is('AsseseeRepFlg', 'Y'), isEditable: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep.RepEmailID`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep.CountryCodeRepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep.RepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}CompDirectorPrvYrFlg`]: {
+      isMandatory: () => !huf(),
+      isEditable: () => !huf(),
+      Formula: (e) => (huf() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
+      saveValidation: (e) => (str(e.value) === 'Y' && !rows(DIR).some((r) => str(r['NameOfCompany']) !== '') ? m.saveError(e.name, T.director) : ''),
+    },
+    [DIR]: { isAvailable: is('CompDirectorPrvYrFlg', 'Y'), isMandatory: is('CompDirectorPrvYrFlg', 'Y') },
+    [`${DIR}.PAN`]: { isMandatory: (e) => str(cell(e, DIR, 'CompanyType')) === 'D' },
+    [`${DIR}.DIN`]: { isMandatory: (e) => str(cell(e, DIR, 'CompanyType')) === 'D' },
+    [`${FS}PartnerInFirm.PartnerInFirmDtls`]: { isAvailable: is('PartnerInFirmFlg', 'Y'), isEditable: is('PartnerInFirmFlg', 'Y'), isMandatory: is('PartnerInFirmFlg', 'Y') },
+    [`${FS}HeldUnlistedEqShrPrYrFlg`]: {
+      saveValidation: (e) => (str(e.value) === 'Y' && !rows(SH).some((r) => str(r['NameOfCompany']) !== '') ? m.saveError(e.name, T.unlistedRow) : ''),
+    },
+    [SH]: { isAvailable: is('HeldUnlistedEqShrPrYrFlg', 'Y'), isMandatory: is('HeldUnlistedEqShrPrYrFlg', 'Y') },
+    [`${SH}.PAN`]: { isMandatory: (e) => str(cell(e, SH, 'CompanyType')) === 'D' },
+    [`${SH}.IssuePricePerShare`]: { checks: (e) => (num(e.value) > 0 && shareCell(e, 'PurchasePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
+    [`${SH}.PurchasePricePerShare`]: { checks: (e) => (num(e.value) > 0 && shareCell(e, 'IssuePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
+    [`${SH}.DateOfSubscrPurchase`]: { checks: (e) => (str(e.value) > AY_2026_27.fyEnd ? m.error(e.name, T.purchaseLate) : undefined) },
+    [`${FS}SebiRegnNo`]: { isAvailable: is('FiiFpiFlag', 'Y'), isMandatory: is('FiiFpiFlag', 'Y') },
+    [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
+  };
+
+  function sepAmount(): RuleOverrides {
+    return { isMandatory: is('NriSEPinIndia', 'Y'), isEditable: is('NriSEPinIndia', 'Y') };
+  }
+}
+
+export function auditRules(ctx: FormRuleContext): Rules {
+  const m = messagesOf(ctx);
+  const { s, rows } = readers(ctx);
+  const systemDate = () => str(ctx.globals.get('systemDate'));
+  const y = (id: string) => () => s(id) === 'Y';
+  const dueDate = () => s(`${FS}ItrFilingDueDate`);
+  const tax44AB = y(`${AI}LiableSec44ABflg`);
+  const accountant = y(`${AI}AuditAccountantFlg`);
+  const liable92E = y(`${AI}LiableSec92Eflg`);
+  const audited92E = y(`${AI}AccountAuditFlag`);
+  const upTo10 = () => s(`${AI}TotalSalesExcOneCr`) === 'Upto10CR';
+  const report = { isAvailable: accountant, isEditable: accountant, isMandatory: accountant };
+  const codes = (table: string, col: string) => rows(table).some((r) => str(r[col]) !== '');
+  const liable92EDue = (v: unknown) => str(v) === 'Y' && dueDate() !== '' && dueDate() !== '2026-11-30';
+  return {
+    [`${AI}AgrOFAllAmtsRcvd`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
+    [`${AI}AgrOFAllPayMade`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
+    [`${AI}LiableSec44ABflg`]: {
+      checks: (e) => {
+        if (str(e.value) === 'Y' && dueDate() === '2026-08-31') return m.error(e.name, T.audit31Aug);
+        const cash = [s(`${AI}AgrOFAllAmtsRcvd`), s(`${AI}AgrOFAllPayMade`)].includes('MoreThan5Per');
+        return s(`${AI}IncDclrdUs`) === 'N' && upTo10() && cash ? m.warning(e.name, T.auditLiability) : undefined;
+      },
+      saveValidation: (e) => (str(e.value) === 'Y' && dueDate() === '2026-08-31' ? m.saveError(e.name, T.audit31Aug) : ''),
+    },
+    [`${AI}Cndnfor44AB`]: {
+      isAvailable: tax44AB,
+      isEditable: tax44AB,
+      isMandatory: tax44AB,
+      saveValidation: (e) =>
+        str(e.value) === 'bii' && !['P44AD', 'P44ADA', 'P44AE', 'P44BB'].some((k) => s(`${AI}BiiDetails.${k}`) !== '') ? m.saveError(e.name, T.bii) : '',
+    },
+    ...Object.fromEntries(['P44AD', 'P44ADA', 'P44AE', 'P44BB'].map((k) => [`${AI}BiiDetails.${k}`, { isAvailable: () => s(`${AI}Cndnfor44AB`) === 'bii' }])),
+    [`${AI}BiiDetails`]: { isAvailable: () => s(`${AI}Cndnfor44AB`) === 'bii' },
+    [`${AI}AuditAccountantFlg`]: { isAvailable: tax44AB, isEditable: tax44AB, isMandatory: tax44AB },
+    'PartA_GEN2.PartA_GEN2_Gr19': { isAvailable: accountant, isMandatory: accountant },
+    [`${AI}AuditReportFurnishDate`]: {
+      ...report,
+      checks: (e) => {
+        if (str(e.value) <= AY_2026_27.fyEnd) return m.error(e.name, T.auditReportBefore);
+        return str(e.value) > systemDate() ? m.error(e.name, T.auditReportAfter) : undefined;
+      },
+    },
+    [`${AI}AckNum44AB`]: report,
+    [`${AI}AudFrmName`]: report,
+    [`${AI}AudFrmPAN`]: report,
+    [`${AI}AudFrmAadhaar`]: {
+      isAvailable: accountant,
+      isEditable: accountant,
+      saveValidation: (e) => (accountant() && str(e.value) === '' && s(`${AI}AudFrmPAN`) === '' ? m.saveError(e.name, T.auditorId) : ''),
+    },
+    [`${AI}LiableSec92Eflg`]: {
+      checks: (e) => (liable92EDue(e.value) ? m.error(e.name, T.audit92E) : undefined),
+      saveValidation: (e) => (liable92EDue(e.value) ? m.saveError(e.name, T.audit92E) : ''),
+    },
+    // Shown always so that its "N" stays once 92E is answered No; only then answered by the user.
+    [`${AI}AccountAuditFlag`]: { isEditable: liable92E, Formula: () => (!liable92E() ? 'N' : undefined) },
+    [`${AI}AuditDetails92E.DateOfAudit`]: { isAvailable: audited92E, isMandatory: audited92E },
+    [`${AI}AuditDetails92E.AckNum92E`]: { isAvailable: audited92E, isMandatory: audited92E },
+    [`${NOB}.Code`]: {
+      saveValidation: (e) => {
+        const i = Number(e.name.split('.')[3]);
+        return rows(NOB).some((r, j) => j !== i && str(r['Code']) === str(e.value) && str(e.value) !== '') ? m.saveError(e.name, T.sameCode) : '';
+      },
+    },
+    // Checked when the whole return is validated (formula kind 4).
+    'PartA_GEN2.NatOfBus': {
+      saveValidation: () =>
+        !codes('PARTA_PL.NatOfBus44AD', 'CodeAD') && !codes('PARTA_PL.NatOfBus44ADA', 'CodeADA') && !codes('PARTA_PL.NatOfBus44AE', 'CodeAE') && !codes(NOB, 'Code')
+          ? m.saveError('PartA_GEN2.NatOfBus', T.noCode)
+          : '',
+    },
+  };
+}
+
+/** Part A General's rules of both blocks and of the family's own groups, by key. */
+export const partAGenRules = (ctx: FormRuleContext): Rules => mergeAll(personalInfoRules(ctx), filingStatusRules(ctx));

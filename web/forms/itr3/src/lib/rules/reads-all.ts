@@ -1,0 +1,4 @@
+// Loads every rule module's reads declaration, so the field table's
+// AffectedIDs lists are complete before the table is built.
+import './taxes-paid.reads';
+import './part-a-gen.reads';

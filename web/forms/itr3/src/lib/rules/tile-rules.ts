@@ -1,0 +1,53 @@
+// The dashboard's rules of the schedules whose tiles come and go: each is the
+// root record of its schedule (mandatory, available), by the taxpayer's
+// status, residence, regime, section of filing and audit answers.
+import { readers } from '../../../../../shared/src/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { isNewRegime, isOldRegime } from './regime';
+
+const FS = 'PartA_GEN1.FilingStatus.';
+
+export function tileRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  const { n, s, rows } = readers(ctx);
+  const answer = (id: string) => s(id);
+  const always = () => true;
+  const notHuf = () => s('PartA_GEN1.PersonalInfo.Status') !== 'H';
+  const res = () => s(`${FS}ResidentialStatus`);
+  const oldRegime = () => isOldRegime(answer);
+  const notNew = () => !isNewRegime(answer);
+  const notBelated = () => n(`${FS}ReturnFileSec`) !== 12;
+  const portuguese = () => s(`${FS}PortugeseCC5A`) === 'Y';
+  const available = (when: () => boolean): RuleOverrides => ({ isAvailable: when });
+  const mandatory = (when: () => boolean): RuleOverrides => ({ isMandatory: when });
+  const shareIncomeOnly = () => rows('PartA_GEN2.NatOfBus.NatureOfBusiness').some((r) => String(r['Code'] ?? '') === '00001');
+  return {
+    ...Object.fromEntries(['PARTA_BS', 'PARTA_PL', 'ITR3ScheduleBP', 'PartB_TI', 'PartB_TTI', 'ScheduleCYLA', 'ScheduleBFLA'].map((k) => [k, mandatory(always)])),
+    Schedule5A2014: { isMandatory: portuguese, isAvailable: portuguese },
+    PARTA_OI: mandatory(() => s('PartA_GEN2.AuditInfo.LiableSec44ABflg') === 'Y'),
+    ScheduleFA: { isMandatory: () => s('PartB_TTI.AssetOutIndiaFlag') === 'YES', isAvailable: () => res() !== 'NOR' && res() !== 'NRI' },
+    ScheduleAL: mandatory(() => n('PartB_TI.TotalIncome') > 10000000),
+    ScheduleS: available(notHuf),
+    ScheduleESOP: available(notHuf),
+    ScheduleFSI: available(() => res() === 'RES' || res() === 'NOR'),
+    ScheduleTR1: available(() => res() === 'RES' || res() === 'NOR'),
+    Schedule10AA: available(oldRegime),
+    Schedule80RA: available(oldRegime),
+    Schedule80D: available(oldRegime),
+    ScheduleAMT: available(oldRegime),
+    Schedule80_IA: available(() => oldRegime() && notBelated()),
+    Schedule80_IB: available(() => oldRegime() && notBelated()),
+    Schedule80_IC: available(() => notNew() && notBelated()),
+    Schedule80G: available(notNew),
+    Schedule80C: available(notNew),
+    Schedule80GGC: available(notNew),
+    Schedule80E: available(() => notNew() && notHuf()),
+    Schedule80EEB: available(() => notNew() && notHuf()),
+    Schedule80EE: available(() => notNew() && notHuf() && rows('Schedule80EEA.Schedule80EEADtls').length === 0),
+    Schedule80EEA: available(() => notHuf() && notNew() && !(n('Schedule80EE.TotalInterest80EE') > 0)),
+    Schedule80U: available(() => res() !== 'NRI' && notNew()),
+    Schedule80DD: available(() => res() !== 'NRI' && notNew()),
+    Schedule80GGA: available(
+      () => shareIncomeOnly() && oldRegime() && n('ITR3ScheduleBP.BusinessIncOthThanSpec.ProfBfrTaxPL') === 0 && n('ITR3ScheduleBP.IncChrgUnHdProftGain') === 0,
+    ),
+  };
+}

@@ -1,0 +1,121 @@
+// ITR-3 screens in the page: an imported return with Part A General and
+// taxes paid, two screens edited and confirmed, and the export differing from
+// the import only by the edits.
+import { TestBed } from '@angular/core/testing';
+import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
+import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
+import { ITR3_SCREENS } from './itr3-screens';
+
+const IT = 'ScheduleIT.TaxPayment';
+const PI = 'PartA_GEN1.PersonalInfo';
+const RETURN = {
+  ITR: {
+    ITR3: {
+      PartA_GEN1: {
+        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
+        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
+      },
+      ScheduleIT: { TaxPayment: [{ BSRCode: '0510308', DateDep: '2026-03-15', SrlNoOfChaln: 12, Amt: 5000 }], TotalTaxPayments: 5000 },
+    },
+  },
+};
+
+function mountApp() {
+  RootService.rootServiceInitialisers = {
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
+  } as never;
+  RootService.initialiseService = true;
+  const navigate = vi.fn().mockResolvedValue(true);
+  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
+  TestBed.configureTestingModule({
+    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
+    imports: [TranslatePipe, MatDatepickerModule],
+    providers: [
+      provideTranslateService(),
+      ...ORVANE_DATE_PROVIDERS,
+      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
+      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
+      { provide: ActivatedRoute, useValue: route },
+    ],
+  });
+  TestBed.inject(Itr3RegistrationService).enterSelect();
+  const open = (fieldId: string, id: string | null = null) => {
+    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
+    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
+    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
+    return { el, field, confirm };
+  };
+  return { open, navigate };
+}
+
+// Registration and two screens in one test: roomy under a full, busy test run.
+const PAGE_TEST_MS = 20000;
+
+describe('ITR-3 edit screens', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it('routes: the Part A General family, the Tax Paid rows and Schedule TPSA, each with its title and breadcrumb', () => {
+    const at = (id: string) => ITR3_SCREENS.find((s) => s.fieldId === id)!;
+    expect(at('PartA_GEN')).toMatchObject({ path: 'parta_gen', title: ' ITR3 Part A - General Information', breadcrumb: 'itr3.form.labels.parta_gen' });
+    expect(at('PartA_GEN1.PartA_GEN1_Gr7').path).toBe('parta_gen/parta_gen1-parta_gen1_gr7');
+    expect(at('PartA_GEN1.FilingStatus.PartnerInFirm.PartnerInFirmDtls').path).toBe('parta_gen/filingstatus-partnerinfirm-partnerinfirmdtls/:id');
+    expect(at(IT)).toMatchObject({ path: 'taxpaid/scheduleit-taxpayment/:id', rowPage: true });
+    expect(at('ScheduleTPSA.DtlsTaxesPaid').path).toBe('scheduletpsa/scheduletpsa-dtlstaxespaid/:id');
+  });
+
+  it('imported Part A General and taxes paid, edited and confirmed on two screens, export differing only by the edits', () => {
+    const { open } = mountApp();
+    const before = JSON.parse(JSONService.engine.exportReturn()).ITR.ITR3;
+
+    const personal = open('PartA_GEN1.PartA_GEN1_Gr7');
+    const middle = personal.field(`${PI}.AssesseeName.MiddleName`);
+    expect(personal.field(`${PI}.PAN`).value).toBe('ABCPR1234K');
+    middle.value = 'KUMARI';
+    middle.dispatchEvent(new Event('change'));
+    personal.confirm();
+    expect(JSONService.engine.record.getJsonDataByKey(`${PI}.AssesseeName.MiddleName`)).toBe('KUMARI');
+
+    const challan = open(IT, `${IT}.0`);
+    challan.field(`${IT}.0.Amt`).value = '7500';
+    challan.field(`${IT}.0.Amt`).dispatchEvent(new Event('change'));
+    challan.confirm();
+    expect(JSONService.engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(7500);
+
+    const after = JSON.parse(JSONService.engine.exportReturn()).ITR.ITR3;
+    const expected = structuredClone(before);
+    expected.PartA_GEN1.PersonalInfo.AssesseeName.MiddleName = 'KUMARI';
+    expected.ScheduleIT.TaxPayment[0].Amt = 7500;
+    expected.ScheduleIT.TotalTaxPayments = 7500;
+    delete expected.CreationInfo;
+    delete after.CreationInfo;
+    expect(after).toEqual(expected);
+  }, PAGE_TEST_MS);
+
+  it('a failing field keeps its value and message and blocks only its page', () => {
+    const { open } = mountApp();
+    const challan = open(IT, `${IT}.0`);
+    const bsr = challan.field(`${IT}.0.BSRCode`);
+    bsr.value = '12';
+    bsr.dispatchEvent(new Event('change'));
+    challan.confirm();
+    expect(bsr.value).toBe('12');
+    expect(challan.el.querySelector(`[id="${IT}.0.BSRCode_err"]`)!.textContent).not.toBe('');
+    expect(JSONService.engine.record.getJsonDataByKey(`${IT}.0.BSRCode`)).toBe('0510308');
+    const personal = open('PartA_GEN1.PartA_GEN1_Gr7');
+    personal.field(`${PI}.AssesseeName.MiddleName`).value = 'K';
+    personal.confirm();
+    expect(JSONService.engine.record.getJsonDataByKey(`${PI}.AssesseeName.MiddleName`)).toBe('K');
+  }, PAGE_TEST_MS);
+});

@@ -1,0 +1,30 @@
+// One component serves every ITR-3 edit screen: the shared tree screen with
+// ITR-3's tables, ids, registration and the CSV columns of the Tax Paid tables.
+import { Component, inject } from '@angular/core';
+import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
+import { PATTERNS } from '../definition/code-lists';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { csvMapITR3 } from './itr3-screens';
+
+export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+
+const ITR3_SCREEN_FORM: TreeScreenForm = {
+  formId: 'ITR3',
+  tree: jTreeITR3,
+  fields: staticMapITR3,
+  datePattern: PATTERNS['DATE'],
+  route: 'fo-orvane-form3',
+  returnSection: 'PartA_GEN1.FilingStatus.ReturnFileSec',
+};
+
+@Component({
+  selector: 'app-itr3-edit-screen',
+  standalone: false,
+  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+})
+export class Itr3EditScreenComponent extends TreeEditScreenBase {
+  protected readonly registration = inject(Itr3RegistrationService);
+  protected readonly form = ITR3_SCREEN_FORM;
+  override csvColumns = csvMapITR3;
+}

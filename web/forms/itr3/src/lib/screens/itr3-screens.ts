@@ -1,0 +1,47 @@
+// The ITR-3 edit screens, read off the field tree (one per node with a page
+// URL; a row screen ends in "/:id"), and the CSV column map of the Tax Paid tables.
+import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import type { CsvColumnTable } from '../../../../../shared/src/lib/screens/csv-import';
+import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
+
+const FS = 'PartA_GEN1.FilingStatus.';
+const D = 'TaxDeductCreditDtls.';
+const TDS_AMOUNTS = ['TaxDeductedOwnHands', 'TaxDeductedIncome', 'TaxDeductedTDS', 'TaxClaimedOwnHands', 'TaxClaimedIncome', 'TaxClaimedTDS',
+  'TaxClaimedSpouseOthPrsnPAN', 'SpouseOthPrsnAadhaar'].map((c) => D + c);
+
+// Tables edited in place on a screen, with their drop-down columns.
+const GRIDS: Record<string, GridSpec[]> = {
+  PartA_GEN: [
+    { table: `${FS}Clauseiv7provisio139iDtls`, ddColumns: ['Clauseiv7provisio139iNature'] },
+    { table: `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`, ddColumns: ['JurisdictionResidence'] },
+  ],
+};
+
+export const ITR3_SCREENS: ScreenSpec[] = buildScreens(jTreeITR3, staticMapITR3, {
+  formId: 'ITR3',
+  grids: GRIDS,
+  deleteSelected: new Set(['TaxPaid']),
+  titleBreak: new Set(),
+});
+
+/** `csvMapITR3`: each Tax Paid table's CSV columns, below its row, in file order. */
+export const csvMapITR3: CsvColumnTable = {
+  'ScheduleTDS1.TDSonSalary': [
+    'EmployerOrDeductorOrCollectDetl.TAN', 'EmployerOrDeductorOrCollectDetl.EmployerOrDeductorOrCollecterName', 'IncChrgSal', 'TotalTDSSal',
+  ],
+  'ScheduleTDS2.TDSOthThanSalaryDtls': [
+    'TDSCreditName', 'PANofOtherPerson', 'AadhaarOfOtherPerson', 'TANOfDeductor', 'TDSSection', 'DeductedYr', 'BroughtFwdTDSAmt',
+    ...TDS_AMOUNTS, 'GrossAmount', 'HeadOfIncome', 'AmtCarriedFwd',
+  ],
+  'ScheduleTDS3.TDS3onOthThanSalDtls': [
+    'TDSCreditName', 'PANofOtherPerson', 'AadhaarOfOtherPerson', 'PANOfBuyerTenant', 'AadhaarOfBuyerTenant', 'TDSSection', 'DeductedYr',
+    'BroughtFwdTDSAmt', ...TDS_AMOUNTS, 'GrossAmount', 'HeadOfIncome', 'AmtCarriedFwd',
+  ],
+  'ScheduleTCS.TCS': [
+    'TCSCreditOwner', 'EmployerOrDeductorOrCollectTAN', 'PANOfSpouseOrOthrPrsn', 'DeductedYr', 'BroughtFwdTDSAmt', 'TCSCurrFYDtls.TCSAmtCollOwnHand',
+    'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand', 'TCSClaimedThisYearDtls.TCSAmtCollOwnHand',
+    'TCSClaimedThisYearDtls.TCSAmtCollOthrHands.TCSAmtCollSpouseOrOthrHand', 'TCSClaimedThisYearDtls.TCSAmtCollOthrHands.PANOfSpouseOrOthrPrsn',
+    'AmtCarriedFwd',
+  ],
+  'ScheduleIT.TaxPayment': ['BSRCode', 'DateDep', 'SrlNoOfChaln', 'Amt'],
+};
