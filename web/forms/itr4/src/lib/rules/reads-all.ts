@@ -8,3 +8,6 @@ import './ltcg112a.reads';
 import './other-sources.reads';
 import './exempt-income.reads';
 import './house-property.reads';
+import './salary.reads';
+import './financial-particulars.reads';
+import './house-property-serials.reads';
