@@ -6,12 +6,16 @@ import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questi
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
 import { SelectSchedulesComponent } from './pages/select-schedules.component';
 import { OrvaneForm2Component } from './orvane-form2.component';
+import { bankAccountRoutes } from '../../../../shared/src/lib/root/orvane-shared-routes';
+import { BANK_ROOT } from './screens/itr2-screens';
 
 export const itr2ChildRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
   { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
   { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
   { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
+  // The engine's account pages of the bank panel on Part B-TTI.
+  ...bankAccountRoutes.filter((r) => r.path!.startsWith(BANK_ROOT.toLowerCase() + '/')),
   ...ITR2_SCREENS.map((s) => ({ path: s.path, component: Itr2EditScreenComponent, data: { breadcrumb: s.breadcrumb, [SCREEN_DATA]: s } })),
 ];
 

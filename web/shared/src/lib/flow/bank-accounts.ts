@@ -11,6 +11,17 @@ export function accountPageRoute(pageRoute: string, listId: string, entryId: str
   return `${pageRoute.replace(/\/+$/, '')}/${seg}/${entryId}`;
 }
 
+/**
+ * The page the account pages hang below: the form's page named by the first part of the panel's root
+ * ("PartA_GEN1" gives ".../parta_gen1"), in place of the page the panel sits on. A form whose panel sits on its
+ * root's own page (ITR-1: "Personal_Information.Bank_Details" on "personal_information") keeps its page.
+ */
+export function accountPageBase(url: string, root: string): string {
+  const path = url.split('?')[0].replace(/\/+$/, '');
+  const page = root.split('.')[0].toLowerCase();
+  return page ? path.replace(/[^/]*$/, page) : path;
+}
+
 /** The view dialog follows the entry's list, so each account shows its own fields whatever the flag reads. */
 export const viewsForeign = (listId: string) => listId.endsWith(`.${FOREIGN}`);
 

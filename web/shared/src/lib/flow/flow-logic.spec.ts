@@ -131,7 +131,7 @@ describe('verification texts', () => {
   });
 });
 
-import { accountPageRoute, accountTypeKey, flipRefund, viewsForeign, withoutEntry } from './bank-accounts';
+import { accountPageBase, accountPageRoute, accountTypeKey, flipRefund, viewsForeign, withoutEntry } from './bank-accounts';
 
 describe('bank accounts', () => {
   it.each([
@@ -141,6 +141,14 @@ describe('bank accounts', () => {
       '/x/parta_gen1/refund-bankaccountdtls-foreignbankdetails/PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails.0'],
   ])('account page of %s', (page, list, entry, want) => {
     expect(accountPageRoute(page, list, entry)).toBe(want);
+  });
+
+  it.each([
+    ['/foreturns-ay26/fo-orvane-form1/personal_information', 'Personal_Information.Bank_Details', '/foreturns-ay26/fo-orvane-form1/personal_information'],
+    ['/foreturns-ay26/fo-orvane-form2/partb_tti?x=1', 'PartA_GEN1', '/foreturns-ay26/fo-orvane-form2/parta_gen1'],
+    ['/foreturns-ay26/fo-orvane-form3/partb_tti/', 'PartA_GEN', '/foreturns-ay26/fo-orvane-form3/parta_gen'],
+  ])('the account pages of a panel on %s with root %s hang below %s', (url, root, want) => {
+    expect(accountPageBase(url, root)).toBe(want);
   });
 
   it.each([

@@ -5,7 +5,7 @@ import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/s
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
-import { RETURN_SECTION, SCRIP_PAGES } from './itr2-screens';
+import { BANK_ROOT, REFUND_PANEL, RETURN_SECTION, SCRIP_PAGES, withDetailLinks } from './itr2-screens';
 import { CSV_MAPS } from './csv-maps';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
@@ -18,6 +18,7 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   route: 'fo-orvane-form2',
   returnSection: RETURN_SECTION,
   payment: 'PartB_TTI',
+  bankPanel: { page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT },
 };
 
 @Component({
@@ -31,6 +32,7 @@ export class Itr2EditScreenComponent extends TreeEditScreenBase {
 
   override ngOnInit(): void {
     super.ngOnInit();
+    this.items = withDetailLinks(this.items, this.spec);
     this.csvColumns = CSV_MAPS[this.spec.section] ?? {};
     // Share quantities and prices of the scrip schedules take four decimals.
     if ((SCRIP_PAGES as readonly string[]).includes(this.spec.section)) this.decimals = 4;

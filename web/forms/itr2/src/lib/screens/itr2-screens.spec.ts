@@ -15,13 +15,15 @@ import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynam
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { BankDetailsAccordionComponent } from '../../../../../shared/src/lib/flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from '../../../../../shared/src/lib/flow/pages/mask-account-no.pipe';
 import { rowColumns, findNode } from '../../../../../shared/src/lib/form-kit/screen-layout';
 import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { itr2ChildRoutes } from '../itr2-routes';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent, SCREEN_DATA } from './itr2-edit-screen.component';
-import { GRIDS, ITR2_SCREENS } from './itr2-screens';
+import { GRIDS, ITR2_SCREENS, withDetailLinks } from './itr2-screens';
 
 @Component({ selector: 'lib-route-probe', standalone: true, template: '' })
 class ProbeComponent {
@@ -38,7 +40,13 @@ describe('ITR-2 screens', () => {
     expect(ITR2_SCREENS).toHaveLength(148);
     expect(rowScreens).toHaveLength(64);
     expect(new Set(ITR2_SCREENS.map((s) => s.path)).size).toBe(148);
-    expect(itr2ChildRoutes.filter((r) => !r.redirectTo)).toHaveLength(151);
+    const own = itr2ChildRoutes.filter((r) => !r.redirectTo && !r.path!.startsWith('parta_gen1/refund-'));
+    expect(own).toHaveLength(151);
+    // and the engine's two account pages of the bank panel
+    expect(itr2ChildRoutes.filter((r) => r.path!.startsWith('parta_gen1/refund-')).map((r) => r.path)).toEqual([
+      'parta_gen1/refund-bankaccountdtls-addtnlbankdetails/:id',
+      'parta_gen1/refund-bankaccountdtls-foreignbankdetails/:id',
+    ]);
   });
 
   it.each([
@@ -119,7 +127,7 @@ describe('ITR-2 edit screens on a filled return', () => {
   function mount(spec: ScreenSpec, id: string | null) {
     TestBed.resetTestingModule();
     TestBed.configureTestingModule({
-      declarations: [Itr2EditScreenComponent, ReturnFileSecComponent],
+      declarations: [Itr2EditScreenComponent, ReturnFileSecComponent, BankDetailsAccordionComponent, MaskAccountNoPipe],
       imports: [TranslatePipe, MatDatepickerModule],
       providers: [
         provideTranslateService(),
@@ -176,6 +184,27 @@ describe('ITR-2 edit screens on a filled return', () => {
     expect(has('ScheduleFA', 'ScheduleFA.DetailsOthAssets')).toBe(true);
     expect(has('ScheduleVDA', 'ScheduleVDA.ScheduleVDADtls')).toBe(false);
   });
+
+  it.each(ITR2_SCREENS.filter((s) => s.rowPage && !findNode(jTreeITR2, s.fieldId)!.relativeURL).map((s) => [s.fieldId, s] as const))(
+    'links %s from its group page only',
+    (table, detail) => {
+      const group = ITR2_SCREENS.find((s) => s.path === detail.parentPath)!;
+      const link = withDetailLinks([], group).find((i) => i.id === table);
+      expect(link && `${group.path}/${(link as { url: string }).url}/:id`).toBe(detail.path);
+      const { el } = mount(group, null);
+      const add = el.querySelector(`[data-table="${table}"] .add-row`) as HTMLButtonElement | null;
+      // Some tables stay hidden while the return does not call for them (their rules say so).
+      expect(!!add).toBe(JSONService.engine.isAvailable(table));
+      if (!add) return;
+      add.click();
+      const nav = TestBed.inject(Router).navigate as ReturnType<typeof vi.fn>;
+      const stored = JSONService.engine.record.getJsonDataByKey(table);
+      const next = Array.isArray(stored) ? stored.length : 0; // "add" opens a new row
+      expect(nav.mock.calls[0][0].slice(1).join('/')).toBe(detail.path.replace(':id', `${table}.${next}`));
+      const part = byId(detail.section);
+      expect(mount(part, null).el.querySelector(`[data-grid="${table}"], [data-table="${table}"]`)).toBeNull();
+    },
+  );
 
   it('labels the directorship row screen with its own key', () => {
     expect(byId('PartA_GEN1.FilingStatus.CompDirectorPrvYr.CompDirectorPrvYrDtls').breadcrumb).toBe(

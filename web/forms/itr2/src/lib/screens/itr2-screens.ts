@@ -4,6 +4,7 @@
 import { createStaticMap, jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 import { formLabelKey } from '../../../../../shared/src/lib/engine/messages';
+import { findNode, rowColumns, type LayoutItem } from '../../../../../shared/src/lib/form-kit/screen-layout';
 
 createStaticMap();
 
@@ -112,8 +113,28 @@ function itr2Screens(): ScreenSpec[] {
 
 export const ITR2_SCREENS: ScreenSpec[] = itr2Screens();
 
+const DETAIL_TABLES = new Set(DETAIL_SCREENS.map(([, table]) => table));
+
+/**
+ * A screen's layout with its detail tables as links to their row screens, at the end of the group page that holds
+ * them; elsewhere in the tree such a table is not drawn, so each is edited in one place only.
+ */
+export function withDetailLinks(items: LayoutItem[], screen: ScreenSpec): LayoutItem[] {
+  const kept = items.filter((i) => !DETAIL_TABLES.has(i.id));
+  const links: LayoutItem[] = ITR2_SCREENS.filter((s) => s.parentPath === screen.path && DETAIL_TABLES.has(s.fieldId)).map((s) => ({
+    kind: 'rows',
+    id: s.fieldId,
+    depth: 0,
+    url: segmentOf(s.fieldId),
+    columns: rowColumns(findNode(jTreeITR2, s.fieldId)!, staticMapITR2),
+  }));
+  return [...kept, ...links];
+}
+
 // Screens the shared tree screen draws with more than their fields.
 export const RETURN_SECTION = 'PartA_GEN1.FilingStatus.ReturnFileSec';
 export const REFUND_PANEL = 'PartB_TTI.Refund';
+/** The bank panel's root: its account pages sit below "parta_gen1". */
+export const BANK_ROOT = 'PartA_GEN1';
 /** The scrip schedules: CSV, help panel, four decimals while typing. */
 export const SCRIP_PAGES = ['Schedule112A', 'Schedule115AD'] as const;

@@ -7,7 +7,7 @@ import { JSONService } from '../../engine/services/json.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { isConfirmed } from '../../screens/dialogs';
 import { pairsOf } from '../../engine/formulas';
-import { ADDTNL, FOREIGN, accountPageRoute, bankListId, flipRefund, viewsForeign, withoutEntry } from '../bank-accounts';
+import { ADDTNL, FOREIGN, accountPageBase, accountPageRoute, bankListId, flipRefund, viewsForeign, withoutEntry } from '../bank-accounts';
 import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from './view-bank-details-dialog.component';
 
 type Entry = Record<string, unknown>;
@@ -105,7 +105,7 @@ export class BankDetailsAccordionComponent {
   }
 
   private open(listId: string, index: number): void {
-    void this.router.navigateByUrl(accountPageRoute(this.router.url.split('?')[0], listId, `${listId}.${index}`));
+    void this.router.navigateByUrl(accountPageRoute(accountPageBase(this.router.url, this.root), listId, `${listId}.${index}`));
   }
 
   // The new entry is written only when its page is saved, so a cancelled add leaves no empty account.

@@ -53,6 +53,8 @@ export interface TreeScreenForm {
   popups?: Record<string, string>;
   /** The page with "pay now" and "pay later": its root id goes to the tax-payment hand-off. */
   payment?: string;
+  /** The page that shows the bank block as the engine's bank panel (its `name` and `root`) in place of its fields. */
+  bankPanel?: { page: string; name: string; root: string };
 }
 
 /** What the screens need of the form's registration service. */
@@ -94,6 +96,12 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       int234C: f.int234C ?? '',
       payment: f.payment ?? '',
     };
+  }
+
+  /** Items the bank panel draws on its page. */
+  inBankPanel(id: string): boolean {
+    const b = this.form.bankPanel;
+    return !!b && this.spec.fieldId === b.page && (id === b.name || id.startsWith(b.name + '.'));
   }
 
   labelKey(id: string): string {
