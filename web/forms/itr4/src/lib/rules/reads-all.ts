@@ -8,3 +8,4 @@ import './ltcg112a.reads';
 import './other-sources.reads';
 import './exempt-income.reads';
 import './house-property.reads';
+import './deductions.reads';

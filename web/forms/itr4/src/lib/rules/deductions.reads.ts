@@ -1,0 +1,43 @@
+// What the Chapter VI-A rules read: every eligible amount reads every claim
+// (the shared limits take them together, 80C first), the facts of the
+// availability table, gross total income, the salary base and the interest.
+import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { REGIME_FIELDS, REGIME_READS } from './regime';
+import { ID } from './personal-information.ids';
+import { GTI } from './gross-total.ids';
+import { B4 } from './other-sources.ids';
+import { ITEMS, VIA, VIA_IDS } from './deductions.ids';
+
+const SAL = 'Gross_Total_Income.Income_From_Salary.';
+export const SALARY_BASE_IDS = {
+  salary: SAL + 'NatureOfSalary',
+  profits: SAL + 'ProfitsInSalary',
+  exempt: SAL + 'TotalAllwncExemptUs10',
+} as const;
+
+const facts = [ID.status, ID.dob, ID.employerCategory, ...REGIME_READS, REGIME_FIELDS.currentNew];
+const claims = ITEMS.map((i) => i.claimed);
+const eligibles = ITEMS.map((i) => i.eligible);
+const limitReads = [
+  ...facts,
+  ...claims,
+  GTI.total,
+  GTI.totalWith112A,
+  ...Object.values(SALARY_BASE_IDS),
+  B4.rows,
+  B4.nature,
+  B4.amount,
+  VIA + 'Sec80DD.Schedule80DD.NatureOfDisability',
+  VIA + 'Sec80U.Schedule80U.NatureOfDisability',
+  VIA + 'Sec80DDB.Section80DDBUsrType',
+];
+
+const formula: Record<string, string[]> = {};
+for (const i of ITEMS) {
+  formula[i.eligible] = limitReads.filter((r) => r !== i.eligible);
+  formula[i.claimed] = [...facts, GTI.totalWith112A];
+}
+formula[VIA_IDS.claimedTotal] = [...facts, ...claims];
+formula[VIA_IDS.eligibleTotal] = [...facts, ...eligibles, GTI.total];
+
+declareReads('ITR4', { formula, checks: {} });

@@ -1,0 +1,144 @@
+// Chapter VI-A on the form: availability, the limits with ITR-4's record, the
+// totals, the remembered claims over a regime round trip, and each input
+// entered last giving the whole pass.
+import { describe, expect, it } from 'vitest';
+import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { at, el, incomePass, NEW, OLD, shown, type Inputs } from './income-testing';
+import { ID } from './personal-information.ids';
+import { B4 } from './other-sources.ids';
+import { GTI } from './gross-total.ids';
+import { REGIME_FIELDS } from './regime';
+import { ITEMS, itemOf, VIA_IDS } from './deductions.ids';
+import { SALARY_BASE_IDS } from './deductions.reads';
+import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+
+const os = (nature: string, amount: number) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount, OthSrcOthNatOfInc: 'x' } });
+/** Gross total income from one other-sources row. */
+const income = (gti: number, ...more: object[]) => ({ [B4.rows]: [os('OTH', gti), ...more] });
+const claimed = (s: DeductionSection) => itemOf(s).claimed;
+const eligible = (s: DeductionSection) => itemOf(s).eligible;
+
+function pass(inputs: Inputs, status = 'I'): FormEngine {
+  return incomePass({ [ID.dob]: '1990-01-01', [ID.employerCategory]: 'OTH', ...inputs }, status);
+}
+const available = (e: FormEngine) => ITEMS.filter((i) => e.rules.get(i.node)!.isAvailable(el(i.node, ''))).map((i) => i.section);
+
+/** Entering each input last (one change) gives the record of the whole pass. */
+function liveEqualsWhole(inputs: Inputs, status = 'I') {
+  const whole = pass(inputs, status);
+  for (const id of Object.keys(inputs)) {
+    // A claim of an item the page does not show cannot be entered.
+    const item = ITEMS.find((i) => i.claimed === id);
+    if (item && !whole.rules.get(item.node)!.isAvailable(el(item.node, ''))) continue;
+    const e = pass({ ...inputs, [id]: undefined }, status);
+    e.change(id, structuredClone(inputs[id]));
+    expect(shown(e), id).toEqual(shown(whole));
+  }
+}
+
+describe('Chapter VI-A availability', () => {
+  it.each([
+    ['new regime, CGOV born 2004-06-15', 'I', { ...NEW, [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15' }, ['80CCD2', '80CCH']],
+    ['a firm without regime answers', 'F', {}, ['80G', '80GGC', '80CCH']],
+    ['an HUF in the old regime', 'H', OLD, ['80C', '80D', '80DD', '80DDB', '80G', '80GGC', '80TTA', '80CCH']],
+    ['an individual born 1960 in the old regime', 'I', { ...OLD, [ID.dob]: '1960-05-01' },
+      ['80C', '80CCC', '80CCD1', '80CCD1B', '80CCD2', '80D', '80DD', '80DDB', '80E', '80EE', '80EEA', '80EEB', '80G', '80GG', '80GGC', '80TTB', '80U', '80CCH']],
+  ])('%s', (_, status, inputs, items) => {
+    expect(available(pass(inputs as Inputs, status))).toEqual(items);
+  });
+
+  it('80CCH is editable for CGOV born 1999-03-31 to 2009-04-01 only', () => {
+    const editable = (dob: string, emp = 'CGOV') => pass({ [ID.dob]: dob, [ID.employerCategory]: emp }).rules.get(itemOf('80CCH').node)!.isEditable(el('', ''));
+    expect([editable('2009-04-01'), editable('2009-04-02'), editable('1999-03-31'), editable('1999-03-30'), editable('2004-06-15', 'PSU')]).toEqual([true, false, true, false, false]);
+  });
+
+  it('the PRAN list is shown while 80CCD(1) or 80CCD(1B) is claimed', () => {
+    const shownFor = (i: Inputs) => pass({ ...OLD, ...i }).rules.get(VIA_IDS.pran)!.isAvailable(el('', ''));
+    expect([shownFor({}), shownFor({ [claimed('80CCD1B')]: 10 }), shownFor({ [claimed('80CCD1')]: 10 })]).toEqual([false, true, true]);
+  });
+});
+
+describe('Chapter VI-A limits', () => {
+  it.each([
+    ['80CCD(1B) 80,000', { ...OLD, ...income(500000), [claimed('80CCD1B')]: 80000 }, '80CCD1B', 50000],
+    ['80CCD(1) on 10 % of a salary base of 123,456', { ...OLD, ...income(500000), [SALARY_BASE_IDS.salary]: 123456, [claimed('80CCD1')]: 20000 }, '80CCD1', 12346],
+    ['80CCD(1) of "PE" on 20 % of GTI 300,000', { ...OLD, ...income(300000), [ID.employerCategory]: 'PE', [claimed('80CCD1')]: 100000 }, '80CCD1', 60000],
+    ['80CCD(2) "CGOV" on 14 %', { ...OLD, ...income(900000), [ID.employerCategory]: 'CGOV', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 140000],
+    ['80CCD(2) "PSU" on 10 %', { ...OLD, ...income(900000), [ID.employerCategory]: 'PSU', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 100000],
+    ['80CCD(2) "PSU" in the new regime on 14 %', { ...NEW, ...income(900000), [ID.employerCategory]: 'PSU', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 140000],
+    ['80CCD(2) without regime answers', { ...income(900000), [ID.employerCategory]: 'PSU', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 0],
+    ['80CCH 400,000 against a salary of 700,000', { ...OLD, ...income(100000), [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 700000, [claimed('80CCH')]: 400000 }, '80CCH', 288000],
+    ['80TTA "SAV" 14,000 claimed 14,000', { ...OLD, ...income(500000, os('SAV', 14000)), [claimed('80TTA')]: 14000 }, '80TTA', 10000],
+    ['80TTA "SAV" 6,000 claimed 6,000', { ...OLD, ...income(500000, os('SAV', 6000)), [claimed('80TTA')]: 6000 }, '80TTA', 6000],
+    ['80TTB born 1960, 20,000 + 45,000', { ...OLD, [ID.dob]: '1960-01-01', ...income(500000, os('SAV', 20000), os('IFD', 45000)), [claimed('80TTB')]: 65000 }, '80TTB', 50000],
+    ['80TTB born exactly 1966-04-01', { ...OLD, [ID.dob]: '1966-04-01', ...income(500000, os('SAV', 20000)), [claimed('80TTB')]: 20000 }, '80TTB', 20000],
+    ['80DDB "2" 150,000 with GTI 120,000', { ...OLD, ...income(120000), [itemOf('80DDB').node + '.Section80DDBUsrType']: '2', [claimed('80DDB')]: 150000 }, '80DDB', 100000],
+    ['80DDB "1" 150,000 with GTI 120,000', { ...OLD, ...income(120000), [itemOf('80DDB').node + '.Section80DDBUsrType']: '1', [claimed('80DDB')]: 150000 }, '80DDB', 40000],
+    ['80DDB with a user type outside the list', { ...OLD, ...income(120000), [itemOf('80DDB').node + '.Section80DDBUsrType']: '9', [claimed('80DDB')]: 150000 }, '80DDB', 0],
+  ])('%s', (_, inputs, s, want) => {
+    expect(at(pass(inputs as Inputs), eligible(s as DeductionSection))).toBe(want);
+    liveEqualsWhole(inputs as Inputs);
+  });
+
+  it('an HUF: 80TTA 9,000 against savings interest of 8,000 gives 8,000', () => {
+    const inputs = { ...OLD, ...income(500000, os('SAV', 8000)), [claimed('80TTA')]: 9000 };
+    expect(at(pass(inputs, 'H'), eligible('80TTA'))).toBe(8000);
+    liveEqualsWhole(inputs, 'H');
+  });
+});
+
+describe('Chapter VI-A totals', () => {
+  const typed = { [claimed('80CCD1')]: 40000, [claimed('80CCD1B')]: 60000, [claimed('80TTA')]: 5000 };
+
+  it('the old regime sums every item and caps the eligible total at GTI', () => {
+    const inputs = { ...OLD, ...income(60000, os('SAV', 5000)), [SALARY_BASE_IDS.salary]: 1000000, ...typed };
+    const e = pass(inputs);
+    expect(at(e, VIA_IDS.claimedTotal)).toBe(105000);
+    // 40,000 + 50,000 + 5,000 eligible, above the GTI of 65,000.
+    expect(at(e, VIA_IDS.eligibleTotal)).toBe(65000);
+    liveEqualsWhole(inputs);
+  });
+
+  it('GTI 0 leaves every eligible amount but 80CCH at 0, the claims as typed', () => {
+    const inputs = { ...OLD, [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 100000, [claimed('80CCH')]: 10000, ...typed };
+    const e = pass(inputs);
+    expect(ITEMS.filter((i) => i.section !== '80CCH').map((i) => at(e, i.eligible) ?? 0).every((v) => v === 0)).toBe(true);
+    expect([at(e, claimed('80CCD1')), at(e, eligible('80CCH')), at(e, VIA_IDS.eligibleTotal)]).toEqual([40000, 10000, 0]);
+  });
+
+  it('the new regime takes only 80CCD(2) and 80CCH', () => {
+    const inputs = {
+      ...NEW, ...income(500000), [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 100000,
+      [claimed('80CCD2')]: 20000, [claimed('80CCH')]: 30000, ...typed,
+    };
+    const e = pass(inputs);
+    expect([at(e, claimed('80CCD1')), at(e, claimed('80TTA'))]).toEqual([0, 0]);
+    expect([at(e, VIA_IDS.claimedTotal), at(e, VIA_IDS.eligibleTotal)]).toEqual([50000, 14000 + 30000]);
+    liveEqualsWhole(inputs);
+  });
+
+  it('a claim loaded from a draft, its screen never saved, survives a switch to the new regime and back', () => {
+    const id = claimed('80CCD1');
+    const e = pass({ ...OLD, ...income(500000), [SALARY_BASE_IDS.salary]: 1000000, [id]: 40000 });
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    expect(at(e, id)).toBe(0);
+    e.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([at(e, id), at(e, eligible('80CCD1'))]).toEqual([40000, 40000]);
+  });
+
+  it('a saved typed claim survives a switch to the new regime and back', () => {
+    const e = pass({ ...OLD, ...income(500000), [SALARY_BASE_IDS.salary]: 1000000 });
+    const id = claimed('80CCD1');
+    e.change(id, 40000);
+    e.rules.get(id)!.saveValidation(el(id, 40000));
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    expect([at(e, id), at(e, VIA_IDS.claimedTotal)]).toEqual([0, 0]);
+    e.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([at(e, id), at(e, eligible('80CCD1')), at(e, VIA_IDS.eligibleTotal)]).toEqual([40000, 40000, 40000]);
+  });
+
+  it('C18b is always 0', () => {
+    const e = pass({ ...OLD, ...income(500000), [VIA_IDS.otherClaimed]: 7000 });
+    expect([at(e, VIA_IDS.otherClaimed), at(e, VIA_IDS.otherEligible)]).toEqual([0, 0]);
+  });
+});
