@@ -6,7 +6,7 @@ import { REGIME_FIELDS, REGIME_READS } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
-import { ITEMS, VIA, VIA_IDS } from './deductions.ids';
+import { ITEMS, itemOf, VIA, VIA_IDS } from './deductions.ids';
 
 const SAL = 'Gross_Total_Income.Income_From_Salary.';
 export const SALARY_BASE_IDS = {
@@ -39,5 +39,16 @@ for (const i of ITEMS) {
 }
 formula[VIA_IDS.claimedTotal] = [...facts, ...claims];
 formula[VIA_IDS.eligibleTotal] = [...facts, ...eligibles, GTI.total];
+
+const C80 = VIA + 'Sec80C.Schedule80C.Schedule80CDtls';
+const CCC = VIA + 'Sec80CCC.Schedule80CCC.PensionContribution80CCC';
+formula[itemOf('80C').claimed].push(C80, C80 + '.Amount');
+formula[itemOf('80CCC').claimed].push(CCC, CCC + '.Amount');
+formula[VIA + 'Sec80C.Schedule80C.TotalAmt'] = [C80, C80 + '.Amount'];
+for (const s of ['Sec80DD.Schedule80DD', 'Sec80U.Schedule80U']) {
+  formula[`${VIA}${s}.DeductionAmount`] = [`${VIA}${s}.NatureOfDisability`, GTI.total];
+}
+formula[itemOf('80DD').claimed].push(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability', GTI.total);
+formula[itemOf('80U').claimed].push(VIA + 'Sec80U.Schedule80U.NatureOfDisability', GTI.total);
 
 declareReads('ITR4', { formula, checks: {} });

@@ -14,6 +14,7 @@ import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductio
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
 import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
 import { SALARY_BASE_IDS } from './deductions.reads';
+import { scheduleClaimOverrides } from './deduction-claims.rules';
 
 /** Sections whose eligible amount comes from a schedule of its own (80D, 80G, 80GG, 80GGC), not from here yet. */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GG', '80GGC'];
@@ -115,6 +116,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       saveValidation: (e) => (ctx.globals.set(key, num(e.value)), ''),
     };
   }
+  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())));
   out[VIA_IDS.pran] = { isAvailable: () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0 };
   out[VIA_IDS.otherNode] = { isEditable: () => false };
   out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };

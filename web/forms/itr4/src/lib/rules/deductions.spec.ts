@@ -142,3 +142,61 @@ describe('Chapter VI-A totals', () => {
     expect([at(e, VIA_IDS.otherClaimed), at(e, VIA_IDS.otherEligible)]).toEqual([0, 0]);
   });
 });
+
+describe('Chapter VI-A claims from schedules', () => {
+  const r80C = (...amounts: number[]) => amounts.map((a, k) => ({ Amount: a, IdentificationNo: `P${k}` }));
+  const r80CCC = (...amounts: number[]) => amounts.map((a) => ({ TypeofIdentifier: 'x', NameofIdentifier: 'y', Amount: a }));
+  const ROWS_80C = 'Total_Deductions.ScheduleVIA.Sec80C.Schedule80C.Schedule80CDtls';
+  const ROWS_80CCC = 'Total_Deductions.ScheduleVIA.Sec80CCC.Schedule80CCC.PensionContribution80CCC';
+
+  it.each([
+    [500000, [120000, 30000, 0]],
+    [100000, [100000, 0, 0]],
+  ])('GTI %d with 80C 120,000, 80CCC 50,000 and 80CCD(1) 40,000 share the 150,000 in that order', (gti, want) => {
+    const inputs = {
+      ...OLD, ...income(gti), [SALARY_BASE_IDS.salary]: 1000000,
+      [ROWS_80C]: r80C(100000, 20000), [ROWS_80CCC]: r80CCC(50000), [claimed('80CCD1')]: 40000,
+    };
+    const e = pass(inputs);
+    expect([at(e, claimed('80C')), at(e, claimed('80CCC'))]).toEqual([120000, 50000]);
+    expect((['80C', '80CCC', '80CCD1'] as const).map((s) => at(e, eligible(s)))).toEqual(want);
+    liveEqualsWhole(inputs);
+  });
+
+  it('deleting every 80C row sets the claim to 0, or back to a figure that came without rows', () => {
+    const e = pass({ ...OLD, ...income(500000), [ROWS_80C]: r80C(70000) });
+    expect(at(e, claimed('80C'))).toBe(70000);
+    e.change(ROWS_80C, []);
+    expect([at(e, claimed('80C')), at(e, eligible('80C'))]).toEqual([0, 0]);
+    const prefilled = pass({ ...OLD, ...income(500000), [ROWS_80C]: r80C(70000) });
+    prefilled.globalVariables.set('Sec80C', 45000);
+    prefilled.change(ROWS_80C, []);
+    expect(at(prefilled, claimed('80C'))).toBe(45000);
+    // A stored figure without rows stays, and comes back after a regime round trip.
+    const noRows = pass({ ...OLD, ...income(500000), [claimed('80C')]: 45000 });
+    expect(at(noRows, claimed('80C'))).toBe(45000);
+    noRows.change(REGIME_FIELDS.currentOld, 'N');
+    noRows.change(REGIME_FIELDS.currentOld, 'Y');
+    expect(at(noRows, claimed('80C'))).toBe(45000);
+  });
+
+  it('80C rows survive a switch to the new regime and back', () => {
+    const e = pass({ ...OLD, ...income(500000), [ROWS_80C]: r80C(70000) });
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    expect([at(e, claimed('80C')), at(e, VIA_IDS.claimedTotal)]).toEqual([0, 0]);
+    e.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([at(e, claimed('80C')), at(e, eligible('80C'))]).toEqual([70000, 70000]);
+  });
+
+  it.each([
+    ['80DD', 'Sec80DD.Schedule80DD', '2', 100000, 100000],
+    ['80DD', 'Sec80DD.Schedule80DD', '1', 500000, 75000],
+    ['80U', 'Sec80U.Schedule80U', '2', 100000, 100000],
+  ])('%s nature "%s" with GTI %d gives %d', (s, node, nature, gti, want) => {
+    const inputs = { ...OLD, ...income(gti), [`Total_Deductions.ScheduleVIA.${node}.NatureOfDisability`]: nature };
+    const e = pass(inputs);
+    expect([at(e, claimed(s as DeductionSection)), at(e, eligible(s as DeductionSection))]).toEqual([want, want]);
+    expect(at(e, `Total_Deductions.ScheduleVIA.${node}.DeductionAmount`)).toBe(want);
+    liveEqualsWhole(inputs);
+  });
+});
