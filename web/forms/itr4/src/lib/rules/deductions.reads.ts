@@ -51,4 +51,23 @@ for (const s of ['Sec80DD.Schedule80DD', 'Sec80U.Schedule80U']) {
 formula[itemOf('80DD').claimed].push(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability', GTI.total);
 formula[itemOf('80U').claimed].push(VIA + 'Sec80U.Schedule80U.NatureOfDisability', GTI.total);
 
+// Schedule 80D: every amount reads the two flags, the four insurer tables and the typed amounts.
+const H = VIA + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
+const tables = ['Sec80DSelfFamHIDtls', 'Sec80DSelfFamSrCtznHIDtls', 'Sec80DParentsHIDtls', 'Sec80DParentsSrCtznHIDtls'].flatMap((t) => [
+  `${H}${t}.Sch80DInsDtls`,
+  `${H}${t}.Sch80DInsDtls.HealthInsAmt`,
+]);
+const typed80D = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'MedicalExpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn', 'MedicalExpParentsSrCtzn'].map((t) => H + t);
+const reads80D = [H + 'SeniorCitizenFlag', H + 'ParentsSeniorCitizenFlag', ...tables, ...typed80D, GTI.total];
+const computed80D = [
+  'HealthInsPremSlfFam', 'HlthInsPremSlfFamSrCtzn', 'HlthInsPremParents', 'HlthInsPremParentsSrCtzn',
+  'Sec80DSelfFamHIDtls.TotalPayments', 'Sec80DSelfFamSrCtznHIDtls.TotalPayments', 'Sec80DParentsHIDtls.TotalPayments', 'Sec80DParentsSrCtznHIDtls.TotalPayments',
+  'SelfAndFamily', 'SelfAndFamilySeniorCitizen', 'Parents', 'ParentsSeniorCitizen', 'EligibleAmountOfDedn',
+].map((t) => H + t);
+for (const id of [...computed80D, itemOf('80D').claimed, itemOf('80D').eligible]) formula[id] = reads80D;
+for (const id of typed80D) formula[id] = [H + 'SeniorCitizenFlag', H + 'ParentsSeniorCitizenFlag'];
+formula[H + 'SeniorCitizenFlag'] = [ID.status];
+formula[H + 'ParentsSeniorCitizenFlag'] = [ID.status];
+formula[itemOf('80D').claimed] = [...reads80D, ID.status];
+
 declareReads('ITR4', { formula, checks: {} });

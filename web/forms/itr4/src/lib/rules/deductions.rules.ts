@@ -15,8 +15,9 @@ import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.id
 import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
+import { health80DOverrides } from './health-80d.rules';
 
-/** Sections whose eligible amount comes from a schedule of its own (80D, 80G, 80GG, 80GGC), not from here yet. */
+/** Sections whose eligible amount comes from a schedule of its own (80D here; 80G, 80GG, 80GGC not wired yet). */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GG', '80GGC'];
 
 /** The working value of an item: its node's last id part. */
@@ -116,7 +117,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       saveValidation: (e) => (ctx.globals.set(key, num(e.value)), ''),
     };
   }
-  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())));
+  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx));
   out[VIA_IDS.pran] = { isAvailable: () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0 };
   out[VIA_IDS.otherNode] = { isEditable: () => false };
   out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };

@@ -200,3 +200,32 @@ describe('Chapter VI-A claims from schedules', () => {
     liveEqualsWhole(inputs);
   });
 });
+
+describe('Schedule 80D', () => {
+  const H = 'Total_Deductions.ScheduleVIA.Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
+  const ins = (...amounts: number[]) => amounts.map((a, k) => ({ InsurerName: 'I', PolicyNo: `P${k}`, HealthInsAmt: a }));
+  const self = H + 'Sec80DSelfFamHIDtls.Sch80DInsDtls';
+  const parentsSr = H + 'Sec80DParentsSrCtznHIDtls.Sch80DInsDtls';
+
+  it.each([
+    ['30,000 + 3,000 and 40,000 + 20,000', 500000, { [H + 'PrevHlthChckUpSlfFam']: 3000, [self]: ins(30000) }, 25000, 50000, 75000],
+    ['GTI 40,000 caps them', 40000, { [H + 'PrevHlthChckUpSlfFam']: 3000, [self]: ins(30000) }, 25000, 50000, 40000],
+  ])('%s', (_, gti, selfSide, selfAmount, parentsAmount, want) => {
+    const inputs = {
+      ...OLD, ...income(gti), [H + 'SeniorCitizenFlag']: 'N', [H + 'ParentsSeniorCitizenFlag']: 'Y',
+      ...selfSide, [parentsSr]: ins(40000, 20000),
+    };
+    const e = pass(inputs);
+    expect([at(e, H + 'SelfAndFamily'), at(e, H + 'ParentsSeniorCitizen')]).toEqual([selfAmount, parentsAmount]);
+    expect([at(e, H + 'EligibleAmountOfDedn'), at(e, claimed('80D')), at(e, eligible('80D'))]).toEqual([want, want, want]);
+    liveEqualsWhole(inputs);
+  });
+
+  it('a flag closing a block sets its amounts to 0; an HUF answers "P" for parents', () => {
+    const inputs = { ...OLD, ...income(500000), [H + 'SeniorCitizenFlag']: 'Y', [H + 'PrevHlthChckUpSlfFam']: 3000, [self]: ins(30000) };
+    const e = pass(inputs);
+    expect([at(e, H + 'HealthInsPremSlfFam'), at(e, H + 'PrevHlthChckUpSlfFam'), at(e, claimed('80D'))]).toEqual([0, 0, 0]);
+    expect(at(pass({ ...OLD }, 'H'), H + 'ParentsSeniorCitizenFlag')).toBe('P');
+    expect(at(pass({}, 'F'), H + 'SeniorCitizenFlag')).toBe('S');
+  });
+});
