@@ -8,6 +8,14 @@ import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';
 import { ITR4_CHAPTER_VIA } from './deduction-params';
 
+/** The four loan tables: section, table, interest cell and total. */
+export const LOAN_TABLES = (['80E', '80EE', '80EEA', '80EEB'] as const).map((s) => ({
+  section: s,
+  rows: `${VIA}Sec${s}.Schedule${s}.Schedule${s}Dtls`,
+  interest: `Interest${s}`,
+  total: `${VIA}Sec${s}.Schedule${s}.TotalInterest${s}`,
+}));
+
 export const SCHEDULE_IDS = {
   rows80C: VIA + 'Sec80C.Schedule80C.Schedule80CDtls',
   total80C: VIA + 'Sec80C.Schedule80C.TotalAmt',
@@ -29,11 +37,11 @@ export function scheduleClaimOverrides(ctx: FormRuleContext, excluded: (s: Deduc
     const v = ctx.getData(id);
     return Array.isArray(v) ? (v as Rows) : [];
   };
-  const sum = (id: string) => rows(id).reduce((s, r) => s + num(r?.['Amount']), 0);
+  const sum = (id: string, cell = 'Amount') => rows(id).reduce((s, r) => s + num(r?.[cell]), 0);
   const gti = () => Math.max(0, n(GTI.total));
 
   /** Claimed amount of a table-fed item; `key` is its working value. */
-  const tableClaim = (s: DeductionSection, key: string, rowsId: string) => (): unknown => {
+  const tableClaim = (s: DeductionSection, key: string, rowsId: string, cell = 'Amount') => (): unknown => {
     const claimed = itemOf(s).claimed;
     const g = ctx.globals;
     const hasRows = rows(rowsId).length > 0;
@@ -45,7 +53,7 @@ export function scheduleClaimOverrides(ctx: FormRuleContext, excluded: (s: Deduc
     if (!oldRegimeTest((id) => ctx.getData(id))) return undefined;
     if (hasRows) {
       g.set(fromRowsKey(key), true);
-      return sum(rowsId);
+      return sum(rowsId, cell);
     }
     if (g.get(fromRowsKey(key)) === true) {
       g.delete(fromRowsKey(key));
@@ -61,7 +69,17 @@ export function scheduleClaimOverrides(ctx: FormRuleContext, excluded: (s: Deduc
   };
   const amountOf = (natureId: string) => () => disabilityDeduction(str(ctx.getData(natureId)), gti(), ITR4_CHAPTER_VIA);
 
+  const loans: Record<string, RuleOverrides> = {};
+  for (const t of LOAN_TABLES) {
+    loans[t.total] = { isEditable: () => false, Formula: () => sum(t.rows, t.interest) };
+    loans[itemOf(t.section).claimed] = {
+      isEditable: () => false,
+      Formula: t.section === '80E' ? tableClaim('80E', 'Sec80E', t.rows, t.interest) : () => (excluded(t.section) ? 0 : sum(t.rows, t.interest)),
+    };
+  }
+
   return {
+    ...loans,
     [itemOf('80C').claimed]: { isEditable: () => false, Formula: tableClaim('80C', 'Sec80C', SCHEDULE_IDS.rows80C) },
     [SCHEDULE_IDS.total80C]: { isEditable: () => false, Formula: () => sum(SCHEDULE_IDS.rows80C) },
     [itemOf('80CCC').claimed]: {

@@ -51,6 +51,13 @@ for (const s of ['Sec80DD.Schedule80DD', 'Sec80U.Schedule80U']) {
 formula[itemOf('80DD').claimed].push(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability', GTI.total);
 formula[itemOf('80U').claimed].push(VIA + 'Sec80U.Schedule80U.NatureOfDisability', GTI.total);
 
+for (const s of ['80E', '80EE', '80EEA', '80EEB'] as const) {
+  const rows = `${VIA}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
+  const table = [rows, `${rows}.Interest${s}`];
+  formula[`${VIA}Sec${s}.Schedule${s}.TotalInterest${s}`] = table;
+  formula[itemOf(s).claimed].push(...table);
+}
+
 // Schedule 80D: every amount reads the two flags, the four insurer tables and the typed amounts.
 const H = VIA + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
 const tables = ['Sec80DSelfFamHIDtls', 'Sec80DSelfFamSrCtznHIDtls', 'Sec80DParentsHIDtls', 'Sec80DParentsSrCtznHIDtls'].flatMap((t) => [

@@ -229,3 +229,35 @@ describe('Schedule 80D', () => {
     expect(at(pass({}, 'F'), H + 'SeniorCitizenFlag')).toBe('S');
   });
 });
+
+describe('Chapter VI-A loans', () => {
+  const loan = (s: string, interest: number) => ({
+    LoanTknFrom: 'B', BankOrInstnName: 'Bank', LoanAccNoOfBankOrInstnRefNo: 'A1', DateofLoan: '2020-01-01',
+    TotalLoanAmt: 1000000, LoanOutstndngAmt: 1, [`Interest${s}`]: interest,
+  });
+  const rows = (s: string) => `Total_Deductions.ScheduleVIA.Sec${s}.Schedule${s}.Schedule${s}Dtls`;
+
+  it.each([
+    [1000000, 60000],
+    [30000, 30000],
+    [0, 0],
+  ])('80E: a claim of 60,000 with GTI %d gives %d', (gti, want) => {
+    const inputs = { ...OLD, ...(gti ? income(gti) : {}), [rows('80E')]: [loan('80E', 25000), loan('80E', 35000)] };
+    const e = pass(inputs);
+    expect([at(e, claimed('80E')), at(e, eligible('80E'))]).toEqual([60000, want]);
+    liveEqualsWhole(inputs);
+  });
+
+  it('80EEA is closed once 80EE allows something; 80EE is capped at 50,000', () => {
+    const inputs = { ...OLD, ...income(1000000), [rows('80EE')]: [loan('80EE', 70000)], [rows('80EEA')]: [loan('80EEA', 90000)] };
+    const e = pass(inputs);
+    expect([at(e, eligible('80EE')), at(e, eligible('80EEA'))]).toEqual([50000, 0]);
+    expect(e.rules.get(itemOf('80EEA').node)!.isAvailable(el('', ''))).toBe(false);
+  });
+
+  it('deleting every 80E row does not leave the old total', () => {
+    const e = pass({ ...OLD, ...income(500000), [rows('80E')]: [loan('80E', 25000)] });
+    e.change(rows('80E'), []);
+    expect([at(e, claimed('80E')), at(e, eligible('80E'))]).toEqual([0, 0]);
+  });
+});
