@@ -11,6 +11,8 @@ export const ITR4_CHAPTER_VIA: ChapterVIAParams = {
   ddbCapWithoutType: 0,
   // 80EEA is closed once 80EE allows something.
   houseLoans: 'eeFirst',
+  // 80GG's quarter is taken of what the deductions other than 80CCH leave.
+  ggOthersLeaveOut: ['80CCH'],
 };
 
 /** Employment categories whose 80CCD(1) limit is a share of salary; the pensioners' and "NA" take a share of GTI. */

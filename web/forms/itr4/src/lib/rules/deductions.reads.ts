@@ -13,7 +13,11 @@ export const SALARY_BASE_IDS = {
   salary: SAL + 'NatureOfSalary',
   profits: SAL + 'ProfitsInSalary',
   exempt: SAL + 'TotalAllwncExemptUs10',
+  allowances: SAL + 'AllwncExemptUs10Dtls',
 } as const;
+
+/** The exempt allowance beside which 80GG has its lower cap. */
+export const HRA_EXEMPTION = '10(13A)';
 
 const facts = [ID.status, ID.dob, ID.employerCategory, ...REGIME_READS, REGIME_FIELDS.currentNew];
 const claims = ITEMS.map((i) => i.claimed);
@@ -33,10 +37,12 @@ const limitReads = [
 ];
 
 const formula: Record<string, string[]> = {};
+const ggReads = [SALARY_BASE_IDS.allowances, SALARY_BASE_IDS.allowances + '.SalNatureDesc', ...ITEMS.map((i) => i.eligible)];
 for (const i of ITEMS) {
   formula[i.eligible] = limitReads.filter((r) => r !== i.eligible);
   formula[i.claimed] = [...facts, GTI.totalWith112A];
 }
+formula[itemOf('80GG').eligible].push(...ggReads.filter((r) => r !== itemOf('80GG').eligible && r !== itemOf('80CCH').eligible));
 formula[VIA_IDS.claimedTotal] = [...facts, ...claims];
 formula[VIA_IDS.eligibleTotal] = [...facts, ...eligibles, GTI.total];
 

@@ -13,12 +13,12 @@ import { B4 } from './other-sources.ids';
 import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductions-availability';
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
 import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
-import { SALARY_BASE_IDS } from './deductions.reads';
+import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
 import { health80DOverrides } from './health-80d.rules';
 
-/** Sections whose eligible amount comes from a schedule of its own (80D here; 80G, 80GG, 80GGC not wired yet). */
-const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GG', '80GGC'];
+/** Sections whose eligible amount comes from a schedule of its own (80D here; 80G and 80GGC not wired yet). */
+const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
 
 /** The working value of an item: its node's last id part. */
 export const rememberedKey = (i: DeductionItem) => i.node.slice(i.node.lastIndexOf('.') + 1);
@@ -38,6 +38,10 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     return (Array.isArray(rows) ? rows : [])
       .filter((r) => str(r?.Grp3?.OthSrcNatureDesc) === nature)
       .reduce((s, r) => s + num(r?.Grp3?.OthSrcOthAmount), 0);
+  };
+  const hraExempt = () => {
+    const rows = read(SALARY_BASE_IDS.allowances);
+    return (Array.isArray(rows) ? rows : []).some((r) => str(r?.SalNatureDesc) === HRA_EXEMPTION);
   };
   const cchOpen = (f: AvailabilityFacts) =>
     f.employment === 'CGOV' && f.dob >= ITR4_CHAPTER_VIA.cch.bornFrom && f.dob <= ITR4_CHAPTER_VIA.cch.bornTo;
@@ -70,14 +74,15 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
         ccd1Reads: CCD1_ON_INCOME.includes(f.employment) ? 'income' : 'salary',
         salaryBase: CCD1_ON_SALARY.includes(f.employment) || !CCD1_ON_INCOME.includes(f.employment) ? salaryBase : 0,
         cchIncome: n(SALARY_BASE_IDS.salary),
-        hasHraAllowance: false,
+        hasHraAllowance: hraExempt(),
         interestSection: f.status === 'I' && f.dob <= SENIOR_BORN_BY ? '80TTB' : '80TTA',
         savingsInterest: osAmount('SAV'),
         depositInterest: osAmount('IFD'),
         nature80DD: str(read(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability')),
         nature80U: str(read(VIA + 'Sec80U.Schedule80U.NatureOfDisability')),
         userType80DDB: str(read(VIA + 'Sec80DDB.Section80DDBUsrType')),
-        donations: { g: 0, gga: 0, ggc: 0 },
+        // 80G and 80GGC come from their schedules; 80GG's share reads them as they stand.
+        donations: { g: n(itemOf('80G').eligible), gga: 0, ggc: n(itemOf('80GGC').eligible) },
         unavailable: ITEMS.map((i) => i.section).filter((s) => eligibleOff(s, f)),
       },
       ITR4_CHAPTER_VIA,
@@ -95,7 +100,8 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       },
       ...(s === '80CCH' ? { isEditable: () => cchOpen(facts()) } : {}),
     };
-    if (!SCHEDULE_OWNED.includes(s)) out[i.eligible] = { isEditable: () => false, Formula: () => allowed()[s] };
+    // Whole rupees: 80GG's quarter drops the fraction.
+    if (!SCHEDULE_OWNED.includes(s)) out[i.eligible] = { isEditable: () => false, Formula: () => Math.floor(allowed()[s]) };
   }
   for (const s of REMEMBERED_TYPED) {
     const i = itemOf(s);

@@ -261,3 +261,30 @@ describe('Chapter VI-A loans', () => {
     expect([at(e, claimed('80E')), at(e, eligible('80E'))]).toEqual([0, 0]);
   });
 });
+
+describe('80GG', () => {
+  const allowance = (nature: string) => ({ [SALARY_BASE_IDS.allowances]: [{ SalNatureDesc: nature, SalOthAmount: 1000 }] });
+  it.each([
+    ['rent 100,000, GTI 500,000, others 100,000', 500000, {}, 100000, 60000],
+    ['the same with a 10(13A) allowance', 500000, allowance('10(13A)'), 100000, 55000],
+    ['30,000 with GTI 90,000 and no other deduction', 90000, {}, 0, 22500],
+    ['a quarter with a fraction', 90002, {}, 0, 22500],
+  ])('%s', (_, gti, more, ccd1b, want) => {
+    const inputs = {
+      ...OLD, ...income(gti), ...more, [SALARY_BASE_IDS.salary]: 1000000,
+      [claimed('80CCD1B')]: ccd1b ? 50000 : 0, [claimed('80CCD1')]: ccd1b ? ccd1b - 50000 : 0,
+      [claimed('80GG')]: gti === 500000 ? 100000 : 30000,
+    };
+    const e = pass(inputs);
+    expect(at(e, eligible('80GG'))).toBe(want);
+    liveEqualsWhole(inputs);
+  });
+
+  it('80CCH is not among the other deductions', () => {
+    const inputs = {
+      ...OLD, ...income(500000), [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 1000000,
+      [claimed('80CCH')]: 200000, [claimed('80GG')]: 100000,
+    };
+    expect(at(pass(inputs), eligible('80GG'))).toBe(60000);
+  });
+});
