@@ -503,101 +503,6 @@ const RecordType kITR2_ScheduleCFL{"ScheduleCFL", {
     {"TotalOfBFLossesEarlierYrs", Kind::Record, &kITR2_ScheduleCFL_AdjTotBFLossInBFLA},
 }};
 
-const RecordType kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per_DateRange{"DateRange", {
-    {"Up16Of12To15Of3", Kind::Number},
-    {"Up16Of3To31Of3", Kind::Number},
-    {"Up16Of9To15Of12", Kind::Number},
-    {"Upto15Of6", Kind::Number},
-    {"Upto15Of9", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per{"LongTermUnder12_5Per", {
-    {"DateRange", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per_DateRange},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_AccruOrRecOfCG{"AccruOrRecOfCG", {
-    {"LongTermUnder12_5Per", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"LongTermUnderDTAARate", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"ShortTermUnder20Per", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"ShortTermUnder30Per", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"ShortTermUnderAppRate", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"ShortTermUnderDTAARate", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"VDATrnsfGainsUnder30Per", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InLossSetOff{"InLossSetOff", {
-    {"LtclSetOff12_5Per", Kind::Number},
-    {"LtclSetOffDTAARate", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InLtcg12_5Per{"InLtcg12_5Per", {
-    {"CurrYearIncome", Kind::Number},
-    {"CurrYrCapGain", Kind::Number},
-    {"LtclSetOffDTAARate", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InLtcgDTAARate{"InLtcgDTAARate", {
-    {"CurrYearIncome", Kind::Number},
-    {"CurrYrCapGain", Kind::Number},
-    {"LtclSetOff12_5Per", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InStcg20Per{"InStcg20Per", {
-    {"CurrYearIncome", Kind::Number},
-    {"CurrYrCapGain", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InStcg30Per{"InStcg30Per", {
-    {"CurrYearIncome", Kind::Number},
-    {"CurrYrCapGain", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InStcgAppRate{"InStcgAppRate", {
-    {"CurrYearIncome", Kind::Number},
-    {"CurrYrCapGain", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses_InStcgDTAARate{"InStcgDTAARate", {
-    {"CurrYearIncome", Kind::Number},
-    {"CurrYrCapGain", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_CurrYrLosses{"CurrYrLosses", {
-    {"InLossSetOff", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InLossSetOff},
-    {"InLtcg12_5Per", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InLtcg12_5Per},
-    {"InLtcgDTAARate", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InLtcgDTAARate},
-    {"InStcg20Per", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InStcg20Per},
-    {"InStcg30Per", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InStcg30Per},
-    {"InStcgAppRate", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InStcgAppRate},
-    {"InStcgDTAARate", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InStcgDTAARate},
-    {"LossRemainSetOff", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InLossSetOff},
-    {"TotLossSetOff", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses_InLossSetOff},
-}};
-
 const RecordType kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs115F{"DeducClaimDtlsUs115F", {
     {"AmtDeducted", Kind::Number},
     {"AmtInvested", Kind::Number},
@@ -939,8 +844,8 @@ const RecordType kITR2_ScheduleCGFor23{"ScheduleCGFor23", {
     {"SumOfCGIncm", Kind::Number},
     {"TotScheduleCGFor23", Kind::Number},
     {"EditAutopoulatedDetail", Kind::Text},
-    {"AccruOrRecOfCG", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG},
-    {"CurrYrLosses", Kind::Record, &kITR2_ScheduleCGFor23_CurrYrLosses},
+    {"AccruOrRecOfCG", Kind::Record, &shared::kCapitalGainsAccrual},
+    {"CurrYrLosses", Kind::Record, &shared::kCapitalGainsSetOff},
     {"DeducClaimInfo", Kind::Record, &kITR2_ScheduleCGFor23_DeducClaimInfo},
     {"LongTermCapGain23", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23},
     {"ShortTermCapGainFor23", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23},
@@ -1319,19 +1224,19 @@ const RecordType kITR2_ScheduleOS_IncOthThanOwnRaceHorse{"IncOthThanOwnRaceHorse
 const RecordType kITR2_ScheduleOS{"ScheduleOS", {
     {"IncChargeable", Kind::Number},
     {"TotOthSrcNoRaceHorse", Kind::Number},
-    {"DividendDTAA", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115A1aA", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115A1ai", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115AC", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115ACA", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115AD1i", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115BBDA", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"DividendIncUs115BBDAaiii", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"IncFrmLottery", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
-    {"IncFrmOnGames", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
+    {"DividendDTAA", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115A1aA", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115A1ai", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115AC", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115ACA", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115AD1i", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115BBDA", Kind::Record, &shared::kAccrualByPeriod},
+    {"DividendIncUs115BBDAaiii", Kind::Record, &shared::kAccrualByPeriod},
+    {"IncFrmLottery", Kind::Record, &shared::kAccrualByPeriod},
+    {"IncFrmOnGames", Kind::Record, &shared::kAccrualByPeriod},
     {"IncFromOwnHorse", Kind::Record, &kITR2_ScheduleOS_IncFromOwnHorse},
     {"IncOthThanOwnRaceHorse", Kind::Record, &kITR2_ScheduleOS_IncOthThanOwnRaceHorse},
-    {"NOT89A", Kind::Record, &kITR2_ScheduleCGFor23_AccruOrRecOfCG_LongTermUnder12_5Per},
+    {"NOT89A", Kind::Record, &shared::kAccrualByPeriod},
 }};
 
 const RecordType kITR2_SchedulePTI_SchedulePTIDtls_CapitalGainsPTI_LTCG_Others{"LTCG_Others", {

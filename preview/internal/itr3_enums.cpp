@@ -15,14 +15,18 @@ namespace preview {
 namespace {
 
 using internal::Amended;
+using internal::BusinessCodes44ADList;
 using internal::Code;
 using internal::CodeEntry;
 using internal::DependentDisabilityList;
 using internal::DependentTypeList;
 using internal::EducationLoanLenderList;
 using internal::ExemptAllowanceList;
+using internal::GoodsCarriageCodes44AEList;
 using internal::HouseLoanLenderList;
+using internal::NatureOfBusinessList;
 using internal::PlaceOfWorkList;
+using internal::ProfessionCodes44ADAList;
 using internal::SelfDisabilityList;
 using internal::SpecifiedDiseaseList;
 using internal::WithCodePrefix;
@@ -168,16 +172,6 @@ constexpr Code kOwnedLeasedHiredFlag[] = {
     {"OWN", "Owned"},
     {"HIRED", "Hired"},
     {"LEASE", "Leased"},
-};
-
-constexpr Code kCodeAE[] = {
-    {"08001", "Renting of land transport equipment"},
-    {"11002", "Packers and movers"},
-    {"11008", "Freight transport by road"},
-    {"11010", "Forwarding of freight"},
-    {"11011", "Receiving and acceptance of freight"},
-    {"11012", "Cargo handling"},
-    {"11015", "Other Transport and Logistics services n.e.c"},
 };
 
 constexpr Code kSection[] = {
@@ -839,64 +833,6 @@ constexpr Code kUnitsOfMeasure[] = {
     {"999", "999-Residual"},
 };
 
-// Nature of business: professions admitted for section 44ADA.
-constexpr Code kProfessionCodes44ADA[] = {
-    {"14001", "Software development"},
-    {"14002", "Other software consultancy"},
-    {"14003", "Data processing"},
-    {"14004", "Database activities and distribution of electronic content"},
-    {"14006", "Business process outsourcing services"},
-    {"14008", "Maintenance and repair of office, accounting and computing machinery"},
-    {"16001", "Legal profession"},
-    {"16002", "Accounting, book-keeping and auditing profession"},
-    {"16003", "Tax consultancy"},
-    {"16004", "Architectural profession"},
-    {"16005", "Engineering and technical consultancy"},
-    {"16007", "Fashion designing"},
-    {"16008", "Interior decoration"},
-    {"16009", "Photography"},
-    {"16013", "Business and management consultancy activities"},
-    {"16018", "Secretarial activities"},
-    {"16019_1", "Medical Profession"},
-    {"16020", "Film Artist"},
-    {"16021", "Company Secretary"},
-    {"18001", "General hospitals"},
-    {"18002", "Speciality and super speciality hospitals"},
-    {"18003", "Nursing homes"},
-    {"18004", "Diagnostic centres"},
-    {"18005", "Pathological laboratories"},
-    {"18010", "Medical clinics"},
-    {"18011", "Dental practice"},
-    {"18012", "Ayurveda practice"},
-    {"18013", "Unani practice"},
-    {"18014", "Homeopathy practice"},
-    {"18015", "Nurses, physiotherapists or other para-medical practitioners"},
-    {"18016", "Veterinary hospitals and practice"},
-    {"18017", "Medical education"},
-    {"18018", "Medical research"},
-    {"18019", "Practice of other alternative medicine"},
-    {"18020", "Other healthcare services"},
-    {"20010", "Individual artists excluding authors"},
-    {"20011", "Literary activities"},
-    {"20012", "Other cultural activities n.e.c."},
-};
-
-constexpr Code kGoodsCarriageCodes44AE[] = {
-    {"08001", "Renting of land transport equipment"},
-    {"11002", "Packers and movers"},
-    {"11008", "Freight transport by road"},
-    {"11010", "Forwarding of freight"},
-    {"11011", "Receiving and acceptance of freight"},
-    {"11012", "Cargo handling"},
-    {"11015", "Other Transport and Logistics services n.e.c"},
-};
-
-constexpr Code kOtherBusinessCodes[] = {
-    {"01006", "Raising of bees and production of honey"},
-    {"04050", "Manufacture of Bricks"},
-    {"10011", "Casinos and other games of chance"},
-    {"14010", "Other computation related services n.e.c."},
-};
 struct ListedTable {
   std::string_view name;
   std::string_view data_type;
@@ -974,7 +910,7 @@ const ListedTable kListed[] = {
     {"PARTA_OI.MethodOfValClgStk.ValFinishedGoods", "string", kValFinishedGoods},
     {"PARTA_OI.MethodOfValClgStk.ValRawMaterial", "string", kValFinishedGoods},
     {"PARTA_PL.GoodsDtlsUs44AE.OwnedLeasedHiredFlag", "string", kOwnedLeasedHiredFlag},
-    {"PARTA_PL.NatOfBus44AE.CodeAE", "string", kCodeAE},
+    {"PARTA_PL.NatOfBus44AE.CodeAE", "string", GoodsCarriageCodes44AEList()},
     {"PARTA_PL.NonResidentPLDetails.Section", "string", kSection},
     {"PartB_TTI.AssetOutIndiaFlag", "string", kYesNoWords},
     {"ScheduleHP.PropertyDetails.PropCoOwnedFlg", "string", kYesNoWords},
@@ -1144,14 +1080,6 @@ constexpr LongTable kLongTables[] = {
 EnumEntry States() { return CodeEntry(internal::StateList()); }
 EnumEntry Countries() { return CodeEntry(internal::CountryList()); }
 
-EnumEntry Joined(std::initializer_list<std::span<const Code>> lists, std::string_view data_type = "string") {
-  EnumEntry e;
-  e.DataType = std::string(data_type);
-  for (auto codes : lists)
-    for (const Code& c : codes) e.Enum.emplace(std::string(c.code), std::string(c.text));
-  return e;
-}
-
 // Codes described by themselves ("2019" = "2019", "12.5" = "12.5").
 EnumEntry SelfDescribed(std::initializer_list<std::string_view> codes, std::string_view data_type) {
   EnumEntry e;
@@ -1254,10 +1182,9 @@ void AddLongLists(EM& em) {
   for (const char* t : {"PARTA_QD.TradingConcern.QuantitDet.UnitOfMeasure", "PARTA_QD.ManfactrConcern.RawMaterial.QuantitDet.UnitOfMeasure",
                         "PARTA_QD.ManfactrConcern.FinishrByProd.QuantitDet.UnitOfMeasure"})
     em.emplace(t, CodeEntry(kUnitsOfMeasure));
-  em.emplace("PartA_GEN2.NatOfBus.NatureOfBusiness.Code",
-             Joined({kProfessionCodes44ADA, kGoodsCarriageCodes44AE, kOtherBusinessCodes}));
-  em.emplace("PARTA_PL.NatOfBus44AD.CodeAD", Joined({kGoodsCarriageCodes44AE, kOtherBusinessCodes}));
-  em.emplace("PARTA_PL.NatOfBus44ADA.CodeADA", CodeEntry(kProfessionCodes44ADA));
+  em.emplace("PartA_GEN2.NatOfBus.NatureOfBusiness.Code", CodeEntry(NatureOfBusinessList()));
+  em.emplace("PARTA_PL.NatOfBus44AD.CodeAD", CodeEntry(BusinessCodes44ADList()));
+  em.emplace("PARTA_PL.NatOfBus44ADA.CodeADA", CodeEntry(ProfessionCodes44ADAList()));
   em.emplace("ScheduleSI.SplCodeRateTax.SecCode", CodeEntry(kSpecialRateSections));
   // Other sources at special rates: the sections of those incomes, and 115AC(1)(a & b) before the notified date.
   em.emplace("ScheduleOS.IncOthThanOwnRaceHorse.OthersGrossDtls.SourceDescription",

@@ -27,133 +27,9 @@ const RecordType kITR3_Form_ITR3{"Form_ITR3", {
     {"SchemaVer", Kind::Text},
 }};
 
-const RecordType kBusSetoffCurrYr_SpecifiedInc{"SpecifiedInc", {
-    {"BusLossSetoff", Kind::Number},
-    {"IncOfCurYrAfterSetOff", Kind::Number},
-    {"IncOfCurYrUnderThatHead", Kind::Number},
-}};
-
-const RecordType kITR3ScheduleBP_BusSetoffCurrYr{"BusSetoffCurrYr", {
-    {"LossRemainSetOffOnBus", Kind::Number},
-    {"LossSetOffOnBusLoss", Kind::Number},
-    {"TotLossSetOffOnBus", Kind::Number},
-    {"SpecifiedInc", Kind::Record, &kBusSetoffCurrYr_SpecifiedInc},
-    {"SpeculativeInc", Kind::Record, &kBusSetoffCurrYr_SpecifiedInc},
-}};
-
-const RecordType kBusinessIncOthThanSpec_DeemedProfitBusUs{"DeemedProfitBusUs", {
-    {"Section44AD", Kind::Number},
-    {"Section44ADA", Kind::Number},
-    {"Section44AE", Kind::Number},
-    {"Section44BB", Kind::Number},
-    {"Section44BBD", Kind::Number},
-}};
-
-const RecordType kBusinessIncOthThanSpec_DepreciationAllowITAct32{"DepreciationAllowITAct32", {
-    {"DepreciationAllowUs32_1_i", Kind::Number},
-    {"DepreciationAllowUs32_1_ii", Kind::Number},
-    {"TotDeprAllowITAct", Kind::Number},
-}};
-
+// Rows whose members the preview does not print.
 const RecordType kOtherExmptIncDtl_OtherExmptIncDtls{"OtherExmptIncDtls", {
 
-}};
-
-const RecordType kIncCredPL_OtherExmptIncDtl{"OtherExmptIncDtl", {
-    {"OperatingDividendAmt", Kind::Number},
-    {"OperatingDividendName", Kind::Text},
-    {"OtherExmptIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kBusinessIncOthThanSpec_IncCredPL{"IncCredPL", {
-    {"AOPBOISharInc", Kind::Number},
-    {"FirmShareInc", Kind::Number},
-    {"OthExempInc", Kind::Number},
-    {"TotExempIncPL", Kind::Number},
-    {"OtherExmptIncDtl", Kind::List, &kIncCredPL_OtherExmptIncDtl},
-}};
-
-const RecordType kBusinessIncOthThanSpec_ProfitLossInclRefrdSec{"ProfitLossInclRefrdSec", {
-    {"ProfitLossUs44AD", Kind::Number},
-}};
-
-const RecordType kBusinessIncOthThanSpec_ExpDebToPLOthHeadDtls{"ExpDebToPLOthHeadDtls", {
-    {"CapitalGains", Kind::Number},
-    {"HouseProperty", Kind::Number},
-    {"OtherSources", Kind::Number},
-    {"P115BBH", Kind::Number, nullptr, "115BBH"},
-    {"Salary", Kind::Number},
-    {"Us115BBF", Kind::Number},
-    {"Us115BBG", Kind::Number},
-}};
-
-const RecordType kBusinessIncOthThanSpec_IncRecCredPLOthHeadDtls{"IncRecCredPLOthHeadDtls", {
-    {"CapitalGains", Kind::Number},
-    {"Dividend", Kind::Number},
-    {"HouseProperty", Kind::Number},
-    {"OtherSources", Kind::Number},
-    {"OtherThanDividend", Kind::Number},
-    {"P115BBH", Kind::Number, nullptr, "115BBH"},
-    {"Salary", Kind::Number},
-    {"Us115BBF", Kind::Number},
-    {"Us115BBG", Kind::Number},
-}};
-
-const RecordType kITR3ScheduleBP_BusinessIncOthThanSpec{"BusinessIncOthThanSpec", {
-    {"AdjustPLAfterDeprOthSpecInc", Kind::Number},
-    {"AdjustedPLOthThanSpecBus", Kind::Number},
-    {"AnyOthIncNotInclInOthers", Kind::Number},
-    {"BalIncDeemedFrmAgri", Kind::Number},
-    {"BalancePLOthThanSpecBus", Kind::Number},
-    {"DebPLUs35ExcessAmt", Kind::Number},
-    {"DepreciationDebPLCosAct", Kind::Number},
-    {"ExpDebToPLExemptInc", Kind::Number},
-    {"ExpDebToPLExemptIncDisAllwUs14A", Kind::Number},
-    {"IncCredPLNotChargable", Kind::Number},
-    {"NetPLBusOthThanSpec7A7B7C", Kind::Number},
-    {"NetPLFromSpecBus", Kind::Number},
-    {"NetPLFromSpecifiedBus", Kind::Number},
-    {"PLUs44sChapXIIG", Kind::Number},
-    {"ProfBfrTaxPL", Kind::Number},
-    {"ProfitLossUs44AD", Kind::Number},
-    {"ProfitLossUs44DA", Kind::Number},
-    {"TotExpDebPL", Kind::Number},
-    {"TotalProfitFrmActCvrd", Kind::Number},
-    {"DeemedProfitBusUs", Kind::Record, &kBusinessIncOthThanSpec_DeemedProfitBusUs},
-    {"DepreciationAllowITAct32", Kind::Record, &kBusinessIncOthThanSpec_DepreciationAllowITAct32},
-    {"IncCredPL", Kind::Record, &kBusinessIncOthThanSpec_IncCredPL},
-    {"ProfitLossInclRefrdSec", Kind::Record, &kBusinessIncOthThanSpec_ProfitLossInclRefrdSec},
-    {"ExpDebToPLOthHeadDtls", Kind::List, &kBusinessIncOthThanSpec_ExpDebToPLOthHeadDtls},
-    {"IncRecCredPLOthHeadDtls", Kind::List, &kBusinessIncOthThanSpec_IncRecCredPLOthHeadDtls},
-}};
-
-const RecordType kITR3ScheduleBP_SpecBusinessInc{"SpecBusinessInc", {
-    {"AdditionUs28to44DA", Kind::Number},
-    {"AdjustedPLFrmSpecuBus", Kind::Number},
-    {"DeductUs28to44DA", Kind::Number},
-    {"NetPLFrmSpecBus", Kind::Number},
-}};
-
-const RecordType kSpecifiedBusinessInc_DedUs35ADSubSec5Dtls{"DedUs35ADSubSec5Dtls", {
-    {"DedUs35ADSubSec5", Kind::Text},
-}};
-
-const RecordType kITR3ScheduleBP_SpecifiedBusinessInc{"SpecifiedBusinessInc", {
-    {"AddSec28to44DA", Kind::Number},
-    {"DedSec28to44DAOTDedSec35AD", Kind::Number},
-    {"DeductionUs35AD", Kind::Number},
-    {"NetPLFrmSpecifiedBus", Kind::Number},
-    {"ProfitLossSpecifiedBusiness", Kind::Number},
-    {"PLFrmSpecifiedBus", Kind::Text},
-    {"DedUs35ADSubSec5Dtls", Kind::List, &kSpecifiedBusinessInc_DedUs35ADSubSec5Dtls},
-}};
-
-const RecordType kITR3_ITR3ScheduleBP{"ITR3ScheduleBP", {
-    {"IncChrgUnHdProftGain", Kind::Number},
-    {"BusSetoffCurrYr", Kind::Record, &kITR3ScheduleBP_BusSetoffCurrYr},
-    {"BusinessIncOthThanSpec", Kind::Record, &kITR3ScheduleBP_BusinessIncOthThanSpec},
-    {"SpecBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecBusinessInc},
-    {"SpecifiedBusinessInc", Kind::Record, &kITR3ScheduleBP_SpecifiedBusinessInc},
 }};
 
 const RecordType kManufacturingAccount_ClosingStock{"ClosingStock", {
@@ -658,52 +534,10 @@ const RecordType kPARTA_PL_NatOfBus44AE{"NatOfBus44AE", {
     {"CodeAE", Kind::Text},
 }};
 
+// Item 66: per section for non-residents, the receipts and the profit.
 const RecordType kPARTA_PL_NonResidentPLDetails{"NonResidentPLDetails", {
-    {"AmtDebPLDisallowUs36", Kind::Number},
-    {"AmtDebPLDisallowUs37", Kind::Number},
-    {"AmtDebPLDisallowUs40", Kind::Number},
-    {"AmtDebPLDisallowUs40A", Kind::Number},
-    {"AmtDebPLDisallowUs43B", Kind::Number},
-    {"AmtDisallUs40NowAllow", Kind::Number},
-    {"AmtDisallUs43BNowAllow", Kind::Number},
-    {"AnyOthAmtAllDeduct", Kind::Number},
-    {"AnyOthIncNotInclInBonus", Kind::Number},
-    {"AnyOthIncNotInclInCommission", Kind::Number},
-    {"AnyOthIncNotInclInExpDisallowPL", Kind::Number},
-    {"AnyOthIncNotInclInInterest", Kind::Number},
-    {"AnyOthIncNotInclInOthers", Kind::Number},
-    {"AnyOthIncNotInclInSalary", Kind::Number},
-    {"BalIncDeemedFrmAgri", Kind::Number},
-    {"ChrgblIncUndrRule7", Kind::Number},
-    {"DebPLUs35ExcessAmt", Kind::Number},
-    {"DecProfIncLossAccICDSAdj", Kind::Number},
-    {"DeductUs32_1_iii", Kind::Number},
-    {"DeemIncUs32AD", Kind::Number},
-    {"DeemIncUs3380HHD80IA", Kind::Number},
-    {"DeemIncUs33AB", Kind::Number},
-    {"DeemIncUs33ABA", Kind::Number},
-    {"DeemIncUs35ABA", Kind::Number},
-    {"DeemIncUs35ABB", Kind::Number},
-    {"DeemIncUs40A3A", Kind::Number},
-    {"DeemIncUs41", Kind::Number},
-    {"DeemIncUs43CA", Kind::Number},
-    {"DeemIncUs72A", Kind::Number},
-    {"DeemIncUs80HHD", Kind::Number},
-    {"DeemIncUs80IA", Kind::Number},
-    {"DeemedChrgblIncUndrRule7A", Kind::Number},
-    {"DeemedChrgblIncUndrRule7B1", Kind::Number},
-    {"DeemedChrgblIncUndrRule7B1A", Kind::Number},
-    {"DeemedChrgblIncUndrRule8", Kind::Number},
-    {"DeemedProfitBusUs", Kind::Number},
-    {"IncProfDecLossAccICDSAdj", Kind::Number},
-    {"IncomeOtherThanRule", Kind::Number},
-    {"InterestDisAllowUs23SMEAct", Kind::Number},
-    {"NetPLAftAdjBusOthThanSpec", Kind::Number},
-    {"NetPLBusOthThanSpec7A7B7C", Kind::Number},
-    {"OthItemDisallowUs28To44DA", Kind::Number},
-    {"PLAftAdjDedBusOthThanSpec", Kind::Number},
-    {"TotAfterAddToPLDeprOthSpecInc", Kind::Number},
-    {"TotDeductionAmts", Kind::Number},
+    {"GrossReceipt", Kind::Number},
+    {"NetProfit", Kind::Number},
     {"Section", Kind::Text},
 }};
 
@@ -1331,30 +1165,6 @@ const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"ScheduleAMTCDtls", Kind::List, &kScheduleAMTC_ScheduleAMTCDtls},
 }};
 
-const RecordType kCurrYrLosses_InLtcg12_5Per{"InLtcg12_5Per", {
-    {"CurrYrCapGain", Kind::Number},
-}};
-
-const RecordType kCurrYrLosses_LossRemainSetOff{"LossRemainSetOff", {
-    {"StclSetoff20Per", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_CurrYrLosses{"CurrYrLosses", {
-    {"LtclSetOff12_5Per", Kind::Number},
-    {"LtclSetOffDTAARate", Kind::Number},
-    {"StclSetoff20Per", Kind::Number},
-    {"StclSetoff30Per", Kind::Number},
-    {"StclSetoffAppRate", Kind::Number},
-    {"StclSetoffDTAARate", Kind::Number},
-    {"InLtcg12_5Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InLtcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcg20Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcg30Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgAppRate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"LossRemainSetOff", Kind::Record, &kCurrYrLosses_LossRemainSetOff},
-}};
-
 const RecordType kDeducClaimInfo_DeducClaimDtlsUs115F{"DeducClaimDtlsUs115F", {
     {"AmtDeducted", Kind::Number},
 }};
@@ -1656,7 +1466,6 @@ const RecordType kScheduleCGFor23_SlumpSaleInLtcgDtls{"SlumpSaleInLtcgDtls", {
 }};
 
 const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
-    {"AccruOrRecOfCG", Kind::Number},
     {"CapitalLossBuyBackShares", Kind::Number},
     {"EquityMFonSTT", Kind::Number},
     {"IncmFromVDATrnsf", Kind::Number},
@@ -1676,13 +1485,9 @@ const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
     {"TotalAmtTaxUsDTAAStcg", Kind::Number},
     {"TotalSTCG", Kind::Number},
     {"EditAutopoulatedDetail", Kind::Text},
-    {"CurrYrLosses", Kind::Record, &kScheduleCGFor23_CurrYrLosses},
+    {"AccruOrRecOfCG", Kind::Record, &shared::kCapitalGainsAccrual},
+    {"CurrYrLosses", Kind::Record, &shared::kCapitalGainsSetOff},
     {"DeducClaimInfo", Kind::Record, &kScheduleCGFor23_DeducClaimInfo},
-    {"InLtcg12_5Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InLtcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcg30Per", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgAppRate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
-    {"InStcgDTAARate", Kind::Record, &kCurrYrLosses_InLtcg12_5Per},
     {"LongTermCapGain23", Kind::Record, &kScheduleCGFor23_LongTermCapGain23},
     {"NRICgDTAA", Kind::Record, &kScheduleCGFor23_NRICgDTAA},
     {"NRIProvisoSec48", Kind::Record, &kScheduleCGFor23_NRIProvisoSec48},
@@ -2039,7 +1844,7 @@ const RecordType kITR3_Verification{"Verification", {
 const RecordType kITR3{"ITR3", {
     {"CreationInfo", Kind::Record, &kITR3_CreationInfo},
     {"Form_ITR3", Kind::Record, &kITR3_Form_ITR3},
-    {"ITR3ScheduleBP", Kind::Record, &kITR3_ITR3ScheduleBP},
+    {"ITR3ScheduleBP", Kind::Record, &itr3::kITR3ScheduleBP},
     {"ITR3ScheduleUD", Kind::Record, &itr3::kITR3ScheduleUD},
     {"ManufacturingAccount", Kind::Record, &kITR3_ManufacturingAccount},
     {"PARTA_BS", Kind::Record, &kITR3_PARTA_BS},

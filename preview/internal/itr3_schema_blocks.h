@@ -16,6 +16,7 @@ extern const RecordType kScheduleDCG;
 extern const RecordType kITR3ScheduleUD;
 extern const RecordType kScheduleICDS;
 extern const RecordType kScheduleESR;
+extern const RecordType kITR3ScheduleBP;
 extern const RecordType kScheduleOS;
 extern const RecordType kScheduleESOP;
 extern const RecordType kScheduleTPSA;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace preview::internal {
 
@@ -36,6 +37,14 @@ std::span<const Code> DependentTypeList();           // 8 kinds of dependant (80
 std::span<const Code> DependentDisabilityList();     // nature of a dependant's disability (80DD)
 std::span<const Code> SelfDisabilityList();          // nature of one's own disability (80U)
 std::span<const Code> PlaceOfWorkList();             // metro / non-metro
+
+// Nature-of-business codes, descriptions without the code ("Cyber café").
+std::span<const Code> BusinessCodes44ADList();       // 315 businesses admitted for section 44AD
+std::span<const Code> ProfessionCodes44ADAList();    // 38 professions admitted for section 44ADA
+std::span<const Code> GoodsCarriageCodes44AEList();  // 7 goods-carriage businesses of section 44AE
+// The whole list: a partner's share ("00001"), the 44AD and 44ADA codes, and
+// the commission and brokerage codes neither admits.
+std::vector<Code> NatureOfBusinessList();
 
 // The six tables of the updated-return part; `form` is the form the return updates ("ITR1").
 void AddUpdatedReturnTables(EM& em, std::string_view form);

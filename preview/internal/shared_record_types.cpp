@@ -589,4 +589,102 @@ const RecordType kScheduleTR1{"ScheduleTR1", {
     {"ScheduleTR", Kind::List, &kScheduleTR1_ScheduleTR},
 }};
 
+const RecordType kAccrualPeriods{"DateRange", {
+    {"Up16Of12To15Of3", Kind::Number},
+    {"Up16Of3To31Of3", Kind::Number},
+    {"Up16Of9To15Of12", Kind::Number},
+    {"Upto15Of6", Kind::Number},
+    {"Upto15Of9", Kind::Number},
+}};
+
+const RecordType kAccrualByPeriod{"LongTermUnder12_5Per", {
+    {"DateRange", Kind::Record, &kAccrualPeriods},
+}};
+
+// Table F of Schedule CG: per rate bucket the gain accrued in each instalment period.
+const RecordType kCapitalGainsAccrual{"AccruOrRecOfCG", {
+    {"LongTermUnder12_5Per", Kind::Record, &kAccrualByPeriod},
+    {"LongTermUnderDTAARate", Kind::Record, &kAccrualByPeriod},
+    {"ShortTermUnder20Per", Kind::Record, &kAccrualByPeriod},
+    {"ShortTermUnder30Per", Kind::Record, &kAccrualByPeriod},
+    {"ShortTermUnderAppRate", Kind::Record, &kAccrualByPeriod},
+    {"ShortTermUnderDTAARate", Kind::Record, &kAccrualByPeriod},
+    {"VDATrnsfGainsUnder30Per", Kind::Record, &kAccrualByPeriod},
+}};
+
+const RecordType kCgSetOffInLossSetOff{"InLossSetOff", {
+    {"LtclSetOff12_5Per", Kind::Number},
+    {"LtclSetOffDTAARate", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+}};
+
+const RecordType kCgSetOffInLtcg12_5Per{"InLtcg12_5Per", {
+    {"CurrYearIncome", Kind::Number},
+    {"CurrYrCapGain", Kind::Number},
+    {"LtclSetOffDTAARate", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+}};
+
+const RecordType kCgSetOffInLtcgDTAARate{"InLtcgDTAARate", {
+    {"CurrYearIncome", Kind::Number},
+    {"CurrYrCapGain", Kind::Number},
+    {"LtclSetOff12_5Per", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+}};
+
+const RecordType kCgSetOffInStcg20Per{"InStcg20Per", {
+    {"CurrYearIncome", Kind::Number},
+    {"CurrYrCapGain", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+}};
+
+const RecordType kCgSetOffInStcg30Per{"InStcg30Per", {
+    {"CurrYearIncome", Kind::Number},
+    {"CurrYrCapGain", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+}};
+
+const RecordType kCgSetOffInStcgAppRate{"InStcgAppRate", {
+    {"CurrYearIncome", Kind::Number},
+    {"CurrYrCapGain", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffDTAARate", Kind::Number},
+}};
+
+const RecordType kCgSetOffInStcgDTAARate{"InStcgDTAARate", {
+    {"CurrYearIncome", Kind::Number},
+    {"CurrYrCapGain", Kind::Number},
+    {"StclSetoff20Per", Kind::Number},
+    {"StclSetoff30Per", Kind::Number},
+    {"StclSetoffAppRate", Kind::Number},
+}};
+
+// Table E of Schedule CG: per rate bucket the gain, the losses of the other
+// buckets set off against it and what remains; the loss rows by bucket.
+const RecordType kCapitalGainsSetOff{"CurrYrLosses", {
+    {"InLossSetOff", Kind::Record, &kCgSetOffInLossSetOff},
+    {"InLtcg12_5Per", Kind::Record, &kCgSetOffInLtcg12_5Per},
+    {"InLtcgDTAARate", Kind::Record, &kCgSetOffInLtcgDTAARate},
+    {"InStcg20Per", Kind::Record, &kCgSetOffInStcg20Per},
+    {"InStcg30Per", Kind::Record, &kCgSetOffInStcg30Per},
+    {"InStcgAppRate", Kind::Record, &kCgSetOffInStcgAppRate},
+    {"InStcgDTAARate", Kind::Record, &kCgSetOffInStcgDTAARate},
+    {"LossRemainSetOff", Kind::Record, &kCgSetOffInLossSetOff},
+    {"TotLossSetOff", Kind::Record, &kCgSetOffInLossSetOff},
+}};
+
 }  // namespace preview::shared

@@ -38,4 +38,11 @@ extern const RecordType kSchedule80U;
 extern const RecordType kScheduleFA;
 extern const RecordType kScheduleTR1;
 
+// Schedule CG of ITR-2 and ITR-3: the set-off of current-year losses (table E)
+// and the accrual of gains by instalment period (table F).
+extern const RecordType kCapitalGainsSetOff;
+extern const RecordType kCapitalGainsAccrual;
+// One row of an accrual table: the amount of each instalment period (DateRange).
+extern const RecordType kAccrualByPeriod;
+
 }  // namespace preview::shared

@@ -2,6 +2,7 @@
 // the return schema lists them, the codes the form adds, and the entries whose
 // spelling is easy to lose.
 #include "internal/itr3_enums.h"
+#include "internal/itr4_enums.h"
 
 #include "internal/code_table.h"
 #include "internal/template_value.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace preview {
 namespace {
@@ -246,10 +248,9 @@ const Listed kSchemaTables[] = {
     {"Verification.Capacity", "string", 4},
 };
 
-// Lists this table holds only in part so far: the nature-of-business codes.
-bool Partial(const std::string& name) {
-  return name == "PartA_GEN2.NatOfBus.NatureOfBusiness.Code" || name == "PARTA_PL.NatOfBus44AD.CodeAD";
-}
+// The nature-of-business list holds one code fewer than the return's count:
+// the 44AD and 44ADA codes, "00001" and the two commission and brokerage codes.
+size_t Held(const Listed& t) { return t.name == std::string("PartA_GEN2.NatOfBus.NatureOfBusiness.Code") ? 356 : t.codes; }
 
 TEST(ITR3Enums, HoldsEveryTableWithItsDataTypeAndCodes) {
   const EM listed = BuildITR3Enums(false);
@@ -259,10 +260,7 @@ TEST(ITR3Enums, HoldsEveryTableWithItsDataTypeAndCodes) {
     const auto it = listed.find(t.name);
     ASSERT_NE(it, listed.end()) << t.name;
     EXPECT_EQ(it->second.DataType, t.data_type) << t.name;
-    if (Partial(t.name))
-      EXPECT_LT(it->second.Enum.size(), t.codes) << t.name;
-    else
-      EXPECT_EQ(it->second.Enum.size(), t.codes) << t.name;
+    EXPECT_EQ(it->second.Enum.size(), Held(t)) << t.name;
   }
 }
 
@@ -320,6 +318,13 @@ TEST(ITR3Enums, EntriesKeptVerbatim) {
       {"PartA_GEN2.AuditInfo.AuditReportDetails.AuditReportAct", "4", "Central Goods and Services Tax Act, 2017"},
       {"PARTA_PL.NatOfBus44ADA.CodeADA", "16019_1", "Medical Profession"},
       {"PartA_GEN2.NatOfBus.NatureOfBusiness.Code", "04050", "Manufacture of Bricks"},
+      {"PartA_GEN2.NatOfBus.NatureOfBusiness.Code", "10011", "Casinos and other games of chance"},
+      {"PartA_GEN2.NatOfBus.NatureOfBusiness.Code", "18004", "Diagnostic centres"},
+      {"PartA_GEN2.NatOfBus.NatureOfBusiness.Code", "00001", "Share of Income from firm only"},
+      {"PARTA_PL.NatOfBus44AD.CodeAD", "01006", "Raising of bees and production of honey"},
+      {"PARTA_PL.NatOfBus44AD.CodeAD", "14010", "Other computation related services n.e.c."},
+      {"PARTA_PL.NatOfBus44ADA.CodeADA", "16001", "Legal profession"},
+      {"PARTA_PL.NatOfBus44ADA.CodeADA", "20010", "Individual artists excluding authors"},
       {"ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.ItemNoincl", "562x",
        "56(2)(x) - Income under section 56(2)(x)"},
       {"ScheduleCGFor23.ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls.ItemNoincl", "A1e",
@@ -350,6 +355,23 @@ TEST(ITR3Enums, LookupOfReturnSectionAndYears) {
   EXPECT_EQ(LookupCode(ITR3Enums, "PartA_GEN1.FilingStatus.CompDirectorPrvYr.CompDirectorPrvYrDtls.DIN", Value::Text("x")).status,
             CodeLookup::NoTable);
 }
+
+// The presumptive lists are the ITR-4 lists; the whole list holds both and no
+// commission or brokerage code is admitted under 44AD.
+TEST(ITR3Enums, BusinessCodeListsAgreeWithTheSimplerForm) {
+  const std::pair<const char*, const char*> same[] = {
+      {"PARTA_PL.NatOfBus44AD.CodeAD", "ScheduleBP.NatOfBus44AD.CodeAD"},
+      {"PARTA_PL.NatOfBus44ADA.CodeADA", "ScheduleBP.NatOfBus44ADA.CodeADA"},
+      {"PARTA_PL.NatOfBus44AE.CodeAE", "ScheduleBP.NatOfBus44AE.CodeAE"},
+  };
+  for (const auto& [ours, theirs] : same) EXPECT_EQ(ITR3Enums.at(ours).Enum, ITR4Enums.at(theirs).Enum) << ours;
+  const auto& all = ITR3Enums.at("PartA_GEN2.NatOfBus.NatureOfBusiness.Code").Enum;
+  for (const char* list : {"PARTA_PL.NatOfBus44AD.CodeAD", "PARTA_PL.NatOfBus44ADA.CodeADA"})
+    for (const auto& [code, text] : ITR3Enums.at(list).Enum) EXPECT_EQ(all.at(code), text) << list << " " << code;
+  const auto& ad = ITR3Enums.at("PARTA_PL.NatOfBus44AD.CodeAD").Enum;
+  for (const char* code : {"00001", "09005", "16011", "16001"}) EXPECT_FALSE(ad.contains(code)) << code;
+}
+
 
 }  // namespace
 }  // namespace preview

@@ -388,6 +388,102 @@ TEST(ITR3Template, GridSchedulesPutEachValueInItsColumn) {
   for (const auto& [section, row] : cases) EXPECT_TRUE(Has(Plain(Section(html, section)), row)) << section << ":" << row;
 }
 
+// Schedule BP: each line's value beside its number, the other-heads blocks read
+// as records (115BBH under its own key), the further exempt-income rows and
+// the 35AD clauses listed, the set-off rows by kind of income.
+TEST(ITR3Template, BusinessScheduleLinesCarryTheirValues) {
+  json j = Minimal();
+  json& bp = Form(j)["ITR3ScheduleBP"];
+  json& a = bp["BusinessIncOthThanSpec"];
+  a["ProfBfrTaxPL"] = 1850000;
+  a["NetPLFromSpecBus"] = -40000;
+  a["IncRecCredPLOthHeadDtls"] = {{"HouseProperty", 120000}, {"Dividend", 8000}, {"115BBH", 7000}};
+  a["ExpDebToPLOthHeadDtls"] = {{"HouseProperty", 12000}, {"115BBH", 3000}};
+  a["ProfitLossInclRefrdSec"] = {{"ProfitLossUs44ADA", 64000}, {"ProfitLossUs44DA", 9100}};
+  a["ProfitFrmActCvrd"] = {{"ProfitFrmActCvrdUndrRule7B1A", 5500}};
+  a["IncCredPL"] = {{"FirmShareInc", 25000}, {"TotExempIncPL", 31000},
+                    {"OtherExmptIncDtl", {{"OperatingDividendName", "Dividend"}, {"OperatingDividendAmt", 2500},
+                                          {"OtherExmptIncDtls", json::array({{{"OperatingRevenueName", "Agricultural rent"},
+                                                                              {"OperatingRevenueAmt", 6000}}})}}}};
+  a["DepreciationAllowITAct32"] = {{"DepreciationAllowUs32_1_ii", 82500}, {"TotDeprAllowITAct", 82500}};
+  a["AmtDebPLDisallowUs43B"] = 12000;
+  a["DeemIncUs80HHD"] = 4400;
+  a["AnyOthIncNotInclInInterest"] = 5000;
+  a["DeemedProfitBusUs"] = {{"Section44BBC", 7700}, {"TotDeemedProfitBusUs", 7700}};
+  a["DeemedChrgblIncUndrRule8"] = 3300;
+  a["BalIncDeemedFrmAgri"] = 2200;
+  bp["SpecBusinessInc"] = {{"NetPLFrmSpecBus", -40000}, {"AdjustedPLFrmSpecuBus", -40000}};
+  bp["SpecifiedBusinessInc"] = {{"PLFrmSpecifiedBus", -15000},
+                                {"DedUs35ADSubSec5Dtls", json::array({{{"DedUs35ADSubSec5", "ab"}}})}};
+  bp["IncChrgUnHdProftGain"] = 1765500;
+  bp["BusSetoffCurrYr"] = {{"LossSetOffOnBusLoss", 60000}, {"SpecifiedInc", {{"IncOfCurYrUnderThatHead", 50000}, {"BusLossSetoff", 50000}}},
+                           {"TotLossSetOffOnBus", 50000}, {"LossRemainSetOffOnBus", 10000}};
+  const std::string bpText = Plain(Section(Render(j), "Schedule BP"));
+  const char* rows[] = {
+      "Part A-P&L) 18,50,000 2a.",
+      "(enter −ve sign in case of loss) -40,000 2b.",
+      " b. House property 1,20,000 c. Capital gains 0 ",
+      " i. Dividend income 8,000 ",
+      "(net of cost of acquisition, if any) 7,000 4a.",
+      " ii. 44ADA 64,000 ",
+      " ix. 44DA 9,100 4b.",
+      "covered under rule 7B(1A) 5,500 ",
+      " a. Share of income from firm(s) 25,000 ",
+      " i. Nature Dividend Income Amount 2,500 ",
+      "Agricultural rent 6,000",
+      "(5a + 5b + 5c) 31,000 5A.",
+      "g. u/s 115BBH (other than cost of acquisition) 3,000 8a.",
+      "(item 6 of Schedule DEP) 82,500 ",
+      "(11h of Part A-OI) 12,000 19.",
+      " viii. Section 80HHD 4,400 ix.",
+      " d. Interest 5,000 e.",
+      " vi b. Section 44BBC 7,700 ",
+      " viii. Total (35i to 35vii) 7,700 36.",
+      "chargeable under rule 8 3,300 f.",
+      "37c + 37d + 37e)] 2,200 B.",
+      "6xi of Schedule CFL) -40,000 C.",
+      "7xi of Schedule CFL) -15,000 ",
+      "(ab) building and operating a new hospital with at least one hundred beds for patients;",
+      "(A37 + B42 + C48) 17,65,500 E.",
+      "only if figure is negative) 60,000 ii.",
+      "iii. Specified business income Income of current year (fill this column only if figure is zero or positive) 50,000 "
+      "Business loss set off 50,000 Business income remaining after set off 0 iv.",
+      "(i − iv) 10,000",
+  };
+  for (const char* row : rows) EXPECT_TRUE(Has(bpText, row)) << row;
+  // The non-resident rows of the P&L account that line 1 takes in.
+  Form(j)["PARTA_PL"]["NonResidentPLDetails"] = json::array({{{"Section", "44BB"}, {"GrossReceipt", 500000}, {"NetProfit", 50000}}});
+  EXPECT_TRUE(Has(Plain(Section(Render(j), "Part A-P & L")), " 44BB 5,00,000 50,000 "));
+}
+
+// Schedule CG tables E and F: the set-off cells under their gain row and loss
+// column, the totals by loss column, the accrual of each bucket by period.
+TEST(ITR3Template, CapitalGainsSetOffAndAccrualTables) {
+  json j = Minimal();
+  json& cg = Form(j)["ScheduleCGFor23"];
+  cg["CurrYrLosses"] = {{"InLossSetOff", {{"StclSetoffAppRate", 40000}, {"LtclSetOff12_5Per", 7000}}},
+                        {"InStcg20Per", {{"CurrYearIncome", 90000}, {"StclSetoffAppRate", 40000}, {"CurrYrCapGain", 50000}}},
+                        {"InLtcgDTAARate", {{"CurrYearIncome", 8000}, {"LtclSetOff12_5Per", 7000}, {"CurrYrCapGain", 1000}}},
+                        {"TotLossSetOff", {{"StclSetoffAppRate", 40000}, {"LtclSetOff12_5Per", 7000}}}};
+  cg["AccruOrRecOfCG"] = {{"LongTermUnder12_5Per", {{"DateRange", {{"Up16Of9To15Of12", 250000}}}}},
+                          {"VDATrnsfGainsUnder30Per", {{"DateRange", {{"Up16Of3To31Of3", 3100}}}}}};
+  const std::string text = Plain(Section(Render(j), "Schedule CG "));
+  const char* rows[] = {
+      "(fill this row only if computed figure is negative) Short-term capital loss at 20% set off (2) 0 "
+      "Short-term capital loss at 30% set off (3) 0 Short-term capital loss at applicable rates set off (4) 40,000 ",
+      "Long-term capital loss at 12.5% set off (6) 7,000 Long-term capital loss covered by DTAA set off (7) 0 ii.",
+      "ii. Short-term capital gain at 20% Capital gain of current year (fill this column only if computed figure is positive) (1) "
+      "90,000 Short-term capital loss at 30% set off (3) 0 Short-term capital loss at applicable rates set off (4) 40,000 "
+      "Short-term capital loss covered by DTAA set off (5) 0 Current year's capital gains remaining after set off 50,000 iii.",
+      "vii. Long-term capital gain covered by DTAA Capital gain of current year (fill this column only if computed figure is "
+      "positive) (1) 8,000 ",
+      "Long-term capital loss at 12.5% set off (6) 7,000 Current year's capital gains remaining after set off 1,000 viii.",
+      "16/9 to 15/12 (iii) 2,50,000 16/12 to 15/3 (iv) 0 16/3 to 31/3 (v) 0 6.",
+      "item C2, if any) Upto 15/6 (i) 0 16/6 to 15/9 (ii) 0 16/9 to 15/12 (iii) 0 16/12 to 15/3 (iv) 0 16/3 to 31/3 (v) 3,100",
+  };
+  for (const char* row : rows) EXPECT_TRUE(Has(text, row)) << row;
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {

@@ -18,10 +18,13 @@ const out = join(here, '..', 'templates', 'template_ITR2.html');
 
 // ---- the record type and the code table -----------------------------------
 function readSchema() {
-  const src = readFileSync(join(here, '..', 'internal', 'itr2_schema.cpp'), 'utf8');
+  // The form's own types and those it shares with other forms (shared::...).
+  const src = ['itr2_schema.cpp', 'shared_record_types.cpp']
+    .map((f) => readFileSync(join(here, '..', 'internal', f), 'utf8'))
+    .join('\n');
   const types = new Map();
   for (const m of src.matchAll(/const RecordType (\w+)\{"\w+", \{\n([\s\S]*?)\n\}\};/g)) {
-    const members = [...m[2].matchAll(/\{"(\w+)", Kind::(\w+)(?:, (?:&(\w+)|nullptr))?/g)].map((x) => ({
+    const members = [...m[2].matchAll(/\{"(\w+)", Kind::(\w+)(?:, (?:&(?:shared::)?(\w+)|nullptr))?/g)].map((x) => ({
       name: x[1],
       kind: x[2],
       type: x[3],

@@ -28,6 +28,8 @@ export interface AddressTexts {
   indiaWithForeignState?: string;
   /** A country other than India while an Indian state is chosen (on save of the country). */
   indianStateAbroad?: string;
+  /** Country India while the state is "Foreign", judged on change of the country. */
+  indiaWithForeignStateOnChange?: string;
 }
 
 export interface AddressSpec {
@@ -65,7 +67,7 @@ export function addressMessages(spec: AddressSpec): Record<string, FieldMessages
   const state = [t.foreignStateInIndia, t.stateNotForeign].filter((x): x is string => !!x);
   const out: Record<string, FieldMessagesSpec> = {};
   if (state.length) out[id('StateCode')] = { v: state };
-  const country = [t.indiaWithForeignState, t.indianStateAbroad].filter((x): x is string => !!x);
+  const country = [t.indiaWithForeignState, t.indianStateAbroad, t.indiaWithForeignStateOnChange].filter((x): x is string => !!x);
   if (country.length) out[id('CountryCode')] = { v: country };
   return out;
 }
@@ -170,6 +172,9 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       isMandatory: (e) => required(e, 'CountryCode'),
       isEditable: editable,
       ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
+      ...(t.indiaWithForeignStateOnChange
+        ? { checks: (e) => (state(e) === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
+        : {}),
       ...(t.indiaWithForeignState || t.indianStateAbroad
         ? {
             saveValidation: (e) => {

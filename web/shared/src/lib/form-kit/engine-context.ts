@@ -19,6 +19,11 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     },
     pinStates: (pin) => lookups?.getSpecialEnum('', 'state', pin) ?? [],
     bankOfIfsc: (ifsc) => String(lookups?.getSpecialEnumValue('ifsc', ifsc) ?? ''),
+    countryName: (code) => {
+      const name = lookups?.getSpecialEnumValue('country', code);
+      return name === undefined || name === 'Not Applicable' ? undefined : name;
+    },
+    treatySection: (code) => lookups?.getSpecialEnumValue('trDTAA', code),
     issuerOfIsin: (isin) => String(lookups?.getSpecialEnumValue('isin', isin) ?? '').trim(),
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),

@@ -15,6 +15,10 @@ export interface FormRuleContext {
   pinStates(pin: unknown): string[];
   /** The bank of an IFSC's first four letters ("" when unknown). */
   bankOfIfsc(ifsc: unknown): string;
+  /** The country lookup's name of a code (undefined when the lookup does not hold it). */
+  countryName?(code: string): string | undefined;
+  /** The relief section the treaty lookup proposes for a country: "90" for a treaty country, else "91". */
+  treatySection?(code: string): string | undefined;
   /** The issuer of a security by its ISIN ("" when unknown). */
   issuerOfIsin?(isin: unknown): string;
   /** Codes still open for a table cell (other rows' choices removed). */

@@ -26,6 +26,7 @@ export const SCHEDULE_EI_MESSAGES: Record<string, FieldMessagesSpec> = {
   [`${EI}.NetAgriIncOrOthrIncRule7`]: { v: [AGRI_LAND_TEXT] },
   [`${OTHERS}.Description`]: { v: Object.values(EI_DESCRIPTION_TEXTS) },
   [`${OTHERS}.OthAmount`]: { v: [EI_TEXTS.amount] },
+  [`${OTHERS}.Category`]: { b: { 0: 'Please select category from the drop down in Exempt Income.' } },
   [`${OTHERS}.SubCategory`]: { w: [...new Set(Object.values(EI_SUB_CATEGORY_WARNINGS))] },
   ...treatyWarnings,
 };

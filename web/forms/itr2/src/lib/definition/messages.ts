@@ -7,6 +7,7 @@ import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { SCHEDULE_OS_MESSAGES } from './messages-os';
 import { SCHEDULE_EI_MESSAGES } from './messages-ei';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
+import { SCHEDULE_FOREIGN_MESSAGES } from './messages-foreign';
 import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
 import { LOSS_MESSAGES } from './messages-losses';
 import { CG_TABLE_MESSAGES } from './messages-cg-tables';
@@ -17,6 +18,7 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SCHEDULE_OS_MESSAGES,
   ...SCHEDULE_EI_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...SCHEDULE_FOREIGN_MESSAGES,
   ...CAPITAL_GAINS_MESSAGES,
   ...LOSS_MESSAGES,
   ...CG_TABLE_MESSAGES,

@@ -4,12 +4,13 @@
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { PartName } from '../definition/itr2-definition';
 import { partAGen1Rules } from './part-a-gen1.rules';
-import { scheduleItRules, taxPaidRules, taxPaymentSplitRules, tcsRules, tds1Rules, tdsOtherRules } from './taxes-paid.rules';
+import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tdsOtherRules } from './taxes-paid.rules';
 import { TT, TDS2, TDS3 } from './taxes-paid.texts';
 import { preparerRules, verificationRules } from './verification.rules';
 import { scheduleOSRules } from './schedule-os';
 import { scheduleEIRules } from './schedule-ei';
 import { SALARY_HP_PART_RULES } from './salary-hp.rules';
+import { FOREIGN_PART_RULES, partBTTIWithForeignAssets } from './foreign.rules';
 import { scheduleCGRules } from './schedule-cg';
 import { schedule112ARules, schedule115ADRules, scheduleVDARules } from './scrip-schedules';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedule-losses';
@@ -30,13 +31,14 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleTCS: tcsRules,
   ScheduleIT: scheduleItRules,
   // Only the advance and self-assessment split so far; the part's other rules come with its own module.
-  PartB_TTI: taxPaymentSplitRules,
+  PartB_TTI: partBTTIWithForeignAssets,
   TaxPaid: taxPaidRules,
   Verification: verificationRules,
   TaxReturnPreparer: preparerRules,
   ScheduleOS: scheduleOSRules,
   ScheduleEI: scheduleEIRules,
   ...SALARY_HP_PART_RULES,
+  ...FOREIGN_PART_RULES,
   ScheduleCGFor23: (ctx) => mergeAll(scheduleCGRules(ctx), scheduleCGTableRules(ctx)),
   Schedule112A: schedule112ARules,
   Schedule115AD: schedule115ADRules,

@@ -6,6 +6,7 @@ import './taxes-paid.reads';
 import './schedule-os/reads';
 import './schedule-ei/reads';
 import './salary-hp.rules';
+import './foreign.rules';
 import './schedule-cg/reads';
 import './scrip-schedules/reads';
 import './schedule-losses/reads';

@@ -173,7 +173,7 @@ const PREFILLED: Array<[string, Record<string, unknown>, Inputs, string, unknown
     `${SAL}.NatureOfSalary.OthersIncDtls.0.OthNatOfInc`, null],
   ['the employer state from the PIN', {}, one('OTH', {}, { AddressDetail: { PinCode: 560001 } }), `${ADDR}.StateCode`, '15'],
   ['the property state Foreign abroad', {}, { [P]: [{ AddressDetailWithZipCode: { CountryCode: '2', StateCode: '07' } }] }, `${PADDR}.StateCode`, '99'],
-  ['house property income passed through', {}, { 'SchedulePTI.SchedulePTIDtls': [{ IncFromHP: { NetIncomeLoss: 5000 } }] }, 'ScheduleHP.TotalIncomeChargeableUnHP', 5000],
+  ['house property income passed through', {}, { 'SchedulePTI.SchedulePTIDtls': [{ IncFromHP: { AmountOfInc: 5000 } }] }, 'ScheduleHP.TotalIncomeChargeableUnHP', 5000],
 ];
 
 // label, working values, inputs, field id, value, warning text

@@ -101,6 +101,8 @@ describe('ITR-2 edit screens on a filled return', () => {
   // A return with one row in every table a row screen edits.
   function fill() {
     const rec = JSONService.engine.record;
+    // A resident: Schedule FA's tables are shown to residents only.
+    rec.setJsonDataByKey('PartA_GEN1.FilingStatus.ResidentialStatus', 'RES');
     for (const s of rowScreens) {
       const node = findNode(jTreeITR2, s.fieldId)!;
       const col = rowColumns(node, staticMapITR2).find((c) => staticMapITR2.get(`${s.fieldId}.${c}`)?.DataType === 'string');

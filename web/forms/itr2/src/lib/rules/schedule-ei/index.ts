@@ -2,6 +2,7 @@
 // exempt-income arithmetic and code lists.
 import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { countryNameRule } from '../../../../../../shared/src/lib/form-kit/country-name';
 import { mergeAll, messagesOf, readers, rowIndex, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import {
@@ -28,15 +29,7 @@ export function scheduleEIRules(ctx: FormRuleContext): Record<string, RuleOverri
   const m = messagesOf(ctx);
   const computed: Record<string, RuleOverrides> = {};
   for (const c of COMPUTED) computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
-  computed[`${TREATY}.CountryName`] = {
-    isEditable: never,
-    Formula: (e) => {
-      const row = rowPrefix(e.name, TREATY);
-      const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
-      const name = ctx.fields.get(`${TREATY}.CountryCodeExcludingIndia`)?.Enum.get(code);
-      return code === '' || name === undefined ? undefined : String(name);
-    },
-  };
+  computed[`${TREATY}.CountryName`] = countryNameRule(ctx);
 
   const netAgri = () => r.n(ei('NetAgriIncOrOthrIncRule7'));
   const landOpen = () => agriLandTableRequired(netAgri());

@@ -51,8 +51,8 @@ const CASES: Array<[string, Inputs, Record<string, number>]> = [
       [RES]: 'RES',
       [OTHERS]: [{ Category: 'OTH', SubCategory: '10(16)', OthAmount: 300 }, { Category: 'AGRI', SubCategory: '10(30)', OthAmount: 20 }],
       'SchedulePTI.SchedulePTIDtls': [
-        { IncClmdPTI: { Sec23FBB: { NetIncomeLoss: 1000 }, SecBIncExmptDtl: { SecBCIncExmptDtl: { NetIncomeLoss: 200 } } } },
-        { IncClmdPTI: { SecCIncExmptDtl: { SecBCIncExmptDtl: { NetIncomeLoss: 30 } } } },
+        { IncClmdPTI: { Sec23FBB: { AmountOfInc: 1000 }, SecBIncExmptDtl: { SecBCIncExmptDtl: { AmountOfInc: 200 } } } },
+        { IncClmdPTI: { SecCIncExmptDtl: { SecBCIncExmptDtl: { AmountOfInc: 30 } } } },
       ],
     },
     { Others: 320, PassThrIncNotChrgblTax: 1230, TotalExemptInc: 1550 },
