@@ -83,4 +83,17 @@ formula[H + 'SeniorCitizenFlag'] = [ID.status];
 formula[H + 'ParentsSeniorCitizenFlag'] = [ID.status];
 formula[itemOf('80D').claimed] = [...reads80D, ID.status];
 
+// Schedule 80GGC.
+const GGC = VIA + 'Sec80GGC.Schedule80GGC.';
+const ggcRows = GGC + 'Schedule80GGCDetails';
+const ggcCash = ggcRows + '.ContributionAmountGrp.DonationAmtCash';
+const ggcOther = ggcRows + '.ContributionAmountGrp.DonationAmtOtherMode';
+const ggcTable = [ggcRows, ggcCash, ggcOther];
+formula[ggcRows + '.ContributionAmountGrp.DonationAmt'] = [ggcCash, ggcOther];
+formula[ggcRows + '.EligibleDonationAmt'] = [ggcOther, GTI.total];
+for (const t of ['TotalDonationAmtCash80GGC', 'TotalDonationAmtOtherMode80GGC', 'TotalDonationsUs80GGC']) formula[GGC + t] = ggcTable;
+formula[GGC + 'TotalEligibleDonationAmt80GGC'] = [...ggcTable, GTI.total];
+formula[itemOf('80GGC').claimed] = [...facts, ...ggcTable];
+formula[itemOf('80GGC').eligible] = [...ggcTable, GTI.total];
+
 declareReads('ITR4', { formula, checks: {} });

@@ -16,8 +16,9 @@ import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } fr
 import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
 import { health80DOverrides } from './health-80d.rules';
+import { contributions80GGCOverrides } from './contributions-80ggc.rules';
 
-/** Sections whose eligible amount comes from a schedule of its own (80D here; 80G and 80GGC not wired yet). */
+/** Sections whose eligible amount comes from a schedule of its own (80D and 80GGC here; 80G not wired yet). */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
 
 /** The working value of an item: its node's last id part. */
@@ -123,7 +124,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       saveValidation: (e) => (ctx.globals.set(key, num(e.value)), ''),
     };
   }
-  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx));
+  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx), contributions80GGCOverrides(ctx));
   out[VIA_IDS.pran] = { isAvailable: () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0 };
   out[VIA_IDS.otherNode] = { isEditable: () => false };
   out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };

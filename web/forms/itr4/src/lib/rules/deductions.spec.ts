@@ -288,3 +288,31 @@ describe('80GG', () => {
     expect(at(pass(inputs), eligible('80GG'))).toBe(60000);
   });
 });
+
+describe('80GGC', () => {
+  const ROWS = 'Total_Deductions.ScheduleVIA.Sec80GGC.Schedule80GGC.Schedule80GGCDetails';
+  const T = 'Total_Deductions.ScheduleVIA.Sec80GGC.Schedule80GGC.';
+  const gift = (cash: number, other: number) => ({ DonationDate: '2025-06-01', ContributionAmountGrp: { DonationAmtCash: cash, DonationAmtOtherMode: other }, PoliticalPartyName: 'P' });
+
+  /** A row's cell entered last, as its detail page does, gives the whole pass. */
+  const cellLast = (inputs: Inputs, before: object[], cell: string, value: number) => {
+    const e = pass({ ...inputs, [ROWS]: before });
+    e.change(cell, value);
+    expect(shown(e)).toEqual(shown(pass(inputs)));
+  };
+
+  it('cash of 10,000 gives 0', () => {
+    const inputs = { ...OLD, ...income(500000), [ROWS]: [gift(10000, 0)] };
+    const e = pass(inputs);
+    expect([at(e, claimed('80GGC')), at(e, eligible('80GGC')), at(e, `${ROWS}.0.EligibleDonationAmt`)]).toEqual([10000, 0, 0]);
+    cellLast(inputs, [gift(0, 0)], `${ROWS}.0.ContributionAmountGrp.DonationAmtCash`, 10000);
+  });
+
+  it('two other-mode rows of 10,000 with GTI 5,000: schedule total 5,000, eligible 80GGC 10,000', () => {
+    const inputs = { ...OLD, ...income(5000), [ROWS]: [gift(0, 10000), gift(0, 10000)] };
+    const e = pass(inputs);
+    expect([at(e, T + 'TotalEligibleDonationAmt80GGC'), at(e, eligible('80GGC')), at(e, T + 'TotalDonationsUs80GGC')]).toEqual([5000, 10000, 20000]);
+    expect(at(e, VIA_IDS.eligibleTotal)).toBe(5000);
+    cellLast(inputs, [gift(0, 10000), gift(0, 0)], `${ROWS}.1.ContributionAmountGrp.DonationAmtOtherMode`, 10000);
+  });
+});
