@@ -175,6 +175,7 @@ TEST(ITR4Template, ValuesInPrintedFormats) {
   json j = Full();
   auto& id = Form(j)["IncomeDeductions"];
   id["GrossSalary"] = 1234567.9;
+  id["TotalIncomeChargeableUnHP"] = -200000;  // the largest house-property loss
   Form(j)["PersonalInfo"]["Address"]["PinCode"] = 110001;
   Form(j)["PersonalInfo"]["Address"]["ZipCode"] = "";
   const std::string html = Render(j);

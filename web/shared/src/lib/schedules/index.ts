@@ -9,3 +9,4 @@ export * from './assets';
 export * from './capital-gains';
 export * from './presumptive';
 export * from './losses';
+export * from './special-income';

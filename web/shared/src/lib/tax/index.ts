@@ -11,3 +11,5 @@ export * from './instalments';
 export * from './fees';
 export * from './taxes-paid';
 export * from './override';
+export * from './aggregate-income';
+export * from './esop-deferral';

@@ -88,7 +88,9 @@ function fullReturn(): JsonObject {
  * A member the rules decide: computed from other members, or left out
  * because the return's other answers make it unavailable.
  */
-function derived(engine: FormEngine, id: string): boolean {
+function derived(engine: FormEngine, path: string): boolean {
+  // Rules are keyed by field id; the return spells Part B-TI's key with a hyphen.
+  const id = path.replace(/^PartB-TI\./, 'PartB_TI.');
   const segs = id.split('.');
   return segs.some((_, i) => {
     const at = segs.slice(0, i + 1).join('.');

@@ -15,6 +15,8 @@ import { scheduleCGRules } from './schedule-cg';
 import { schedule112ARules, schedule115ADRules, scheduleVDARules } from './scrip-schedules';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedule-losses';
 import { scheduleCGTableRules } from './schedule-cg-tables';
+import { partBTIRules } from './part-b-ti';
+import { partBTTITaxRules } from './part-b-tti';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -31,7 +33,7 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleTCS: tcsRules,
   ScheduleIT: scheduleItRules,
   // Only the advance and self-assessment split so far; the part's other rules come with its own module.
-  PartB_TTI: partBTTIWithForeignAssets,
+  PartB_TTI: (ctx) => mergeAll(partBTTIWithForeignAssets(ctx), partBTTITaxRules(ctx)),
   TaxPaid: taxPaidRules,
   Verification: verificationRules,
   TaxReturnPreparer: preparerRules,
@@ -46,4 +48,5 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleCYLA: scheduleCYLARules,
   ScheduleBFLA: scheduleBFLARules,
   ScheduleCFL: scheduleCFLRules,
+  PartB_TI: partBTIRules,
 };

@@ -11,3 +11,5 @@ import './schedule-cg/reads';
 import './scrip-schedules/reads';
 import './schedule-losses/reads';
 import './schedule-cg-tables/reads';
+import './part-b-ti/reads';
+import './part-b-tti/reads';

@@ -32,6 +32,7 @@ export const HOUSE_PROPERTY_MESSAGES: Record<string, FieldMessagesSpec> = {
   [B3.coOwners + '.PAN_CoOwner']: { b: PAN },
   [B3.coOwners + '.Aadhaar_CoOwner']: { b: AADHAAR },
   [B3.coOwnerShare]: { v: [SUM_100] },
+  [B3.ownerOther]: { b: { 0: 'In case of others, mandatory to enter owner in textbox  in schedule HP' }, v: ['Description Cannot be more than 50 Characters'] },
   [B3.type]: { b: { 0: 'Please select type of house property in schedule HP' }, v: ['Self occupied property cannot be selected more than twice'] },
   [B3.tenants + '.NameofTenant']: { b: { 0: 'Please enter name of Tenant in schedule HP' } },
   [B3.tenants + '.PANofTenant']: { b: PAN },

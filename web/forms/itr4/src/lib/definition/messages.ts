@@ -8,6 +8,8 @@ import { LTCG112A_MESSAGES } from './ltcg112a-messages';
 import { OTHER_SOURCES_MESSAGES } from './other-sources-messages';
 import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';
 import { HOUSE_PROPERTY_MESSAGES } from './house-property-messages';
+import { SALARY_MESSAGES } from './salary-messages';
+import { FINANCIAL_PARTICULARS_MESSAGES } from './financial-particulars-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -20,6 +22,8 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...OTHER_SOURCES_MESSAGES,
   ...EXEMPT_INCOME_MESSAGES,
   ...HOUSE_PROPERTY_MESSAGES,
+  ...SALARY_MESSAGES,
+  ...FINANCIAL_PARTICULARS_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

@@ -73,6 +73,8 @@ describe('ITR-4 return layout', () => {
     part['Schedule80G'] = { Don100Percent: { DoneeWithPan: [{ DoneePAN: 'AAAPA1234A', DoneeWithPanName: 'D', DonationAmt: 5 }] } };
     const { out, engine } = exported(reversed(part));
     expect(Object.keys(out)).toEqual(BLOCKS);
+    const taxesPaid = (out['TaxPaid'] as Json)['TaxesPaid'] as Json;
+    expect(Object.keys(taxesPaid)).toEqual(['TotalTaxesPaid', 'TCS', 'AdvanceTax', 'SelfAssessmentTax', 'TDS']);
     const { Schedule80G: _g, ...rest } = part;
     const { Schedule80G: _h, ...outRest } = out;
     expect(outRest).toEqual(rest);

@@ -91,16 +91,17 @@ describe('Chapter VI-A totals', () => {
   const typed = { [claimed('80CCD1')]: 40000, [claimed('80CCD1B')]: 60000, [claimed('80TTA')]: 5000 };
 
   it('the old regime sums every item and caps the eligible total at GTI', () => {
-    const inputs = { ...OLD, ...income(60000, os('SAV', 5000)), [SALARY_BASE_IDS.salary]: 1000000, ...typed };
+    const inputs = { ...OLD, ...income(60000, os('SAV', 5000)), [ID.employerCategory]: 'PE', ...typed };
     const e = pass(inputs);
     expect(at(e, VIA_IDS.claimedTotal)).toBe(105000);
-    // 40,000 + 50,000 + 5,000 eligible, above the GTI of 65,000.
+    // 13,000 (20 % of GTI) + 50,000 + 5,000 eligible, above the GTI of 65,000.
     expect(at(e, VIA_IDS.eligibleTotal)).toBe(65000);
     liveEqualsWhole(inputs);
   });
 
   it('GTI 0 leaves every eligible amount but 80CCH at 0, the claims as typed', () => {
-    const inputs = { ...OLD, [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 100000, [claimed('80CCH')]: 10000, ...typed };
+    const inputs = { ...OLD, [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 50000, [claimed('80CCH')]: 10000, ...typed };
+    // The salary of 50,000 is used up by the standard deduction: GTI 0.
     const e = pass(inputs);
     expect(ITEMS.filter((i) => i.section !== '80CCH').map((i) => at(e, i.eligible) ?? 0).every((v) => v === 0)).toBe(true);
     expect([at(e, claimed('80CCD1')), at(e, eligible('80CCH')), at(e, VIA_IDS.eligibleTotal)]).toEqual([40000, 10000, 0]);
@@ -154,7 +155,7 @@ describe('Chapter VI-A claims from schedules', () => {
     [100000, [100000, 0, 0]],
   ])('GTI %d with 80C 120,000, 80CCC 50,000 and 80CCD(1) 40,000 share the 150,000 in that order', (gti, want) => {
     const inputs = {
-      ...OLD, ...income(gti), [SALARY_BASE_IDS.salary]: 1000000,
+      ...OLD, ...income(gti), [ID.employerCategory]: 'PE',
       [ROWS_80C]: r80C(100000, 20000), [ROWS_80CCC]: r80CCC(50000), [claimed('80CCD1')]: 40000,
     };
     const e = pass(inputs);
@@ -271,7 +272,7 @@ describe('80GG', () => {
     ['a quarter with a fraction', 90002, {}, 0, 22500],
   ])('%s', (_, gti, more, ccd1b, want) => {
     const inputs = {
-      ...OLD, ...income(gti), ...more, [SALARY_BASE_IDS.salary]: 1000000,
+      ...OLD, ...income(gti), ...more, [ID.employerCategory]: 'PE',
       [claimed('80CCD1B')]: ccd1b ? 50000 : 0, [claimed('80CCD1')]: ccd1b ? ccd1b - 50000 : 0,
       [claimed('80GG')]: gti === 500000 ? 100000 : 30000,
     };

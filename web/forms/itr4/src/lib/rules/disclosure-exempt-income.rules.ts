@@ -4,7 +4,8 @@ import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { exemptIncomeOverrides } from './exempt-income.rules';
+import { financialParticularsOverrides } from './financial-particulars.rules';
 
 export function buildDisclosureExemptIncomeRules(ctx: FormRuleContext): RuleMap {
-  return buildRules(ctx, sectionFieldIds('Disclosure_Exempt_Income'), exemptIncomeOverrides(ctx));
+  return buildRules(ctx, sectionFieldIds('Disclosure_Exempt_Income'), { ...exemptIncomeOverrides(ctx), ...financialParticularsOverrides(ctx) });
 }

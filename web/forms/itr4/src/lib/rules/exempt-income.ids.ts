@@ -10,6 +10,9 @@ export const EI = {
   total: 'Disclosure_Exempt_Income.Exempt_Income.ExemptUs10Total',
 } as const;
 
+/** Sub-categories whose choice brings a notice of the exemption's conditions, in warning order. */
+export const EI_NOTICE_CODES = ['10(32)', '10(26)', '10(26AAA)', '10(12A)', '10(12AA)', '10(12B)', '10(12BA)'];
+
 /** Agricultural income up to this amount may be reported in this form. */
 export const AGRICULTURAL_LIMIT = 5000;
 

@@ -3,14 +3,14 @@
 // the description of the repeatable codes and the total, over the shared
 // exempt-income schedule.
 import type { FieldElement } from '../engine-api';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { basicKey } from '../../../../../shared/src/lib/engine/messages';
 import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import {
   eiDescriptionShown, eiOtherRowRequired, eiSubCategoryBarred, eiSubCategoryChoices, eiSubCategoryList, eiSubCategoryRepeated,
 } from '../../../../../shared/src/lib/schedules/exempt-income';
 import { newRegimeTest } from './regime';
-import { AGRICULTURAL_LIMIT, EI, ITR4_SUB_CATEGORIES } from './exempt-income.ids';
+import { AGRICULTURAL_LIMIT, EI, EI_NOTICE_CODES, ITR4_SUB_CATEGORIES } from './exempt-income.ids';
 
 type Row = Record<string, unknown>;
 const DESCRIBED = ['Incmexmptcircular', 'Incmexmptnotification', 'Receiptnotincme'];
@@ -39,6 +39,10 @@ export function exemptIncomeOverrides(ctx: FormRuleContext): Record<string, Rule
     [EI.subCategory]: {
       isMandatory: (e) => eiOtherRowRequired(rowOf(e)).subCategory,
       EnumCondition: (e) => offered(e),
+      checks: (e) => {
+        const k = EI_NOTICE_CODES.indexOf(str(e.value));
+        return k >= 0 ? warn(e.name, k + 1) : undefined;
+      },
       saveValidation: (e) => {
         const code = str(e.value);
         if (code === '') return '';

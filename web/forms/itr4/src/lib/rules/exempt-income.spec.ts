@@ -30,6 +30,17 @@ describe('exempt income', () => {
     expect(verdict(pass({ ...regime, [EI.rows]: rows }), id)).toBe(expected);
   });
 
+  it.each([
+    ['10(26)', 1],
+    ['10(12BA)', 6],
+    ['10(15)', -1],
+  ])('choosing %s shows its notice without blocking', (code, k) => {
+    const e = pass({ ...OLD, [EI.rows]: [row('', code, 100)] });
+    const [error, warning] = rule(e, EI.subCategory).changeValidation(el(cell(0, 'SubCategory'), code));
+    expect(error).toBe('');
+    expect(warning ? M[EI.subCategory]!.w![Number(/\.(\d+)$/.exec(warning)![1])] : '').toBe(k < 0 ? '' : M[EI.subCategory]!.w![k]);
+  });
+
   it('the save check asks each repeatable code for its own description', () => {
     const e = pass({ ...OLD, [EI.rows]: [row('OTH', 'Incmexmptcircular', 100), row('OTH', 'Incmexmptnotification', 100), row('OTH', 'Receiptnotincme', 100, { Description: 'Gift' })] });
     const save = (i: number) => rule(e, EI.description).saveValidation(el(cell(i, 'Description'), at(e, cell(i, 'Description'))));

@@ -7,14 +7,21 @@ import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts }
 import { grossTotalOverrides } from './gross-total.rules';
 import { otherSourcesDefaults, otherSourcesOverrides } from './other-sources.rules';
 import { housePropertyDefaults, housePropertyOverrides } from './house-property.rules';
+import { salaryOverrides } from './salary.rules';
+import { housePropertySerialOverrides, numberProperties } from './house-property-serials.rules';
 
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
-  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...grossTotalOverrides(ctx) };
+  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...salaryOverrides(ctx), ...housePropertySerialOverrides(ctx), ...grossTotalOverrides(ctx) };
   const defaults = [businessIncomeDefaults(ctx), housePropertyDefaults(ctx), otherSourcesDefaults(ctx)];
   return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
 }
 
-/** The section's start hooks: the prepared return takes E3 from its parts. */
+/** The section's start hooks: the prepared return takes E3 from its parts and numbers the properties. */
 export function grossTotalIncomeStartHooks(ctx: FormRuleContext): Record<string, () => void> {
-  return { Gross_Total_Income: () => refreshGrossReceipts(ctx) };
+  return {
+    Gross_Total_Income: () => {
+      refreshGrossReceipts(ctx);
+      numberProperties(ctx);
+    },
+  };
 }

@@ -10,20 +10,22 @@ import { B1 } from './business-income.ids';
 import { LTCG } from './ltcg112a.ids';
 import { B4 } from './other-sources.ids';
 import { B3 } from './house-property.ids';
+import { B2 } from './salary.ids';
 
 
 const totals = (e: FormEngine) => [GTI.total, GTI.totalWith112A].map((id) => Number(e.record.getJsonDataByKey(id)));
-// Business income enters as a 44AD turnover with its deemed income.
+// Business income enters as a 44AD turnover with its deemed income; salary as
+// 17(1) salary, of which the head keeps what the standard deduction leaves.
 const heads = (business: number, salary: number, hp: number, os: number, ltcg = 0) => ({
   ...(business ? { [B1.e1a]: business * 10, [B1.e2a]: business } : {}),
-  [GTI.salary]: salary, // A house-property loss enters as the interest on a self-occupied property.
+  [B2.salary]: salary, // A house-property loss enters as the interest on a self-occupied property.
   ...(hp ? { [B3.rows]: [{ IfLetOut: 'S', PropCoOwnedFlg: 'NO', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: -hp }] } } }] } : {}), ...(os ? { [B4.rows]: [{ Grp3: { OthSrcNatureDesc: 'SAV', OthSrcOthAmount: os } }] } : {}),
   ...(ltcg ? { [LTCG.sale]: ltcg + 50000, [LTCG.cost]: 50000 } : {}),
 });
 
 const CASES: Array<[string, Inputs, number, number]> = [
-  ['old regime: a loss of 200,000 set off', { ...OLD, ...heads(300000, 500000, -200000, 10000) }, 610000, 610000],
-  ['new regime: the loss left out', { ...NEW, ...heads(300000, 500000, -200000, 10000) }, 810000, 810000],
+  ['old regime: a loss of 200,000 set off', { ...OLD, ...heads(300000, 550000, -200000, 10000) }, 610000, 610000],
+  ['new regime: the loss left out', { ...NEW, ...heads(300000, 575000, -200000, 10000) }, 810000, 810000],
   ['old regime: only a loss of 50,000, with 112A gains of 100,000', { ...OLD, ...heads(0, 0, -50000, 0, 100000) }, 0, 50000],
   ['112A gains change only the second total', { ...OLD, ...heads(300000, 0, 0, 0, 100000) }, 300000, 400000],
 ];

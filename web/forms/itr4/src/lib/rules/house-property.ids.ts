@@ -8,6 +8,8 @@ const L = R + '.ScheduleUs24B';
 export const B3 = {
   rows: P,
   type: P + '.IfLetOut',
+  serial: P + '.HPSNo',
+  ownerOther: P + '.PropertyOwnerOther',
   coOwned: P + '.PropCoOwnedFlg',
   share: P + '.AsseseeShareProperty',
   coOwners: P + '.CoOwners',

@@ -7,6 +7,8 @@ import { registerITR4 } from './engine-testing';
 import { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
 import { REGIME_FIELDS } from './regime';
 import { ID } from './personal-information.ids';
+import { staticMapITR4 } from '../definition/itr4-definition';
+import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
 
 export type Inputs = Record<string, unknown>;
 export const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };
@@ -28,4 +30,25 @@ export const at = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 export function shown(e: FormEngine) {
   pruneUnavailable(e, 3);
   return e.snapshot();
+}
+
+/** For each input, the record after entering it last (one change) beside the whole pass's record. */
+export function enteredLast(run: (inputs: Inputs) => FormEngine, inputs: Inputs): Array<[string, unknown, unknown]> {
+  const whole = shown(run(inputs));
+  return Object.entries(inputs).map(([id, value]) => {
+    const rest = { ...inputs };
+    delete rest[id];
+    const e = run(rest);
+    e.change(id, structuredClone(value));
+    return [id, shown(e), whole];
+  });
+}
+
+/** The field table's own text of an error key; any other key stays as it is. */
+export function tableText(key: string): string {
+  const m = /^(?:itr4\.)?form\.errors\.(.+)\.(basic|validation)\.(\d+)$/.exec(key);
+  if (!m) return key;
+  const meta = [...staticMapITR4.entries()].find(([id]) => messageFieldKey(id) === m[1])?.[1];
+  const list = m[2] === 'basic' ? meta?.ErrorMessages.basic : meta?.ErrorMessages.validation;
+  return list?.[Number(m[3])] ?? key;
 }

@@ -8,4 +8,7 @@ import './ltcg112a.reads';
 import './other-sources.reads';
 import './exempt-income.reads';
 import './house-property.reads';
+import './salary.reads';
+import './financial-particulars.reads';
+import './house-property-serials.reads';
 import './deductions.reads';

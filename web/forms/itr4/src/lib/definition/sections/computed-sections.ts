@@ -94,10 +94,11 @@ TaxSummaryDetails | =TaxSummaryDetails | o! | | | | | taxsummarydetails | Tax Su
       TDS1_Extra1 | NA_Extra | i | 0.. | | | | | Tax Deducted at Source (TDS1) on Salary Income
       TDS2_Extra1 | NA_Extra | i | 0.. | | | | | Tax Deducted at Source (TDS) from Income Other than Salary
       TDS3_Extra1 | NA_Extra | i | 0.. | | | | | Tax Deducted at Source (TDS) as furnished by Payer(s)
-      TDS_Unused1 | =TaxPaid.TaxesPaid.TDS | i! | 0.. | | | 3 | | TDS
       TCS | =TaxPaid.TaxesPaid.TCS | i! | 0.. | | | 3 | | Tax Collected at Source (TCS)
       AdvanceTax | =TaxPaid.TaxesPaid.AdvanceTax | i! | 0.. | | | 3 | | Total Advance Tax Paid
       SelfAssessmentTax | =TaxPaid.TaxesPaid.SelfAssessmentTax | i! | 0.. | | | 3 | | Self Assessment Tax
+      # After the paid amounts: the return's taxes-paid block holds TDS last.
+      TDS_Unused1 | =TaxPaid.TaxesPaid.TDS | i! | 0.. | | | 3 | | TDS
       TotalTaxesPaid_Dummy1 | NA_Dummy | i | 0.. | | | | | Total Tax Paid
   Amount_Payable | NA | o! | | | | | | Amount Payable/Refund
     TotTaxPlusIntrstPay_Dummy2 | NA_Dummy | i | 0.. | | | | | Total Tax Liability

@@ -1,0 +1,74 @@
+import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import { livePassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+
+const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
+const TI = (f: string) => `PartB_TI.${f}`;
+const base = (interest: number, more: Inputs = {}): Inputs => ({
+  'PartA_GEN1.PersonalInfo.Status': 'I',
+  'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES',
+  'PartA_GEN1.PersonalInfo.DOB': '1990-01-01',
+  [`${IOT}.IntrstFrmSavingBank`]: interest,
+  ...more,
+});
+const agri = (net: number): Inputs => ({ 'ScheduleEI.GrossAgriRecpt': net });
+const oldRegime: Inputs = { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'Y' };
+
+const LINES = ['TotalTI', 'GrossTotalIncome', 'TotalIncome', 'NetAgricultureIncomeOrOtherIncomeForRate', 'AggregateIncome'];
+const CASES: Array<[string, Inputs, Record<string, number>]> = [
+  ['total income 1234565 shown as 1234570', base(1234565), { TotalTI: 1234565, TotalIncome: 1234570, AggregateIncome: 1234570 }],
+  ['total income 1234564 shown as 1234560', base(1234564), { TotalIncome: 1234560 }],
+  ['nothing', base(0), { TotalIncome: 0, AggregateIncome: 0 }],
+  ['new regime at the threshold', base(400000, agri(100000)), { TotalIncome: 400000, NetAgricultureIncomeOrOtherIncomeForRate: 100000, AggregateIncome: 0 }],
+  ['old regime at the threshold', base(250000, { ...oldRegime, ...agri(100000) }), { AggregateIncome: 0 }],
+  ['agricultural income of 5000 not counted', base(500000, agri(5000)), { NetAgricultureIncomeOrOtherIncomeForRate: 0, AggregateIncome: 500000 }],
+  ['agricultural income of 5001 counted whole', base(500000, agri(5001)), { NetAgricultureIncomeOrOtherIncomeForRate: 5001, AggregateIncome: 505001 }],
+  ['senior in the old regime', base(300000, { ...oldRegime, ...agri(10000), 'PartA_GEN1.PersonalInfo.DOB': '1960-01-01' }), { AggregateIncome: 0 }],
+  ['non-resident senior in the old regime', base(300000, { ...oldRegime, ...agri(10000), 'PartA_GEN1.PersonalInfo.DOB': '1960-01-01',
+    'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI' }), { AggregateIncome: 310000 }],
+];
+
+const lines = (e: FormEngine) => Object.fromEntries(LINES.map((f) => [f, Number(e.record.getJsonDataByKey(TI(f)) ?? 0)]));
+
+describe('Part B-TI', () => {
+  it.each(CASES)('%s', (_name, inputs, want) => {
+    const whole = wholePassITR2(inputs);
+    const got = lines(whole);
+    expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
+    expect(lines(livePassITR2(inputs))).toEqual(got);
+    const before = JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'));
+    whole.triggerAllFormulae();
+    expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'))).toBe(before);
+  });
+
+  it('keeps every line computed', () => {
+    const engine = wholePassITR2(base(1000));
+    for (const f of LINES) expect(ruleOf(engine, TI(f)).isEditable({ id: TI(f), name: TI(f), value: '' })).toBe(false);
+  });
+});
+
+const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
+const TAX = {
+  normal: CTL('TaxPayableOnTI.TaxAtNormalRatesOnAggrInc'),
+  agri: CTL('TaxPayableOnTI.RebateOnAgriInc'),
+  rebate: CTL('Rebate87A'),
+  after: CTL('TaxPayableOnRebate'),
+  gross: CTL('GrossTaxLiability'),
+};
+const taxLines = (e: FormEngine) => Object.fromEntries(Object.entries(TAX).map(([k, id]) => [k, Number(e.record.getJsonDataByKey(id) ?? 0)]));
+
+describe('Part B-TTI tax lines', () => {
+  it.each<[string, Inputs, Partial<Record<keyof typeof TAX, number>>]>([
+    ['new regime at 1200000 pays nothing', base(1200000), { normal: 60000, rebate: 60000, gross: 0 }],
+    ['new regime at 1210000 keeps the income above the limit', base(1210000), { normal: 61500, rebate: 51500, after: 10000, gross: 10400 }],
+    ['new regime at 1300000 gets no rebate', base(1300000), { normal: 75000, rebate: 0, gross: 78000 }],
+    ['non-resident gets no rebate', base(1200000, { 'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI' }), { rebate: 0, gross: 62400 }],
+    ['HUF gets no rebate', base(500000, { ...oldRegime, 'PartA_GEN1.PersonalInfo.Status': 'H' }), { normal: 12500, rebate: 0 }],
+    ['old regime at 500000', base(500000, oldRegime), { normal: 12500, rebate: 12500, gross: 0 }],
+    ['agricultural income raises the rate and is given back', base(600000, agri(100000)), { normal: 15000, agri: 5000, rebate: 10000, gross: 0 }],
+  ])('%s', (_name, inputs, want) => {
+    const whole = wholePassITR2(inputs);
+    const got = taxLines(whole);
+    expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
+    expect(taxLines(livePassITR2(inputs))).toEqual(got);
+  });
+});

@@ -1,0 +1,75 @@
+// The tax lines of Part B-TTI up to the gross liability: thin adapters to the
+// shared slab, agricultural-rebate, 87A and cess rules.
+import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { agriculturalRebate } from '../../../../../../shared/src/lib/tax/aggregate-income';
+import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
+import { REBATE_87A, sectionRebate87A } from '../../../../../../shared/src/lib/tax/rebate';
+import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { slabScheduleFor, slabTax } from '../../../../../../shared/src/lib/tax/slabs';
+import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
+import { TAXPAYER } from '../part-b-ti/ids';
+
+type Reader = ReturnType<typeof readers>;
+
+export interface Computed {
+  id: string;
+  reads: readonly string[];
+  formula: (r: Reader) => number;
+}
+
+const CTL = 'PartB_TTI.ComputationOfTaxLiability';
+export const TTI = {
+  normal: `${CTL}.TaxPayableOnTI.TaxAtNormalRatesOnAggrInc`,
+  special: `${CTL}.TaxPayableOnTI.TaxAtSpecialRates`,
+  agriRebate: `${CTL}.TaxPayableOnTI.RebateOnAgriInc`,
+  onTotal: `${CTL}.TaxPayableOnTI.TaxPayableOnTotInc`,
+  rebate: `${CTL}.Rebate87A`,
+  afterRebate: `${CTL}.TaxPayableOnRebate`,
+  surcharge: `${CTL}.TotalSurcharge`,
+  cess: `${CTL}.EducationCess`,
+  gross: `${CTL}.GrossTaxLiability`,
+};
+
+const SI_TOTAL_TAX = 'ScheduleSI.TotSplRateIncTax';
+const SI_ROWS = 'ScheduleSI.SplCodeRateTax';
+/** Special-rate codes whose tax the old regime's rebate never reduces (long-term gains under 112A). */
+const REBATE_KEEPS = ['2A', 'PTI_LTCG12_5P112A'];
+
+const schedule = (r: Reader) => {
+  const { regime, age } = taxpayerClass(r);
+  return slabScheduleFor(regime, age);
+};
+const normalIncome = (r: Reader) => pos(r.n(TI.l12) - r.n(TI.l13));
+const residentIndividual = (r: Reader) => r.s(TAXPAYER.status) !== 'H' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
+
+/** The rebate under 87A: tested on total income, never taken from the tax at special rates (old regime: 112A only). */
+function rebate87A(r: Reader): number {
+  if (!residentIndividual(r)) return 0;
+  const { regime } = taxpayerClass(r);
+  const total = r.n(TI.l12);
+  if (regime === 'new') {
+    return sectionRebate87A(REBATE_87A.new, {
+      totalIncome: total,
+      slabTax: r.n(TTI.normal) - r.n(TTI.agriRebate),
+      specialRateTax: r.n(TTI.special),
+    });
+  }
+  const kept = r.rows(SI_ROWS).filter((row) => REBATE_KEEPS.includes(String(row['SecCode'] ?? '')))
+    .reduce((s, row) => s + pos(Number(row['SplRateIncTax']) || 0), 0);
+  return sectionRebate87A(REBATE_87A.old, { totalIncome: total, slabTax: pos(r.n(TTI.onTotal) - kept) });
+}
+
+export const COMPUTED: Computed[] = [
+  { id: TTI.normal, reads: [TI.l15, ...TAXPAYER_READS], formula: (r) => roundToRupee(slabTax(r.n(TI.l15), schedule(r)).tax) },
+  { id: TTI.special, reads: [SI_TOTAL_TAX], formula: (r) => pos(r.n(SI_TOTAL_TAX)) },
+  { id: TTI.agriRebate, reads: [TI.l12, TI.l13, TI.l14, ...TAXPAYER_READS], formula: (r) => agriculturalRebate(normalIncome(r), r.n(TI.l14), schedule(r)) },
+  { id: TTI.onTotal, reads: [TTI.normal, TTI.special, TTI.agriRebate], formula: (r) => pos(r.n(TTI.normal) + r.n(TTI.special) - r.n(TTI.agriRebate)) },
+  {
+    id: TTI.rebate,
+    reads: [TI.l12, TTI.normal, TTI.special, TTI.agriRebate, TTI.onTotal, SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateIncTax`, ...TAXPAYER_READS],
+    formula: rebate87A,
+  },
+  { id: TTI.afterRebate, reads: [TTI.onTotal, TTI.rebate], formula: (r) => pos(r.n(TTI.onTotal) - r.n(TTI.rebate)) },
+  { id: TTI.cess, reads: [TTI.afterRebate, TTI.surcharge], formula: (r) => healthEducationCess(r.n(TTI.afterRebate) + r.n(TTI.surcharge)) },
+  { id: TTI.gross, reads: [TTI.afterRebate, TTI.surcharge, TTI.cess], formula: (r) => r.n(TTI.afterRebate) + r.n(TTI.surcharge) + r.n(TTI.cess) },
+];

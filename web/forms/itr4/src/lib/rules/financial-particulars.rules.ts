@@ -1,0 +1,40 @@
+// Financial particulars E11 to E25 (the two totals, the lines a business with
+// bank, cash, 44ADA or 44AE figures must give) and the GST turnover rows.
+import type { FieldElement } from '../engine-api';
+import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { B1 } from './business-income.ids';
+import { ID } from './personal-information.ids';
+import { FP_ASSETS, FP_LIABILITIES, FP_REQUIRED, FPG, GST_TURNOVER_LIMIT } from './financial-particulars.ids';
+
+export function financialParticularsOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  const n = (id: string) => num(ctx.getData(id));
+  const sum = (ids: readonly string[]) => ids.reduce((s, id) => s + n(id), 0);
+  // An HUF's hidden 44ADA receipts count 0 here as in E8.
+  const e3 = () => (str(ctx.getData(ID.status)) === 'H' ? 0 : n(B1.e3));
+  const asked = () => n(B1.e1a) > 0 || n(B1.e1b) > 0 || e3() > 0 || n(B1.e7) > 0;
+  const rows = () => {
+    const v = ctx.getData(FPG.gstRows);
+    return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
+  };
+  const gstinOf = (e: FieldElement) => {
+    const row = rowPrefix(e.name, FPG.gstRows);
+    return row ? str(ctx.getData(`${row}.GSTINNo`)) : '';
+  };
+  const overLimit = (v: unknown) => num(v) > GST_TURNOVER_LIMIT;
+  return {
+    ...Object.fromEntries(FP_REQUIRED.map((id) => [id, { isMandatory: asked }])),
+    [FPG.totalLiabilities]: { isEditable: () => false, Formula: () => sum(FP_LIABILITIES) },
+    [FPG.totalAssets]: { isEditable: () => false, Formula: () => sum(FP_ASSETS) },
+    [FPG.gstAmount]: {
+      isMandatory: (e) => gstinOf(e) !== '',
+      checks: (e) => (overLimit(e.value) ? err(e.name, 1) : undefined),
+    },
+    [FPG.gstTotal]: {
+      isEditable: () => false,
+      Formula: () => rows().reduce((s, r) => s + num(r['AmtTurnGrossRcptGSTIN']), 0),
+      // Only the total of several rows can break the limit, and the section page does not validate it: the whole return does.
+      saveValidation: (e) => (overLimit(e.value) ? getError(e.name, 1) : ''),
+    },
+  };
+}

@@ -1,0 +1,47 @@
+// House-property serial numbers (properties, co-owners, tenants) and the name
+// of an owner of type "other".
+import type { FieldElement } from '../engine-api';
+import { err, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { propertySerials } from '../../../../../shared/src/lib/schedules/heads/house-property';
+import { B3 } from './house-property.ids';
+
+/** The longest name of another owner. */
+const OWNER_OTHER_MAX = 50;
+
+/** Numbers the properties that have a type 1, 2 in table order; the others lose their number. */
+export function numberProperties(ctx: FormRuleContext): void {
+  const v = ctx.getData(B3.rows);
+  const rows = Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
+  propertySerials(rows.map((r) => str(r['IfLetOut']))).forEach((n, i) =>
+    n === '' ? ctx.deleteData(`${B3.rows}.${i}.HPSNo`) : ctx.setData(`${B3.rows}.${i}.HPSNo`, n),
+  );
+}
+
+export function housePropertySerialOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  /** A row's position in its own table, from 1. */
+  const position = (e: FieldElement) => {
+    const i = /\.(\d+)\.[^.]+$/.exec(e.name)?.[1];
+    return i === undefined ? undefined : Number(i) + 1;
+  };
+  const otherOwner = (e: FieldElement) => {
+    const row = new RegExp(`^${B3.rows.replace(/\./g, '\\.')}\\.\\d+`).exec(e.name)?.[0];
+    return !!row && str(ctx.getData(`${row}.PropertyOwner`)) === 'OT';
+  };
+  return {
+    [B3.serial]: {
+      isEditable: () => false,
+      saveValidation: () => {
+        numberProperties(ctx);
+        return '';
+      },
+    },
+    [B3.coOwners + '.CoOwnersSNo']: { isEditable: () => false, Formula: position },
+    [B3.tenants + '.TenantSNo']: { isEditable: () => false, Formula: position },
+    [B3.ownerOther]: {
+      isAvailable: otherOwner,
+      isMandatory: otherOwner,
+      // Its own text says more than the engine's maximum length.
+      checksFirst: (e) => (str(e.value).length > OWNER_OTHER_MAX ? err(e.name, 1) : undefined),
+    },
+  };
+}
