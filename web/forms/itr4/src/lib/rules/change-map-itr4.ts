@@ -7,6 +7,7 @@ import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildGrossTotalIncomeRules } from './gross-total-income.rules';
 import { buildLtcg112ARules } from './ltcg112a.rules';
+import { buildTotalDeductionsRules } from './deductions.rules';
 import { buildDisclosureExemptIncomeRules } from './disclosure-exempt-income.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 
@@ -38,7 +39,7 @@ export function buildSectionRuleMaps(ctx: FormRuleContext): ITR4SectionRuleMaps 
     Gross_Total_Income: buildGrossTotalIncomeRules(ctx),
     Disclosure_Exempt_Income: buildDisclosureExemptIncomeRules(ctx),
     LTCG112A: buildLtcg112ARules(ctx),
-    Total_Deductions: basic(ctx, 'Total_Deductions'),
+    Total_Deductions: buildTotalDeductionsRules(ctx),
     Tax_Paid: basic(ctx, 'Tax_Paid'),
     Total_Tax_Liability: basic(ctx, 'Total_Tax_Liability'),
     TaxSummaryDetails: basic(ctx, 'TaxSummaryDetails'),

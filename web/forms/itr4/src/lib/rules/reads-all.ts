@@ -11,3 +11,4 @@ import './house-property.reads';
 import './salary.reads';
 import './financial-particulars.reads';
 import './house-property-serials.reads';
+import './deductions.reads';

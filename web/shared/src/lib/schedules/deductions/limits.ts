@@ -88,7 +88,8 @@ export function allowedDeductions(i: ChapterVIAInput, p: ChapterVIAParams): Requ
   set('80TTA', tta ? roundToRupee(Math.min(c('80TTA'), savings, gti, p.ttaCap)) : 0);
   set('80TTB', tta ? 0 : roundToRupee(Math.min(c('80TTB'), savings + amount(i?.depositInterest), gti, p.ttbCap)));
   // 80GG last: a share of what every other deduction leaves.
-  const others = DEDUCTION_SECTIONS.reduce((s, k) => s + (k === '80GG' ? 0 : a[k]), amount(i?.ownSectionsAllowed));
+  const leftOut = p.ggOthersLeaveOut ?? NONE;
+  const others = DEDUCTION_SECTIONS.reduce((s, k) => s + (k === '80GG' || leftOut.includes(k) ? 0 : a[k]), amount(i?.ownSectionsAllowed));
   const ggCap = i?.hasHraAllowance === true ? p.gg.capWithHra : p.gg.cap;
   set('80GG', Math.min(c('80GG'), ggCap, p.gg.share * Math.max(0, gti - others), gti));
   return a;

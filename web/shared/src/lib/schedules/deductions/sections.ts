@@ -37,6 +37,8 @@ export interface ChapterVIAParams {
   houseLoans: 'eeFirst' | 'eachExcludesOther';
   /** 80GG: cap, cap beside a house-rent allowance, and the share of what the other deductions leave. */
   gg: { cap: number; capWithHra: number; share: number };
+  /** Sections 80GG's share leaves out of the other deductions (ITR-4: 80CCH); none by default. */
+  ggOthersLeaveOut?: readonly DeductionSection[];
   ttaCap: number;
   ttbCap: number;
 }

@@ -1,0 +1,149 @@
+// Part C, Chapter VI-A: item availability, the typed claims remembered as
+// working values, the eligible amounts over the shared limits with ITR-4's
+// record, and the two C19 totals.
+import type { RuleMap } from '../engine-api';
+import { sectionFieldIds } from '../definition/itr4-definition';
+import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { allowedDeductions, chapterVIATotals } from '../../../../../shared/src/lib/schedules/deductions/limits';
+import type { DeductionAmounts, DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import { newRegimeTest, oldRegimeTest } from './regime';
+import { ID } from './personal-information.ids';
+import { GTI } from './gross-total.ids';
+import { B4 } from './other-sources.ids';
+import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductions-availability';
+import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
+import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
+import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
+import { scheduleClaimOverrides } from './deduction-claims.rules';
+import { health80DOverrides } from './health-80d.rules';
+import { contributions80GGCOverrides } from './contributions-80ggc.rules';
+
+/** Sections whose eligible amount comes from a schedule of its own (80D and 80GGC here; 80G not wired yet). */
+const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
+
+/** The working value of an item: its node's last id part. */
+export const rememberedKey = (i: DeductionItem) => i.node.slice(i.node.lastIndexOf('.') + 1);
+
+export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  const n = (id: string) => num(ctx.getData(id));
+  const read = (id: string) => ctx.getData(id);
+  const facts = (): AvailabilityFacts => ({
+    status: str(read(ID.status)),
+    dob: str(read(ID.dob)),
+    employment: str(read(ID.employerCategory)),
+    newRegime: newRegimeTest(read),
+  });
+  const gti = () => Math.max(0, n(GTI.total));
+  const osAmount = (nature: string) => {
+    const rows = read(B4.rows);
+    return (Array.isArray(rows) ? rows : [])
+      .filter((r) => str(r?.Grp3?.OthSrcNatureDesc) === nature)
+      .reduce((s, r) => s + num(r?.Grp3?.OthSrcOthAmount), 0);
+  };
+  const hraExempt = () => {
+    const rows = read(SALARY_BASE_IDS.allowances);
+    return (Array.isArray(rows) ? rows : []).some((r) => str(r?.SalNatureDesc) === HRA_EXEMPTION);
+  };
+  const cchOpen = (f: AvailabilityFacts) =>
+    f.employment === 'CGOV' && f.dob >= ITR4_CHAPTER_VIA.cch.bornFrom && f.dob <= ITR4_CHAPTER_VIA.cch.bornTo;
+
+  /** Why an eligible amount is 0 beyond the item's availability (the form's own tests). */
+  const eligibleOff = (s: DeductionSection, f: AvailabilityFacts): boolean => {
+    switch (s) {
+      case '80CCD1': return f.employment === '';
+      // No regime chosen: no employer share is known.
+      case '80CCD2': return !f.newRegime && !oldRegimeTest(read);
+      case '80CCH': return n(GTI.totalWith112A) < 0 || !cchOpen(f);
+      case '80DD': return n(itemOf('80DD').claimed) <= 0;
+      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && f.dob > SENIOR_BORN_BY) || (f.status === 'H' && oldRegimeTest(read)));
+      default: return itemExcluded(s, f);
+    }
+  };
+
+  const allowed = (): Required<DeductionAmounts> => {
+    const f = facts();
+    const claims: DeductionAmounts = {};
+    for (const i of ITEMS) claims[i.section] = n(i.claimed);
+    const salaryBase = Math.max(0, n(SALARY_BASE_IDS.salary) + n(SALARY_BASE_IDS.profits) - n(SALARY_BASE_IDS.exempt));
+    return allowedDeductions(
+      {
+        regime: f.newRegime ? 'new' : 'old',
+        gti: gti(),
+        claims,
+        employerClasses: f.employment ? [f.employment] : [],
+        dob: f.dob,
+        ccd1Reads: CCD1_ON_INCOME.includes(f.employment) ? 'income' : 'salary',
+        salaryBase: CCD1_ON_SALARY.includes(f.employment) || !CCD1_ON_INCOME.includes(f.employment) ? salaryBase : 0,
+        cchIncome: n(SALARY_BASE_IDS.salary),
+        hasHraAllowance: hraExempt(),
+        interestSection: f.status === 'I' && f.dob <= SENIOR_BORN_BY ? '80TTB' : '80TTA',
+        savingsInterest: osAmount('SAV'),
+        depositInterest: osAmount('IFD'),
+        nature80DD: str(read(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability')),
+        nature80U: str(read(VIA + 'Sec80U.Schedule80U.NatureOfDisability')),
+        userType80DDB: str(read(VIA + 'Sec80DDB.Section80DDBUsrType')),
+        // 80G and 80GGC come from their schedules; 80GG's share reads them as they stand.
+        donations: { g: n(itemOf('80G').eligible), gga: 0, ggc: n(itemOf('80GGC').eligible) },
+        unavailable: ITEMS.map((i) => i.section).filter((s) => eligibleOff(s, f)),
+      },
+      ITR4_CHAPTER_VIA,
+    );
+  };
+
+  const out: Record<string, RuleOverrides> = {};
+  for (const i of ITEMS) {
+    const s = i.section;
+    out[i.node] = {
+      isAvailable: () => {
+        const f = facts();
+        if (s === '80EEA' && n(itemOf('80EE').eligible) > 0) return false;
+        return !itemExcluded(s, f);
+      },
+      ...(s === '80CCH' ? { isEditable: () => cchOpen(facts()) } : {}),
+    };
+    // Whole rupees: 80GG's quarter drops the fraction.
+    if (!SCHEDULE_OWNED.includes(s)) out[i.eligible] = { isEditable: () => false, Formula: () => Math.floor(allowed()[s]) };
+  }
+  for (const s of REMEMBERED_TYPED) {
+    const i = itemOf(s);
+    const key = rememberedKey(i);
+    out[i.claimed] = {
+      Formula: () => {
+        const f = facts();
+        const hufKeepsTta = s === '80TTA' && f.status === 'H' && f.newRegime;
+        const off = s === '80CCH' ? n(GTI.totalWith112A) < 0 || !cchOpen(f) : itemExcluded(s, f) && !hufKeepsTta;
+        if (off) {
+          // A claim typed or loaded from a draft without its screen saved since is kept as the
+          // working value, so that a regime or status round trip brings it back.
+          if (!ctx.globals.has(key) && n(i.claimed) > 0) ctx.globals.set(key, n(i.claimed));
+          // Nothing stored reads as 0 already.
+          return stored(ctx, i.claimed) ? 0 : undefined;
+        }
+        return ctx.globals.has(key) ? num(ctx.globals.get(key)) : undefined;
+      },
+      saveValidation: (e) => (ctx.globals.set(key, num(e.value)), ''),
+    };
+  }
+  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx), contributions80GGCOverrides(ctx));
+  out[VIA_IDS.pran] = { isAvailable: () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0 };
+  out[VIA_IDS.otherNode] = { isEditable: () => false };
+  out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };
+  out[VIA_IDS.otherEligible] = { isEditable: () => false, Formula: () => 0 };
+
+  const totals = () => {
+    const claimed: DeductionAmounts = {};
+    const eligible: DeductionAmounts = {};
+    for (const i of ITEMS) {
+      claimed[i.section] = n(i.claimed);
+      eligible[i.section] = n(i.eligible);
+    }
+    return chapterVIATotals({ regime: newRegimeTest(read) ? 'new' : 'old', gti: gti(), claimed, allowed: eligible }, ITR4_CHAPTER_VIA);
+  };
+  out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals().claimed };
+  out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals().allowed };
+  return out;
+}
+
+export function buildTotalDeductionsRules(ctx: FormRuleContext): RuleMap {
+  return buildRules(ctx, sectionFieldIds('Total_Deductions'), deductionsOverrides(ctx));
+}
