@@ -25,6 +25,21 @@ const clickCss = async (wd, css) => {
   await wd.execute(`document.querySelector(${JSON.stringify(css)})?.scrollIntoView({ block: 'center' });`);
   return wd.click(el);
 };
+// A wizard answer counts once its button shows pressed; a click that lands while the
+// disclaimer's overlay is still leaving is lost, so it is given again.
+const answer = async (wd, css) => {
+  for (let attempt = 0; ; attempt++) {
+    await clickCss(wd, css);
+    try {
+      await wd.waitFor(async () =>
+        (await wd.execute('return document.querySelector(arguments[0])?.getAttribute("aria-pressed")', [css])) === 'true',
+        { what: `${css} pressed`, timeout: 3000 });
+      return;
+    } catch (err) {
+      if (attempt >= 2) throw err;
+    }
+  }
+};
 const prop = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e[arguments[1]] : null;', [css, name]);
 // Closes the open notice (the new-regime notice of the start page).
 const closeNotice = async (wd) => {
@@ -81,9 +96,10 @@ test('a kept pre-fill leads through status, form and start page into the ITR-1 q
       await clickCss(wd, '#help-me-select');
       await clickCss(wd, '#disclaimer_continue');
       await atRoute(wd, `${Y}/fo-orvane-shared/fo-help-me-select-ITR`);
+      await wd.waitFor(async () => (await wd.findAll('.cdk-overlay-backdrop')).length === 0, { what: 'disclaimer gone' });
       assert.equal(await prop(wd, '#wizard-continue', 'disabled'), true);
-      await clickCss(wd, '#wizard-q-2-o-0');
-      await clickCss(wd, '#wizard-q-41-o-1');
+      await answer(wd, '#wizard-q-2-o-0');
+      await answer(wd, '#wizard-q-41-o-1');
       assert.match(await wd.waitForText('#wizard-residential'), /Resident and Ordinarily Resident/);
       await clickCss(wd, '#wizard-continue');
       await wd.waitFor(async () => (await wd.findAll('#wizard-q-10')).length === 1, { what: 'general section' });
