@@ -4,17 +4,19 @@ import type { readers } from '../../../../../../shared/src/lib/form-kit/check-ki
 import { agriculturalRebate } from '../../../../../../shared/src/lib/tax/aggregate-income';
 import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
 import { REBATE_87A, sectionRebate87A } from '../../../../../../shared/src/lib/tax/rebate';
+import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { slabScheduleFor, slabTax } from '../../../../../../shared/src/lib/tax/slabs';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 
-type Reader = ReturnType<typeof readers>;
+export type Reader = ReturnType<typeof readers>;
+export type Globals = Map<string, unknown>;
 
 export interface Computed {
   id: string;
   reads: readonly string[];
-  formula: (r: Reader) => number;
+  formula: (r: Reader, g: Globals) => number;
 }
 
 const CTL = 'PartB_TTI.ComputationOfTaxLiability';
@@ -42,8 +44,12 @@ const schedule = (r: Reader) => {
 const normalIncome = (r: Reader) => pos(r.n(TI.l12) - r.n(TI.l13));
 const residentIndividual = (r: Reader) => r.s(TAXPAYER.status) !== 'H' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
 
+/** A typed rebate stands until the computed one changes. */
+export const REBATE_KEYS = overrideKeys('87A');
+export const REBATE_LIFE: OverrideLife = 'untilComputedChanges';
+
 /** The rebate under 87A: tested on total income, never taken from the tax at special rates (old regime: 112A only). */
-function rebate87A(r: Reader): number {
+export function rebate87A(r: Reader): number {
   if (!residentIndividual(r)) return 0;
   const { regime } = taxpayerClass(r);
   const total = r.n(TI.l12);
@@ -67,7 +73,7 @@ export const COMPUTED: Computed[] = [
   {
     id: TTI.rebate,
     reads: [TI.l12, TTI.normal, TTI.special, TTI.agriRebate, TTI.onTotal, SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateIncTax`, ...TAXPAYER_READS],
-    formula: rebate87A,
+    formula: (r, g) => overriddenAmount(g, REBATE_KEYS, REBATE_LIFE, rebate87A(r)),
   },
   { id: TTI.afterRebate, reads: [TTI.onTotal, TTI.rebate], formula: (r) => pos(r.n(TTI.onTotal) - r.n(TTI.rebate)) },
   { id: TTI.cess, reads: [TTI.afterRebate, TTI.surcharge], formula: (r) => healthEducationCess(r.n(TTI.afterRebate) + r.n(TTI.surcharge)) },
