@@ -9,7 +9,7 @@ import { LINES as TI } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 import { bflaAfter } from '../schedule-cg-tables/ids';
 import { foreignReliefShown } from '../schedule-foreign/ids';
-import { TTI, type Computed, type Reader } from './computations';
+import { SI_TAX_READS, siTaxOf, TTI, type Computed, type Reader } from './computations';
 
 const CTL = 'PartB_TTI.ComputationOfTaxLiability';
 const PAID = 'PartB_TTI.TaxPaid.TaxesPaid';
@@ -17,8 +17,7 @@ export const LIABILITY = {
   deemedTax: 'PartB_TTI.TaxPayDeemedTotIncUs115JC',
   deemedSurcharge: 'PartB_TTI.Surcharge',
   deemedTotal: 'PartB_TTI.TotalTaxPayablDeemedTotInc',
-  surchargeAfterRelief: `${CTL}.SurchargeOnAboveCrore`,
-  grossPayable: `${CTL}.GrossTaxPayable`,
+    grossPayable: `${CTL}.GrossTaxPayable`,
   deferred: `${CTL}.GrossTaxPay.TaxDeferred17`,
   payableNow: `${CTL}.GrossTaxPay.TaxInc17`,
   deferredDue: `${CTL}.GrossTaxPay.TaxDeferredPayableCY`,
@@ -48,7 +47,6 @@ const ESOP_DUE = ['2122', '2223', '2324', '2425', '2526'].map((y) => `ScheduleES
 const CREDIT_115JD = 'ScheduleAMTC.TaxSection115JD';
 const TR = { treaty: 'ScheduleTR1.TaxReliefOutsideIndiaDTAA', noTreaty: 'ScheduleTR1.TaxReliefOutsideIndiaNotDTAA' };
 const SALARY_AFTER_SET_OFF = bflaAfter('Salary');
-const SI_ROWS = 'ScheduleSI.SplCodeRateTax';
 
 /** Stock-option perquisites of every employer (each employer's own list of perquisites). */
 const EMPLOYERS = 'ScheduleS.Salaries';
@@ -60,8 +58,6 @@ function stockOptionPerquisites(r: Reader): number {
   return deferredPerquisites(rows, '16');
 }
 
-const unexplainedTax = (r: Reader) =>
-  r.rows(SI_ROWS).filter((x) => rowText(x, 'SecCode') === '5BBE').reduce((s, x) => s + rowNum(x, 'SplRateIncTax'), 0);
 
 function deferredTax(r: Reader): number {
   return esopDeferredTax({
@@ -69,8 +65,8 @@ function deferredTax(r: Reader): number {
     salaryAfterSetOff: r.n(SALARY_AFTER_SET_OFF),
     aggregateIncome: r.n(TI.l15),
     normalTax: r.n(TTI.normal),
-    surcharge: r.n(L.surchargeAfterRelief),
-    otherSurchargeBase: r.n(TTI.special) + unexplainedTax(r),
+    surcharge: r.n(TTI.surchargeAfterRelief),
+    otherSurchargeBase: r.n(TTI.special) + siTaxOf(r, ['5BBE']),
     agriculturalRebate: r.n(TTI.agriRebate),
     grossLiability: r.n(TTI.gross),
     deemedLiability: r.n(L.deemedTotal),
@@ -87,8 +83,8 @@ export const LIABILITY_COMPUTED: Computed[] = [
   { id: L.grossPayable, reads: [L.deemedTotal, TTI.gross], formula: (r) => Math.max(r.n(L.deemedTotal), r.n(TTI.gross)) },
   {
     id: L.deferred,
-    reads: [...PERQUISITE_READS, SALARY_AFTER_SET_OFF, TI.l15, TI.l17, TTI.normal, TTI.special, TTI.agriRebate, TTI.gross, L.surchargeAfterRelief,
-      L.deemedTotal, L.deemedTax, L.deemedSurcharge, SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateIncTax`],
+    reads: [...PERQUISITE_READS, SALARY_AFTER_SET_OFF, TI.l15, TI.l17, TTI.normal, TTI.special, TTI.agriRebate, TTI.gross, TTI.surchargeAfterRelief,
+      L.deemedTotal, L.deemedTax, L.deemedSurcharge, ...SI_TAX_READS],
     formula: deferredTax,
   },
   { id: L.payableNow, reads: [L.deemedTotal, TTI.gross, L.deferred], formula: (r) => pos(Math.max(r.n(L.deemedTotal), r.n(TTI.gross)) - r.n(L.deferred)) },

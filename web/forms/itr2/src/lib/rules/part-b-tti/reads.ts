@@ -2,10 +2,9 @@
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { TAXPAYER_READS } from '../part-b-ti/computations';
 import { ASSETS_ABROAD, BANK } from './answers';
-import { COMPUTED, TTI } from './computations';
+import { COMPUTED, SI_TAX_READS, TTI } from './computations';
 import { LIABILITY as L, LIABILITY_COMPUTED } from './liability';
 
-const SI_TAX = ['ScheduleSI.SplCodeRateTax', 'ScheduleSI.SplCodeRateTax.SecCode', 'ScheduleSI.SplCodeRateTax.SplRateIncTax'];
 const REBATE_READS = COMPUTED.find((c) => c.id === TTI.rebate)!.reads;
 
 export const PART_B_TTI_READS = declareReads('ITR2', {
@@ -17,7 +16,7 @@ export const PART_B_TTI_READS = declareReads('ITR2', {
   },
   checks: {
     [TTI.rebate]: [...REBATE_READS, TTI.onTotal],
-    [TTI.cess]: SI_TAX,
+    [TTI.cess]: SI_TAX_READS,
     [L.relief89]: [TTI.gross],
     [L.relief90]: [TTI.gross],
     [L.relief91]: [TTI.gross],

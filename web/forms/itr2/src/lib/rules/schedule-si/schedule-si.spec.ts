@@ -55,7 +55,8 @@ const CASES: Array<[string, Inputs, Want, Record<string, number>?]> = [
     { ...person('RES', 500000), [`${IOT}.CashCreditsUs68`]: 10000,
       [`${IOT}.TaxAccumulatedBalRecPF.TaxAccmltdBalRecPFDtls`]: [{ AssessmentYear: '2024', IncomeBenefit: 50000, TaxBenefit: 1234 }],
       [SI]: [{ SecCode: '5BBE' }, { SecCode: '1' }, { SecCode: 'DTAAOS', SplRateIncTax: 4500 }, { SecCode: 'XYZ' }] },
-    { '5BBE': { rate: 60, income: 10000, tax: 6000 }, DTAAOS: { tax: 4500 }, XYZ: { rate: 0, tax: 0 } }],
+    { '5BBE': { rate: 60, income: 10000, tax: 6000 }, DTAAOS: { tax: 4500 }, XYZ: { rate: 0, tax: 0 } },
+    { 'PartB_TTI.ComputationOfTaxLiability.Surcharge25ofSI': 1500, 'PartB_TTI.ComputationOfTaxLiability.TotalSurcharge': 1500 }],
 ];
 
 describe('Schedule SI', () => {
