@@ -15,7 +15,6 @@ export const BANK = {
 };
 export const ASSETS_ABROAD = 'PartB_TTI.AssetOutIndiaFlag';
 
-const resident = (r: Reader) => ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
 const always = () => true;
 
 export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
@@ -27,9 +26,10 @@ export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, Rul
     return value === 'true' && r.s(cellOf(id, 'AccountType')) === 'OTH' ? T.othersNoRefund : undefined;
   };
   const onlyRes = () => r.s(TAXPAYER.residence) === 'RES';
+  const nonResident = () => r.s(TAXPAYER.residence) === 'NRI';
   return {
-    // A resident has an account in India; a non-resident may give one abroad instead.
-    [BANK.flag]: { Formula: () => (resident(r) ? 'Y' : undefined), isEditable: () => !resident(r), isMandatory: always },
+    // Only a non-resident may answer that they have no account in India (and give one abroad).
+    [BANK.flag]: { Formula: () => (nonResident() ? undefined : 'Y'), isEditable: nonResident, isMandatory: always },
     [BANK.indian]: {
       isAvailable: indian,
       saveValidation: (e) => {
@@ -40,7 +40,8 @@ export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, Rul
     },
     [BANK.foreign]: { isAvailable: () => !indian() },
     [`${BANK.indian}.IFSCCode`]: { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(e.name, T.ifsc) : undefined) },
-    [`${BANK.indian}.BankName`]: { Formula: (e) => ctx.bankOfIfsc(r.s(cellOf(e.name, 'IFSCCode'))), isEditable: () => false },
+    // The bank of a known IFSC prefix; an unknown prefix is refused above and leaves the name as typed.
+    [`${BANK.indian}.BankName`]: { Formula: (e) => ctx.bankOfIfsc(r.s(cellOf(e.name, 'IFSCCode'))) || undefined },
     [`${BANK.indian}.UseForRefund`]: {
       checks: (e) => {
         const fault = refundFault(e.name, str(e.value));

@@ -132,6 +132,10 @@ describe('refund bank accounts and the foreign-assets question', () => {
     expect([get(e, `${BANK}.0.BankName`), get(e, 'PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag')]).toEqual(['STATE BANK OF INDIA', 'Y']);
     expect(onChange(e, `${BANK}.0.IFSCCode`, 'ZZZZ0001234')[0]).toBe(T.ifsc);
     expect(onChange(e, `${BANK}.0.IFSCCode`, 'SBIN0009999')[0]).toBe('');
+    const flag = 'PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag';
+    const nri = wholePassITR2(person(0, { 'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI', [flag]: 'N' }), '2026-07-15', LOOKUPS);
+    expect([get(nri, flag), ruleOf(nri, flag).isEditable(elem(flag)), ruleOf(nri, BANK).isAvailable(elem(BANK)), ruleOf(e, flag).isEditable(elem(flag))])
+      .toEqual(['N', true, false, false]);
   });
 
   it.each<[string, unknown[], string, string]>([
