@@ -3,11 +3,7 @@
 import { Regime } from '../../tax/age';
 import { amount, code } from '../amounts';
 
-export const CREDIT_YEARS: readonly string[] = [
-  '2013-14', '2014-15', '2015-16', '2016-17', '2017-18', '2018-19', '2019-20',
-  '2020-21', '2021-22', '2022-23', '2023-24', '2024-25', '2025-26',
-];
-/** The year just before this one: its credit cannot have been set off yet. */
+/** The year just before this one (the years themselves are the form's code list): its credit cannot have been set off yet. */
 export const LAST_CREDIT_YEAR = '2025-26';
 
 export interface CreditRowInput {
