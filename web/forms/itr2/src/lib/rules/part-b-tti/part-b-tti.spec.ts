@@ -2,7 +2,7 @@ import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine'
 import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
 import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
-import { elem, livePassITR2, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { elem, livePassITR2, onChange, onSave, ruleOf, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
 
 const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
 const REBATE = CTL('Rebate87A');
@@ -27,11 +27,6 @@ const employer = (name: string, stockOptions: number) => ({
   },
 });
 
-/** Part B-TTI without the foreign-assets answer, which a live pass forces to "NO" before the residence is typed. */
-const taxPart = (e: FormEngine) => {
-  const { AssetOutIndiaFlag: _answer, ...rest } = get(e, 'PartB_TTI') as Record<string, unknown>;
-  return rest;
-};
 
 describe('Part B-TTI liability, taxes paid and balance', () => {
   it.each<[string, Inputs, Record<string, number>]>([
@@ -44,7 +39,7 @@ describe('Part B-TTI liability, taxes paid and balance', () => {
   ])('%s', (_name, inputs, want) => {
     const whole = wholePassITR2(inputs);
     for (const [id, v] of Object.entries(want)) expect(n(whole, id), id).toBe(v);
-    expect(taxPart(livePassITR2(inputs))).toEqual(taxPart(whole));
+    expect(partBTTIComputed(livePassITR2(inputs))).toEqual(partBTTIComputed(whole));
     const before = JSON.stringify(get(whole, 'PartB_TTI'));
     whole.triggerAllFormulae();
     expect(JSON.stringify(get(whole, 'PartB_TTI'))).toBe(before);

@@ -1,6 +1,6 @@
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { SCHEDULE_SI_MESSAGES } from '../../definition/messages-si';
-import { livePassITR2, onChange, onSave, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
+import { livePassITR2, onChange, onSave, ruleOf, elem, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
@@ -32,11 +32,6 @@ const rowOf = (e: FormEngine, code: string) => {
   return { rate: n('SplRatePercent'), income: n('SplRateInc'), te9: n('ScheduleSI_TE9'), tax: n('SplRateIncTax') };
 };
 
-/** Part B-TTI without the foreign-assets answer, which a live pass forces to "NO" before the residence is typed. */
-const taxPart = (e: FormEngine) => {
-  const { AssetOutIndiaFlag: _answer, ...rest } = get(e, 'PartB_TTI') as Record<string, unknown>;
-  return rest;
-};
 
 type Want = Record<string, Partial<ReturnType<typeof rowOf>>>;
 const CASES: Array<[string, Inputs, Want, Record<string, number>?]> = [
@@ -66,7 +61,7 @@ describe('Schedule SI', () => {
     for (const [id, v] of Object.entries(lines)) expect(Number(get(whole, id)), id).toBe(v);
     const live = livePassITR2(inputs);
     expect(get(live, 'ScheduleSI')).toEqual(get(whole, 'ScheduleSI'));
-    expect(taxPart(live)).toEqual(taxPart(whole));
+    expect(partBTTIComputed(live)).toEqual(partBTTIComputed(whole));
     const before = JSON.stringify(get(whole, 'ScheduleSI'));
     whole.triggerAllFormulae();
     expect(JSON.stringify(get(whole, 'ScheduleSI'))).toBe(before);
