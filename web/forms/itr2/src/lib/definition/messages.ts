@@ -11,6 +11,9 @@ import { SCHEDULE_FOREIGN_MESSAGES } from './messages-foreign';
 import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
 import { LOSS_MESSAGES } from './messages-losses';
 import { CG_TABLE_MESSAGES } from './messages-cg-tables';
+import { SCHEDULE_VIA_MESSAGES } from './messages-via';
+import { DEDUCTION_SCHEDULE_MESSAGES } from './messages-deductions';
+import { DONATION_MESSAGES } from './messages-donations';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -22,7 +25,7 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CAPITAL_GAINS_MESSAGES,
   ...LOSS_MESSAGES,
   ...CG_TABLE_MESSAGES,
-  'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
-    v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
-  },
+  ...SCHEDULE_VIA_MESSAGES,
+  ...DEDUCTION_SCHEDULE_MESSAGES,
+  ...DONATION_MESSAGES,
 };

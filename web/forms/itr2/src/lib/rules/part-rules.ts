@@ -17,6 +17,9 @@ import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedu
 import { scheduleCGTableRules } from './schedule-cg-tables';
 import { partBTIRules } from './part-b-ti';
 import { partBTTITaxRules } from './part-b-tti';
+import { scheduleVIARules } from './schedule-via';
+import { DEDUCTION_SCHEDULE_RULES } from './deduction-schedules';
+import { DONATION_SCHEDULE_RULES } from './donation-schedules';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -49,4 +52,7 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleBFLA: scheduleBFLARules,
   ScheduleCFL: scheduleCFLRules,
   PartB_TI: partBTIRules,
+  ScheduleVIA: scheduleVIARules,
+  ...DEDUCTION_SCHEDULE_RULES,
+  ...DONATION_SCHEDULE_RULES,
 };

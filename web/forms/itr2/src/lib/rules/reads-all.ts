@@ -13,3 +13,6 @@ import './schedule-losses/reads';
 import './schedule-cg-tables/reads';
 import './part-b-ti/reads';
 import './part-b-tti/reads';
+import './schedule-via/reads';
+import './deduction-schedules/reads';
+import './donation-schedules/reads';
