@@ -1,6 +1,8 @@
 import { computed, num } from '../schedule-via/testing';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { elem, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { productLookups } from '../lookups-testing';
 import { DONATION_TEXTS as T } from '../../definition/messages-donations';
 
 const G = (k: string) => `Schedule80G.${k}`;
@@ -89,5 +91,22 @@ describe('the donation schedules refuse', () => {
   ])('%s', (_name, inputs, id, value, when, error) => {
     const e = wholePassITR2(inputs);
     expect(when === 'save' ? onSave(e, id, value) : onChange(e, id, value)[0]).toBe(error);
+  });
+});
+
+describe('the donees\' addresses and banks', () => {
+  it('take the state of the PIN', () => {
+    const e = registerITR2('2026-07-15', productLookups());
+    e.triggerAllFormulae();
+    e.change(`${ROWS.A}.0.AddressDetail.PinCode`, 380001);
+    expect(e.record.getJsonDataByKey(`${ROWS.A}.0.AddressDetail.StateCode`)).toBe('11');
+  });
+  it('refuse an IFSC of no known bank', () => {
+    const lookups = LookupTables.fromData({ pinToState: { byState: {}, multi: [] } as never, countries: {}, trDTAA: [], ifsc: { SBIN: 'State Bank of India' } });
+    const e = registerITR2('2026-07-15', lookups);
+    e.triggerAllFormulae();
+    expect(onChange(e, `${ROWS.A}.0.IFSCCode`, 'SBIN0001234')[0]).toBe('');
+    expect(onChange(e, `${ROWS.A}.0.IFSCCode`, 'ZZZZ0001234')[0]).toBe(T.ifscUnknown);
+    expect(onChange(e, `${GGC}.0.IFSCCode`, 'ZZZZ0001234')[0]).toBe(T.ggcIfsc);
   });
 });

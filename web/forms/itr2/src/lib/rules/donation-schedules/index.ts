@@ -2,6 +2,8 @@
 // the shared donation arithmetic; all three exist only in the old regime.
 import { mergeAll, readers, rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { rowAddressRules } from '../../../../../../shared/src/lib/form-kit/row-address-rules';
+import { DONEE_ADDRESSES } from './addresses';
 import { factsOf } from '../schedule-via/ids';
 import { donationChecks } from './checks';
 import { COMPUTED } from './computations';
@@ -16,7 +18,7 @@ export function donationRules(ctx: FormRuleContext): Record<string, RuleOverride
   const out: Record<string, RuleOverrides> = {};
   for (const s of DONATION_SCHEDULES) out[s] = { isAvailable: old, isEditable: old };
   for (const c of COMPUTED) out[c.id] = { Formula: (e) => c.formula(r, e), ...(TYPED_BY_RULE.test(c.id) ? {} : { isEditable: never }) };
-  return mergeAll(out, donationChecks(ctx, r));
+  return mergeAll(out, ...DONEE_ADDRESSES.map((a) => rowAddressRules(ctx, a)), donationChecks(ctx, r));
 }
 
 export const DONATION_SCHEDULE_RULES = Object.fromEntries(

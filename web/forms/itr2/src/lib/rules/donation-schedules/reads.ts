@@ -1,5 +1,7 @@
 // What the donation schedules' rules read.
+import { addressReads } from '../../../../../../shared/src/lib/form-kit/address-rules';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { DONEE_ADDRESSES } from './addresses';
 import { GEN } from '../schedule-via/ids';
 import { COMPUTED } from './computations';
 import { G80_TABLES, g80Rows, GGA_ROWS } from './ids';
@@ -12,3 +14,5 @@ export const DONATION_SCHEDULE_READS = declareReads('ITR2', {
     [`${GGA_ROWS}.DoneePAN`]: [GEN.pan, GEN.verifierPan, GGA_ROWS, `${GGA_ROWS}.DoneePAN`],
   },
 });
+
+for (const a of DONEE_ADDRESSES) declareReads('ITR2', addressReads(a));

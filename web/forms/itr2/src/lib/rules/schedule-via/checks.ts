@@ -4,7 +4,7 @@ import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib
 import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { VIA_TEXTS as T } from '../../definition/messages-via';
-import { employerNatures, hasHraAllowance, salaryBesidesFund } from './computations';
+import { employerNatures, fundInSalary, hasHraAllowance, salaryBesidesFund } from './computations';
 import { ACK, claimedOf, DDB, factsOf, PRAN_NUM, type Reader, type ViaSection } from './ids';
 
 /** The 80CCH block opens for a central-government employee with salary besides the fund's. */
@@ -30,13 +30,16 @@ export function viaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleO
     },
   });
   const cch = claimedOf('80CCH');
+  // A claim is asked for only where the salary holds the fund's contribution: every other
+  // central-government employee leaves it at 0.
+  const cchAsked = () => cchBlockOpen(r) && fundInSalary(r);
   const ddb = claimedOf('80DDB');
   const pranClaimed = () => claimed('80CCD1') > 0 || claimed('80CCD1B') > 0;
   return {
     [cch]: {
       isEditable: () => cchBlockOpen(r),
-      checks: (e) => (cchBlockOpen(r) && num(e.value) <= 0 ? m.error(cch, T.cch) : undefined),
-      saveValidation: (e) => (cchBlockOpen(r) && num(e.value) <= 0 ? m.saveError(cch, T.cch) : ''),
+      checks: (e) => (cchAsked() && num(e.value) <= 0 ? m.error(cch, T.cch) : undefined),
+      saveValidation: (e) => (cchAsked() && num(e.value) <= 0 ? m.saveError(cch, T.cch) : ''),
     },
     [claimedOf('80GG')]: { checks: (e) => (num(e.value) > 0 && hasHraAllowance(r) ? m.warning(claimedOf('80GG'), T.ggWithHra) : undefined) },
     [ACK.gg]: ack(ACK.gg, '80GG', T.ack10BAWithout, T.ack10BAMissing),

@@ -70,6 +70,8 @@ const salaryRows = (r: Reader) =>
 export const basicDA = (r: Reader) => salaryRows(r).filter((x) => BASIC_DA_NATURES.includes(x.nature)).reduce((s, x) => s + Math.max(0, x.amount), 0);
 /** The salary rows other than the Agniveer fund's hold an amount (80CCH's block opens). */
 export const salaryBesidesFund = (r: Reader) => salaryRows(r).some((x) => x.nature !== FUND_NATURE && x.amount > 0);
+/** The Agniveer fund's contribution is in the salary. */
+export const fundInSalary = (r: Reader) => salaryRows(r).some((x) => x.nature === FUND_NATURE && x.amount > 0);
 export const employerNatures = (r: Reader) => employers(r).map((e) => rowText(e, 'NatureOfEmployment'));
 export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x) => rowText(x, 'SalNatureDesc') === HRA_ALLOWANCE);
 

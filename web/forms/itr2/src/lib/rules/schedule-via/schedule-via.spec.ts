@@ -177,7 +177,8 @@ describe('Schedule VI-A checks', () => {
     ['80DDB of 0 beside a disease', person({ ...OLD, [C('NameOfSpecDisease80DDB')]: 'a' }), C('Section80DDB'), 0, 'save', T.ddbDetails],
     ['PRAN missing beside an 80CCD(1B) claim', person({ ...OLD, [C('Section80CCD1B')]: 5000 }), C('PRANDtls.0.PRANNum'), '', 'save', T.pranRequired],
     ['PRAN of 11 characters', person({ ...OLD, [C('Section80CCD1B')]: 5000 }), C('PRANDtls.0.PRANNum'), 'ABC12345678', 'change', T.pranPattern],
-    ['80CCH of 0 in an open block', person({ ...OLD, ...employer('CGOV', 100000) }), C('AnyOthSec80CCH'), 0, 'change', T.cch],
+    ['80CCH of 0 beside the fund\'s contribution', person({ ...OLD, ...employer('CGOV', 100000, [['17', 20000]]) }), C('AnyOthSec80CCH'), 0, 'save', T.cch],
+    ['80CCH of 0 without the fund\'s contribution', person({ ...OLD, ...employer('CGOV', 100000) }), C('AnyOthSec80CCH'), 0, 'save', ''],
   ])('%s', (_name, inputs, id, value, when, error, warning) => {
     const e = wholePassITR2(inputs);
     if (when === 'save') {
