@@ -1,5 +1,4 @@
-import { computed, num, shown } from '../schedule-via/testing';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import { computed, shown } from '../schedule-via/testing';
 import { elem, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { DEDUCTION_TEXTS as T } from '../../definition/messages-deductions';
 

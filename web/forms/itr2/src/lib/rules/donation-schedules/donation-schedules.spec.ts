@@ -1,5 +1,4 @@
-import { computed, num } from '../schedule-via/testing';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import { computed } from '../schedule-via/testing';
 import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
 import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { productLookups } from '../lookups-testing';

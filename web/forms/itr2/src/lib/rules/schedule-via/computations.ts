@@ -78,37 +78,57 @@ export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x)
 const claims = (r: Reader): Record<ViaSection, number> =>
   Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(claimedOf(s.section))])) as Record<ViaSection, number>;
 
-/** Every allowed amount of the column, in whole rupees. */
-export function allowedAmounts(r: Reader): Record<ViaSection, number> {
+/** What the allowed amounts read, as plain figures (also the key of their memo). */
+function viaInputs(r: Reader) {
   const f: Facts = factsOf(r);
-  const c = claims(r);
-  const gti = r.n(INCOME.gti);
+  const regime: 'old' | 'new' = f.old ? 'old' : 'new';
+  const list = employers(r);
+  return {
+    f,
+    regime,
+    claims: claims(r),
+    gti: r.n(INCOME.gti),
+    royaltyIncome: r.n(INCOME.otherIncome),
+    natures: list.map((e) => rowText(e, 'NatureOfEmployment')),
+    ccd1Reads: ccd1ReadsOfEmployers(list.map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
+    salaryBase: basicDA(r),
+    cchIncome: cchIncomeOfRows(salaryRows(r), FUND_NATURE, regime),
+    hra: hasHraAllowance(r),
+    savings: r.n(INCOME.savings),
+    deposits: r.n(INCOME.deposits),
+    nature80DD: r.s(SRC.ddNature),
+    nature80U: r.s(SRC.uNature),
+    userType80DDB: r.s(SRC.ddbType),
+    gga: Math.max(0, r.n(SRC.ggaEligible)),
+    ggc: Math.max(0, r.n(SRC.ggcEligible)),
+  };
+}
+type ViaInputs = ReturnType<typeof viaInputs>;
+
+function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
+  const { f, claims: c, gti, regime } = i;
   const open = (s: ViaSection) => SECTION_OPEN[s](f);
-  const royalties = royaltyDeductions(
-    { claimedQQB: c['80QQB'], claimedRRB: c['80RRB'], royaltyIncome: r.n(INCOME.otherIncome), gti },
-    ROYALTIES_2026_27,
-  );
+  const royalties = royaltyDeductions({ claimedQQB: c['80QQB'], claimedRRB: c['80RRB'], royaltyIncome: i.royaltyIncome, gti }, ROYALTIES_2026_27);
   const own = { '80QQB': open('80QQB') ? royalties['80QQB'] : 0, '80RRB': open('80RRB') ? royalties['80RRB'] : 0 };
-  const regime = f.old ? 'old' : 'new';
   const shared = allowedDeductions(
     {
       regime,
       gti,
       claims: c as DeductionAmounts,
-      employerClasses: employerNatures(r),
+      employerClasses: i.natures,
       dob: f.dob,
-      ccd1Reads: ccd1ReadsOfEmployers(employers(r).map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
-      salaryBase: basicDA(r),
-      cchIncome: cchIncomeOfRows(salaryRows(r), FUND_NATURE, regime),
-      hasHraAllowance: hasHraAllowance(r),
+      ccd1Reads: i.ccd1Reads,
+      salaryBase: i.salaryBase,
+      cchIncome: i.cchIncome,
+      hasHraAllowance: i.hra,
       interestSection: takesTTB(f) ? '80TTB' : '80TTA',
-      savingsInterest: r.n(INCOME.savings),
-      depositInterest: r.n(INCOME.deposits),
-      nature80DD: r.s(SRC.ddNature),
-      nature80U: r.s(SRC.uNature),
+      savingsInterest: i.savings,
+      depositInterest: i.deposits,
+      nature80DD: i.nature80DD,
+      nature80U: i.nature80U,
       resident: f.residence !== 'NRI',
-      userType80DDB: r.s(SRC.ddbType),
-      donations: { g: c['80G'], gga: Math.max(0, r.n(SRC.ggaEligible)), ggc: Math.max(0, r.n(SRC.ggcEligible)) },
+      userType80DDB: i.userType80DDB,
+      donations: { g: c['80G'], gga: i.gga, ggc: i.ggc },
       unavailable: SECTIONS.map((s) => s.section).filter((s): s is Exclude<ViaSection, '80QQB' | '80RRB'> => s !== '80QQB' && s !== '80RRB' && !open(s)),
       ownSectionsAllowed: own['80QQB'] + own['80RRB'],
     },
@@ -117,6 +137,22 @@ export function allowedAmounts(r: Reader): Record<ViaSection, number> {
   const all = { ...shared, ...own } as Record<ViaSection, number>;
   return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;
 }
+
+/**
+ * Every allowed amount of the column, in whole rupees. The 23 fields of the column ask for
+ * it one after another with the same inputs: the last answer is kept while they stay the same.
+ */
+export function allowedAmountsOf(): (r: Reader) => Record<ViaSection, number> {
+  let key = '';
+  let last: Record<ViaSection, number> | undefined;
+  return (r) => {
+    const inputs = viaInputs(r);
+    const k = JSON.stringify(inputs);
+    if (last === undefined || k !== key) [key, last] = [k, allowedOfInputs(inputs)];
+    return last;
+  };
+}
+
 
 /** The claimed and allowed totals; the allowed one at most GTI less the special-rate income. */
 export function viaTotals(r: Reader, allowed: Record<ViaSection, number>): { claimed: number; allowed: number } {

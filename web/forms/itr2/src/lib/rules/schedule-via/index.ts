@@ -5,7 +5,7 @@ import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/che
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { NEW_REGIME_SECTIONS, sectionOpen } from './availability';
 import { viaChecks } from './checks';
-import { allowedAmounts, scheduleClaim, SCHEDULE_CLAIMS, viaTotals } from './computations';
+import { allowedAmountsOf, scheduleClaim, SCHEDULE_CLAIMS, viaTotals } from './computations';
 import { allowedId, allowedOf, claimedId, claimedOf, factsOf, groupId, PRAN, PRAN_NUM, SECTIONS, TOTAL, TYPED, type ViaSection } from './ids';
 import { rememberedRules } from './remembered';
 
@@ -13,6 +13,7 @@ const never = () => false;
 
 export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
+  const allowedAmounts = allowedAmountsOf();
   const open = (s: ViaSection) => sectionOpen(s, factsOf(r), (x) => r.n(allowedOf(x)));
   const out: Record<string, RuleOverrides> = {};
   for (const { section: s, group } of SECTIONS) {
