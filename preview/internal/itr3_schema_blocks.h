@@ -27,5 +27,6 @@ extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;
 extern const RecordType kSchedule80_IC;
 extern const RecordType kSchedule80RA;
+extern const RecordType kScheduleCGFor23;
 
 }  // namespace preview::itr3

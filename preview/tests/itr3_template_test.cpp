@@ -484,6 +484,94 @@ TEST(ITR3Template, CapitalGainsSetOffAndAccrualTables) {
   for (const char* row : rows) EXPECT_TRUE(Has(text, row)) << row;
 }
 
+// Schedule CG blocks A, B and D: each item's value beside its label, the rows
+// of the properties, buyers, exemptions and deduction claims listed, the
+// slump sales and the deemed gain on depreciable assets.
+TEST(ITR3Template, CapitalGainsItemsCarryTheirValues) {
+  json j = Minimal();
+  json& cg = Form(j)["ScheduleCGFor23"];
+  json& st = cg["ShortTermCapGainFor23"];
+  st["SaleofLandBuild"]["SaleofLandBuildDtls"] = json::array(
+      {{{"DateofPurchase", "2024-05-10"}, {"DateofSale", "2025-06-20"}, {"FullConsideration", 4100000}, {"FullConsideration50C", 4100000},
+        {"ExemptionOrDednUs54", {{"ExemptionOrDednUs54Dtls", json::array({{{"ExemptionSecCode", "54B"}, {"ExemptionAmount", 210000}}})},
+                                 {"ExemptionGrandTotal", 210000}}},
+        {"CapgainonAssets", 390000},
+        {"TrnsfImmblPrprty", {{"TrnsfImmblPrprtyDtls", json::array({{{"NameOfBuyer", "Meera Iyer"}, {"PercentageShare", 100},
+                                                                     {"Amount", 4100000}, {"StateCode", "09"}, {"PinCode", 110001}}})}}}}});
+  st["SlumpSaleInStcg"] = {{"FMV11UAEii", 910000}, {"FullConsideration", 910000}, {"NetWorthOfDivision", 500000}, {"CapgainonAssets", 410000}};
+  st["NRISecur115AD"] = {{"FullValueConsdRecvUnqshr", 33000}, {"CapgainonAssets", 4400}};
+  st["SaleOnOtherAssets"] = {{"DeemedStcgOnAssets", 61000},
+                             {"ExemptionOrDednUs54", {{"ExemptionOrDednUs54Dtls", json::array({{{"ExemptionSecCode", "54GA"}, {"ExemptionAmount", 6100}}})}}},
+                             {"CapgainonAssets", 54900}};
+  st["UnutilizedStcgFlag"] = "Y";
+  st["UnutilizedCg"]["UnutilizedCgPrvYrDtls"] = json::array({{{"PrvYrInWhichAsstTrnsfrd", "2023-24"}, {"SectionClmd", "54G"}, {"AmtUnutilized", 7300}}});
+  st["PassThrIncNatureSTCG30Per"] = 8800;
+  st["CapitalLossBuyBackShares"] = {{"CapitalLossBuyBackSharesDtls", json::array({{{"Rate", "STL30"}, {"Amount", -2200}}})}, {"TotalCapitalLossBuyBackShares", -2200}};
+  st["TotalSTCG"] = 1234500;
+  json& lt = cg["LongTermCapGain23"];
+  lt["SaleofLandBuild"] = {{"SaleofLandBuildDtls", json::array({{{"DateofPurchase", "2015-06-10"}, {"AquisitCost", 1000000}, {"AquisitCostIndex", 1480315},
+                                                               {"CostOfImprovements", {{"CostOfImprovementsDtls", json::array({{{"slno", 1}, {"ImproveCost", 150000}, {"ImproveDate", "2018-19"}}})}}},
+                                                               {"TaxSec1121aiiB", 125000}, {"TaxSec1121a", 80000}, {"ExcessAmtSec1121a", 45000}}})},
+                           {"TotalExcessTax", 45000}};
+  lt["SlumpSaleInLtcgDtls"]["SlumpSaleInLtcg"] = {{"SlumpBalance", 620000},
+                                                  {"ExemptionOrDednUs54", {{"ExemptionOrDednUs54Dtls", json::array({{{"ExemptionSecCode", "54EC"}, {"ExemptionAmount", 20000}}})}}},
+                                                  {"CapgainonAssets", 600000}};
+  lt["Proviso112Applicable"] = json::array({{{"Proviso112SectionCode", "22"}, {"Proviso112Applicabledtls", {{"DeductionUs54F", 1700}, {"CapgainonAssets", 16300}}}}});
+  lt["SaleOfEquityShareUs112A"] = {{"BalanceCG", 300000}, {"DeductionUs54F", 350000}};
+  lt["NRISaleofForeignAsset"] = {{"DednSpecAssetus115", 70000}};
+  lt["SaleofAssetNADtls"]["SaleofAssetNA"] = {{"DeductSec48", {{"ExpOnTrans", 3900}}}, {"CapgainonAssets", 29100}};
+  lt["TotalLTCG"] = 2345600;
+  cg["TotScheduleCGFor23"] = 3580100;
+  json& d = cg["DeducClaimInfo"];
+  d["DeducClaimDtlsUs54D"] = json::array({{{"DateofAcquisition", "2019-04-01"}, {"CostofNewLandBuilding", 880000}, {"AmtDeducted", 77000}}});
+  d["DeducClaimDtlsUs54GA"] = json::array({{{"DateofTransfer", "2025-07-01"}, {"AccountNo", "CG-4455"}, {"AmtDeducted", 6100}}});
+  d["DeducClaimDtlsUs115F"] = json::array({{{"AmtInvested", 70000}, {"AmtDeducted", 70000}}});
+  d["TotDeductClaim"] = 153100;
+  const std::string text = Plain(Section(Render(j), "Schedule CG "));
+  const char* rows[] = {
+      "Date of purchase/acquisition 10/05/2024 Date of sale/transfer 20/06/2025 ",
+      " 1 Sec 54B 2,10,000",
+      "e. Short-term Capital Gains on Immovable property (1c − 1d) 3,90,000",
+      "Name of buyer(s) Meera Iyer ",
+      "State Delhi PIN code 110001",
+      "(higher of ai or aii) 9,10,000 b. Net worth of the under taking or division (6(e) of Form 3CEA) 5,00,000 "
+      "c. Short-term capital gains from slump sale (2aiii − 2b) 4,10,000",
+      "in respect of unquoted shares 33,000 ",
+      "(5c + 5d) 4,400",
+      "(6 of Schedule DCG) 61,000",
+      " 1 Sec 54GA 6,100 ",
+      " 1 2023-24 54G ",
+      "chargeable @ 30% 8,800",
+      "shares taxable at 30% -2,200 ",
+      "+ A(A)) 12,34,500",
+      "biia. Cost of acquisition with indexation",
+      "second proviso to section 112(1)(a)) 14,80,315",
+      " 1 1,50,000 2018-19 ",
+      "(1e × 12.5%) 1,25,000 eiB. Tax for the purpose of second proviso to section 112(1)(a) (1ea × 20%) 80,000 ",
+      "h. Total excess tax to be ignored (ƩB1eii) 45,000",
+      "c. Balance (2aiii − 2b) 6,20,000",
+      " 1 Sec 54EC 20,000",
+      "e. Long-term capital gains from slump sale (2c − 2d) 6,00,000",
+      "(3c − 3d) 16,300",
+      "(column 14 of Schedule 112A) 3,00,000 b. Deduction under section 54F (Specify details in item D below) 3,50,000 ",
+      "(Specify details in item D below) 70,000",
+      "iii. Expenditure wholly and exclusively in connection with transfer 3,900",
+      "(9c − 9d) 29,100",
+      "+ B(A)] 23,45,600",
+      "(C1 + C2) 35,80,100",
+      "i. Date of acquisition of original asset 01/04/2019 ",
+      "for industrial undertaking 8,80,000 ",
+      "iv(b). Account number CG-4455 ",
+      "(1a + 1b + 1c + 1d + 1e + 1f + 1g + 1h) 1,53,100",
+  };
+  for (const char* row : rows) EXPECT_TRUE(Has(text, row)) << row;
+  // The non-resident short-term item prints for a non-resident only.
+  st["NRITransacSec48Dtl"] = {{"NRItaxSTTNotPaid", 5100}};
+  EXPECT_FALSE(Has(Plain(Section(Render(j), "Schedule CG ")), "is not paid 5,100"));
+  Form(j)["PartA_GEN1"]["FilingStatus"]["ResidentialStatus"] = "NRI";
+  EXPECT_TRUE(Has(Plain(Section(Render(j), "Schedule CG ")), "is not paid 5,100"));
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
