@@ -222,13 +222,6 @@ const RecordType kITR3_PARTA_BS{"PARTA_BS", {
     {"FundSrc", Kind::Record, &kPARTA_BS_FundSrc},
 }};
 
-const RecordType kAmtDisall43B_AmtUs43B{"AmtUs43B", {
-    {"TotAmtUs43b", Kind::Number},
-}};
-
-const RecordType kPARTA_OI_AmtDisall43B{"AmtDisall43B", {
-    {"AmtUs43B", Kind::Record, &kAmtDisall43B_AmtUs43B},
-}};
 
 const RecordType kPARTA_OI_AmtDisallUs36{"AmtDisallUs36", {
     {"AppGratFundAmt", Kind::Number},
@@ -305,8 +298,14 @@ const RecordType kPARTA_OI_AmtDisallUs43BPyNowAll{"AmtDisallUs43BPyNowAll", {
     {"AmtUs43B", Kind::Record, &kAmtDisallUs43BPyNowAll_AmtUs43B},
 }};
 
+// Item 11 lists the same sums as item 10, disallowed this year.
+const RecordType kPARTA_OI_AmtDisall43B{"AmtDisall43B", {
+    {"AmtUs43B", Kind::Record, &kAmtDisallUs43BPyNowAll_AmtUs43B},
+}};
+
 const RecordType kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT{"ExciseCustomsVAT", {
     {"CentralGoodServiceTax", Kind::Number},
+    {"Cess", Kind::Number},
     {"IntegratedGoodServiceTax", Kind::Number},
     {"OthDutyTaxCess", Kind::Number},
     {"ServiceTax", Kind::Number},
@@ -324,9 +323,9 @@ const RecordType kPARTA_OI_AmtExciseCustomsVATOutstanding{"AmtExciseCustomsVATOu
 const RecordType kPARTA_OI_MethodOfValClgStk{"MethodOfValClgStk", {
     {"DecProOrIncLossUs145_A", Kind::Number},
     {"EffectOnPL", Kind::Number},
-    {"ValFinishedGoods", Kind::Number},
-    {"ValRawMaterial", Kind::Number},
     {"ChngStockValMetFlg", Kind::Text},
+    {"ValFinishedGoods", Kind::Text},
+    {"ValRawMaterial", Kind::Text},
 }};
 
 const RecordType kPARTA_OI_NoCredToPLAmt{"NoCredToPLAmt", {
@@ -340,16 +339,16 @@ const RecordType kPARTA_OI_NoCredToPLAmt{"NoCredToPLAmt", {
 
 const RecordType kITR3_PARTA_OI{"PARTA_OI", {
     {"AmountOfExpDisAllwUs14A", Kind::Number},
-    {"ChangeInAcctMethFlg", Kind::Number},
     {"DecProOrIncLossUs145_2", Kind::Number},
     {"DeemedProfUs33AB", Kind::Number},
     {"DeemedProfUs33ABA", Kind::Number},
     {"DeemedProfUs33ABs", Kind::Number},
     {"InterestDisAllowUs23SMEAct", Kind::Number},
-    {"MethodOfAcct", Kind::Number},
     {"PriorAmtIncCrDrPL", Kind::Number},
     {"ProfDeviatDueAcctMeth", Kind::Number},
     {"ProfTaxAmtUs41", Kind::Number},
+    {"ChangeInAcctMethFlg", Kind::Text},
+    {"MethodOfAcct", Kind::Text},
     {"ScheduleTPSAFlg", Kind::Text},
     {"AmtDisall43B", Kind::Record, &kPARTA_OI_AmtDisall43B},
     {"AmtDisallUs36", Kind::Record, &kPARTA_OI_AmtDisallUs36},
@@ -560,40 +559,61 @@ const RecordType kITR3_PARTA_PL{"PARTA_PL", {
     {"NonResidentPLDetails", Kind::List, &kPARTA_PL_NonResidentPLDetails},
 }};
 
-const RecordType kFinishrByProd_QuantitDet{"QuantitDet", {
+// Part A-QD: quantities of goods traded, raw materials consumed and products made.
+const RecordType kTradedGoods{"QuantitDet", {
+    {"AnyShortExces", Kind::Number},
+    {"ClgStock", Kind::Number},
+    {"OpeningStock", Kind::Number},
+    {"PurchaseQty", Kind::Number},
+    {"SaleQty", Kind::Number},
+    {"ItemName", Kind::Text},
     {"UnitOfMeasure", Kind::Text},
 }};
 
-const RecordType kManfactrConcern_FinishrByProd{"FinishrByProd", {
-    {"QuantitDet", Kind::Record, &kFinishrByProd_QuantitDet},
-}};
-
-const RecordType kRawMaterial_QuantitDet{"QuantitDet", {
-    {"YldFinisProd", Kind::Number, nullptr, "yldFinisProd"},
-    {"UnitOfMeasure", Kind::Text},
-}};
-
-const RecordType kManfactrConcern_RawMaterial{"RawMaterial", {
-    {"QuantitDet", Kind::Record, &kRawMaterial_QuantitDet},
-}};
-
-const RecordType kPARTA_QD_ManfactrConcern{"ManfactrConcern", {
-    {"FinishrByProd", Kind::Record, &kManfactrConcern_FinishrByProd},
-    {"RawMaterial", Kind::Record, &kManfactrConcern_RawMaterial},
-}};
-
-const RecordType kITR3_PARTA_QD{"PARTA_QD", {
+const RecordType kRawMaterials{"QuantitDet", {
     {"AnyShortExces", Kind::Number},
     {"ClgStock", Kind::Number},
     {"OpeningStock", Kind::Number},
     {"PercentYld", Kind::Number},
     {"PrevYrConsum", Kind::Number},
+    {"PurchaseQty", Kind::Number},
+    {"SaleQty", Kind::Number},
+    {"YldFinisProd", Kind::Number, nullptr, "yldFinisProd"},
+    {"ItemName", Kind::Text},
+    {"UnitOfMeasure", Kind::Text},
+}};
+
+const RecordType kFinishedProducts{"QuantitDet", {
+    {"AnyShortExces", Kind::Number},
+    {"ClgStock", Kind::Number},
+    {"OpeningStock", Kind::Number},
     {"PrevyrManfact", Kind::Number},
     {"PurchaseQty", Kind::Number},
     {"SaleQty", Kind::Number},
     {"ItemName", Kind::Text},
+    {"UnitOfMeasure", Kind::Text},
+}};
+
+const RecordType kQD_TradingConcern{"TradingConcern", {
+    {"QuantitDet", Kind::List, &kTradedGoods},
+}};
+
+const RecordType kQD_RawMaterial{"RawMaterial", {
+    {"QuantitDet", Kind::List, &kRawMaterials},
+}};
+
+const RecordType kQD_FinishrByProd{"FinishrByProd", {
+    {"QuantitDet", Kind::List, &kFinishedProducts},
+}};
+
+const RecordType kPARTA_QD_ManfactrConcern{"ManfactrConcern", {
+    {"FinishrByProd", Kind::Record, &kQD_FinishrByProd},
+    {"RawMaterial", Kind::Record, &kQD_RawMaterial},
+}};
+
+const RecordType kITR3_PARTA_QD{"PARTA_QD", {
     {"ManfactrConcern", Kind::Record, &kPARTA_QD_ManfactrConcern},
-    {"TradingConcern", Kind::Record, &kManfactrConcern_FinishrByProd},
+    {"TradingConcern", Kind::Record, &kQD_TradingConcern},
 }};
 
 const RecordType kFilingStatus_AssesseeRep{"AssesseeRep", {

@@ -572,6 +572,39 @@ TEST(ITR3Template, CapitalGainsItemsCarryTheirValues) {
   EXPECT_TRUE(Has(Plain(Section(Render(j), "Schedule CG ")), "is not paid 5,100"));
 }
 
+// Part A-OI: the coded answers the return writes as text print their
+// descriptions (a return holding them once failed the preview), the items of
+// section 43B both years; Part A-QD: one row per item of each list.
+TEST(ITR3Template, OtherInformationAndQuantitativeDetails) {
+  json j = Minimal();
+  json& oi = Form(j)["PARTA_OI"];
+  oi["MethodOfAcct"] = "MERC";
+  oi["ChangeInAcctMethFlg"] = "N";
+  oi["MethodOfValClgStk"] = {{"ValRawMaterial", "2"}, {"ValFinishedGoods", "1"}, {"ChngStockValMetFlg", "N"}};
+  oi["AmtDisallUs43BPyNowAll"]["AmtUs43B"] = {{"LeaveEncashPayable", 14100}, {"TotAmtUs43b", 14100}};
+  oi["AmtDisall43B"]["AmtUs43B"] = {{"MSEPayable", 23200}, {"TotAmtUs43b", 23200}};
+  oi["AmtDisallUs40"] = {{"WTAmt", 3300}, {"AmtDisallUs40PyNowAll", 4400}};
+  json& qd = Form(j)["PARTA_QD"];
+  qd["TradingConcern"]["QuantitDet"] = json::array({{{"ItemName", "Cotton yarn"}, {"UnitOfMeasure", "111"}, {"OpeningStock", 120}, {"SaleQty", 95}},
+                                                    {{"ItemName", "Dye"}, {"ClgStock", 7}}});
+  qd["ManfactrConcern"]["RawMaterial"]["QuantitDet"] = json::array({{{"ItemName", "Raw silk"}, {"yldFinisProd", 640}, {"PercentYld", 80}}});
+  qd["ManfactrConcern"]["FinishrByProd"]["QuantitDet"] = json::array({{{"ItemName", "Saree"}, {"PrevyrManfact", 310}}});
+  const std::string html = Render(j);
+  const std::string oiText = Plain(Section(html, "Part A-OI"));
+  for (const char* row : {"1. Method of accounting employed in the previous year Mercantile",
+                          "a. Raw Material At cost b. Finished goods Cost or market rate, whichever is less",
+                          "f. Any sum payable towards leave encashment 14,100",
+                          "section 15 of the MSMED Act, 2006 23,200 i. Total amount disallowable under section 43B (total of 11a to 11h) 23,200",
+                          "f. Amount paid as wealth tax [40(a)(iia)] 3,300",
+                          "allowable during the previous year 4,400"})
+    EXPECT_TRUE(Has(oiText, row)) << row;
+  const std::string qdText = Plain(Section(html, "Part A-QD"));
+  for (const char* row : {"Sl. No. 1 Item Name Cotton yarn Unit of measure 111-Miligrams Opening stock 120 ", " Sales during the previous year 95 ",
+                          "Sl. No. 2 Item Name Dye ", "Closing stock 7 ", "Sl. No. 1 Item Name Raw silk ", "Yield finished products 640 ",
+                          "Sl. No. 1 Item Name Saree ", "manufactured during the previous year 310 "})
+    EXPECT_TRUE(Has(qdText, row)) << row;
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
