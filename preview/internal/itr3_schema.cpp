@@ -216,8 +216,16 @@ const RecordType kPARTA_BS_FundSrc{"FundSrc", {
     {"PropFund", Kind::Record, &kFundSrc_PropFund},
 }};
 
+// Item 6: the balances of a business that keeps no regular books.
+const RecordType kPARTA_BS_NoBooksOfAccBS{"NoBooksOfAccBS", {
+    {"CashBalAmt", Kind::Number},
+    {"TotStkInTradAmt", Kind::Number},
+    {"TotSundryCrdAmt", Kind::Number},
+    {"TotSundryDbtAmt", Kind::Number},
+}};
+
 const RecordType kITR3_PARTA_BS{"PARTA_BS", {
-    {"NoBooksOfAccBS", Kind::Number},
+    {"NoBooksOfAccBS", Kind::Record, &kPARTA_BS_NoBooksOfAccBS},
     {"FundApply", Kind::Record, &kPARTA_BS_FundApply},
     {"FundSrc", Kind::Record, &kPARTA_BS_FundSrc},
 }};

@@ -574,9 +574,14 @@ TEST(ITR3Template, CapitalGainsItemsCarryTheirValues) {
 
 // Part A-OI: the coded answers the return writes as text print their
 // descriptions (a return holding them once failed the preview), the items of
-// section 43B both years; Part A-QD: one row per item of each list.
-TEST(ITR3Template, OtherInformationAndQuantitativeDetails) {
+// section 43B both years; Part A-QD: one row per item of each list; Part A-BS:
+// items by number, the balances of a business without books.
+TEST(ITR3Template, PartAAccountsItemByItem) {
   json j = Minimal();
+  json& bs = Form(j)["PARTA_BS"];
+  bs["FundSrc"]["LoanFunds"]["SecrLoan"]["RupeeLoan"] = {{"FrmOthrs", 61000}, {"TotRupeeLoan", 61000}};
+  bs["FundApply"]["CurrAssetLoanAdv"]["CurrAsset"]["CashOrBankBal"]["BankBal"] = -2500;
+  bs["NoBooksOfAccBS"] = {{"TotSundryCrdAmt", 18200}, {"CashBalAmt", 9100}};
   json& oi = Form(j)["PARTA_OI"];
   oi["MethodOfAcct"] = "MERC";
   oi["ChangeInAcctMethFlg"] = "N";
@@ -598,6 +603,11 @@ TEST(ITR3Template, OtherInformationAndQuantitativeDetails) {
                           "f. Amount paid as wealth tax [40(a)(iia)] 3,300",
                           "allowable during the previous year 4,400"})
     EXPECT_TRUE(Has(oiText, row)) << row;
+  const std::string bsText = Plain(Section(html, "Part A-BS"));
+  for (const char* row : {"ii. Rupee Loans A. From Banks 0 B. From others 61,000 C. Total (iiA + iiB) 61,000 ",
+                          "B. Balance with banks -2,500 ", "b. Amount of total sundry creditors 18,200 ",
+                          "d. Amount of the cash balance 9,100"})
+    EXPECT_TRUE(Has(bsText, row)) << row;
   const std::string qdText = Plain(Section(html, "Part A-QD"));
   for (const char* row : {"Sl. No. 1 Item Name Cotton yarn Unit of measure 111-Miligrams Opening stock 120 ", " Sales during the previous year 95 ",
                           "Sl. No. 2 Item Name Dye ", "Closing stock 7 ", "Sl. No. 1 Item Name Raw silk ", "Yield finished products 640 ",
