@@ -28,10 +28,6 @@ const RecordType kITR3_Form_ITR3{"Form_ITR3", {
 }};
 
 // Rows whose members the preview does not print.
-const RecordType kOtherExmptIncDtl_OtherExmptIncDtls{"OtherExmptIncDtls", {
-
-}};
-
 const RecordType kManufacturingAccount_ClosingStock{"ClosingStock", {
     {"ClsngStckRawMaterial", Kind::Number},
     {"ClsngStckTotal", Kind::Number},
@@ -311,9 +307,9 @@ const RecordType kPARTA_OI_AmtDisall43B{"AmtDisall43B", {
     {"AmtUs43B", Kind::Record, &kAmtDisallUs43BPyNowAll_AmtUs43B},
 }};
 
-const RecordType kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT{"ExciseCustomsVAT", {
+// Duties and taxes received on goods and services sold (item 4C of the trading account).
+const RecordType kTradingAccount_ExciseCustomsVAT{"ExciseCustomsVAT", {
     {"CentralGoodServiceTax", Kind::Number},
-    {"Cess", Kind::Number},
     {"IntegratedGoodServiceTax", Kind::Number},
     {"OthDutyTaxCess", Kind::Number},
     {"ServiceTax", Kind::Number},
@@ -325,7 +321,7 @@ const RecordType kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT{"ExciseCustoms
 }};
 
 const RecordType kPARTA_OI_AmtExciseCustomsVATOutstanding{"AmtExciseCustomsVATOutstanding", {
-    {"ExciseCustomsVAT", Kind::Record, &kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT},
+    {"ExciseCustomsVAT", Kind::Record, &itr3::kDutiesAndTaxes},
 }};
 
 const RecordType kPARTA_OI_MethodOfValClgStk{"MethodOfValClgStk", {
@@ -367,204 +363,6 @@ const RecordType kITR3_PARTA_OI{"PARTA_OI", {
     {"AmtExciseCustomsVATOutstanding", Kind::Record, &kPARTA_OI_AmtExciseCustomsVATOutstanding},
     {"MethodOfValClgStk", Kind::Record, &kPARTA_OI_MethodOfValClgStk},
     {"NoCredToPLAmt", Kind::Record, &kPARTA_OI_NoCredToPLAmt},
-}};
-
-const RecordType kCreditsToPL_OthIncome{"OthIncome", {
-    {"AmtofInterest", Kind::Number},
-    {"AmtofRem", Kind::Number},
-    {"Comissions", Kind::Number},
-    {"Dividends", Kind::Number},
-    {"InterestInc", Kind::Number},
-    {"LiabilityWrittenBack", Kind::Number},
-    {"MiscOthIncome", Kind::Number},
-    {"RentInc", Kind::Number},
-    {"TotOthIncome", Kind::Number},
-    {"ProfitOnAgriIncome", Kind::Text},
-    {"ProfitOnCnvInvntryToCapAsst", Kind::Text},
-    {"ProfitOnCurrFluct", Kind::Text},
-    {"ProfitOnInvChrSTT", Kind::Text},
-    {"ProfitOnOthInv", Kind::Text},
-    {"ProfitOnSaleFixedAsset", Kind::Text},
-    {"OtherIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kPARTA_PL_CreditsToPL{"CreditsToPL", {
-    {"GrossProfitTrnsfFrmTrdAcc", Kind::Number},
-    {"TotCreditsToPL", Kind::Number},
-    {"OthIncome", Kind::Record, &kCreditsToPL_OthIncome},
-}};
-
-const RecordType kDebitsToPL_EmployeeComp{"EmployeeComp", {
-    {"AmtPaidToNonRes", Kind::Number},
-    {"Bonus", Kind::Number},
-    {"ContToGratFund", Kind::Number},
-    {"ContToOthFund", Kind::Number},
-    {"ContToPF", Kind::Number},
-    {"ContToSuperAnnFund", Kind::Number},
-    {"LeaveEncash", Kind::Number},
-    {"LeaveTravelBenft", Kind::Number},
-    {"MedExpReimb", Kind::Number},
-    {"OthEmpBenftExpdr", Kind::Number},
-    {"SalsWages", Kind::Number},
-    {"TotEmployeeComp", Kind::Number},
-    {"AnyCompPaidToNonRes", Kind::Text},
-}};
-
-const RecordType kDebitsToPL_Insurances{"Insurances", {
-    {"KeyManInsur", Kind::Number},
-    {"LifeInsur", Kind::Number},
-    {"MedInsur", Kind::Number},
-    {"OthInsur", Kind::Number},
-    {"TotInsurances", Kind::Number},
-}};
-
-const RecordType kRatesTaxesPays_ExciseCustomsVAT{"ExciseCustomsVAT", {
-    {"CentralGoodServiceTax", Kind::Number},
-    {"Cess", Kind::Number},
-    {"IntegratedGoodServiceTax", Kind::Number},
-    {"OthDutyTaxCess", Kind::Number},
-    {"ServiceTax", Kind::Number},
-    {"StateGoodServiceTax", Kind::Number},
-    {"TotExciseCustomsVAT", Kind::Number},
-    {"UnionExciseDuty", Kind::Number},
-    {"UnionTerrGoodServiceTax", Kind::Number},
-    {"VATorSaleTax", Kind::Number},
-}};
-
-const RecordType kDebitsToPL_RatesTaxesPays{"RatesTaxesPays", {
-    {"ExciseCustomsVAT", Kind::Record, &kRatesTaxesPays_ExciseCustomsVAT},
-}};
-
-const RecordType kBadDebtDtls_OthersPANNotAvlblDtl{"OthersPANNotAvlblDtl", {
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kDebitsToPL_BadDebtDtls{"BadDebtDtls", {
-    {"BadDebt", Kind::Number},
-    {"OthersAmtLt1Lakh", Kind::Number},
-    {"BadDebtAmtDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-    {"OthersPANNotAvlblDtl", Kind::List, &kBadDebtDtls_OthersPANNotAvlblDtl},
-}};
-
-const RecordType kDebitsToPL_InterestExpdrtDtls{"InterestExpdrtDtls", {
-    {"InterestExpdr", Kind::Number},
-    {"NonResOtherCompany", Kind::Number},
-    {"Others", Kind::Number},
-}};
-
-const RecordType kPARTA_PL_DebitsToPL{"DebitsToPL", {
-    {"Advertisement", Kind::Number},
-    {"AuditFee", Kind::Number},
-    {"ClubExp", Kind::Number},
-    {"CommissionExpdrDtls", Kind::Number},
-    {"Conference", Kind::Number},
-    {"ConsumptionOfStores", Kind::Number},
-    {"ConveyanceExp", Kind::Number},
-    {"DepreciationAmort", Kind::Number},
-    {"Donation", Kind::Number},
-    {"Entertainment", Kind::Number},
-    {"FestivalCelebExp", Kind::Number},
-    {"ForeignTravelExp", Kind::Number},
-    {"Freight", Kind::Number},
-    {"Gift", Kind::Number},
-    {"GuestHouseExp", Kind::Number},
-    {"Hospitality", Kind::Number},
-    {"HotelBoardLodge", Kind::Number},
-    {"NonResOtherCompany", Kind::Number},
-    {"OthProvisionsExpdr", Kind::Number},
-    {"Others", Kind::Number},
-    {"PBIDTA", Kind::Number},
-    {"PBT", Kind::Number},
-    {"PowerFuel", Kind::Number},
-    {"ProfessionalConstDtls", Kind::Number},
-    {"ProvForBadDoubtDebt", Kind::Number},
-    {"RentExpdr", Kind::Number},
-    {"RepairMach", Kind::Number},
-    {"RepairsBldg", Kind::Number},
-    {"RoyalityDtls", Kind::Number},
-    {"SalePromoExp", Kind::Number},
-    {"Scholarship", Kind::Number},
-    {"StaffWelfareExp", Kind::Number},
-    {"TelephoneExp", Kind::Number},
-    {"Total", Kind::Number},
-    {"TravelExp", Kind::Number},
-    {"EmployeeComp", Kind::Record, &kDebitsToPL_EmployeeComp},
-    {"Insurances", Kind::Record, &kDebitsToPL_Insurances},
-    {"RatesTaxesPays", Kind::Record, &kDebitsToPL_RatesTaxesPays},
-    {"BadDebtDtls", Kind::List, &kDebitsToPL_BadDebtDtls},
-    {"InterestExpdrtDtls", Kind::List, &kDebitsToPL_InterestExpdrtDtls},
-    {"OtherExpensesDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kPARTA_PL_NoBooksOfAccPL{"NoBooksOfAccPL", {
-    {"GrossReceipt", Kind::Number},
-    {"GrossReceiptPrf", Kind::Number},
-    {"TotBusinessProfession", Kind::Number},
-}};
-
-const RecordType kPARTA_PL_NonResidentPL{"NonResidentPL", {
-    {"NetProfit", Kind::Number},
-}};
-
-const RecordType kPARTA_PL_PersumptiveInc44AD{"PersumptiveInc44AD", {
-    {"GrsTotalTrnOverInCash", Kind::Number},
-    {"GrsTrnOverAnyOthMode", Kind::Number},
-    {"GrsTrnOverOrReceipt", Kind::Number},
-    {"PersumptiveInc44AD6Per", Kind::Number},
-    {"PersumptiveInc44AD8Per", Kind::Number},
-    {"TotPersumptiveInc44AD", Kind::Number},
-    {"GrsTrnOverBank", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_PersumptiveInc44ADA{"PersumptiveInc44ADA", {
-    {"GrsReceipt", Kind::Number},
-    {"GrsTotalTrnOverInCash44ADA", Kind::Number},
-    {"GrsTrnOverAnyOthMode44ADA", Kind::Number},
-    {"TotPersumptiveInc44ADA", Kind::Number},
-    {"GrsTrnOverBank44ADA", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_GoodsDtlsUs44AE{"GoodsDtlsUs44AE", {
-    {"OwnedLeasedHiredFlag", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_NatOfBus44AD{"NatOfBus44AD", {
-    {"CodeAD", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_NatOfBus44ADA{"NatOfBus44ADA", {
-    {"CodeADA", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_NatOfBus44AE{"NatOfBus44AE", {
-    {"CodeAE", Kind::Text},
-}};
-
-// Item 66: per section for non-residents, the receipts and the profit.
-const RecordType kPARTA_PL_NonResidentPLDetails{"NonResidentPLDetails", {
-    {"GrossReceipt", Kind::Number},
-    {"NetProfit", Kind::Number},
-    {"Section", Kind::Text},
-}};
-
-const RecordType kITR3_PARTA_PL{"PARTA_PL", {
-    {"NetIncomeFrmSpecActivity", Kind::Number},
-    {"TaxProvAppr", Kind::Number},
-    {"TotalNumOfMonths", Kind::Number},
-    {"TotalPrsumptvIncUs44E", Kind::Number},
-    {"TotalPrsumptvIncUs44EGoods", Kind::Number},
-    {"CreditsToPL", Kind::Record, &kPARTA_PL_CreditsToPL},
-    {"DebitsToPL", Kind::Record, &kPARTA_PL_DebitsToPL},
-    {"NoBooksOfAccPL", Kind::Record, &kPARTA_PL_NoBooksOfAccPL},
-    {"NonResidentPL", Kind::Record, &kPARTA_PL_NonResidentPL},
-    {"PersumptiveInc44AD", Kind::Record, &kPARTA_PL_PersumptiveInc44AD},
-    {"PersumptiveInc44ADA", Kind::Record, &kPARTA_PL_PersumptiveInc44ADA},
-    {"GoodsDtlsUs44AE", Kind::List, &kPARTA_PL_GoodsDtlsUs44AE},
-    {"NatOfBus44AD", Kind::List, &kPARTA_PL_NatOfBus44AD},
-    {"NatOfBus44ADA", Kind::List, &kPARTA_PL_NatOfBus44ADA},
-    {"NatOfBus44AE", Kind::List, &kPARTA_PL_NatOfBus44AE},
-    {"NonResidentPLDetails", Kind::List, &kPARTA_PL_NonResidentPLDetails},
 }};
 
 // Part A-QD: quantities of goods traded, raw materials consumed and products made.
@@ -1489,7 +1287,7 @@ const RecordType kTradingAccount_DutyTaxPay{"DutyTaxPay", {
 
 const RecordType kTradingAccount_OtherOperatingRevenueDtls{"OtherOperatingRevenueDtls", {
     {"OperatingRevenueAmt", Kind::Number},
-    {"OperatingRevenueDesc", Kind::Text},
+    {"OperatingRevenueName", Kind::Text},
 }};
 
 const RecordType kITR3_TradingAccount{"TradingAccount", {
@@ -1514,8 +1312,8 @@ const RecordType kITR3_TradingAccount{"TradingAccount", {
     {"TurnoverFutureTrd", Kind::Number},
     {"TurnoverIntradayTrd", Kind::Number},
     {"DutyTaxPay", Kind::Record, &kTradingAccount_DutyTaxPay},
-    {"ExciseCustomsVAT", Kind::Record, &kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT},
-    {"OtherIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+    {"ExciseCustomsVAT", Kind::Record, &kTradingAccount_ExciseCustomsVAT},
+    {"OtherIncDtls", Kind::List, &itr3::kNatureAndAmount},
     {"OtherOperatingRevenueDtls", Kind::List, &kTradingAccount_OtherOperatingRevenueDtls},
 }};
 
@@ -1540,7 +1338,7 @@ const RecordType kITR3{"ITR3", {
     {"ManufacturingAccount", Kind::Record, &kITR3_ManufacturingAccount},
     {"PARTA_BS", Kind::Record, &kITR3_PARTA_BS},
     {"PARTA_OI", Kind::Record, &kITR3_PARTA_OI},
-    {"PARTA_PL", Kind::Record, &kITR3_PARTA_PL},
+    {"PARTA_PL", Kind::Record, &itr3::kPARTA_PL},
     {"PARTA_QD", Kind::Record, &kITR3_PARTA_QD},
     {"PartA_GEN1", Kind::Record, &kITR3_PartA_GEN1},
     {"PartA_GEN2", Kind::Record, &kITR3_PartA_GEN2},

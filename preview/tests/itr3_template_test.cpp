@@ -582,6 +582,19 @@ TEST(ITR3Template, PartAAccountsItemByItem) {
   bs["FundSrc"]["LoanFunds"]["SecrLoan"]["RupeeLoan"] = {{"FrmOthrs", 61000}, {"TotRupeeLoan", 61000}};
   bs["FundApply"]["CurrAssetLoanAdv"]["CurrAsset"]["CashOrBankBal"]["BankBal"] = -2500;
   bs["NoBooksOfAccBS"] = {{"TotSundryCrdAmt", 18200}, {"CashBalAmt", 9100}};
+  // The P&L blocks the return holds as objects (items 30 to 32, 47, 51, 54 to
+  // 60) and the signed other-income amounts once failed the preview.
+  json& pl = Form(j)["PARTA_PL"];
+  pl["CreditsToPL"]["OthIncome"] = {{"ProfitOnSaleFixedAsset", -12500},
+                                    {"OtherIncDtls", json::array({{{"NatureOfIncome", "Scrap sale"}, {"Amount", 4300}}})}};
+  pl["DebitsToPL"]["RoyalityDtls"] = {{"NonResOtherCompany", 31000}, {"Others", 2000}, {"Total", 33000}};
+  pl["DebitsToPL"]["BadDebtDtls"] = {{"BadDebtAmtDtls", json::array({{{"PAN", "ABCPD1234E"}, {"Amount", 150000}}})},
+                                     {"OthersPANNotAvlblDtl", json::array({{{"Name", "R. Traders"}, {"StateCode", "09"}, {"Amount", 120000}}})},
+                                     {"BadDebt", 270000}};
+  pl["DebitsToPL"]["InterestExpdrtDtls"] = {{"Others", 6600}, {"InterestExpdr", 6600}};
+  pl["TaxProvAppr"] = {{"ProvForCurrTax", 45000}, {"ProprietorAccBalTrf", 355000}};
+  pl["GoodsDtlsUs44AE"] = json::array({{{"RegNumberGoodsCarriage", "MH12AB1234"}, {"OwnedLeasedHiredFlag", "OWN"}, {"HoldingPeriod", 12}, {"PresumptiveIncome", 90000}}});
+  Form(j)["TradingAccount"]["OtherIncDtls"] = json::array({{{"NatureOfIncome", "Packing"}, {"Amount", 7700}}});
   json& oi = Form(j)["PARTA_OI"];
   oi["MethodOfAcct"] = "MERC";
   oi["ChangeInAcctMethFlg"] = "N";
@@ -603,6 +616,15 @@ TEST(ITR3Template, PartAAccountsItemByItem) {
                           "f. Amount paid as wealth tax [40(a)(iia)] 3,300",
                           "allowable during the previous year 4,400"})
     EXPECT_TRUE(Has(oiText, row)) << row;
+  const std::string plText = Plain(Section(html, "Part A-P & L"));
+  for (const char* row : {"v. Profit on sale of fixed assets -12,500 ", " 1 Scrap sale 4,300 ",
+                          "31. Royalty i. Paid outside India, or paid in India to a non-resident other than a company or a foreign company 31,000 "
+                          "ii. To others 2,000 iii. Total (i + ii) 33,000 ",
+                          " 1 ABCPD1234E 1,50,000 ", "Name R. Traders ", "State 09-Delhi ", "iv. Total Bad Debt (47i + 47ii + 47iii) 2,70,000 ",
+                          "ii. To others 6,600 iii. Total (i + ii) 6,600 52.", "54. Provision for current tax 45,000 ",
+                          "(58 − 59) 3,55,000 ", " 1 MH12AB1234 Owned 12 90,000 "})
+    EXPECT_TRUE(Has(plText, row)) << row;
+  EXPECT_TRUE(Has(Plain(Section(html, "Part A-Trading Account")), " 1 Packing 7,700 "));
   const std::string bsText = Plain(Section(html, "Part A-BS"));
   for (const char* row : {"ii. Rupee Loans A. From Banks 0 B. From others 61,000 C. Total (iiA + iiB) 61,000 ",
                           "B. Balance with banks -2,500 ", "b. Amount of total sundry creditors 18,200 ",
