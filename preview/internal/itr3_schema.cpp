@@ -637,9 +637,8 @@ const RecordType kPartA_GEN2_AuditInfo{"AuditInfo", {
 
 const RecordType kNatOfBus_NatureOfBusiness{"NatureOfBusiness", {
     {"Code", Kind::Text},
+    {"Description", Kind::Text},
     {"TradeName1", Kind::Text},
-    {"TradeName2", Kind::Text},
-    {"TradeName3", Kind::Text},
 }};
 
 const RecordType kPartA_GEN2_NatOfBus{"NatOfBus", {

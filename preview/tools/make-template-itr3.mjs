@@ -306,9 +306,8 @@ parts.push(
       inTable(
         listTable('.PartA_GEN2.NatOfBus.NatureOfBusiness', [
           ['e', 'Code', '.Code', 'PartA_GEN2.NatOfBus.NatureOfBusiness.Code'],
-          ['t', 'Tradename', '.TradeName1'],
-          ['t', 'Tradename', '.TradeName2'],
-          ['t', 'Tradename', '.TradeName3'],
+          ['t', 'Trade name of the proprietorship, if any', '.TradeName1'],
+          ['t', 'Description', '.Description'],
         ]),
       ),
     ].join('\n'),
