@@ -1125,9 +1125,12 @@ const RecordType kSalaries_AddressDetail{"AddressDetail", {
     {"ZipCode", Kind::Text},
 }};
 
+// A salary, perquisite or profit-in-lieu item: its nature, the description of
+// an item of nature "OTH", and the amount.
 const RecordType kNatureOfPerquisites_OthersIncDtls{"OthersIncDtls", {
     {"OthAmount", Kind::Number},
     {"NatureDesc", Kind::Text},
+    {"OthNatOfInc", Kind::Text},
 }};
 
 const RecordType kSalarys_NatureOfPerquisites{"NatureOfPerquisites", {
@@ -1177,11 +1180,15 @@ const RecordType kITR3_ScheduleS{"ScheduleS", {
 }};
 
 const RecordType kScheduleSI_SplCodeRateTax{"SplCodeRateTax", {
+    {"ScheduleSI_TE2", Kind::Number},
+    {"SplRateInc", Kind::Number},
+    {"SplRateIncTax", Kind::Number},
     {"SplRatePercent", Kind::Number},
     {"SecCode", Kind::Text},
 }};
 
 const RecordType kITR3_ScheduleSI{"ScheduleSI", {
+    {"ScheduleSI_TE3", Kind::Number},
     {"TotSplRateInc", Kind::Number},
     {"TotSplRateIncTax", Kind::Number},
     {"EditAutopoulatedDetail", Kind::Text},

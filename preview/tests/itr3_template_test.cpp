@@ -637,6 +637,18 @@ TEST(ITR3Template, PartAAccountsItemByItem) {
     EXPECT_TRUE(Has(qdText, row)) << row;
 }
 
+// Schedule SI: per section the rate, the income, the income after the
+// unabsorbed exemption and the tax.
+TEST(ITR3Template, SpecialRateIncomeRows) {
+  json j = Minimal();
+  Form(j)["ScheduleSI"] = {{"SplCodeRateTax", json::array({{{"SecCode", "1A"}, {"SplRatePercent", 20}, {"SplRateInc", 90000},
+                                                            {"ScheduleSI_TE2", 40000}, {"SplRateIncTax", 8000}}})},
+                           {"TotSplRateInc", 90000}, {"ScheduleSI_TE3", 40000}, {"TotSplRateIncTax", 8000}};
+  const std::string text = Plain(Section(Render(j), "Schedule SI"));
+  EXPECT_TRUE(Has(text, " 1 111A - STCG on shares units on which STT paid as applicable. 20.0 90,000 40,000 8,000 "));
+  EXPECT_TRUE(Has(text, "Total of the tax 8,000"));
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {

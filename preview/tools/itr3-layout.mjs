@@ -530,10 +530,17 @@ export const sections = [
     title: "Schedule SI  Income chargeable to tax at special rates",
     cls: "ScheduleSI",
     items: [
-      ["a", "Tot Spl Rate Inc", ".ScheduleSI.TotSplRateInc"],
-      ["a", "Tot Spl Rate Inc Tax", ".ScheduleSI.TotSplRateIncTax"],
-      ["yn", "Y", ".ScheduleSI.EditAutopoulatedDetail"],
-      ["list", "Spl Code Rate Tax", ".ScheduleSI.SplCodeRateTax", [["d", "Spl Rate Percent", ".SplRatePercent"], ["e", "Sec Code", ".SecCode", "ScheduleSI.SplCodeRateTax.SecCode"]], []],
+      ["list", "Income chargeable to tax at special rates", ".ScheduleSI.SplCodeRateTax", [
+        ["e", "Section/Description", ".SecCode", "ScheduleSI.SplCodeRateTax.SecCode"],
+        ["d", "Special rate (%)", ".SplRatePercent"],
+        ["a", "Income", ".SplRateInc"],
+        ["a", "Taxable income after adjusting for minimum chargeable to tax", ".ScheduleSI_TE2"],
+        ["a", "Tax thereon", ".SplRateIncTax"],
+      ], []],
+      ["a", "Total of the incomes", ".ScheduleSI.TotSplRateInc"],
+      ["a", "Total of the taxable incomes after adjusting for minimum chargeable to tax", ".ScheduleSI.ScheduleSI_TE3"],
+      ["a", "Total of the tax", ".ScheduleSI.TotSplRateIncTax"],
+      ["yn", "Do you want to edit the details auto-populated in the table above?", ".ScheduleSI.EditAutopoulatedDetail"],
     ],
   },
   {

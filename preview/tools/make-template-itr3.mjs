@@ -332,11 +332,11 @@ parts.push(
           `{{with .Salarys}}` +
           line('1 Gross Salary (1a + 1b + 1c + 1d + 1e + 1f)', amt('.GrossSalary')) +
           line('a. Salary as per section 17(1)', amt('.Salary')) +
-          inTable(listTable('.NatureOfSalary.OthersIncDtls', [['e', 'Nature of salary', '.NatureDesc', `${SD}.NatureOfSalary.OthersIncDtls.NatureDesc`], ['a', 'Amount', '.OthAmount']])) +
+          inTable(listTable('.NatureOfSalary.OthersIncDtls', [['e', 'Nature of salary', '.NatureDesc', `${SD}.NatureOfSalary.OthersIncDtls.NatureDesc`], ['t', 'Description (other nature)', '.OthNatOfInc'], ['a', 'Amount', '.OthAmount']])) +
           line('b. Value of perquisites as per section 17(2)', amt('.ValueOfPerquisites')) +
-          inTable(listTable('.NatureOfPerquisites.OthersIncDtls', [['e', 'Nature of perquisites', '.NatureDesc', `${SD}.NatureOfPerquisites.OthersIncDtls.NatureDesc`], ['a', 'Amount', '.OthAmount']])) +
+          inTable(listTable('.NatureOfPerquisites.OthersIncDtls', [['e', 'Nature of perquisites', '.NatureDesc', `${SD}.NatureOfPerquisites.OthersIncDtls.NatureDesc`], ['t', 'Description (other nature)', '.OthNatOfInc'], ['a', 'Amount', '.OthAmount']])) +
           line('c. Profit in lieu of salary as per section 17(3)', amt('.ProfitsinLieuOfSalary')) +
-          inTable(listTable('.NatureOfProfitInLieuOfSalary.OthersIncDtls', [['e', 'Nature of profit in lieu of salary', '.NatureDesc', `${SD}.NatureOfProfitInLieuOfSalary.OthersIncDtls.NatureDesc`], ['a', 'Amount', '.OthAmount']])) +
+          inTable(listTable('.NatureOfProfitInLieuOfSalary.OthersIncDtls', [['e', 'Nature of profit in lieu of salary', '.NatureDesc', `${SD}.NatureOfProfitInLieuOfSalary.OthersIncDtls.NatureDesc`], ['t', 'Description (other nature)', '.OthNatOfInc'], ['a', 'Amount', '.OthAmount']])) +
           line('d. Income from retirement benefit account maintained in a notified country u/s 89A', amt('.IncomeNotified89A')) +
           inTable(listTable('.IncomeNotified89AType', [['e', 'Notified country', '.NOT89ACountrycode', `${SD}.IncomeNotified89AType.NOT89ACountrycode`], ['a', 'Amount', '.NOT89AAmount']])) +
           line('e. Income from retirement benefit account maintained in a country other than a notified country', amt('.IncomeNotifiedOther89A')) +
