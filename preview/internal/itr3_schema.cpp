@@ -652,11 +652,15 @@ const RecordType kITR3_PartA_GEN2{"PartA_GEN2", {
 
 const RecordType kCapGain_LongTerm{"LongTerm", {
     {"LongTerm12_5Per", Kind::Number},
+    {"LongTermSplRateDTAA", Kind::Number},
     {"TotalLongTerm", Kind::Number},
 }};
 
 const RecordType kCapGain_ShortTerm{"ShortTerm", {
     {"ShortTerm20Per", Kind::Number},
+    {"ShortTerm30Per", Kind::Number},
+    {"ShortTermAppRate", Kind::Number},
+    {"ShortTermSplRateDTAA", Kind::Number},
     {"TotalShortTerm", Kind::Number},
 }};
 
@@ -689,44 +693,28 @@ const RecordType kPartB_TI_DeductionsUndSchVIADtl{"DeductionsUndSchVIADtl", {
     {"TotDeductUndSchVIA", Kind::Number},
 }};
 
+// Lines 1 to 19 of the computation of total income; the head and deduction
+// groups are objects of the return.
 const RecordType kITR3_PartB_TI{"PartB_TI", {
     {"AggregateIncome", Kind::Number},
     {"BalanceAfterSetoffLosses", Kind::Number},
     {"BroughtFwdLossesSetoff", Kind::Number},
-    {"BusProfExclSpecProf", Kind::Number},
     {"CurrentYearLoss", Kind::Number},
     {"DeductionsUnder10Aor10AA", Kind::Number},
     {"DeemedIncomeUs115JC", Kind::Number},
     {"GrossTotalIncome", Kind::Number},
-    {"HP", Kind::Number},
-    {"InLtcg12_5Per", Kind::Number},
-    {"InLtcgDTAARate", Kind::Number},
-    {"InStcg20Per", Kind::Number},
-    {"InStcg30Per", Kind::Number},
-    {"InStcgAppRate", Kind::Number},
-    {"InStcgDTAARate", Kind::Number},
     {"IncChargeTaxSplRate111A112", Kind::Number},
     {"IncChargeableTaxSplRates", Kind::Number},
     {"IncomeFromHP", Kind::Number},
-    {"LongTermSplRateDTAA", Kind::Number},
     {"LossesOfCurrentYearCarriedFwd", Kind::Number},
     {"NetAgricultureIncomeOrOtherIncomeForRate", Kind::Number},
-    {"OthSrcExclRaceHorse", Kind::Number},
-    {"OthSrcRaceHorse", Kind::Number},
-    {"STCGAppRate", Kind::Number},
     {"Salaries", Kind::Number},
-    {"Salary", Kind::Number},
-    {"ShortTerm30Per", Kind::Number},
-    {"ShortTermAppRate", Kind::Number},
-    {"ShortTermSplRateDTAA", Kind::Number},
-    {"SpecifiedInc", Kind::Number},
-    {"SpeculativeInc", Kind::Number},
     {"TotalIncome", Kind::Number},
     {"TotalTI", Kind::Number},
     {"CapGain", Kind::Record, &kPartB_TI_CapGain},
+    {"DeductionsUndSchVIADtl", Kind::Record, &kPartB_TI_DeductionsUndSchVIADtl},
     {"IncFromOS", Kind::Record, &kPartB_TI_IncFromOS},
     {"ProfBusGain", Kind::Record, &kPartB_TI_ProfBusGain},
-    {"DeductionsUndSchVIADtl", Kind::List, &kPartB_TI_DeductionsUndSchVIADtl},
 }};
 
 const RecordType kComputationOfTaxLiability_GrossTaxPay{"GrossTaxPay", {

@@ -649,6 +649,23 @@ TEST(ITR3Template, SpecialRateIncomeRows) {
   EXPECT_TRUE(Has(text, "Total of the tax 8,000"));
 }
 
+// Part B-TI: the capital-gain lines by rate under their groups and the
+// Chapter VI-A deductions, an object of the return (once read as a list, which
+// failed the preview).
+TEST(ITR3Template, TotalIncomeLines) {
+  json j = Minimal();
+  Form(j)["PartB-TI"] = {{"CapGain", {{"ShortTerm", {{"ShortTerm30Per", 33300}, {"ShortTermSplRateDTAA", 4400}}},
+                                      {"LongTerm", {{"LongTermSplRateDTAA", 5500}}}}},
+                         {"DeductionsUndSchVIADtl", {{"PartBchapterVIA", 150000}, {"TotDeductUndSchVIA", 150000}}},
+                         {"TotalIncome", 1765000}};
+  const std::string text = Plain(Section(Render(j), "Part B - TI"));
+  for (const char* row : {"ii. Short-term chargeable @ 30% (9iii of item E of Schedule CG) 33,300 ",
+                          "at special rates in India as per DTAA (9v of item E of Schedule CG) 4,400 ",
+                          "at special rates in India as per DTAA (9vii of item E of Schedule CG) 5,500 ",
+                          "limited to (10 − 11)] 1,50,000 b.", "14. Total income (10 − 12c − 13) 17,65,000 "})
+    EXPECT_TRUE(Has(text, row)) << row;
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
@@ -658,7 +675,7 @@ TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
   f["ScheduleFA"]["DetailsFinancialInterest"] = json::array(
       {{{"NameOfEntity", "Acme Holdings"}, {"TotalInvestment", 348870}, {"CountryCodeExcludingIndia", "2"}, {"DateHeld", "2025-09-15"}}});
   f["ScheduleDEP"]["SummaryFromDeprSch"]["PlantMachinerySummary"]["DeprBlockTot15Percent"] = 123456;
-  f["PartB-TI"]["InStcg20Per"] = 7654321;
+  f["PartB-TI"]["CapGain"]["ShortTerm"]["ShortTerm20Per"] = 7654321;
   const std::string html = Plain(Render(j));
   for (const char* s : {"50,350", "69,070", "Acme Holdings", "3,48,870", "15/09/2025", "1,23,456", "76,54,321"})
     EXPECT_TRUE(Has(html, s)) << s;
