@@ -19,6 +19,8 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   returnSection: RETURN_SECTION,
   payment: 'PartB_TTI',
   bankPanel: { page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT },
+  smartTables: 'TaxPaid',
+  helpPages: SCRIP_PAGES,
 };
 
 @Component({
