@@ -36,6 +36,8 @@ export class Itr2EditScreenComponent extends TreeEditScreenBase {
     super.ngOnInit();
     this.items = withDetailLinks(this.items, this.spec);
     this.csvColumns = CSV_MAPS[this.spec.section] ?? {};
+    // The scrip rows of a file show their computed columns at once.
+    this.csvRecomputesRows = true;
     // Share quantities and prices of the scrip schedules take four decimals.
     if ((SCRIP_PAGES as readonly string[]).includes(this.spec.section)) this.decimals = 4;
   }

@@ -220,6 +220,22 @@ describe('ITR-2 edit screens on a filled return', () => {
     scrolled.mockRestore();
   });
 
+  it('computes the rows a CSV file brings in on the Schedule 112A screen as the whole return would', async () => {
+    const T = 'Schedule112A.Schedule112ADtls';
+    const eng = JSONService.engine;
+    const kept = eng.record.getJsonDataByKey(T);
+    const { fixture } = mount(byId('Schedule112A'), null);
+    const cols = fixture.componentInstance.csvColumns[T];
+    const header = cols.map((c) => `"${eng.fields.get(`${T}.${c}`)!.FieldName.replace(/"/g, '""')}"`).join(',') + ',';
+    const lines = ['BE,INE000000001,Scrip A,10,100.5,,,900,,95.25,,3,,', 'AE,INE000000002,Scrip B,4,250,,,1200,,,,0,,'];
+    expect(await fixture.componentInstance.importCsv(T, cols, [header, ...lines].join('\n'))).toBe(true);
+    const imported = JSON.stringify(eng.record.getJsonDataByKey(T));
+    expect(eng.record.getJsonDataByKey(`${T}.0.TotSaleValue`)).toBe(1005); // 10 shares at 100.5
+    eng.triggerAllFormulae();
+    expect(JSON.parse(imported)).toEqual(eng.record.getJsonDataByKey(T));
+    eng.record.setJsonDataByKey(T, kept);
+  });
+
   describe('the filtered TDS view of the taxes-paid page', () => {
     const TE1 = 'TaxPaid.TaxPaid_TE1';
     const marked = (el: HTMLElement) =>
