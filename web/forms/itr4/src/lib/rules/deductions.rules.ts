@@ -17,8 +17,9 @@ import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
 import { health80DOverrides } from './health-80d.rules';
 import { contributions80GGCOverrides } from './contributions-80ggc.rules';
+import { donations80GOverrides } from './donations-80g.rules';
 
-/** Sections whose eligible amount comes from a schedule of its own (80D and 80GGC here; 80G not wired yet). */
+/** Sections whose eligible amount comes from a schedule of its own. */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
 
 /** The working value of an item: its node's last id part. */
@@ -124,7 +125,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       saveValidation: (e) => (ctx.globals.set(key, num(e.value)), ''),
     };
   }
-  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx), contributions80GGCOverrides(ctx));
+  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx), contributions80GGCOverrides(ctx), donations80GOverrides(ctx));
   out[VIA_IDS.pran] = { isAvailable: () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0 };
   out[VIA_IDS.otherNode] = { isEditable: () => false };
   out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };

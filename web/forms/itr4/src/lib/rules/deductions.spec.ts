@@ -295,10 +295,11 @@ describe('80GGC', () => {
   const T = 'Total_Deductions.ScheduleVIA.Sec80GGC.Schedule80GGC.';
   const gift = (cash: number, other: number) => ({ DonationDate: '2025-06-01', ContributionAmountGrp: { DonationAmtCash: cash, DonationAmtOtherMode: other }, PoliticalPartyName: 'P' });
 
-  /** A row's cell entered last, as its detail page does, gives the whole pass. */
+  /** A row's amount entered, then the party's name (emptied while the row has no amount), gives the whole pass. */
   const cellLast = (inputs: Inputs, before: object[], cell: string, value: number) => {
     const e = pass({ ...inputs, [ROWS]: before });
     e.change(cell, value);
+    e.change(cell.replace(/ContributionAmountGrp\.\w+$/, 'PoliticalPartyName'), 'P');
     expect(shown(e)).toEqual(shown(pass(inputs)));
   };
 
