@@ -18,6 +18,8 @@ import { scheduleClaimOverrides } from './deduction-claims.rules';
 import { health80DOverrides } from './health-80d.rules';
 import { contributions80GGCOverrides } from './contributions-80ggc.rules';
 import { donations80GOverrides } from './donations-80g.rules';
+import { deductionChecks } from './deduction-checks.rules';
+import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 /** Sections whose eligible amount comes from a schedule of its own. */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
@@ -142,7 +144,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
   };
   out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals().claimed };
   out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals().allowed };
-  return out;
+  return mergeAll(out, deductionChecks(ctx));
 }
 
 export function buildTotalDeductionsRules(ctx: FormRuleContext): RuleMap {

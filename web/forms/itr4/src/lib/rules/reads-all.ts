@@ -13,3 +13,4 @@ import './financial-particulars.reads';
 import './house-property-serials.reads';
 import './deductions.reads';
 import './donations-80g.reads';
+import './deduction-checks.reads';
