@@ -318,3 +318,28 @@ describe('80GGC', () => {
     cellLast(inputs, [gift(0, 10000), gift(0, 0)], `${ROWS}.1.ContributionAmountGrp.DonationAmtOtherMode`, 10000);
   });
 });
+
+describe('Chapter VI-A in the prepared return', () => {
+  const chapter = (e: FormEngine) => {
+    e.modifyInternalJSON();
+    const d = ((e.generateReturnDocument()['ITR'] as Record<string, Record<string, unknown>>)['ITR4']!['IncomeDeductions'] ?? {}) as Record<string, Record<string, unknown>>;
+    return [d['UsrDeductUndChapVIA'] ?? {}, d['DeductUndChapVIA'] ?? {}];
+  };
+  const SECTIONS = ['Section80C', 'Section80CCC', 'Section80CCDEmployeeOrSE', 'Section80CCD1B', 'Section80CCDEmployer', 'Section80D', 'Section80DD', 'Section80DDB',
+    'Section80E', 'Section80EE', 'Section80EEA', 'Section80EEB', 'Section80G', 'Section80GG', 'Section80GGC', 'Section80TTA', 'Section80TTB', 'Section80U', 'AnyOthSec80CCH'];
+
+  it('carries every claimed and eligible amount as 0 without deductions', () => {
+    for (const part of chapter(pass({ ...OLD, ...income(500000) }))) {
+      for (const k of SECTIONS) expect(part[k], k).toBe(0);
+    }
+  });
+
+  it('exports an item hidden by the regime as 0 and without rows', () => {
+    const e = pass({ ...NEW, ...income(500000), [claimed('80C')]: 50000, 'Total_Deductions.ScheduleVIA.Sec80C.Schedule80C.Schedule80CDtls': [{ Amount: 50000, IdentificationNo: 'P1' }] });
+    const [usr, sys] = chapter(e);
+    expect([usr['Section80C'], sys['Section80C']]).toEqual([0, 0]);
+    e.modifyInternalJSON();
+    const out = (e.generateReturnDocument()['ITR'] as Record<string, Record<string, unknown>>)['ITR4']!;
+    expect(out['Schedule80C']).toBeUndefined();
+  });
+});
