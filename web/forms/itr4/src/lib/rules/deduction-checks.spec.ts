@@ -82,6 +82,13 @@ describe('Chapter VI-A item checks', () => {
     expect([at(inside), at(outside), at(alsoInside)]).toEqual(['', v(loanRows(s as '80E') + '.DateofLoan', 0), '']);
   });
 
+  it.each([
+    ['ACC1', true], ['AB/12-3', true], ['0000', false], ['/123', false], ['12//3', false], ['ABC', false], ['A0B1', false], ['123456789012345678901', false],
+  ])('loan account %s passes: %s', (account, ok) => {
+    const id = `${loanRows('80E')}.0.LoanAccNoOfBankOrInstnRefNo`;
+    expect(message(pass({ [loanRows('80E')]: [loan('2020-01-01', 100000, { LoanAccNoOfBankOrInstnRefNo: account, Interest80E: 10 })] }), id) === '').toBe(ok);
+  });
+
   it('80EE loans tie to the 24(b) loans attribute by attribute, across two properties', () => {
     const mine = loan('2016-06-01', 2000000, { Interest80EE: 20000 });
     const split = [hp([{ LoanAccNoOfBankOrInstnRefNo: 'ACC1', BankOrInstnName: 'Bank' }]), hp([{ DateofLoan: '2016-06-01', TotalLoanAmt: 2000000 }])];
