@@ -11,6 +11,8 @@ import { REGIME_FIELDS } from './regime';
 import { ITEMS, itemOf, VIA_IDS } from './deductions.ids';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import { clearGlobalVariables } from '../../../../../shared/src/lib/screens/edit-screen';
+import { num } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const os = (nature: string, amount: number) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount, OthSrcOthNatOfInc: 'x' } });
 /** Gross total income from one other-sources row. */
@@ -136,6 +138,21 @@ describe('Chapter VI-A totals', () => {
     expect([at(e, id), at(e, VIA_IDS.claimedTotal)]).toEqual([0, 0]);
     e.change(REGIME_FIELDS.currentOld, 'Y');
     expect([at(e, id), at(e, eligible('80CCD1')), at(e, VIA_IDS.eligibleTotal)]).toEqual([40000, 40000, 40000]);
+  });
+
+  it('deleting the 80CCD(1) card leaves its claim 0, also after a regime round trip', () => {
+    const e = pass({ ...OLD, ...income(500000), [SALARY_BASE_IDS.salary]: 1000000 });
+    const id = claimed('80CCD1');
+    e.change(id, 40000);
+    e.rules.get(id)!.saveValidation(el(id, 40000));
+    // What the card's Delete does: the item's data removed, its remembered claim set to 0.
+    e.record.deleteJSONDataBykey(itemOf('80CCD1').node);
+    clearGlobalVariables(e.globalVariables, itemOf('80CCD1').node, 'ITR4', '2026');
+    e.triggerAllFormulae();
+    expect([num(at(e, id)), num(at(e, eligible('80CCD1'))), at(e, VIA_IDS.claimedTotal)]).toEqual([0, 0, 0]);
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    e.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([num(at(e, id)), at(e, VIA_IDS.eligibleTotal)]).toEqual([0, 0]);
   });
 
   it('C18b is always 0', () => {
