@@ -15,6 +15,15 @@ const insurer = (sl: string) => ({
 });
 
 export const HINDI_DEDUCTION_MESSAGES: Record<string, string> = {
+  'Sl No.': 'क्रम सं.',
+  ScheduleVIA: 'अनुसूची VI-A',
+  'Amount of Expenditure': 'व्यय की राशि',
+  'Amount of Eligble Deduction': 'पात्र कटौती की राशि',
+  'Amount eligible for deduction under section 80CCC': 'धारा 80CCC के अंतर्गत कटौती योग्य राशि',
+  'Amount Of Expenditure': 'व्यय की राशि',
+  'Amount eligible for deduction under section 80D': 'धारा 80D के अंतर्गत कटौती योग्य राशि',
+  'Amount of Deductions claimed': 'दावा की गई कटौतियों की राशि',
+  'Amount of Eligible Deductions': 'पात्र कटौतियों की राशि',
   ...loanTexts('80EE'),
   ...loanTexts('80EEA'),
   ...loanTexts('80EEB'),
