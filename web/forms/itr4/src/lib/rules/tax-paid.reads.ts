@@ -27,7 +27,7 @@ const formula: Record<string, string[]> = {
   [SUMMARY.balance]: [SUMMARY.paid, SUMMARY.liability],
 };
 for (const c of [TDS2_COLUMNS, TDS3_COLUMNS]) {
-  formula[`${c.table}.TDSCreditCarriedFwd`] = [c.broughtForward, c.deducted, c.claimed].map((r) => `${c.table}.${r}`);
+  formula[`${c.table}.TDSCreditCarriedFwd`] = [c.table, ...[c.broughtForward, c.deducted, c.claimed].map((r) => `${c.table}.${r}`)];
 }
 for (const [copy, source] of SUMMARY_COPIES) formula[copy] = [source];
 

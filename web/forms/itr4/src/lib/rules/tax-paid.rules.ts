@@ -4,7 +4,8 @@
 import type { FieldElement, RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
 import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { checkBasic } from '../../../../../shared/src/lib/engine/messages';
+import { buildRules, err, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { RuleVerdict } from '../../../../../shared/src/lib/engine/types';
 import { rowNum, rowText, sumRows, type Row } from '../../../../../shared/src/lib/form-kit/values';
 import { ID } from './personal-information.ids';
@@ -99,7 +100,16 @@ export function buildTaxPaidRules(ctx: FormRuleContext): RuleMap {
     [PAID.tds1Total]: total(() => sumRows(rows(g(S1)), 'TotalTDSSal')),
     [`${PAID.tds2Rows}.TDSSection`]: { checks: (e) => tdsSectionCheck(e.name, str(e.value)) },
     [`${PAID.tds3Rows}.TDSSection`]: { checks: (e) => tdsSectionCheck(e.name, str(e.value)) },
-    [`${PAID.tds3Rows}.AadhaarofTenant`]: { isMandatory: never },
+    [`${PAID.tds3Rows}.AadhaarofTenant`]: {
+      isMandatory: never,
+      // Optional: only a value that is there must be twelve digits.
+      changeValidation: (e) => {
+        if (str(e.value) === '') return PASS;
+        const meta = ctx.fields.get(`${PAID.tds3Rows}.AadhaarofTenant`)!;
+        const [error, params] = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        return [error, '', params];
+      },
+    },
     [PAID.tds2Total]: total(() => sumRows(rows(g(PAID.tds2Rows)), TDS2_COLUMNS.claimed)),
     [PAID.tds3Total]: total(() => sumRows(rows(g(PAID.tds3Rows)), TDS3_COLUMNS.claimed)),
     [`${PAID.tcsRows}.AmtTCSClaimedThisYear`]: {
