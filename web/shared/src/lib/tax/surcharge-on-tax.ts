@@ -49,7 +49,7 @@ export const CAPPED_SURCHARGE_CODES: ReadonlySet<string> = new Set([
 ]);
 
 /** Treaty-rate codes: no surcharge. */
-export const TREATY_RATE_CODES: ReadonlySet<string> = new Set(['DTAASTCG', 'DTAALTCG', 'DTAAOS']);
+const TREATY_RATE_CODES: ReadonlySet<string> = new Set(['DTAASTCG', 'DTAALTCG', 'DTAAOS']);
 
 export const CODE_115BBE = '5BBE';
 
