@@ -91,11 +91,6 @@ export abstract class TaxSummaryBase implements OnInit {
     return this.engine.isAvailable(id, this.engine.record.getJsonDataByKey(id));
   }
 
-  /** Kept under its old name for the forms' specs. */
-  available(id: string): boolean {
-    return this.shown(id);
-  }
-
   infoNote(id: string): string | undefined {
     return this.form.infoNotes?.[getMapKey(id)];
   }
