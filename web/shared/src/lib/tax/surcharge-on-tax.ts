@@ -5,6 +5,8 @@
 import { AgeClass, Regime } from './age';
 import { roundToRupee } from './rounding';
 import { SurchargeRates, surchargeRates } from './surcharge';
+// Treaty-rate income carries no surcharge.
+import { TREATY_RATE_CODES } from '../schedules/special-income/codes';
 
 /** One row of the special-rate schedule: its code, rate in per cent, income and tax. */
 export interface SpecialRateRow {
@@ -48,8 +50,6 @@ export const CAPPED_SURCHARGE_CODES: ReadonlySet<string> = new Set([
   'PTI_STCG30P', '5ADii',
 ]);
 
-/** Treaty-rate codes: no surcharge. */
-const TREATY_RATE_CODES: ReadonlySet<string> = new Set(['DTAASTCG', 'DTAALTCG', 'DTAAOS']);
 
 export const CODE_115BBE = '5BBE';
 
