@@ -98,3 +98,27 @@ export function typedCellFault<C extends string>(
   if (colSum > pos(loss[col])) return 'column';
   return undefined;
 }
+
+/** The rate classes of the individual returns' Schedule CG. */
+export const CG_RATE_CLASSES = ['st30', 'app', 'st20', 'stTreaty', 'lt12_5', 'ltTreaty'] as const;
+export type CgRateClass = (typeof CG_RATE_CLASSES)[number];
+
+/** The individual returns' fixed order of set-off; the long-term losses name no short-term row. */
+export const CG_SET_OFF_ORDERS: SetOffOrders<CgRateClass> = {
+  lossOrder: {
+    st30: ['app', 'st20', 'lt12_5', 'stTreaty', 'ltTreaty'],
+    app: ['st30', 'st20', 'lt12_5', 'stTreaty', 'ltTreaty'],
+    st20: ['st30', 'app', 'lt12_5', 'stTreaty', 'ltTreaty'],
+    stTreaty: ['st30', 'app', 'st20', 'lt12_5', 'ltTreaty'],
+    lt12_5: ['ltTreaty'],
+    ltTreaty: ['lt12_5'],
+  },
+  rowOrder: {
+    st30: ['app', 'st20', 'stTreaty'],
+    app: ['st30', 'st20', 'stTreaty'],
+    st20: ['st30', 'app', 'stTreaty'],
+    stTreaty: ['st30', 'app', 'st20'],
+    lt12_5: ['st30', 'app', 'st20', 'stTreaty', 'ltTreaty'],
+    ltTreaty: ['st30', 'app', 'st20', 'lt12_5', 'stTreaty'],
+  },
+};
