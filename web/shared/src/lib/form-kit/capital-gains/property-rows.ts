@@ -46,12 +46,12 @@ function longTermInput(r: CellReader, row: string, resident: boolean) {
 }
 
 /** One form's B1 rows: its table id and who may index. */
-export function propertyRows(table: string, mayIndex: (r: CellReader) => boolean) {
+export function propertyRows<R extends CellReader>(table: string, mayIndex: (r: R) => boolean) {
   /** The B1 row as computed, before any typed indexed cost. */
-  const computed = (r: CellReader, row: string) => longTermProperty(longTermInput(r, row, mayIndex(r)), INDEXATION_2026_27);
+  const computed = (r: R, row: string) => longTermProperty(longTermInput(r, row, mayIndex(r)), INDEXATION_2026_27);
 
   /** The B1 row with the typed indexed cost where it still stands. */
-  function row(r: CellReader, g: Globals, rowId: string): LongTermPropertyResult {
+  function row(r: R, g: Globals, rowId: string): LongTermPropertyResult {
     const c = computed(r, rowId);
     if (!c.indexed) return c;
     const used = overriddenAmount(g, indexedCostKeys(rowIndex(rowId, table)), INDEXED_COST_LIFE, c.computedIndexedCost);
@@ -59,7 +59,7 @@ export function propertyRows(table: string, mayIndex: (r: CellReader) => boolean
   }
 
   /** The user typed an indexed cost (undefined: cleared) into the row of `cellId`. */
-  function typeIndexedCost(r: CellReader, g: Globals, cellId: string, typed: number | undefined): void {
+  function typeIndexedCost(r: R, g: Globals, cellId: string, typed: number | undefined): void {
     const i = rowIndex(cellId, table);
     if (i < 0) return;
     const c = computed(r, `${table}.${i}`);

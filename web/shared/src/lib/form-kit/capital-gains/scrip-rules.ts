@@ -147,7 +147,8 @@ function scheduleComputations(f: ScripForm, s: ScripSchedule): ScripComputed[] {
     zeroAfter('FairMktValuePerShareunit'),
     {
       id: cell('TotSaleValue'),
-      reads: [cell('ShareOnOrBefore'), cell('NumSharesUnits'), cell('SalePricePerShareUnit')],
+      // The row's other inputs are read on the way, though only units and price count.
+      reads: SCRIP_INPUTS.filter((c) => c !== 'TotSaleValue').map(cell),
       formula: inRow((row, r) => (category(r, row) === 'BE' ? scripRow(scripInput(r, row), rounding(s)).saleValue : undefined)),
     },
     column('TotFairMktValueCapAst', 'totalFairValue'),

@@ -81,6 +81,21 @@ export function setOffTable<C extends string>(
   return { cells, gain, setOff, remaining };
 }
 
+/** Each rule a typed cell may break: alone above what is available, or with its row or column. */
+export function typedCellRules<C extends string>(
+  row: C,
+  col: C,
+  value: number,
+  income: Partial<Record<C, number>>,
+  loss: Partial<Record<C, number>>,
+  cells: Record<C, Partial<Record<C, number>>>,
+): { cell: boolean; row: boolean; column: boolean } {
+  const v = pos(value);
+  const rowSum = v + Object.entries(cells[row] ?? {}).reduce((s, [c, x]) => s + (c === col ? 0 : pos(x as number)), 0);
+  const colSum = v + (Object.keys(cells) as C[]).reduce((s, r) => s + (r === row ? 0 : pos(cells[r]?.[col])), 0);
+  return { cell: v > pos(income[row]) || v > pos(loss[col]), row: rowSum > pos(income[row]), column: colSum > pos(loss[col]) };
+}
+
 /** Which rule a typed cell breaks, if any: alone above what is available, or its row or column together. */
 export function typedCellFault<C extends string>(
   row: C,
@@ -90,13 +105,8 @@ export function typedCellFault<C extends string>(
   loss: Partial<Record<C, number>>,
   cells: Record<C, Partial<Record<C, number>>>,
 ): 'cell' | 'row' | 'column' | undefined {
-  const v = pos(value);
-  if (v > pos(income[row]) || v > pos(loss[col])) return 'cell';
-  const rowSum = v + Object.entries(cells[row] ?? {}).reduce((s, [c, x]) => s + (c === col ? 0 : pos(x as number)), 0);
-  if (rowSum > pos(income[row])) return 'row';
-  const colSum = v + (Object.keys(cells) as C[]).reduce((s, r) => s + (r === row ? 0 : pos(cells[r]?.[col])), 0);
-  if (colSum > pos(loss[col])) return 'column';
-  return undefined;
+  const f = typedCellRules(row, col, value, income, loss, cells);
+  return f.cell ? 'cell' : f.row ? 'row' : f.column ? 'column' : undefined;
 }
 
 /** The rate classes of the individual returns' Schedule CG. */
