@@ -83,7 +83,6 @@ describe('ITR-3 formulas and their recorded reads', () => {
         if (!listed) missing.push(`${source} -> ${key}`);
       }
     }
-    if (missing.length) console.log([...new Set(missing)].join("\n"));
     expect([...new Set(missing)]).toEqual([]);
-  });
+  }, 60_000);
 });

@@ -5,11 +5,14 @@ import type { FieldElement } from '../../../../../../shared/src/lib/engine/types
 import { mergeAll, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { scheduleCGChecks, vdaChecks } from './checks';
-import { A3, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
+import { scheduleCGChoices } from './choices';
+import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
 import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
 import { SCRIP_FORM } from './scrip';
 import { TABLE_COMPUTED } from './tables';
+import { CG_TEXTS } from './texts';
 import { tableE } from './tables';
 
 const never = () => false;
@@ -68,10 +71,8 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     [`${B12}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
-    // A resident without the section 115H benefit has only "1A".
-    [`${A3}.MFSectionCode`]: {},
   };
-  return mergeAll(computed, shown, editable, scheduleCGChecks(ctx, r));
+  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
 }
 
 function tableEIds(): string[] {

@@ -1,5 +1,6 @@
 // What ITR-3's capital-gains rules read: the formulas' reads come with their tables.
 import { scripReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
+import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
@@ -16,6 +17,8 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
   formula: {
     ...Object.fromEntries([...ITEM_COMPUTED, ...TABLE_COMPUTED].map((c) => [c.id, c.reads])),
     ...scrip.formula,
+    ...buyerFormulaReads(A1),
+    ...buyerFormulaReads(B1),
     [`${A9}.CountryName`]: [`${A9}.CountryCodeExcludingIndia`],
     [`${B12}.CountryName`]: [`${B12}.CountryCodeExcludingIndia`],
   },
@@ -27,6 +30,14 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
     [buyers(A1)]: [`${A1}.FullConsideration50C`, `${buyers(A1)}.NameOfBuyer`],
     [buyers(B1)]: [`${B1}.FullConsideration50C`, `${buyers(B1)}.NameOfBuyer`],
     [`${buyers(A1)}.PercentageShare`]: [buyers(A1)],
+    [`${buyers(A1)}.StateCode`]: [`${buyers(A1)}.CountryCode`],
+    [`${buyers(A1)}.CountryCode`]: [`${buyers(A1)}.StateCode`],
+    [`${buyers(B1)}.StateCode`]: [`${buyers(B1)}.CountryCode`],
+    [`${buyers(B1)}.CountryCode`]: [`${buyers(B1)}.StateCode`],
+    [`${buyers(B1)}.PinCode`]: [`${buyers(B1)}.StateCode`, `${buyers(B1)}.CountryCode`, `${B1}.FullConsideration50C`],
+    [`${buyers(A1)}.PinCode`]: [`${buyers(A1)}.StateCode`, `${buyers(A1)}.CountryCode`],
+    [`${buyers(A1)}.ZipCode`]: [`${buyers(A1)}.StateCode`],
+    [`${buyers(B1)}.ZipCode`]: [`${buyers(B1)}.StateCode`],
     [`${buyers(B1)}.PercentageShare`]: [buyers(B1)],
     [`${A3}.MFSectionCode`]: TAXPAYER,
     [`${B3}.Proviso112Applicabledtls.DeductionUs54F`]: [B3],

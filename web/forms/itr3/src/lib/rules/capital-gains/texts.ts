@@ -24,6 +24,10 @@ export const CG_TEXTS = {
   percent100: 'Total of all Percentage fields should be 100.',
   noBuyer: 'Please furnish the details of the buyer in case of transfer of immovable property.',
   b8Cap: 'Min of as entered or 115F as per table D',
+  foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
+  stateNotForeign: "Please select state as 'Foreign' if country is selected other than India.",
+  indiaWithForeignState: 'Country cannot be India since state is Foreign.',
+  countryNotIndia: 'Country cannot be other than India as you have selected an Indian state in schedule CG.',
   mfSection: 'Please select from the dropdown',
   dateAfterYear: 'Date should not be after 31st March 2026',
   dateAfterToday: 'Date should not be after system date',
@@ -77,12 +81,15 @@ basic(`${B1}.DateofPurchase`, 'Date of purchase/ acquisition in sl. no. B1 of LT
 basic(`${B1}.DateofSale`, 'Date of sale/ transfer in sl. no. B1 of LTCG is mandatory');
 for (const [p, term] of [[A1, 'Short'], [B1, 'Long']] as const) {
   add(`${p}.TotalDedn`, 'v', T.dedn48At);
+  add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.StateCode`, 'v', T.foreignStateInIndia);
+  add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.StateCode`, 'v', T.stateNotForeign);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`, 'v', T.noBuyer);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.PercentageShare`, 'v', T.percent100);
   basic(`${p}.FullConsideration`, `Please enter Full value of consideration received/receivable in ${term} term Capital gain Schedule CG`);
   basic(`${p}.PropertyValuation`, `Please enter value of property as per stamp valuation authority in ${term} term Capital gain Schedule CG`);
 }
 add(`${B1}.TotalDednForEiB`, 'v', T.dednEiB);
+add(`${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.CountryCode`, 'v', T.indiaWithForeignState);
 add(`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`, 'v', T.exemption10Crore);
 basic(`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`, 'Please enter the amount in schedule CG in item B1');
 basic(`${A1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`, 'Please enter the amount in schedule CG in item A1');
