@@ -45,3 +45,15 @@ export const csvMapITR3: CsvColumnTable = {
   ],
   'ScheduleIT.TaxPayment': ['BSRCode', 'DateDep', 'SrlNoOfChaln', 'Amt'],
 };
+
+const SCRIP_COLUMNS = [
+  'ShareOnOrBefore', 'ISINCode', 'ShareUnitName', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue', 'CostAcqWithoutIndx',
+  'AcquisitionCost', 'LTCGBeforelower6and11', 'FairMktValuePerShareunit', 'TotFairMktValueCapAst', 'ExpExclCnctTransfer', 'TotalDeductions', 'Balance',
+];
+/** `csvMapITR3$3`: Schedule 112A's scrip table. */
+export const csvMapITR3$3: CsvColumnTable = { 'Schedule112A.Schedule112ADtls': SCRIP_COLUMNS };
+/** `csvMapITR3$2`: Schedule 115AD's scrip table. */
+export const csvMapITR3$2: CsvColumnTable = { 'Schedule115AD.Schedule115ADDtls': SCRIP_COLUMNS };
+
+/** The screens of the scrip schedules, whose quantities and prices take four decimals. */
+export const SCRIP_SECTIONS = ['Schedule112A', 'Schedule115AD'];

@@ -20,7 +20,7 @@ function scripTable(t: Twin): string {
   const p = t.amountPattern;
   return `
 ${t.key} |  | o |  |  |  |  | ${t.url} | ${t.label}
-  ${t.key}Dtls |  | a |  |  |  |  | ${t.url}-${t.url}dtls | ${t.label}
+  ${t.key}Dtls |  | a |  |  |  |  | ${t.url}-${t.url}dtls |
     ShareOnOrBefore |  | s |  |  | @${t.categories} |  |  | 1a. Share/Unit acquired (On or before/ after 31st Jan 2018)
     ISINCode |  | s | 0..12 | @ISIN |  |  |  | 2. ISIN Code
     ShareUnitName |  | s | 1..125 | @TEXT |  | 1 |  | 3. Name of the Share/Unit
