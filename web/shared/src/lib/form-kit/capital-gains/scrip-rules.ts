@@ -5,6 +5,7 @@
 // name of column 9 and its texts.
 import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
 import { mergeAll, messagesOf, rowPrefix } from '../check-kit';
+import { rowNum, rowText } from '../values';
 import type { FormRuleContext, RuleOverrides } from '../rule-kit';
 import {
   CONSOLIDATED, ISIN_NOT_REQUIRED, scripAvailability, scripEligible, scripRow, scripTotals, type ScripInput, type ScripResult, type ScripTotals,
@@ -71,8 +72,20 @@ export function scripInput(r: ScripReader, row: string): ScripInput {
   };
 }
 
+/** The same figures from a stored row object. */
+export const scripInputOfRow = (x: Record<string, unknown>): ScripInput => ({
+  category: rowText(x, 'ShareOnOrBefore'),
+  units: rowNum(x, 'NumSharesUnits'),
+  salePrice: rowNum(x, 'SalePricePerShareUnit'),
+  saleValue: rowNum(x, 'TotSaleValue'),
+  cost: rowNum(x, 'AcquisitionCost'),
+  fairValuePerUnit: rowNum(x, 'FairMktValuePerShareunit'),
+  expenses: rowNum(x, 'ExpExclCnctTransfer'),
+});
+
 /** Whether a row of the schedule has a category. */
-export const categorised = (r: ScripReader, s: ScripSchedule) => r.rows(s.rows).some((_, i) => r.s(`${s.rows}.${i}.ShareOnOrBefore`) !== '');
+export const categorised = (r: ScripReader, s: ScripSchedule) =>
+  (r.rows(s.rows) as Array<Record<string, unknown>>).some((x) => rowText(x, 'ShareOnOrBefore') !== '');
 
 export const scripAvailabilityOf = (f: ScripForm, r: ScripReader) =>
   scripAvailability({
@@ -113,7 +126,8 @@ function scheduleComputations(f: ScripForm, s: ScripSchedule): ScripComputed[] {
     reads: [...SCRIP_INPUTS.map(cell), ...scripAvailabilityReads(f)],
     formula: (r) => {
       if (!scripAvailabilityOf(f, r)[totalKey]) return 0;
-      return scripTotals(r.rows(s.rows).map((_, i) => scripInput(r, `${s.rows}.${i}`)), rounding(s))[key];
+      // The saved rows read as one list: a thousand rows cost one read, not seven thousand.
+      return scripTotals((r.rows(s.rows) as Array<Record<string, unknown>>).map(scripInputOfRow), rounding(s))[key];
     },
   }));
   return [
