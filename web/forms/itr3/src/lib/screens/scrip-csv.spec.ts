@@ -8,7 +8,7 @@ import { csvMapITR3$2, csvMapITR3$3 } from './itr3-screens';
 const T112A = 'Schedule112A.Schedule112ADtls';
 const T115AD = 'Schedule115AD.Schedule115ADDtls';
 const FS = 'PartA_GEN1.FilingStatus.';
-const COLUMNS = { [T112A]: csvMapITR3$3[T112A], [T115AD]: csvMapITR3$2[T115AD] };
+const COLUMNS: Record<string, string[]> = { [T112A]: csvMapITR3$3[T112A], [T115AD]: csvMapITR3$2[T115AD] };
 
 function screen(section: string, inputs: Record<string, unknown> = {}) {
   const engine = computedITR3({ [`${FS}ResidentialStatus`]: 'NRI', [`${FS}FiiFpiFlag`]: section === 'Schedule115AD' ? 'Y' : 'N', ...inputs });

@@ -92,13 +92,18 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       saveValidation: (e) => {
         const row = rowPrefix(e.name, p);
         if (row === undefined || r.n(`${row}.FullConsideration50C`) <= 0) return '';
-        return r.rows(`${row}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`).some((x) => rowText(x, 'NameOfBuyer') !== '') ? '' : m.saveError(e.name, T.noBuyer);
+        const list = `${row}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+        return r.rows(list).some((_, i) => r.s(`${list}.${i}.NameOfBuyer`) !== '') ? '' : m.saveError(e.name, T.noBuyer);
       },
     };
     out[`${buyers}.PercentageShare`] = {
       saveValidation: (e) => {
+        // Cell by cell, so the values on the page count before they are saved.
         const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
-        const total = r.rows(table).reduce((s, x) => s + rowNum(x, 'PercentageShare'), 0);
+        const total = r.rows(table).reduce((s: number, _, i) => {
+          const id = `${table}.${i}.PercentageShare`;
+          return s + (id === e.name ? num(e.value) : r.n(id));
+        }, 0);
         return Math.abs(total - 100) > 1e-9 ? m.saveError(e.name, T.percent100) : '';
       },
     };
@@ -148,7 +153,7 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
     const t = dTable(s);
     out[t] = {
       saveValidation: (e) => {
-        const deducted = r.rows(t).map((x) => rowNum(x, 'AmtDeducted'));
+        const deducted = r.rows(t).map((_, i) => r.n(`${t}.${i}.AmtDeducted`));
         return deductionsMatch(deducted, itemClaims(r, s)) ? '' : m.saveError(e.name, T.match(s));
       },
     };
