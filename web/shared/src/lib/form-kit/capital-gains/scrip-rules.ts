@@ -98,6 +98,27 @@ export const scripAvailabilityReads = (f: ScripForm) => [
   f.gen.fiiFpi, f.gen.residence, f.gen.benefit115H, f.s112A.rows, `${f.s112A.rows}.ShareOnOrBefore`, f.s115AD.rows, `${f.s115AD.rows}.ShareOnOrBefore`,
 ];
 
+/**
+ * The eight totals of one schedule run one after another on the same rows:
+ * the last rows' figures and totals are kept, and rows equal figure by figure
+ * reuse them.
+ */
+const lastTotals = new WeakMap<ScripSchedule, { inputs: ScripInput[]; totals: ScripTotals }>();
+const sameInputs = (a: readonly ScripInput[], b: readonly ScripInput[]) =>
+  a.length === b.length &&
+  a.every((x, i) => {
+    const y = b[i];
+    return x.category === y.category && x.units === y.units && x.salePrice === y.salePrice && x.saleValue === y.saleValue &&
+      x.cost === y.cost && x.fairValuePerUnit === y.fairValuePerUnit && x.expenses === y.expenses;
+  });
+function totalsOf(s: ScripSchedule, inputs: ScripInput[]): ScripTotals {
+  const last = lastTotals.get(s);
+  if (last && sameInputs(last.inputs, inputs)) return last.totals;
+  const totals = scripTotals(inputs, rounding(s));
+  lastTotals.set(s, { inputs, totals });
+  return totals;
+}
+
 /** The rows hold whole rupees: the products of units and prices are rounded. */
 const rounding = (s: ScripSchedule) => ({ roundBalance: s.roundBalance, roundProducts: true });
 const clearIfStored = (r: ScripReader, e: FieldElement) => (r.s(e.name) !== '' ? FORMULA_DELETE : undefined);
@@ -127,7 +148,7 @@ function scheduleComputations(f: ScripForm, s: ScripSchedule): ScripComputed[] {
     formula: (r) => {
       if (!scripAvailabilityOf(f, r)[totalKey]) return 0;
       // The saved rows read as one list: a thousand rows cost one read, not seven thousand.
-      return scripTotals((r.rows(s.rows) as Array<Record<string, unknown>>).map(scripInputOfRow), rounding(s))[key];
+      return totalsOf(s, (r.rows(s.rows) as Array<Record<string, unknown>>).map(scripInputOfRow))[key];
     },
   }));
   return [
