@@ -10,6 +10,7 @@ import { buildChangeMapITR4, buildSectionRuleMaps } from '../rules/change-map-it
 import { grossTotalIncomeStartHooks } from '../rules/gross-total-income.rules';
 import { defaultCatalogue } from '../pages/schedules-data';
 import { PrefillITR4 } from '../prefill/prefill-itr4';
+import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 import { ITR4PreviewService } from '../preview/itr4-preview.service';
 import { IMPORT_UNPARSABLE, unparsableReturnText } from '../../../../../shared/src/lib/engine/import-export';
 
@@ -54,7 +55,7 @@ export class Itr4RegistrationService extends FormRegistration {
       this.ensureCatalogue(true);
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
-      result = mergeSkipped(result, PrefillITR4.importPrefillITR4());
+      result = mergeSkipped(result, PrefillITR4.importPrefillITR4(engineTarget(this.engine)));
       this.writeStatus();
       if (this.root.selectedStatus === 'F') this.engine.record.setJsonDataByKey(EARLIER_OLD_REGIME, 'NA');
     } else {

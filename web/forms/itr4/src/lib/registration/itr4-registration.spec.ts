@@ -13,6 +13,7 @@ import { Itr4RegistrationService } from './itr4-registration.service';
 import { SchedulesSummaryDashboardComponent } from '../pages/schedules-summary-dashboard.component';
 import { itr4ChildRoutes } from '../itr4-routes';
 import { ITR4_SCREENS } from '../screens/itr4-screens';
+import { PREFILL_SAMPLE_ITR4 } from '../prefill/testing/prefill-sample';
 
 const ROUTE_PATHS = [
   'personal_information',
@@ -115,6 +116,24 @@ describe('ITR-4 registration and return summary', () => {
     TestBed.resetTestingModule();
     session({ modeOfDataImport: '', selectedStatus: 'I' }).enterQuestionnaire();
     expect(JSONService.engine.preview).toHaveLength(18);
+  });
+
+  it('maps the pre-fill document in entry (a) and runs every formula over it', () => {
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE_ITR4), selectedStatus: 'I' });
+    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect([get('Personal_Information.Profile.PAN'), get(STATUS), get('Tax_Paid.ScheduleTCS.TCS.0.TotalTCS')]).toEqual(['ABCPR1234K', 'I', 700]);
+    expect(Number(get('Gross_Total_Income.Income_From_Salary.GrossSalary'))).toBeGreaterThan(0);
+    expect(JSONService.engine.globalVariables.get('PAGAadhaarPrefilled')).toBe(true);
+  });
+
+  it('names the malformed parts of a pre-fill document and still registers the rest', () => {
+    const doc = structuredClone(PREFILL_SAMPLE_ITR4) as Record<string, any>;
+    doc['personalInfo'].aadhaarCardNo = '%%%';
+    doc['bankAccountDtls'] = 'none';
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
+    expect(reg.enterQuestionnaire().skipped).toEqual(['personalInfo.aadhaarCardNo', 'bankAccountDtls']);
+    expect(reg.root.initiatedMaps).toBe(true);
+    expect(get('Personal_Information.Profile.PAN')).toBe('ABCPR1234K');
   });
 
   it('rewrites only the status when the questionnaire is opened again', () => {

@@ -1,0 +1,194 @@
+// The form-neutral part of copying a pre-fill document into a form's record:
+// the target the mapping works on, typed writes that leave out what does not
+// fit (named in `skipped`), rows of document lists appended to tables, and the
+// TDS section codes of the statement turned into the forms' codes.
+import type { FormEngine } from '../engine/engine';
+import { getAnyDataByKey, } from '../engine/record';
+import { getMapKey } from '../engine/paths';
+import type { PrefillResult } from '../root/form-registration';
+export type { PrefillResult };
+
+export interface PrefillTarget {
+  /** A value of the pre-fill document (the engine's `getPrefillDataByKey`). */
+  read(path: string): unknown;
+  /** Typed write into the record (the engine's `setJsonDataByKey`). */
+  write(id: string, value: unknown): void;
+  /** The field table's type of an id, undefined when the table lacks it. */
+  typeOf(id: string): string | undefined;
+  globals: Map<string, unknown>;
+}
+
+export const isObject = (v: unknown): v is Record<string, unknown> => v !== null && typeof v === 'object' && !Array.isArray(v);
+export const lower1 = (s: string) => s.charAt(0).toLowerCase() + s.slice(1);
+
+/** Base64 text of printable characters; undefined when it is not that. */
+export function decodeBase64Text(v: unknown): string | undefined {
+  if (typeof v !== 'string') return undefined;
+  const s = v.replace(/\s+/g, '');
+  if (s.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(s)) return undefined;
+  let text: string;
+  try {
+    text = atob(s);
+  } catch {
+    return undefined;
+  }
+  return /^[\x20-\x7E]*$/.test(text) ? text : undefined;
+}
+
+// Statement codes of TDS sections and the form's codes, for other income and
+// for tenants and buyers; codes not listed are kept as they are.
+const TDS_OTHER: Record<string, string> = {
+  '2AA': '192A', '9BA': '94BA', '94F': '4F', '94G': '4G', '94H': '4H',
+  '4IA': '4-IA', '4Ia': '4-IA', '4IB': '4-IB', '4Ib': '4-IB', '9IA': '4IA', '9IB': '4IB',
+  '4JA': '94J-A', '4JB': '94J-B', LC1: '4LC1', LC2: '4LC2', LC3: '4LC3',
+  BA1: '4BA1', BA2: '4BA2', BA3: 'LBA3', '4BP': '94B-P', '4RP': '94R-P', '4SP': '94S-P',
+  '4NF': '94N-F', '4NC': '94N-C', NFT: '94N-FT', '6DA': '96DA', BAP: '94BA-P',
+};
+const TDS_TENANT: Record<string, string> = { ...TDS_OTHER, '4IA': '4IA', '4Ia': '4Ia', '4IB': '4IB', '4Ib': '4Ib' };
+
+export function tdsSectionCode(code: unknown, table: 'other' | 'tenant'): unknown {
+  if (typeof code !== 'string') return code;
+  const map = table === 'other' ? TDS_OTHER : TDS_TENANT;
+  return Object.prototype.hasOwnProperty.call(map, code) ? map[code] : code;
+}
+
+/** Where writes of one record path go, with the names of what was left out. */
+export class Writer {
+  constructor(
+    private t: PrefillTarget,
+    private skipped: string[],
+  ) {}
+
+  skip(what: string): void {
+    if (!this.skipped.includes(what)) this.skipped.push(what);
+  }
+
+  /** Writes a single value when the field takes that kind of value. */
+  put(id: string, value: unknown, from: string): boolean {
+    if (value === undefined || value === null) return false;
+    const type = this.t.typeOf(id);
+    if (type === undefined) return false;
+    const scalar = typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean';
+    const numeric = type === 'integer' || type === 'number';
+    const ok = scalar && (!numeric || typeof value === 'number' || (typeof value === 'string' && value.trim() !== '' && Number.isFinite(parseFloat(value))) || value === '');
+    if (!ok) {
+      this.skip(from);
+      return false;
+    }
+    this.t.write(id, value);
+    return true;
+  }
+
+  /** Copies `prefix` + the field's name with a lower-case first letter (or exactly it) to `id`. */
+  copySame(id: string, prefix: string, field: string): void {
+    const low = prefix + lower1(field);
+    this.copy(id, this.t.read(low) === undefined && this.t.read(prefix + field) !== undefined ? prefix + field : low);
+  }
+
+  /** Copies a document path to a field. */
+  copy(id: string, path: string): unknown {
+    const v = this.t.read(path);
+    return this.put(id, v, path) ? v : undefined;
+  }
+
+  /** The rows of a document list; a value that is not a list, or a row that is not an object, is left out. */
+  list(value: unknown, path: string): Array<Record<string, unknown> | undefined> {
+    if (value === undefined || value === null || value === '') return [];
+    if (!Array.isArray(value)) {
+      this.skip(path);
+      return [];
+    }
+    return value.map((r, i) => {
+      if (isObject(r)) return r;
+      this.skip(`${path}.${i}`);
+      return undefined;
+    });
+  }
+}
+
+/** One row of a target table, filled from one source row. */
+export class Row {
+  constructor(
+    private w: Writer,
+    readonly id: string,
+    readonly src: Record<string, unknown>,
+    readonly from: string,
+  ) {}
+
+  /** `field` from the row's `prop` (a dotted path inside the row), when the row has it. */
+  copy(field: string, prop = lower1(field)): void {
+    const v = getAnyDataByKey(prop, this.src);
+    if (v !== undefined) this.w.put(`${this.id}.${field}`, v, `${this.from}.${prop}`);
+  }
+
+  /** The row's property named like the field with a lower-case first letter (or exactly like it). */
+  prop(field: string): string {
+    return this.src[lower1(field)] !== undefined || this.src[field] === undefined ? lower1(field) : field;
+  }
+
+  value(field: string): unknown {
+    return getAnyDataByKey(this.prop(field), this.src);
+  }
+
+  same(...fields: string[]): void {
+    for (const f of fields) this.copy(f, this.prop(f));
+  }
+
+  fixed(field: string, v: unknown): void {
+    this.w.put(`${this.id}.${field}`, v, this.from);
+  }
+
+  /** A table inside the row from a list inside the source row. */
+  rows(table: string, prop: string, fill: (r: Row) => void): void {
+    const path = `${this.from}.${prop}`;
+    this.w.list(getAnyDataByKey(prop, this.src), path).forEach((src, i) => {
+      if (src) fill(new Row(this.w, `${this.id}.${table}.${i}`, src, `${path}.${i}`));
+    });
+  }
+}
+
+
+/** The engine of one registered form as a mapping target. */
+export function engineTarget(engine: FormEngine): PrefillTarget {
+  return {
+    read: (path) => engine.getPrefillDataByKey(path),
+    write: (id, v) => engine.record.setJsonDataByKey(id, v),
+    typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
+    get globals() {
+      return engine.globalVariables;
+    },
+  };
+}
+
+/** One run of a mapping: its writer, table counters and the names of what it left out. */
+export function prefillRun(t: PrefillTarget) {
+  const skipped: string[] = [];
+  const w = new Writer(t, skipped);
+  const g = t.globals;
+  const next = new Map<string, number>();
+
+  /** Appends the rows of a document list to a table, after rows earlier groups put there. */
+  const rows = (table: string, path: string, fill: (r: Row) => void, value: unknown = t.read(path)): void => {
+    let n = next.get(table) ?? 0;
+    w.list(value, path).forEach((src, i) => {
+      if (!src) return;
+      fill(new Row(w, `${table}.${n}`, src, `${path}.${i}`));
+      n++;
+    });
+    next.set(table, n);
+  };
+  /** Copies a field and keeps the copied value as a working value. */
+  const copyKeep = (id: string, path: string, key: string) => {
+    const v = w.copy(id, path);
+    if (v !== undefined) g.set(key, v);
+  };
+  // One group going wrong in a way not foreseen must not stop the others.
+  const group = (name: string, fn: () => void) => {
+    try {
+      fn();
+    } catch {
+      w.skip(name);
+    }
+  };
+  return { skipped, w, g, next, rows, copyKeep, group };
+}
