@@ -6,7 +6,7 @@ import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-it
 import { engineRuleContext } from '../rules/itr1-engine-context';
 import { ID } from '../rules/ids';
 import { importPrefillITR1, decodeBase64Text, tdsSectionCode } from './prefill-itr1';
-import { engineTarget } from './prefill-target';
+import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
 import { PREFILL_SAMPLE } from './testing/prefill-sample';
 
 const PI = 'Personal_Information.';
@@ -29,19 +29,7 @@ function mapped(doc: unknown, systemDate?: string) {
   const engine = registered(systemDate);
   engine.newReturn();
   engine.prefillJSON = structuredClone(doc) as never;
-  const unknownIds: string[] = [];
-  const target = engineTarget(engine);
-  const typeOf = target.typeOf;
-  target.typeOf = (id) => {
-    const t = typeOf(id);
-    if (t === undefined) unknownIds.push(id);
-    return t;
-  };
-  const writes = target.write;
-  target.write = (id, v) => {
-    if (typeOf(id) === undefined) unknownIds.push(id);
-    writes(id, v);
-  };
+  const { target, unknownIds } = recordingTarget(engine);
   const result = importPrefillITR1(target);
   return { engine, result, unknownIds, get: (id: string) => engine.record.getJsonDataByKey(id) };
 }

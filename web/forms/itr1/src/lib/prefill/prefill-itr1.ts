@@ -14,8 +14,17 @@ import {
   type PrefillResult,
   type PrefillTarget,
   type Row,
-  type Writer,
 } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import {
+  copyProfile,
+  copyVerification,
+  deductorRow,
+  donee50YRow,
+  prefillReturnFileSec,
+  salaryTdsRow,
+  statementPropertyRow,
+  taxPaymentRow,
+} from '../../../../../shared/src/lib/form-kit/prefill-steps';
 
 export { decodeBase64Text, tdsSectionCode };
 export type { PrefillResult, PrefillTarget };
@@ -39,10 +48,7 @@ const LOAN_FIELDS = ['LoanTknFrom', 'TotalLoanAmt', 'BankOrInstnName', 'DateofLo
 export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   const { skipped, w, g, rows, copyKeep, group } = prefillRun(t);
 
-  group('verification', () => {
-    w.copy('Verification.Capacity', 'verification.capacity');
-    for (const f of ['FatherName', 'AssesseeVerName', 'AssesseeVerPAN']) w.copySame(`Verification.Declaration.${f}`, 'verification.declaration.', f);
-  });
+  group('verification', () => copyVerification(w));
 
   group('bankAccountDtls', () => {
     const bank = PI + 'Bank_Details.BankAccountDtls.AddtnlBankDetails';
@@ -83,7 +89,7 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   group('filingStatus', () => {
     w.copy(FS + 'IncrExpAggAmt2LkTrvFrgnCntryFlg', 'form26as.IncrExpAggAmt2LkTrvFrgnCntryFlg');
     t.write(FS + 'OptOutNewTaxRegime', 'N');
-    t.write(FS + 'ReturnFileSec', returnFileSec(t, w));
+    t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE, UPDATED_RETURN_SECTION));
     t.write(FS + 'ItrFilingDueDate', DUE_DATE);
     const d = FS + 'ReceiptDate.';
     w.copy(d + 'NoticeDateUnderSec', 'filingStatus.noticeDateUnderSec');
@@ -111,21 +117,7 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
     t.write(FS + 'AsseseeRepFlg', given ? 'Y' : 'N');
   });
 
-  group('personalInfo', () => {
-    const p = PI + 'Profile.';
-    const raw = t.read('personalInfo.aadhaarCardNo');
-    let aadhaar = '';
-    if (raw !== undefined && raw !== null && raw !== '') {
-      const decoded = decodeBase64Text(raw);
-      if (decoded === undefined) w.skip('personalInfo.aadhaarCardNo');
-      else aadhaar = decoded;
-    }
-    t.write(p + 'AadhaarCardNo', aadhaar);
-    if (aadhaar !== '') g.set('PAGAadhaarPrefilled', true);
-    w.copy(p + 'DOB', 'personalInfo.dob');
-    for (const f of ['FirstName', 'MiddleName', 'SurNameOrOrgName']) w.copySame(p + f, 'personalInfo.assesseeName.', f);
-    w.copy(p + 'PAN', 'personalInfo.pan');
-  });
+  group('personalInfo', () => copyProfile(t, w, PI + 'Profile.'));
 
   group('form10E', () => w.copy('Total_Tax_Liability.Computatin_of_Tax.Section89', 'form10E.TaxComputation.section89'));
 
@@ -163,19 +155,7 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
       r.copy('IfLetOut', 'ifLetOut');
       letOut(r);
     }, lastRows);
-    rows(HP, 'form26as.scheduleHP.propertyDetails', (r) => {
-      r.rows('TenantDetails', 'tenantDetails', (x) => {
-        x.copy('NameofTenant', 'nameOfTenant');
-        x.copy('PANTANofTenant', 'panTANofTenant');
-        x.copy('PANofTenant', 'panOfTenant');
-        x.copy('AadhaarofTenant', 'aadhaarofTenant');
-      });
-      const rent = Number(r.src['grossRent']);
-      const type = r.src['typeOfHP'];
-      if (rent > 0 || type === 'L' || type === 'Y') r.fixed('IfLetOut', 'L');
-      letOut(r);
-      r.copy('Rentdetails.AnnualLetableValue', 'grossRent');
-    });
+    rows(HP, 'form26as.scheduleHP.propertyDetails', (r) => statementPropertyRow(r, typeOfHP));
   });
 
   group('form26as.incomeDeductionsOthersInc', () => {
@@ -226,11 +206,7 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
     });
   });
 
-  const deductor = (r: Row) => {
-    const e = 'EmployerOrDeductorOrCollectDetl.';
-    r.copy(e + 'EmployerOrDeductorOrCollecterName', 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName');
-    r.copy(e + 'TAN', 'employerOrDeductorOrCollectDetl.tan');
-  };
+  const deductor = deductorRow;
 
   group('form26as.tdsOnOthThanSals', () => {
     rows('Tax_Paid.TDSonOthThanSals.TDSonOthThanSal', 'form26as.tdsOnOthThanSals.tdSonOthThanSal', (r) => {
@@ -244,19 +220,11 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   });
 
   group('form26as.tdsOnSalaries', () => {
-    rows('Tax_Paid.TDSonSalaries.TDSonSalary', 'form26as.tdsOnSalaries.tdsOnSalary', (r) => {
-      deductor(r);
-      r.same('IncChrgSal', 'TotalTDSSal');
-    });
+    rows('Tax_Paid.TDSonSalaries.TDSonSalary', 'form26as.tdsOnSalaries.tdsOnSalary', salaryTdsRow);
   });
 
   group('form26as.taxPayments', () => {
-    rows('Tax_Paid.TaxPayments.TaxPayment', 'form26as.taxPayments.taxPayment', (r) => {
-      r.copy('Amt');
-      r.copy('BSRCode', 'bsrCode');
-      r.copy('DateDep');
-      r.copy('SrlNoOfChaln');
-    });
+    rows('Tax_Paid.TaxPayments.TaxPayment', 'form26as.taxPayments.taxPayment', taxPaymentRow);
   });
 
   group('form26as.scheduleTCS', () => {
@@ -275,16 +243,7 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   });
 
   group('Schedule80G', () => {
-    rows(VIA + 'Sec80G.Schedule80GAllinOne.DoneeWithPan', 'Schedule80G.Don50PercentApprReqd.DoneeWithPan', (r) => {
-      r.fixed('DonationType_Dummy1', '50Y');
-      r.fixed('QualifyingLimit_Dummy1', 'Y');
-      r.fixed('DonationEntitled_Dummy1', '50');
-      r.same('DoneePAN', 'DoneeWithPanName');
-      r.copy('GrpAmt.DonationAmtCash', 'DonationAmtCash');
-      r.copy('GrpAmt.DonationAmtOtherMode', 'DonationAmtOtherMode');
-      for (const f of ['AddrDetail', 'CityOrTownOrDistrict', 'PinCode', 'StateCode']) r.copy(`AddressDetail.${f}`, `AddressDetail.${f}`);
-      r.copy('ArnNbr', 'DoneeARN');
-    });
+    rows(VIA + 'Sec80G.Schedule80GAllinOne.DoneeWithPan', 'Schedule80G.Don50PercentApprReqd.DoneeWithPan', donee50YRow);
   });
 
   group('deductions', () => {
@@ -329,19 +288,4 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   group('deductions', () => copyKeep(VIA + 'Sec80TTA.UsrSection80TTA', Q24 + 'section80TTA', 'Sec80TTA'));
 
   return { skipped };
-}
-
-/**
- * The section of filing: the document's, else by today's date against the due
- * date. An updated return (139(8A)) in the document is not taken over.
- */
-function returnFileSec(t: PrefillTarget, w: Writer): number {
-  const given = t.read('filingStatus.returnFileSec');
-  if (given !== undefined && given !== null && given !== '') {
-    const n = typeof given === 'number' ? given : parseInt(String(given), 10);
-    if (Number.isInteger(n) && n !== UPDATED_RETURN_SECTION) return n;
-    w.skip('filingStatus.returnFileSec');
-  }
-  const today = String(t.globals.get('systemDate') ?? '');
-  return today <= DUE_DATE ? 11 : 12;
 }

@@ -1,7 +1,7 @@
 // The pre-fill mapping of ITR-4 through the real engine and field table.
 import { describe, expect, it } from 'vitest';
 import { getAnyDataByKey } from '../../../../../shared/src/lib/engine/record';
-import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
 import { registerITR4 } from '../rules/engine-testing';
 import { importPrefillITR4 } from './prefill-itr4';
 import { PREFILL_SAMPLE_ITR4 } from './testing/prefill-sample';
@@ -19,19 +19,7 @@ function mapped(doc: unknown, systemDate = '2026-07-20') {
   const engine = registerITR4(systemDate);
   engine.newReturn();
   engine.prefillJSON = structuredClone(doc) as never;
-  const unknownIds: string[] = [];
-  const target = engineTarget(engine);
-  const typeOf = target.typeOf;
-  target.typeOf = (id) => {
-    const t = typeOf(id);
-    if (t === undefined) unknownIds.push(id);
-    return t;
-  };
-  const write = target.write;
-  target.write = (id, v) => {
-    if (typeOf(id) === undefined) unknownIds.push(id);
-    write(id, v);
-  };
+  const { target, unknownIds } = recordingTarget(engine);
   const result = importPrefillITR4(target);
   const get = (id: string) => engine.record.getJsonDataByKey(id);
   const rowCount = (id: string) => {

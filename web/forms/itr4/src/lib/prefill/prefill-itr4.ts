@@ -6,13 +6,22 @@
 // list that is not a list, text where a number belongs) is left out and named
 // in `skipped`; every other step still runs, and nothing here throws.
 import {
-  decodeBase64Text,
   prefillRun,
   tdsSectionCode,
   type PrefillResult,
   type PrefillTarget,
   type Row,
 } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import {
+  copyProfile,
+  copyVerification,
+  deductorRow,
+  donee50YRow,
+  prefillReturnFileSec,
+  salaryTdsRow,
+  statementPropertyRow,
+  taxPaymentRow,
+} from '../../../../../shared/src/lib/form-kit/prefill-steps';
 
 export const DUE_DATE = '2026-08-31';
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */
@@ -87,19 +96,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
       );
     }, last.slice(0, lastCount));
     // The statement's properties only make the total up to two.
-    rows(HP, statementPath, (r) => {
-      r.copy('Rentdetails.AnnualLetableValue', 'grossRent');
-      r.rows('TenantDetails', 'tenantDetails', (x) => {
-        x.copy('AadhaarofTenant', 'aadhaarofTenant');
-        x.copy('NameofTenant', 'nameOfTenant');
-        x.copy('PANTANofTenant', 'panTANofTenant');
-        x.copy('PANofTenant', 'panOfTenant');
-      });
-      const rent = Number(r.src['grossRent']);
-      const type = r.src['typeOfHP'];
-      if (rent > 0 || type === 'L' || type === 'Y') r.fixed('IfLetOut', 'L');
-      letOut(r);
-    }, statement.slice(0, MAX_PROPERTIES - lastCount));
+    rows(HP, statementPath, (r) => statementPropertyRow(r, typeOfHP), statement.slice(0, MAX_PROPERTIES - lastCount));
   });
 
   group('other sources', () => {
@@ -144,22 +141,13 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
     });
   });
 
-  const deductor = (r: Row) => {
-    const e = 'EmployerOrDeductorOrCollectDetl.';
-    r.copy(e + 'EmployerOrDeductorOrCollecterName', 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName');
-    r.copy(e + 'TAN', 'employerOrDeductorOrCollectDetl.tan');
-  };
+  const deductor = deductorRow;
   const section = (r: Row, table: 'other' | 'tenant') => {
     if (r.src['sectionCode'] !== undefined && r.src['sectionCode'] !== null) r.fixed('TDSSection', tdsSectionCode(r.src['sectionCode'], table));
   };
 
   group('taxes paid', () => {
-    rows(TP + 'ScheduleIT.TaxPayment', 'form26as.taxPayments.taxPayment', (r) => {
-      r.copy('Amt');
-      r.copy('BSRCode', 'bsrCode');
-      r.copy('DateDep');
-      r.copy('SrlNoOfChaln');
-    });
+    rows(TP + 'ScheduleIT.TaxPayment', 'form26as.taxPayments.taxPayment', taxPaymentRow);
     rows(TP + 'ScheduleTCS.TCS', 'form26as.scheduleTCS.tcs', (r) => {
       r.copy('TotalTCS', 'amtTCSClaimedThisYear');
       r.copy('AmtTCSClaimedThisYear');
@@ -183,10 +171,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
       r.copy('Grp8.GrossAmount', 'grossAmount');
       r.copy('Grp8.HeadOfIncome', 'headOfIncome');
     });
-    rows(TP + 'TDSonSalaries.TDSonSalary', 'form26as.tdsOnSalaries.tdsOnSalary', (r) => {
-      deductor(r);
-      r.same('IncChrgSal', 'TotalTDSSal');
-    });
+    rows(TP + 'TDSonSalaries.TDSonSalary', 'form26as.tdsOnSalaries.tdsOnSalary', salaryTdsRow);
   });
 
   group('lastFiledITR.turnoverGrsRcptForGSTIN', () =>
@@ -201,7 +186,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
     w.copy(d + 'NoticeNo', 'filingStatus.uniqueNo');
     w.copy(d + 'OrigRetFiledDate', 'filingStatus.origRetFiledDate');
     w.copy(d + 'ReceiptNo', 'filingStatus.receiptNo');
-    t.write(FS + 'ReturnFileSec', returnFileSec(t, (what) => w.skip(what)));
+    t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE, UPDATED_RETURN_SECTION));
   });
 
   group('seventh proviso', () => {
@@ -247,22 +232,8 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
     w.copy(r + 'RepName', 'assesseeRep.repName');
   });
 
-  group('personalInfo', () => {
-    const p = PI + 'Profile.';
-    const raw = read('personalInfo.aadhaarCardNo');
-    let aadhaar = '';
-    if (given(raw)) {
-      // A number that is not twelve digits would lock a profile the user could not correct.
-      const decoded = decodeBase64Text(raw);
-      if (decoded === undefined || !/^\d{12}$/.test(decoded)) w.skip('personalInfo.aadhaarCardNo');
-      else aadhaar = decoded;
-    }
-    t.write(p + 'AadhaarCardNo', aadhaar);
-    if (aadhaar !== '') g.set('PAGAadhaarPrefilled', true);
-    w.copy(p + 'DOB', 'personalInfo.dob');
-    for (const f of ['FirstName', 'MiddleName', 'SurNameOrOrgName']) w.copySame(p + f, 'personalInfo.assesseeName.', f);
-    w.copy(p + 'PAN', 'personalInfo.pan');
-  });
+  // A number that is not twelve digits would lock a profile the user could not correct.
+  group('personalInfo', () => copyProfile(t, w, PI + 'Profile.', (aadhaar) => /^\d{12}$/.test(aadhaar)));
 
   group('bankAccountDtls', () => {
     const seen = new Set<string>();
@@ -311,17 +282,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
     loans('Sec80EEB.Schedule80EEB.Schedule80EEBDtls', 'lastFiledITR.schedule80EEB.schedule80EEBDtls', [
       'LoanTknFrom', 'TotalLoanAmt', 'VehicleRegNo', 'BankOrInstnName', 'DateofLoan', 'LoanAccNoOfBankOrInstnRefNo',
     ]);
-    rows(VIA + 'Sec80G.Schedule80GAllinOne.DoneeWithPan', 'Schedule80G.Don50PercentApprReqd.DoneeWithPan', (r) => {
-      r.copy('DoneeWithPanName', 'DoneeWithPanName');
-      r.copy('GrpAmt.DonationAmtCash', 'DonationAmtCash');
-      r.copy('GrpAmt.DonationAmtOtherMode', 'DonationAmtOtherMode');
-      r.fixed('QualifyingLimit_Dummy1', 'Y');
-      for (const f of ['AddrDetail', 'CityOrTownOrDistrict', 'PinCode', 'StateCode']) r.copy(`AddressDetail.${f}`, `AddressDetail.${f}`);
-      r.copy('ArnNbr', 'DoneeARN');
-      r.fixed('DonationEntitled_Dummy1', '50');
-      r.fixed('DonationType_Dummy1', '50Y');
-      r.copy('DoneePAN', 'DoneePAN');
-    });
+    rows(VIA + 'Sec80G.Schedule80GAllinOne.DoneeWithPan', 'Schedule80G.Don50PercentApprReqd.DoneeWithPan', donee50YRow);
     keep('Sec80TTA.UsrSection80TTA', Q24 + 'section80TTA', 'Sec80TTA');
     keep('Sec80TTB.UsrSection80TTB', 'insights.UsrDeductUndChapVIAType.Section80TTB', 'Sec80TTB');
     w.copy(VIA + 'Sec80U.Schedule80U.DeductionAmount', LAST_VIA + 'section80U');
@@ -351,27 +312,9 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
 
   group('form10E', () => w.copy('Total_Tax_Liability.Computatin_of_Tax.Section89', 'form10E.TaxComputation.section89'));
 
-  group('verification', () => {
-    w.copy('Verification.Capacity', 'verification.capacity');
-    for (const f of ['AssesseeVerName', 'AssesseeVerPAN', 'FatherName']) w.copySame(`Verification.Declaration.${f}`, 'verification.declaration.', f);
-  });
+  group('verification', () => copyVerification(w));
 
   return { skipped };
-}
-
-/**
- * The section of filing: the document's, else by today's date against the due
- * date. An updated return (139(8A)) in the document is not taken over.
- */
-function returnFileSec(t: PrefillTarget, skip: (what: string) => void): number {
-  const v = t.read('filingStatus.returnFileSec');
-  if (given(v)) {
-    const n = typeof v === 'number' ? v : /^\s*\d+\s*$/.test(String(v)) ? parseInt(String(v), 10) : NaN;
-    if (Number.isInteger(n) && n !== UPDATED_RETURN_SECTION) return n;
-    skip('filingStatus.returnFileSec');
-  }
-  const today = String(t.globals.get('systemDate') ?? '');
-  return today <= DUE_DATE ? 11 : 12;
 }
 
 /** The form's pre-fill service: one call per pre-fill start, on the registered engine's target. */

@@ -1,0 +1,96 @@
+// Pre-fill steps that read and write the same names in every form: the
+// profile, the verification, statement rows of taxes paid and house property,
+// donees of the 50 % category, and the section of filing.
+import { decodeBase64Text, type PrefillTarget, type Row, type Writer } from './prefill-kit';
+
+const given = (v: unknown) => v !== undefined && v !== null && v !== '';
+
+/** The statement's house property: tenants, let out by its own rent or type, then the last filed type, then the rent. */
+export function statementPropertyRow(r: Row, lastFiledType: unknown): void {
+  r.rows('TenantDetails', 'tenantDetails', (x) => {
+    x.copy('NameofTenant', 'nameOfTenant');
+    x.copy('PANTANofTenant', 'panTANofTenant');
+    x.copy('PANofTenant', 'panOfTenant');
+    x.copy('AadhaarofTenant', 'aadhaarofTenant');
+  });
+  const rent = Number(r.src['grossRent']);
+  const type = r.src['typeOfHP'];
+  if (rent > 0 || type === 'L' || type === 'Y') r.fixed('IfLetOut', 'L');
+  if (given(lastFiledType)) r.fixed('IfLetOut', lastFiledType);
+  r.copy('Rentdetails.AnnualLetableValue', 'grossRent');
+}
+
+/** The deductor or collector of a statement row. */
+export function deductorRow(r: Row): void {
+  const e = 'EmployerOrDeductorOrCollectDetl.';
+  r.copy(e + 'EmployerOrDeductorOrCollecterName', 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName');
+  r.copy(e + 'TAN', 'employerOrDeductorOrCollectDetl.tan');
+}
+
+/** A tax payment of the statement. */
+export function taxPaymentRow(r: Row): void {
+  r.copy('Amt');
+  r.copy('BSRCode', 'bsrCode');
+  r.copy('DateDep');
+  r.copy('SrlNoOfChaln');
+}
+
+/** A salary of the statement. */
+export function salaryTdsRow(r: Row): void {
+  deductorRow(r);
+  r.same('IncChrgSal', 'TotalTDSSal');
+}
+
+/** A donee of the 50 % category needing approval, with its fixed category fields. */
+export function donee50YRow(r: Row): void {
+  r.fixed('DonationType_Dummy1', '50Y');
+  r.fixed('QualifyingLimit_Dummy1', 'Y');
+  r.fixed('DonationEntitled_Dummy1', '50');
+  r.same('DoneePAN', 'DoneeWithPanName');
+  r.copy('GrpAmt.DonationAmtCash', 'DonationAmtCash');
+  r.copy('GrpAmt.DonationAmtOtherMode', 'DonationAmtOtherMode');
+  for (const f of ['AddrDetail', 'CityOrTownOrDistrict', 'PinCode', 'StateCode']) r.copy(`AddressDetail.${f}`, `AddressDetail.${f}`);
+  r.copy('ArnNbr', 'DoneeARN');
+}
+
+/** The verification block. */
+export function copyVerification(w: Writer): void {
+  w.copy('Verification.Capacity', 'verification.capacity');
+  for (const f of ['FatherName', 'AssesseeVerName', 'AssesseeVerPAN']) w.copySame(`Verification.Declaration.${f}`, 'verification.declaration.', f);
+}
+
+/**
+ * The profile below `profile` ("Personal_Information.Profile."): the decoded
+ * Aadhaar number (always written, "" when absent or left out), the working
+ * value that locks the profile, date of birth, names and PAN. `accept` may
+ * refuse a decoded number, which is then left out as undecodable ones are.
+ */
+export function copyProfile(t: PrefillTarget, w: Writer, profile: string, accept: (aadhaar: string) => boolean = () => true): void {
+  const raw = t.read('personalInfo.aadhaarCardNo');
+  let aadhaar = '';
+  if (given(raw)) {
+    const decoded = decodeBase64Text(raw);
+    if (decoded === undefined || !accept(decoded)) w.skip('personalInfo.aadhaarCardNo');
+    else aadhaar = decoded;
+  }
+  t.write(profile + 'AadhaarCardNo', aadhaar);
+  if (aadhaar !== '') t.globals.set('PAGAadhaarPrefilled', true);
+  w.copy(profile + 'DOB', 'personalInfo.dob');
+  for (const f of ['FirstName', 'MiddleName', 'SurNameOrOrgName']) w.copySame(profile + f, 'personalInfo.assesseeName.', f);
+  w.copy(profile + 'PAN', 'personalInfo.pan');
+}
+
+/**
+ * The section of filing: the document's, else by today's date against the due
+ * date. An updated return in the document is not taken over.
+ */
+export function prefillReturnFileSec(t: PrefillTarget, w: Writer, dueDate: string, updatedSection: number): number {
+  const v = t.read('filingStatus.returnFileSec');
+  if (given(v)) {
+    const n = typeof v === 'number' ? v : /^\s*\d+\s*$/.test(String(v)) ? parseInt(String(v), 10) : NaN;
+    if (Number.isInteger(n) && n !== updatedSection) return n;
+    w.skip('filingStatus.returnFileSec');
+  }
+  const today = String(t.globals.get('systemDate') ?? '');
+  return today <= dueDate ? 11 : 12;
+}
