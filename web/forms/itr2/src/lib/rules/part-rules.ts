@@ -18,6 +18,7 @@ import { scheduleCGTableRules } from './schedule-cg-tables';
 import { partBTIRules } from './part-b-ti';
 import { partBTTITaxRules } from './part-b-tti';
 import { scheduleSIRules } from './schedule-si';
+import { scheduleAMTCRules, scheduleAMTRules } from './schedule-amt';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -51,4 +52,6 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleCFL: scheduleCFLRules,
   PartB_TI: partBTIRules,
   ScheduleSI: scheduleSIRules,
+  ScheduleAMT: scheduleAMTRules,
+  ScheduleAMTC: scheduleAMTCRules,
 };

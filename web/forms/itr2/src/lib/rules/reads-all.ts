@@ -14,3 +14,4 @@ import './schedule-cg-tables/reads';
 import './part-b-ti/reads';
 import './part-b-tti/reads';
 import './schedule-si/reads';
+import './schedule-amt/reads';

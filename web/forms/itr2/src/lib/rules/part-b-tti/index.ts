@@ -7,6 +7,7 @@ import { answerRules } from './answers';
 import { taxLineChecks, typedLines } from './checks';
 import { COMPUTED } from './computations';
 import { LIABILITY_COMPUTED } from './liability';
+import { DEEMED_COMPUTED } from './deemed';
 import { SURCHARGE_COMPUTED } from './surcharge';
 
 const never = () => false;
@@ -14,7 +15,7 @@ const never = () => false;
 export function partBTTITaxRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const computed = Object.fromEntries(
-    [...COMPUTED, ...SURCHARGE_COMPUTED, ...LIABILITY_COMPUTED].map((c) => [c.id, { Formula: () => c.formula(r, ctx.globals), isEditable: never }]),
+    [...DEEMED_COMPUTED, ...COMPUTED, ...SURCHARGE_COMPUTED, ...LIABILITY_COMPUTED].map((c) => [c.id, { Formula: () => c.formula(r, ctx.globals), isEditable: never }]),
   );
   for (const [id, editable] of Object.entries(typedLines(r))) computed[id].isEditable = editable;
   return mergeAll(computed, taxLineChecks(ctx, r), answerRules(ctx, r));
