@@ -9,7 +9,7 @@ import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ScreenDialogsService } from '../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { OrvaneScreensModule } from '../../shared/src/lib/screens/ui/orvane-screens.module';
-import { ReturnFileSecComponent } from '../../shared/src/lib/flow/return-file-sec.component';
+import { OrvaneFlowModule } from '../../shared/src/lib/flow/orvane-flow.module';
 import { ORVANE_DATE_PROVIDERS } from '../../shared/src/lib/root/date-formats';
 import { RootService } from '../../shared/src/lib/root/root.service';
 import { Itr3EditScreenComponent, SCREEN_DATA } from '../../forms/itr3/src/lib/screens/itr3-edit-screen.component';
@@ -50,8 +50,8 @@ const register = () => {
 };
 
 @NgModule({
-  declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
-  imports: [BrowserModule, OrvaneScreensModule, TranslatePipe, MatDatepickerModule],
+  declarations: [Itr3EditScreenComponent],
+  imports: [BrowserModule, OrvaneScreensModule, OrvaneFlowModule, TranslatePipe, MatDatepickerModule],
   providers: [
     provideTranslateService(),
     ...ORVANE_DATE_PROVIDERS,

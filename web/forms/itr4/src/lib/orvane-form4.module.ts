@@ -16,6 +16,7 @@ import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questi
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
 import { SelectSchedulesComponent } from './pages/select-schedules.component';
 import { Itr4PreviewScreenComponent } from './preview/itr4-preview-screen.component';
+import { Itr4ChapterVIAPreviewComponent } from './preview/itr4-chapter-via-preview.component';
 
 /** The date formats of every date field of the form. */
 export const CUSTOM_DATEPICKER_FORMATS: MatDateFormats = ORVANE_DATE_FORMATS;
@@ -38,9 +39,9 @@ function followLanguage(): void {
 export class ChildCompRoutingModule {}
 
 @NgModule({
-  declarations: [Itr4PreviewScreenComponent],
+  declarations: [Itr4PreviewScreenComponent, Itr4ChapterVIAPreviewComponent],
   imports: [CommonModule, TranslatePipe],
-  exports: [Itr4PreviewScreenComponent],
+  exports: [Itr4PreviewScreenComponent, Itr4ChapterVIAPreviewComponent],
   providers: [translation()],
 })
 export class ITR4PreviewModule {

@@ -19,6 +19,9 @@ import { partBTIRules } from './part-b-ti';
 import { partBTTITaxRules } from './part-b-tti';
 import { scheduleSIRules } from './schedule-si';
 import { scheduleAMTCRules, scheduleAMTRules } from './schedule-amt';
+import { scheduleVIARules } from './schedule-via';
+import { DEDUCTION_SCHEDULE_RULES } from './deduction-schedules';
+import { DONATION_SCHEDULE_RULES } from './donation-schedules';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -54,4 +57,7 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleSI: scheduleSIRules,
   ScheduleAMT: scheduleAMTRules,
   ScheduleAMTC: scheduleAMTCRules,
+  ScheduleVIA: scheduleVIARules,
+  ...DEDUCTION_SCHEDULE_RULES,
+  ...DONATION_SCHEDULE_RULES,
 };

@@ -15,3 +15,6 @@ import './part-b-ti/reads';
 import './part-b-tti/reads';
 import './schedule-si/reads';
 import './schedule-amt/reads';
+import './schedule-via/reads';
+import './deduction-schedules/reads';
+import './donation-schedules/reads';

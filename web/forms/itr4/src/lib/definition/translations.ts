@@ -3,6 +3,7 @@
 import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
 import { staticMapITR4 } from './itr4-definition';
+import { CHAPTER_VIA_PREVIEW_LABELS } from '../preview/chapter-via-preview';
 
 /** Codes shown from the shared lists (state, country and business names). */
 const SHARED_CODE_FIELDS = /(StateCode|CountryCode|NatOfBus)/;
@@ -22,7 +23,7 @@ export function formTranslations(): TranslationTree {
   const dropdowns = dropdownAnnouncements(staticMapITR4, labels);
   return {
     itr4: {
-      form: { labels, notes: { ...DASHBOARD_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: {}, popups: {}, dropdowns },
+      form: { labels, notes: { ...DASHBOARD_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: { ...CHAPTER_VIA_PREVIEW_LABELS }, popups: {}, dropdowns },
       screens: { ...TREE_SCREEN_TEXTS },
     },
   };

@@ -12,3 +12,5 @@ import './salary.reads';
 import './financial-particulars.reads';
 import './house-property-serials.reads';
 import './deductions.reads';
+import './donations-80g.reads';
+import './deduction-checks.reads';
