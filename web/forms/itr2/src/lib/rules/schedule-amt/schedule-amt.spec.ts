@@ -8,12 +8,12 @@ const LIVE_PASS_TIMEOUT = 30000;
 const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
 const get = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 
-/** A resident with interest income claiming `royalty` under 80QQB, in the old regime unless told. */
+/** A resident with other-source income `interest`, `royalty` of it an author's royalty claimed under 80QQB; old regime unless told. */
 const author = (interest: number, royalty: number, regime: 'old' | 'new' = 'old', more: Inputs = {}): Inputs => ({
   'PartA_GEN1.PersonalInfo.Status': 'I', 'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES', 'PartA_GEN1.PersonalInfo.DOB': '1990-01-01',
-  'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': regime === 'old' ? 'Y' : 'N', [`${IOT}.IntrstFrmSavingBank`]: interest,
-  'ScheduleVIA.UsrDeductUndChapVIA.Section80QQB': royalty, 'ScheduleVIA.UsrDeductUndChapVIA.TotalChapVIADeductions': royalty,
-  'ScheduleVIA.DeductUndChapVIA.Section80QQB': royalty, 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions': royalty,
+  'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': regime === 'old' ? 'Y' : 'N', 'PartA_GEN1.FilingStatus.ReturnFileSec': 11,
+  [`${IOT}.IntrstFrmSavingBank`]: interest - royalty,
+  ...(royalty > 0 ? { [`${IOT}.OthersInc.OthersIncDtls`]: [{ OthNatOfInc: 'Royalty', OthAmount: royalty }], 'ScheduleVIA.UsrDeductUndChapVIA.Section80QQB': royalty } : {}),
   ...more,
 });
 const credits = (...rows: Array<[string, number, number, number]>) => ({
