@@ -58,6 +58,15 @@ describe('interest under 234A and 234B', () => {
   });
 });
 
+describe('the 10000 threshold of 234B and 234C', () => {
+  // An HUF has no 87A rebate: 5 % of the income above 400000 in the new regime, with cess.
+  it.each([[592280, 9999, false], [592300, 10000, true]])('income %s: NET %s, interest %s', (income, want, charged) => {
+    const e = wholePassITR2(person(income, { 'PartA_GEN1.PersonalInfo.Status': 'H', [`${FS}.ReturnFileSec`]: 12 }), '2026-08-01');
+    expect(net(e)).toBe(want);
+    expect([n(e, B) > 0, n(e, C) > 0]).toEqual([charged, charged]);
+  });
+});
+
 describe('interest under 234C', () => {
   it.each([['1966-04-01', true], ['1966-04-02', false]])('born %s a resident senior: %s', (dob, senior) => {
     const e = wholePassITR2(person(2000000, { 'PartA_GEN1.PersonalInfo.DOB': dob, [`${FS}.ReturnFileSec`]: 12 }), '2026-08-01');
