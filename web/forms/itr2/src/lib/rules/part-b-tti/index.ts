@@ -16,7 +16,7 @@ const never = () => false;
 
 export function partBTTITaxRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const computed = Object.fromEntries(
+  const computed: Record<string, RuleOverrides> = Object.fromEntries(
     [...DEEMED_COMPUTED, ...COMPUTED, ...SURCHARGE_COMPUTED, ...INTEREST_COMPUTED, ...LIABILITY_COMPUTED].map((c) => [c.id, { Formula: () => c.formula(r, ctx.globals), isEditable: never }]),
   );
   for (const [id, editable] of Object.entries(typedLines(r))) computed[id].isEditable = editable;

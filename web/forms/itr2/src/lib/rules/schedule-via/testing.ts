@@ -1,4 +1,5 @@
 // Helpers of the Chapter VI-A specs: figures of a whole-return pass, checked against typing every input live.
+import { expect } from 'vitest';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { elem, livePassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 
