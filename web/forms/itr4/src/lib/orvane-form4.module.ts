@@ -12,6 +12,7 @@ import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.mo
 import { routes } from './itr4-routes';
 import { OrvaneForm4Component } from './orvane-form4.component';
 import { Itr4EditScreenComponent } from './screens/itr4-edit-screen.component';
+import { Itr4TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
 import { SelectSchedulesComponent } from './pages/select-schedules.component';
@@ -51,7 +52,7 @@ export class ITR4PreviewModule {
 }
 
 @NgModule({
-  declarations: [OrvaneForm4Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent],
+  declarations: [OrvaneForm4Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent, Itr4TaxSummaryDetailsComponent],
   imports: [CommonModule, ChildCompRoutingModule, TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
   providers: [translation(), ...ORVANE_DATE_PROVIDERS],
 })

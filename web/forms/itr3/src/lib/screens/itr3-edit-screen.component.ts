@@ -5,7 +5,7 @@ import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/s
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { csvMapITR3 } from './itr3-screens';
+import { csvMapITR3, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } from './itr3-screens';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -26,5 +26,11 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
 export class Itr3EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr3RegistrationService);
   protected readonly form = ITR3_SCREEN_FORM;
-  override csvColumns = csvMapITR3;
+  override csvColumns = { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2 };
+
+  override ngOnInit(): void {
+    super.ngOnInit();
+    // Share quantities and prices of the scrip schedules take four decimals.
+    if (SCRIP_SECTIONS.includes(this.spec.section)) this.decimals = 4;
+  }
 }

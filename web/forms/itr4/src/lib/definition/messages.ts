@@ -12,6 +12,7 @@ import { SALARY_MESSAGES } from './salary-messages';
 import { FINANCIAL_PARTICULARS_MESSAGES } from './financial-particulars-messages';
 import { DONATION_MESSAGES } from './donation-messages';
 import { DEDUCTION_MESSAGES } from './deduction-messages';
+import { TAX_MESSAGES } from './tax-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -28,6 +29,7 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...FINANCIAL_PARTICULARS_MESSAGES,
   ...DONATION_MESSAGES,
   ...DEDUCTION_MESSAGES,
+  ...TAX_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

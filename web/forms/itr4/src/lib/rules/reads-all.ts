@@ -14,3 +14,5 @@ import './house-property-serials.reads';
 import './deductions.reads';
 import './donations-80g.reads';
 import './deduction-checks.reads';
+import './tax-liability.reads';
+import './tax-paid.reads';
