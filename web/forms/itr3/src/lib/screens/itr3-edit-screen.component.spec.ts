@@ -29,9 +29,9 @@ const RETURN = {
   },
 };
 
-function mountApp() {
+function mountApp(ret: object = RETURN) {
   RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
   } as never;
   RootService.initialiseService = true;
   const navigate = vi.fn().mockResolvedValue(true);
@@ -55,7 +55,7 @@ function mountApp() {
     const el = fixture.nativeElement as HTMLElement;
     const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
     const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, confirm };
+    return { el, field, confirm, cmp: fixture.componentInstance, fixture };
   };
   return { open, navigate };
 }
@@ -117,5 +117,31 @@ describe('ITR-3 edit screens', () => {
     personal.field(`${PI}.AssesseeName.MiddleName`).value = 'K';
     personal.confirm();
     expect(JSONService.engine.record.getJsonDataByKey(`${PI}.AssesseeName.MiddleName`)).toBe('K');
+  }, PAGE_TEST_MS);
+
+  it('a long row table draws the rows near the viewport, and ticks and reveals act on the real rows', async () => {
+    const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
+    const tds = (i: number) => ({ TDSCreditName: 'S', TANOfDeductor: 'DELA12345B', TDSSection: '94A', TaxDeductCreditDtls: { TaxDeductedOwnHands: 1000 + i, TaxClaimedOwnHands: 1000 + i }, GrossAmount: 10000 + i, HeadOfIncome: 'OS', AmtCarriedFwd: 0 });
+    const { open } = mountApp({ ITR: { ITR3: { ScheduleTDS2: { TDSOthThanSalaryDtls: Array.from({ length: 1000 }, (_, i) => tds(i)) } } } });
+    const screen = open('TaxPaid');
+    const table = screen.el.querySelector(`[data-table="${TDS2}"]`)!;
+    const drawn = () => [...table.querySelectorAll('.table-row')].map((r) => Number(r.getAttribute('data-row')));
+    expect(drawn()).toEqual([...Array(40).keys()]);
+    const below = table.querySelector(`[data-rows-below="${TDS2}"]`) as HTMLElement;
+    expect(parseFloat(below.style.height)).toBe(960 * 40);
+
+    screen.cmp.revealRow(TDS2, 900);
+    screen.fixture.detectChanges();
+    expect(drawn()).toContain(900);
+    expect(drawn()).not.toContain(0);
+    const row900 = table.querySelector('[data-row="900"]')!;
+    const box = row900.querySelector('input.tick') as HTMLInputElement;
+    box.checked = true;
+    box.dispatchEvent(new Event('change'));
+    await screen.cmp.deleteTickedRows(TDS2);
+    const stored = JSONService.engine.record.getJsonDataByKey(TDS2) as Array<{ GrossAmount: number }>;
+    expect(stored).toHaveLength(999);
+    expect(stored[899].GrossAmount).toBe(10899);
+    expect(stored[900].GrossAmount).toBe(10901);
   }, PAGE_TEST_MS);
 });

@@ -26,5 +26,9 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
 export class Itr3EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr3RegistrationService);
   protected readonly form = ITR3_SCREEN_FORM;
-  override csvColumns = csvMapITR3;
+
+  override ngOnInit(): void {
+    super.ngOnInit();
+    this.csvColumns = csvMapITR3;
+  }
 }

@@ -22,6 +22,9 @@ import { OrvaneSharedService } from '../../root/orvane-shared.service';
 import type { RootService } from '../../root/root.service';
 import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } from '../computation-view';
 
+/** What a table without stored rows shows (one array, so its drawn window stays). */
+const NO_ROWS: readonly unknown[] = Object.freeze([]);
+
 /** The route data key under which each screen's `ScreenSpec` travels. */
 export const SCREEN_DATA = 'treeScreen';
 
@@ -260,7 +263,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** Stored rows of a table of this screen. */
   rows(tableId: string): unknown[] {
     const v = this.engine.record.getJsonDataByKey(this.id(tableId));
-    return Array.isArray(v) ? v : [];
+    return Array.isArray(v) ? v : (NO_ROWS as unknown[]);
+  }
+
+  /** A long row table draws only the rows near the viewport, as long grids do. */
+  protected override windowRows(table: string): object[] | undefined {
+    if (this.items.some((it) => it.kind === 'rows' && it.id === table)) return this.rows(table) as object[];
+    return super.windowRows(table);
   }
 
   gridRows(tableId: string): number[] {
@@ -333,6 +342,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     const ticks: boolean[] = [];
     ticks[i] = true;
     await this.DeleteDetails(tableId, ticks);
+    this.tickedRows[tableId]?.splice(i, 1); // later rows keep their ticks
     await this.model.writeDraft();
   }
 
