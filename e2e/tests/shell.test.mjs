@@ -21,6 +21,14 @@ test('start-up ends on the home page with the host version in the header', async
       await wd.waitFor(async () => (await wd.waitForText('#nav-version')) === 'WQK Tarvix-2026-Setup-3.1.4', { what: 'version' });
       await wd.waitFor(async () => (await wd.waitForText('.product .utility')) === 'Utility (ITR 1-4)', { what: 'product line' });
       await wd.waitFor(async () => (await wd.waitForText('.breadcrumbs .crumb.current')) === 'Home', { what: 'Home crumb' });
+
+      // The leaving notice's script is not part of the first load; the first click fetches it.
+      assert.equal(await wd.execute('return typeof window.bootstrap'), 'undefined');
+      await wd.click(await wd.find('#footer-emblem'));
+      const noticeShown = async () => wd.execute("return document.querySelector('#redirect-notice').classList.contains('show')");
+      await wd.waitFor(noticeShown, { what: 'leaving notice shown' });
+      await wd.click(await wd.find('#redirect-notice .btn.secondary-button'));
+      await wd.waitFor(async () => !(await noticeShown()), { what: 'leaving notice closed' });
     });
   } finally {
     inst.cleanup();

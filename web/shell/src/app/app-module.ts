@@ -4,14 +4,12 @@ import { HttpBackend, provideHttpClient } from '@angular/common/http';
 import { FormsModule } from '@angular/forms';
 import { BrowserModule } from '@angular/platform-browser';
 import { provideAnimationsAsync } from '@angular/platform-browser/animations/async';
-import { MatCardModule } from '@angular/material/card';
 import { MatDialogModule, MatDialogRef } from '@angular/material/dialog';
 import { MatDividerModule } from '@angular/material/divider';
 import { MatIconModule } from '@angular/material/icon';
 import { MatMenuModule } from '@angular/material/menu';
 import { MatProgressSpinnerModule } from '@angular/material/progress-spinner';
 import { MatSnackBarModule } from '@angular/material/snack-bar';
-import { MatTabsModule } from '@angular/material/tabs';
 import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedRootModule } from 'orvane-shared/root';
@@ -25,7 +23,6 @@ import { FooterOfflineComponent } from './components/footer-offline/footer-offli
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
 import { MessageToast2Component } from './components/message-toast2/message-toast2.component';
 import { NavbarOfflineComponent } from './components/navbar-offline/navbar-offline.component';
-import { SHELL_PAGES } from './pages';
 import { CommonFunctionService } from './services/common-function.service';
 import { OrvaneLiveService } from './services/orvane-live.service';
 import { translateHttpLoaderFactory } from './translate-http-loader-factory';
@@ -34,7 +31,6 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
   declarations: [
     NavbarOfflineComponent,
     AppComponent,
-    ...SHELL_PAGES,
     MessageToast2Component,
     LoaderDialogComponent,
     FooterOfflineComponent,
@@ -51,8 +47,6 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
     MatMenuModule,
     MatIconModule,
     MatDividerModule,
-    MatTabsModule,
-    MatCardModule,
     MatDialogModule,
     MatProgressSpinnerModule,
     MatSnackBarModule,

@@ -2,7 +2,6 @@ import { NgModule } from '@angular/core';
 import { RouterModule, Routes } from '@angular/router';
 import { testFormsOn } from 'orvane-shared/testing-switch';
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
-import { FileItrReturnsHomeComponent } from './pages';
 
 const crumb = (breadcrumb: string) => ({ data: { breadcrumb } });
 
@@ -12,7 +11,11 @@ export const routes: Routes = [
     path: 'foreturns-ay26',
     children: [
       { path: '', pathMatch: 'full', component: LoaderDialogComponent },
-      { path: 'fo-file-itr-return-home', component: FileItrReturnsHomeComponent, ...crumb('common.labels.nav_home') },
+      {
+        path: 'fo-file-itr-return-home',
+        loadChildren: () => import('./pages/home/home-page.module').then((m) => m.HomePageModule),
+        ...crumb('common.labels.nav_home'),
+      },
       {
         path: 'fo-orvane-shared',
         loadChildren: () =>

@@ -1,4 +1,4 @@
-// Code lists every form shares: countries, states, TDS sections and business codes.
+// Code lists every form shares: countries, states, TDS sections, exempt-income categories and business codes.
 import type { CodeList } from './table-format';
 
 // Country codes of the return schema (mostly dialling codes), in the schema's order.
@@ -297,6 +297,18 @@ export const STATE_NAMES: CodeList = [
 ];
 
 export const label = (sep: string) => (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}${sep}${n}`] as const);
+
+// Categories of exempt income in the schedule's order (ITR-1 and ITR-4; ITR-2 adds non-resident incomes).
+export const EXEMPT_INCOME_CATEGORIES: CodeList = [
+  ['AGRI', 'Agricultural  & related incomes'],
+  ['GOVC', 'Compensation/other sums received by government or other approved entities'],
+  ['ISI', 'Income from specified Investments'],
+  ['SSRA', 'Specified sums received by armed forces personnel'],
+  ['SRSC', 'Sums received by Senior Citizens/Minors'],
+  ['SRST', 'Sums received by specified Category of Taxpayers'],
+  ['SRPC', 'Sums received from policies/contributions such as LIC/NPS/PF/Sukanya Samriddhi Yojana'],
+  ['OTH', 'Other Incomes'],
+];
 
 export const TDS_SECTIONS: CodeList = [
   ['92A', '192- Salary-Payment to Government employees other than Indian Government employees'],

@@ -1,6 +1,6 @@
 // Patterns and code lists that several ITR-1 fields share, referenced from
 // the section tables as "@NAME".
-import { COUNTRIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { COUNTRIES, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 export type { CodeList };
@@ -140,16 +140,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['10(12)(iiP)', 'Interest accrued on contributions to provident fund to the extent taxable as per second proviso to section 10(12)'],
     ['OTH', 'Any Other'],
   ],
-  EI_CATEGORY: [
-    ['AGRI', 'Agricultural  & related incomes'],
-    ['GOVC', 'Compensation/other sums received by government or other approved entities'],
-    ['ISI', 'Income from specified Investments'],
-    ['SSRA', 'Specified sums received by armed forces personnel'],
-    ['SRSC', 'Sums received by Senior Citizens/Minors'],
-    ['SRST', 'Sums received by specified Category of Taxpayers'],
-    ['SRPC', 'Sums received from policies/contributions such as LIC/NPS/PF/Sukanya Samriddhi Yojana'],
-    ['OTH', 'Other Incomes'],
-  ],
+  EI_CATEGORY: EXEMPT_INCOME_CATEGORIES,
   EI_SUBCATEGORY: [
     ['10(1)', '10(1)-Agricultural income(Less than or equal to 5000)'],
     ['10(30)', '10(30)-subsidy received from or through the Tea Board'],

@@ -2,6 +2,7 @@ import { Component, ElementRef, ViewChild } from '@angular/core';
 import { HostBridgeService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { governmentPortalURL } from '../../../environments/environment';
+import { loadBootstrapScript } from './bootstrap-script';
 
 interface BootstrapModal {
   show(): void;
@@ -28,10 +29,17 @@ export class FooterOfflineComponent {
     return OrvaneUtilService.themeControl ? '/assets/images/icons/emblem_d.svg' : '/assets/images/icons/emblem.svg';
   }
 
-  openNotice(): void {
+  async openNotice(): Promise<void> {
     const el = this.notice?.nativeElement;
-    const bs = (window as any).bootstrap;
-    if (!el || !bs?.Modal) return;
+    if (!el) return;
+    let bs: any;
+    try {
+      bs = await loadBootstrapScript();
+    } catch (err) {
+      console.error('notice unavailable', err);
+      return;
+    }
+    if (!bs?.Modal) return;
     this.modal ??= new bs.Modal(el, { backdrop: 'static' }) as BootstrapModal;
     el.addEventListener('shown.bs.modal', () => this.content?.nativeElement.focus(), { once: true });
     this.modal.show();
