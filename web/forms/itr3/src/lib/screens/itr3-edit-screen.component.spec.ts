@@ -1,6 +1,7 @@
 // ITR-3 screens in the page: an imported return with Part A General and
 // taxes paid, two screens edited and confirmed, and the export differing from
 // the import only by the edits.
+import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
@@ -39,6 +40,8 @@ function mountApp(ret: object = RETURN) {
   TestBed.configureTestingModule({
     declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
     imports: [TranslatePipe, MatDatepickerModule],
+    // The bank panel is the flow module's; here only its place and inputs are checked.
+    schemas: [CUSTOM_ELEMENTS_SCHEMA],
     providers: [
       provideTranslateService(),
       ...ORVANE_DATE_PROVIDERS,
@@ -101,6 +104,15 @@ describe('ITR-3 edit screens', () => {
     delete expected.CreationInfo;
     delete after.CreationInfo;
     expect(after).toEqual(expected);
+  }, PAGE_TEST_MS);
+
+  it("Part A General's page holds the return section and the refund accounts' panel; other pages do not", () => {
+    const { open } = mountApp();
+    const general = open('PartA_GEN');
+    expect(general.el.querySelector('lib-return-file-sec')).not.toBeNull();
+    const panel = general.el.querySelector('lib-bank-details-accordion') as HTMLElement & { name: string; root: string };
+    expect([panel.name, panel.root]).toEqual(['PartB_TTI.Refund', 'PartA_GEN']);
+    expect(open('TaxPaid').el.querySelector('lib-bank-details-accordion')).toBeNull();
   }, PAGE_TEST_MS);
 
   it('a failing field keeps its value and message and blocks only its page', () => {
