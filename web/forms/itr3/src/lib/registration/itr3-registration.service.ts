@@ -7,6 +7,7 @@ import { JSONService } from '../../../../../shared/src/lib/engine/services/json.
 import { FormRegistration, isPrefillMode, mergeSkipped, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
 import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 import { PrefillITR3 } from '../prefill/prefill-itr3';
+import { ITR3PreviewService } from '../preview/itr3-preview.service';
 import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
 import { createStaticMap, jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from '../rules/change-map-itr3';
@@ -24,6 +25,11 @@ export class Itr3RegistrationService extends FormRegistration {
     ruleMap: () => buildChangeMapITR3(buildKeyRuleMaps(engineRuleContext(this.engine, staticMapITR3, JSONService.lookups))),
     defaultCatalogue,
   };
+
+  /** The preview page's list of schedules, registered with every return prepared. */
+  private previews(): void {
+    this.engine.preview = new ITR3PreviewService().getSchedules();
+  }
 
   /** Entry A: the catalogue afresh, tables, rules, the pre-fill in its modes, the flag, formulas, breadcrumbs. */
   enterQuestionnaire(): PrefillResult {
@@ -44,6 +50,7 @@ export class Itr3RegistrationService extends FormRegistration {
     this.root.initiatedMaps = true;
     this.engine.triggerAllFormulae();
     this.breadcrumbs();
+    this.previews();
     this.lastPrefill = result;
     return result;
   }
@@ -57,6 +64,7 @@ export class Itr3RegistrationService extends FormRegistration {
     this.ruleMap();
     const refused = this.importStored();
     this.breadcrumbs();
+    this.previews();
     this.engine.triggerAllFormulae();
     this.root.initiatedMaps = true;
     return refused;

@@ -15,6 +15,7 @@ import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/retur
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
+import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
 
 const IT = 'ScheduleIT.TaxPayment';
 const PI = 'PartA_GEN1.PersonalInfo';
@@ -38,7 +39,7 @@ function mountApp(ret: object = RETURN) {
   const navigate = vi.fn().mockResolvedValue(true);
   const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
   TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
+    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent, Itr3PreviewScreenComponent],
     imports: [TranslatePipe, MatDatepickerModule],
     // The bank panel is the flow module's; here only its place and inputs are checked.
     schemas: [CUSTOM_ELEMENTS_SCHEMA],
@@ -113,6 +114,21 @@ describe('ITR-3 edit screens', () => {
     const panel = general.el.querySelector('lib-bank-details-accordion') as HTMLElement & { name: string; root: string };
     expect([panel.name, panel.root]).toEqual(['PartB_TTI.Refund', 'PartA_GEN']);
     expect(open('TaxPaid').el.querySelector('lib-bank-details-accordion')).toBeNull();
+  }, PAGE_TEST_MS);
+
+  it('the preview lists the 59 schedules in print order; Tax Paid shows the stored challans', () => {
+    mountApp();
+    const list = JSONService.engine.preview;
+    expect(list).toHaveLength(59);
+    expect([list[0].ID, list[1].ID, list[57].ID, list[58].ID]).toEqual(['PartA_GEN', 'Schedule5A2014', 'TaxPaid', 'PartB_TTI']);
+    expect(list.find((p) => p.ID === 'Schedule80_IC')!.name).toBe('Schedule 80-IE ');
+    const fixture = TestBed.createComponent(Itr3PreviewScreenComponent);
+    fixture.componentRef.setInput('partId', 'TaxPaid');
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    expect(el.querySelector('h3')!.textContent).toBe('Tax Paid');
+    const cells = [...el.querySelectorAll('td')].map((td) => td.textContent);
+    expect(cells).toContain('0510308');
   }, PAGE_TEST_MS);
 
   it('a failing field keeps its value and message and blocks only its page', () => {
