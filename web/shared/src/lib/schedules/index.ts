@@ -10,3 +10,4 @@ export * from './capital-gains';
 export * from './presumptive';
 export * from './losses';
 export * from './special-income';
+export * from './amt';

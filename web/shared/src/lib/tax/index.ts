@@ -13,3 +13,6 @@ export * from './taxes-paid';
 export * from './override';
 export * from './aggregate-income';
 export * from './esop-deferral';
+export * from './threshold-budget';
+export * from './surcharge-on-tax';
+export * from './surcharge-relief';

@@ -8,6 +8,7 @@ import { SPI_AADHAAR_TEXT } from '../../../../../shared/src/lib/schedules/pass-t
 export const FOREIGN_TEXTS = {
   fsiIncomeElsewhere: 'Please ensure that , the income reflected in Schedule FSI are also reflected under respective schedules of income',
   faMissing: 'Please Fill Schedule FA',
+  faReminder: 'Ensure Schedule FA is filled if the answer is Yes.',
 };
 
 /** Texts of a required field left empty, where the field says more than the common one. */
@@ -39,7 +40,7 @@ export const SCHEDULE_FOREIGN_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...s5a,
   'ScheduleSPI.SpecifiedPerson.AaadhaarOfSpecPerson': { v: [SPI_AADHAAR_TEXT] },
   ScheduleFA: { v: [FOREIGN_TEXTS.faMissing] },
-  'PartB_TTI.AssetOutIndiaFlag': { v: [FOREIGN_TEXTS.faMissing] },
+  'PartB_TTI.AssetOutIndiaFlag': { v: [FOREIGN_TEXTS.faMissing], w: [FOREIGN_TEXTS.faReminder] },
   ...Object.fromEntries(Object.entries(REQUIRED_TEXTS).map(([id, text]) => [id, { b: { 0: text } }])),
   ...addressMessages({ base: 'ScheduleAL.ImmovableDetails.AddressAL.', texts: AL_ADDRESS_TEXTS, required: { always: [] } }),
 };

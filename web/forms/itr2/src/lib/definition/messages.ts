@@ -11,6 +11,8 @@ import { SCHEDULE_FOREIGN_MESSAGES } from './messages-foreign';
 import { CAPITAL_GAINS_MESSAGES } from './messages-cg';
 import { LOSS_MESSAGES } from './messages-losses';
 import { CG_TABLE_MESSAGES } from './messages-cg-tables';
+import { SCHEDULE_SI_MESSAGES } from './messages-si';
+import { TTI_MESSAGES } from './messages-tti';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -22,6 +24,8 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CAPITAL_GAINS_MESSAGES,
   ...LOSS_MESSAGES,
   ...CG_TABLE_MESSAGES,
+  ...SCHEDULE_SI_MESSAGES,
+  ...TTI_MESSAGES,
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
     v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
   },

@@ -4,6 +4,7 @@ import { hindiByName, type TranslationTree } from '../../../../../shared/src/lib
 import { staticMapITR2 } from './itr2-definition';
 import { HINDI_SALARY_HP_MESSAGES } from './translations-hi-salary-hp';
 import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
+import { HINDI_TAX_MESSAGES } from './translations-hi-tax';
 
 const HINDI_LABELS: Record<string, string> = {
   parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
@@ -58,6 +59,7 @@ const HINDI_RADIO_NOTES: Record<string, string> = {
 const HINDI_MESSAGES: Record<string, string> = {
   ...HINDI_SALARY_HP_MESSAGES,
   ...HINDI_LOSS_MESSAGES,
+  ...HINDI_TAX_MESSAGES,
 };
 
 /** Every text of a message subtree that has a Hindi text takes it. */

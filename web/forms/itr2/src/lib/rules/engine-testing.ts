@@ -76,3 +76,19 @@ export function livePassITR2(inputs: Inputs, systemDate = '2026-07-15'): FormEng
   for (const [id, v] of Object.entries(inputs)) type(id, v);
   return engine;
 }
+
+/**
+ * Part B-TTI without the two answers that follow the residence (the foreign-assets question and whether there is
+ * an account in India): a live pass answers them for the empty residence before the residence is typed.
+ */
+export function partBTTIComputed(engine: FormEngine): Record<string, unknown> {
+  const part = structuredClone(engine.record.getJsonDataByKey('PartB_TTI') ?? {}) as Record<string, unknown>;
+  delete part['AssetOutIndiaFlag'];
+  const refund = part['Refund'] as Record<string, Record<string, unknown>> | undefined;
+  const accounts = refund?.['BankAccountDtls'];
+  if (refund && accounts) {
+    delete accounts['BankDtlsFlag'];
+    if (Object.keys(accounts).length === 0) delete refund['BankAccountDtls'];
+  }
+  return part;
+}

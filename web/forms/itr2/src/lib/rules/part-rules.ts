@@ -17,6 +17,7 @@ import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './schedu
 import { scheduleCGTableRules } from './schedule-cg-tables';
 import { partBTIRules } from './part-b-ti';
 import { partBTTITaxRules } from './part-b-tti';
+import { scheduleSIRules } from './schedule-si';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -49,4 +50,5 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleBFLA: scheduleBFLARules,
   ScheduleCFL: scheduleCFLRules,
   PartB_TI: partBTIRules,
+  ScheduleSI: scheduleSIRules,
 };

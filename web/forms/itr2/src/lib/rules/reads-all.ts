@@ -13,3 +13,4 @@ import './schedule-losses/reads';
 import './schedule-cg-tables/reads';
 import './part-b-ti/reads';
 import './part-b-tti/reads';
+import './schedule-si/reads';

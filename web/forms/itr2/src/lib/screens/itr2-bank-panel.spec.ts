@@ -5,6 +5,7 @@ import { provideLocationMocks } from '@angular/common/testing';
 import { Router, provideRouter } from '@angular/router';
 import { RouterTestingHarness } from '@angular/router/testing';
 import { provideTranslateService } from '@ngx-translate/core';
+import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { HostBridgeService } from '../../../../../shared/src/lib/bridge/host-bridge.service';
@@ -46,10 +47,18 @@ describe('ITR-2 bank panel', { timeout: 30000 }, () => {
   let host: ReturnType<typeof vi.spyOn>;
   const draftsSaved = () => host.mock.calls.filter((c: unknown[]) => c[0] === 'SaveDraft').length;
 
-  afterEach(() => host.mockRestore());
+  // The bank of an IFSC comes from the lookup tables: the accounts' banks are known.
+  const lookupsBefore = JSONService.lookups;
+  afterEach(() => {
+    host.mockRestore();
+    JSONService.lookups = lookupsBefore;
+  });
 
   beforeEach(async () => {
     host = vi.spyOn(HostBridgeService, 'callHost').mockResolvedValue('' as never);
+    JSONService.lookups = LookupTables.fromData({
+      pinToState: { byState: {}, multi: [] }, countries: {}, trDTAA: [], ifsc: { SBIN: 'State Bank', HDFC: 'HDFC' },
+    });
     TestBed.configureTestingModule({
       imports: [ChildCompModule],
       providers: [
@@ -105,10 +114,12 @@ describe('ITR-2 bank panel', { timeout: 30000 }, () => {
     await settle();
     expect(router().url).toBe(`${PAGE}/${LIST}.1`);
     expect(el().querySelector('h1')!.textContent).toContain('common.labels.edit_bank_account');
-    type(`${LIST}.1.BankName`, 'HDFC Bank');
+    type(`${LIST}.1.BankAccountNo`, '3333');
     await click('#bank_save');
-    expect(rec().getJsonDataByKey(`${LIST}.1.BankName`)).toBe('HDFC Bank');
-    expect(rec().getJsonDataByKey(`${LIST}.0.BankName`)).toBe('State Bank');
+    expect(rec().getJsonDataByKey(`${LIST}.1.BankAccountNo`)).toBe('3333');
+    expect(rec().getJsonDataByKey(`${LIST}.0.BankAccountNo`)).toBe('1111');
+    // The bank's name follows the IFSC.
+    expect([rec().getJsonDataByKey(`${LIST}.0.BankName`), rec().getJsonDataByKey(`${LIST}.1.BankName`)]).toEqual(['State Bank', 'HDFC']);
     expect(router().url).toBe(`${BASE}/partb_tti`);
   });
 });

@@ -54,12 +54,12 @@ describe('tax per code', () => {
   it('takes the tax of the given-tax codes as supplied and subtracts the land excess from "21"', () => {
     const rows = [
       { code: '1', te9: 50000, givenTax: 1234 },
-      { code: '5BBE', te9: 10000, givenTax: 7800 },
+      { code: '5BBE', te9: 10000 },
       { code: 'DTAAOS', te9: 90000, givenTax: 4500 },
       { code: '21', te9: 100000 },
       { code: '5BB', te9: 10000 },
     ];
-    expect(specialRateTaxes(rows, { landExcessTax: 2500 })).toEqual([1234, 7800, 4500, 10000, 3000]);
+    expect(specialRateTaxes(rows, { landExcessTax: 2500 })).toEqual([1234, 6000, 4500, 10000, 3000]);
     expect(specialRateTaxes([{ code: '21', te9: 10000 }], { landExcessTax: 5000 })).toEqual([0]);
   });
 });

@@ -77,7 +77,7 @@ export const SPECIAL_TAX_2026_27: SpecialTaxParams = {
   passThroughCode: 'PTI_LTCG12_5P112A',
   ownExemptionCodes: ['5ADiiiP'],
   landCode: '21',
-  givenTaxCodes: ['1', '5BBE', 'DTAASTCG', 'DTAALTCG', 'DTAAOS'],
+  givenTaxCodes: ['1', 'DTAASTCG', 'DTAALTCG', 'DTAAOS'],
 };
 
 export interface TaxedRow {

@@ -13,12 +13,12 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
     GrossTaxLiability |  | i | amt |  |  |  |  | Gross tax liability
     GrossTaxPayable |  | i | amt |  |  |  |  | Gross tax payable
     NetTaxLiability |  | i | amt |  |  |  |  | Net tax liability
-    Rebate87A |  | i | amt |  |  |  |  | Rebate u/s 87A
+    Rebate87A |  | i | ..420000 |  |  |  |  | Rebate u/s 87A
     Surcharge25ofSI |  | i | amt |  |  |  |  | Surcharge 25of SI
     Surcharge25ofSIBeforeMarginal |  | i | amt |  |  |  |  | Surcharge 25of SI Before Marginal
     SurchargeOnAboveCrore |  | i | amt |  |  |  |  | Surcharge
     SurchargeOnAboveCroreBeforeMarginal |  | i | amt |  |  |  |  | Surcharge On Above Crore Before Marginal
-    TaxPayAfterCreditUs115JD |  | i | amt |  |  |  |  | Tax payable after credit under section 115JD
+    TaxPayAfterCreditUs115JD |  | i | ..100000000000000 |  |  |  |  | Tax payable after credit under section 115JD
     TaxPayableOnRebate |  | i | amt |  |  |  |  | Tax payable after rebate
     TotalSurcharge |  | i | amt |  |  |  |  | Total Surcharge
     GrossTaxPay |  | o |  |  |  |  |  | Gross Tax Payable

@@ -1,11 +1,20 @@
 // Rules of Part B-TI: every line computed, none typed.
+import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { COMPUTED } from './computations';
+import { RECOMPUTE_OS3C } from '../schedule-losses/computations';
+import { COMPUTED, LINES } from './computations';
 
 const never = () => false;
+/** Lines whose change moves the limit of interest expense of Schedule OS. */
+const RAISE_OS3C = [LINES.l9, LINES.l11, LINES.l13];
 
 export function partBTIRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  return Object.fromEntries(COMPUTED.map((c) => [c.id, { Formula: () => c.formula(r), isEditable: never }]));
+  const formula = (c: (typeof COMPUTED)[number]) => (e: FieldElement) => {
+    const v = c.formula(r);
+    if (RAISE_OS3C.includes(c.id) && r.n(e.name) !== v) ctx.globals.set(RECOMPUTE_OS3C, true);
+    return v;
+  };
+  return Object.fromEntries(COMPUTED.map((c) => [c.id, { Formula: formula(c), isEditable: never }]));
 }

@@ -12,6 +12,11 @@ const base = (interest: number, more: Inputs = {}): Inputs => ({
 });
 const agri = (net: number): Inputs => ({ 'ScheduleEI.GrossAgriRecpt': net });
 const oldRegime: Inputs = { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'Y' };
+/** Listed equity sold after the cut-off with a gain of `gain` (section 112A), and its row of Schedule SI. */
+const gains112A = (gain: number): Inputs => ({
+  'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: gain + 15100, AcquisitionCost: 15000, ExpExclCnctTransfer: 100, NumSharesUnits: 1 }],
+  'ScheduleSI.SplCodeRateTax': [{ SecCode: '2A' }],
+});
 
 const LINES = ['TotalTI', 'GrossTotalIncome', 'TotalIncome', 'NetAgricultureIncomeOrOtherIncomeForRate', 'AggregateIncome'];
 const CASES: Array<[string, Inputs, Record<string, number>]> = [
@@ -50,6 +55,7 @@ const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
 const TAX = {
   normal: CTL('TaxPayableOnTI.TaxAtNormalRatesOnAggrInc'),
   agri: CTL('TaxPayableOnTI.RebateOnAgriInc'),
+  special: CTL('TaxPayableOnTI.TaxAtSpecialRates'),
   rebate: CTL('Rebate87A'),
   after: CTL('TaxPayableOnRebate'),
   gross: CTL('GrossTaxLiability'),
@@ -65,10 +71,14 @@ describe('Part B-TTI tax lines', () => {
     ['HUF gets no rebate', base(500000, { ...oldRegime, 'PartA_GEN1.PersonalInfo.Status': 'H' }), { normal: 12500, rebate: 0 }],
     ['old regime at 500000', base(500000, oldRegime), { normal: 12500, rebate: 12500, gross: 0 }],
     ['agricultural income raises the rate and is given back', base(600000, agri(100000)), { normal: 15000, agri: 5000, rebate: 10000, gross: 0 }],
+    // The limit is tested on total income (1250000): relief 55000 - 50000, so line 4 is 50000.
+    ['new regime at 1150000 with 100000 of 112A gains', base(1150000, gains112A(100000)), { normal: 55000, rebate: 5000, after: 50000, gross: 52000 }],
+    // 2d 11875 less the 112A tax 9375.
+    ['old regime at 500000 with taxed 112A gains', base(300000, { ...oldRegime, ...gains112A(200000) }), { normal: 2500, special: 9375, rebate: 2500, after: 9375 }],
   ])('%s', (_name, inputs, want) => {
     const whole = wholePassITR2(inputs);
     const got = taxLines(whole);
     expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
     expect(taxLines(livePassITR2(inputs))).toEqual(got);
-  });
+  }, 20000);
 });

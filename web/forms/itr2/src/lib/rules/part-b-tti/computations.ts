@@ -4,17 +4,19 @@ import type { readers } from '../../../../../../shared/src/lib/form-kit/check-ki
 import { agriculturalRebate } from '../../../../../../shared/src/lib/tax/aggregate-income';
 import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
 import { REBATE_87A, sectionRebate87A } from '../../../../../../shared/src/lib/tax/rebate';
+import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { slabScheduleFor, slabTax } from '../../../../../../shared/src/lib/tax/slabs';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 
-type Reader = ReturnType<typeof readers>;
+export type Reader = ReturnType<typeof readers>;
+export type Globals = Map<string, unknown>;
 
 export interface Computed {
   id: string;
   reads: readonly string[];
-  formula: (r: Reader) => number;
+  formula: (r: Reader, g: Globals) => number;
 }
 
 const CTL = 'PartB_TTI.ComputationOfTaxLiability';
@@ -25,6 +27,9 @@ export const TTI = {
   onTotal: `${CTL}.TaxPayableOnTI.TaxPayableOnTotInc`,
   rebate: `${CTL}.Rebate87A`,
   afterRebate: `${CTL}.TaxPayableOnRebate`,
+  unexplainedSurchargeBefore: `${CTL}.Surcharge25ofSIBeforeMarginal`,
+  unexplainedSurcharge: `${CTL}.Surcharge25ofSI`,
+  surchargeAfterRelief: `${CTL}.SurchargeOnAboveCrore`,
   surcharge: `${CTL}.TotalSurcharge`,
   cess: `${CTL}.EducationCess`,
   gross: `${CTL}.GrossTaxLiability`,
@@ -39,11 +44,25 @@ const schedule = (r: Reader) => {
   const { regime, age } = taxpayerClass(r);
   return slabScheduleFor(regime, age);
 };
+/** The tax of the Schedule SI rows of `codes`. */
+export const siTaxOf = (r: Reader, codes: readonly string[]) =>
+  r.rows(SI_ROWS).filter((row) => codes.includes(String(row['SecCode'] ?? ''))).reduce((s, row) => s + pos(Number(row['SplRateIncTax']) || 0), 0);
+export const SI_TAX_READS = [SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateIncTax`];
+/** Income under sections 68 to 69D carries a surcharge of its own, never reduced by marginal relief. */
+const UNEXPLAINED_SURCHARGE_RATE = 0.25;
+const unexplainedSurcharge = (r: Reader) => roundToRupee(UNEXPLAINED_SURCHARGE_RATE * siTaxOf(r, ['5BBE']));
+
 const normalIncome = (r: Reader) => pos(r.n(TI.l12) - r.n(TI.l13));
 const residentIndividual = (r: Reader) => r.s(TAXPAYER.status) !== 'H' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
 
+/** A typed rebate stands until the computed one changes. */
+export const REBATE_KEYS = overrideKeys('87A');
+export const REBATE_LIFE: OverrideLife = 'untilComputedChanges';
+/** The working value holding the rebate last computed. */
+export const REBATE_COMPUTED = '87A';
+
 /** The rebate under 87A: tested on total income, never taken from the tax at special rates (old regime: 112A only). */
-function rebate87A(r: Reader): number {
+export function rebate87A(r: Reader): number {
   if (!residentIndividual(r)) return 0;
   const { regime } = taxpayerClass(r);
   const total = r.n(TI.l12);
@@ -54,8 +73,7 @@ function rebate87A(r: Reader): number {
       specialRateTax: r.n(TTI.special),
     });
   }
-  const kept = r.rows(SI_ROWS).filter((row) => REBATE_KEEPS.includes(String(row['SecCode'] ?? '')))
-    .reduce((s, row) => s + pos(Number(row['SplRateIncTax']) || 0), 0);
+  const kept = siTaxOf(r, REBATE_KEEPS);
   return sectionRebate87A(REBATE_87A.old, { totalIncome: total, slabTax: pos(r.n(TTI.onTotal) - kept) });
 }
 
@@ -66,10 +84,22 @@ export const COMPUTED: Computed[] = [
   { id: TTI.onTotal, reads: [TTI.normal, TTI.special, TTI.agriRebate], formula: (r) => pos(r.n(TTI.normal) + r.n(TTI.special) - r.n(TTI.agriRebate)) },
   {
     id: TTI.rebate,
-    reads: [TI.l12, TTI.normal, TTI.special, TTI.agriRebate, TTI.onTotal, SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateIncTax`, ...TAXPAYER_READS],
-    formula: rebate87A,
+    reads: [TI.l12, TTI.normal, TTI.special, TTI.agriRebate, TTI.onTotal, ...SI_TAX_READS, ...TAXPAYER_READS],
+    formula: (r, g) => {
+      const computed = rebate87A(r);
+      g.set(REBATE_COMPUTED, computed);
+      return overriddenAmount(g, REBATE_KEYS, REBATE_LIFE, computed);
+    },
   },
   { id: TTI.afterRebate, reads: [TTI.onTotal, TTI.rebate], formula: (r) => pos(r.n(TTI.onTotal) - r.n(TTI.rebate)) },
+  { id: TTI.unexplainedSurchargeBefore, reads: SI_TAX_READS, formula: unexplainedSurcharge },
+  { id: TTI.unexplainedSurcharge, reads: SI_TAX_READS, formula: unexplainedSurcharge },
+  // The surcharge after marginal relief (5iia) is read as it stands.
+  {
+    id: TTI.surcharge,
+    reads: [TTI.unexplainedSurcharge, TTI.surchargeAfterRelief],
+    formula: (r) => pos(r.n(TTI.unexplainedSurcharge) + r.n(TTI.surchargeAfterRelief)),
+  },
   { id: TTI.cess, reads: [TTI.afterRebate, TTI.surcharge], formula: (r) => healthEducationCess(r.n(TTI.afterRebate) + r.n(TTI.surcharge)) },
   { id: TTI.gross, reads: [TTI.afterRebate, TTI.surcharge, TTI.cess], formula: (r) => r.n(TTI.afterRebate) + r.n(TTI.surcharge) + r.n(TTI.cess) },
 ];

@@ -1,11 +1,20 @@
-// Rules of the tax lines of Part B-TTI: computed, none typed yet.
-import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+// Rules of Part B-TTI's tax lines, bank accounts and foreign-assets question:
+// every line computed; the rebate, the cess and relief 89 may be typed where
+// the checks allow.
+import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { answerRules } from './answers';
+import { taxLineChecks, typedLines } from './checks';
 import { COMPUTED } from './computations';
+import { LIABILITY_COMPUTED } from './liability';
 
 const never = () => false;
 
 export function partBTTITaxRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  return Object.fromEntries(COMPUTED.map((c) => [c.id, { Formula: () => c.formula(r), isEditable: never }]));
+  const computed = Object.fromEntries(
+    [...COMPUTED, ...LIABILITY_COMPUTED].map((c) => [c.id, { Formula: () => c.formula(r, ctx.globals), isEditable: never }]),
+  );
+  for (const [id, editable] of Object.entries(typedLines(r))) computed[id].isEditable = editable;
+  return mergeAll(computed, taxLineChecks(ctx, r), answerRules(ctx, r));
 }

@@ -1,0 +1,2 @@
+export * from './minimum-tax';
+export * from './credit';
