@@ -16,6 +16,7 @@ import { RootService } from '../../shared/src/lib/root/root.service';
 import { Itr3EditScreenComponent, SCREEN_DATA } from '../../forms/itr3/src/lib/screens/itr3-edit-screen.component';
 import { ITR3_SCREENS } from '../../forms/itr3/src/lib/screens/itr3-screens';
 import { Itr3RegistrationService } from '../../forms/itr3/src/lib/registration/itr3-registration.service';
+import { Itr3PreviewScreenComponent } from '../../forms/itr3/src/lib/preview/itr3-preview-screen.component';
 
 enableProdMode();
 
@@ -51,7 +52,8 @@ const register = () => {
 };
 
 @NgModule({
-  declarations: [Itr3EditScreenComponent],
+  // The registration names the preview screen, so the page declares it too.
+  declarations: [Itr3EditScreenComponent, Itr3PreviewScreenComponent],
   imports: [BrowserModule, OrvaneScreensModule, OrvaneFlowModule, TranslatePipe, MatDatepickerModule],
   providers: [
     provideTranslateService(),
