@@ -503,118 +503,13 @@ const RecordType kITR2_ScheduleCFL{"ScheduleCFL", {
     {"TotalOfBFLossesEarlierYrs", Kind::Record, &kITR2_ScheduleCFL_AdjTotBFLossInBFLA},
 }};
 
-const RecordType kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs115F{"DeducClaimDtlsUs115F", {
-    {"AmtDeducted", Kind::Number},
-    {"AmtInvested", Kind::Number},
-    {"DateofInvestment", Kind::Text},
-    {"DateofTransfer", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs54{"DeducClaimDtlsUs54", {
-    {"AmtDeducted", Kind::Number},
-    {"AmtDeposited", Kind::Number},
-    {"CostofNewResHouse", Kind::Number},
-    {"AccountNo", Kind::Text},
-    {"DateofPurchase", Kind::Text},
-    {"DateofTransfer", Kind::Text},
-    {"DepositDate", Kind::Text},
-    {"IFSC", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs54B{"DeducClaimDtlsUs54B", {
-    {"AmtDeducted", Kind::Number},
-    {"AmtDeposited", Kind::Number},
-    {"CostofNewAgriLand", Kind::Number},
-    {"AccountNo", Kind::Text},
-    {"DateofPurchase", Kind::Text},
-    {"DateofTransfer", Kind::Text},
-    {"DepositDate", Kind::Text},
-    {"IFSC", Kind::Text},
-}};
-
 const RecordType kITR2_ScheduleCGFor23_DeducClaimInfo{"DeducClaimInfo", {
     {"TotDeductClaim", Kind::Number},
-    {"DeducClaimDtlsUs115F", Kind::List, &kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs115F},
-    {"DeducClaimDtlsUs54", Kind::List, &kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs54},
-    {"DeducClaimDtlsUs54B", Kind::List, &kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs54B},
-    {"DeducClaimDtlsUs54EC", Kind::List, &kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs115F},
-    {"DeducClaimDtlsUs54F", Kind::List, &kITR2_ScheduleCGFor23_DeducClaimInfo_DeducClaimDtlsUs54},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_CapitalLossBuyBackShares{"CapitalLossBuyBackShares", {
-    {"TotalCapitalLossBuyBackShares", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRICgDTAA_NRIDTAADtls{"NRIDTAADtls", {
-    {"ApplicableRate", Kind::Number},
-    {"DTAAamt", Kind::Number},
-    {"RateAsPerITAct", Kind::Number},
-    {"RateAsPerTreaty", Kind::Number},
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DTAAarticle", Kind::Text},
-    {"ItemNoincl", Kind::Text},
-    {"SecITAct", Kind::Text},
-    {"TaxRescertifiedFlag", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRICgDTAA{"NRICgDTAA", {
-    {"NRIDTAADtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRICgDTAA_NRIDTAADtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48{"DeductSec48", {
-    {"AquisitCost", Kind::Number},
-    {"ExpOnTrans", Kind::Number},
-    {"ImproveCost", Kind::Number},
-    {"TotalDedn", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls{"NRIOnSec112and115Dtls", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"DeductionUs54F", Kind::Number},
-    {"FairMrktValueUnqshr", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"FullValueConsdOthUnqshr", Kind::Number},
-    {"FullValueConsdRecvUnqshr", Kind::Number},
-    {"FullValueConsdSec50CA", Kind::Number},
-    {"SectionCode", Kind::Text},
-    {"DeductSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115{"NRIOnSec112and115", {
-    {"NRIOnSec112and115Dtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRIProvisoSec48{"NRIProvisoSec48", {
-    {"BalanceCG", Kind::Number},
-    {"DeductionUs54F", Kind::Number},
-    {"LTCGWithoutBenefit", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRISaleOfEquityShareUs112A{"NRISaleOfEquityShareUs112A", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"DeductionUs54F", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_NRISaleofForeignAsset{"NRISaleofForeignAsset", {
-    {"BalonSpeciAsset", Kind::Number},
-    {"DednSpecAssetus115", Kind::Number},
-    {"SaleonSpecAsset", Kind::Number},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_Proviso112Applicable_Proviso112Applicabledtls{"Proviso112Applicabledtls", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"DeductionUs54F", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"DeductSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_Proviso112Applicable{"Proviso112Applicable", {
-    {"Proviso112SectionCode", Kind::Text},
-    {"Proviso112Applicabledtls", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_Proviso112Applicable_Proviso112Applicabledtls},
+    {"DeducClaimDtlsUs115F", Kind::List, &shared::kCgInvestmentClaim},
+    {"DeducClaimDtlsUs54", Kind::List, &shared::kCgHouseClaim},
+    {"DeducClaimDtlsUs54B", Kind::List, &shared::kCgAgriLandClaim},
+    {"DeducClaimDtlsUs54EC", Kind::List, &shared::kCgInvestmentClaim},
+    {"DeducClaimDtlsUs54F", Kind::List, &shared::kCgHouseClaim},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNA{"SaleofAssetNA", {
@@ -626,7 +521,7 @@ const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNA{"SaleofAs
     {"FullValueConsdOthUnqshr", Kind::Number},
     {"FullValueConsdRecvUnqshr", Kind::Number},
     {"FullValueConsdSec50CA", Kind::Number},
-    {"DeductSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48},
+    {"DeductSec48", Kind::Record, &shared::kCgDeductSec48},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNADtls_SaleofAssetNA{"SaleofAssetNA", {
@@ -639,51 +534,11 @@ const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNADtls_Saleo
     {"FullValueConsdOthUnqshr", Kind::Number},
     {"FullValueConsdRecvUnqshr", Kind::Number},
     {"FullValueConsdSec50CA", Kind::Number},
-    {"DeductSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48},
+    {"DeductSec48", Kind::Record, &shared::kCgDeductSec48},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNADtls{"SaleofAssetNADtls", {
     {"SaleofAssetNA", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNADtls_SaleofAssetNA},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_CostOfImprovements_CostOfImprovementsDtls{"CostOfImprovementsDtls", {
-    {"CostOfImpIndex", Kind::Number},
-    {"ImproveCost", Kind::Number},
-    {"Slno", Kind::Number, nullptr, "slno"},
-    {"ImproveDate", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_CostOfImprovements{"CostOfImprovements", {
-    {"TotalImprovecost", Kind::Number},
-    {"TotalindexImprovecost", Kind::Number},
-    {"CostOfImprovementsDtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_CostOfImprovements_CostOfImprovementsDtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_ExemptionOrDednUs54_ExemptionOrDednUs54Dtls{"ExemptionOrDednUs54Dtls", {
-    {"ExemptionAmount", Kind::Number},
-    {"ExemptionSecCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_ExemptionOrDednUs54{"ExemptionOrDednUs54", {
-    {"ExemptionGrandTotal", Kind::Number},
-    {"ExemptionOrDednUs54Dtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_ExemptionOrDednUs54_ExemptionOrDednUs54Dtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_TrnsfImmblPrprty_TrnsfImmblPrprtyDtls{"TrnsfImmblPrprtyDtls", {
-    {"Amount", Kind::Number},
-    {"PercentageShare", Kind::Number},
-    {"PinCode", Kind::Number},
-    {"AaadhaarOfBuyer", Kind::Text},
-    {"AddressOfProperty", Kind::Text},
-    {"CountryCode", Kind::Text},
-    {"NameOfBuyer", Kind::Text},
-    {"PANofBuyer", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_TrnsfImmblPrprty{"TrnsfImmblPrprty", {
-    {"TrnsfImmblPrprtyDtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_TrnsfImmblPrprty_TrnsfImmblPrprtyDtls},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls{"SaleofLandBuildDtls", {
@@ -706,27 +561,15 @@ const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofL
     {"DateofCompletionCertificate", Kind::Text},
     {"DateofPurchase", Kind::Text},
     {"DateofSale", Kind::Text},
-    {"CostOfImprovements", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_CostOfImprovements},
-    {"ExemptionOrDednUs54", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_ExemptionOrDednUs54},
-    {"TrnsfImmblPrprty", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_TrnsfImmblPrprty},
+    {"CostOfImprovements", Kind::Record, &shared::kCgImprovements},
+    {"ExemptionOrDednUs54", Kind::Record, &shared::kCgExemptions},
+    {"TrnsfImmblPrprty", Kind::Record, &shared::kCgBuyers},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild{"SaleofLandBuild", {
     {"TotalExcessTax", Kind::Number},
     {"TotalLTCGImmblPrprty", Kind::Number},
     {"SaleofLandBuildDtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_UnutilizedCg_UnutilizedCgPrvYrDtls{"UnutilizedCgPrvYrDtls", {
-    {"AmtUnutilized", Kind::Number},
-    {"AmtUtilized", Kind::Number},
-    {"PrvYrInWhichAsstTrnsfrd", Kind::Text},
-    {"SectionClmd", Kind::Text},
-    {"YrInWhichAssetAcq", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23_UnutilizedCg{"UnutilizedCg", {
-    {"UnutilizedCgPrvYrDtls", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_UnutilizedCg_UnutilizedCgPrvYrDtls},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23{"LongTermCapGain23", {
@@ -740,58 +583,18 @@ const RecordType kITR2_ScheduleCGFor23_LongTermCapGain23{"LongTermCapGain23", {
     {"TotalCapitalLossBuyBackShares", Kind::Number},
     {"TotalLTCG", Kind::Number},
     {"UnutilizedLtcgFlag", Kind::Text},
-    {"CapitalLossBuyBackShares", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_CapitalLossBuyBackShares},
-    {"NRICgDTAA", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRICgDTAA},
-    {"NRIOnSec112and115", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115},
-    {"NRIProvisoSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIProvisoSec48},
-    {"NRISaleOfEquityShareUs112A", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRISaleOfEquityShareUs112A},
-    {"NRISaleofForeignAsset", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRISaleofForeignAsset},
-    {"Proviso112Applicable", Kind::List, &kITR2_ScheduleCGFor23_LongTermCapGain23_Proviso112Applicable},
-    {"SaleOfEquityShareUs112A", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRISaleOfEquityShareUs112A},
+    {"CapitalLossBuyBackShares", Kind::Record, &shared::kCgLongTermBuyBackLoss},
+    {"NRICgDTAA", Kind::Record, &shared::kCgTreatyRows},
+    {"NRIOnSec112and115", Kind::Record, &shared::kCgNriSecuritiesSales},
+    {"NRIProvisoSec48", Kind::Record, &shared::kCgNriProviso48Gain},
+    {"NRISaleOfEquityShareUs112A", Kind::Record, &shared::kCg112AGain},
+    {"NRISaleofForeignAsset", Kind::Record, &shared::kCgForeignExchangeAsset},
+    {"Proviso112Applicable", Kind::List, &shared::kCgProviso112Row},
+    {"SaleOfEquityShareUs112A", Kind::Record, &shared::kCg112AGain},
     {"SaleofAssetNA", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNA},
     {"SaleofAssetNADtls", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofAssetNADtls},
     {"SaleofLandBuild", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild},
-    {"UnutilizedCg", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_UnutilizedCg},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_CapitalLossBuyBackShares_CapitalLossBuyBackSharesDtls{"CapitalLossBuyBackSharesDtls", {
-    {"Amount", Kind::Number},
-    {"Rate", Kind::Text},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_CapitalLossBuyBackShares{"CapitalLossBuyBackShares", {
-    {"TotalCapitalLossBuyBackShares", Kind::Number},
-    {"CapitalLossBuyBackSharesDtls", Kind::List, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_CapitalLossBuyBackShares_CapitalLossBuyBackSharesDtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_EquityMFonSTT_EquityMFonSTTDtls{"EquityMFonSTTDtls", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"LossSec94of7Or94of8", Kind::Number},
-    {"DeductSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_EquityMFonSTT{"EquityMFonSTT", {
-    {"MFSectionCode", Kind::Text},
-    {"EquityMFonSTTDtls", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_EquityMFonSTT_EquityMFonSTTDtls},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_NRISecur115AD{"NRISecur115AD", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"FairMrktValueUnqshr", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"FullValueConsdOthUnqshr", Kind::Number},
-    {"FullValueConsdRecvUnqshr", Kind::Number},
-    {"FullValueConsdSec50CA", Kind::Number},
-    {"LossSec94of7Or94of8", Kind::Number},
-    {"DeductSec48", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRIOnSec112and115_NRIOnSec112and115Dtls_DeductSec48},
-}};
-
-const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_NRITransacSec48Dtl{"NRITransacSec48Dtl", {
-    {"NRItaxSTTNotPaid", Kind::Number},
-    {"NRItaxSTTPaid", Kind::Number},
+    {"UnutilizedCg", Kind::Record, &shared::kCgUnutilizedGains},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_SaleofLandBuild_SaleofLandBuildDtls{"SaleofLandBuildDtls", {
@@ -809,7 +612,7 @@ const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_SaleofLandBuild_Sal
     {"DateofCompletionCertificate", Kind::Text},
     {"DateofPurchase", Kind::Text},
     {"DateofSale", Kind::Text},
-    {"TrnsfImmblPrprty", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_SaleofLandBuild_SaleofLandBuildDtls_TrnsfImmblPrprty},
+    {"TrnsfImmblPrprty", Kind::Record, &shared::kCgBuyers},
 }};
 
 const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23_SaleofLandBuild{"SaleofLandBuild", {
@@ -829,14 +632,14 @@ const RecordType kITR2_ScheduleCGFor23_ShortTermCapGainFor23{"ShortTermCapGainFo
     {"TotalCapitalLossBuyBackShares", Kind::Number},
     {"TotalSTCG", Kind::Number},
     {"UnutilizedStcgFlag", Kind::Text},
-    {"CapitalLossBuyBackShares", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_CapitalLossBuyBackShares},
-    {"EquityMFonSTT", Kind::List, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_EquityMFonSTT},
-    {"NRICgDTAA", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_NRICgDTAA},
-    {"NRISecur115AD", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_NRISecur115AD},
-    {"NRITransacSec48Dtl", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_NRITransacSec48Dtl},
-    {"SaleOnOtherAssets", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_NRISecur115AD},
+    {"CapitalLossBuyBackShares", Kind::Record, &shared::kCgShortTermBuyBackLoss},
+    {"EquityMFonSTT", Kind::List, &shared::kCgEquitySttRow},
+    {"NRICgDTAA", Kind::Record, &shared::kCgTreatyRows},
+    {"NRISecur115AD", Kind::Record, &shared::kCgSecuritiesSale},
+    {"NRITransacSec48Dtl", Kind::Record, &shared::kCgNriShortTermGains},
+    {"SaleOnOtherAssets", Kind::Record, &shared::kCgSecuritiesSale},
     {"SaleofLandBuild", Kind::Record, &kITR2_ScheduleCGFor23_ShortTermCapGainFor23_SaleofLandBuild},
-    {"UnutilizedCg", Kind::Record, &kITR2_ScheduleCGFor23_LongTermCapGain23_UnutilizedCg},
+    {"UnutilizedCg", Kind::Record, &shared::kCgUnutilizedGains},
 }};
 
 const RecordType kITR2_ScheduleCGFor23{"ScheduleCGFor23", {

@@ -28,10 +28,6 @@ const RecordType kITR3_Form_ITR3{"Form_ITR3", {
 }};
 
 // Rows whose members the preview does not print.
-const RecordType kOtherExmptIncDtl_OtherExmptIncDtls{"OtherExmptIncDtls", {
-
-}};
-
 const RecordType kManufacturingAccount_ClosingStock{"ClosingStock", {
     {"ClsngStckRawMaterial", Kind::Number},
     {"ClsngStckTotal", Kind::Number},
@@ -216,19 +212,20 @@ const RecordType kPARTA_BS_FundSrc{"FundSrc", {
     {"PropFund", Kind::Record, &kFundSrc_PropFund},
 }};
 
+// Item 6: the balances of a business that keeps no regular books.
+const RecordType kPARTA_BS_NoBooksOfAccBS{"NoBooksOfAccBS", {
+    {"CashBalAmt", Kind::Number},
+    {"TotStkInTradAmt", Kind::Number},
+    {"TotSundryCrdAmt", Kind::Number},
+    {"TotSundryDbtAmt", Kind::Number},
+}};
+
 const RecordType kITR3_PARTA_BS{"PARTA_BS", {
-    {"NoBooksOfAccBS", Kind::Number},
+    {"NoBooksOfAccBS", Kind::Record, &kPARTA_BS_NoBooksOfAccBS},
     {"FundApply", Kind::Record, &kPARTA_BS_FundApply},
     {"FundSrc", Kind::Record, &kPARTA_BS_FundSrc},
 }};
 
-const RecordType kAmtDisall43B_AmtUs43B{"AmtUs43B", {
-    {"TotAmtUs43b", Kind::Number},
-}};
-
-const RecordType kPARTA_OI_AmtDisall43B{"AmtDisall43B", {
-    {"AmtUs43B", Kind::Record, &kAmtDisall43B_AmtUs43B},
-}};
 
 const RecordType kPARTA_OI_AmtDisallUs36{"AmtDisallUs36", {
     {"AppGratFundAmt", Kind::Number},
@@ -305,7 +302,13 @@ const RecordType kPARTA_OI_AmtDisallUs43BPyNowAll{"AmtDisallUs43BPyNowAll", {
     {"AmtUs43B", Kind::Record, &kAmtDisallUs43BPyNowAll_AmtUs43B},
 }};
 
-const RecordType kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT{"ExciseCustomsVAT", {
+// Item 11 lists the same sums as item 10, disallowed this year.
+const RecordType kPARTA_OI_AmtDisall43B{"AmtDisall43B", {
+    {"AmtUs43B", Kind::Record, &kAmtDisallUs43BPyNowAll_AmtUs43B},
+}};
+
+// Duties and taxes received on goods and services sold (item 4C of the trading account).
+const RecordType kTradingAccount_ExciseCustomsVAT{"ExciseCustomsVAT", {
     {"CentralGoodServiceTax", Kind::Number},
     {"IntegratedGoodServiceTax", Kind::Number},
     {"OthDutyTaxCess", Kind::Number},
@@ -318,15 +321,15 @@ const RecordType kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT{"ExciseCustoms
 }};
 
 const RecordType kPARTA_OI_AmtExciseCustomsVATOutstanding{"AmtExciseCustomsVATOutstanding", {
-    {"ExciseCustomsVAT", Kind::Record, &kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT},
+    {"ExciseCustomsVAT", Kind::Record, &itr3::kDutiesAndTaxes},
 }};
 
 const RecordType kPARTA_OI_MethodOfValClgStk{"MethodOfValClgStk", {
     {"DecProOrIncLossUs145_A", Kind::Number},
     {"EffectOnPL", Kind::Number},
-    {"ValFinishedGoods", Kind::Number},
-    {"ValRawMaterial", Kind::Number},
     {"ChngStockValMetFlg", Kind::Text},
+    {"ValFinishedGoods", Kind::Text},
+    {"ValRawMaterial", Kind::Text},
 }};
 
 const RecordType kPARTA_OI_NoCredToPLAmt{"NoCredToPLAmt", {
@@ -340,16 +343,16 @@ const RecordType kPARTA_OI_NoCredToPLAmt{"NoCredToPLAmt", {
 
 const RecordType kITR3_PARTA_OI{"PARTA_OI", {
     {"AmountOfExpDisAllwUs14A", Kind::Number},
-    {"ChangeInAcctMethFlg", Kind::Number},
     {"DecProOrIncLossUs145_2", Kind::Number},
     {"DeemedProfUs33AB", Kind::Number},
     {"DeemedProfUs33ABA", Kind::Number},
     {"DeemedProfUs33ABs", Kind::Number},
     {"InterestDisAllowUs23SMEAct", Kind::Number},
-    {"MethodOfAcct", Kind::Number},
     {"PriorAmtIncCrDrPL", Kind::Number},
     {"ProfDeviatDueAcctMeth", Kind::Number},
     {"ProfTaxAmtUs41", Kind::Number},
+    {"ChangeInAcctMethFlg", Kind::Text},
+    {"MethodOfAcct", Kind::Text},
     {"ScheduleTPSAFlg", Kind::Text},
     {"AmtDisall43B", Kind::Record, &kPARTA_OI_AmtDisall43B},
     {"AmtDisallUs36", Kind::Record, &kPARTA_OI_AmtDisallUs36},
@@ -362,238 +365,61 @@ const RecordType kITR3_PARTA_OI{"PARTA_OI", {
     {"NoCredToPLAmt", Kind::Record, &kPARTA_OI_NoCredToPLAmt},
 }};
 
-const RecordType kCreditsToPL_OthIncome{"OthIncome", {
-    {"AmtofInterest", Kind::Number},
-    {"AmtofRem", Kind::Number},
-    {"Comissions", Kind::Number},
-    {"Dividends", Kind::Number},
-    {"InterestInc", Kind::Number},
-    {"LiabilityWrittenBack", Kind::Number},
-    {"MiscOthIncome", Kind::Number},
-    {"RentInc", Kind::Number},
-    {"TotOthIncome", Kind::Number},
-    {"ProfitOnAgriIncome", Kind::Text},
-    {"ProfitOnCnvInvntryToCapAsst", Kind::Text},
-    {"ProfitOnCurrFluct", Kind::Text},
-    {"ProfitOnInvChrSTT", Kind::Text},
-    {"ProfitOnOthInv", Kind::Text},
-    {"ProfitOnSaleFixedAsset", Kind::Text},
-    {"OtherIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kPARTA_PL_CreditsToPL{"CreditsToPL", {
-    {"GrossProfitTrnsfFrmTrdAcc", Kind::Number},
-    {"TotCreditsToPL", Kind::Number},
-    {"OthIncome", Kind::Record, &kCreditsToPL_OthIncome},
-}};
-
-const RecordType kDebitsToPL_EmployeeComp{"EmployeeComp", {
-    {"AmtPaidToNonRes", Kind::Number},
-    {"Bonus", Kind::Number},
-    {"ContToGratFund", Kind::Number},
-    {"ContToOthFund", Kind::Number},
-    {"ContToPF", Kind::Number},
-    {"ContToSuperAnnFund", Kind::Number},
-    {"LeaveEncash", Kind::Number},
-    {"LeaveTravelBenft", Kind::Number},
-    {"MedExpReimb", Kind::Number},
-    {"OthEmpBenftExpdr", Kind::Number},
-    {"SalsWages", Kind::Number},
-    {"TotEmployeeComp", Kind::Number},
-    {"AnyCompPaidToNonRes", Kind::Text},
-}};
-
-const RecordType kDebitsToPL_Insurances{"Insurances", {
-    {"KeyManInsur", Kind::Number},
-    {"LifeInsur", Kind::Number},
-    {"MedInsur", Kind::Number},
-    {"OthInsur", Kind::Number},
-    {"TotInsurances", Kind::Number},
-}};
-
-const RecordType kRatesTaxesPays_ExciseCustomsVAT{"ExciseCustomsVAT", {
-    {"CentralGoodServiceTax", Kind::Number},
-    {"Cess", Kind::Number},
-    {"IntegratedGoodServiceTax", Kind::Number},
-    {"OthDutyTaxCess", Kind::Number},
-    {"ServiceTax", Kind::Number},
-    {"StateGoodServiceTax", Kind::Number},
-    {"TotExciseCustomsVAT", Kind::Number},
-    {"UnionExciseDuty", Kind::Number},
-    {"UnionTerrGoodServiceTax", Kind::Number},
-    {"VATorSaleTax", Kind::Number},
-}};
-
-const RecordType kDebitsToPL_RatesTaxesPays{"RatesTaxesPays", {
-    {"ExciseCustomsVAT", Kind::Record, &kRatesTaxesPays_ExciseCustomsVAT},
-}};
-
-const RecordType kBadDebtDtls_OthersPANNotAvlblDtl{"OthersPANNotAvlblDtl", {
-    {"CountryCode", Kind::Text},
-    {"StateCode", Kind::Text},
-}};
-
-const RecordType kDebitsToPL_BadDebtDtls{"BadDebtDtls", {
-    {"BadDebt", Kind::Number},
-    {"OthersAmtLt1Lakh", Kind::Number},
-    {"BadDebtAmtDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-    {"OthersPANNotAvlblDtl", Kind::List, &kBadDebtDtls_OthersPANNotAvlblDtl},
-}};
-
-const RecordType kDebitsToPL_InterestExpdrtDtls{"InterestExpdrtDtls", {
-    {"InterestExpdr", Kind::Number},
-    {"NonResOtherCompany", Kind::Number},
-    {"Others", Kind::Number},
-}};
-
-const RecordType kPARTA_PL_DebitsToPL{"DebitsToPL", {
-    {"Advertisement", Kind::Number},
-    {"AuditFee", Kind::Number},
-    {"ClubExp", Kind::Number},
-    {"CommissionExpdrDtls", Kind::Number},
-    {"Conference", Kind::Number},
-    {"ConsumptionOfStores", Kind::Number},
-    {"ConveyanceExp", Kind::Number},
-    {"DepreciationAmort", Kind::Number},
-    {"Donation", Kind::Number},
-    {"Entertainment", Kind::Number},
-    {"FestivalCelebExp", Kind::Number},
-    {"ForeignTravelExp", Kind::Number},
-    {"Freight", Kind::Number},
-    {"Gift", Kind::Number},
-    {"GuestHouseExp", Kind::Number},
-    {"Hospitality", Kind::Number},
-    {"HotelBoardLodge", Kind::Number},
-    {"NonResOtherCompany", Kind::Number},
-    {"OthProvisionsExpdr", Kind::Number},
-    {"Others", Kind::Number},
-    {"PBIDTA", Kind::Number},
-    {"PBT", Kind::Number},
-    {"PowerFuel", Kind::Number},
-    {"ProfessionalConstDtls", Kind::Number},
-    {"ProvForBadDoubtDebt", Kind::Number},
-    {"RentExpdr", Kind::Number},
-    {"RepairMach", Kind::Number},
-    {"RepairsBldg", Kind::Number},
-    {"RoyalityDtls", Kind::Number},
-    {"SalePromoExp", Kind::Number},
-    {"Scholarship", Kind::Number},
-    {"StaffWelfareExp", Kind::Number},
-    {"TelephoneExp", Kind::Number},
-    {"Total", Kind::Number},
-    {"TravelExp", Kind::Number},
-    {"EmployeeComp", Kind::Record, &kDebitsToPL_EmployeeComp},
-    {"Insurances", Kind::Record, &kDebitsToPL_Insurances},
-    {"RatesTaxesPays", Kind::Record, &kDebitsToPL_RatesTaxesPays},
-    {"BadDebtDtls", Kind::List, &kDebitsToPL_BadDebtDtls},
-    {"InterestExpdrtDtls", Kind::List, &kDebitsToPL_InterestExpdrtDtls},
-    {"OtherExpensesDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kPARTA_PL_NoBooksOfAccPL{"NoBooksOfAccPL", {
-    {"GrossReceipt", Kind::Number},
-    {"GrossReceiptPrf", Kind::Number},
-    {"TotBusinessProfession", Kind::Number},
-}};
-
-const RecordType kPARTA_PL_NonResidentPL{"NonResidentPL", {
-    {"NetProfit", Kind::Number},
-}};
-
-const RecordType kPARTA_PL_PersumptiveInc44AD{"PersumptiveInc44AD", {
-    {"GrsTotalTrnOverInCash", Kind::Number},
-    {"GrsTrnOverAnyOthMode", Kind::Number},
-    {"GrsTrnOverOrReceipt", Kind::Number},
-    {"PersumptiveInc44AD6Per", Kind::Number},
-    {"PersumptiveInc44AD8Per", Kind::Number},
-    {"TotPersumptiveInc44AD", Kind::Number},
-    {"GrsTrnOverBank", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_PersumptiveInc44ADA{"PersumptiveInc44ADA", {
-    {"GrsReceipt", Kind::Number},
-    {"GrsTotalTrnOverInCash44ADA", Kind::Number},
-    {"GrsTrnOverAnyOthMode44ADA", Kind::Number},
-    {"TotPersumptiveInc44ADA", Kind::Number},
-    {"GrsTrnOverBank44ADA", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_GoodsDtlsUs44AE{"GoodsDtlsUs44AE", {
-    {"OwnedLeasedHiredFlag", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_NatOfBus44AD{"NatOfBus44AD", {
-    {"CodeAD", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_NatOfBus44ADA{"NatOfBus44ADA", {
-    {"CodeADA", Kind::Text},
-}};
-
-const RecordType kPARTA_PL_NatOfBus44AE{"NatOfBus44AE", {
-    {"CodeAE", Kind::Text},
-}};
-
-// Item 66: per section for non-residents, the receipts and the profit.
-const RecordType kPARTA_PL_NonResidentPLDetails{"NonResidentPLDetails", {
-    {"GrossReceipt", Kind::Number},
-    {"NetProfit", Kind::Number},
-    {"Section", Kind::Text},
-}};
-
-const RecordType kITR3_PARTA_PL{"PARTA_PL", {
-    {"NetIncomeFrmSpecActivity", Kind::Number},
-    {"TaxProvAppr", Kind::Number},
-    {"TotalNumOfMonths", Kind::Number},
-    {"TotalPrsumptvIncUs44E", Kind::Number},
-    {"TotalPrsumptvIncUs44EGoods", Kind::Number},
-    {"CreditsToPL", Kind::Record, &kPARTA_PL_CreditsToPL},
-    {"DebitsToPL", Kind::Record, &kPARTA_PL_DebitsToPL},
-    {"NoBooksOfAccPL", Kind::Record, &kPARTA_PL_NoBooksOfAccPL},
-    {"NonResidentPL", Kind::Record, &kPARTA_PL_NonResidentPL},
-    {"PersumptiveInc44AD", Kind::Record, &kPARTA_PL_PersumptiveInc44AD},
-    {"PersumptiveInc44ADA", Kind::Record, &kPARTA_PL_PersumptiveInc44ADA},
-    {"GoodsDtlsUs44AE", Kind::List, &kPARTA_PL_GoodsDtlsUs44AE},
-    {"NatOfBus44AD", Kind::List, &kPARTA_PL_NatOfBus44AD},
-    {"NatOfBus44ADA", Kind::List, &kPARTA_PL_NatOfBus44ADA},
-    {"NatOfBus44AE", Kind::List, &kPARTA_PL_NatOfBus44AE},
-    {"NonResidentPLDetails", Kind::List, &kPARTA_PL_NonResidentPLDetails},
-}};
-
-const RecordType kFinishrByProd_QuantitDet{"QuantitDet", {
+// Part A-QD: quantities of goods traded, raw materials consumed and products made.
+const RecordType kTradedGoods{"QuantitDet", {
+    {"AnyShortExces", Kind::Number},
+    {"ClgStock", Kind::Number},
+    {"OpeningStock", Kind::Number},
+    {"PurchaseQty", Kind::Number},
+    {"SaleQty", Kind::Number},
+    {"ItemName", Kind::Text},
     {"UnitOfMeasure", Kind::Text},
 }};
 
-const RecordType kManfactrConcern_FinishrByProd{"FinishrByProd", {
-    {"QuantitDet", Kind::Record, &kFinishrByProd_QuantitDet},
-}};
-
-const RecordType kRawMaterial_QuantitDet{"QuantitDet", {
-    {"YldFinisProd", Kind::Number, nullptr, "yldFinisProd"},
-    {"UnitOfMeasure", Kind::Text},
-}};
-
-const RecordType kManfactrConcern_RawMaterial{"RawMaterial", {
-    {"QuantitDet", Kind::Record, &kRawMaterial_QuantitDet},
-}};
-
-const RecordType kPARTA_QD_ManfactrConcern{"ManfactrConcern", {
-    {"FinishrByProd", Kind::Record, &kManfactrConcern_FinishrByProd},
-    {"RawMaterial", Kind::Record, &kManfactrConcern_RawMaterial},
-}};
-
-const RecordType kITR3_PARTA_QD{"PARTA_QD", {
+const RecordType kRawMaterials{"QuantitDet", {
     {"AnyShortExces", Kind::Number},
     {"ClgStock", Kind::Number},
     {"OpeningStock", Kind::Number},
     {"PercentYld", Kind::Number},
     {"PrevYrConsum", Kind::Number},
+    {"PurchaseQty", Kind::Number},
+    {"SaleQty", Kind::Number},
+    {"YldFinisProd", Kind::Number, nullptr, "yldFinisProd"},
+    {"ItemName", Kind::Text},
+    {"UnitOfMeasure", Kind::Text},
+}};
+
+const RecordType kFinishedProducts{"QuantitDet", {
+    {"AnyShortExces", Kind::Number},
+    {"ClgStock", Kind::Number},
+    {"OpeningStock", Kind::Number},
     {"PrevyrManfact", Kind::Number},
     {"PurchaseQty", Kind::Number},
     {"SaleQty", Kind::Number},
     {"ItemName", Kind::Text},
+    {"UnitOfMeasure", Kind::Text},
+}};
+
+const RecordType kQD_TradingConcern{"TradingConcern", {
+    {"QuantitDet", Kind::List, &kTradedGoods},
+}};
+
+const RecordType kQD_RawMaterial{"RawMaterial", {
+    {"QuantitDet", Kind::List, &kRawMaterials},
+}};
+
+const RecordType kQD_FinishrByProd{"FinishrByProd", {
+    {"QuantitDet", Kind::List, &kFinishedProducts},
+}};
+
+const RecordType kPARTA_QD_ManfactrConcern{"ManfactrConcern", {
+    {"FinishrByProd", Kind::Record, &kQD_FinishrByProd},
+    {"RawMaterial", Kind::Record, &kQD_RawMaterial},
+}};
+
+const RecordType kITR3_PARTA_QD{"PARTA_QD", {
     {"ManfactrConcern", Kind::Record, &kPARTA_QD_ManfactrConcern},
-    {"TradingConcern", Kind::Record, &kManfactrConcern_FinishrByProd},
+    {"TradingConcern", Kind::Record, &kQD_TradingConcern},
 }};
 
 const RecordType kFilingStatus_AssesseeRep{"AssesseeRep", {
@@ -811,9 +637,8 @@ const RecordType kPartA_GEN2_AuditInfo{"AuditInfo", {
 
 const RecordType kNatOfBus_NatureOfBusiness{"NatureOfBusiness", {
     {"Code", Kind::Text},
+    {"Description", Kind::Text},
     {"TradeName1", Kind::Text},
-    {"TradeName2", Kind::Text},
-    {"TradeName3", Kind::Text},
 }};
 
 const RecordType kPartA_GEN2_NatOfBus{"NatOfBus", {
@@ -827,11 +652,15 @@ const RecordType kITR3_PartA_GEN2{"PartA_GEN2", {
 
 const RecordType kCapGain_LongTerm{"LongTerm", {
     {"LongTerm12_5Per", Kind::Number},
+    {"LongTermSplRateDTAA", Kind::Number},
     {"TotalLongTerm", Kind::Number},
 }};
 
 const RecordType kCapGain_ShortTerm{"ShortTerm", {
     {"ShortTerm20Per", Kind::Number},
+    {"ShortTerm30Per", Kind::Number},
+    {"ShortTermAppRate", Kind::Number},
+    {"ShortTermSplRateDTAA", Kind::Number},
     {"TotalShortTerm", Kind::Number},
 }};
 
@@ -864,44 +693,28 @@ const RecordType kPartB_TI_DeductionsUndSchVIADtl{"DeductionsUndSchVIADtl", {
     {"TotDeductUndSchVIA", Kind::Number},
 }};
 
+// Lines 1 to 19 of the computation of total income; the head and deduction
+// groups are objects of the return.
 const RecordType kITR3_PartB_TI{"PartB_TI", {
     {"AggregateIncome", Kind::Number},
     {"BalanceAfterSetoffLosses", Kind::Number},
     {"BroughtFwdLossesSetoff", Kind::Number},
-    {"BusProfExclSpecProf", Kind::Number},
     {"CurrentYearLoss", Kind::Number},
     {"DeductionsUnder10Aor10AA", Kind::Number},
     {"DeemedIncomeUs115JC", Kind::Number},
     {"GrossTotalIncome", Kind::Number},
-    {"HP", Kind::Number},
-    {"InLtcg12_5Per", Kind::Number},
-    {"InLtcgDTAARate", Kind::Number},
-    {"InStcg20Per", Kind::Number},
-    {"InStcg30Per", Kind::Number},
-    {"InStcgAppRate", Kind::Number},
-    {"InStcgDTAARate", Kind::Number},
     {"IncChargeTaxSplRate111A112", Kind::Number},
     {"IncChargeableTaxSplRates", Kind::Number},
     {"IncomeFromHP", Kind::Number},
-    {"LongTermSplRateDTAA", Kind::Number},
     {"LossesOfCurrentYearCarriedFwd", Kind::Number},
     {"NetAgricultureIncomeOrOtherIncomeForRate", Kind::Number},
-    {"OthSrcExclRaceHorse", Kind::Number},
-    {"OthSrcRaceHorse", Kind::Number},
-    {"STCGAppRate", Kind::Number},
     {"Salaries", Kind::Number},
-    {"Salary", Kind::Number},
-    {"ShortTerm30Per", Kind::Number},
-    {"ShortTermAppRate", Kind::Number},
-    {"ShortTermSplRateDTAA", Kind::Number},
-    {"SpecifiedInc", Kind::Number},
-    {"SpeculativeInc", Kind::Number},
     {"TotalIncome", Kind::Number},
     {"TotalTI", Kind::Number},
     {"CapGain", Kind::Record, &kPartB_TI_CapGain},
+    {"DeductionsUndSchVIADtl", Kind::Record, &kPartB_TI_DeductionsUndSchVIADtl},
     {"IncFromOS", Kind::Record, &kPartB_TI_IncFromOS},
     {"ProfBusGain", Kind::Record, &kPartB_TI_ProfBusGain},
-    {"DeductionsUndSchVIADtl", Kind::List, &kPartB_TI_DeductionsUndSchVIADtl},
 }};
 
 const RecordType kComputationOfTaxLiability_GrossTaxPay{"GrossTaxPay", {
@@ -1165,343 +978,6 @@ const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"ScheduleAMTCDtls", Kind::List, &kScheduleAMTC_ScheduleAMTCDtls},
 }};
 
-const RecordType kDeducClaimInfo_DeducClaimDtlsUs115F{"DeducClaimDtlsUs115F", {
-    {"AmtDeducted", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_DeducClaimInfo{"DeducClaimInfo", {
-    {"AccountNo", Kind::Number},
-    {"AmtDeducted", Kind::Number},
-    {"AmtDeposited", Kind::Number},
-    {"AmtInvested", Kind::Number},
-    {"CostofNewAgriLand", Kind::Number},
-    {"CostofNewAsset", Kind::Number},
-    {"CostofNewLandBuilding", Kind::Number},
-    {"CostofNewResHouse", Kind::Number},
-    {"DateofAcquisition", Kind::Number},
-    {"DateofInvestment", Kind::Number},
-    {"DeducClaimDtlsUs54", Kind::Number},
-    {"DeducClaimDtlsUs54B", Kind::Number},
-    {"DeducClaimDtlsUs54D", Kind::Number},
-    {"DeducClaimDtlsUs54EC", Kind::Number},
-    {"DeducClaimDtlsUs54F", Kind::Number},
-    {"DeducClaimDtlsUs54G", Kind::Number},
-    {"DeducClaimDtlsUs54GA", Kind::Number},
-    {"DateofPurchase", Kind::Text},
-    {"DateofTransfer", Kind::Text},
-    {"DepositDate", Kind::Text},
-    {"IFSC", Kind::Text},
-    {"DeducClaimDtlsUs115F", Kind::Record, &kDeducClaimInfo_DeducClaimDtlsUs115F},
-}};
-
-const RecordType kLongTermCapGain23_CapitalLossBuyBackShares{"CapitalLossBuyBackShares", {
-    {"TotalCapitalLossBuyBackShares", Kind::Number},
-}};
-
-const RecordType kNRICgDTAA_NRIDTAADtls{"NRIDTAADtls", {
-    {"CountryCodeExcludingIndia", Kind::Text},
-    {"ItemNoincl", Kind::Text},
-    {"TaxRescertifiedFlag", Kind::Text},
-}};
-
-const RecordType kLongTermCapGain23_NRICgDTAA{"NRICgDTAA", {
-    {"NRIDTAADtls", Kind::List, &kNRICgDTAA_NRIDTAADtls},
-}};
-
-const RecordType kNRIOnSec112and115_NRIOnSec112and115Dtls{"NRIOnSec112and115Dtls", {
-    {"SectionCode", Kind::Text},
-}};
-
-const RecordType kLongTermCapGain23_NRIOnSec112and115{"NRIOnSec112and115", {
-    {"NRIOnSec112and115Dtls", Kind::List, &kNRIOnSec112and115_NRIOnSec112and115Dtls},
-}};
-
-const RecordType kCostOfImprovements_CostOfImprovementsDtls{"CostOfImprovementsDtls", {
-    {"Slno", Kind::Number, nullptr, "slno"},
-    {"ImproveDate", Kind::Text},
-}};
-
-const RecordType kSaleofLandBuildDtls_CostOfImprovements{"CostOfImprovements", {
-    {"TotalImprovecost", Kind::Number},
-    {"TotalindexImprovecost", Kind::Number},
-    {"CostOfImprovementsDtls", Kind::List, &kCostOfImprovements_CostOfImprovementsDtls},
-}};
-
-const RecordType kExemptionOrDednUs54_ExemptionOrDednUs54Dtls{"ExemptionOrDednUs54Dtls", {
-    {"ExemptionSecCode", Kind::Text},
-}};
-
-const RecordType kSaleofLandBuildDtls_ExemptionOrDednUs54{"ExemptionOrDednUs54", {
-    {"ExemptionOrDednUs54Dtls", Kind::List, &kExemptionOrDednUs54_ExemptionOrDednUs54Dtls},
-}};
-
-const RecordType kSaleofLandBuildDtls_TrnsfImmblPrprty{"TrnsfImmblPrprty", {
-    {"TrnsfImmblPrprtyDtls", Kind::List, &kBadDebtDtls_OthersPANNotAvlblDtl},
-}};
-
-const RecordType kSaleofLandBuild_SaleofLandBuildDtls{"SaleofLandBuildDtls", {
-    {"AquisitCost", Kind::Number},
-    {"AquisitCostIndex", Kind::Number},
-    {"Balance", Kind::Number},
-    {"BalanceForEiB", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"CapgainonAssets_1ea", Kind::Number},
-    {"ExcessAmtSec1121a", Kind::Number},
-    {"ExpOnTrans", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"FullConsideration50C", Kind::Number},
-    {"ImproveCost", Kind::Number},
-    {"PropertyValuation", Kind::Number},
-    {"TaxSec1121a", Kind::Number},
-    {"TaxSec1121aiiB", Kind::Number},
-    {"TotalDedn", Kind::Number},
-    {"TotalDednForEiB", Kind::Number},
-    {"DateofPurchase", Kind::Text},
-    {"DateofSale", Kind::Text},
-    {"CostOfImprovements", Kind::Record, &kSaleofLandBuildDtls_CostOfImprovements},
-    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
-    {"TrnsfImmblPrprty", Kind::Record, &kSaleofLandBuildDtls_TrnsfImmblPrprty},
-}};
-
-const RecordType kLongTermCapGain23_SaleofLandBuild{"SaleofLandBuild", {
-    {"AaadhaarOfBuyer", Kind::Number},
-    {"Amount", Kind::Number},
-    {"CountryCode", Kind::Number},
-    {"PercentageShare", Kind::Number},
-    {"PinCode", Kind::Number},
-    {"TotalExcessTax", Kind::Number},
-    {"AddressOfProperty", Kind::Text},
-    {"NameOfBuyer", Kind::Text},
-    {"PANofBuyer", Kind::Text},
-    {"StateCode", Kind::Text},
-    {"ZipCode", Kind::Text},
-    {"SaleofLandBuildDtls", Kind::List, &kSaleofLandBuild_SaleofLandBuildDtls},
-}};
-
-const RecordType kUnutilizedCg_UnutilizedCgPrvYrDtls{"UnutilizedCgPrvYrDtls", {
-    {"PrvYrInWhichAsstTrnsfrd", Kind::Text},
-    {"SectionClmd", Kind::Text},
-    {"YrInWhichAssetAcq", Kind::Text},
-}};
-
-const RecordType kLongTermCapGain23_UnutilizedCg{"UnutilizedCg", {
-    {"UnutilizedCgPrvYrDtls", Kind::List, &kUnutilizedCg_UnutilizedCgPrvYrDtls},
-}};
-
-const RecordType kLongTermCapGain23_Proviso112Applicable{"Proviso112Applicable", {
-    {"Proviso112SectionCode", Kind::Text},
-}};
-
-const RecordType kSaleofAssetNADtls_SaleofAssetNA_BE{"SaleofAssetNA_BE", {
-    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
-}};
-
-const RecordType kSaleofAssetNADtls_SaleofAssetNA{"SaleofAssetNA", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"DeductSec48", Kind::Number},
-    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
-}};
-
-const RecordType kLongTermCapGain23_SaleofAssetNADtls{"SaleofAssetNADtls", {
-    {"SaleofAssetNA_BE", Kind::Record, &kSaleofAssetNADtls_SaleofAssetNA_BE},
-    {"SaleofAssetNA", Kind::List, &kSaleofAssetNADtls_SaleofAssetNA},
-}};
-
-const RecordType kSlumpSaleInLtcgDtls_SlumpSaleInLtcg{"SlumpSaleInLtcg", {
-    {"CapgainonAssets", Kind::Number},
-    {"FMV11UAEii", Kind::Number},
-    {"FMV11UAEiii", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"NetWorthOfDivision", Kind::Number},
-    {"SlumpBalance", Kind::Number},
-    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
-}};
-
-const RecordType kLongTermCapGain23_SlumpSaleInLtcgDtls{"SlumpSaleInLtcgDtls", {
-    {"SlumpSaleInLtcg", Kind::Record, &kSlumpSaleInLtcgDtls_SlumpSaleInLtcg},
-}};
-
-const RecordType kScheduleCGFor23_LongTermCapGain23{"LongTermCapGain23", {
-    {"AmtDeemedLtcg", Kind::Number},
-    {"AmtDeemedStcg", Kind::Number},
-    {"AmtUnutilized", Kind::Number},
-    {"AmtUtilized", Kind::Number},
-    {"ApplicableRate", Kind::Number},
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"CountryCodeExcludingIndia", Kind::Number},
-    {"DTAAamt", Kind::Number},
-    {"DeductSec48", Kind::Number},
-    {"DeductionUs54F", Kind::Number},
-    {"NRIProvisoSec48", Kind::Number},
-    {"NRISaleOfEquityShareUs112A", Kind::Number},
-    {"NRISaleofForeignAsset", Kind::Number},
-    {"PrvYrInWhichAsstTrnsfrd", Kind::Number},
-    {"RateAsPerITAct", Kind::Number},
-    {"RateAsPerTreaty", Kind::Number},
-    {"SaleOfEquityShareUs112A", Kind::Number},
-    {"TotalAmtDeemedLtcg", Kind::Number},
-    {"TotalAmtDeemedStcg", Kind::Number},
-    {"TotalLTCG", Kind::Number},
-    {"YrInWhichAssetAcq", Kind::Number},
-    {"BenefitUs115HFlg", Kind::Text},
-    {"CountryName", Kind::Text},
-    {"DTAAarticle", Kind::Text},
-    {"ItemNoincl", Kind::Text},
-    {"Proviso112SectionCode", Kind::Text},
-    {"SecITAct", Kind::Text},
-    {"SectionClmd", Kind::Text},
-    {"SectionCode", Kind::Text},
-    {"TaxRescertifiedFlag", Kind::Text},
-    {"UnutilizedLtcgFlag", Kind::Text},
-    {"UnutilizedStcgFlag", Kind::Text},
-    {"CapitalLossBuyBackShares", Kind::Record, &kLongTermCapGain23_CapitalLossBuyBackShares},
-    {"NRICgDTAA", Kind::Record, &kLongTermCapGain23_NRICgDTAA},
-    {"NRIOnSec112and115", Kind::Record, &kLongTermCapGain23_NRIOnSec112and115},
-    {"SaleofLandBuild", Kind::Record, &kLongTermCapGain23_SaleofLandBuild},
-    {"UnutilizedCg", Kind::Record, &kLongTermCapGain23_UnutilizedCg},
-    {"Proviso112Applicable", Kind::List, &kLongTermCapGain23_Proviso112Applicable},
-    {"SaleofAssetNADtls", Kind::List, &kLongTermCapGain23_SaleofAssetNADtls},
-    {"SlumpSaleInLtcgDtls", Kind::List, &kLongTermCapGain23_SlumpSaleInLtcgDtls},
-}};
-
-const RecordType kScheduleCGFor23_NRICgDTAA{"NRICgDTAA", {
-    {"NRIDTAADtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kScheduleCGFor23_NRIProvisoSec48{"NRIProvisoSec48", {
-    {"BalanceCG", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_NRISaleOfEquityShareUs112A{"NRISaleOfEquityShareUs112A", {
-    {"CapgainonAssets", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_NRISaleofForeignAsset{"NRISaleofForeignAsset", {
-    {"BalonSpeciAsset", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_SaleofLandBuild{"SaleofLandBuild", {
-    {"TotalExcessTax", Kind::Number},
-    {"TotalLTCGImmblPrprty", Kind::Number},
-    {"SaleofLandBuildDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
-}};
-
-const RecordType kCapitalLossBuyBackShares_CapitalLossBuyBackSharesDtls{"CapitalLossBuyBackSharesDtls", {
-    {"Rate", Kind::Text},
-}};
-
-const RecordType kShortTermCapGainFor23_CapitalLossBuyBackShares{"CapitalLossBuyBackShares", {
-    {"TotalCapitalLossBuyBackShares", Kind::Number},
-    {"CapitalLossBuyBackSharesDtls", Kind::List, &kCapitalLossBuyBackShares_CapitalLossBuyBackSharesDtls},
-}};
-
-const RecordType kShortTermCapGainFor23_SaleOnOtherAssets{"SaleOnOtherAssets", {
-    {"DeemedStcgOnAssets", Kind::Number},
-    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
-}};
-
-const RecordType kSaleofLandBuild_SaleofLandBuildDtls2{"SaleofLandBuildDtls", {
-    {"ExemptionOrDednUs54", Kind::Record, &kSaleofLandBuildDtls_ExemptionOrDednUs54},
-    {"TrnsfImmblPrprty", Kind::Record, &kSaleofLandBuildDtls_TrnsfImmblPrprty},
-}};
-
-const RecordType kShortTermCapGainFor23_SaleofLandBuild{"SaleofLandBuild", {
-    {"SaleofLandBuildDtls", Kind::List, &kSaleofLandBuild_SaleofLandBuildDtls2},
-}};
-
-const RecordType kEquityMFonSTTDtls_DeductSec48{"DeductSec48", {
-    {"AquisitCost", Kind::Number},
-    {"ExpOnTrans", Kind::Number},
-    {"ImproveCost", Kind::Number},
-    {"TotalDedn", Kind::Number},
-}};
-
-const RecordType kEquityMFonSTT_EquityMFonSTTDtls{"EquityMFonSTTDtls", {
-    {"BalanceCG", Kind::Number},
-    {"CapgainonAssets", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"LossSec94of7Or94of8", Kind::Number},
-    {"DeductSec48", Kind::Record, &kEquityMFonSTTDtls_DeductSec48},
-}};
-
-const RecordType kShortTermCapGainFor23_EquityMFonSTT{"EquityMFonSTT", {
-    {"MFSectionCode", Kind::Text},
-    {"EquityMFonSTTDtls", Kind::Record, &kEquityMFonSTT_EquityMFonSTTDtls},
-}};
-
-const RecordType kShortTermCapGainFor23_NRITransacSec48Dtl{"NRITransacSec48Dtl", {
-    {"NRItaxSTTPaid", Kind::Number},
-}};
-
-const RecordType kScheduleCGFor23_ShortTermCapGainFor23{"ShortTermCapGainFor23", {
-    {"CapgainonAssets", Kind::Number},
-    {"FMV11UAEii", Kind::Number},
-    {"FMV11UAEiii", Kind::Number},
-    {"FullConsideration", Kind::Number},
-    {"NRISecur115AD", Kind::Number},
-    {"NRItaxSTTNotPaid", Kind::Number},
-    {"NRItaxSTTPaid", Kind::Number},
-    {"NetWorthOfDivision", Kind::Number},
-    {"PassThrIncNatureSTCG30Per", Kind::Number},
-    {"SlumpSaleInStcg", Kind::Number},
-    {"MFSectionCode", Kind::Text},
-    {"UnutilizedStcgFlag", Kind::Text},
-    {"CapitalLossBuyBackShares", Kind::Record, &kShortTermCapGainFor23_CapitalLossBuyBackShares},
-    {"NRICgDTAA", Kind::Record, &kLongTermCapGain23_NRICgDTAA},
-    {"SaleOnOtherAssets", Kind::Record, &kShortTermCapGainFor23_SaleOnOtherAssets},
-    {"SaleofLandBuild", Kind::Record, &kShortTermCapGainFor23_SaleofLandBuild},
-    {"UnutilizedCg", Kind::Record, &kLongTermCapGain23_UnutilizedCg},
-    {"EquityMFonSTT", Kind::List, &kShortTermCapGainFor23_EquityMFonSTT},
-    {"NRITransacSec48Dtl", Kind::List, &kShortTermCapGainFor23_NRITransacSec48Dtl},
-}};
-
-const RecordType kScheduleCGFor23_SaleofAssetNADtls{"SaleofAssetNADtls", {
-    {"SaleofAssetNA", Kind::List, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
-}};
-
-const RecordType kScheduleCGFor23_SlumpSaleInLtcgDtls{"SlumpSaleInLtcgDtls", {
-    {"SlumpSaleInLtcg", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
-}};
-
-const RecordType kITR3_ScheduleCGFor23{"ScheduleCGFor23", {
-    {"CapitalLossBuyBackShares", Kind::Number},
-    {"EquityMFonSTT", Kind::Number},
-    {"IncmFromVDATrnsf", Kind::Number},
-    {"PassThrIncNatureLTCG", Kind::Number},
-    {"PassThrIncNatureLTCG12_5Per", Kind::Number},
-    {"PassThrIncNatureLTCGUs112A12_5Per", Kind::Number},
-    {"PassThrIncNatureSTCG", Kind::Number},
-    {"PassThrIncNatureSTCG20Per", Kind::Number},
-    {"PassThrIncNatureSTCGAppRate", Kind::Number},
-    {"Proviso112Applicable", Kind::Number},
-    {"SaleOnOtherAssets", Kind::Number},
-    {"SumOfCGIncm", Kind::Number},
-    {"TotScheduleCGFor23", Kind::Number},
-    {"TotalAmtNotTaxUsDTAALtcg", Kind::Number},
-    {"TotalAmtNotTaxUsDTAAStcg", Kind::Number},
-    {"TotalAmtTaxUsDTAALtcg", Kind::Number},
-    {"TotalAmtTaxUsDTAAStcg", Kind::Number},
-    {"TotalSTCG", Kind::Number},
-    {"EditAutopoulatedDetail", Kind::Text},
-    {"AccruOrRecOfCG", Kind::Record, &shared::kCapitalGainsAccrual},
-    {"CurrYrLosses", Kind::Record, &shared::kCapitalGainsSetOff},
-    {"DeducClaimInfo", Kind::Record, &kScheduleCGFor23_DeducClaimInfo},
-    {"LongTermCapGain23", Kind::Record, &kScheduleCGFor23_LongTermCapGain23},
-    {"NRICgDTAA", Kind::Record, &kScheduleCGFor23_NRICgDTAA},
-    {"NRIProvisoSec48", Kind::Record, &kScheduleCGFor23_NRIProvisoSec48},
-    {"NRISaleOfEquityShareUs112A", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
-    {"NRISaleofForeignAsset", Kind::Record, &kScheduleCGFor23_NRISaleofForeignAsset},
-    {"NRISecur115AD", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
-    {"SaleOfEquityShareUs112A", Kind::Record, &kScheduleCGFor23_NRISaleOfEquityShareUs112A},
-    {"SaleofLandBuild", Kind::Record, &kScheduleCGFor23_SaleofLandBuild},
-    {"ShortTermCapGainFor23", Kind::Record, &kScheduleCGFor23_ShortTermCapGainFor23},
-    {"NRITransacSec48Dtl", Kind::List, &kShortTermCapGainFor23_NRITransacSec48Dtl},
-    {"SaleofAssetNADtls", Kind::List, &kScheduleCGFor23_SaleofAssetNADtls},
-    {"SlumpSaleInLtcgDtls", Kind::List, &kScheduleCGFor23_SlumpSaleInLtcgDtls},
-}};
-
 const RecordType kExcNetAgriInc_ExcNetAgriIncDtls{"ExcNetAgriIncDtls", {
     {"MeasurementOfLand", Kind::Number},
     {"PinCode", Kind::Number},
@@ -1637,9 +1113,12 @@ const RecordType kSalaries_AddressDetail{"AddressDetail", {
     {"ZipCode", Kind::Text},
 }};
 
+// A salary, perquisite or profit-in-lieu item: its nature, the description of
+// an item of nature "OTH", and the amount.
 const RecordType kNatureOfPerquisites_OthersIncDtls{"OthersIncDtls", {
     {"OthAmount", Kind::Number},
     {"NatureDesc", Kind::Text},
+    {"OthNatOfInc", Kind::Text},
 }};
 
 const RecordType kSalarys_NatureOfPerquisites{"NatureOfPerquisites", {
@@ -1689,11 +1168,15 @@ const RecordType kITR3_ScheduleS{"ScheduleS", {
 }};
 
 const RecordType kScheduleSI_SplCodeRateTax{"SplCodeRateTax", {
+    {"ScheduleSI_TE2", Kind::Number},
+    {"SplRateInc", Kind::Number},
+    {"SplRateIncTax", Kind::Number},
     {"SplRatePercent", Kind::Number},
     {"SecCode", Kind::Text},
 }};
 
 const RecordType kITR3_ScheduleSI{"ScheduleSI", {
+    {"ScheduleSI_TE3", Kind::Number},
     {"TotSplRateInc", Kind::Number},
     {"TotSplRateIncTax", Kind::Number},
     {"EditAutopoulatedDetail", Kind::Text},
@@ -1798,7 +1281,7 @@ const RecordType kTradingAccount_DutyTaxPay{"DutyTaxPay", {
 
 const RecordType kTradingAccount_OtherOperatingRevenueDtls{"OtherOperatingRevenueDtls", {
     {"OperatingRevenueAmt", Kind::Number},
-    {"OperatingRevenueDesc", Kind::Text},
+    {"OperatingRevenueName", Kind::Text},
 }};
 
 const RecordType kITR3_TradingAccount{"TradingAccount", {
@@ -1823,8 +1306,8 @@ const RecordType kITR3_TradingAccount{"TradingAccount", {
     {"TurnoverFutureTrd", Kind::Number},
     {"TurnoverIntradayTrd", Kind::Number},
     {"DutyTaxPay", Kind::Record, &kTradingAccount_DutyTaxPay},
-    {"ExciseCustomsVAT", Kind::Record, &kAmtExciseCustomsVATOutstanding_ExciseCustomsVAT},
-    {"OtherIncDtls", Kind::List, &kOtherExmptIncDtl_OtherExmptIncDtls},
+    {"ExciseCustomsVAT", Kind::Record, &kTradingAccount_ExciseCustomsVAT},
+    {"OtherIncDtls", Kind::List, &itr3::kNatureAndAmount},
     {"OtherOperatingRevenueDtls", Kind::List, &kTradingAccount_OtherOperatingRevenueDtls},
 }};
 
@@ -1849,7 +1332,7 @@ const RecordType kITR3{"ITR3", {
     {"ManufacturingAccount", Kind::Record, &kITR3_ManufacturingAccount},
     {"PARTA_BS", Kind::Record, &kITR3_PARTA_BS},
     {"PARTA_OI", Kind::Record, &kITR3_PARTA_OI},
-    {"PARTA_PL", Kind::Record, &kITR3_PARTA_PL},
+    {"PARTA_PL", Kind::Record, &itr3::kPARTA_PL},
     {"PARTA_QD", Kind::Record, &kITR3_PARTA_QD},
     {"PartA_GEN1", Kind::Record, &kITR3_PartA_GEN1},
     {"PartA_GEN2", Kind::Record, &kITR3_PartA_GEN2},
@@ -1879,7 +1362,7 @@ const RecordType kITR3{"ITR3", {
     {"ScheduleAMTC", Kind::Record, &kITR3_ScheduleAMTC},
     {"ScheduleBFLA", Kind::Record, &itr3::kScheduleBFLA},
     {"ScheduleCFL", Kind::Record, &itr3::kScheduleCFL},
-    {"ScheduleCGFor23", Kind::Record, &kITR3_ScheduleCGFor23},
+    {"ScheduleCGFor23", Kind::Record, &itr3::kScheduleCGFor23},
     {"ScheduleCYLA", Kind::Record, &itr3::kScheduleCYLA},
     {"ScheduleDCG", Kind::Record, &itr3::kScheduleDCG},
     {"ScheduleDEP", Kind::Record, &itr3::kScheduleDEP},

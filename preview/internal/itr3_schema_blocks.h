@@ -27,5 +27,13 @@ extern const RecordType kSchedule80_IA;
 extern const RecordType kSchedule80_IB;
 extern const RecordType kSchedule80_IC;
 extern const RecordType kSchedule80RA;
+extern const RecordType kScheduleCGFor23;
+extern const RecordType kPARTA_PL;
+// A row of a nature and an amount: other income of the profit and loss
+// account, other direct expenses of the trading account.
+extern const RecordType kNatureAndAmount;
+// Excise, service tax, VAT, GST and other duties with their total (Part A-P&L
+// item 44, Part A-OI item 12).
+extern const RecordType kDutiesAndTaxes;
 
 }  // namespace preview::itr3

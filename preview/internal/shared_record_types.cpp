@@ -687,4 +687,222 @@ const RecordType kCapitalGainsSetOff{"CurrYrLosses", {
     {"TotLossSetOff", Kind::Record, &kCgSetOffInLossSetOff},
 }};
 
+// ---- Schedule CG items of ITR-2 and ITR-3 ----
+
+// A deduction claimed for an amount invested (54EC, 115F).
+const RecordType kCgInvestmentClaim{"DeducClaimDtlsUs115F", {
+    {"AmtDeducted", Kind::Number},
+    {"AmtInvested", Kind::Number},
+    {"DateofInvestment", Kind::Text},
+    {"DateofTransfer", Kind::Text},
+}};
+
+// A deduction claimed for a new residential house (54, 54F), with the deposit in the accounts scheme.
+const RecordType kCgHouseClaim{"DeducClaimDtlsUs54", {
+    {"AmtDeducted", Kind::Number},
+    {"AmtDeposited", Kind::Number},
+    {"CostofNewResHouse", Kind::Number},
+    {"AccountNo", Kind::Text},
+    {"DateofPurchase", Kind::Text},
+    {"DateofTransfer", Kind::Text},
+    {"DepositDate", Kind::Text},
+    {"IFSC", Kind::Text},
+}};
+
+// A deduction claimed for new agricultural land (54B), with the deposit in the accounts scheme.
+const RecordType kCgAgriLandClaim{"DeducClaimDtlsUs54B", {
+    {"AmtDeducted", Kind::Number},
+    {"AmtDeposited", Kind::Number},
+    {"CostofNewAgriLand", Kind::Number},
+    {"AccountNo", Kind::Text},
+    {"DateofPurchase", Kind::Text},
+    {"DateofTransfer", Kind::Text},
+    {"DepositDate", Kind::Text},
+    {"IFSC", Kind::Text},
+}};
+
+// Loss on the buy-back of shares, long term: a total only.
+const RecordType kCgLongTermBuyBackLoss{"CapitalLossBuyBackShares", {
+    {"TotalCapitalLossBuyBackShares", Kind::Number},
+}};
+
+// A gain claimed under a tax treaty: amount, item, country, article, rates.
+const RecordType kCgTreatyRow{"NRIDTAADtls", {
+    {"ApplicableRate", Kind::Number},
+    {"DTAAamt", Kind::Number},
+    {"RateAsPerITAct", Kind::Number},
+    {"RateAsPerTreaty", Kind::Number},
+    {"CountryCodeExcludingIndia", Kind::Text},
+    {"CountryName", Kind::Text},
+    {"DTAAarticle", Kind::Text},
+    {"ItemNoincl", Kind::Text},
+    {"SecITAct", Kind::Text},
+    {"TaxRescertifiedFlag", Kind::Text},
+}};
+
+const RecordType kCgTreatyRows{"NRICgDTAA", {
+    {"NRIDTAADtls", Kind::List, &kCgTreatyRow},
+}};
+
+// Deductions under section 48: cost of acquisition and improvement, transfer expenses, total.
+const RecordType kCgDeductSec48{"DeductSec48", {
+    {"AquisitCost", Kind::Number},
+    {"ExpOnTrans", Kind::Number},
+    {"ImproveCost", Kind::Number},
+    {"TotalDedn", Kind::Number},
+}};
+
+// A non-resident's sale of securities under section 112(1)(c), 115AC or 115AD.
+const RecordType kCgNriSecuritiesSale{"NRIOnSec112and115Dtls", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"DeductionUs54F", Kind::Number},
+    {"FairMrktValueUnqshr", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"FullValueConsdOthUnqshr", Kind::Number},
+    {"FullValueConsdRecvUnqshr", Kind::Number},
+    {"FullValueConsdSec50CA", Kind::Number},
+    {"SectionCode", Kind::Text},
+    {"DeductSec48", Kind::Record, &kCgDeductSec48},
+}};
+
+const RecordType kCgNriSecuritiesSales{"NRIOnSec112and115", {
+    {"NRIOnSec112and115Dtls", Kind::List, &kCgNriSecuritiesSale},
+}};
+
+// Gain computed under the first proviso to section 48, less 54F.
+const RecordType kCgNriProviso48Gain{"NRIProvisoSec48", {
+    {"BalanceCG", Kind::Number},
+    {"DeductionUs54F", Kind::Number},
+    {"LTCGWithoutBenefit", Kind::Number},
+}};
+
+// A balance brought from the scrip-wise schedules, less 54F.
+const RecordType kCg112AGain{"NRISaleOfEquityShareUs112A", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"DeductionUs54F", Kind::Number},
+}};
+
+// A non-resident Indian's foreign exchange asset under section 115F.
+const RecordType kCgForeignExchangeAsset{"NRISaleofForeignAsset", {
+    {"BalonSpeciAsset", Kind::Number},
+    {"DednSpecAssetus115", Kind::Number},
+    {"SaleonSpecAsset", Kind::Number},
+}};
+
+const RecordType kCgProviso112Sale{"Proviso112Applicabledtls", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"DeductionUs54F", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"DeductSec48", Kind::Record, &kCgDeductSec48},
+}};
+
+// A sale of listed securities or GDRs under section 112(1) or 115ACA.
+const RecordType kCgProviso112Row{"Proviso112Applicable", {
+    {"Proviso112SectionCode", Kind::Text},
+    {"Proviso112Applicabledtls", Kind::Record, &kCgProviso112Sale},
+}};
+
+const RecordType kCgImprovementRow{"CostOfImprovementsDtls", {
+    {"CostOfImpIndex", Kind::Number},
+    {"ImproveCost", Kind::Number},
+    {"Slno", Kind::Number, nullptr, "slno"},
+    {"ImproveDate", Kind::Text},
+}};
+
+// Costs of improvement of a property, with and without indexation.
+const RecordType kCgImprovements{"CostOfImprovements", {
+    {"TotalImprovecost", Kind::Number},
+    {"TotalindexImprovecost", Kind::Number},
+    {"CostOfImprovementsDtls", Kind::List, &kCgImprovementRow},
+}};
+
+const RecordType kCgExemptionRow{"ExemptionOrDednUs54Dtls", {
+    {"ExemptionAmount", Kind::Number},
+    {"ExemptionSecCode", Kind::Text},
+}};
+
+// Exemptions under sections 54 to 54GA claimed against one gain, with their total.
+const RecordType kCgExemptions{"ExemptionOrDednUs54", {
+    {"ExemptionGrandTotal", Kind::Number},
+    {"ExemptionOrDednUs54Dtls", Kind::List, &kCgExemptionRow},
+}};
+
+const RecordType kCgBuyerRow{"TrnsfImmblPrprtyDtls", {
+    {"Amount", Kind::Number},
+    {"PercentageShare", Kind::Number},
+    {"PinCode", Kind::Number},
+    {"AaadhaarOfBuyer", Kind::Text},
+    {"AddressOfProperty", Kind::Text},
+    {"CountryCode", Kind::Text},
+    {"NameOfBuyer", Kind::Text},
+    {"PANofBuyer", Kind::Text},
+    {"StateCode", Kind::Text},
+    {"ZipCode", Kind::Text},
+}};
+
+// Buyers of a property sold: name, PAN, Aadhaar, share, amount and address.
+const RecordType kCgBuyers{"TrnsfImmblPrprty", {
+    {"TrnsfImmblPrprtyDtls", Kind::List, &kCgBuyerRow},
+}};
+
+const RecordType kCgUnutilizedRow{"UnutilizedCgPrvYrDtls", {
+    {"AmtUnutilized", Kind::Number},
+    {"AmtUtilized", Kind::Number},
+    {"PrvYrInWhichAsstTrnsfrd", Kind::Text},
+    {"SectionClmd", Kind::Text},
+    {"YrInWhichAssetAcq", Kind::Text},
+}};
+
+// Amounts of earlier years left unused in the Capital Gains Accounts Scheme.
+const RecordType kCgUnutilizedGains{"UnutilizedCg", {
+    {"UnutilizedCgPrvYrDtls", Kind::List, &kCgUnutilizedRow},
+}};
+
+const RecordType kCgBuyBackLossRow{"CapitalLossBuyBackSharesDtls", {
+    {"Amount", Kind::Number},
+    {"Rate", Kind::Text},
+}};
+
+// Loss on the buy-back of shares, short term: one row per rate and the total.
+const RecordType kCgShortTermBuyBackLoss{"CapitalLossBuyBackShares", {
+    {"TotalCapitalLossBuyBackShares", Kind::Number},
+    {"CapitalLossBuyBackSharesDtls", Kind::List, &kCgBuyBackLossRow},
+}};
+
+const RecordType kCgEquitySttSale{"EquityMFonSTTDtls", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"LossSec94of7Or94of8", Kind::Number},
+    {"DeductSec48", Kind::Record, &kCgDeductSec48},
+}};
+
+// A sale of equity shares or fund units on which STT was paid, by section.
+const RecordType kCgEquitySttRow{"EquityMFonSTT", {
+    {"MFSectionCode", Kind::Text},
+    {"EquityMFonSTTDtls", Kind::Record, &kCgEquitySttSale},
+}};
+
+// A sale of securities with the unquoted-share consideration (section 50CA), section 48 deductions and the loss under 94(7)/94(8).
+const RecordType kCgSecuritiesSale{"NRISecur115AD", {
+    {"BalanceCG", Kind::Number},
+    {"CapgainonAssets", Kind::Number},
+    {"FairMrktValueUnqshr", Kind::Number},
+    {"FullConsideration", Kind::Number},
+    {"FullValueConsdOthUnqshr", Kind::Number},
+    {"FullValueConsdRecvUnqshr", Kind::Number},
+    {"FullValueConsdSec50CA", Kind::Number},
+    {"LossSec94of7Or94of8", Kind::Number},
+    {"DeductSec48", Kind::Record, &kCgDeductSec48},
+}};
+
+// A non-resident's short-term gains on shares and debentures, with and without STT.
+const RecordType kCgNriShortTermGains{"NRITransacSec48Dtl", {
+    {"NRItaxSTTNotPaid", Kind::Number},
+    {"NRItaxSTTPaid", Kind::Number},
+}};
+
 }  // namespace preview::shared

@@ -45,4 +45,26 @@ extern const RecordType kCapitalGainsAccrual;
 // One row of an accrual table: the amount of each instalment period (DateRange).
 extern const RecordType kAccrualByPeriod;
 
+// Items of Schedule CG of ITR-2 and ITR-3 (land and shares sold, section 48
+// deductions, exemptions, treaty rows, unused deposits, deduction claims).
+extern const RecordType kCgDeductSec48;
+extern const RecordType kCgExemptions;
+extern const RecordType kCgBuyers;
+extern const RecordType kCgImprovements;
+extern const RecordType kCgEquitySttRow;
+extern const RecordType kCgNriShortTermGains;
+extern const RecordType kCgSecuritiesSale;
+extern const RecordType kCgUnutilizedGains;
+extern const RecordType kCgTreatyRows;
+extern const RecordType kCgShortTermBuyBackLoss;
+extern const RecordType kCgLongTermBuyBackLoss;
+extern const RecordType kCgProviso112Row;
+extern const RecordType kCg112AGain;
+extern const RecordType kCgNriProviso48Gain;
+extern const RecordType kCgNriSecuritiesSales;
+extern const RecordType kCgForeignExchangeAsset;
+extern const RecordType kCgHouseClaim;
+extern const RecordType kCgAgriLandClaim;
+extern const RecordType kCgInvestmentClaim;
+
 }  // namespace preview::shared

@@ -1,5 +1,6 @@
 // The ITR-3 record type: the form node's blocks, the members whose JSON key
 // differs from their name, and member kinds the template's functions rely on.
+#include "internal/itr3_enums.h"
 #include "internal/itr3_schema.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,21 @@ TEST(ITR3Schema, KindsOfFieldsTheTemplateFunctionsTake) {
     ASSERT_NE(m, nullptr) << c.path;
     EXPECT_EQ(m->kind, c.kind) << c.path;
   }
+}
+
+// A coded field the return writes as text ("MERC", "Y", "1A") decoded into a
+// number, or an "integer" code into a text, fails the whole preview: every
+// field of a "string" or "integer" code table has the kind its codes take.
+TEST(ITR3Schema, CodedFieldsHaveTheKindOfTheirCodes) {
+  int checked = 0;
+  for (const auto& [path, table] : ITR3Enums) {
+    if (table.DataType != "string" && table.DataType != "integer") continue;
+    const Member* m = Find(FormNode(), path);
+    if (!m || m->kind == Kind::List || m->kind == Kind::Record) continue;
+    ++checked;
+    EXPECT_EQ(m->kind, table.DataType == "string" ? Kind::Text : Kind::Number) << path;
+  }
+  EXPECT_GT(checked, 150);
 }
 
 }  // namespace

@@ -484,6 +484,188 @@ TEST(ITR3Template, CapitalGainsSetOffAndAccrualTables) {
   for (const char* row : rows) EXPECT_TRUE(Has(text, row)) << row;
 }
 
+// Schedule CG blocks A, B and D: each item's value beside its label, the rows
+// of the properties, buyers, exemptions and deduction claims listed, the
+// slump sales and the deemed gain on depreciable assets.
+TEST(ITR3Template, CapitalGainsItemsCarryTheirValues) {
+  json j = Minimal();
+  json& cg = Form(j)["ScheduleCGFor23"];
+  json& st = cg["ShortTermCapGainFor23"];
+  st["SaleofLandBuild"]["SaleofLandBuildDtls"] = json::array(
+      {{{"DateofPurchase", "2024-05-10"}, {"DateofSale", "2025-06-20"}, {"FullConsideration", 4100000}, {"FullConsideration50C", 4100000},
+        {"ExemptionOrDednUs54", {{"ExemptionOrDednUs54Dtls", json::array({{{"ExemptionSecCode", "54B"}, {"ExemptionAmount", 210000}}})},
+                                 {"ExemptionGrandTotal", 210000}}},
+        {"CapgainonAssets", 390000},
+        {"TrnsfImmblPrprty", {{"TrnsfImmblPrprtyDtls", json::array({{{"NameOfBuyer", "Meera Iyer"}, {"PercentageShare", 100},
+                                                                     {"Amount", 4100000}, {"StateCode", "09"}, {"PinCode", 110001}}})}}}}});
+  st["SlumpSaleInStcg"] = {{"FMV11UAEii", 910000}, {"FullConsideration", 910000}, {"NetWorthOfDivision", 500000}, {"CapgainonAssets", 410000}};
+  st["NRISecur115AD"] = {{"FullValueConsdRecvUnqshr", 33000}, {"CapgainonAssets", 4400}};
+  st["SaleOnOtherAssets"] = {{"DeemedStcgOnAssets", 61000},
+                             {"ExemptionOrDednUs54", {{"ExemptionOrDednUs54Dtls", json::array({{{"ExemptionSecCode", "54GA"}, {"ExemptionAmount", 6100}}})}}},
+                             {"CapgainonAssets", 54900}};
+  st["UnutilizedStcgFlag"] = "Y";
+  st["UnutilizedCg"]["UnutilizedCgPrvYrDtls"] = json::array({{{"PrvYrInWhichAsstTrnsfrd", "2023-24"}, {"SectionClmd", "54G"}, {"AmtUnutilized", 7300}}});
+  st["PassThrIncNatureSTCG30Per"] = 8800;
+  st["CapitalLossBuyBackShares"] = {{"CapitalLossBuyBackSharesDtls", json::array({{{"Rate", "STL30"}, {"Amount", -2200}}})}, {"TotalCapitalLossBuyBackShares", -2200}};
+  st["TotalSTCG"] = 1234500;
+  json& lt = cg["LongTermCapGain23"];
+  lt["SaleofLandBuild"] = {{"SaleofLandBuildDtls", json::array({{{"DateofPurchase", "2015-06-10"}, {"AquisitCost", 1000000}, {"AquisitCostIndex", 1480315},
+                                                               {"CostOfImprovements", {{"CostOfImprovementsDtls", json::array({{{"slno", 1}, {"ImproveCost", 150000}, {"ImproveDate", "2018-19"}}})}}},
+                                                               {"TaxSec1121aiiB", 125000}, {"TaxSec1121a", 80000}, {"ExcessAmtSec1121a", 45000}}})},
+                           {"TotalExcessTax", 45000}};
+  lt["SlumpSaleInLtcgDtls"]["SlumpSaleInLtcg"] = {{"SlumpBalance", 620000},
+                                                  {"ExemptionOrDednUs54", {{"ExemptionOrDednUs54Dtls", json::array({{{"ExemptionSecCode", "54EC"}, {"ExemptionAmount", 20000}}})}}},
+                                                  {"CapgainonAssets", 600000}};
+  lt["Proviso112Applicable"] = json::array({{{"Proviso112SectionCode", "22"}, {"Proviso112Applicabledtls", {{"DeductionUs54F", 1700}, {"CapgainonAssets", 16300}}}}});
+  lt["SaleOfEquityShareUs112A"] = {{"BalanceCG", 300000}, {"DeductionUs54F", 350000}};
+  lt["NRISaleofForeignAsset"] = {{"DednSpecAssetus115", 70000}};
+  lt["SaleofAssetNADtls"]["SaleofAssetNA"] = {{"DeductSec48", {{"ExpOnTrans", 3900}}}, {"CapgainonAssets", 29100}};
+  lt["TotalLTCG"] = 2345600;
+  cg["TotScheduleCGFor23"] = 3580100;
+  json& d = cg["DeducClaimInfo"];
+  d["DeducClaimDtlsUs54D"] = json::array({{{"DateofAcquisition", "2019-04-01"}, {"CostofNewLandBuilding", 880000}, {"AmtDeducted", 77000}}});
+  d["DeducClaimDtlsUs54GA"] = json::array({{{"DateofTransfer", "2025-07-01"}, {"AccountNo", "CG-4455"}, {"AmtDeducted", 6100}}});
+  d["DeducClaimDtlsUs115F"] = json::array({{{"AmtInvested", 70000}, {"AmtDeducted", 70000}}});
+  d["TotDeductClaim"] = 153100;
+  const std::string text = Plain(Section(Render(j), "Schedule CG "));
+  const char* rows[] = {
+      "Date of purchase/acquisition 10/05/2024 Date of sale/transfer 20/06/2025 ",
+      " 1 Sec 54B 2,10,000",
+      "e. Short-term Capital Gains on Immovable property (1c − 1d) 3,90,000",
+      "Name of buyer(s) Meera Iyer ",
+      "State Delhi PIN code 110001",
+      "(higher of ai or aii) 9,10,000 b. Net worth of the under taking or division (6(e) of Form 3CEA) 5,00,000 "
+      "c. Short-term capital gains from slump sale (2aiii − 2b) 4,10,000",
+      "in respect of unquoted shares 33,000 ",
+      "(5c + 5d) 4,400",
+      "(6 of Schedule DCG) 61,000",
+      " 1 Sec 54GA 6,100 ",
+      " 1 2023-24 54G ",
+      "chargeable @ 30% 8,800",
+      "shares taxable at 30% -2,200 ",
+      "+ A(A)) 12,34,500",
+      "biia. Cost of acquisition with indexation",
+      "second proviso to section 112(1)(a)) 14,80,315",
+      " 1 1,50,000 2018-19 ",
+      "(1e × 12.5%) 1,25,000 eiB. Tax for the purpose of second proviso to section 112(1)(a) (1ea × 20%) 80,000 ",
+      "h. Total excess tax to be ignored (ƩB1eii) 45,000",
+      "c. Balance (2aiii − 2b) 6,20,000",
+      " 1 Sec 54EC 20,000",
+      "e. Long-term capital gains from slump sale (2c − 2d) 6,00,000",
+      "(3c − 3d) 16,300",
+      "(column 14 of Schedule 112A) 3,00,000 b. Deduction under section 54F (Specify details in item D below) 3,50,000 ",
+      "(Specify details in item D below) 70,000",
+      "iii. Expenditure wholly and exclusively in connection with transfer 3,900",
+      "(9c − 9d) 29,100",
+      "+ B(A)] 23,45,600",
+      "(C1 + C2) 35,80,100",
+      "i. Date of acquisition of original asset 01/04/2019 ",
+      "for industrial undertaking 8,80,000 ",
+      "iv(b). Account number CG-4455 ",
+      "(1a + 1b + 1c + 1d + 1e + 1f + 1g + 1h) 1,53,100",
+  };
+  for (const char* row : rows) EXPECT_TRUE(Has(text, row)) << row;
+  // The non-resident short-term item prints for a non-resident only.
+  st["NRITransacSec48Dtl"] = {{"NRItaxSTTNotPaid", 5100}};
+  EXPECT_FALSE(Has(Plain(Section(Render(j), "Schedule CG ")), "is not paid 5,100"));
+  Form(j)["PartA_GEN1"]["FilingStatus"]["ResidentialStatus"] = "NRI";
+  EXPECT_TRUE(Has(Plain(Section(Render(j), "Schedule CG ")), "is not paid 5,100"));
+}
+
+// Part A-OI: the coded answers the return writes as text print their
+// descriptions (a return holding them once failed the preview), the items of
+// section 43B both years; Part A-QD: one row per item of each list; Part A-BS:
+// items by number, the balances of a business without books.
+TEST(ITR3Template, PartAAccountsItemByItem) {
+  json j = Minimal();
+  json& bs = Form(j)["PARTA_BS"];
+  bs["FundSrc"]["LoanFunds"]["SecrLoan"]["RupeeLoan"] = {{"FrmOthrs", 61000}, {"TotRupeeLoan", 61000}};
+  bs["FundApply"]["CurrAssetLoanAdv"]["CurrAsset"]["CashOrBankBal"]["BankBal"] = -2500;
+  bs["NoBooksOfAccBS"] = {{"TotSundryCrdAmt", 18200}, {"CashBalAmt", 9100}};
+  // The P&L blocks the return holds as objects (items 30 to 32, 47, 51, 54 to
+  // 60) and the signed other-income amounts once failed the preview.
+  json& pl = Form(j)["PARTA_PL"];
+  pl["CreditsToPL"]["OthIncome"] = {{"ProfitOnSaleFixedAsset", -12500},
+                                    {"OtherIncDtls", json::array({{{"NatureOfIncome", "Scrap sale"}, {"Amount", 4300}}})}};
+  pl["DebitsToPL"]["RoyalityDtls"] = {{"NonResOtherCompany", 31000}, {"Others", 2000}, {"Total", 33000}};
+  pl["DebitsToPL"]["BadDebtDtls"] = {{"BadDebtAmtDtls", json::array({{{"PAN", "ABCPD1234E"}, {"Amount", 150000}}})},
+                                     {"OthersPANNotAvlblDtl", json::array({{{"Name", "R. Traders"}, {"StateCode", "09"}, {"Amount", 120000}}})},
+                                     {"BadDebt", 270000}};
+  pl["DebitsToPL"]["InterestExpdrtDtls"] = {{"Others", 6600}, {"InterestExpdr", 6600}};
+  pl["TaxProvAppr"] = {{"ProvForCurrTax", 45000}, {"ProprietorAccBalTrf", 355000}};
+  pl["GoodsDtlsUs44AE"] = json::array({{{"RegNumberGoodsCarriage", "MH12AB1234"}, {"OwnedLeasedHiredFlag", "OWN"}, {"HoldingPeriod", 12}, {"PresumptiveIncome", 90000}}});
+  Form(j)["TradingAccount"]["OtherIncDtls"] = json::array({{{"NatureOfIncome", "Packing"}, {"Amount", 7700}}});
+  json& oi = Form(j)["PARTA_OI"];
+  oi["MethodOfAcct"] = "MERC";
+  oi["ChangeInAcctMethFlg"] = "N";
+  oi["MethodOfValClgStk"] = {{"ValRawMaterial", "2"}, {"ValFinishedGoods", "1"}, {"ChngStockValMetFlg", "N"}};
+  oi["AmtDisallUs43BPyNowAll"]["AmtUs43B"] = {{"LeaveEncashPayable", 14100}, {"TotAmtUs43b", 14100}};
+  oi["AmtDisall43B"]["AmtUs43B"] = {{"MSEPayable", 23200}, {"TotAmtUs43b", 23200}};
+  oi["AmtDisallUs40"] = {{"WTAmt", 3300}, {"AmtDisallUs40PyNowAll", 4400}};
+  json& qd = Form(j)["PARTA_QD"];
+  qd["TradingConcern"]["QuantitDet"] = json::array({{{"ItemName", "Cotton yarn"}, {"UnitOfMeasure", "111"}, {"OpeningStock", 120}, {"SaleQty", 95}},
+                                                    {{"ItemName", "Dye"}, {"ClgStock", 7}}});
+  qd["ManfactrConcern"]["RawMaterial"]["QuantitDet"] = json::array({{{"ItemName", "Raw silk"}, {"yldFinisProd", 640}, {"PercentYld", 80}}});
+  qd["ManfactrConcern"]["FinishrByProd"]["QuantitDet"] = json::array({{{"ItemName", "Saree"}, {"PrevyrManfact", 310}}});
+  const std::string html = Render(j);
+  const std::string oiText = Plain(Section(html, "Part A-OI"));
+  for (const char* row : {"1. Method of accounting employed in the previous year Mercantile",
+                          "a. Raw Material At cost b. Finished goods Cost or market rate, whichever is less",
+                          "f. Any sum payable towards leave encashment 14,100",
+                          "section 15 of the MSMED Act, 2006 23,200 i. Total amount disallowable under section 43B (total of 11a to 11h) 23,200",
+                          "f. Amount paid as wealth tax [40(a)(iia)] 3,300",
+                          "allowable during the previous year 4,400"})
+    EXPECT_TRUE(Has(oiText, row)) << row;
+  const std::string plText = Plain(Section(html, "Part A-P & L"));
+  for (const char* row : {"v. Profit on sale of fixed assets -12,500 ", " 1 Scrap sale 4,300 ",
+                          "31. Royalty i. Paid outside India, or paid in India to a non-resident other than a company or a foreign company 31,000 "
+                          "ii. To others 2,000 iii. Total (i + ii) 33,000 ",
+                          " 1 ABCPD1234E 1,50,000 ", "Name R. Traders ", "State 09-Delhi ", "iv. Total Bad Debt (47i + 47ii + 47iii) 2,70,000 ",
+                          "ii. To others 6,600 iii. Total (i + ii) 6,600 52.", "54. Provision for current tax 45,000 ",
+                          "(58 − 59) 3,55,000 ", " 1 MH12AB1234 Owned 12 90,000 "})
+    EXPECT_TRUE(Has(plText, row)) << row;
+  EXPECT_TRUE(Has(Plain(Section(html, "Part A-Trading Account")), " 1 Packing 7,700 "));
+  const std::string bsText = Plain(Section(html, "Part A-BS"));
+  for (const char* row : {"ii. Rupee Loans A. From Banks 0 B. From others 61,000 C. Total (iiA + iiB) 61,000 ",
+                          "B. Balance with banks -2,500 ", "b. Amount of total sundry creditors 18,200 ",
+                          "d. Amount of the cash balance 9,100"})
+    EXPECT_TRUE(Has(bsText, row)) << row;
+  const std::string qdText = Plain(Section(html, "Part A-QD"));
+  for (const char* row : {"Sl. No. 1 Item Name Cotton yarn Unit of measure 111-Miligrams Opening stock 120 ", " Sales during the previous year 95 ",
+                          "Sl. No. 2 Item Name Dye ", "Closing stock 7 ", "Sl. No. 1 Item Name Raw silk ", "Yield finished products 640 ",
+                          "Sl. No. 1 Item Name Saree ", "manufactured during the previous year 310 "})
+    EXPECT_TRUE(Has(qdText, row)) << row;
+}
+
+// Schedule SI: per section the rate, the income, the income after the
+// unabsorbed exemption and the tax.
+TEST(ITR3Template, SpecialRateIncomeRows) {
+  json j = Minimal();
+  Form(j)["ScheduleSI"] = {{"SplCodeRateTax", json::array({{{"SecCode", "1A"}, {"SplRatePercent", 20}, {"SplRateInc", 90000},
+                                                            {"ScheduleSI_TE2", 40000}, {"SplRateIncTax", 8000}}})},
+                           {"TotSplRateInc", 90000}, {"ScheduleSI_TE3", 40000}, {"TotSplRateIncTax", 8000}};
+  const std::string text = Plain(Section(Render(j), "Schedule SI"));
+  EXPECT_TRUE(Has(text, " 1 111A - STCG on shares units on which STT paid as applicable. 20.0 90,000 40,000 8,000 "));
+  EXPECT_TRUE(Has(text, "Total of the tax 8,000"));
+}
+
+// Part B-TI: the capital-gain lines by rate under their groups and the
+// Chapter VI-A deductions, an object of the return (once read as a list, which
+// failed the preview).
+TEST(ITR3Template, TotalIncomeLines) {
+  json j = Minimal();
+  Form(j)["PartB-TI"] = {{"CapGain", {{"ShortTerm", {{"ShortTerm30Per", 33300}, {"ShortTermSplRateDTAA", 4400}}},
+                                      {"LongTerm", {{"LongTermSplRateDTAA", 5500}}}}},
+                         {"DeductionsUndSchVIADtl", {{"PartBchapterVIA", 150000}, {"TotDeductUndSchVIA", 150000}}},
+                         {"TotalIncome", 1765000}};
+  const std::string text = Plain(Section(Render(j), "Part B - TI"));
+  for (const char* row : {"ii. Short-term chargeable @ 30% (9iii of item E of Schedule CG) 33,300 ",
+                          "at special rates in India as per DTAA (9v of item E of Schedule CG) 4,400 ",
+                          "at special rates in India as per DTAA (9vii of item E of Schedule CG) 5,500 ",
+                          "limited to (10 − 11)] 1,50,000 b.", "14. Total income (10 − 12c − 13) 17,65,000 "})
+    EXPECT_TRUE(Has(text, row)) << row;
+}
+
 // Schedules whose record ITR-3 shares with ITR-2 print every member, and
 // amounts named by a rate or percentage print in Indian grouping.
 TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
@@ -493,7 +675,7 @@ TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
   f["ScheduleFA"]["DetailsFinancialInterest"] = json::array(
       {{{"NameOfEntity", "Acme Holdings"}, {"TotalInvestment", 348870}, {"CountryCodeExcludingIndia", "2"}, {"DateHeld", "2025-09-15"}}});
   f["ScheduleDEP"]["SummaryFromDeprSch"]["PlantMachinerySummary"]["DeprBlockTot15Percent"] = 123456;
-  f["PartB-TI"]["InStcg20Per"] = 7654321;
+  f["PartB-TI"]["CapGain"]["ShortTerm"]["ShortTerm20Per"] = 7654321;
   const std::string html = Plain(Render(j));
   for (const char* s : {"50,350", "69,070", "Acme Holdings", "3,48,870", "15/09/2025", "1,23,456", "76,54,321"})
     EXPECT_TRUE(Has(html, s)) << s;

@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table, page } from './template-kit.mjs';
 import { sections } from './itr3-layout.mjs';
 import { gridSection, gridNumbers, closingRows } from './itr3-grid-template.mjs';
+import { NRI_OR_115H } from './itr3-layout-cg.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
 
@@ -66,22 +67,19 @@ function listTable(path, cols, { nested = [], byPosition = false, filter = '', l
 const nestedList = ([, label, path, cols, nested]) => `<p>${label}</p>${listTable(path, cols, { nested })}`;
 
 // ---- items of the layout table ----------------------------------------------
-// Paths whose items print only under a condition (the non-resident rows of Schedule CG).
-const NRI_OR_115H = `(or (eq $fs.BenefitUs115HFlg "Y") (eq $fs.ResidentialStatus "NRI"))`;
+// Lists that print only under a condition (the non-resident rows of Schedule CG).
 const conditions = {
   '.ScheduleCGFor23.ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls': NRI_OR_115H,
   '.ScheduleCGFor23.LongTermCapGain23.NRICgDTAA.NRIDTAADtls': NRI_OR_115H,
-  '.ScheduleCGFor23.ShortTermCapGainFor23.NRITransacSec48Dtl': NRI_OR_115H,
   '.ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls': '(eq $fs.ResidentialStatus "NRI")',
 };
 // Paths laid out by hand inside a section of the layout table.
 const handLaid = new Set([
-  '.ScheduleCGFor23.ShortTermCapGainFor23.EquityMFonSTT',
   '.PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails',
   '.PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails',
 ]);
 
-function items(list) {
+function items(list, slots = {}) {
   const rows = [];
   let pending = [];
   const flush = () => {
@@ -91,7 +89,13 @@ function items(list) {
   };
   for (const it of list) {
     if (it[0] === 'list' && handLaid.has(it[2])) continue;
-    if (it[0] === 'h') {
+    if (it[0] === 'if') {
+      flush();
+      rows.push(`{{if ${it[1]}}}${items(it[2], slots)}{{end}}`);
+    } else if (it[0] === 'slot') {
+      flush();
+      rows.push(slots[it[1]] ?? '');
+    } else if (it[0] === 'h') {
       flush();
       rows.push(row(text(`<b>${it[1]}</b>`, 20, 'alignmentBorder')));
     } else if (it[0] === 'a') {
@@ -111,9 +115,9 @@ function items(list) {
 
 const section = (title, klass, body, { block = false } = {}) =>
   `<div class="${klass}Block">${heading(title, klass)}${table(body, 20, block ? 'BlockTable' : '')}</div>`;
-const fromLayout = (n, extra = '') => {
+const fromLayout = (n, extra = '', slots = {}) => {
   const s = sections.find((x) => x.n === n);
-  return section(s.title, s.cls, items(s.items) + extra, { block: s.items.length > 60 });
+  return section(s.title, s.cls, items(s.items, slots) + extra, { block: s.items.length > 60 });
 };
 const subhead = (label) => row(text(`<b>${label}</b>`, 20, 'alignmentBorder'));
 const pairs = (...cells) => row(...cells.map(([l, v, c = 'TableText']) => cell(l, v, Math.floor(20 / cells.length), c)));
@@ -302,9 +306,8 @@ parts.push(
       inTable(
         listTable('.PartA_GEN2.NatOfBus.NatureOfBusiness', [
           ['e', 'Code', '.Code', 'PartA_GEN2.NatOfBus.NatureOfBusiness.Code'],
-          ['t', 'Tradename', '.TradeName1'],
-          ['t', 'Tradename', '.TradeName2'],
-          ['t', 'Tradename', '.TradeName3'],
+          ['t', 'Trade name of the proprietorship, if any', '.TradeName1'],
+          ['t', 'Description', '.Description'],
         ]),
       ),
     ].join('\n'),
@@ -329,11 +332,11 @@ parts.push(
           `{{with .Salarys}}` +
           line('1 Gross Salary (1a + 1b + 1c + 1d + 1e + 1f)', amt('.GrossSalary')) +
           line('a. Salary as per section 17(1)', amt('.Salary')) +
-          inTable(listTable('.NatureOfSalary.OthersIncDtls', [['e', 'Nature of salary', '.NatureDesc', `${SD}.NatureOfSalary.OthersIncDtls.NatureDesc`], ['a', 'Amount', '.OthAmount']])) +
+          inTable(listTable('.NatureOfSalary.OthersIncDtls', [['e', 'Nature of salary', '.NatureDesc', `${SD}.NatureOfSalary.OthersIncDtls.NatureDesc`], ['t', 'Description (other nature)', '.OthNatOfInc'], ['a', 'Amount', '.OthAmount']])) +
           line('b. Value of perquisites as per section 17(2)', amt('.ValueOfPerquisites')) +
-          inTable(listTable('.NatureOfPerquisites.OthersIncDtls', [['e', 'Nature of perquisites', '.NatureDesc', `${SD}.NatureOfPerquisites.OthersIncDtls.NatureDesc`], ['a', 'Amount', '.OthAmount']])) +
+          inTable(listTable('.NatureOfPerquisites.OthersIncDtls', [['e', 'Nature of perquisites', '.NatureDesc', `${SD}.NatureOfPerquisites.OthersIncDtls.NatureDesc`], ['t', 'Description (other nature)', '.OthNatOfInc'], ['a', 'Amount', '.OthAmount']])) +
           line('c. Profit in lieu of salary as per section 17(3)', amt('.ProfitsinLieuOfSalary')) +
-          inTable(listTable('.NatureOfProfitInLieuOfSalary.OthersIncDtls', [['e', 'Nature of profit in lieu of salary', '.NatureDesc', `${SD}.NatureOfProfitInLieuOfSalary.OthersIncDtls.NatureDesc`], ['a', 'Amount', '.OthAmount']])) +
+          inTable(listTable('.NatureOfProfitInLieuOfSalary.OthersIncDtls', [['e', 'Nature of profit in lieu of salary', '.NatureDesc', `${SD}.NatureOfProfitInLieuOfSalary.OthersIncDtls.NatureDesc`], ['t', 'Description (other nature)', '.OthNatOfInc'], ['a', 'Amount', '.OthAmount']])) +
           line('d. Income from retirement benefit account maintained in a notified country u/s 89A', amt('.IncomeNotified89A')) +
           inTable(listTable('.IncomeNotified89AType', [['e', 'Notified country', '.NOT89ACountrycode', `${SD}.IncomeNotified89AType.NOT89ACountrycode`], ['a', 'Amount', '.NOT89AAmount']])) +
           line('e. Income from retirement benefit account maintained in a country other than a notified country', amt('.IncomeNotifiedOther89A')) +
@@ -443,23 +446,23 @@ const equityRows = (code, title) =>
         '.ScheduleCGFor23.ShortTermCapGainFor23.EquityMFonSTT',
         [
           ['e', 'Section', '.MFSectionCode', 'ScheduleCGFor23.ShortTermCapGainFor23.EquityMFonSTT.MFSectionCode'],
-          ['a', 'Full value of consideration', '.EquityMFonSTTDtls.FullConsideration'],
-          ['a', 'Deductions under section 48', '.EquityMFonSTTDtls.DeductSec48.TotalDedn'],
-          ['a', 'Balance', '.EquityMFonSTTDtls.BalanceCG'],
-          ['a', 'Loss to be disallowed u/s 94(7) or 94(8)', '.EquityMFonSTTDtls.LossSec94of7Or94of8'],
-          ['a', 'Short-term capital gain', '.EquityMFonSTTDtls.CapgainonAssets'],
+          ['a', 'a. Full value of consideration', '.EquityMFonSTTDtls.FullConsideration'],
+          ['a', 'b. Deductions under section 48 (total of cost of acquisition, cost of improvement and expenditure on transfer)', '.EquityMFonSTTDtls.DeductSec48.TotalDedn'],
+          ['a', 'c. Balance (3a − 3b)', '.EquityMFonSTTDtls.BalanceCG'],
+          ['a', 'd. Loss to be disallowed u/s 94(7) or 94(8) (enter positive values only)', '.EquityMFonSTTDtls.LossSec94of7Or94of8'],
+          ['a', 'e. Short-term capital gain on equity share or equity oriented MF (STT paid) (3c + 3d)', '.EquityMFonSTTDtls.CapgainonAssets'],
         ],
         { byPosition: true, filter: `eq .MFSectionCode "${code}"` },
       ),
   );
 parts.push(
-  fromLayout(
-    17,
-    equityRows('1A', 'A3 (i) From sale of equity share or unit of equity oriented fund or unit of a business trust on which STT is paid under section 111A [for others]') +
+  fromLayout(17, '', {
+    equity:
+      equityRows('1A', '(i) From sale of equity share or unit of equity oriented fund or unit of a business trust on which STT is paid under section 111A [for others]') +
       `{{if or (eq $fs.BenefitUs115HFlg "Y") (ne $fs.ResidentialStatus "RES")}}` +
-      equityRows('5AD1biip', 'A3 (ii) From sale of equity share or unit of equity oriented fund or unit of a business trust on which STT is paid under section 115AD(1)(b)(ii) [for Foreign Institutional Investors]') +
+      equityRows('5AD1biip', '(ii) From sale of equity share or unit of equity oriented fund or unit of a business trust on which STT is paid under section 115AD(1)(b)(ii) [for Foreign Institutional Investors]') +
       `{{end}}`,
-  ),
+  }),
 );
 
 // 18 and 20: scrip-wise long-term gains; per-share values to four decimals, zero totals left blank.

@@ -71,7 +71,8 @@ export class BenchGridComponent extends EditScreenBase implements AfterViewInit 
     benchScreen = this;
   }
 
-  ngAfterViewInit(): void {
+  override ngAfterViewInit(): void {
+    super.ngAfterViewInit();
     viewReady();
   }
 

@@ -10,6 +10,7 @@ import { ScreenDialogsService } from '../../shared/src/lib/screens/ui/screen-dia
 import { OrvaneScreensModule } from '../../shared/src/lib/screens/ui/orvane-screens.module';
 import { benchScreen, BenchGridComponent, rendered, ROWS, windowRendered } from './bench-grid.component';
 import { TABLE } from '../../shared/src/lib/screens/screens-fixture';
+import { benchResult, frame, scrollThrough } from '../scroll-frames';
 
 enableProdMode();
 
@@ -23,8 +24,6 @@ enableProdMode();
   bootstrap: [BenchGridComponent],
 })
 class BenchModule {}
-
-const frame = () => new Promise<number>((r) => requestAnimationFrame(r));
 
 async function run() {
   // Every scroll below lands at once (the page's styles make them smooth otherwise).
@@ -40,20 +39,7 @@ async function run() {
   const drawnRows = document.querySelectorAll('tr.grid-row').length;
   const tableHeight = document.querySelector('table')!.getBoundingClientRect().height;
   // Scroll through the whole table, a step per frame; note the longest frame.
-  const times: number[] = [];
-  let last = await frame();
-  const step = Math.max(1, Math.ceil(document.documentElement.scrollHeight / 120));
-  for (let y = 0; y < document.documentElement.scrollHeight; y += step) {
-    window.scrollTo(0, y);
-    const now = await frame();
-    times.push(now - last);
-    last = now;
-  }
-  const sorted = [...times].sort((a, b) => a - b);
-  const worst = sorted[sorted.length - 1];
-  const frames = times.length;
-  const medianFrame = sorted[Math.floor(frames / 2)];
-  const slowFrames = times.filter((t) => t > 50).length;
+  const { worst, frames, medianFrame, slowFrames } = await scrollThrough();
   // A jump to the middle (the scrollbar dragged): the longest of the frames until the rows there are drawn.
   window.scrollTo(0, 0);
   for (let k = 0; k < 3; k++) await frame();
@@ -79,15 +65,7 @@ async function run() {
   const saved = screen.saveData();
   const save = performance.now() - s0;
   const stored = (screen.getData(TABLE) as unknown[]).length;
-  const out = document.createElement('pre');
-  out.id = 'bench-result';
-  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, medianFrame, slowFrames, lastRowDrawn, jump, middleDrawn, saved, save, stored });
-  document.body.appendChild(out);
+  benchResult({ rows: ROWS, drawnRows, tableHeight, angular, render, worstScrollFrame: worst, frames, medianFrame, slowFrames, lastRowDrawn, jump, middleDrawn, saved, save, stored });
 }
 
-run().catch((e) => {
-  const out = document.createElement('pre');
-  out.id = 'bench-result';
-  out.textContent = JSON.stringify({ error: String(e) });
-  document.body.appendChild(out);
-});
+run().catch((e) => benchResult({ error: String(e) }));

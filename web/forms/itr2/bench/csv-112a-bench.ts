@@ -3,25 +3,17 @@
 import { applyCsv, checkCsv, csvTemplate } from '../../../shared/src/lib/screens/csv-import';
 import { registerITR2 } from '../src/lib/rules/engine-testing';
 import { csvMapITR2$2 } from '../src/lib/screens/csv-maps';
+import { scripFile } from './scrip-file';
 
 const TABLE = 'Schedule112A.Schedule112ADtls';
 const COLS = csvMapITR2$2[TABLE];
 const ROWS = 2000;
 
-function file(header: string): string {
-  const lines = [header];
-  for (let i = 0; i < ROWS; i++) {
-    const isin = `INE${String(i).padStart(9, '0')}`;
-    lines.push([i % 2 ? 'AE' : 'BE', isin, `Scrip ${i}`, `${10 + (i % 50)}`, `${100 + (i % 900)}.5`, '', '', `${900 + i}`, '', `${95 + (i % 700)}.25`, '', `${i % 40}`, '', ''].join(','));
-  }
-  return lines.join('\n');
-}
-
 const times: number[] = [];
 let stored = 0;
 for (let run = 0; run < 5; run++) {
   const engine = registerITR2('2026-07-15');
-  const text = file(csvTemplate(engine.fields, TABLE, COLS));
+  const text = scripFile(csvTemplate(engine.fields, TABLE, COLS), ROWS);
   const t0 = performance.now();
   const result = checkCsv(engine.fields, TABLE, COLS, text);
   if (!result?.ok || !applyCsv(engine.fields, engine.record, TABLE, COLS, result)) throw new Error('the bench file was refused');

@@ -1,9 +1,13 @@
 // Hindi texts of the ITR-4 file, by English text (or by full key where one
 // English text needs two renderings).
 import { HINDI_INCOME_MESSAGES } from './hindi-income-texts';
+import { HINDI_DEDUCTION_MESSAGES } from './hindi-deduction-texts';
+import { HINDI_TAX_TEXTS } from './hindi-tax-texts';
 
 export const HINDI: Record<string, string> = {
   ...HINDI_INCOME_MESSAGES,
+  ...HINDI_DEDUCTION_MESSAGES,
+  ...HINDI_TAX_TEXTS,
   'Part A General - Personal Information': 'भाग क सामान्य - व्यक्तिगत जानकारी',
   'Gross Total Income': 'सकल कुल आय',
   'Disclosure Exempt Income': 'छूट प्राप्त आय का प्रकटीकरण',

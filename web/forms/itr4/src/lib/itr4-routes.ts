@@ -1,6 +1,7 @@
 // The routes of the ITR-4 library below "fo-orvane-form4".
 import type { Routes } from '@angular/router';
-import { ITR4_SCREENS } from './screens/itr4-screens';
+import { ITR4_SCREENS, TAX_SUMMARY_ID } from './screens/itr4-screens';
+import { Itr4TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { Itr4EditScreenComponent, SCREEN_DATA } from './screens/itr4-edit-screen.component';
 import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
@@ -12,7 +13,11 @@ export const itr4ChildRoutes: Routes = [
   { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
   { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
   { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
-  ...ITR4_SCREENS.map((s) => ({ path: s.path, component: Itr4EditScreenComponent, data: { breadcrumb: s.breadcrumb, [SCREEN_DATA]: s } })),
+  ...ITR4_SCREENS.map((s) => ({
+    path: s.path,
+    component: s.fieldId === TAX_SUMMARY_ID ? Itr4TaxSummaryDetailsComponent : Itr4EditScreenComponent,
+    data: { breadcrumb: s.breadcrumb, [SCREEN_DATA]: s },
+  })),
 ];
 
 export const routes: Routes = [{ path: '', component: OrvaneForm4Component, children: itr4ChildRoutes }];

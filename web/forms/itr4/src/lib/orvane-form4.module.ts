@@ -12,10 +12,12 @@ import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.mo
 import { routes } from './itr4-routes';
 import { OrvaneForm4Component } from './orvane-form4.component';
 import { Itr4EditScreenComponent } from './screens/itr4-edit-screen.component';
+import { Itr4TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
 import { SelectSchedulesComponent } from './pages/select-schedules.component';
 import { Itr4PreviewScreenComponent } from './preview/itr4-preview-screen.component';
+import { Itr4ChapterVIAPreviewComponent } from './preview/itr4-chapter-via-preview.component';
 
 /** The date formats of every date field of the form. */
 export const CUSTOM_DATEPICKER_FORMATS: MatDateFormats = ORVANE_DATE_FORMATS;
@@ -38,9 +40,9 @@ function followLanguage(): void {
 export class ChildCompRoutingModule {}
 
 @NgModule({
-  declarations: [Itr4PreviewScreenComponent],
+  declarations: [Itr4PreviewScreenComponent, Itr4ChapterVIAPreviewComponent],
   imports: [CommonModule, TranslatePipe],
-  exports: [Itr4PreviewScreenComponent],
+  exports: [Itr4PreviewScreenComponent, Itr4ChapterVIAPreviewComponent],
   providers: [translation()],
 })
 export class ITR4PreviewModule {
@@ -50,7 +52,7 @@ export class ITR4PreviewModule {
 }
 
 @NgModule({
-  declarations: [OrvaneForm4Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent],
+  declarations: [OrvaneForm4Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent, Itr4TaxSummaryDetailsComponent],
   imports: [CommonModule, ChildCompRoutingModule, TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
   providers: [translation(), ...ORVANE_DATE_PROVIDERS],
 })

@@ -1,5 +1,6 @@
 // The return-section choice: the sections offered, the stored section's
 // correction by the date of filing, and which options can be chosen.
+import { AY_2026_27, AY_2026_27_AUGUST } from '../tax/year';
 
 export interface SectionOption {
   value: number;
@@ -27,7 +28,7 @@ const REVISION_END = '2027-03-31';
 
 /** The last day on which a return is on time: the end of July, or of August for ITR-3 and ITR-4. */
 export function dueDateOf(form: string): string {
-  return form === 'ITR3' || form === 'ITR4' ? '2026-08-31' : '2026-07-31';
+  return form === 'ITR3' || form === 'ITR4' ? AY_2026_27_AUGUST.dueDate : AY_2026_27.dueDate;
 }
 
 const late = (form: string) => form === 'ITR3' || form === 'ITR4';

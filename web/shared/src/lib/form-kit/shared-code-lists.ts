@@ -754,6 +754,19 @@ const TAN_AREAS =
 const DATE = '([12]\\d{3}-(0[1-9]|1[0-2])-(0[1-9]|[12]\\d|3[01]))';
 
 /** The patterns of the schema-path forms' tables that both spell alike. */
+/** TDS section codes the tax-paid rules of every form treat alike. */
+export const TDS_SECTION_GROUPS = {
+  /** Salary: claimed in the salary schedule only. */
+  salary: ['92A', '92B', '92C'],
+  /** Income at special rates. */
+  specialRate: ['94B', '94B-P', '4BB', '94BA', '94S', '94S-P', '4IA', '4IC', '4LA'],
+  /** Income payable to a non-resident. */
+  nonResident: ['94E', '4LB', '4LC1', '4LC2', '4LC3', '4BA1', 'LBA1', '4BA2', 'LBA2', 'LBA3', '195', '96A', '96B', '96C', '96D', '96DA'],
+} as const;
+
+/** Exempt incomes that form part of salary, for the comparison of salary TDS with salary. */
+export const SALARY_LIKE_EXEMPT = ['10(11)', '10(12)', '10(13)', '10(18)', '10(19)', '10(26AAA)', 'DMD'];
+
 export const SHARED_PATTERNS: Record<string, string> = {
   // Names, addresses, descriptions: empty, or not blanks alone; no double quote.
   TEXT: '(?!\\s+$)[a-zA-Z0-9_ =!@#$%^*(){}\\[\\]|\\\\:;\',.?/~`\\-+<>&]*',

@@ -51,3 +51,6 @@ export const DONATIONS_2026_27: Pick<DonationParams, 'cashLimit' | 'qualifyingRa
 
 /** The year a contribution under 80GGC must fall in. */
 export const CONTRIBUTION_YEAR_2026_27 = { from: AY_2026_27.fyStart, to: AY_2026_27.fyEnd };
+
+/** 80QQB and 80RRB: each at most this. */
+export const ROYALTIES_2026_27 = { cap: 300000 };

@@ -125,14 +125,17 @@ export class EditScreenModel {
     computationAndCalculation(this.engine.formulaContext, this.tracked(page));
   }
 
-  /** What every field a table's members feed depends on, recomputed through the record. */
-  private recomputeFedBy(tableId: string): void {
+  /**
+   * What every field a table's members feed depends on, recomputed through the
+   * record; with `ownRows`, the computed columns of the table's own rows too.
+   */
+  private recomputeFedBy(tableId: string, ownRows = false): void {
     const prefix = getMapKey(tableId) + '.';
     const pairs: FormulaPair[] = [];
     for (const [key, meta] of this.engine.fields) {
       if (!key.startsWith(prefix)) continue;
       const src = tableId + key.slice(prefix.length - 1);
-      for (const dep of meta.AffectedIDs_Formula ?? []) if (!dep.startsWith(prefix)) pairs.push([src, dep]);
+      for (const dep of meta.AffectedIDs_Formula ?? []) if (ownRows || !dep.startsWith(prefix)) pairs.push([src, dep]);
     }
     this.engine.recompute(pairs);
   }
@@ -280,9 +283,11 @@ export class EditScreenModel {
   /**
    * CSV import of a bulk table: refused files leave the table as it was and
    * return their cell errors for the error dialog; a clean file replaces the
-   * table and the grid's working list.
+   * table and the grid's working list. What the table feeds is recomputed;
+   * the rows' own computed columns keep the file's values unless
+   * `recomputeRows` (a form whose imported rows are computed at once).
    */
-  importCsv(tableId: string, columns: string[], text: string): { imported: boolean; errors: CsvErrorRow[] } {
+  importCsv(tableId: string, columns: string[], text: string, recomputeRows = false): { imported: boolean; errors: CsvErrorRow[] } {
     const result = checkCsv(this.engine.fields, tableId, columns, text);
     if (!result) return { imported: false, errors: [] };
     for (const t of csvToasts(result)) this.hooks.toast(t);
@@ -295,7 +300,7 @@ export class EditScreenModel {
       return { imported: false, errors: [] };
     }
     if (imported) {
-      this.recomputeFedBy(tableId);
+      this.recomputeFedBy(tableId, recomputeRows);
       const grid = this.selfArray.get(tableId);
       if (grid) {
         const rows = this.engine.record.getJsonDataByKey(tableId);

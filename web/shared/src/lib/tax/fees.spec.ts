@@ -64,3 +64,15 @@ describe('taxes paid, refund and total income', () => {
     expect(totalIncomeOf(100, 500)).toBe(0);
   });
 });
+
+describe('reading of the seventh proviso for the waiver', () => {
+  it.each([
+    ['onlyN', 'N', 0], ['onlyN', '', 1000], ['onlyN', 'Y', 1000],
+    ['unlessY', 'N', 0], ['unlessY', '', 0], ['unlessY', 'Y', 1000],
+  ] as const)('%s reading, answer "%s": fee %d', (reading, answer, fee) => {
+    expect(waiveFeeBelowExemption(1000, 300000, 300000, answer, reading)).toBe(fee);
+  });
+  it('never waives above the exemption', () => {
+    expect(waiveFeeBelowExemption(5000, 300001, 300000, '', 'unlessY')).toBe(5000);
+  });
+});

@@ -45,11 +45,25 @@ export function feeFromTable(rows: readonly FeeRow[], ctx: FeeContext, year: Ass
 }
 
 /**
+ * How a form reads the seventh-proviso answer for the waiver: 'onlyN' waives
+ * only on an explicit "N"; 'unlessY' waives on anything but "Y" (an
+ * unanswered or hidden question included).
+ */
+export type ProvisoReading = 'onlyN' | 'unlessY';
+
+/**
  * No late-filing fee for income within the basic exemption unless the
  * return is due for another reason (seventh proviso to 139(1) "Y").
  */
-export function waiveFeeBelowExemption(fee: number, grossIncome: number, exemption: number, seventhProviso: string): number {
-  return grossIncome <= exemption && seventhProviso === 'N' ? 0 : fee;
+export function waiveFeeBelowExemption(
+  fee: number,
+  grossIncome: number,
+  exemption: number,
+  seventhProviso: string,
+  reading: ProvisoReading = 'onlyN',
+): number {
+  const waives = reading === 'unlessY' ? seventhProviso !== 'Y' : seventhProviso === 'N';
+  return grossIncome <= exemption && waives ? 0 : fee;
 }
 
 /** Fee for a revised return filed late in the year (234I). */

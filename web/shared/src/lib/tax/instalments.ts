@@ -81,23 +81,37 @@ export function zeroQuarters(): QuarterRow[] {
   return Array.from({ length: 5 }, () => ({ AmountPayable: 0, AmtPaid: 0, Shortfall: 0, RateOfInterest: 0, Interest: 0 }));
 }
 
+/** Income that a form sets apart from the windows' accruals. */
+export interface WindowIncomeOptions {
+  /** Income reckoned only from the fourth window on (presumptive income). */
+  fromFourthWindow?: number;
+  /** Each window's income is at least 0 (the later windows build on the floored figure). */
+  floorAtZero?: boolean;
+}
+
 /**
  * Income accrued up to each window when part of it (dividends, gains) is
  * known to accrue by window: the rest counts from the first window, and
- * deductions absorb the earliest accruals first.
+ * deductions absorb the earliest accruals first. An amount reckoned only
+ * from the fourth window is left out of `income` for the first three and
+ * added from the fourth.
  */
 export function incomeByWindow(
   income: number,
   accruals: readonly number[],
   deductions: number,
   accrualTotal: number = accruals.reduce((x, y) => x + y, 0),
+  options: WindowIncomeOptions = {},
 ): number[] {
+  const late = options.fromFourthWindow ?? 0;
+  const base = income - late;
+  const floor = options.floorAtZero ? (x: number) => Math.max(0, x) : (x: number) => x;
   const out: number[] = [];
-  let inc = Math.min(income, accruals[0] ?? 0) + Math.max(0, income - accrualTotal);
+  let inc = floor(Math.min(base, accruals[0] ?? 0) + Math.max(0, base - accrualTotal));
   out.push(inc);
   let before = accruals[0] ?? 0;
   for (let k = 1; k < 5; k++) {
-    inc += Math.min(income - Math.max(before - deductions, 0), accruals[k] ?? 0);
+    inc = floor(Math.min(base - Math.max(before - deductions, 0), accruals[k] ?? 0) + inc + (k === 3 ? late : 0));
     out.push(inc);
     before += accruals[k] ?? 0;
   }

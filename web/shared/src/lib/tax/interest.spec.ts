@@ -1,4 +1,4 @@
-import { AY_2026_27 } from './year';
+import { AY_2026_27, AY_2026_27_AUGUST, lateFirstWalkMonth } from './year';
 import {
   groupWalkByPayment,
   interestWalk,
@@ -206,5 +206,32 @@ describe('instalment interest (234C)', () => {
       { date: '2025-05', amount: 64 },
     ];
     expect(paidByInstalmentWindow(rows, AY_2026_27.instalmentWindows)).toEqual([1, 2, 4, 8, 16]);
+  });
+});
+
+describe('a year with the 31 August due date', () => {
+  it.each([
+    ['2026-08-31', 0, 0],
+    ['2026-09-01', 1, 0],
+    ['2026-10-15', 2, 0],
+  ])('filed %s: %d months late (July due date: %d more)', (date, months) => {
+    expect(lateFilingMonths(date, AY_2026_27_AUGUST)).toBe(months);
+    expect(lateFilingMonths(date)).toBe(months + 1);
+  });
+  it('starts 234A in walk month 6 (month 5 with the July due date)', () => {
+    expect([lateFirstWalkMonth(AY_2026_27_AUGUST), lateFirstWalkMonth(AY_2026_27)]).toEqual([6, 5]);
+    expect([AY_2026_27_AUGUST.dueDate, AY_2026_27_AUGUST.dueMonth, AY_2026_27.dueDate]).toEqual(['2026-08-31', 8, '2026-07-31']);
+  });
+});
+
+describe('income by window with income counted from the fourth window', () => {
+  it.each([
+    // income, late, accruals, deductions, dividend total, floor, windows
+    [500000, 200000, [0, 0, 0, 0, 0], 0, 0, true, [300000, 300000, 300000, 500000, 500000]],
+    [500000, 0, [0, 0, 0, 0, 0], 0, 0, true, [500000, 500000, 500000, 500000, 500000]],
+    [150000, 150000, [0, 0, 0, 0, 0], 0, 0, true, [0, 0, 0, 150000, 150000]],
+    [260000, 200000, [10000, 0, 0, 0, 50000], 0, 60000, true, [10000, 10000, 10000, 210000, 260000]],
+  ] as const)('income %d of which %d late', (income, late, accruals, ded, total, floor, windows) => {
+    expect(incomeByWindow(income, accruals, ded, total, { fromFourthWindow: late, floorAtZero: floor })).toEqual(windows);
   });
 });

@@ -16,6 +16,10 @@ describe('amounts typed over a computed one', () => {
     // A validation pass re-checks every field with the value it holds: the computed one.
     ['a re-check after validation records nothing', 'untilCleared', [['compute', 1000, 1000], ['type', 1000, 1000], ['compute', 5680, 5680]]],
     ['a re-check of a standing override keeps it', 'untilComputedChanges', [['type', 0, 1000], ['type', 0, 1000], ['compute', 1000, 0]]],
+    // One changing recomputation keeps the typed amount, the next brings the computed one back.
+    ['one change: the typed amount outlives one recomputation', 'oneChange', [['type', 2000, 5000], ['compute', 5000, 2000], ['compute', 5000, 5000]]],
+    ['one change: recorded again, it outlives one more', 'oneChange', [['type', 2000, 5000], ['compute', 5000, 2000], ['type', 2000, 5000], ['compute', 5000, 2000], ['compute', 5000, 5000]]],
+    ['one change: confirming the computed amount arms nothing', 'oneChange', [['type', 700, 700], ['compute', 900, 900]]],
   ])('%s', (_name, life, steps) => {
     const store = new Map<string, unknown>();
     for (const s of steps) {

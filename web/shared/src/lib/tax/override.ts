@@ -7,13 +7,15 @@
  * no override. How long a typed amount then stands is the form's choice:
  * - 'untilCleared': until the user clears the field or types the computed amount;
  * - 'untilComputedChanges': also until the computed amount moves away from
- *   what it was when the user typed (new inputs win over an old typing).
+ *   what it was when the user typed (new inputs win over an old typing);
+ * - 'oneChange': it outlives one recomputation that gives another amount and
+ *   then gives way, unless it was recorded again in between (a page confirm).
  *
  * The state lives in the engine's working values under three keys per
  * amount, so registering the form (which resets them) drops all overrides.
  */
 
-export type OverrideLife = 'untilCleared' | 'untilComputedChanges';
+export type OverrideLife = 'untilCleared' | 'untilComputedChanges' | 'oneChange';
 
 /** Where the override state is kept (the engine's working values). */
 export interface OverrideStore {
@@ -57,6 +59,11 @@ export function isOverridden(store: OverrideStore, keys: OverrideKeys): boolean 
 /** The amount to write after a recomputation that gave `computed`. */
 export function overriddenAmount(store: OverrideStore, keys: OverrideKeys, life: OverrideLife, computed: number): number {
   if (!isOverridden(store, keys)) return computed;
+  if (life === 'oneChange') {
+    const typed = Number(store.get(keys.typed));
+    if (typed !== computed) store.set(keys.flag, false);
+    return typed;
+  }
   if (life === 'untilComputedChanges' && Number(store.get(keys.computedAtTyping)) !== computed) {
     store.set(keys.flag, false);
     return computed;

@@ -2,7 +2,7 @@ import { ageClassOf, AgeClass, regimeOfFlag, Regime } from './age';
 import { healthEducationCess, taxAfterRelief } from './cess';
 import { REBATE_87A, sectionRebate87A } from './rebate';
 import { roundDownTo, roundHalfUp, roundToRupee, roundToTens } from './rounding';
-import { basicExemption, slabScheduleFor, slabTax } from './slabs';
+import { basicExemption, flatRateTax, slabScheduleFor, slabTax } from './slabs';
 
 describe('rounding', () => {
   it.each([
@@ -135,5 +135,15 @@ describe('rebate 87A, cess and relief', () => {
     expect(taxAfterRelief(10400, 400)).toBe(10000);
     expect(taxAfterRelief(10400, 20000)).toBe(0);
     expect(taxAfterRelief(10400, -5)).toBe(10400);
+  });
+});
+
+describe('a firm\'s flat rate', () => {
+  it.each([
+    [100000, 30000],
+    [0, 0],
+    [-5000, 0],
+  ])('income %d: tax %d with the one row', (income, tax) => {
+    expect(flatRateTax(income)).toEqual({ tax, rows: [{ slab: '30_Firm', value: tax }] });
   });
 });

@@ -76,3 +76,17 @@ export function slabTax(income: number, schedule: SlabSchedule): SlabResult {
   }
   return { tax, rows };
 }
+
+/** A flat rate on the whole income with its one breakdown row (a firm's 30 %). */
+export interface FlatRate {
+  rate: number;
+  slab: string;
+}
+
+export const FIRM_FLAT_RATE: FlatRate = { rate: 0.3, slab: '30_Firm' };
+
+/** Tax at a flat rate on the greater of 0 and `income`; the one row is shown even at 0. */
+export function flatRateTax(income: number, flat: FlatRate = FIRM_FLAT_RATE): SlabResult {
+  const value = flat.rate * Math.max(0, income);
+  return { tax: value, rows: [{ slab: flat.slab, value }] };
+}

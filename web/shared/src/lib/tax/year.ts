@@ -48,3 +48,20 @@ export const AY_2026_27: AssessmentYearDates = {
   seniorBornBy: '1966-04-01',
   superSeniorBornBy: '1946-04-01',
 };
+
+/**
+ * The year's record with another due date for original returns (ITR-3 and
+ * ITR-4 returns are due a month later): 234A and 234F count from it.
+ */
+export function withDueDate(year: AssessmentYearDates, dueDate: string): AssessmentYearDates {
+  const [y, m] = dueDate.split('-').map(Number);
+  return { ...year, dueDate, dueYear: y, dueMonth: m };
+}
+
+/** AY 2026-27 for returns due on 31 August 2026 (ITR-3 and ITR-4). */
+export const AY_2026_27_AUGUST: AssessmentYearDates = withDueDate(AY_2026_27, '2026-08-31');
+
+/** Walk month of the first month after the due date: the first month of 234A. */
+export function lateFirstWalkMonth(year: AssessmentYearDates = AY_2026_27): number {
+  return year.dueMonth - year.walkStartMonth + 2 + 12 * (year.dueYear - year.walkStartYear);
+}

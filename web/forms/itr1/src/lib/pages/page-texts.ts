@@ -1,4 +1,5 @@
 import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
+import { TAX_SUMMARY_TEXTS } from '../../../../../shared/src/lib/screens/tax-summary-texts';
 
 // English texts of the ITR-1 pages: the return summary's tile notes and the
 // texts of the summary, tax summary, entry pages and screens.
@@ -20,16 +21,7 @@ export const SCREEN_TEXTS: Record<string, string> = {
   go_to_validation: "Go to Validation",
   proceed_to_verification: "Proceed to verification",
   employment_not_applicable: "You have selected nature of employment as Not Applicable. Income from salary cannot be entered.",
-  payment_heading: "You need to make a payment of ₹ {{amount}}",
-  refund_heading: "You are eligible for a refund of ₹ {{amount}}",
-  view_tax_summary: "Please view your tax summary details and proceed further",
-  calc_taxable_income: "Calculation of Your Taxable Income",
-  calc_tax_payable: "Calculation of Tax Payable",
-  amount_payable_refund: "Amount Payable/Refund",
-  back_to_summary: "Back to Summary",
-  pay_now: "Pay Now",
-  pay_later: "Pay Later",
-  preview_submit: "Preview and Submit Your Return",
+  ...TAX_SUMMARY_TEXTS,
   pay_now_notice: "You are being redirected to e-Pay Tax service for payment of Tax. Enter the challan details (challan number and BSR code) in the Tax Paid schedule of the return before you submit it.",
   popup_80ggc: "Please fill date wise Contribution details. If Contribution is made in cash and in other mode on same day, please fill details in separate rows",
 };

@@ -2,6 +2,7 @@
 // their totals and the total of taxes paid.
 import type { FieldElement, RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
+import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const T = 'Tax_Paid.';
@@ -12,12 +13,11 @@ const TCS = `${T}ScheduleTCS.TCS`;
 const PAY = `${T}TaxPayments.TaxPayment`;
 const GTI = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 
-export const SALARY_SECTIONS = ['92A', '92B', '92C'];
-export const SPECIAL_RATE_SECTIONS = ['94B', '94B-P', '4BB', '94BA', '94S', '94S-P', '4IA', '4IC', '4LA'];
-export const NON_RESIDENT_SECTIONS = ['94E', '4LB', '4LC1', '4LC2', '4LC3', '4BA1', 'LBA1', '4BA2', 'LBA2', 'LBA3', '195', '96A', '96B', '96C', '96D', '96DA'];
+export const SALARY_SECTIONS: readonly string[] = TDS_SECTION_GROUPS.salary;
+export const SPECIAL_RATE_SECTIONS: readonly string[] = TDS_SECTION_GROUPS.specialRate;
+export const NON_RESIDENT_SECTIONS: readonly string[] = TDS_SECTION_GROUPS.nonResident;
 export const NOT_IN_ITR1_SECTIONS = ['94Q', '94R', '94R-P', '94C'];
-/** Exempt incomes that form part of salary for the TDS-on-salary comparison. */
-export const SALARY_LIKE_EXEMPT = ['10(11)', '10(12)', '10(13)', '10(18)', '10(19)', '10(26AAA)', 'DMD'];
+export { SALARY_LIKE_EXEMPT };
 
 const always = () => true;
 const never = () => false;

@@ -13,6 +13,9 @@ import { LOSS_MESSAGES } from './messages-losses';
 import { CG_TABLE_MESSAGES } from './messages-cg-tables';
 import { SCHEDULE_SI_MESSAGES } from './messages-si';
 import { TTI_MESSAGES } from './messages-tti';
+import { SCHEDULE_VIA_MESSAGES } from './messages-via';
+import { DEDUCTION_SCHEDULE_MESSAGES } from './messages-deductions';
+import { DONATION_MESSAGES } from './messages-donations';
 
 export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...GEN1_MESSAGES,
@@ -26,7 +29,7 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CG_TABLE_MESSAGES,
   ...SCHEDULE_SI_MESSAGES,
   ...TTI_MESSAGES,
-  'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
-    v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
-  },
+  ...SCHEDULE_VIA_MESSAGES,
+  ...DEDUCTION_SCHEDULE_MESSAGES,
+  ...DONATION_MESSAGES,
 };

@@ -18,6 +18,7 @@ export const SCREEN_TEXTS: Record<string, string> = {
   house_property: 'House Property {{n}}',
   csv_help: 'Help',
   csv_instructions: 'Download instructions',
+  row_incomplete: 'Incomplete',
   pay_now: 'Pay Now',
   pay_later: 'Pay Later',
   updated_return_not_supported:

@@ -5,6 +5,7 @@ import { staticMapITR2 } from './itr2-definition';
 import { HINDI_SALARY_HP_MESSAGES } from './translations-hi-salary-hp';
 import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
 import { HINDI_TAX_MESSAGES } from './translations-hi-tax';
+import { HINDI_DEDUCTION_MESSAGES, HINDI_DONATION_MESSAGES } from './translations-hi-deductions';
 
 const HINDI_LABELS: Record<string, string> = {
   parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
@@ -60,6 +61,8 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...HINDI_SALARY_HP_MESSAGES,
   ...HINDI_LOSS_MESSAGES,
   ...HINDI_TAX_MESSAGES,
+  ...HINDI_DEDUCTION_MESSAGES,
+  ...HINDI_DONATION_MESSAGES,
 };
 
 /** Every text of a message subtree that has a Hindi text takes it. */

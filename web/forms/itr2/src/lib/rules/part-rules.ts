@@ -18,6 +18,9 @@ import { scheduleCGTableRules } from './schedule-cg-tables';
 import { partBTIRules } from './part-b-ti';
 import { partBTTITaxRules } from './part-b-tti';
 import { scheduleSIRules } from './schedule-si';
+import { scheduleVIARules } from './schedule-via';
+import { DEDUCTION_SCHEDULE_RULES } from './deduction-schedules';
+import { DONATION_SCHEDULE_RULES } from './donation-schedules';
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -51,4 +54,7 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleCFL: scheduleCFLRules,
   PartB_TI: partBTIRules,
   ScheduleSI: scheduleSIRules,
+  ScheduleVIA: scheduleVIARules,
+  ...DEDUCTION_SCHEDULE_RULES,
+  ...DONATION_SCHEDULE_RULES,
 };

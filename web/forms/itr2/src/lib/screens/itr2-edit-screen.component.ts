@@ -19,6 +19,8 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   returnSection: RETURN_SECTION,
   payment: 'PartB_TTI',
   bankPanel: { page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT },
+  smartTables: 'TaxPaid',
+  helpPages: SCRIP_PAGES,
 };
 
 @Component({
@@ -34,6 +36,8 @@ export class Itr2EditScreenComponent extends TreeEditScreenBase {
     super.ngOnInit();
     this.items = withDetailLinks(this.items, this.spec);
     this.csvColumns = CSV_MAPS[this.spec.section] ?? {};
+    // The scrip rows of a file show their computed columns at once.
+    this.csvRecomputesRows = true;
     // Share quantities and prices of the scrip schedules take four decimals.
     if ((SCRIP_PAGES as readonly string[]).includes(this.spec.section)) this.decimals = 4;
   }

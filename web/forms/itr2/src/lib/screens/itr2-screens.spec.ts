@@ -24,6 +24,8 @@ import { itr2ChildRoutes } from '../itr2-routes';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent, SCREEN_DATA } from './itr2-edit-screen.component';
 import { GRIDS, ITR2_SCREENS, withDetailLinks } from './itr2-screens';
+import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
+import { TDS2, TDS2_SMART } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
 
 @Component({ selector: 'lib-route-probe', standalone: true, template: '' })
 class ProbeComponent {
@@ -183,6 +185,114 @@ describe('ITR-2 edit screens on a filled return', () => {
     expect(has('Schedule112A', 'Schedule112A.Schedule112ADtls')).toBe(true);
     expect(has('ScheduleFA', 'ScheduleFA.DetailsOthAssets')).toBe(true);
     expect(has('ScheduleVDA', 'ScheduleVDA.ScheduleVDADtls')).toBe(false);
+  });
+
+  it('opens the help of the scrip pages over the page, downloads its instructions, and gives the scrolling back on closing', async () => {
+    const scrolled = vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
+    const { el, fixture } = mount(byId('Schedule115AD'), null);
+    const call = vi.fn().mockResolvedValue('/home/u/Downloads/112A_115AD_CSV_Instructions.pdf');
+    fixture.componentInstance.callHost = call;
+    const panel = el.querySelector('#itr-ap-help') as HTMLElement;
+    expect(panel.hidden).toBe(true);
+    (el.querySelector('#open-help') as HTMLButtonElement).click();
+    fixture.detectChanges();
+    expect(panel.hidden).toBe(false);
+    expect(document.body.style.overflow).toBe('hidden');
+    expect(scrolled).toHaveBeenLastCalledWith({ top: 30, left: 0 });
+    const link = panel.querySelector('a.help-link') as HTMLAnchorElement;
+    expect(link.textContent).toContain('including instructions to fill CSV file');
+    link.click();
+    (panel.querySelector('#help-instructions') as HTMLButtonElement).click();
+    await fixture.whenStable();
+    expect(call.mock.calls).toEqual([
+      ['DownloadAsset', 'assets/orvane-shared/documents/112A_115AD_CSV_Instructions.pdf', '112A_115AD_CSV_Instructions.pdf'],
+      ['DownloadAsset', 'assets/orvane-shared/documents/112A_115AD_CSV_Instructions.pdf', '112A_115AD_CSV_Instructions.pdf'],
+    ]);
+    (panel.querySelector('#close-help') as HTMLButtonElement).click();
+    fixture.detectChanges();
+    expect(panel.hidden).toBe(true);
+    expect(document.body.style.overflow).toBe('');
+    // left while open: the next page scrolls
+    (el.querySelector('#open-help') as HTMLButtonElement).click();
+    expect(mount(byId('Schedule112A'), null).el.querySelector('#itr-ap-help')).not.toBeNull();
+    expect(document.body.style.overflow).toBe('');
+    expect(mount(byId('ScheduleVDA'), null).el.querySelector('#itr-ap-help, #open-help')).toBeNull();
+    scrolled.mockRestore();
+  });
+
+  it('computes the rows a CSV file brings in on the Schedule 112A screen as the whole return would', async () => {
+    const T = 'Schedule112A.Schedule112ADtls';
+    const eng = JSONService.engine;
+    const kept = eng.record.getJsonDataByKey(T);
+    const { fixture } = mount(byId('Schedule112A'), null);
+    const cols = fixture.componentInstance.csvColumns[T];
+    const header = cols.map((c) => `"${eng.fields.get(`${T}.${c}`)!.FieldName.replace(/"/g, '""')}"`).join(',') + ',';
+    const lines = ['BE,INE000000001,Scrip A,10,100.5,,,900,,95.25,,3,,', 'AE,INE000000002,Scrip B,4,250,,,1200,,,,0,,'];
+    expect(await fixture.componentInstance.importCsv(T, cols, [header, ...lines].join('\n'))).toBe(true);
+    const imported = JSON.stringify(eng.record.getJsonDataByKey(T));
+    expect(eng.record.getJsonDataByKey(`${T}.0.TotSaleValue`)).toBe(1005); // 10 shares at 100.5
+    eng.triggerAllFormulae();
+    expect(JSON.parse(imported)).toEqual(eng.record.getJsonDataByKey(T));
+    eng.record.setJsonDataByKey(T, kept);
+  });
+
+  describe('the filtered TDS view of the taxes-paid page', () => {
+    const TE1 = 'TaxPaid.TaxPaid_TE1';
+    const marked = (el: HTMLElement) =>
+      [...el.querySelectorAll(`[data-table="${TDS2}"] .table-row`)].map((r) => r.classList.contains('incomplete') && !!r.querySelector('.row-incomplete'));
+    let saved: unknown;
+
+    beforeEach(() => {
+      const rec = JSONService.engine.record;
+      saved = rec.getJsonDataByKey(TDS2);
+      // The modified flow for credits claimed in own hands (TE3): a complete row and one without its amounts.
+      const full = { TDSSection: '194A', TANOfDeductor: 'ABCD12345E', DeductedYr: '2025', BroughtFwdTDSAmt: 1000, GrossAmount: 5000, HeadOfIncome: 'OS' };
+      rec.setJsonDataByKey(TDS2, [{ ...full, TaxDeductCreditDtls: { TaxClaimedOwnHands: 400 } }, { TANOfDeductor: 'ABCD12345E' }]);
+      rec.setJsonDataByKey(TE1, 'M');
+      rec.setJsonDataByKey('TaxPaid.TaxPaid_TE3', 'true');
+      JSONService.engine.triggerAllFormulae();
+    });
+
+    afterEach(() => {
+      const rec = JSONService.engine.record;
+      rec.setJsonDataByKey(TDS2, saved);
+      rec.setJsonDataByKey(TE1, 'E');
+      rec.setJsonDataByKey('TaxPaid.TaxPaid_TE3', 'false');
+      SCREEN_NAV.tempData.clear();
+      JSONService.engine.globalVariables.set(TDS2_SMART, false);
+    });
+
+    it('starts off each time the page opens, and no row is marked', () => {
+      JSONService.engine.globalVariables.set(TDS2_SMART, true);
+      const { el } = mount(byId('TaxPaid'), null);
+      expect(JSONService.engine.globalVariables.get(TDS2_SMART)).toBe(false);
+      expect(marked(el)).toEqual([false, false]);
+    });
+
+    it('stays on for a page whose values were kept while a row was open, marking the rows whose cells the flow leaves empty', () => {
+      JSONService.engine.globalVariables.set(TDS2_SMART, true);
+      SCREEN_NAV.tempData.set('TaxPaid', { [TE1]: 'M' });
+      const { el, fixture } = mount(byId('TaxPaid'), null);
+      expect(JSONService.engine.globalVariables.get(TDS2_SMART)).toBe(true);
+      expect(marked(el)).toEqual([false, true]);
+      // the row's own cells decide: filled in like the first, the second row is complete too
+      JSONService.engine.record.setJsonDataByKey(`${TDS2}.1`, { ...JSONService.engine.record.getJsonDataByKey(`${TDS2}.0`) as object });
+      fixture.detectChanges();
+      expect(marked(el)).toEqual([false, false]);
+    });
+
+    it('follows the approach chosen on the page', () => {
+      const { el, fixture } = mount(byId('TaxPaid'), null);
+      const approach = el.querySelector(`[name="${TE1}"]`) as HTMLSelectElement;
+      approach.value = 'M';
+      approach.dispatchEvent(new Event('change'));
+      fixture.detectChanges();
+      expect(marked(el)).toEqual([false, true]);
+      approach.value = 'E';
+      approach.dispatchEvent(new Event('change'));
+      fixture.detectChanges();
+      expect(marked(el)).toEqual([false, false]);
+    });
   });
 
   it.each(ITR2_SCREENS.filter((s) => s.rowPage && !findNode(jTreeITR2, s.fieldId)!.relativeURL).map((s) => [s.fieldId, s] as const))(

@@ -2,6 +2,7 @@
 // country, state and TDS-section lists in the variants ITR-3 offers, and the
 // short lists of Part A General and the tax-credit schedules.
 import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 const EMAIL_USER = '^(?!.*[._-]{2})[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*@';
@@ -107,4 +108,4 @@ export const CODE_LISTS: Record<string, CodeList> = {
 };
 
 /** What the tables name as "@NAME". */
-export const TABLE_LISTS: TableLists = { patterns: PATTERNS, codeLists: CODE_LISTS };
+export const TABLE_LISTS: TableLists = { patterns: { ...PATTERNS, ...CG_PATTERNS }, codeLists: { ...CODE_LISTS, ...CG_CODE_LISTS } };

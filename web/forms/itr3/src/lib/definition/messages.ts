@@ -4,8 +4,10 @@
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
+import { CG_MESSAGES } from '../rules/capital-gains/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
   ...TAXES_PAID_MESSAGES,
+  ...CG_MESSAGES,
 };

@@ -5,7 +5,10 @@ import { TABLE_Form_ITR3 } from './sections/form-itr3';
 import { TABLE_PartA_GEN } from './sections/part-a-gen';
 import { TABLE_PartA_GEN1 } from './sections/part-a-gen1';
 import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
+import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
+import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
+import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
 import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
 import { TABLE_ScheduleTDS1 } from './sections/schedule-tds1';
 import { TABLE_ScheduleTDS2 } from './sections/schedule-tds2';
@@ -31,6 +34,11 @@ const BUILT: Record<string, string> = {
   ScheduleTCS: TABLE_ScheduleTCS,
   ScheduleIT: TABLE_ScheduleIT,
   ScheduleTPSA: TABLE_ScheduleTPSA,
+  ScheduleCGFor23: TABLE_ScheduleCGFor23,
+  Schedule112A: TABLE_Schedule112A,
+  Schedule115AD: TABLE_Schedule115AD,
+  ScheduleVDA: TABLE_ScheduleVDA,
+  ScheduleDCG: TABLE_ScheduleDCG,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

@@ -33,3 +33,29 @@ export const ruleOf = (engine: FormEngine, id: string): FieldRuleRecord => {
   return r;
 };
 export const elem = (id: string, value: unknown = ''): FieldElement => ({ id, name: id, value: String(value) });
+
+/** Registers and computes an empty return, then types the inputs one by one (row and record cells one at a time). */
+export function typedITR3(inputs: Record<string, unknown>, systemDate?: string): FormEngine {
+  const engine = registerITR3(systemDate);
+  engine.triggerAllFormulae();
+  const type = (id: string, v: unknown) => {
+    if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
+    else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
+    else engine.change(id, v);
+  };
+  for (const [id, v] of Object.entries(inputs)) type(id, v);
+  return engine;
+}
+
+/** The text of a field's message key ("" stays ""), from the field table. */
+export function messageText(key: string): string {
+  if (key === '') return '';
+  const m = /^form\.(errors|warnings)\.([^.]+)\.(validation|basic)?\.?(\d+)$/.exec(key);
+  if (!m) return key;
+  for (const [id, meta] of staticMapITR3) {
+    if (id.toLowerCase().replace(/\./g, '_') !== m[2]) continue;
+    const list = m[1] === 'warnings' ? meta.WarningMessages : m[3] === 'basic' ? meta.ErrorMessages.basic : meta.ErrorMessages.validation;
+    return String(list[Number(m[4])] ?? key);
+  }
+  return key;
+}

@@ -5,6 +5,7 @@ import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/l
 import type { ScheduleKey } from '../definition/itr3-definition';
 import { rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { auditRules, partAGenRules } from './part-a-gen.rules';
+import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARules } from './capital-gains';
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
 import { preparerRules, verificationRules } from './verification.rules';
 
@@ -23,5 +24,9 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleTPSA: tpsaRules,
   Verification: verificationRules,
   TaxReturnPreparer: preparerRules,
+  ScheduleCGFor23: capitalGainsRules,
+  Schedule112A: schedule112ARules,
+  Schedule115AD: schedule115ADRules,
+  ScheduleVDA: scheduleVDARules,
 };
 

@@ -2,3 +2,4 @@
 // AffectedIDs lists are complete before the table is built.
 import './taxes-paid.reads';
 import './part-a-gen.reads';
+import './capital-gains/reads';

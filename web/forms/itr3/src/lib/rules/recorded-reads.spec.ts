@@ -12,6 +12,7 @@ import { APPROACH, PURPOSES } from './taxes-paid.rules';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
+const CG = 'ScheduleCGFor23.';
 const LOOKUPS = LookupTables.fromData({ pinToState: { byState: { '09': [110001] }, multi: [] }, countries: {}, trDTAA: [], ifsc: {} });
 
 // Returns that take the rules' branches: a business taxpayer on each 10-IEA path, a non-resident, and the tax tables filled.
@@ -32,6 +33,27 @@ const RETURNS: Array<Record<string, unknown>> = [
     'ScheduleTDS2.TDSOthThanSalaryDtls.0.BroughtFwdTDSAmt': 5, 'ScheduleTCS.TCS.0.TCSCreditOwner': '1', 'ScheduleTCS.TCS.0.DeductedYr': 2020,
   },
   { [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'Y', [`${FS}SeventhProvisio139`]: 'Y', [`${FS}DepAmtAggAmtExcd1CrPrYrFlg`]: 'Y' },
+  // Capital gains: every item, list and table filled, table E edited.
+  {
+    [`${FS}ResidentialStatus`]: 'NRI', [`${FS}BenefitUs115HFlg`]: 'Y', [`${CG}EditAutopoulatedDetail`]: 'Y',
+    [`${CG}ShortTermCapGainFor23.SaleofLandBuild.SaleofLandBuildDtls`]: [{ FullConsideration: 100, ExemptionOrDednUs54: { ExemptionOrDednUs54Dtls: [{ ExemptionSecCode: '54B', ExemptionAmount: 1 }] } }],
+    [`${CG}LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls`]: [{
+      DateofPurchase: '2015-06-10', DateofSale: '2025-08-01', FullConsideration: 2000000, AquisitCost: 1000000,
+      CostOfImprovements: { CostOfImprovementsDtls: [{ ImproveCost: 5, ImproveDate: '2016-17' }] },
+      ExemptionOrDednUs54: { ExemptionOrDednUs54Dtls: [{ ExemptionSecCode: '54', ExemptionAmount: 1 }] },
+    }],
+    [`${CG}ShortTermCapGainFor23.EquityMFonSTT`]: [{ MFSectionCode: '1A', EquityMFonSTTDtls: { FullConsideration: 10 } }],
+    [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A3ie', TaxRescertifiedFlag: 'Y', CountryCodeExcludingIndia: '2' }],
+    [`${CG}LongTermCapGain23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'B1g', TaxRescertifiedFlag: 'Y' }],
+    [`${CG}LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls`]: [{ SectionCode: '5ADiii', FullConsideration: 1 }],
+    [`${CG}LongTermCapGain23.Proviso112Applicable`]: [{ Proviso112SectionCode: '22' }],
+    [`${CG}ShortTermCapGainFor23.UnutilizedStcgFlag`]: 'Y', [`${CG}ShortTermCapGainFor23.UnutilizedCg.UnutilizedCgPrvYrDtls`]: [{ AmtUnutilized: 3 }],
+    [`${CG}DeducClaimInfo.DeducClaimDtlsUs115F`]: [{ AmtDeducted: 7 }], [`${CG}LongTermCapGain23.NRISaleofForeignAsset.DednSpecAssetus115`]: 9,
+    [`${CG}ShortTermCapGainFor23.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`]: [{ Rate: 'STL30', Amount: -4 }],
+    'Schedule115AD.Schedule115ADDtls': [{ ShareOnOrBefore: 'BE', ISINCode: 'INE002A01018', NumSharesUnits: 2, SalePricePerShareUnit: 3 }],
+    'ScheduleVDA.ScheduleVDADtls': [{ HeadUndIncTaxed: 'CG', ConsidReceived: 9 }],
+  },
+  { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
 ];
 
 describe('ITR-3 formulas and their recorded reads', () => {
@@ -62,5 +84,5 @@ describe('ITR-3 formulas and their recorded reads', () => {
       }
     }
     expect([...new Set(missing)]).toEqual([]);
-  });
+  }, 60_000);
 });

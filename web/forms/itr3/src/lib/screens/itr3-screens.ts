@@ -9,8 +9,22 @@ const D = 'TaxDeductCreditDtls.';
 const TDS_AMOUNTS = ['TaxDeductedOwnHands', 'TaxDeductedIncome', 'TaxDeductedTDS', 'TaxClaimedOwnHands', 'TaxClaimedIncome', 'TaxClaimedTDS',
   'TaxClaimedSpouseOthPrsnPAN', 'SpouseOthPrsnAadhaar'].map((c) => D + c);
 
+const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
+const LT = 'ScheduleCGFor23.LongTermCapGain23';
+const exemptionGrid = (item: string): GridSpec => ({ table: `${item}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`, ddColumns: ['ExemptionSecCode'] });
+const buyerGrid = (item: string): GridSpec => ({ table: `${item}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`, ddColumns: ['CountryCode', 'StateCode'] });
+
 // Tables edited in place on a screen, with their drop-down columns.
 const GRIDS: Record<string, GridSpec[]> = {
+  ScheduleCGFor23: [{ table: `${ST}.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`, ddColumns: ['Rate'] }],
+  [`${ST}.SaleofLandBuild.SaleofLandBuildDtls`]: [exemptionGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`)],
+  [`${LT}.SaleofLandBuild.SaleofLandBuildDtls`]: [
+    { table: `${LT}.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls`, ddColumns: ['ImproveDate'] },
+    exemptionGrid(`${LT}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${LT}.SaleofLandBuild.SaleofLandBuildDtls`),
+  ],
+  [`${ST}.SaleOnOtherAssets`]: [exemptionGrid(`${ST}.SaleOnOtherAssets`)],
+  [`${LT}.SlumpSaleInLtcgDtls`]: [exemptionGrid(`${LT}.SlumpSaleInLtcgDtls.SlumpSaleInLtcg`)],
+  [`${LT}.SaleofAssetNADtls`]: [exemptionGrid(`${LT}.SaleofAssetNADtls.SaleofAssetNA`)],
   PartA_GEN: [
     { table: `${FS}Clauseiv7provisio139iDtls`, ddColumns: ['Clauseiv7provisio139iNature'] },
     { table: `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`, ddColumns: ['JurisdictionResidence'] },
@@ -20,7 +34,7 @@ const GRIDS: Record<string, GridSpec[]> = {
 export const ITR3_SCREENS: ScreenSpec[] = buildScreens(jTreeITR3, staticMapITR3, {
   formId: 'ITR3',
   grids: GRIDS,
-  deleteSelected: new Set(['TaxPaid']),
+  deleteSelected: new Set(['TaxPaid', 'Schedule112A', 'Schedule115AD', 'ScheduleVDA']),
   titleBreak: new Set(),
 });
 
@@ -45,3 +59,15 @@ export const csvMapITR3: CsvColumnTable = {
   ],
   'ScheduleIT.TaxPayment': ['BSRCode', 'DateDep', 'SrlNoOfChaln', 'Amt'],
 };
+
+const SCRIP_COLUMNS = [
+  'ShareOnOrBefore', 'ISINCode', 'ShareUnitName', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue', 'CostAcqWithoutIndx',
+  'AcquisitionCost', 'LTCGBeforelower6and11', 'FairMktValuePerShareunit', 'TotFairMktValueCapAst', 'ExpExclCnctTransfer', 'TotalDeductions', 'Balance',
+];
+/** `csvMapITR3$3`: Schedule 112A's scrip table. */
+export const csvMapITR3$3: CsvColumnTable = { 'Schedule112A.Schedule112ADtls': SCRIP_COLUMNS };
+/** `csvMapITR3$2`: Schedule 115AD's scrip table. */
+export const csvMapITR3$2: CsvColumnTable = { 'Schedule115AD.Schedule115ADDtls': SCRIP_COLUMNS };
+
+/** The screens of the scrip schedules, whose quantities and prices take four decimals. */
+export const SCRIP_SECTIONS = ['Schedule112A', 'Schedule115AD'];

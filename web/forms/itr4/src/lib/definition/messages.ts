@@ -10,6 +10,9 @@ import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';
 import { HOUSE_PROPERTY_MESSAGES } from './house-property-messages';
 import { SALARY_MESSAGES } from './salary-messages';
 import { FINANCIAL_PARTICULARS_MESSAGES } from './financial-particulars-messages';
+import { DONATION_MESSAGES } from './donation-messages';
+import { DEDUCTION_MESSAGES } from './deduction-messages';
+import { TAX_MESSAGES } from './tax-messages';
 
 const V = 'Verification.';
 const TRP = 'TaxReturnPreparer.';
@@ -24,6 +27,9 @@ export const SECTION_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...HOUSE_PROPERTY_MESSAGES,
   ...SALARY_MESSAGES,
   ...FINANCIAL_PARTICULARS_MESSAGES,
+  ...DONATION_MESSAGES,
+  ...DEDUCTION_MESSAGES,
+  ...TAX_MESSAGES,
   [V + 'Declaration.AssesseeVerName']: {
     b: { 0: "Assessee's name in Verification is mandatory.", 2: "Assessee's name cannot exceed 125 characters in verification" },
   },

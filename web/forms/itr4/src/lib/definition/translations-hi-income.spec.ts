@@ -1,5 +1,6 @@
-// The Hindi file carries the salary, financial-particulars and GST messages in
-// Hindi, and the exempt-income notices and the other owner's texts too.
+// The Hindi file carries the salary, financial-particulars, GST, tax and
+// taxes-paid messages in Hindi, and the exempt-income notices and the other
+// owner's texts too.
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
@@ -8,6 +9,7 @@ import { SALARY_MESSAGES } from './salary-messages';
 import { FINANCIAL_PARTICULARS_MESSAGES } from './financial-particulars-messages';
 import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';
 import { HOUSE_PROPERTY_MESSAGES } from './house-property-messages';
+import { TAX_MESSAGES } from './tax-messages';
 import { EI } from '../rules/exempt-income.ids';
 import { B3 } from '../rules/house-property.ids';
 
@@ -19,6 +21,7 @@ describe('Hindi income messages', () => {
     const messages: Record<string, FieldMessagesSpec> = {
       ...SALARY_MESSAGES,
       ...FINANCIAL_PARTICULARS_MESSAGES,
+      ...TAX_MESSAGES,
       [EI.subCategory]: { w: EXEMPT_INCOME_MESSAGES[EI.subCategory]!.w },
       [B3.ownerOther]: HOUSE_PROPERTY_MESSAGES[B3.ownerOther]!,
     };

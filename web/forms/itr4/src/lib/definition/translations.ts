@@ -2,7 +2,10 @@
 // the drop-down announcements, the summary's tile notes and the screens' texts.
 import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
+import { TAX_SUMMARY_TEXTS } from '../../../../../shared/src/lib/screens/tax-summary-texts';
+import { TAX_NOTES } from './tax-notes';
 import { staticMapITR4 } from './itr4-definition';
+import { CHAPTER_VIA_PREVIEW_LABELS } from '../preview/chapter-via-preview';
 
 /** Codes shown from the shared lists (state, country and business names). */
 const SHARED_CODE_FIELDS = /(StateCode|CountryCode|NatOfBus)/;
@@ -22,8 +25,8 @@ export function formTranslations(): TranslationTree {
   const dropdowns = dropdownAnnouncements(staticMapITR4, labels);
   return {
     itr4: {
-      form: { labels, notes: { ...DASHBOARD_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: {}, popups: {}, dropdowns },
-      screens: { ...TREE_SCREEN_TEXTS },
+      form: { labels, notes: { ...DASHBOARD_NOTES, ...TAX_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: { ...CHAPTER_VIA_PREVIEW_LABELS }, popups: {}, dropdowns },
+      screens: { ...TREE_SCREEN_TEXTS, ...TAX_SUMMARY_TEXTS },
     },
   };
 }

@@ -6,7 +6,7 @@ import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { previewPartName } from './itr4-preview-parts';
 
-const ITR4_PREVIEW_FORM: TreePreviewForm = {
+export const ITR4_PREVIEW_FORM: TreePreviewForm = {
   formId: 'ITR4',
   tree: jTreeITR4,
   fields: staticMapITR4,

@@ -1,14 +1,16 @@
 // The ITR-4 rule map, assembled from the twelve section rule maps in the
-// fixed order. Sections whose rules come later get the basic check of their
-// table entries (`buildRules` with no overrides).
+// fixed order.
 import type { RuleMap } from '../engine-api';
-import { createStaticMap, sectionFieldIds, type SectionName } from '../definition/itr4-definition';
-import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { createStaticMap, type SectionName } from '../definition/itr4-definition';
+import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildGrossTotalIncomeRules } from './gross-total-income.rules';
 import { buildLtcg112ARules } from './ltcg112a.rules';
 import { buildTotalDeductionsRules } from './deductions.rules';
 import { buildDisclosureExemptIncomeRules } from './disclosure-exempt-income.rules';
+import { buildTotalTaxLiabilityRules } from './tax-liability.rules';
+import { buildTaxPaidRules } from './tax-paid.rules';
+import { buildTaxSummaryRules } from './tax-summary.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 
 export type ITR4SectionRuleMaps = Record<SectionName, RuleMap>;
@@ -29,8 +31,6 @@ export const RULE_MERGE_ORDER: readonly SectionName[] = [
   'LTCG112A',
 ];
 
-const basic = (ctx: FormRuleContext, s: SectionName) => buildRules(ctx, sectionFieldIds(s), {});
-
 export function buildSectionRuleMaps(ctx: FormRuleContext): ITR4SectionRuleMaps {
   return {
     Form_ITR4: buildFixedBlockRules(ctx, 'Form_ITR4'),
@@ -40,9 +40,9 @@ export function buildSectionRuleMaps(ctx: FormRuleContext): ITR4SectionRuleMaps 
     Disclosure_Exempt_Income: buildDisclosureExemptIncomeRules(ctx),
     LTCG112A: buildLtcg112ARules(ctx),
     Total_Deductions: buildTotalDeductionsRules(ctx),
-    Tax_Paid: basic(ctx, 'Tax_Paid'),
-    Total_Tax_Liability: basic(ctx, 'Total_Tax_Liability'),
-    TaxSummaryDetails: basic(ctx, 'TaxSummaryDetails'),
+    Tax_Paid: buildTaxPaidRules(ctx),
+    Total_Tax_Liability: buildTotalTaxLiabilityRules(ctx),
+    TaxSummaryDetails: buildTaxSummaryRules(ctx),
     Verification: buildVerificationRules(ctx),
     TaxReturnPreparer: buildTaxReturnPreparerRules(ctx),
   };

@@ -21,10 +21,12 @@ export const HRA_EXEMPTION = '10(13A)';
 
 const facts = [ID.status, ID.dob, ID.employerCategory, ...REGIME_READS, REGIME_FIELDS.currentNew];
 const claims = ITEMS.map((i) => i.claimed);
+// 80G's claim is its eligible total, which reads the other eligible amounts: no limit reads it.
+const limitClaims = claims.filter((c) => c !== itemOf('80G').claimed);
 const eligibles = ITEMS.map((i) => i.eligible);
 const limitReads = [
   ...facts,
-  ...claims,
+  ...limitClaims,
   GTI.total,
   GTI.totalWith112A,
   ...Object.values(SALARY_BASE_IDS),
@@ -39,7 +41,8 @@ const limitReads = [
 const formula: Record<string, string[]> = {};
 const ggReads = [SALARY_BASE_IDS.allowances, SALARY_BASE_IDS.allowances + '.SalNatureDesc', ...ITEMS.map((i) => i.eligible)];
 for (const i of ITEMS) {
-  formula[i.eligible] = limitReads.filter((r) => r !== i.eligible);
+  // 80G's amounts are declared with its schedule.
+  if (i.section !== '80G') formula[i.eligible] = limitReads.filter((r) => r !== i.eligible);
   formula[i.claimed] = [...facts, GTI.totalWith112A];
 }
 formula[itemOf('80GG').eligible].push(...ggReads.filter((r) => r !== itemOf('80GG').eligible && r !== itemOf('80CCH').eligible));
@@ -96,4 +99,16 @@ formula[GGC + 'TotalEligibleDonationAmt80GGC'] = [...ggcTable, GTI.total];
 formula[itemOf('80GGC').claimed] = [...facts, ...ggcTable];
 formula[itemOf('80GGC').eligible] = [...ggcTable, GTI.total];
 
-declareReads('ITR4', { formula, checks: {} });
+for (const t of ['PoliticalPartyName', 'PoliticalPartyPAN']) formula[`${ggcRows}.${t}`] = [ggcCash, ggcOther];
+for (const t of ['TransactionRefNum', 'IFSCCode']) formula[`${ggcRows}.${t}`] = [ggcOther];
+
+declareReads('ITR4', {
+  formula,
+  checks: {
+    [`${ggcRows}.PoliticalPartyPAN`]: [ID.pan, 'Verification.Declaration.AssesseeVerPAN', ggcCash, ggcOther],
+    [`${ggcRows}.PoliticalPartyName`]: [ggcCash, ggcOther],
+    [ggcCash]: [ggcOther],
+    [ggcOther]: [ggcCash],
+    [VIA + 'Sec80GG.Form10BAAckNum']: [itemOf('80GG').claimed],
+  },
+});

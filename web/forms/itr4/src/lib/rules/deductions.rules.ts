@@ -17,8 +17,11 @@ import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
 import { health80DOverrides } from './health-80d.rules';
 import { contributions80GGCOverrides } from './contributions-80ggc.rules';
+import { donations80GOverrides } from './donations-80g.rules';
+import { deductionChecks } from './deduction-checks.rules';
+import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 
-/** Sections whose eligible amount comes from a schedule of its own (80D and 80GGC here; 80G not wired yet). */
+/** Sections whose eligible amount comes from a schedule of its own. */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
 
 /** The working value of an item: its node's last id part. */
@@ -124,7 +127,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       saveValidation: (e) => (ctx.globals.set(key, num(e.value)), ''),
     };
   }
-  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx), contributions80GGCOverrides(ctx));
+  Object.assign(out, scheduleClaimOverrides(ctx, (s) => itemExcluded(s, facts())), health80DOverrides(ctx), contributions80GGCOverrides(ctx), donations80GOverrides(ctx));
   out[VIA_IDS.pran] = { isAvailable: () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0 };
   out[VIA_IDS.otherNode] = { isEditable: () => false };
   out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };
@@ -141,7 +144,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
   };
   out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals().claimed };
   out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals().allowed };
-  return out;
+  return mergeAll(out, deductionChecks(ctx));
 }
 
 export function buildTotalDeductionsRules(ctx: FormRuleContext): RuleMap {

@@ -11,6 +11,8 @@ import { REGIME_FIELDS } from './regime';
 import { ITEMS, itemOf, VIA_IDS } from './deductions.ids';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import { clearGlobalVariables } from '../../../../../shared/src/lib/screens/edit-screen';
+import { num } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const os = (nature: string, amount: number) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount, OthSrcOthNatOfInc: 'x' } });
 /** Gross total income from one other-sources row. */
@@ -136,6 +138,21 @@ describe('Chapter VI-A totals', () => {
     expect([at(e, id), at(e, VIA_IDS.claimedTotal)]).toEqual([0, 0]);
     e.change(REGIME_FIELDS.currentOld, 'Y');
     expect([at(e, id), at(e, eligible('80CCD1')), at(e, VIA_IDS.eligibleTotal)]).toEqual([40000, 40000, 40000]);
+  });
+
+  it('deleting the 80CCD(1) card leaves its claim 0, also after a regime round trip', () => {
+    const e = pass({ ...OLD, ...income(500000), [SALARY_BASE_IDS.salary]: 1000000 });
+    const id = claimed('80CCD1');
+    e.change(id, 40000);
+    e.rules.get(id)!.saveValidation(el(id, 40000));
+    // What the card's Delete does: the item's data removed, its remembered claim set to 0.
+    e.record.deleteJSONDataBykey(itemOf('80CCD1').node);
+    clearGlobalVariables(e.globalVariables, itemOf('80CCD1').node, 'ITR4', '2026');
+    e.triggerAllFormulae();
+    expect([num(at(e, id)), num(at(e, eligible('80CCD1'))), at(e, VIA_IDS.claimedTotal)]).toEqual([0, 0, 0]);
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    e.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([num(at(e, id)), at(e, VIA_IDS.eligibleTotal)]).toEqual([0, 0]);
   });
 
   it('C18b is always 0', () => {
@@ -295,10 +312,11 @@ describe('80GGC', () => {
   const T = 'Total_Deductions.ScheduleVIA.Sec80GGC.Schedule80GGC.';
   const gift = (cash: number, other: number) => ({ DonationDate: '2025-06-01', ContributionAmountGrp: { DonationAmtCash: cash, DonationAmtOtherMode: other }, PoliticalPartyName: 'P' });
 
-  /** A row's cell entered last, as its detail page does, gives the whole pass. */
+  /** A row's amount entered, then the party's name (emptied while the row has no amount), gives the whole pass. */
   const cellLast = (inputs: Inputs, before: object[], cell: string, value: number) => {
     const e = pass({ ...inputs, [ROWS]: before });
     e.change(cell, value);
+    e.change(cell.replace(/ContributionAmountGrp\.\w+$/, 'PoliticalPartyName'), 'P');
     expect(shown(e)).toEqual(shown(pass(inputs)));
   };
 
@@ -315,5 +333,30 @@ describe('80GGC', () => {
     expect([at(e, T + 'TotalEligibleDonationAmt80GGC'), at(e, eligible('80GGC')), at(e, T + 'TotalDonationsUs80GGC')]).toEqual([5000, 10000, 20000]);
     expect(at(e, VIA_IDS.eligibleTotal)).toBe(5000);
     cellLast(inputs, [gift(0, 10000), gift(0, 0)], `${ROWS}.1.ContributionAmountGrp.DonationAmtOtherMode`, 10000);
+  });
+});
+
+describe('Chapter VI-A in the prepared return', () => {
+  const chapter = (e: FormEngine) => {
+    e.modifyInternalJSON();
+    const d = ((e.generateReturnDocument()['ITR'] as Record<string, Record<string, unknown>>)['ITR4']!['IncomeDeductions'] ?? {}) as Record<string, Record<string, unknown>>;
+    return [d['UsrDeductUndChapVIA'] ?? {}, d['DeductUndChapVIA'] ?? {}];
+  };
+  const SECTIONS = ['Section80C', 'Section80CCC', 'Section80CCDEmployeeOrSE', 'Section80CCD1B', 'Section80CCDEmployer', 'Section80D', 'Section80DD', 'Section80DDB',
+    'Section80E', 'Section80EE', 'Section80EEA', 'Section80EEB', 'Section80G', 'Section80GG', 'Section80GGC', 'Section80TTA', 'Section80TTB', 'Section80U', 'AnyOthSec80CCH'];
+
+  it('carries every claimed and eligible amount as 0 without deductions', () => {
+    for (const part of chapter(pass({ ...OLD, ...income(500000) }))) {
+      for (const k of SECTIONS) expect(part[k], k).toBe(0);
+    }
+  });
+
+  it('exports an item hidden by the regime as 0 and without rows', () => {
+    const e = pass({ ...NEW, ...income(500000), [claimed('80C')]: 50000, 'Total_Deductions.ScheduleVIA.Sec80C.Schedule80C.Schedule80CDtls': [{ Amount: 50000, IdentificationNo: 'P1' }] });
+    const [usr, sys] = chapter(e);
+    expect([usr['Section80C'], sys['Section80C']]).toEqual([0, 0]);
+    e.modifyInternalJSON();
+    const out = (e.generateReturnDocument()['ITR'] as Record<string, Record<string, unknown>>)['ITR4']!;
+    expect(out['Schedule80C']).toBeUndefined();
   });
 });

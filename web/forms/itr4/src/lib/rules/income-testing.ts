@@ -4,6 +4,7 @@
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import type { FieldElement } from '../engine-api';
 import { registerITR4 } from './engine-testing';
+import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
 import { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
 import { REGIME_FIELDS } from './regime';
 import { ID } from './personal-information.ids';
@@ -14,8 +15,8 @@ export type Inputs = Record<string, unknown>;
 export const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };
 export const NEW = { [REGIME_FIELDS.currentOld]: 'N' };
 
-export function incomePass(inputs: Inputs, status = 'I'): FormEngine {
-  const e = registerITR4('2026-07-15');
+export function incomePass(inputs: Inputs, status = 'I', lookups?: LookupTables): FormEngine {
+  const e = registerITR4('2026-07-15', lookups);
   e.record.setJsonDataByKey(ID.status, status);
   e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, 'N');
   for (const [id, v] of Object.entries(inputs)) if (v !== undefined) e.record.setJsonDataByKey(id, structuredClone(v));

@@ -12,3 +12,7 @@ import './salary.reads';
 import './financial-particulars.reads';
 import './house-property-serials.reads';
 import './deductions.reads';
+import './donations-80g.reads';
+import './deduction-checks.reads';
+import './tax-liability.reads';
+import './tax-paid.reads';

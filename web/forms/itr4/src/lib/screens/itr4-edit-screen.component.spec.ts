@@ -60,4 +60,38 @@ describe('ITR-4 edit screen', () => {
     const locked = mount(doc, 'Personal_Information', null, () => JSONService.engine.globalVariables.set('PAGAadhaarPrefilled', true));
     expect(profile(locked).disabled).toBe(true);
   });
+
+  describe('the tax liability page', () => {
+    // Filed on time, so the figures hold whatever day the tests run.
+    beforeEach(() => {
+      vi.useFakeTimers({ toFake: ['Date'] });
+      vi.setSystemTime(new Date('2026-07-15T10:00:00'));
+    });
+    afterEach(() => vi.useRealTimers());
+    const income = (status: string, amount: number, regime: Record<string, string>) => ({
+      ITR: {
+        ITR4: {
+          PersonalInfo: { PAN: 'ABCPK1234F', DOB: '1985-01-01', Status: status },
+          FilingStatus: { ReturnFileSec: 11, ...regime },
+          IncomeDeductions: { OthersInc: { OthersIncDtlsOthSrc: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: amount }] } },
+        },
+      },
+    });
+    const D6 = '[name="Total_Tax_Liability.Computatin_of_Tax.Section89"]';
+
+    it('an individual in the new regime at 1,000,000 sees the 4_Y and 8_Y lines of 20,000 and may enter relief', () => {
+      const el = mount(income('I', 1000000, { Form10IEAEarlierAYOldRegime: 'N', F10IEACurrAYOldRegime: 'N' }), 'Total_Tax_Liability', null);
+      expect(JSONService.engine.globalVariables.get('TaxCalc')).toEqual([{ slab: '4_Y', value: 20000 }, { slab: '8_Y', value: 20000 }]);
+      expect(el.querySelector('#show-tax-calc')).not.toBeNull();
+      expect(el.querySelector(D6)!.tagName).toBe('INPUT');
+    });
+
+    it('a firm has one 30_Firm line and no relief to enter', () => {
+      const el = mount(income('F', 100000, { Form10IEAEarlierAYOldRegime: 'NA' }), 'Total_Tax_Liability', null);
+      expect(JSONService.engine.globalVariables.get('TaxCalc')).toEqual([{ slab: '30_Firm', value: 30000 }]);
+      // A closed field is shown as an output.
+      expect(el.querySelector(D6)!.tagName).toBe('OUTPUT');
+    });
+  });
 });
+

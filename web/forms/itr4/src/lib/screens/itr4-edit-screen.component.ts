@@ -10,7 +10,6 @@ import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
 const CT = 'Total_Tax_Liability.Computatin_of_Tax.';
-const FEES = 'Total_Tax_Liability.Total_Int_fee.';
 
 const ITR4_SCREEN_FORM: TreeScreenForm = {
   formId: 'ITR4',
@@ -24,9 +23,10 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   taxLiability: TAX_LIABILITY,
   showCalculation: SHOW_CALCULATION,
   slabTax: CT + 'Tax_Pay_Tot_Inc.TotalTaxPayable',
-  int234A: FEES + 'IntrstPayUs234A',
-  int234B: FEES + 'IntrstPayUs234B',
-  int234C: FEES + 'IntrstPayUs234C',
+  // The computation links are named after D8, D9 and D10.
+  int234A: CT + 'IntrstPayUs234A',
+  int234B: CT + 'IntrstPayUs234B',
+  int234C: CT + 'IntrstPayUs234C',
   popups: { [SEC80GGC]: 'common.labels.Schedule80GGCPopUp_ITR4' },
 };
 

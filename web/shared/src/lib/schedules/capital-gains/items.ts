@@ -62,3 +62,12 @@ export function exceedsLimit(amounts: number | readonly number[], limit = SECTIO
 export function deemedGain(amountDeemed: number, unutilised: readonly number[]): number {
   return figure(amountDeemed) + sum(unutilised);
 }
+
+/** A slump sale: the higher of the two fair market values (rule 11UAE(2) and (3)) less the undertaking's net worth. */
+export function slumpSale(fmv2: number, fmv3: number, netWorth: number): { consideration: number; balance: number } {
+  const consideration = Math.max(figure(fmv2), figure(fmv3));
+  return { consideration, balance: consideration - figure(netWorth) };
+}
+
+/** The smaller of a deduction as entered and its cap. */
+export const cappedDeduction = (entered: number, cap: number) => Math.max(0, Math.min(figure(entered), figure(cap)));

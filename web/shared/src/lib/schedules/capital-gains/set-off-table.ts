@@ -81,6 +81,21 @@ export function setOffTable<C extends string>(
   return { cells, gain, setOff, remaining };
 }
 
+/** Each rule a typed cell may break: alone above what is available, or with its row or column. */
+export function typedCellRules<C extends string>(
+  row: C,
+  col: C,
+  value: number,
+  income: Partial<Record<C, number>>,
+  loss: Partial<Record<C, number>>,
+  cells: Record<C, Partial<Record<C, number>>>,
+): { cell: boolean; row: boolean; column: boolean } {
+  const v = pos(value);
+  const rowSum = v + Object.entries(cells[row] ?? {}).reduce((s, [c, x]) => s + (c === col ? 0 : pos(x as number)), 0);
+  const colSum = v + (Object.keys(cells) as C[]).reduce((s, r) => s + (r === row ? 0 : pos(cells[r]?.[col])), 0);
+  return { cell: v > pos(income[row]) || v > pos(loss[col]), row: rowSum > pos(income[row]), column: colSum > pos(loss[col]) };
+}
+
 /** Which rule a typed cell breaks, if any: alone above what is available, or its row or column together. */
 export function typedCellFault<C extends string>(
   row: C,
@@ -90,11 +105,30 @@ export function typedCellFault<C extends string>(
   loss: Partial<Record<C, number>>,
   cells: Record<C, Partial<Record<C, number>>>,
 ): 'cell' | 'row' | 'column' | undefined {
-  const v = pos(value);
-  if (v > pos(income[row]) || v > pos(loss[col])) return 'cell';
-  const rowSum = v + Object.entries(cells[row] ?? {}).reduce((s, [c, x]) => s + (c === col ? 0 : pos(x as number)), 0);
-  if (rowSum > pos(income[row])) return 'row';
-  const colSum = v + (Object.keys(cells) as C[]).reduce((s, r) => s + (r === row ? 0 : pos(cells[r]?.[col])), 0);
-  if (colSum > pos(loss[col])) return 'column';
-  return undefined;
+  const f = typedCellRules(row, col, value, income, loss, cells);
+  return f.cell ? 'cell' : f.row ? 'row' : f.column ? 'column' : undefined;
 }
+
+/** The rate classes of the individual returns' Schedule CG. */
+export const CG_RATE_CLASSES = ['st30', 'app', 'st20', 'stTreaty', 'lt12_5', 'ltTreaty'] as const;
+export type CgRateClass = (typeof CG_RATE_CLASSES)[number];
+
+/** The individual returns' fixed order of set-off; the long-term losses name no short-term row. */
+export const CG_SET_OFF_ORDERS: SetOffOrders<CgRateClass> = {
+  lossOrder: {
+    st30: ['app', 'st20', 'lt12_5', 'stTreaty', 'ltTreaty'],
+    app: ['st30', 'st20', 'lt12_5', 'stTreaty', 'ltTreaty'],
+    st20: ['st30', 'app', 'lt12_5', 'stTreaty', 'ltTreaty'],
+    stTreaty: ['st30', 'app', 'st20', 'lt12_5', 'ltTreaty'],
+    lt12_5: ['ltTreaty'],
+    ltTreaty: ['lt12_5'],
+  },
+  rowOrder: {
+    st30: ['app', 'st20', 'stTreaty'],
+    app: ['st30', 'st20', 'stTreaty'],
+    st20: ['st30', 'app', 'stTreaty'],
+    stTreaty: ['st30', 'app', 'st20'],
+    lt12_5: ['st30', 'app', 'st20', 'stTreaty', 'ltTreaty'],
+    ltTreaty: ['st30', 'app', 'st20', 'lt12_5', 'stTreaty'],
+  },
+};

@@ -19,3 +19,8 @@ export const vdaIncome = (i: VdaInput) => Math.max(0, figure(i.consideration) - 
 export function vdaTotal(rows: readonly VdaInput[]): number {
   return rows.filter((r) => vdaHead(r) === 'CG').reduce((s, r) => s + vdaIncome(r), 0);
 }
+
+/** The positive incomes of the rows whose entered head is `head` ("BI", "CG"); a row without a head counts nowhere. */
+export function vdaTotalOfHead(rows: ReadonlyArray<VdaInput & { head: string }>, head: string): number {
+  return rows.filter((r) => r.head === head).reduce((s, r) => s + vdaIncome(r), 0);
+}

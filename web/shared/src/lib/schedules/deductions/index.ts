@@ -2,3 +2,5 @@ export * from './sections';
 export * from './schedules';
 export * from './limits';
 export * from './checks';
+export * from './royalties';
+export * from './employers';

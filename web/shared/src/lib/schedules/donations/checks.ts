@@ -61,3 +61,14 @@ export function contributionDateRefusal(date: string, today: string, year: { fro
   if (t !== '' && d > t) return 'afterToday';
   return d < year.from || d > year.to ? 'outsideYear' : undefined;
 }
+
+/**
+ * The first other row, in table order, with the donee PAN of row `at` (-1 when none,
+ * when the row has no PAN, or for the exempt PAN).
+ */
+export function firstOtherRowWithPan(rows: readonly DoneeRow[], at: number, exemptPan = EXEMPT_DONEE_PAN): number {
+  const all = list(rows);
+  const pan = panOf(all[at]);
+  if (pan === '' || pan === exemptPan) return -1;
+  return all.findIndex((r, i) => i !== at && panOf(r) === pan);
+}

@@ -63,6 +63,8 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   dateValid = true;
   /** Column tables of the screen's bulk tables (CSV). */
   csvColumns: CsvColumnTable = {};
+  /** Whether the rows a CSV file brings in get their computed columns at once. */
+  csvRecomputesRows = false;
   /** Which rows of each long grid are drawn (`shownRows`). */
   readonly rowWindows = new RowWindows(WINDOW_SIZES, {
     leave: (key, row, index) => this.keepRow(key, row, index),
@@ -617,7 +619,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   }
 
   async importCsv(tableId: string, columns: string[], text: string): Promise<boolean> {
-    const r = this.model.importCsv(tableId, columns, text);
+    const r = this.model.importCsv(tableId, columns, text, this.csvRecomputesRows);
     if (r.imported) this.refreshPage();
     if (r.errors.length > 0) await this.dialogs.csvErrors(r.errors, this.engine.formId);
     return r.imported;

@@ -3,10 +3,10 @@
 // come from the form tree. This is the body those classes share; each form
 // gives its tables, ids and registration (`form`, `registration`) and points
 // its component at `tree-edit-screen.component.html`.
-import { Directive, OnInit, inject } from '@angular/core';
+import { DestroyRef, Directive, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
-import { EditScreenBase } from './edit-screen-base';
+import { EditScreenBase, SCREEN_NAV } from './edit-screen-base';
 import type { ScreenDef, ScreenHooks } from '../edit-screen';
 import { JSONService } from '../../engine/services/json.service';
 import { MapService } from '../../engine/services/map.service';
@@ -21,6 +21,10 @@ import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../root/orvane-shared.service';
 import type { RootService } from '../../root/root.service';
 import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } from '../computation-view';
+import { documentHelpView, HelpPanel } from '../help-panel';
+
+/** A working value that switches a table to its filtered view ends so (`<table>_SmartTable`). */
+const SMART_SWITCH = '_SmartTable';
 
 /** What a table without stored rows shows (one array, so its drawn window stays). */
 const NO_ROWS: readonly unknown[] = Object.freeze([]);
@@ -58,6 +62,10 @@ export interface TreeScreenForm {
   payment?: string;
   /** The page that shows the bank block as the engine's bank panel (its `name` and `root`) in place of its fields. */
   bankPanel?: { page: string; name: string; root: string };
+  /** The page of the filtered tables (taxes paid): their view switches start off each time it opens. */
+  smartTables?: string;
+  /** Pages with the help block of their CSV tables and the download of its instructions. */
+  helpPages?: readonly string[];
 }
 
 /** What the screens need of the form's registration service. */
@@ -81,8 +89,15 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   spec!: ScreenSpec;
   screenDef!: ScreenDef;
   items: LayoutItem[] = [];
+  /** The page's help block (pages of `helpPages`); leaving the page closes it. */
+  readonly help = new HelpPanel(documentHelpView());
   /** Ticked stored rows of each row table, for "delete selected". */
   tickedRows: Record<string, boolean[]> = {};
+
+  constructor() {
+    super();
+    inject(DestroyRef).onDestroy(() => this.help.close());
+  }
 
   /** The form's ids the template draws in their own way ("" when the form has none). */
   get ids() {
@@ -149,8 +164,57 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     if (this.form.notAmounts) this.notAmounts = this.form.notAmounts;
     this.title.setTitle(this.spec.title);
     super.ngOnInit();
+    if (this.spec.fieldId === this.form.smartTables) this.openSmartTables();
     const popup = this.form.popups?.[this.spec.fieldId];
     if (popup) void this.dialogs.popup({ contentKey: popup, typeOfPopUp: 'OK' }, '40%');
+  }
+
+  /**
+   * The filtered views of the page start off each time it opens, so that the
+   * view follows the approach the page shows; only values kept for the page
+   * while one of its rows was open keep the view as it was.
+   */
+  private openSmartTables(): void {
+    const kept = SCREEN_NAV.tempData.has(this.formId);
+    for (const key of [...this.engine.globalVariables.keys()]) {
+      if (!key.endsWith(SMART_SWITCH)) continue;
+      const table = key.slice(0, -SMART_SWITCH.length);
+      this.smart.reset(table, this.rows(table).length, kept);
+    }
+  }
+
+  /**
+   * Whether a stored row of a row table is marked incomplete: only while its
+   * table's filtered view is on, when an available cell is empty or a hidden
+   * one holds a value.
+   */
+  rowIncomplete(item: LayoutItem & { columns: string[] }, i: number): boolean {
+    if (this.spec.fieldId !== this.form.smartTables || !this.smart.filterOn(item.id)) return false;
+    return !this.smart.checkRow(`${this.id(item.id)}.${i}`, item.columns, item.id);
+  }
+
+  get hasHelp(): boolean {
+    return !!this.form.helpPages?.includes(this.spec.fieldId);
+  }
+
+  openHelpDialog(): void {
+    this.help.open();
+  }
+
+  closeHelpDialog(): void {
+    this.help.close();
+  }
+
+  /** The link texts of the page's help block ("<form>.form.faqs.<page key>.<n>.linkText"), in order. */
+  helpLinks(): string[] {
+    const out: string[] = [];
+    const base = `${this.form.formId.toLowerCase()}.form.faqs.${messageFieldKey(this.spec.fieldId)}`;
+    for (let n = 0; ; n++) {
+      const key = `${base}.${n}.linkText`;
+      const t = this.translate.instant(key);
+      if (t === key) return out;
+      out.push(t);
+    }
   }
 
   payNow(): void {

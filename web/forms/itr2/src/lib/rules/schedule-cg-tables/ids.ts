@@ -1,22 +1,17 @@
 // Field ids of the lower tables of Schedule CG (C to F) and ITR-2's rate
 // classes: what each class gathers from the items and which treaty items it
 // subtracts, and the orders of Table E.
-import type { SetOffOrders } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { CG_RATE_CLASSES, CG_SET_OFF_ORDERS, type CgRateClass, type SetOffOrders } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { E_COLUMN, E_ROW, SET_OFF_CELLS, type Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
 import { A1, A2, A3, A4, A5, A8, B1_TOTAL, B2, B3, B4, B5, B6, B7, B8, B11, CG, EXEMPTIONS, B1, LT, LT_BUY_BACK, ST, ST_BUY_BACK } from '../schedule-cg/ids';
 
-export const CLASSES = ['st30', 'app', 'st20', 'stTreaty', 'lt12_5', 'ltTreaty'] as const;
-export type RateClass = (typeof CLASSES)[number];
+export const CLASSES = CG_RATE_CLASSES;
+export type RateClass = CgRateClass;
 
 export const E = `${CG}.CurrYrLosses`;
 export const E_EDIT = `${CG}.EditAutopoulatedDetail`;
-/** Table E's income row and loss column of each class. */
-export const ROW: Record<RateClass, string> = {
-  st30: 'InStcg30Per', app: 'InStcgAppRate', st20: 'InStcg20Per', stTreaty: 'InStcgDTAARate', lt12_5: 'InLtcg12_5Per', ltTreaty: 'InLtcgDTAARate',
-};
-export const COLUMN: Record<RateClass, string> = {
-  st30: 'StclSetoff30Per', app: 'StclSetoffAppRate', st20: 'StclSetoff20Per', stTreaty: 'StclSetoffDTAARate',
-  lt12_5: 'LtclSetOff12_5Per', ltTreaty: 'LtclSetOffDTAARate',
-};
+export const ROW = E_ROW;
+export const COLUMN = E_COLUMN;
 export const SHORT_TERM: readonly RateClass[] = ['st30', 'app', 'st20', 'stTreaty'];
 export const LONG_TERM: readonly RateClass[] = ['lt12_5', 'ltTreaty'];
 
@@ -24,34 +19,8 @@ export const rowCell = (c: RateClass, cell: string) => `${E}.${ROW[c]}.${cell}`;
 export const setOffCell = (row: RateClass, col: RateClass) => `${E}.${ROW[row]}.${COLUMN[col]}`;
 export const lossCell = (line: 'InLossSetOff' | 'TotLossSetOff' | 'LossRemainSetOff', c: RateClass) => `${E}.${line}.${COLUMN[c]}`;
 
-export const ITR2_SET_OFF_ORDERS: SetOffOrders<RateClass> = {
-  lossOrder: {
-    st30: ['app', 'st20', 'lt12_5', 'stTreaty', 'ltTreaty'],
-    app: ['st30', 'st20', 'lt12_5', 'stTreaty', 'ltTreaty'],
-    st20: ['st30', 'app', 'lt12_5', 'stTreaty', 'ltTreaty'],
-    stTreaty: ['st30', 'app', 'st20', 'lt12_5', 'ltTreaty'],
-    lt12_5: ['ltTreaty'],
-    ltTreaty: ['lt12_5'],
-  },
-  rowOrder: {
-    st30: ['app', 'st20', 'stTreaty'],
-    app: ['st30', 'st20', 'stTreaty'],
-    st20: ['st30', 'app', 'stTreaty'],
-    stTreaty: ['st30', 'app', 'st20'],
-    lt12_5: ['st30', 'app', 'st20', 'stTreaty', 'ltTreaty'],
-    ltTreaty: ['st30', 'app', 'st20', 'lt12_5', 'stTreaty'],
-  },
-};
-/** Every set-off cell of Table E, as (row, loss column). */
-export const SET_OFF_CELLS: ReadonlyArray<[RateClass, RateClass]> = CLASSES.flatMap((row) =>
-  ITR2_SET_OFF_ORDERS.rowOrder[row].map((col) => [row, col] as [RateClass, RateClass]),
-);
-
-/** A single amount, a column of a list, or a list's rows with a code, of one class's gross amount. */
-export type Source =
-  | { id: string; nonResident?: boolean }
-  | { table: string; cell: string; nonResident?: boolean }
-  | { table: string; cell: string; code: [string, string] };
+export const ITR2_SET_OFF_ORDERS: SetOffOrders<RateClass> = CG_SET_OFF_ORDERS;
+export { SET_OFF_CELLS, type Source };
 
 const BUY_BACK_ROWS = `${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls`;
 const buyBack = (rate: string): Source => ({ table: BUY_BACK_ROWS, cell: 'Amount', code: ['Rate', rate] });

@@ -4,7 +4,8 @@ import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { mergeAll, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { buyerRules } from './buyers';
+import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { CG_TEXTS } from '../../definition/messages-cg';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
 import { COMPUTED, USER_FIELDS } from './computations';
@@ -70,7 +71,7 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
     },
   };
   return mergeAll(
-    computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1),
-    buyerRules(ctx, r, B1),
+    computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS),
+    buyerRules(ctx, r, B1, true, CG_TEXTS),
   );
 }

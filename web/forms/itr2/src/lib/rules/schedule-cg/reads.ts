@@ -1,6 +1,6 @@
 // What the Schedule CG rules read: the formulas' reads come with their table.
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { buyerFormulaReads } from './buyers';
+import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { COMPUTED } from './computations';
 import {
   A1, A2, A8, B1, B11, B2, B6, buyersOf, EXEMPTIONS, GEN, LT, LT_EARLIER, SEC48_ITEMS, ST, ST_EARLIER, TAXPAYER,

@@ -1,27 +1,16 @@
 // Field ids of Schedules 112A, 115AD and VDA.
-import type { ScripInput } from '../../../../../../shared/src/lib/schedules/capital-gains';
-
-export interface ScripSchedule {
-  part: 'Schedule112A' | 'Schedule115AD';
-  rows: string;
-  /** The column totals, by the row field they add up. */
-  totals: Record<'TotSaleValue' | 'CostAcqWithoutIndx' | 'AcquisitionCost' | 'LTCGBeforelowerB1B2' | 'TotFairMktValueCapAst' | 'ExpExclCnctTransfer' | 'TotalDeductions' | 'Balance', string>;
-  total: string;
-  /** 115AD rounds each row's balance; 112A does not. */
-  roundBalance: boolean;
-  /** Which per-unit and column fields are mandatory, by category. */
-  mandatory: Record<string, (category: string) => boolean>;
-}
+import type { ScripForm, ScripSchedule } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
+import { SCRIP_TEXTS as T } from '../../definition/messages-cg';
 
 const totalsOf = (part: string, suffix: string): ScripSchedule['totals'] => ({
-  TotSaleValue: `${part}.SaleValue${suffix}`,
-  CostAcqWithoutIndx: `${part}.CostAcqWithoutIndx${suffix}`,
-  AcquisitionCost: `${part}.AcquisitionCost${suffix}`,
-  LTCGBeforelowerB1B2: `${part}.LTCGBeforelowerB1B2${suffix}`,
-  TotFairMktValueCapAst: `${part}.FairMktValueCapAst${suffix}`,
-  ExpExclCnctTransfer: `${part}.ExpExclCnctTransfer${suffix}`,
-  TotalDeductions: `${part}.Deductions${suffix}`,
-  Balance: `${part}.Balance${suffix}`,
+  saleValue: `${part}.SaleValue${suffix}`,
+  costWithoutIndexation: `${part}.CostAcqWithoutIndx${suffix}`,
+  cost: `${part}.AcquisitionCost${suffix}`,
+  lowerOfSaleAndFairValue: `${part}.LTCGBeforelowerB1B2${suffix}`,
+  totalFairValue: `${part}.FairMktValueCapAst${suffix}`,
+  expenses: `${part}.ExpExclCnctTransfer${suffix}`,
+  totalDeductions: `${part}.Deductions${suffix}`,
+  balance: `${part}.Balance${suffix}`,
 });
 
 const unlessAE = (c: string) => c !== 'AE';
@@ -29,6 +18,7 @@ const unlessAE = (c: string) => c !== 'AE';
 export const S112A: ScripSchedule = {
   part: 'Schedule112A',
   rows: 'Schedule112A.Schedule112ADtls',
+  lowerColumn: 'LTCGBeforelowerB1B2',
   totals: totalsOf('Schedule112A', '112A'),
   total: 'Schedule112A.TotalBalance112A',
   roundBalance: false,
@@ -36,11 +26,14 @@ export const S112A: ScripSchedule = {
     NumSharesUnits: unlessAE, SalePricePerShareUnit: unlessAE, FairMktValuePerShareunit: unlessAE,
     LTCGBeforelowerB1B2: unlessAE, TotFairMktValueCapAst: unlessAE,
   },
+  bothText: T.bothSchedules112A,
+  deductionsLimitText: T.deductionsLimit,
 };
 
 export const S115AD: ScripSchedule = {
   part: 'Schedule115AD',
   rows: 'Schedule115AD.Schedule115ADDtls',
+  lowerColumn: 'LTCGBeforelowerB1B2',
   totals: totalsOf('Schedule115AD', '115AD'),
   total: 'Schedule115AD.TotalBalance115AD',
   roundBalance: true,
@@ -48,20 +41,16 @@ export const S115AD: ScripSchedule = {
     NumSharesUnits: unlessAE, SalePricePerShareUnit: unlessAE, FairMktValuePerShareunit: (c) => c === 'BE',
     LTCGBeforelowerB1B2: (c) => c === 'BE', TotFairMktValueCapAst: (c) => c === 'AE',
   },
+  bothText: T.bothSchedules115AD,
 };
-
-export const SCRIP_CELLS = [
-  'ShareOnOrBefore', 'ISINCode', 'ShareUnitName', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue', 'CostAcqWithoutIndx',
-  'AcquisitionCost', 'LTCGBeforelowerB1B2', 'FairMktValuePerShareunit', 'TotFairMktValueCapAst', 'ExpExclCnctTransfer', 'TotalDeductions', 'Balance',
-] as const;
-/** What a row's computed columns read. */
-export const SCRIP_INPUTS = ['ShareOnOrBefore', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue', 'AcquisitionCost', 'FairMktValuePerShareunit', 'ExpExclCnctTransfer'];
 
 export const GEN = {
   residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
   benefit115H: 'PartA_GEN1.FilingStatus.BenefitUs115HFlg',
   fiiFpi: 'PartA_GEN1.FilingStatus.FiiFpiFlag',
 };
+
+export const SCRIP_FORM: ScripForm = { s112A: S112A, s115AD: S115AD, gen: GEN };
 
 export const VDA = 'ScheduleVDA.ScheduleVDADtls';
 export const VDA_TOTAL = 'ScheduleVDA.TotIncCapGain';
@@ -71,18 +60,3 @@ export interface Reader {
   s(id: string): string;
   rows(id: string): Array<Record<string, unknown>>;
 }
-
-export function scripInput(r: Reader, row: string): ScripInput {
-  return {
-    category: r.s(`${row}.ShareOnOrBefore`),
-    units: r.n(`${row}.NumSharesUnits`),
-    salePrice: r.n(`${row}.SalePricePerShareUnit`),
-    saleValue: r.n(`${row}.TotSaleValue`),
-    cost: r.n(`${row}.AcquisitionCost`),
-    fairValuePerUnit: r.n(`${row}.FairMktValuePerShareunit`),
-    expenses: r.n(`${row}.ExpExclCnctTransfer`),
-  };
-}
-
-/** Whether a row of the schedule has a category. */
-export const categorised = (r: Reader, s: ScripSchedule) => r.rows(s.rows).some((_, i) => r.s(`${s.rows}.${i}.ShareOnOrBefore`) !== '');

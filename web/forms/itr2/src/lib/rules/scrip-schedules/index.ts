@@ -1,59 +1,15 @@
 // Rules of Schedules 112A, 115AD and VDA: thin adapters from their field ids
-// to the shared scrip and virtual-asset arithmetic.
+// to the shared scrip rules and virtual-asset arithmetic.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll, messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
 import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { scripEligible } from '../../../../../../shared/src/lib/schedules/capital-gains';
 import { SCRIP_TEXTS as T } from '../../definition/messages-cg';
-import { availability, COMPUTED, USER_FIELDS } from './computations';
-import { categorised, GEN, S112A, S115AD, SCRIP_CELLS, VDA, type Reader, type ScripSchedule } from './ids';
+import { COMPUTED } from './computations';
+import { SCRIP_FORM, VDA, type Reader } from './ids';
 
 const never = () => false;
 const YEAR_END = '2026-03-31';
-const DEDUCTIONS_LIMIT = 99999999999999;
-
-function scheduleRules(ctx: FormRuleContext, r: Reader, s: ScripSchedule, other: ScripSchedule): Record<string, RuleOverrides> {
-  const m = messagesOf(ctx);
-  const eligible = () => {
-    const e = scripEligible(r.s(GEN.fiiFpi), r.s(GEN.residence), r.s(GEN.benefit115H));
-    return s === S112A ? e.s112A : e.s115AD;
-  };
-  // While both schedules hold rows with a category (an imported return) both stay
-  // shown with their rows, so nothing is dropped unseen; their saves are refused.
-  const shown = () => eligible() && (!categorised(r, other) || availability(r).conflict);
-  const category = (e: FieldElement) => {
-    const row = rowPrefix(e.name, s.rows);
-    return row === undefined ? '' : r.s(`${row}.ShareOnOrBefore`);
-  };
-  const out: Record<string, RuleOverrides> = {};
-  for (const key of ctx.fields.keys()) if (key === s.part || key.startsWith(`${s.part}.`)) out[key] = { isAvailable: shown, isEditable: shown };
-  out[s.rows] = {
-    isAvailable: shown,
-    isEditable: shown,
-    saveValidation: (e) => (availability(r).conflict ? m.saveError(e.name, s === S112A ? T.bothSchedules112A : T.bothSchedules115AD) : ''),
-  };
-  const after = (e: FieldElement) => category(e) === 'AE';
-  const rules: Record<string, RuleOverrides> = {
-    [`${s.rows}.ISINCode`]: { isEditable: (e) => !after(e) },
-    [`${s.rows}.ShareUnitName`]: { isEditable: (e) => !after(e) },
-    [`${s.rows}.NumSharesUnits`]: { isEditable: (e) => !after(e) },
-    [`${s.rows}.SalePricePerShareUnit`]: { isEditable: (e) => !after(e) },
-    [`${s.rows}.FairMktValuePerShareunit`]: { isEditable: (e) => !after(e) },
-    [`${s.rows}.TotSaleValue`]: { isEditable: (e) => category(e) !== 'BE' },
-  };
-  for (const c of SCRIP_CELLS) {
-    const id = `${s.rows}.${c}`;
-    const rule = s.mandatory[c];
-    rules[id] = { ...rules[id], isMandatory: rule ? (e) => rule(category(e)) : () => true };
-  }
-  if (s === S112A) {
-    rules[`${s.rows}.TotalDeductions`].saveValidation = (e) => {
-      const total = r.rows(s.rows).reduce((sum, _, i) => sum + r.n(`${s.rows}.${i}.TotalDeductions`), 0);
-      return total > DEDUCTIONS_LIMIT ? m.saveError(e.name, T.deductionsLimit) : '';
-    };
-  }
-  return mergeAll(out, rules);
-}
 
 function vdaRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
@@ -76,13 +32,9 @@ function vdaRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides
 /** Every rule of the three schedules; each part takes its own. */
 function allScripRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const issuer = (isin: string) => (isin === '' ? '' : (ctx.issuerOfIsin?.(isin) ?? ''));
   const computed: Record<string, RuleOverrides> = {};
-  for (const c of COMPUTED) {
-    computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e, issuer) };
-    if (!USER_FIELDS.has(c.id)) computed[c.id].isEditable = never;
-  }
-  return mergeAll(computed, scheduleRules(ctx, r, S112A, S115AD), scheduleRules(ctx, r, S115AD, S112A), vdaRules(ctx, r));
+  for (const c of COMPUTED) computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
+  return mergeAll(scripRules(ctx, r, SCRIP_FORM), computed, vdaRules(ctx, r));
 }
 
 const partOf = (part: string) => (ctx: FormRuleContext) =>

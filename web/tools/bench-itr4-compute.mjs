@@ -1,4 +1,4 @@
-// Bundles the ITR-2 Schedule 112A CSV import benchmark and runs it under node.
+// Bundles the ITR-4 computation benchmark and runs it under node.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -7,8 +7,8 @@ import { bundleForNode } from './bundle-for-node.mjs';
 
 const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-'));
 try {
-  const out = join(dir, 'csv-112a-bench.mjs');
-  await bundleForNode('./forms/itr2/bench/csv-112a-bench.ts', out);
+  const out = join(dir, 'itr4-compute-bench.mjs');
+  await bundleForNode('./forms/itr4/bench/compute-bench.ts', out);
   await import(pathToFileURL(out).href);
 } finally {
   rmSync(dir, { recursive: true, force: true });

@@ -1,22 +1,34 @@
-// The buyers of a property (A1 and B1 rows): the shared address rules give
-// the state's choices and the India / foreign checks; the state follows the
-// PIN only, and the country follows the state, so neither reads the other
-// in a circle.
-import { FORMULA_DELETE, type FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { FOREIGN_STATE, INDIA, type AddressSpec } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowAddressRules } from '../../../../../../shared/src/lib/form-kit/row-address-rules';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { CG_TEXTS as T } from '../../definition/messages-cg';
-import { A1, B1, buyersOf, type Reader } from './ids';
+// The buyers of a property (Schedule CG's A1 and B1 rows): the shared address
+// rules give the state's choices and the India / foreign checks; the state
+// follows the PIN only, and the country follows the state, so neither reads
+// the other in a circle. A form passes its property table and texts.
+import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
+import { FOREIGN_STATE, INDIA, type AddressSpec } from '../address-rules';
+import { rowPrefix } from '../check-kit';
+import { rowAddressRules } from '../row-address-rules';
+import { str, type FormRuleContext, type RuleOverrides } from '../rule-kit';
 
-const spec = (property: string): AddressSpec => ({
+export interface BuyerTexts {
+  foreignStateInIndia: string;
+  stateNotForeign: string;
+  /** The long-term rows' save check of India with a foreign state. */
+  indiaWithForeignState?: string;
+}
+
+export interface BuyerReader {
+  n(id: string): number;
+  s(id: string): string;
+}
+
+export const buyersOf = (property: string) => `${property}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+
+const spec = (property: string, texts: BuyerTexts, longTerm: boolean): AddressSpec => ({
   base: `${buyersOf(property)}.`,
   without: ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict'],
   texts: {
-    foreignStateInIndia: T.foreignStateInIndia,
-    stateNotForeign: T.stateNotForeign,
-    ...(property === B1 ? { indiaWithForeignState: T.indiaWithForeignState } : {}),
+    foreignStateInIndia: texts.foreignStateInIndia,
+    stateNotForeign: texts.stateNotForeign,
+    ...(longTerm && texts.indiaWithForeignState ? { indiaWithForeignState: texts.indiaWithForeignState } : {}),
   },
   required: { always: [] },
 });
@@ -34,9 +46,10 @@ export function buyerFormulaReads(property: string): Record<string, string[]> {
   };
 }
 
-export function buyerRules(ctx: FormRuleContext, r: Reader, property: typeof A1 | typeof B1): Record<string, RuleOverrides> {
+/** `longTerm`: B1, whose foreign buyer chooses the country and whose PIN is required only with a consideration. */
+export function buyerRules(ctx: FormRuleContext, r: BuyerReader, property: string, longTerm: boolean, texts: BuyerTexts): Record<string, RuleOverrides> {
   const b = buyersOf(property);
-  const shared = rowAddressRules(ctx, spec(property));
+  const shared = rowAddressRules(ctx, spec(property, texts, longTerm));
   const cell = (e: FieldElement, name: string) => `${e.name.slice(0, e.name.lastIndexOf('.') + 1)}${name}`;
   const state = (e: FieldElement) => r.s(cell(e, 'StateCode'));
   const country = (e: FieldElement) => r.s(cell(e, 'CountryCode'));
@@ -61,13 +74,13 @@ export function buyerRules(ctx: FormRuleContext, r: Reader, property: typeof A1 
       Formula: (e) => {
         if (state(e) !== FOREIGN_STATE) return INDIA;
         // A foreign buyer of a long-term property chooses the country ("Select").
-        return property === B1 && country(e) === INDIA ? FORMULA_DELETE : undefined;
+        return longTerm && country(e) === INDIA ? FORMULA_DELETE : undefined;
       },
     },
     [`${b}.PinCode`]: {
       isAvailable: pinShown,
       isEditable: pinShown,
-      isMandatory: (e) => pinShown(e) && (property === A1 || consideration(e) > 0),
+      isMandatory: (e) => pinShown(e) && (!longTerm || consideration(e) > 0),
     },
     [`${b}.ZipCode`]: {
       isAvailable: (e) => state(e) === FOREIGN_STATE,

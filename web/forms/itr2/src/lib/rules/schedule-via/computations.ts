@@ -1,0 +1,163 @@
+// The two columns of Schedule VI-A: the claims as the schedules give them, and every
+// allowed amount from the shared Chapter VI-A arithmetic with ITR-2's record.
+import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { rowNum, rowText, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
+import { ccd1ReadsOfEmployers, cchIncomeOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
+import { royaltyDeductions } from '../../../../../../shared/src/lib/schedules/deductions/royalties';
+import type { DeductionAmounts } from '../../../../../../shared/src/lib/schedules/deductions/sections';
+import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
+import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
+import { NEW_REGIME_SECTIONS, SECTION_OPEN, takesTTB } from './availability';
+import {
+  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, PENSION_80CCC, SALARY_ROWS, SECTIONS,
+  type Facts, type Reader, type ViaSection,
+} from './ids';
+
+/** Where the claims that are not typed come from. */
+export const SCHEDULE_SOURCES = {
+  c: 'Schedule80C.TotalAmt',
+  d: 'Schedule80D.Sec80DSelfFamSrCtznHealth.EligibleAmountOfDedn',
+  dd: 'Schedule80DD.DeductionAmount',
+  ddNature: 'Schedule80DD.NatureOfDisability',
+  u: 'Schedule80U.DeductionAmount',
+  uNature: 'Schedule80U.NatureOfDisability',
+  e: 'Schedule80E.TotalInterest80E',
+  ee: 'Schedule80EE.TotalInterest80EE',
+  eea: 'Schedule80EEA.TotalInterest80EEA',
+  eeb: 'Schedule80EEB.TotalInterest80EEB',
+  g: 'Schedule80G.TotalEligibleDonationsUs80G',
+  gga: 'Schedule80GGA.TotalDonationsUs80GGA',
+  ggaEligible: 'Schedule80GGA.TotalEligibleDonationAmt80GGA',
+  ggc: 'Schedule80GGC.TotalDonationsUs80GGC',
+  ggcEligible: 'Schedule80GGC.TotalEligibleDonationAmt80GGC',
+  ddbType: 'ScheduleVIA.UsrDeductUndChapVIA.Section80DDBUsrType',
+} as const;
+const SRC = SCHEDULE_SOURCES;
+
+export const gtiPlus = (r: Reader) => Math.max(0, r.n(INCOME.gti));
+
+/** The claim of a section that comes from a schedule, before the section's condition. */
+export const SCHEDULE_CLAIMS: Partial<Record<ViaSection, (r: Reader) => number>> = {
+  '80C': (r) => r.n(SRC.c),
+  '80CCC': (r) => r.rows(PENSION_80CCC).reduce((s, x) => s + Math.max(0, rowNum(x, 'Amount')), 0),
+  '80D': (r) => r.n(SRC.d),
+  '80DD': (r) => Math.min(r.n(SRC.dd), gtiPlus(r)),
+  '80E': (r) => r.n(SRC.e),
+  '80EE': (r) => r.n(SRC.ee),
+  '80EEA': (r) => r.n(SRC.eea),
+  '80EEB': (r) => r.n(SRC.eeb),
+  '80G': (r) => Math.min(r.n(SRC.g), gtiPlus(r)),
+  '80GGA': (r) => r.n(SRC.gga),
+  '80GGC': (r) => Math.max(0, r.n(SRC.ggc)),
+  '80U': (r) => Math.max(0, r.n(SRC.u)),
+};
+
+/** A schedule's claim: 0 outside the section's condition. */
+export function scheduleClaim(r: Reader, s: ViaSection): number {
+  const claim = SCHEDULE_CLAIMS[s];
+  return claim && SECTION_OPEN[s](factsOf(r)) ? claim(r) : 0;
+}
+
+const employers = (r: Reader) => r.rows(INCOME.employers);
+const salaryRows = (r: Reader) =>
+  employers(r).flatMap((e) => {
+    const v = rowValue(e, SALARY_ROWS);
+    return (Array.isArray(v) ? (v as Row[]) : []).map((x) => ({ nature: rowText(x, 'NatureDesc'), amount: rowNum(x, 'OthAmount') }));
+  });
+
+/** Basic salary and dearness allowance of all employers. */
+export const basicDA = (r: Reader) => salaryRows(r).filter((x) => BASIC_DA_NATURES.includes(x.nature)).reduce((s, x) => s + Math.max(0, x.amount), 0);
+/** The salary rows other than the Agniveer fund's hold an amount (80CCH's block opens). */
+export const salaryBesidesFund = (r: Reader) => salaryRows(r).some((x) => x.nature !== FUND_NATURE && x.amount > 0);
+/** The Agniveer fund's contribution is in the salary. */
+export const fundInSalary = (r: Reader) => salaryRows(r).some((x) => x.nature === FUND_NATURE && x.amount > 0);
+export const employerNatures = (r: Reader) => employers(r).map((e) => rowText(e, 'NatureOfEmployment'));
+export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x) => rowText(x, 'SalNatureDesc') === HRA_ALLOWANCE);
+
+const claims = (r: Reader): Record<ViaSection, number> =>
+  Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(claimedOf(s.section))])) as Record<ViaSection, number>;
+
+/** What the allowed amounts read, as plain figures (also the key of their memo). */
+function viaInputs(r: Reader) {
+  const f: Facts = factsOf(r);
+  const regime: 'old' | 'new' = f.old ? 'old' : 'new';
+  const list = employers(r);
+  return {
+    f,
+    regime,
+    claims: claims(r),
+    gti: r.n(INCOME.gti),
+    royaltyIncome: r.n(INCOME.otherIncome),
+    natures: list.map((e) => rowText(e, 'NatureOfEmployment')),
+    ccd1Reads: ccd1ReadsOfEmployers(list.map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
+    salaryBase: basicDA(r),
+    cchIncome: cchIncomeOfRows(salaryRows(r), FUND_NATURE, regime),
+    hra: hasHraAllowance(r),
+    savings: r.n(INCOME.savings),
+    deposits: r.n(INCOME.deposits),
+    nature80DD: r.s(SRC.ddNature),
+    nature80U: r.s(SRC.uNature),
+    userType80DDB: r.s(SRC.ddbType),
+    gga: Math.max(0, r.n(SRC.ggaEligible)),
+    ggc: Math.max(0, r.n(SRC.ggcEligible)),
+  };
+}
+type ViaInputs = ReturnType<typeof viaInputs>;
+
+function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
+  const { f, claims: c, gti, regime } = i;
+  const open = (s: ViaSection) => SECTION_OPEN[s](f);
+  const royalties = royaltyDeductions({ claimedQQB: c['80QQB'], claimedRRB: c['80RRB'], royaltyIncome: i.royaltyIncome, gti }, ROYALTIES_2026_27);
+  const own = { '80QQB': open('80QQB') ? royalties['80QQB'] : 0, '80RRB': open('80RRB') ? royalties['80RRB'] : 0 };
+  const shared = allowedDeductions(
+    {
+      regime,
+      gti,
+      claims: c as DeductionAmounts,
+      employerClasses: i.natures,
+      dob: f.dob,
+      ccd1Reads: i.ccd1Reads,
+      salaryBase: i.salaryBase,
+      cchIncome: i.cchIncome,
+      hasHraAllowance: i.hra,
+      interestSection: takesTTB(f) ? '80TTB' : '80TTA',
+      savingsInterest: i.savings,
+      depositInterest: i.deposits,
+      nature80DD: i.nature80DD,
+      nature80U: i.nature80U,
+      resident: f.residence !== 'NRI',
+      userType80DDB: i.userType80DDB,
+      donations: { g: c['80G'], gga: i.gga, ggc: i.ggc },
+      unavailable: SECTIONS.map((s) => s.section).filter((s): s is Exclude<ViaSection, '80QQB' | '80RRB'> => s !== '80QQB' && s !== '80RRB' && !open(s)),
+      ownSectionsAllowed: own['80QQB'] + own['80RRB'],
+    },
+    f.status === 'H' ? ITR2_CHAPTER_VIA_HUF : ITR2_CHAPTER_VIA,
+  );
+  const all = { ...shared, ...own } as Record<ViaSection, number>;
+  return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;
+}
+
+/**
+ * Every allowed amount of the column, in whole rupees. The 23 fields of the column ask for
+ * it one after another with the same inputs: the last answer is kept while they stay the same.
+ */
+export function allowedAmountsOf(): (r: Reader) => Record<ViaSection, number> {
+  let key = '';
+  let last: Record<ViaSection, number> | undefined;
+  return (r) => {
+    const inputs = viaInputs(r);
+    const k = JSON.stringify(inputs);
+    if (last === undefined || k !== key) [key, last] = [k, allowedOfInputs(inputs)];
+    return last;
+  };
+}
+
+
+/** The claimed and allowed totals; the allowed one at most GTI less the special-rate income. */
+export function viaTotals(r: Reader, allowed: Record<ViaSection, number>): { claimed: number; allowed: number } {
+  return chapterVIATotals(
+    { regime: factsOf(r).old ? 'old' : 'new', gti: r.n(INCOME.gti), noDeductionIncome: r.n(INCOME.special), claimed: claims(r), allowed },
+    { newRegimeSections: NEW_REGIME_SECTIONS as never },
+  );
+}

@@ -1,0 +1,115 @@
+// Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
+import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+
+export type Reader = ReturnType<typeof readers>;
+
+export const VIA = 'ScheduleVIA';
+export const CLAIMED = `${VIA}.UsrDeductUndChapVIA`;
+export const ALLOWED = `${VIA}.DeductUndChapVIA`;
+export const claimedId = (key: string) => `${CLAIMED}.${key}`;
+export const allowedId = (key: string) => `${ALLOWED}.${key}`;
+export const TOTAL = 'TotalChapVIADeductions';
+
+/** The return's key of each section, its card on the page, and the section's name in the shared arithmetic. */
+export const SECTIONS = [
+  { key: 'Section80C', group: 'Gr7', section: '80C' },
+  { key: 'Section80CCC', group: 'Gr13', section: '80CCC' },
+  { key: 'Section80CCDEmployeeOrSE', group: 'Gr19', section: '80CCD1' },
+  { key: 'Section80CCD1B', group: 'Gr25', section: '80CCD1B' },
+  { key: 'Section80CCDEmployer', group: 'Gr31', section: '80CCD2' },
+  { key: 'Section80D', group: 'Gr37', section: '80D' },
+  { key: 'Section80DD', group: 'Gr43', section: '80DD' },
+  { key: 'Section80DDB', group: 'Gr51', section: '80DDB' },
+  { key: 'Section80E', group: 'Gr59', section: '80E' },
+  { key: 'Section80EE', group: 'Gr65', section: '80EE' },
+  { key: 'Section80EEA', group: 'Gr71', section: '80EEA' },
+  { key: 'Section80EEB', group: 'Gr77', section: '80EEB' },
+  { key: 'Section80G', group: 'Gr83', section: '80G' },
+  { key: 'Section80GG', group: 'Gr89', section: '80GG' },
+  { key: 'Section80GGA', group: 'Gr95', section: '80GGA' },
+  { key: 'Section80GGC', group: 'Gr101', section: '80GGC' },
+  { key: 'Section80QQB', group: 'Gr109', section: '80QQB' },
+  { key: 'Section80RRB', group: 'Gr115', section: '80RRB' },
+  { key: 'Section80TTA', group: 'Gr121', section: '80TTA' },
+  { key: 'Section80TTB', group: 'Gr127', section: '80TTB' },
+  { key: 'Section80U', group: 'Gr133', section: '80U' },
+  { key: 'AnyOthSec80CCH', group: 'Gr141', section: '80CCH' },
+] as const;
+
+export type ViaSection = (typeof SECTIONS)[number]['section'];
+export const groupId = (g: string) => `${VIA}.ScheduleVIA_${g}`;
+const bySection = new Map<string, (typeof SECTIONS)[number]>(SECTIONS.map((s) => [s.section, s]));
+export const claimedOf = (s: ViaSection) => claimedId(bySection.get(s)!.key);
+export const allowedOf = (s: ViaSection) => allowedId(bySection.get(s)!.key);
+
+/** Claims typed on the page; the rest come from the deduction schedules. */
+export const TYPED: readonly ViaSection[] = ['80CCD1', '80CCD1B', '80CCD2', '80CCH', '80DDB', '80GG', '80QQB', '80RRB', '80TTA', '80TTB'];
+
+export const PRAN = `${CLAIMED}.PRANDtls`;
+export const PRAN_NUM = `${PRAN}.PRANNum`;
+export const PENSION_80CCC = `${CLAIMED}.PensionContribution80CCC`;
+export const DDB = { type: claimedId('Section80DDBUsrType'), disease: claimedId('NameOfSpecDisease80DDB') } as const;
+export const ACK = { gg: claimedId('Form10BAAckNum'), qqb: claimedId('Form10CCDAckNum'), rrb: claimedId('Form10CCEAckNum') } as const;
+
+/** The fields whose value a switch to the new regime blanks and a switch back restores, by working-value key. */
+export const REMEMBERED: ReadonlyArray<{ id: string; key: string; text: boolean }> = [
+  { id: claimedOf('80TTA'), key: 'ScheduleVIA_Gr121', text: false },
+  { id: claimedOf('80TTB'), key: 'ScheduleVIA_Gr127', text: false },
+  { id: claimedOf('80DDB'), key: 'ScheduleVIA_Gr51', text: false },
+  { id: DDB.type, key: 'ScheduleVIA_Gr51_1', text: true },
+  { id: DDB.disease, key: 'ScheduleVIA_Gr51_2', text: true },
+  { id: ACK.gg, key: 'ScheduleVIA_Gr89', text: true },
+  { id: ACK.qqb, key: 'ScheduleVIA_Gr109', text: true },
+  { id: ACK.rrb, key: 'ScheduleVIA_Gr115', text: true },
+];
+
+export const GEN = {
+  regime: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime',
+  residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
+  returnSec: 'PartA_GEN1.FilingStatus.ReturnFileSec',
+  status: 'PartA_GEN1.PersonalInfo.Status',
+  dob: 'PartA_GEN1.PersonalInfo.DOB',
+  pan: 'PartA_GEN1.PersonalInfo.PAN',
+  aadhaar: 'PartA_GEN1.PersonalInfo.AadhaarCardNo',
+  verifierPan: 'Verification.Declaration.AssesseeVerPAN',
+} as const;
+
+export const INCOME = {
+  gti: 'PartB_TI.GrossTotalIncome',
+  special: 'PartB_TI.IncChargeTaxSplRate111A112',
+  employers: 'ScheduleS.Salaries',
+  allowances: 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls',
+  savings: 'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmSavingBank',
+  deposits: 'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmTermDeposit',
+  otherIncome: 'ScheduleOS.IncOthThanOwnRaceHorse.AnyOtherIncome',
+  properties: 'ScheduleHP.PropertyDetails',
+} as const;
+/** Relative to an employer row. */
+export const SALARY_ROWS = 'Salarys.NatureOfSalary.OthersIncDtls';
+/** The salary nature of the Agniveer fund's contribution. */
+export const FUND_NATURE = '17';
+export const BASIC_DA_NATURES = ['1', '2'];
+export const HRA_ALLOWANCE = '10(13A)';
+/** Born on or before this date: a senior citizen in the year. */
+export const SENIOR_BORN_BY = '1966-04-01';
+/** The belated return's section code. */
+export const BELATED_SECTION = 12;
+
+/** The taxpayer as the availability of each section reads it. */
+export interface Facts {
+  old: boolean;
+  status: string;
+  residence: string;
+  dob: string;
+  returnSec: number;
+}
+
+export function factsOf(r: Reader): Facts {
+  return { old: r.s(GEN.regime) === 'Y', status: r.s(GEN.status), residence: r.s(GEN.residence), dob: r.s(GEN.dob), returnSec: r.n(GEN.returnSec) };
+}
+
+export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';
+export const isSenior = (f: Facts) => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
+/** An individual in the old regime. */
+export const individualOld = (f: Facts) => f.status === 'I' && f.old;
+export const residentIndividualOld = (f: Facts) => individualOld(f) && isResident(f);

@@ -1,0 +1,36 @@
+// Rules of Schedule VI-A: claims from the deduction schedules or typed, every allowed
+// amount over the shared Chapter VI-A arithmetic, the sections shown by the taxpayer's
+// facts, the remembered claims and the page's checks.
+import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { NEW_REGIME_SECTIONS, sectionOpen } from './availability';
+import { viaChecks } from './checks';
+import { allowedAmountsOf, scheduleClaim, SCHEDULE_CLAIMS, viaTotals } from './computations';
+import { allowedId, allowedOf, claimedId, claimedOf, factsOf, groupId, PRAN, PRAN_NUM, SECTIONS, TOTAL, TYPED, type ViaSection } from './ids';
+import { rememberedRules } from './remembered';
+
+const never = () => false;
+
+export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  const r = readers(ctx);
+  const allowedAmounts = allowedAmountsOf();
+  const open = (s: ViaSection) => sectionOpen(s, factsOf(r), (x) => r.n(allowedOf(x)));
+  const out: Record<string, RuleOverrides> = {};
+  for (const { section: s, group } of SECTIONS) {
+    const shown = () => open(s);
+    out[groupId(group)] = { isAvailable: shown };
+    out[allowedOf(s)] = { isEditable: never, Formula: () => allowedAmounts(r)[s] };
+    if (SCHEDULE_CLAIMS[s]) {
+      out[claimedOf(s)] = { isEditable: never, Formula: () => scheduleClaim(r, s) };
+    } else if (TYPED.includes(s) && !NEW_REGIME_SECTIONS.includes(s)) {
+      // The new regime allows none of these: its claim is 0 (the remembered ones keep theirs aside).
+      out[claimedOf(s)] = { isEditable: shown, Formula: () => (factsOf(r).old ? undefined : 0) };
+    }
+  }
+  out[claimedId(TOTAL)] = { isEditable: never, Formula: () => viaTotals(r, allowedAmounts(r)).claimed };
+  out[allowedId(TOTAL)] = { isEditable: never, Formula: () => viaTotals(r, allowedAmounts(r)).allowed };
+  const pranOpen = () => r.n(claimedOf('80CCD1')) > 0 || r.n(claimedOf('80CCD1B')) > 0;
+  out[PRAN] = { isAvailable: pranOpen, isEditable: pranOpen };
+  out[PRAN_NUM] = { isEditable: pranOpen, Formula: () => (pranOpen() ? undefined : '') };
+  return mergeAll(out, rememberedRules(ctx, r), viaChecks(ctx, r));
+}

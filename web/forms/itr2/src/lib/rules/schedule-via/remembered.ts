@@ -1,0 +1,31 @@
+// The typed amounts, codes and acknowledgement numbers a switch to the new regime blanks:
+// each page save keeps them as working values, and the old regime brings them back.
+import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { num, str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { factsOf, REMEMBERED, type Reader } from './ids';
+
+const kept = (v: unknown, text: boolean) => (text ? str(v) : num(v));
+const blank = (v: unknown, text: boolean) => (text ? str(v) === '' : num(v) === 0);
+
+export function rememberedRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  const out: Record<string, RuleOverrides> = {};
+  for (const { id, key, text } of REMEMBERED) {
+    out[id] = {
+      Formula: () => {
+        if (!factsOf(r).old) {
+          // A value the record holds (a resumed draft, an imported return) and no save kept
+          // is remembered as the new regime blanks it; a remembered value is never replaced by a blank.
+          const v = ctx.getData(id);
+          if (!blank(v, text)) ctx.globals.set(key, kept(v, text));
+          return text ? '' : 0;
+        }
+        return ctx.globals.has(key) ? kept(ctx.globals.get(key), text) : undefined;
+      },
+      saveValidation: (e) => {
+        ctx.globals.set(key, kept(e.value, text));
+        return '';
+      },
+    };
+  }
+  return out;
+}

@@ -1,0 +1,224 @@
+// Change and save checks of ITR-3's Schedule CG and VDA.
+import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { E_COLUMN, E_ROW, SET_OFF_CELLS } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import {
+  deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
+} from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import {
+  A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, exemptionRows, GEN, isNonResidentSide, itemBase, SEC48_ITEMS,
+  type Reader,
+} from './ids';
+import { tableE } from './tables';
+import { CG_TEXTS as T } from './texts';
+
+export const DATES = { indexFrom: '2001-04-01', yearFrom: '2025-04-01', yearTo: '2026-03-31' };
+const FIFTY_LAKH = 5_000_000;
+
+/** The concrete id of a sibling cell in the element's own row. */
+const sibling = (e: FieldElement, name: string) => `${e.name.slice(0, e.name.lastIndexOf('.') + 1)}${name}`;
+/** The other rows' values of a cell of the element's table. */
+const othersOf = (r: Reader, e: FieldElement, table: string, cell: string) => {
+  const own = rowPrefix(e.name, table);
+  return r.rows(table).map((_, i) => `${table}.${i}`).filter((row) => row !== own).map((row) => r.n(`${row}.${cell}`));
+};
+
+/** What the items claim under each section of block D. */
+const exemptionClaims = (r: Reader, item: string, code: string) =>
+  r.rows(exemptionRows(item)).filter((x) => rowText(x, 'ExemptionSecCode') === code).map((x) => rowNum(x, 'ExemptionAmount'));
+const ofRows = (r: Reader, table: string, f: (row: string) => number[]) => r.rows(table).flatMap((_, i) => f(`${table}.${i}`));
+
+export function itemClaims(r: Reader, section: string): number[] {
+  const b1 = ofRows(r, B1, (row) => exemptionClaims(r, row, section));
+  const a1 = ofRows(r, A1, (row) => exemptionClaims(r, row, section));
+  const nr = isNonResidentSide(r);
+  switch (section) {
+    case '54': return b1;
+    case '54B': return [...b1, ...a1];
+    case '54D': return [...b1, ...exemptionClaims(r, B9, '54D')];
+    case '54EC': return [...b1, ...exemptionClaims(r, B2, '54EC')];
+    case '54F': return [
+      ...b1, ...exemptionClaims(r, B2, '54F'), ...exemptionClaims(r, B9, '54F'),
+      ...ofRows(r, B3, (row) => [r.n(`${row}.Proviso112Applicabledtls.DeductionUs54F`)]), r.n(`${B4}.DeductionUs54F`),
+      ...(nr ? [r.n(`${B5}.DeductionUs54F`), ...ofRows(r, B6, (row) => [r.n(`${row}.DeductionUs54F`)]), r.n(`${B7}.DeductionUs54F`)] : []),
+    ];
+    case '54G':
+    case '54GA': return [...b1, ...a1, ...exemptionClaims(r, A6, section), ...exemptionClaims(r, B9, section)];
+    case '115F': return nr ? [r.n(`${B8}.DednSpecAssetus115`)] : [];
+    default: return [];
+  }
+}
+
+export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  const m = messagesOf(ctx);
+  const today = () => str(ctx.globals.get('systemDate'));
+  const out: Record<string, RuleOverrides> = {};
+
+  out[`${A1}.DateofPurchase`] = {
+    checks: (e) => {
+      const d = str(e.value);
+      if (d < DATES.indexFrom) return m.error(e.name, T.a1PurchaseBefore2001);
+      if (d > DATES.yearTo) return m.error(e.name, T.a1PurchaseAfterYear);
+      return today() !== '' && d > today() ? m.error(e.name, T.a1PurchaseAfterToday) : undefined;
+    },
+  };
+  const saleCheck = (beforePurchase: string, outside: (d: string) => boolean) => (e: FieldElement) => {
+    const d = str(e.value);
+    const bought = r.s(sibling(e, 'DateofPurchase'));
+    if (bought !== '' && d < bought) return m.error(e.name, beforePurchase);
+    if (outside(d)) return m.error(e.name, T.a1SaleAfterYear);
+    return d < DATES.yearFrom ? m.warning(e.name, T.saleEarly) : undefined;
+  };
+  out[`${A1}.DateofSale`] = { checks: saleCheck(T.a1SaleBeforePurchase, (d) => d > DATES.yearTo) };
+  out[`${B1}.DateofPurchase`] = {
+    checks: (e) => {
+      const d = str(e.value);
+      if (d > DATES.yearTo) return m.error(e.name, T.b1PurchaseAfterYear);
+      return d < DATES.indexFrom ? m.error(e.name, T.b1PurchaseBefore2001) : undefined;
+    },
+  };
+  out[`${B1}.DateofSale`] = { checks: saleCheck(T.b1SaleBeforePurchase, (d) => d > DATES.yearTo || d < DATES.indexFrom) };
+
+  for (const p of [A1, B1]) {
+    const buyers = `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+    out[`${p}.TotalDedn`] = {
+      saveValidation: (e) =>
+        deductionsWithoutConsideration(num(e.value), r.n(sibling(e, 'FullConsideration50C'))) ? m.saveError(e.name, T.dedn48At) : '',
+    };
+    out[buyers] = {
+      saveValidation: (e) => {
+        const row = rowPrefix(e.name, p);
+        if (row === undefined || r.n(`${row}.FullConsideration50C`) <= 0) return '';
+        const list = `${row}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+        return r.rows(list).some((_, i) => r.s(`${list}.${i}.NameOfBuyer`) !== '') ? '' : m.saveError(e.name, T.noBuyer);
+      },
+    };
+    out[`${buyers}.PercentageShare`] = {
+      saveValidation: (e) => {
+        // Cell by cell, so the values on the page count before they are saved.
+        const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
+        const total = r.rows(table).reduce((s: number, _, i) => {
+          const id = `${table}.${i}.PercentageShare`;
+          return s + (id === e.name ? num(e.value) : r.n(id));
+        }, 0);
+        return Math.abs(total - 100) > 1e-9 ? m.saveError(e.name, T.percent100) : '';
+      },
+    };
+  }
+  out[`${B1}.TotalDednForEiB`] = {
+    saveValidation: (e) => (num(e.value) > 0 && r.n(sibling(e, 'FullConsideration50C')) === 0 ? m.saveError(e.name, T.dednEiB) : ''),
+  };
+  out[`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`] = {
+    checks: (e) => {
+      const code = r.s(sibling(e, 'ExemptionSecCode'));
+      return (code === '54' || code === '54F') && exceedsLimit(num(e.value)) ? m.error(e.name, T.exemption10Crore) : undefined;
+    },
+  };
+  for (const item of SEC48_ITEMS) {
+    const text = item.key.startsWith(A3) ? T.dedn48 : T.dedn48At;
+    const failing = (e: FieldElement) => {
+      const base = itemBase(item, e);
+      return base !== undefined && deductionsWithoutConsideration(num(e.value), r.n(`${base}.FullConsideration`));
+    };
+    const onSave = item.key === A5 || item.key === A6 || item.key.startsWith(A3);
+    out[`${item.key}.DeductSec48.TotalDedn`] = onSave
+      ? { saveValidation: (e) => (failing(e) ? m.saveError(e.name, text) : '') }
+      : { checks: (e) => (failing(e) ? m.error(e.name, text) : undefined) };
+  }
+  out[`${A3}.MFSectionCode`] = {
+    saveValidation: (e) => (str(e.value) === '5AD1biip' && !isNonResidentSide(r) ? m.saveError(e.name, T.mfSection) : ''),
+  };
+  // Section 54F: 10 crore a claim; B3's two rows together too.
+  for (const id of [B4, B5, `${B6}`, B7]) {
+    out[`${id}.DeductionUs54F`] = { checks: (e) => (exceedsLimit(num(e.value)) ? m.error(e.name, T.limit54F) : undefined) };
+  }
+  out[`${B3}.Proviso112Applicabledtls.DeductionUs54F`] = {
+    checks: (e) =>
+      exceedsLimit([num(e.value), ...othersOf(r, e, B3, 'Proviso112Applicabledtls.DeductionUs54F')]) ? m.error(e.name, T.limit54F) : undefined,
+  };
+  out[`${B8}.DednSpecAssetus115`] = {
+    checks: (e) => {
+      const cap = r.rows(dTable('115F')).reduce((s, x) => s + rowNum(x, 'AmtDeducted'), 0);
+      return num(e.value) > cap ? m.error(e.name, T.b8Cap) : undefined;
+    },
+  };
+  out[`${A9}.DTAAamt`] = { checks: (e) => (r.s(GEN.residence) !== 'NRI' ? m.warning(e.name, T.a9Resident) : undefined) };
+  out[`${B12}.DTAAamt`] = { checks: (e) => (num(e.value) > 0 && r.s(GEN.residence) !== 'NRI' ? m.warning(e.name, T.b12Resident) : undefined) };
+
+  // Block D: each table against the items, its dates, caps and bank details.
+  for (const s of DEDUCTION_SECTIONS) {
+    const t = dTable(s);
+    out[t] = {
+      saveValidation: (e) => {
+        const deducted = r.rows(t).map((_, i) => r.n(`${t}.${i}.AmtDeducted`));
+        return deductionsMatch(deducted, itemClaims(r, s)) ? '' : m.saveError(e.name, T.match(s));
+      },
+    };
+    // Every table refuses a transfer after the year; the 115F table too (not a year earlier).
+    if (s !== '54D') out[`${t}.DateofTransfer`] = { checks: (e) => (str(e.value) > DATES.yearTo ? m.error(e.name, T.dateAfterYear) : undefined) };
+    if (s !== '54EC' && s !== '115F') {
+      out[`${t}.DepositDate`] = { checks: (e) => (today() !== '' && str(e.value) > today() ? m.error(e.name, T.depositAfterToday) : undefined) };
+      out[`${t}.IFSC`] = {
+        checks: (e) => (ifscValid(str(e.value), new Set()) && ctx.bankOfIfsc(e.value) === '' ? m.error(e.name, T.ifscUnknown) : undefined),
+      };
+    }
+  }
+  out[`${dTable('54B')}.DateofPurchase`] = { checks: (e) => (today() !== '' && str(e.value) > today() ? m.error(e.name, T.dateAfterToday) : undefined) };
+  for (const [s, text] of [['54', T.max54], ['54B', T.max54B]] as const) {
+    out[`${dTable(s)}.AmtDeducted`] = {
+      checks: (e) => (exceedsLimit([num(e.value), ...othersOf(r, e, dTable(s), 'AmtDeducted')]) ? m.error(e.name, text) : undefined),
+    };
+  }
+  out[`${dTable('54F')}.AmtDeducted`] = { checks: (e) => (num(e.value) > SECTION_54F_LIMIT ? m.error(e.name, T.max54F) : undefined) };
+  out[`${dTable('54EC')}.AmtInvested`] = { checks: (e) => (num(e.value) > FIFTY_LAKH ? m.error(e.name, T.max54EC) : undefined) };
+
+  // Table E: a typed cell within what is available; losses left while gains remain.
+  for (const [row, col] of SET_OFF_CELLS) {
+    out[`${E}.${E_ROW[row]}.${E_COLUMN[col]}`] = {
+      checks: (e) => {
+        if (!tableE.editing(r)) return undefined;
+        const t = tableE.tableE(r);
+        // Tested alone, by column, by row: the last that fails is shown.
+        const f = typedCellRules(row, col, num(e.value), t.income, t.loss, tableE.typedCells(r));
+        if (f.row) return m.error(e.name, T.rowAbove);
+        if (f.column) return m.error(e.name, T.columnAbove);
+        return f.cell ? m.error(e.name, T.cellAbove) : undefined;
+      },
+    };
+  }
+  const remaining = (cols: readonly ('st30' | 'app' | 'st20' | 'stTreaty' | 'lt12_5' | 'ltTreaty')[]) => {
+    const t = tableE.tableE(r);
+    return cols.reduce((s, c) => s + t.gain[c], 0);
+  };
+  for (const c of ['st20', 'st30', 'app', 'stTreaty', 'ltTreaty', 'lt12_5'] as const) {
+    const longTerm = c === 'lt12_5' || c === 'ltTreaty';
+    out[`${E}.LossRemainSetOff.${E_COLUMN[c]}`] = {
+      saveValidation: (e) => {
+        const gains = longTerm ? remaining(['lt12_5', 'ltTreaty']) : remaining(['st20', 'st30', 'app', 'stTreaty', 'lt12_5', 'ltTreaty']);
+        return num(e.value) > 0 && gains > 0 ? m.saveError(e.name, c === 'lt12_5' ? T.ltLossLeft : T.lossLeft) : '';
+      },
+    };
+  }
+  return out;
+}
+
+export function vdaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  const m = messagesOf(ctx);
+  return {
+    'ScheduleVDA.ScheduleVDADtls.DateofAcquisition': {
+      saveValidation: (e) => (str(e.value) > DATES.yearTo ? m.saveError(e.name, T.vdaAcquiredAfterYear) : ''),
+    },
+    'ScheduleVDA.ScheduleVDADtls.DateofTransfer': {
+      saveValidation: (e) => {
+        const d = str(e.value);
+        const acquired = r.s(sibling(e, 'DateofAcquisition'));
+        // Before the acquisition wins over after the year.
+        if (d !== '' && acquired !== '' && d < acquired) return m.saveError(e.name, T.vdaTransferBeforeAcquisition);
+        return d > DATES.yearTo ? m.saveError(e.name, T.vdaTransferAfterYear) : '';
+      },
+    },
+  };
+}

@@ -1,0 +1,94 @@
+// Rules of ITR-3's Schedule CG, 112A, 115AD and VDA: thin adapters from
+// their field ids to the shared capital-gains arithmetic and rules.
+import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
+import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { mergeAll, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { scheduleCGChecks, vdaChecks } from './checks';
+import { scheduleCGChoices } from './choices';
+import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
+import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
+import { SCRIP_FORM } from './scrip';
+import { TABLE_COMPUTED } from './tables';
+import { CG_TEXTS } from './texts';
+import { tableE } from './tables';
+
+const never = () => false;
+
+function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  const r = readers(ctx);
+  const computed: Record<string, RuleOverrides> = {};
+  for (const c of ITEM_COMPUTED) {
+    computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e, ctx.globals) };
+    if (!USER_FIELDS.has(c.id)) computed[c.id].isEditable = never;
+  }
+  for (const c of TABLE_COMPUTED) computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
+  // In edit mode the set-off cells are the user's.
+  for (const id of tableEIds()) computed[id].isEditable = () => tableE.editing(r);
+  for (const table of [A9, B12]) {
+    computed[`${table}.CountryName`] = {
+      isEditable: never,
+      Formula: (e) => {
+        const row = rowPrefix(e.name, table);
+        const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
+        if (code === '') return undefined;
+        const name = ctx.fields.get(`${table}.CountryCodeExcludingIndia`)?.Enum.get(code);
+        return name === undefined ? 'Not Applicable' : String(name).slice(0, 55);
+      },
+    };
+  }
+
+  const nonResident = () => isNonResidentSide(r);
+  const shown: Record<string, RuleOverrides> = {};
+  for (const key of ctx.fields.keys()) {
+    if (NON_RESIDENT_ITEMS.some((p) => key === p || key.startsWith(`${p}.`))) shown[key] = { isAvailable: nonResident, isEditable: nonResident };
+  }
+  for (const [flag, table] of [[`${ST}.UnutilizedStcgFlag`, `${ST}.UnutilizedCg`], [`${LT}.UnutilizedLtcgFlag`, `${LT}.UnutilizedCg`]] as const) {
+    const open = () => r.s(flag) === 'Y';
+    for (const key of ctx.fields.keys()) if (key.startsWith(`${table}.`)) shown[key] = { isAvailable: open };
+    shown[table] = { isAvailable: open, isMandatory: open };
+  }
+  const indexedCost = `${B1}.AquisitCostIndex`;
+  const nri = () => r.s(GEN.residence) === 'NRI';
+  const editable: Record<string, RuleOverrides> = {
+    [indexedCost]: {
+      isEditable: (e) => {
+        const row = rowPrefix(e.name, B1);
+        return row !== undefined && b1Rows.computed(r, row).indexed;
+      },
+      // Typing records the override against the amount computed now, in its own row.
+      changeValidation: (e) => {
+        const meta = ctx.fields.get(indexedCost)!;
+        const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        if (basic[0] !== '') return [basic[0], '', basic[1]];
+        b1Rows.typeIndexedCost(r, ctx.globals, e.name, str(e.value) === '' ? undefined : num(e.value));
+        return PASS;
+      },
+    },
+    [`${A9}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    [`${B12}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
+    [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
+  };
+  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+}
+
+function tableEIds(): string[] {
+  return TABLE_COMPUTED.map((c) => c.id).filter((id) => /\.In(Stcg|Ltcg)\w+\.(Stcl|Ltcl)\w+$/.test(id));
+}
+
+function scrip(ctx: FormRuleContext) {
+  return scripRules(ctx, readers(ctx), SCRIP_FORM);
+}
+
+const partOf = (part: string, all: (ctx: FormRuleContext) => Record<string, RuleOverrides>) => (ctx: FormRuleContext) =>
+  Object.fromEntries(Object.entries(all(ctx)).filter(([id]) => id === part || id.startsWith(`${part}.`)));
+
+export const capitalGainsRules = (ctx: FormRuleContext) => partOf('ScheduleCGFor23', scheduleCGRules)(ctx);
+export const schedule112ARules = partOf('Schedule112A', scrip);
+export const schedule115ADRules = partOf('Schedule115AD', scrip);
+export const scheduleVDARules = (ctx: FormRuleContext) =>
+  mergeAll(partOf('ScheduleVDA', (c) => Object.fromEntries(TABLE_COMPUTED.filter((x) => x.id.startsWith('ScheduleVDA.'))
+    .map((x) => [x.id, { Formula: (e: FieldElement) => x.formula(readers(c), e), isEditable: never }])))(ctx), vdaChecks(ctx, readers(ctx)));

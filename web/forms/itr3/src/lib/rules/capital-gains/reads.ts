@@ -1,0 +1,48 @@
+// What ITR-3's capital-gains rules read: the formulas' reads come with their tables.
+import { scripReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
+import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
+import { ITEM_COMPUTED } from './items';
+import { SCRIP_FORM } from './scrip';
+import { TABLE_COMPUTED, TABLE_E_TYPED, tableE } from './tables';
+
+const scrip = scripReads(SCRIP_FORM);
+const buyers = (p: string) => `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+const B1_CELLS = ['ExemptionOrDednUs54.ExemptionOrDednUs54Dtls', 'ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount',
+  'ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionSecCode'];
+
+export const CAPITAL_GAINS_READS = declareReads('ITR3', {
+  formula: {
+    ...Object.fromEntries([...ITEM_COMPUTED, ...TABLE_COMPUTED].map((c) => [c.id, c.reads])),
+    ...scrip.formula,
+    ...buyerFormulaReads(A1),
+    ...buyerFormulaReads(B1),
+    [`${A9}.CountryName`]: [`${A9}.CountryCodeExcludingIndia`],
+    [`${B12}.CountryName`]: [`${B12}.CountryCodeExcludingIndia`],
+  },
+  checks: {
+    ...scrip.checks,
+    [`${A1}.DateofSale`]: [`${A1}.DateofPurchase`],
+    [`${B1}.DateofSale`]: [`${B1}.DateofPurchase`],
+    [`${B1}.AquisitCostIndex`]: [`${B1}.DateofPurchase`, `${B1}.DateofSale`, GEN.residence],
+    [buyers(A1)]: [`${A1}.FullConsideration50C`, `${buyers(A1)}.NameOfBuyer`],
+    [buyers(B1)]: [`${B1}.FullConsideration50C`, `${buyers(B1)}.NameOfBuyer`],
+    [`${buyers(A1)}.PercentageShare`]: [buyers(A1)],
+    [`${buyers(A1)}.StateCode`]: [`${buyers(A1)}.CountryCode`],
+    [`${buyers(A1)}.CountryCode`]: [`${buyers(A1)}.StateCode`],
+    [`${buyers(B1)}.StateCode`]: [`${buyers(B1)}.CountryCode`],
+    [`${buyers(B1)}.CountryCode`]: [`${buyers(B1)}.StateCode`],
+    [`${buyers(B1)}.PinCode`]: [`${buyers(B1)}.StateCode`, `${buyers(B1)}.CountryCode`, `${B1}.FullConsideration50C`],
+    [`${buyers(A1)}.PinCode`]: [`${buyers(A1)}.StateCode`, `${buyers(A1)}.CountryCode`],
+    [`${buyers(A1)}.ZipCode`]: [`${buyers(A1)}.StateCode`],
+    [`${buyers(B1)}.ZipCode`]: [`${buyers(B1)}.StateCode`],
+    [`${buyers(B1)}.PercentageShare`]: [buyers(B1)],
+    [`${A3}.MFSectionCode`]: TAXPAYER,
+    [`${B3}.Proviso112Applicabledtls.DeductionUs54F`]: [B3],
+    ...Object.fromEntries(DEDUCTION_SECTIONS.map((s) => [dTable(s), [`${dTable(s)}.AmtDeducted`, B1, ...B1_CELLS.map((c) => `${B1}.${c}`), A1, D]])),
+    ...Object.fromEntries(TABLE_E_TYPED.map((id) => [id, [...tableE.grossReads, E_EDIT]])),
+    [`${VDA}.DateofTransfer`]: [`${VDA}.DateofAcquisition`],
+  },
+});

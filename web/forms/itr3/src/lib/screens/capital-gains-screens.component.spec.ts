@@ -1,0 +1,112 @@
+// Schedule CG and 112A in the page: a 112A file of 50 rows through the file
+// input, a B1 property with one buyer added and confirmed, and the main
+// screen's totals A10, B13 and C3.
+import { TestBed } from '@angular/core/testing';
+import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
+import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
+import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
+import { csvMapITR3$3, ITR3_SCREENS } from './itr3-screens';
+
+const T112A = 'Schedule112A.Schedule112ADtls';
+const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
+const BUYERS = `${B1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+const RETURN = {
+  ITR: {
+    ITR3: {
+      PartA_GEN1: {
+        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
+        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES', BenefitUs115HFlg: 'N', FiiFpiFlag: 'N' },
+      },
+      ScheduleCGFor23: { ShortTermCapGainFor23: { PassThrIncNatureSTCGAppRate: 7000 } },
+    },
+  },
+};
+
+function mountApp() {
+  RootService.rootServiceInitialisers = {
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
+  } as never;
+  RootService.initialiseService = true;
+  const navigate = vi.fn().mockResolvedValue(true);
+  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
+  const toast = vi.fn();
+  TestBed.configureTestingModule({
+    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
+    imports: [TranslatePipe, MatDatepickerModule],
+    providers: [
+      provideTranslateService(),
+      ...ORVANE_DATE_PROVIDERS,
+      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
+      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
+      { provide: ActivatedRoute, useValue: route },
+    ],
+  });
+  TestBed.inject(Itr3RegistrationService).enterSelect();
+  const open = (fieldId: string, id: string | null = null) => {
+    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
+    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
+    const type = (name: string, v: string) => {
+      const f = field(name);
+      f.value = v;
+      f.dispatchEvent(new Event('change'));
+    };
+    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
+    return { el, field, type, confirm, fixture };
+  };
+  return { open, toast };
+}
+
+// 50 rows of 10 shares at 120, cost 1000, value 100 on 31 January 2018, expenses 10: a balance of 190 each.
+const FILE = (header: string) =>
+  [header, ...Array.from({ length: 50 }, (_, i) => ['BE', `INE${String(i).padStart(9, '0')}`, `Scrip ${i}`, '10', '120', '', '', '1000', '', '100', '', '10', '', ''].join(','))].join('\n');
+
+describe('ITR-3 capital-gains screens', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it('a 112A file of 50 rows through the file input and a B1 property with one buyer give the main screen A10, B13 and C3', async () => {
+    const { open, toast } = mountApp();
+    const s112 = open('Schedule112A');
+    const input = s112.el.querySelector(`[id="${T112A}_csv"]`) as HTMLInputElement;
+    expect(input).not.toBeNull();
+    const text = FILE(csvTemplate(JSONService.engine.fields, T112A, csvMapITR3$3[T112A]));
+    Object.defineProperty(input, 'files', { value: [new File([text], 'rows.csv', { type: 'text/csv' })] });
+    input.dispatchEvent(new Event('change'));
+    await vi.waitFor(() => expect((JSONService.engine.record.getJsonDataByKey(T112A) as unknown[] | undefined)?.length).toBe(50));
+    expect(toast).not.toHaveBeenCalledWith(expect.objectContaining({ icon: 'error' }));
+    s112.fixture.detectChanges();
+    s112.confirm();
+    expect(JSONService.engine.record.getJsonDataByKey('Schedule112A.Balance112A')).toBe(50 * 190);
+
+    const property = open(B1, `${B1}.0`);
+    for (const [c, v] of [['DateofPurchase', '2024-08-01'], ['DateofSale', '2025-09-01'], ['FullConsideration', '500000'], ['PropertyValuation', '500000'], ['AquisitCost', '300000']]) {
+      property.type(`${B1}.0.${c}`, v);
+    }
+    (property.el.querySelector(`[id="${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls_add_another"]`) as HTMLButtonElement).click();
+    property.fixture.detectChanges();
+    for (const [c, v] of [['NameOfBuyer', 'RAVI'], ['PercentageShare', '100'], ['Amount', '500000'], ['AddressOfProperty', 'MG ROAD'], ['PinCode', '560001']]) {
+      property.type(`${BUYERS}.0.${c}`, v);
+    }
+    property.confirm();
+    property.fixture.detectChanges();
+    expect(JSONService.engine.record.getJsonDataByKey(`${BUYERS}.0.NameOfBuyer`)).toBe('RAVI');
+
+    const main = open('ScheduleCGFor23');
+    // Computed amounts are shown as text carrying their value.
+    const value = (id: string) => Number(main.field(id)?.getAttribute('data-value') ?? NaN);
+    expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
+    expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
+    expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);
+  }, 60000);
+});

@@ -1,0 +1,152 @@
+// The checks of the Chapter VI-A items: the PRAN asked for with a pension
+// claim, the 80CCD(2) and 80TTA warnings, schedule 80D's flags, check-ups and
+// insurer rows, 80DD and 80U (dependent, type of disability, the Form 10-IA
+// acknowledgements compared), 80DDB, and the loan tables of 80E to 80EEB with
+// their sanction windows and the tie of 80EE and 80EEA to the 24(b) loans.
+import { FORMULA_DELETE } from '../../../../../shared/src/lib/engine/types';
+import { getError } from '../../../../../shared/src/lib/engine/messages';
+import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { loansMatch24b } from '../../../../../shared/src/lib/schedules/deductions/checks';
+import { newRegimeTest, oldRegimeTest } from './regime';
+import { ID } from './personal-information.ids';
+import { B3 } from './house-property.ids';
+import { itemOf, VIA, VIA_IDS } from './deductions.ids';
+import { itemExcluded, SENIOR_BORN_BY } from './deductions-availability';
+import { SALARY_BASE_IDS } from './deductions.reads';
+import { CHECK_UPS, DD, DDB, EE_LOAN_CAP, EEA_STAMP_CAP, H80D, INSURER_TABLES, LOAN_WINDOWS, loanRows, PRAN_ROWS, U, type LoanSection } from './deduction-checks.ids';
+
+const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
+
+export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  const n = (id: string) => num(ctx.getData(id));
+  const s = (id: string) => str(ctx.getData(id));
+  const rowsOf = (id: string): Array<Record<string, unknown>> => {
+    const v = ctx.getData(id);
+    return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
+  };
+  const read = (id: string) => ctx.getData(id);
+  const status = () => s(ID.status);
+  const employment = () => s(ID.employerCategory);
+  const pensionClaimed = () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0;
+  const salaryBase = () => n(SALARY_BASE_IDS.salary) + n(SALARY_BASE_IDS.profits) - n(SALARY_BASE_IDS.exempt);
+  const out: Record<string, RuleOverrides> = {};
+
+  // PRAN: the first row's number is asked for by the whole-return check once a pension claim is made.
+  out[PRAN_ROWS + '.PRANNum'] = { isMandatory: pensionClaimed };
+  const pranMissing = () => pensionClaimed() && str(rowsOf(PRAN_ROWS)[0]?.['PRANNum']) === '';
+  out[VIA_IDS.pran] = { isMandatory: pranMissing, saveValidation: (e) => (pranMissing() ? getError(e.name, 1) : '') };
+  out[PRAN_ROWS] = { isMandatory: pranMissing };
+
+  // 80CCD(2): above the employer's share of salary; the later warning wins.
+  out[itemOf('80CCD2').claimed] = {
+    checks: (e) => {
+      const v = num(e.value);
+      let verdict;
+      if (oldRegimeTest(read) && ['PSU', 'OTH'].includes(employment()) && v > 0.1 * salaryBase()) verdict = warn(e.name, 1);
+      if (newRegimeTest(read) && ['PSU', 'OTH', 'CGOV', 'SGOV'].includes(employment()) && v > 0.14 * Math.max(0, salaryBase())) verdict = warn(e.name, 2);
+      return verdict;
+    },
+  };
+  out[itemOf('80TTA').claimed] = { checks: (e) => (num(e.value) > 10000 ? warn(e.name, 1) : undefined) };
+
+  // 80D.
+  out[H80D + 'SeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'Y' && s(ID.dob) > SENIOR_BORN_BY ? warn(e.name, 1) : undefined) };
+  out[H80D + 'ParentsSeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'N' && s(H80D + 'SeniorCitizenFlag') === 'Y' ? err(e.name, 1) : undefined) };
+  for (const id of CHECK_UPS) {
+    out[id] = { checks: (e) => (CHECK_UPS.reduce((t, c) => t + (c === id ? num(e.value) : n(c)), 0) > 5000 ? err(e.name, 1) : undefined) };
+  }
+  for (const t of INSURER_TABLES) out[t + '.HealthInsAmt'] = { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
+
+  // 80DD and 80U.
+  const ackOther = { [DD]: U, [U]: DD };
+  for (const base of [DD, U]) {
+    const type = () => s(base + 'TypeOfDisability');
+    out[base + 'Form10IAAckNum'] = {
+      isEditable: () => type() === '1',
+      isMandatory: () => type() === '1',
+      // Type "2" needs no acknowledgement: choosing it clears one.
+      Formula: () => (type() === '2' && stored(ctx, base + 'Form10IAAckNum') ? FORMULA_DELETE : undefined),
+      checks: (e) => (str(e.value) === s(ackOther[base]! + 'Form10IAAckNum') ? err(e.name, 1) : undefined),
+      saveValidation: (e) => {
+        if (str(e.value) === '') return '';
+        if (str(e.value) === s(ackOther[base]! + 'Form10IAAckNum')) return getError(e.name, 1);
+        return type() === '2' ? getError(e.name, 2) : '';
+      },
+    };
+  }
+  const ddFilled = () =>
+    ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum'].some((f) => s(DD + f) !== '') || n(DD + 'DeductionAmount') > 0;
+  const uFilled = () => ['NatureOfDisability', 'Form10IAAckNum', 'UDIDNum'].some((f) => s(U + f) !== '') || n(U + 'DeductionAmount') > 0;
+  out[DD + 'TypeOfDisability'] = { isMandatory: ddFilled };
+  out[U + 'TypeOfDisability'] = { isMandatory: uFilled };
+  out[U + 'DeductionAmount'] = { isMandatory: () => s(U + 'Form10IAAckNum') !== '' || s(U + 'UDIDNum') !== '' };
+  out[DD + 'DependentType'] = { EnumCondition: () => (status() === 'H' ? ['1', '2', '3', '4', '5', '6', '7', '8'] : ['1', '2', '3', '4', '5', '6', '7']) };
+  const selfPan = (v: string) => v !== '' && v === s(ID.pan);
+  const selfAadhaar = (v: string) => v !== '' && v === s(AADHAAR);
+  out[DD + 'DependentPan'] = {
+    isMandatory: () => s(DD + 'DependentAadhaar') === '',
+    checks: (e) => (selfPan(str(e.value)) ? err(e.name, 1) : undefined),
+    saveValidation: (e) => (selfPan(str(e.value)) ? getError(e.name, 1) : ''),
+  };
+  out[DD + 'DependentAadhaar'] = {
+    isMandatory: () => s(DD + 'DependentPan') === '',
+    checks: (e) => (selfAadhaar(str(e.value)) ? err(e.name, 1) : undefined),
+    saveValidation: (e) => (selfAadhaar(str(e.value)) ? getError(e.name, 1) : ''),
+  };
+
+  // 80DDB.
+  out[DDB + 'Section80DDBUsrType'] = {
+    isMandatory: () => n(itemOf('80DDB').claimed) !== 0,
+    saveValidation: (e) => (str(e.value) === '' && s(DDB + 'NameOfSpecDisease80DDB') !== '' ? getError(e.name, 1) : ''),
+  };
+  out[DDB + 'NameOfSpecDisease80DDB'] = { isMandatory: () => ['1', '2'].includes(s(DDB + 'Section80DDBUsrType')) };
+
+  // Loan tables.
+  for (const sec of Object.keys(LOAN_WINDOWS) as LoanSection[]) {
+    const rows = loanRows(sec);
+    const w: { from?: string; to: string } = LOAN_WINDOWS[sec];
+    out[rows + '.DateofLoan'] = { checks: (e) => ((w.from && str(e.value) < w.from) || str(e.value) > w.to ? err(e.name, 1) : undefined) };
+    out[rows + `.Interest${sec}`] = { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
+    out[rows + '.TotalLoanAmt'] =
+      sec === '80EE'
+        ? // Above the scheme's loan limit says more than the bound.
+          { checksFirst: (e) => (num(e.value) > EE_LOAN_CAP ? err(e.name, 2) : num(e.value) <= 0 ? err(e.name, 1) : undefined) }
+        : { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
+  }
+  const S_EEA = VIA + 'Sec80EEA.Schedule80EEA.';
+  out[S_EEA + 'PropStmpDtyVal'] = {
+    isMandatory: () => rowsOf(loanRows('80EEA')).length > 0,
+    checksFirst: (e) => (num(e.value) > 0 && rowsOf(loanRows('80EEA')).length === 0 ? err(e.name, 2) : num(e.value) > EEA_STAMP_CAP ? err(e.name, 1) : undefined),
+  };
+
+  // 80EE and 80EEA against the 24(b) loans of the house properties.
+  const properties = () => rowsOf(B3.rows);
+  const interest24b = (p: Record<string, unknown>) => num((p['Rentdetails'] as Record<string, Record<string, unknown>> | undefined)?.['ScheduleUs24B']?.['TotalInterestUs24B']);
+  const loans24b = () =>
+    properties().flatMap((p) => {
+      const l = (p['Rentdetails'] as Record<string, Record<string, unknown>> | undefined)?.['ScheduleUs24B']?.['ScheduleUs24BDtls'];
+      return Array.isArray(l) ? (l as Array<Record<string, unknown>>) : [];
+    });
+  for (const [own, other] of [['80EE', '80EEA'], ['80EEA', '80EE']] as const) {
+    const total = `${VIA}Sec${own}.Schedule${own}.TotalInterest${own}`;
+    const firstHasInterest = () => interest24b(properties()[0] ?? {}) > 0;
+    const choice = () => !itemExcluded(own, facts()) && firstHasInterest() && rowsOf(loanRows(own)).length > 0 && rowsOf(loanRows(other)).length === 0;
+    out[`${VIA}Sec${own}.Schedule${own}`] = { isMandatory: choice };
+    out[total] = {
+      isMandatory: choice,
+      checks: (e) => (num(e.value) > 0 && properties().reduce((t, p) => t + num((p['Rentdetails'] as Record<string, unknown> | undefined)?.['IntOnBorwCap']), 0) <= 0 ? err(e.name, 2) : undefined),
+      saveValidation: (e) => {
+        if (itemExcluded(own, facts())) return '';
+        const mine = rowsOf(loanRows(own));
+        if (mine.length === 0) return '';
+        if (!properties().some((p) => interest24b(p) > 0)) return getError(e.name, 2);
+        if (rowsOf(loanRows(other)).length === 0 && !loansMatch24b(mine, loans24b(), 'anyPair')) return getError(e.name, 1);
+        return '';
+      },
+    };
+  }
+  function facts() {
+    return { status: status(), dob: s(ID.dob), employment: employment(), newRegime: newRegimeTest(read) };
+  }
+  return out;
+}

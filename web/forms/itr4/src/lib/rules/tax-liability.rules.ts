@@ -1,0 +1,85 @@
+// Rules of Total_Tax_Liability: every computed line is a Formula over the
+// shared arithmetic; D6 is typed (closed for a family or firm); D8, D9 and
+// D11 may be typed over on the sections that allow it.
+import type { RuleMap } from '../engine-api';
+import { sectionFieldIds } from '../definition/itr4-definition';
+import { checkBasic } from '../../../../../shared/src/lib/engine/messages';
+import { buildRules, getError, num, PASS, stored, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { ID } from './personal-information.ids';
+import { GTI } from './gross-total.ids';
+import { VIA_IDS } from './deductions.ids';
+import { INTEREST_COPIES, TAX } from './tax-liability.ids';
+import { aboveFormLimit, cess, grossTax, netTax, rebate87A, taxAfterRebate, taxOnIncome, totalIncome } from './tax-computation';
+import type { OverrideStore } from '../../../../../shared/src/lib/tax';
+import { fee234F, fee234I, interest234A, interest234B, interest234C, typeOver, type TypedOverAmount } from './interest';
+
+const never = () => false;
+
+/** Sections on which each typed-over amount may be entered. */
+export const TYPED_OVER: ReadonlyArray<readonly [string, TypedOverAmount, readonly number[]]> = [
+  [TAX.int234A, '234A', [11, 12]],
+  [TAX.int234B, '234B', [11, 12, 21]],
+  [TAX.fee234F, '234F', [11, 12]],
+];
+
+export function buildTotalTaxLiabilityRules(ctx: FormRuleContext): RuleMap {
+  const read = (id: string) => ctx.getData(id);
+  // The working values are replaced at registration: always reach them through the context.
+  const g: OverrideStore = { get: (k) => ctx.globals.get(k), set: (k, v) => void ctx.globals.set(k, v) };
+  const n = (id: string) => num(read(id));
+  const computed = (f: () => number): RuleOverrides => ({ isEditable: never, Formula: f });
+
+  const rules: Record<string, RuleOverrides> = {
+    [TAX.gtiCopy]: computed(() => n(GTI.totalWith112A)),
+    [TAX.deductionsCopy]: computed(() => n(VIA_IDS.eligibleTotal)),
+    [TAX.totalIncome]: {
+      ...computed(() => totalIncome(read)),
+      saveValidation: (e) => (aboveFormLimit(read) ? getError(e.name, 1) : ''),
+    },
+    [TAX.slabTax]: computed(() => {
+      const r = taxOnIncome(read);
+      // Emptied on every computation, so no earlier branch's rows outlive it.
+      g.set('TaxCalc', r.rows);
+      return r.tax;
+    }),
+    [TAX.rebate]: computed(() => rebate87A(read)),
+    [TAX.afterRebate]: computed(() => taxAfterRebate(read)),
+    [TAX.cess]: computed(() => cess(read)),
+    [TAX.grossTax]: computed(() => grossTax(read)),
+    [TAX.relief89]: {
+      isEditable: () => !['F', 'H'].includes(str(read(ID.status))),
+      // Mandatory: an empty relief is 0.
+      Formula: () => (stored(ctx, TAX.relief89) ? undefined : 0),
+      checks: (e) => (num(e.value) > 0 ? warn(e.name, 1) : undefined),
+    },
+    [TAX.netTax]: computed(() => netTax(read)),
+    [TAX.int234A]: { Formula: () => interest234A(read, g) },
+    [TAX.int234B]: { Formula: () => interest234B(read, g) },
+    [TAX.int234C]: computed(() => interest234C(read, g)),
+    [TAX.fee234F]: { Formula: () => fee234F(read, g) },
+    [TAX.fee234I]: computed(() => fee234I(read, g)),
+    [TAX.totalInterest]: computed(() => INTEREST_COPIES.reduce((t, [, copy]) => t + n(copy), 0)),
+    [TAX.netTaxCopy]: computed(() => n(TAX.netTax)),
+    [TAX.totalInterestCopy]: computed(() => n(TAX.totalInterest)),
+    [TAX.liability]: computed(() => n(TAX.netTax) + n(TAX.totalInterest)),
+  };
+  for (const [field, copy] of INTEREST_COPIES) rules[copy] = computed(() => n(field));
+
+  // The change check runs for typing and for every confirm and whole-return
+  // check alike; the shared override counts a figure only where it differs
+  // from the amount computed now, so confirming computed figures arms nothing.
+  for (const [id, key, sections] of TYPED_OVER) {
+    rules[id] = {
+      ...rules[id],
+      isEditable: () => sections.includes(n(ID.returnFileSec)),
+      changeValidation: (e) => {
+        const meta = ctx.fields.get(id)!;
+        const [error, params] = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        if (error !== '') return [error, '', params];
+        typeOver(read, g, key, str(e.value) === '' ? undefined : num(e.value));
+        return PASS;
+      },
+    };
+  }
+  return buildRules(ctx, sectionFieldIds('Total_Tax_Liability'), rules);
+}
