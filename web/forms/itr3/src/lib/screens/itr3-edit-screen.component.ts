@@ -16,6 +16,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   datePattern: PATTERNS['DATE'],
   route: 'fo-orvane-form3',
   returnSection: 'PartA_GEN1.FilingStatus.ReturnFileSec',
+  helpPages: SCRIP_SECTIONS,
 };
 
 @Component({
