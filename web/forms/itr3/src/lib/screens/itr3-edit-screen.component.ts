@@ -18,6 +18,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   returnSection: 'PartA_GEN1.FilingStatus.ReturnFileSec',
   // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
   bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
+  helpPages: SCRIP_SECTIONS,
 };
 
 @Component({

@@ -205,6 +205,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     this.help.close();
   }
 
+  /** A screen text a form may leave out: its wording, or '' when the form has none. */
+  optionalText(name: string): string {
+    const key = this.sk(name);
+    const t = this.translate.instant(key);
+    return t === key ? '' : t;
+  }
+
   /** The link texts of the page's help block ("<form>.form.faqs.<page key>.<n>.linkText"), in order. */
   helpLinks(): string[] {
     const out: string[] = [];
