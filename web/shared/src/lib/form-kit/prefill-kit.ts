@@ -1,10 +1,13 @@
-// The form-neutral part of copying a pre-fill document into a form's record:
-// the target the mapping works on, typed writes that leave out what does not
-// fit (named in `skipped`), rows of document lists appended to tables, and the
-// TDS section codes of the statement turned into the forms' codes.
+// What the forms' pre-fill mappers share: their view of the engine (the
+// pre-fill document, the record, the working values), the decoding of the
+// document's Base64 Aadhaar, its TDS section codes, and a table-driven copy
+// of document paths into fields and rows.
+//
+// A bad part of the document (a list that is not a list, an object where a
+// single value belongs) is left out and named in `skipped`; nothing here throws.
 import type { FormEngine } from '../engine/engine';
-import { getAnyDataByKey, } from '../engine/record';
 import { getMapKey } from '../engine/paths';
+import { getAnyDataByKey } from '../engine/record';
 import type { PrefillResult } from '../root/form-registration';
 export type { PrefillResult };
 
@@ -18,8 +21,17 @@ export interface PrefillTarget {
   globals: Map<string, unknown>;
 }
 
-export const isObject = (v: unknown): v is Record<string, unknown> => v !== null && typeof v === 'object' && !Array.isArray(v);
-export const lower1 = (s: string) => s.charAt(0).toLowerCase() + s.slice(1);
+
+export function engineTarget(engine: FormEngine): PrefillTarget {
+  return {
+    read: (path) => engine.getPrefillDataByKey(path),
+    write: (id, v) => engine.record.setJsonDataByKey(id, v),
+    typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
+    get globals() {
+      return engine.globalVariables;
+    },
+  };
+}
 
 /** Base64 text of printable characters; undefined when it is not that. */
 export function decodeBase64Text(v: unknown): string | undefined {
@@ -52,6 +64,91 @@ export function tdsSectionCode(code: unknown, table: 'other' | 'tenant'): unknow
   return Object.prototype.hasOwnProperty.call(map, code) ? map[code] : code;
 }
 
+export const isObject = (v: unknown): v is Record<string, unknown> => v !== null && typeof v === 'object' && !Array.isArray(v);
+export const lower1 = (s: string) => s.charAt(0).toLowerCase() + s.slice(1);
+/** A document key: each step of the field's path with a lower-case first letter. */
+export const lowerPath = (path: string) =>
+  path
+    .split('.')
+    .map((s) => s.charAt(0).toLowerCase() + s.slice(1))
+    .join('.');
+
+const at = (o: Record<string, unknown>, path: string): unknown => path.split('.').reduce<unknown>((v, k) => (isObject(v) ? v[k] : undefined), o);
+
+/**
+ * One line of a form's pre-fill map: the fields below `to` from the document
+ * object (or, with `rows`, the rows of the list) at `from`. `same` keys are
+ * spelt alike in both, `lower` keys start lower-case in the document, `named`
+ * gives a document key per field; `append` rows follow the rows an earlier
+ * line wrote into the same table.
+ */
+export interface CopyLine {
+  to: string;
+  from: string;
+  same?: readonly string[];
+  lower?: readonly string[];
+  named?: Readonly<Record<string, string>>;
+  rows?: boolean;
+  append?: boolean;
+}
+
+/** Writes a single value when the field takes that kind of value; else names the source as skipped. */
+export function putValue(t: PrefillTarget, skipped: string[], id: string, value: unknown, from: string): boolean {
+  if (value === undefined || value === null) return false;
+  const type = t.typeOf(id);
+  if (type === undefined) return false;
+  const scalar = typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean';
+  const numeric = type === 'integer' || type === 'number';
+  const ok = scalar && (!numeric || typeof value === 'number' || value === '' || (typeof value === 'string' && Number.isFinite(parseFloat(value))));
+  if (!ok) {
+    if (!skipped.includes(from)) skipped.push(from);
+    return false;
+  }
+  t.write(id, value);
+  return true;
+}
+
+const keysOf = (line: CopyLine): Array<[string, string]> => [
+  ...(line.same ?? []).map((k) => [k, k] as [string, string]),
+  ...(line.lower ?? []).map((k) => [k, lowerPath(k)] as [string, string]),
+  ...Object.entries(line.named ?? {}),
+];
+
+/**
+ * Runs the lines in order (a later write to a field wins). Returns, per
+ * table, how many rows were written, so that rules after the copy can find them.
+ */
+export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], skipped: string[]): Map<string, number> {
+  const written = new Map<string, number>();
+  for (const line of lines) {
+    const src = t.read(line.from);
+    if (src === undefined || src === null) continue;
+    const keys = keysOf(line);
+    if (!line.rows) {
+      if (!isObject(src)) {
+        if (!skipped.includes(line.from)) skipped.push(line.from);
+        continue;
+      }
+      for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${field}`, at(src, key), `${line.from}.${key}`);
+      continue;
+    }
+    if (!Array.isArray(src)) {
+      if (src !== '' && !skipped.includes(line.from)) skipped.push(line.from);
+      continue;
+    }
+    const start = line.append ? (written.get(line.to) ?? 0) : 0;
+    src.forEach((row, i) => {
+      if (!isObject(row)) {
+        skipped.push(`${line.from}.${i}`);
+        return;
+      }
+      for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${start + i}.${field}`, at(row, key), `${line.from}.${i}.${key}`);
+    });
+    written.set(line.to, Math.max(written.get(line.to) ?? 0, start + src.length));
+  }
+  return written;
+}
+
 /** Where writes of one record path go, with the names of what was left out. */
 export class Writer {
   constructor(
@@ -65,18 +162,7 @@ export class Writer {
 
   /** Writes a single value when the field takes that kind of value. */
   put(id: string, value: unknown, from: string): boolean {
-    if (value === undefined || value === null) return false;
-    const type = this.t.typeOf(id);
-    if (type === undefined) return false;
-    const scalar = typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean';
-    const numeric = type === 'integer' || type === 'number';
-    const ok = scalar && (!numeric || typeof value === 'number' || (typeof value === 'string' && value.trim() !== '' && Number.isFinite(parseFloat(value))) || value === '');
-    if (!ok) {
-      this.skip(from);
-      return false;
-    }
-    this.t.write(id, value);
-    return true;
+    return putValue(this.t, this.skipped, id, value, from);
   }
 
   /** Copies `prefix` + the field's name with a lower-case first letter (or exactly it) to `id`. */
@@ -145,19 +231,6 @@ export class Row {
       if (src) fill(new Row(this.w, `${this.id}.${table}.${i}`, src, `${path}.${i}`));
     });
   }
-}
-
-
-/** The engine of one registered form as a mapping target. */
-export function engineTarget(engine: FormEngine): PrefillTarget {
-  return {
-    read: (path) => engine.getPrefillDataByKey(path),
-    write: (id, v) => engine.record.setJsonDataByKey(id, v),
-    typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
-    get globals() {
-      return engine.globalVariables;
-    },
-  };
 }
 
 /** One run of a mapping: its writer, table counters and the names of what it left out. */
