@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { ALLOWANCE_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
@@ -63,6 +64,16 @@ const TOTALS = [
   'ScheduleS.TotalGrossSalary', 'ScheduleS.AllwncExtentExemptUs10', 'ScheduleS.NetSalary', 'ScheduleS.DeductionUnderSection16ia',
   'ScheduleS.DeductionUS16', 'ScheduleS.TotIncUnderHeadSalaries', 'ScheduleHP.PassThroghIncome', 'ScheduleHP.TotalIncomeChargeableUnHP',
 ];
+const allowance = (code: string, amount = 0) => ({ [ALW]: [{ SalNatureDesc: code, SalOthAmount: amount }] });
+// The allowance limits through the employers' natures: inputs, amount typed, the refusal ('' when accepted).
+const LIMITS: Array<[string, Inputs, number, 'change' | 'save', string]> = [
+  ['10(14)(ii)(115BAC) 38,401', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['7', 100000]))], ...allowance('10(14)(ii)(115BAC)') }, 38401, 'change', ALLOWANCE_TEXTS[1]!],
+  ['10(14)(ii)(115BAC) 38,400', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['7', 100000]))], ...allowance('10(14)(ii)(115BAC)') }, 38400, 'change', ''],
+  ['10(10AA) above 25 lakh with a private employer', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['16', 3000000]))], ...allowance('10(10AA)') }, 2500001, 'change', ALLOWANCE_TEXTS[0]!],
+  ['10(10C) 5,00,001', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500001, 'change', ALLOWANCE_TEXTS[8]!],
+  ['10(10C) 5,00,000', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500000, 'change', ''],
+  ['allowances above gross salary', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['1', 10000], ['4', 90000]))], ...allowance('10(10C)', 20000) }, 20000, 'save', ALLOWANCE_TEXTS[12]!],
+];
 const read = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 const figures = (e: FormEngine, want: Record<string, unknown>) => Object.fromEntries(Object.keys(want).map((id) => [id, read(e, id) ?? (want[id] === 0 ? 0 : null)]));
 
@@ -85,6 +96,13 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     expect(ruleOf(e, HRA).isAvailable(elem(HRA))).toBe(false);
     const old = computedITR3({ ...OLD, ...HRA_CLAIM });
     expect(ruleOf(old, HRA).isAvailable(elem(HRA))).toBe(true);
+  });
+
+  it.each(LIMITS)('allowance limit: %s', (_name, inputs, amount, mode, refusal) => {
+    const e = computedITR3(inputs);
+    const id = `${ALW}.0.SalOthAmount`;
+    const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, amount))[0] : ruleOf(e, id).saveValidation(elem(id, amount));
+    expect(messageText(verdict ?? '')).toBe(refusal);
   });
 
   it('refuses a third self-occupied property with its message, the two others kept', () => {
