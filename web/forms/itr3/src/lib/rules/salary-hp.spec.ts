@@ -102,14 +102,14 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     const e = computedITR3(inputs);
     const id = `${ALW}.0.SalOthAmount`;
     const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, amount))[0] : ruleOf(e, id).saveValidation(elem(id, amount));
-    expect(messageText(verdict ?? '')).toBe(refusal);
+    expect(messageText(String(verdict ?? ''))).toBe(refusal);
   });
 
   it('refuses a third self-occupied property with its message, the two others kept', () => {
     const e = computedITR3({ ...OLD, [P]: [selfOccupied(100000), selfOccupied(100000), { ...LET_OUT }] });
     const id = `${P}.2.IfLetOut`;
     const [key] = ruleOf(e, id).changeValidation(elem(id, 'S'));
-    expect(messageText(key)).toBe('Self occupied property cannot be selected more than twice');
+    expect(messageText(String(key))).toBe('Self occupied property cannot be selected more than twice');
     expect(read(e, `${P}.0.IfLetOut`)).toBe('S');
     expect(read(e, `${P}.1.IfLetOut`)).toBe('S');
   });
@@ -117,14 +117,14 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
   it('refuses entertainment allowance above a fifth of basic 20,000 for a government employer', () => {
     const e = computedITR3({ ...OLD, ...salaryOf(20000, 'CGOV') });
     const id = 'ScheduleS.EntertainmntalwncUs16ii';
-    expect(messageText(ruleOf(e, id).changeValidation(elem(id, 4001))[0])).toMatch(/1\/5th of Salary/);
+    expect(messageText(String(ruleOf(e, id).changeValidation(elem(id, 4001))[0]))).toMatch(/1\/5th of Salary/);
     expect(ruleOf(e, id).changeValidation(elem(id, 4000))[0] ?? '').toBe('');
   });
 
   it("words the HRA notice in ITR-3's terms", () => {
     const e = computedITR3({ ...OLD, ...salaryOf(100000) });
     const id = `${ALW}.0.SalNatureDesc`;
-    const warnings = ruleOf(e, id).changeValidation(elem(id, '10(13A)')).filter(Boolean).map(messageText);
+    const warnings = ruleOf(e, id).changeValidation(elem(id, '10(13A)')).filter(Boolean).map((k) => messageText(String(k)));
     expect(warnings).toContain('Please fill Table 10(13A) to claim HRA');
   });
 });
