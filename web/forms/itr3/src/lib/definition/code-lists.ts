@@ -1,7 +1,7 @@
 // Patterns and code lists the ITR-3 tables name as "@NAME": the shared
 // country, state and TDS-section lists in the variants ITR-3 offers, and the
 // short lists of Part A General and the tax-credit schedules.
-import { COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
@@ -22,7 +22,8 @@ export const PATTERNS: Record<string, string> = {
   YN: 'Y|N',
   EMAIL: `${EMAIL_USER}[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*(\\.[a-zA-Z]{2,})+$`,
   EMAIL_REP: `${EMAIL_USER}[a-zA-Z0-9]+(\\.[a-zA-Z]{2,})+$`,
-  BUS_CODE: '[0-9]{5}',
+  // A business code: five digits, "_1" after a few.
+  BUS_CODE: '[0-9]{5}(_1)?',
   AY: '2026',
   VER: 'Ver1.0',
 };
@@ -47,6 +48,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   ...SALARY_HP_CODES,
   COUNTRY_89A: codes('CA=Canada;UK=United Kingdom of Great Britain and Northern Ireland;US=United States of America'),
   YES_NO_WORDS: codes('YES=YES;NO=NO'),
+  BUSINESS_CODE: named(BUSINESS_CODES),
   YES_NO: codes('Y=Yes;N=No'),
   STATUS: codes('I=Individual;H=HUF'),
   DUE_DATE: codes('2026-08-31=31st August;2026-10-31=31st October;2026-11-30=30th November'),
