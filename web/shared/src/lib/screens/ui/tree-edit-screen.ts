@@ -358,6 +358,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.shownText(`${this.id(tableId)}.${i}.${col}`, this.cell(tableId, i, col));
   }
 
+  /** `cellText` of a cell whose stored value `v` was read already. */
+  cellShown(tableId: string, i: number, col: string, v: string): string {
+    return this.shownText(`${this.id(tableId)}.${i}.${col}`, v);
+  }
+
   grouped(v: unknown): string {
     return groupedInputText(v);
   }
