@@ -1,19 +1,9 @@
 // The Chapter VI-A section page: which item cards it shows by status and
 // regime, the amounts each card carries, the PRAN panel, the 80G category
 // amounts, and Delete on a card clearing the item for good.
-import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr4RegistrationService } from '../registration/itr4-registration.service';
-import { Itr4EditScreenComponent, SCREEN_DATA } from './itr4-edit-screen.component';
-import { ITR4_SCREENS } from './itr4-screens';
+import { mountItr4Screen } from './itr4-screen-testing';
 import { itemOf, VIA, VIA_IDS } from '../rules/deductions.ids';
 import { REGIME_FIELDS } from '../rules/regime';
 
@@ -42,25 +32,7 @@ describe('ITR-4 Chapter VI-A page', () => {
   let confirm: { event: string };
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
-  function mount(d: unknown) {
-    RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR4', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(d) } as never;
-    RootService.initialiseService = true;
-    TestBed.configureTestingModule({
-      declarations: [Itr4EditScreenComponent, ReturnFileSecComponent],
-      imports: [TranslatePipe, MatDatepickerModule],
-      providers: [
-        provideTranslateService(),
-        ...ORVANE_DATE_PROVIDERS,
-        { provide: Router, useValue: { navigate: vi.fn().mockResolvedValue(true), navigateByUrl: vi.fn().mockResolvedValue(true) } },
-        { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: () => Promise.resolve(confirm) } },
-        { provide: ActivatedRoute, useValue: { snapshot: { data: { [SCREEN_DATA]: ITR4_SCREENS.find((s) => s.fieldId === PAGE) }, paramMap: convertToParamMap({}) } } },
-      ],
-    });
-    expect(TestBed.inject(Itr4RegistrationService).enterSummary()).toBe(true);
-    const fixture = TestBed.createComponent(Itr4EditScreenComponent);
-    fixture.detectChanges();
-    return fixture;
-  }
+  const mount = (d: unknown) => mountItr4Screen(d, PAGE, null, undefined, () => confirm);
   beforeEach(() => (confirm = { event: 'true' }));
 
   const cards = (el: HTMLElement) => Array.from(el.querySelectorAll('[data-page]'), (c) => c.getAttribute('data-page')!.slice(VIA.length));
