@@ -76,3 +76,28 @@ export function revisedReturnFee(
   if (!(ctx.filingDate > year.lateRevisedFrom && ctx.filingDate <= year.lateRevisedTo)) return 0;
   return ctx.income > SMALL_INCOME_LIMIT ? 5000 : 1000;
 }
+
+/** Filed by 31 December of the assessment year (the day the revised-return window opens). */
+const byYearEnd = (c: FeeContext, y: AssessmentYearDates) => c.filingDate <= y.lateRevisedFrom;
+const originalLate = (c: FeeContext, y: AssessmentYearDates) => c.originalFilingDate > y.dueDate;
+const small = (c: FeeContext) => c.income <= SMALL_INCOME_LIMIT;
+
+/**
+ * Late-filing fee of a return where revised and modified returns look at the
+ * date of the original; what no row decides is `lateFeeByDefault`. A loss set
+ * off in the year changes nothing: only a revised or rectified return whose
+ * original was in time pays no fee.
+ */
+export const FEE_234F_BY_ORIGINAL_TABLE: readonly FeeRow[] = [
+  { sections: [14, 15, 16, 20], when: any, fee: 0 },
+  { when: (c, y) => !late(c, y), fee: 0 },
+  { sections: [11, 12, 13], when: small, fee: 1000 },
+  { sections: [11, 12, 13], when: byYearEnd, fee: 5000 },
+  { sections: [17, 18], when: (c, y) => !originalLate(c, y), fee: 0 },
+  { sections: [17, 18], when: small, fee: 1000 },
+  { sections: [19], when: (c, y) => originalLate(c, y) && small(c), fee: 1000 },
+  { sections: [19], when: originalLate, fee: 5000 },
+];
+
+/** What the table above leaves undecided: 5000, but nothing for a modified return (section 19). */
+export const lateFeeByDefault = (section: number) => (section === 19 ? 0 : 5000);

@@ -16,3 +16,4 @@ export * from './esop-deferral';
 export * from './threshold-budget';
 export * from './surcharge-on-tax';
 export * from './surcharge-relief';
+export * from './quarterly-special-tax';

@@ -163,3 +163,9 @@ export function walkPaymentMonth(date: string, year: AssessmentYearDates = AY_20
   const m = monthNumber(d, year.walkStartYear, year.walkStartMonth);
   return m >= 1 && m <= year.walkPaymentMonths ? m : undefined;
 }
+
+/** Months of 234A after the due month as months 5.. of the walk: first and last (last < first when none). */
+export function lateWalkMonths(date: string, year: AssessmentYearDates = AY_2026_27): { first: number; last: number } {
+  const first = year.dueMonth - year.walkStartMonth + 2 + 12 * (year.dueYear - year.walkStartYear);
+  return { first, last: first - 1 + lateFilingMonths(date, year) };
+}

@@ -13,6 +13,7 @@ import { LOSS_MESSAGES } from './messages-losses';
 import { CG_TABLE_MESSAGES } from './messages-cg-tables';
 import { SCHEDULE_SI_MESSAGES } from './messages-si';
 import { TTI_MESSAGES } from './messages-tti';
+import { AMTC_MESSAGES } from './messages-amt';
 import { SCHEDULE_VIA_MESSAGES } from './messages-via';
 import { DEDUCTION_SCHEDULE_MESSAGES } from './messages-deductions';
 import { DONATION_MESSAGES } from './messages-donations';
@@ -29,6 +30,10 @@ export const ITR2_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CG_TABLE_MESSAGES,
   ...SCHEDULE_SI_MESSAGES,
   ...TTI_MESSAGES,
+  ...AMTC_MESSAGES,
+  'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.PRANNum': {
+    v: ['Please delete pran details since 80CCD1 and 80CCD1B is zero.'],
+  },
   ...SCHEDULE_VIA_MESSAGES,
   ...DEDUCTION_SCHEDULE_MESSAGES,
   ...DONATION_MESSAGES,

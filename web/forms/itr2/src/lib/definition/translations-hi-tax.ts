@@ -1,5 +1,6 @@
-// Hindi of the messages of Schedule SI and Part B-TTI, by their English text
+// Hindi of the messages of Schedule SI, Part B-TTI and Schedule AMTC, by their English text
 // (the Hindi file takes them wherever that text stands).
+import { AMTC_TEXTS as A } from './messages-amt';
 import { FOREIGN_TEXTS } from './messages-foreign';
 import { SI_EDIT_TEXTS } from './messages-si';
 import { TTI_TEXTS as T } from './messages-tti';
@@ -17,5 +18,9 @@ export const HINDI_TAX_MESSAGES: Record<string, string> = {
   [T.nominate]: 'कृपया कम से कम एक खाता चुनें जिसमें आप अपना रिफंड प्राप्त करना चाहते हैं',
   [T.ifsc]: 'कृपया अनुसूची भाग ख टीटीआई के बिंदु 18 में मान्य IFSC दर्ज करें',
   [T.othersNoRefund]: '“अन्य” प्रकार का बैंक खाता रिफंड जमा के लिए नहीं चुना जा सकता क्योंकि यह रिफंड के लिए पात्र नहीं है।',
+  [A.setOffAboveGross]: 'अनुसूची AMTC में AMT क्रेडिट B2 की राशि B1 से अधिक नहीं हो सकती।',
+  [A.utilisedOldRegimeOnly]: 'AMT क्रेडिट का उपयोग केवल नई कर व्यवस्था से बाहर निकलने पर ही किया जा सकता है।',
+  [A.utilisedAboveBalance]: 'अनुसूची AMTC में AMT क्रेडिट C की राशि B3 से अधिक नहीं हो सकती।',
+  [A.totalAboveAvailable]: 'अनुसूची AMTC में AMT क्रेडिट C की राशि बिंदु 3 से अधिक नहीं हो सकती।',
   [FOREIGN_TEXTS.faReminder]: 'यदि उत्तर हाँ है तो सुनिश्चित करें कि अनुसूची FA भरी गई है।',
 };

@@ -18,6 +18,7 @@ import { scheduleCGTableRules } from './schedule-cg-tables';
 import { partBTIRules } from './part-b-ti';
 import { partBTTITaxRules } from './part-b-tti';
 import { scheduleSIRules } from './schedule-si';
+import { scheduleAMTCRules, scheduleAMTRules } from './schedule-amt';
 import { scheduleVIARules } from './schedule-via';
 import { DEDUCTION_SCHEDULE_RULES } from './deduction-schedules';
 import { DONATION_SCHEDULE_RULES } from './donation-schedules';
@@ -54,6 +55,8 @@ export const PART_RULES: Partial<Record<PartName, PartRules>> = {
   ScheduleCFL: scheduleCFLRules,
   PartB_TI: partBTIRules,
   ScheduleSI: scheduleSIRules,
+  ScheduleAMT: scheduleAMTRules,
+  ScheduleAMTC: scheduleAMTCRules,
   ScheduleVIA: scheduleVIARules,
   ...DEDUCTION_SCHEDULE_RULES,
   ...DONATION_SCHEDULE_RULES,

@@ -14,6 +14,7 @@ import './schedule-cg-tables/reads';
 import './part-b-ti/reads';
 import './part-b-tti/reads';
 import './schedule-si/reads';
+import './schedule-amt/reads';
 import './schedule-via/reads';
 import './deduction-schedules/reads';
 import './donation-schedules/reads';

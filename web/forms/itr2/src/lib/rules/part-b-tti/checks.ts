@@ -26,6 +26,8 @@ export const typedLines = (r: Reader): Record<string, () => boolean> => ({
   // Recomputed all the same: the computed cess replaces an entry at the next recomputation.
   [TTI.cess]: () => cessTyped(r),
   [L.relief89]: () => true,
+  // Shown open, but the surcharge after relief is recomputed on every change.
+  [TTI.surchargeAfterRelief]: () => true,
 });
 
 export function taxLineChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {

@@ -94,7 +94,6 @@ export const COMPUTED: Computed[] = [
   { id: TTI.afterRebate, reads: [TTI.onTotal, TTI.rebate], formula: (r) => pos(r.n(TTI.onTotal) - r.n(TTI.rebate)) },
   { id: TTI.unexplainedSurchargeBefore, reads: SI_TAX_READS, formula: unexplainedSurcharge },
   { id: TTI.unexplainedSurcharge, reads: SI_TAX_READS, formula: unexplainedSurcharge },
-  // The surcharge after marginal relief (5iia) is read as it stands.
   {
     id: TTI.surcharge,
     reads: [TTI.unexplainedSurcharge, TTI.surchargeAfterRelief],

@@ -32,9 +32,9 @@ describe('Part B-TTI liability, taxes paid and balance', () => {
   it.each<[string, Inputs, Record<string, number>]>([
     ['payments land by their dates', person(1300000, { 'ScheduleIT.TaxPayment': [payment('2026-03-31', 100), payment('2026-04-01', 200), payment('2025-03-31', 400)] }),
       { [PAID('AdvanceTax')]: 100, [PAID('SelfAssessmentTax')]: 200, [PAID('TotalTaxesPaid')]: 300 }],
-    ['a liability of 15 with nothing paid is payable as 20', person(0, { [CTL('IntrstPay.IntrstPayUs234A')]: 15 }),
-      { [CTL('AggregateTaxInterestLiability')]: 15, 'PartB_TTI.TaxPaid.BalTaxPayable': 20, 'PartB_TTI.Refund.RefundDue': 0 }],
-    ['taxes paid above the liability are refunded to the ten', person(1210000, { 'ScheduleIT.TaxPayment': [payment('2025-12-15', 10406)] }),
+    // A resident senior owes no interest on the late instalment.
+    ['taxes paid above the liability are refunded to the ten',
+      person(1210000, { 'PartA_GEN1.PersonalInfo.DOB': '1960-01-01', 'ScheduleIT.TaxPayment': [payment('2025-12-15', 10406)] }),
       { [CTL('GrossTaxLiability')]: 10400, [CTL('NetTaxLiability')]: 10400, 'PartB_TTI.Refund.RefundDue': 10, 'PartB_TTI.TaxPaid.BalTaxPayable': 0 }],
   ])('%s', (_name, inputs, want) => {
     const whole = wholePassITR2(inputs);
@@ -44,6 +44,14 @@ describe('Part B-TTI liability, taxes paid and balance', () => {
     whole.triggerAllFormulae();
     expect(JSON.stringify(get(whole, 'PartB_TTI'))).toBe(before);
   }, LIVE_PASS_TIMEOUT);
+
+  it('a liability of 15 with nothing paid is payable as 20', () => {
+    const e = wholePassITR2(person(0));
+    const late = CTL('IntrstPay.IntrstPayUs234A');
+    expect(onChange(e, late, 15)[0]).toBe('');
+    e.change(late, 15);
+    expect([n(e, CTL('AggregateTaxInterestLiability')), n(e, 'PartB_TTI.TaxPaid.BalTaxPayable'), n(e, 'PartB_TTI.Refund.RefundDue')]).toEqual([15, 20, 0]);
+  });
 
   it('defers the tax on stock options of every employer alike', () => {
     const deferred = (salaries: unknown[]) => n(wholePassITR2(person(0, { 'ScheduleS.Salaries': salaries })), CTL('GrossTaxPay.TaxDeferred17'));

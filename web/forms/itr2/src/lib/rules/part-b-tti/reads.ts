@@ -4,17 +4,21 @@ import { TAXPAYER_READS } from '../part-b-ti/computations';
 import { ASSETS_ABROAD, BANK } from './answers';
 import { COMPUTED, SI_TAX_READS, TTI } from './computations';
 import { LIABILITY as L, LIABILITY_COMPUTED } from './liability';
+import { DEEMED_COMPUTED } from './deemed';
+import { INTEREST_COMPUTED } from './interest';
+import { SURCHARGE_COMPUTED } from './surcharge';
 
 const REBATE_READS = COMPUTED.find((c) => c.id === TTI.rebate)!.reads;
 
 export const PART_B_TTI_READS = declareReads('ITR2', {
   formula: {
-    ...Object.fromEntries([...COMPUTED, ...LIABILITY_COMPUTED].map((c) => [c.id, c.reads])),
+    ...Object.fromEntries([...DEEMED_COMPUTED, ...COMPUTED, ...SURCHARGE_COMPUTED, ...INTEREST_COMPUTED, ...LIABILITY_COMPUTED].map((c) => [c.id, c.reads])),
     [BANK.flag]: TAXPAYER_READS,
     [ASSETS_ABROAD]: TAXPAYER_READS,
     [`${BANK.indian}.BankName`]: [BANK.indian, `${BANK.indian}.IFSCCode`],
   },
   checks: {
+    ...Object.fromEntries(INTEREST_COMPUTED.map((c) => [c.id, c.reads])),
     [TTI.rebate]: [...REBATE_READS, TTI.onTotal],
     [TTI.cess]: SI_TAX_READS,
     [L.relief89]: [TTI.gross],

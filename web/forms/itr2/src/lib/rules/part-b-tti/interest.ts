@@ -1,0 +1,200 @@
+// Line 13 of Part B-TTI: interest under 234A, 234B and 234C and the fees
+// under 234F and 234I, adapters to the shared walk, instalments and fee
+// tables. 13a, 13b, 13c and 13da may be typed over until their computed
+// amount changes; 13d is recomputed every time.
+import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
+import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import {
+  FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault, revisedReturnFee, waiveFeeBelowExemption,
+} from '../../../../../../shared/src/lib/tax/fees';
+import { incomeByWindow, instalmentInterest, paidByInstalmentWindow } from '../../../../../../shared/src/lib/tax/instalments';
+import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
+import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
+import { landBuildingRelief, specialTaxByWindow } from '../../../../../../shared/src/lib/tax/quarterly-special-tax';
+import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { basicExemption, slabScheduleFor, slabTax } from '../../../../../../shared/src/lib/tax/slabs';
+import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
+import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
+import { TAXPAYER } from '../part-b-ti/ids';
+import { B1_EXCESS } from '../schedule-cg/ids';
+import { TTI, type Computed, type Globals, type Reader } from './computations';
+import { LIABILITY as L } from './liability';
+
+const PAY = `${'PartB_TTI.ComputationOfTaxLiability'}.IntrstPay`;
+export const INTEREST = {
+  i234A: `${PAY}.IntrstPayUs234A`,
+  i234B: `${PAY}.IntrstPayUs234B`,
+  i234C: `${PAY}.IntrstPayUs234C`,
+  f234F: `${PAY}.LateFilingFee234F`,
+  f234I: `${PAY}.FeeFurnish234I`,
+};
+const I = INTEREST;
+const FS = 'PartA_GEN1.FilingStatus';
+const FILING = { section: `${FS}.ReturnFileSec`, original: `${FS}.OrigRetFiledDate`, seventhProviso: `${FS}.SeventhProvisio139` };
+const PAYMENTS = 'ScheduleIT.TaxPayment';
+const PAYMENT_READS = [PAYMENTS, `${PAYMENTS}.DateDep`, `${PAYMENTS}.Amt`];
+const VIA_TOTAL = 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions';
+const SI_ROWS = 'ScheduleSI.SplCodeRateTax';
+const SI = { income: 'ScheduleSI.TotSplRateInc', tax: 'ScheduleSI.TotSplRateIncTax' };
+const SI_READS = [SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.ScheduleSI_TE9`, `${SI_ROWS}.SplRateIncTax`, SI.income, SI.tax];
+
+export const INTEREST_THRESHOLD = 10000;
+const REVISED_FEE_MONTH = 10;
+const CESS = 1.04;
+const EXEMPT_112A = 125000;
+
+/** Typed 13a, 13b, 13c and 13da stand until the computed amount changes. */
+export const INTEREST_LIFE: OverrideLife = 'untilComputedChanges';
+export const INTEREST_KEYS = {
+  [I.i234A]: overrideKeys('234A'),
+  [I.i234B]: overrideKeys('234B'),
+  [I.i234C]: overrideKeys('234C'),
+  [I.f234I]: overrideKeys('234I'),
+};
+
+// ---- accruals by window ----
+const CG_ACCRUALS = 'ScheduleCGFor23.AccruOrRecOfCG';
+const windows = (group: string) => TABLE10_BUCKETS.map((b) => `${group}.DateRange.${b}`);
+const ACCRUALS = {
+  stcg20: windows(`${CG_ACCRUALS}.ShortTermUnder20Per`),
+  stcg30: windows(`${CG_ACCRUALS}.ShortTermUnder30Per`),
+  stcgNormal: windows(`${CG_ACCRUALS}.ShortTermUnderAppRate`),
+  stcgTreaty: windows(`${CG_ACCRUALS}.ShortTermUnderDTAARate`),
+  ltcg12_5: windows(`${CG_ACCRUALS}.LongTermUnder12_5Per`),
+  ltcgTreaty: windows(`${CG_ACCRUALS}.LongTermUnderDTAARate`),
+  div115BBDA: windows('ScheduleOS.DividendIncUs115BBDA'),
+  divAiii: windows('ScheduleOS.DividendIncUs115BBDAaiii'),
+  income89A: windows('ScheduleOS.NOT89A'),
+  div10: ['DividendIncUs115AC', 'DividendIncUs115ACA', 'DividendIncUs115A1aA'].map((t) => windows(`ScheduleOS.${t}`)),
+  div20: ['DividendIncUs115A1ai', 'DividendIncUs115AD1i'].map((t) => windows(`ScheduleOS.${t}`)),
+  divTreaty: windows('ScheduleOS.DividendDTAA'),
+  lottery: windows('ScheduleOS.IncFrmLottery'),
+};
+const ACCRUAL_READS = Object.values(ACCRUALS).flat(2);
+
+const amounts = (r: Reader, ids: readonly string[]) => ids.map((id) => r.n(id));
+const added = (...lists: number[][]) => lists[0].map((_, q) => lists.reduce((s, l) => s + (l[q] ?? 0), 0));
+const siRowsOf = (r: Reader, codes: readonly string[]) => r.rows(SI_ROWS).filter((x) => codes.includes(rowText(x, 'SecCode')));
+const te9Of = (r: Reader, codes: readonly string[]) => siRowsOf(r, codes).reduce((s, x) => s + pos(rowNum(x, 'ScheduleSI_TE9')), 0);
+const taxOf = (r: Reader, codes: readonly string[]) => siRowsOf(r, codes).reduce((s, x) => s + pos(rowNum(x, 'SplRateIncTax')), 0);
+
+// ---- common values ----
+const section = (r: Reader) => Number(r.s(FILING.section)) || 0;
+const filingDate = (g: Globals) => String(g.get('systemDate') ?? '');
+/** Net tax liability less TDS and TCS. */
+const netAfterCredits = (r: Reader) => r.n(L.net) - r.n(L.tds) - r.n(L.tcs);
+/** An individual resident in India born on or before the senior cut-off. */
+export const residentSenior = (r: Reader) =>
+  r.s(TAXPAYER.status) === 'I' && r.s(TAXPAYER.residence) === 'RES' && /^\d{4}-\d{2}-\d{2}$/.test(r.s(TAXPAYER.dob)) && r.s(TAXPAYER.dob) <= AY_2026_27.seniorBornBy;
+const payments = (r: Reader) => r.rows(PAYMENTS).map((x) => ({ date: rowText(x, 'DateDep'), amount: rowNum(x, 'Amt') }));
+
+function walk(r: Reader, g: Globals, rule: '234A' | '234B') {
+  const sec = section(r);
+  const today = filingDate(g);
+  const useOriginal = sec === 17 || (rule === '234B' && sec === 19);
+  const late = lateWalkMonths(useOriginal ? r.s(FILING.original) : today);
+  const revised = sec === 17;
+  return interestWalk({
+    months: walkMonthsTo(today),
+    openingShortfall: pos(netAfterCredits(r) - r.n(L.advance)),
+    openingDue: r.n(I.i234C),
+    paymentsByMonth: paymentsByWalkMonth(payments(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
+    lateFirstMonth: late.first,
+    lateLastMonth: late.last,
+    add234BToDue: true,
+    accrue234B: !residentSenior(r),
+    lateFee: r.n(I.f234F),
+    revisedFee: revised ? r.n(I.f234I) : 0,
+    revisedFeeMonth: revised ? REVISED_FEE_MONTH : 0,
+    monthlyAccrual: 'floor',
+    baseStep: 1,
+  });
+}
+
+export function computed234A(r: Reader, g: Globals): number {
+  return roundToRupee(walk(r, g, '234A').interest234A);
+}
+
+export function computed234B(r: Reader, g: Globals): number {
+  const net = netAfterCredits(r);
+  if (residentSenior(r) || filingDate(g) <= AY_2026_27.fyEnd) return 0;
+  if (!(net >= INTEREST_THRESHOLD && r.n(L.advance) < 0.9 * net)) return 0;
+  return roundToRupee(walk(r, g, '234B').interest234B);
+}
+
+export function computed234C(r: Reader): number {
+  if (residentSenior(r) || pos(netAfterCredits(r)) < INTEREST_THRESHOLD) return 0;
+  const { regime, age } = taxpayerClass(r);
+  const normalIncome = pos(r.n(TI.l12) - r.n(SI.income));
+  const special = specialTaxByWindow({
+    unusedExemption: pos(basicExemption(regime, age) - normalIncome),
+    stcg20: amounts(r, ACCRUALS.stcg20),
+    stcg30: amounts(r, ACCRUALS.stcg30),
+    stcgNormal: amounts(r, ACCRUALS.stcgNormal),
+    ltcg12_5: amounts(r, ACCRUALS.ltcg12_5),
+    dividend10: added(...ACCRUALS.div10.map((w) => amounts(r, w))),
+    dividend20: added(...ACCRUALS.div20.map((w) => amounts(r, w))),
+    lottery: amounts(r, ACCRUALS.lottery),
+    treaty: [
+      { tax: taxOf(r, ['DTAASTCG']), accruals: amounts(r, ACCRUALS.stcgTreaty) },
+      { tax: taxOf(r, ['DTAALTCG']), accruals: amounts(r, ACCRUALS.ltcgTreaty) },
+      { tax: taxOf(r, ['DTAAOS']), accruals: amounts(r, ACCRUALS.divTreaty) },
+    ],
+    exempt12_5: Math.min(te9Of(r, ['2A', 'PTI_LTCG12_5P112A']), EXEMPT_112A) + Math.min(te9Of(r, ['5ADiiiP']), EXEMPT_112A),
+    landBuildingRelief: landBuildingRelief(te9Of(r, ['21']), pos(r.n(B1_EXCESS))),
+    specialTaxTotal: pos(r.n(SI.tax)),
+  });
+  const normalAccruals = added(amounts(r, ACCRUALS.div115BBDA), amounts(r, ACCRUALS.divAiii), amounts(r, ACCRUALS.income89A), amounts(r, ACCRUALS.stcgNormal));
+  const incomes = incomeByWindow(r.n(TI.l15), normalAccruals, r.n(VIA_TOTAL));
+  const schedule = slabScheduleFor(regime, age);
+  const line4 = r.n(TTI.afterRebate);
+  const surchargeRatio = line4 > 0 ? r.n(TTI.surcharge) / line4 : 0;
+  const credits = r.n(L.tds) + r.n(L.tcs) + r.n(L.credit) + r.n(L.reliefTotal);
+  const taxes = incomes.map((inc, q) => {
+    const tax = slabTax(inc, schedule).tax + special[q] - r.n(TTI.agriRebate);
+    return roundToRupee(pos(tax * (1 + surchargeRatio) - r.n(TTI.rebate)) * CESS) - credits;
+  });
+  return instalmentInterest(taxes, paidByInstalmentWindow(payments(r), AY_2026_27.instalmentWindows)).total;
+}
+
+/** The income the fee steps look at: gross total income, or total income where only that stays within 500000. */
+const feeIncome = (r: Reader) => (r.n(TI.l9) > 500000 && r.n(TI.l12) <= 500000 ? r.n(TI.l12) : r.n(TI.l9));
+
+export function computed234F(r: Reader, g: Globals): number {
+  const sec = section(r);
+  const fee = feeFromTable(
+    FEE_234F_BY_ORIGINAL_TABLE,
+    { section: sec, filingDate: filingDate(g), originalFilingDate: [17, 18, 19].includes(sec) ? r.s(FILING.original) : '', income: feeIncome(r) },
+    AY_2026_27,
+    lateFeeByDefault(sec),
+  );
+  const { regime, age } = taxpayerClass(r);
+  return waiveFeeBelowExemption(fee, r.n(TI.l9), basicExemption(regime, age), r.s(FILING.seventhProviso));
+}
+
+export function computed234I(r: Reader, g: Globals): number {
+  return revisedReturnFee({ section: section(r), filingDate: filingDate(g), income: r.n(TI.l12) });
+}
+
+const NET_READS = [L.net, L.tds, L.tcs, L.advance, ...TAXPAYER_READS];
+const WALK_READS = [...NET_READS, FILING.section, FILING.original, ...PAYMENT_READS, I.i234C, I.f234F, I.f234I];
+export const COMPUTED_BY_KEY: Record<string, (r: Reader, g: Globals) => number> = {
+  [I.i234A]: computed234A,
+  [I.i234B]: computed234B,
+  [I.i234C]: (r) => computed234C(r),
+  [I.f234I]: computed234I,
+};
+const typedOver = (id: string): Computed['formula'] => (r, g) => overriddenAmount(g, INTEREST_KEYS[id], INTEREST_LIFE, COMPUTED_BY_KEY[id](r, g));
+
+export const INTEREST_COMPUTED: Computed[] = [
+  {
+    id: I.i234C,
+    reads: [...NET_READS, ...PAYMENT_READS, ...ACCRUAL_READS, ...SI_READS, B1_EXCESS, TI.l12, TI.l15, VIA_TOTAL,
+      TTI.afterRebate, TTI.surcharge, TTI.agriRebate, TTI.rebate, L.credit, L.reliefTotal],
+    formula: typedOver(I.i234C),
+  },
+  { id: I.f234F, reads: [FILING.section, FILING.original, FILING.seventhProviso, TI.l9, TI.l12, ...TAXPAYER_READS], formula: computed234F },
+  { id: I.f234I, reads: [FILING.section, TI.l12], formula: typedOver(I.f234I) },
+  { id: I.i234B, reads: WALK_READS, formula: typedOver(I.i234B) },
+  { id: I.i234A, reads: WALK_READS, formula: typedOver(I.i234A) },
+];

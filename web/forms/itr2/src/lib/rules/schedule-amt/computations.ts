@@ -1,0 +1,74 @@
+// The computed lines of Schedules AMT and AMTC, each with what it reads:
+// adapters to the shared minimum-tax and credit arithmetic.
+import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { rowIndex, type readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { rowValue } from '../../../../../../shared/src/lib/form-kit/values';
+import { creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from '../../../../../../shared/src/lib/schedules/amt';
+import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
+import { TTI } from '../part-b-tti/computations';
+import { LIABILITY as L } from '../part-b-tti/liability';
+import { AMT, AMTC, AMTC_CELLS, AMTC_ROWS, VIA_HEADING_C as VIA } from './ids';
+
+export type Reader = ReturnType<typeof readers>;
+export interface Computed {
+  id: string;
+  reads: readonly string[];
+  formula: (r: Reader, e: FieldElement) => number;
+}
+
+export function minimumTax(r: Reader): MinimumTaxSchedule {
+  return minimumTaxSchedule({
+    regime: taxpayerClass(r).regime,
+    totalIncome: r.n(TI.l12),
+    grossTotalIncome: r.n(TI.l9),
+    viaTotal: r.n(VIA.total),
+    s80QQB: r.n(VIA.s80QQB),
+    s80RRB: r.n(VIA.s80RRB),
+  });
+}
+const MINIMUM_TAX_READS = [TI.l12, TI.l9, ...Object.values(VIA), ...TAXPAYER_READS];
+
+export function credit(r: Reader): CreditSchedule {
+  return creditSchedule({
+    regime: taxpayerClass(r).regime,
+    rows: r.rows(AMTC_ROWS).map((x) => ({
+      year: rowValue(x, 'AssYr'), gross: rowValue(x, 'Gross'), setOffEarlier: rowValue(x, 'AmtCreditSetOfEy'), utilised: rowValue(x, 'AmtCreditUtilized'),
+    })),
+    minimumTax: r.n(L.deemedTotal),
+    normalTax: r.n(TTI.gross),
+    relief90: r.n(L.relief90),
+    relief91: r.n(L.relief91),
+  });
+}
+const CREDIT_READS = [
+  AMTC_ROWS, AMTC_CELLS.year, AMTC_CELLS.gross, AMTC_CELLS.setOffEarlier, AMTC_CELLS.utilised,
+  L.deemedTotal, TTI.gross, L.relief90, L.relief91, ...TAXPAYER_READS,
+];
+const rowOf = (r: Reader, e: FieldElement) => credit(r).rows[rowIndex(e.name, AMTC_ROWS)];
+
+export const AMT_COMPUTED: Computed[] = [
+  { id: AMT.totalIncome, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).totalIncome },
+  { id: AMT.headingC, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).headingC },
+  { id: AMT.adjusted, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).adjusted },
+  { id: AMT.tax, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).tax },
+];
+
+export const AMTC_COMPUTED: Computed[] = [
+  // Entered, but nothing stands against the year just before this one, and nothing is used in the new regime.
+  { id: AMTC_CELLS.setOffEarlier, reads: [AMTC_ROWS, AMTC_CELLS.year], formula: (r, e) => rowOf(r, e)?.setOffEarlier ?? 0 },
+  { id: AMTC_CELLS.utilised, reads: TAXPAYER_READS, formula: (r, e) => rowOf(r, e)?.utilised ?? 0 },
+  { id: AMTC_CELLS.broughtForward, reads: CREDIT_READS, formula: (r, e) => rowOf(r, e)?.broughtForward ?? 0 },
+  { id: AMTC_CELLS.carriedForward, reads: CREDIT_READS, formula: (r, e) => rowOf(r, e)?.carriedForward ?? 0 },
+  { id: AMTC.minimumTax, reads: CREDIT_READS, formula: (r) => credit(r).minimumTax },
+  { id: AMTC.normalTax, reads: CREDIT_READS, formula: (r) => credit(r).normalTax },
+  { id: AMTC.availableAgainst, reads: CREDIT_READS, formula: (r) => credit(r).creditAvailableAgainst },
+  { id: AMTC.currentYear, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
+  { id: AMTC.currentYearCopy, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
+  { id: AMTC.totalGross, reads: CREDIT_READS, formula: (r) => credit(r).totalGross },
+  { id: AMTC.totalSetOff, reads: CREDIT_READS, formula: (r) => credit(r).totalSetOffEarlier },
+  { id: AMTC.totalBroughtForward, reads: CREDIT_READS, formula: (r) => credit(r).totalBroughtForward },
+  { id: AMTC.totalUtilised, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
+  { id: AMTC.totalCarriedForward, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
+  { id: AMTC.used, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
+  { id: AMTC.laterYears, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
+];
