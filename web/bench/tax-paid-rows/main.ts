@@ -1,7 +1,8 @@
 // Page of the ITR-3 Tax Paid benchmark (e2e/bench/tax-paid-rows.mjs opens it in
 // the real window): the time from starting the page module, with a return of
-// 1,000 TDS2 rows registered, to the Tax Paid screen drawn with every row,
-// and that time without the registration.
+// 1,000 TDS2 rows registered, to the Tax Paid screen drawn (the rows near the
+// viewport, spacers holding the height of the rest), that time without the
+// registration, and the time until a scroll to the end draws the last row.
 import { APP_INITIALIZER, enableProdMode, inject, NgModule } from '@angular/core';
 import { BrowserModule, platformBrowser } from '@angular/platform-browser';
 import { ActivatedRoute, convertToParamMap, Router } from '@angular/router';
@@ -15,6 +16,7 @@ import { RootService } from '../../shared/src/lib/root/root.service';
 import { Itr3EditScreenComponent, SCREEN_DATA } from '../../forms/itr3/src/lib/screens/itr3-edit-screen.component';
 import { ITR3_SCREENS } from '../../forms/itr3/src/lib/screens/itr3-screens';
 import { Itr3RegistrationService } from '../../forms/itr3/src/lib/registration/itr3-registration.service';
+import { Itr3PreviewScreenComponent } from '../../forms/itr3/src/lib/preview/itr3-preview-screen.component';
 
 enableProdMode();
 
@@ -50,7 +52,8 @@ const register = () => {
 };
 
 @NgModule({
-  declarations: [Itr3EditScreenComponent],
+  // The registration names the preview screen, so the page declares it too.
+  declarations: [Itr3EditScreenComponent, Itr3PreviewScreenComponent],
   imports: [BrowserModule, OrvaneScreensModule, OrvaneFlowModule, TranslatePipe, MatDatepickerModule],
   providers: [
     provideTranslateService(),
@@ -73,10 +76,22 @@ async function run() {
   await frame();
   await frame();
   const render = performance.now() - t0;
-  const drawnRows = document.querySelectorAll(`[data-table="${TDS2}"] .table-row`).length;
+  const table = document.querySelector(`[data-table="${TDS2}"]`)!;
+  const drawnRows = table.querySelectorAll('.table-row').length;
+  const tableHeight = table.getBoundingClientRect().height;
+  // Scrolled to the end of the table (at once, not smoothly), it draws its last rows.
+  const s0 = performance.now();
+  const end = table.querySelector('[data-rows-below]')!.getBoundingClientRect().bottom;
+  window.scrollTo({ top: window.scrollY + end - window.innerHeight, behavior: 'instant' });
+  let lastRowDrawn = false;
+  for (let i = 0; i < 60 && !lastRowDrawn; i++) {
+    await frame();
+    lastRowDrawn = !!table.querySelector(`[data-row="${ROWS - 1}"]`);
+  }
+  const scrollEnd = performance.now() - s0;
   const out = document.createElement('pre');
   out.id = 'bench-result';
-  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, angular, render, registration: registrationMs, draw: render - registrationMs });
+  out.textContent = JSON.stringify({ rows: ROWS, drawnRows, tableHeight, lastRowDrawn, scrollEnd, angular, render, registration: registrationMs, draw: render - registrationMs });
   document.body.appendChild(out);
 }
 

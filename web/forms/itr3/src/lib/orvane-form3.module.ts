@@ -14,10 +14,19 @@ import { Itr3EditScreenComponent } from './screens/itr3-edit-screen.component';
 import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
 import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { Itr3PreviewScreenComponent } from './preview/itr3-preview-screen.component';
 
 // The ITR-3 translations sit over the year's common texts (the loader is told
 // the form before the first translation is asked for).
 const translation = () => provideTranslateService({ loader: provideTranslateLoader(DynamicTranslateLoader), lang: 'en' });
+
+/** The preview page's screens (the page creates them from the registered list). */
+@NgModule({
+  declarations: [Itr3PreviewScreenComponent],
+  imports: [CommonModule, TranslatePipe],
+  exports: [Itr3PreviewScreenComponent],
+})
+export class ITR3PreviewModule {}
 
 @NgModule({
   declarations: [OrvaneForm3Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr3EditScreenComponent],
@@ -34,5 +43,5 @@ export class ChildCompModule {
   }
 }
 
-@NgModule({ imports: [ChildCompModule] })
+@NgModule({ imports: [ChildCompModule, ITR3PreviewModule] })
 export class OrvaneForm3Module {}

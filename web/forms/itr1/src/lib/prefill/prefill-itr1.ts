@@ -6,16 +6,9 @@
 // not a list, an object where a single value belongs) is left out and named in
 // `skipped`; the rest is still copied, and nothing here throws.
 import { getAnyDataByKey } from '../../../../../shared/src/lib/engine/record';
+import { decodeBase64Text, putValue, tdsSectionCode, type PrefillTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 
-export interface PrefillTarget {
-  /** A value of the pre-fill document (the engine's `getPrefillDataByKey`). */
-  read(path: string): unknown;
-  /** Typed write into the record (the engine's `setJsonDataByKey`). */
-  write(id: string, value: unknown): void;
-  /** The field table's type of an id, undefined when the table lacks it. */
-  typeOf(id: string): string | undefined;
-  globals: Map<string, unknown>;
-}
+export { decodeBase64Text, tdsSectionCode, type PrefillTarget };
 
 import type { PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
 export type { PrefillResult };
@@ -37,37 +30,6 @@ const LAST_VIA = 'lastFiledITR.usrDeductUndChapVIAType.';
 const isObject = (v: unknown): v is Record<string, unknown> => v !== null && typeof v === 'object' && !Array.isArray(v);
 const lower1 = (s: string) => s.charAt(0).toLowerCase() + s.slice(1);
 
-/** Base64 text of printable characters; undefined when it is not that. */
-export function decodeBase64Text(v: unknown): string | undefined {
-  if (typeof v !== 'string') return undefined;
-  const s = v.replace(/\s+/g, '');
-  if (s.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(s)) return undefined;
-  let text: string;
-  try {
-    text = atob(s);
-  } catch {
-    return undefined;
-  }
-  return /^[\x20-\x7E]*$/.test(text) ? text : undefined;
-}
-
-// Statement codes of TDS sections and the form's codes, for other income and
-// for tenants and buyers; codes not listed are kept as they are.
-const TDS_OTHER: Record<string, string> = {
-  '2AA': '192A', '9BA': '94BA', '94F': '4F', '94G': '4G', '94H': '4H',
-  '4IA': '4-IA', '4Ia': '4-IA', '4IB': '4-IB', '4Ib': '4-IB', '9IA': '4IA', '9IB': '4IB',
-  '4JA': '94J-A', '4JB': '94J-B', LC1: '4LC1', LC2: '4LC2', LC3: '4LC3',
-  BA1: '4BA1', BA2: '4BA2', BA3: 'LBA3', '4BP': '94B-P', '4RP': '94R-P', '4SP': '94S-P',
-  '4NF': '94N-F', '4NC': '94N-C', NFT: '94N-FT', '6DA': '96DA', BAP: '94BA-P',
-};
-const TDS_TENANT: Record<string, string> = { ...TDS_OTHER, '4IA': '4IA', '4Ia': '4Ia', '4IB': '4IB', '4Ib': '4Ib' };
-
-export function tdsSectionCode(code: unknown, table: 'other' | 'tenant'): unknown {
-  if (typeof code !== 'string') return code;
-  const map = table === 'other' ? TDS_OTHER : TDS_TENANT;
-  return Object.prototype.hasOwnProperty.call(map, code) ? map[code] : code;
-}
-
 /** Where writes of one record path go, with the names of what was left out. */
 class Writer {
   constructor(
@@ -81,18 +43,7 @@ class Writer {
 
   /** Writes a single value when the field takes that kind of value. */
   put(id: string, value: unknown, from: string): boolean {
-    if (value === undefined || value === null) return false;
-    const type = this.t.typeOf(id);
-    if (type === undefined) return false;
-    const scalar = typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean';
-    const numeric = type === 'integer' || type === 'number';
-    const ok = scalar && (!numeric || typeof value === 'number' || (typeof value === 'string' && value.trim() !== '' && Number.isFinite(parseFloat(value))) || value === '');
-    if (!ok) {
-      this.skip(from);
-      return false;
-    }
-    this.t.write(id, value);
-    return true;
+    return putValue(this.t, this.skipped, id, value, from);
   }
 
   /** Copies `prefix` + the field's name with a lower-case first letter (or exactly it) to `id`. */

@@ -1,7 +1,7 @@
 // Patterns and code lists the ITR-3 tables name as "@NAME": the shared
 // country, state and TDS-section lists in the variants ITR-3 offers, and the
 // short lists of Part A General and the tax-credit schedules.
-import { COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
@@ -21,7 +21,8 @@ export const PATTERNS: Record<string, string> = {
   YN: 'Y|N',
   EMAIL: `${EMAIL_USER}[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*(\\.[a-zA-Z]{2,})+$`,
   EMAIL_REP: `${EMAIL_USER}[a-zA-Z0-9]+(\\.[a-zA-Z]{2,})+$`,
-  BUS_CODE: '[0-9]{5}',
+  // A business code: five digits, "_1" after a few.
+  BUS_CODE: '[0-9]{5}(_1)?',
   AY: '2026',
   VER: 'Ver1.0',
 };
@@ -43,6 +44,7 @@ const JURISDICTION: CodeList = [...COUNTRY_SEC, ['9998', '9998-Not Applicable (N
 const YEARS_2008_2024: CodeList = Array.from({ length: 17 }, (_, i) => [String(2008 + i), String(2008 + i)] as const);
 
 export const CODE_LISTS: Record<string, CodeList> = {
+  BUSINESS_CODE: named(BUSINESS_CODES),
   YES_NO: codes('Y=Yes;N=No'),
   STATUS: codes('I=Individual;H=HUF'),
   DUE_DATE: codes('2026-08-31=31st August;2026-10-31=31st October;2026-11-30=30th November'),

@@ -29,6 +29,11 @@ const NOTES: Record<string, string> = {
   scheduletpsa_taxespaid: 'System computed value of the total of the taxes paid below',
 };
 
+// The one help link of the scrip pages; it saves the shipped instructions.
+const CSV_HELP = {
+  '0': { linkText: 'Instructions for filling Schedule 112A/115AD(1)(b)(iii)(p) (including instructions to fill CSV file)' },
+};
+
 export function formTranslations(): TranslationTree {
   const own = fieldTranslations(staticMapITR3, SHARED_CODE_FIELDS);
   return {
@@ -40,6 +45,7 @@ export function formTranslations(): TranslationTree {
         warnings: own.warnings,
         enums: own.enums,
         dropdowns: dropdownAnnouncements(staticMapITR3, own.labels),
+        faqs: { schedule112a: CSV_HELP, schedule115ad: CSV_HELP },
       },
       screens: { ...SCREEN_TEXTS.en },
     },

@@ -4,7 +4,10 @@
 // an imported return or a resumed draft, and the return from e-payment).
 import { Injectable } from '@angular/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { FormRegistration, isPrefillMode, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
+import { FormRegistration, isPrefillMode, mergeSkipped, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
+import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { PrefillITR3 } from '../prefill/prefill-itr3';
+import { ITR3PreviewService } from '../preview/itr3-preview.service';
 import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
 import { createStaticMap, jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from '../rules/change-map-itr3';
@@ -23,24 +26,31 @@ export class Itr3RegistrationService extends FormRegistration {
     defaultCatalogue,
   };
 
+  /** The preview page's list of schedules, registered with every return prepared. */
+  private previews(): void {
+    this.engine.preview = new ITR3PreviewService().getSchedules();
+  }
+
   /** Entry A: the catalogue afresh, tables, rules, the pre-fill in its modes, the flag, formulas, breadcrumbs. */
   enterQuestionnaire(): PrefillResult {
     // A hand-over raised by the shell is taken here too, as on the other forms' first page.
     this.takeHandOver();
     if (this.root.initiatedMaps) return { skipped: [] };
-    const result: PrefillResult = { skipped: [] };
+    let result: PrefillResult = { skipped: [] };
     this.ensureCatalogue(true);
     this.tablesAndTree();
     this.ruleMap();
     if (isPrefillMode(this.root.modeOfDataImport)) {
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
+      result = mergeSkipped(result, PrefillITR3.importPrefillITR3(engineTarget(this.engine)));
       // The status chosen on the status page wins over any mapped one.
       this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
     this.root.initiatedMaps = true;
     this.engine.triggerAllFormulae();
     this.breadcrumbs();
+    this.previews();
     this.lastPrefill = result;
     return result;
   }
@@ -54,6 +64,7 @@ export class Itr3RegistrationService extends FormRegistration {
     this.ruleMap();
     const refused = this.importStored();
     this.breadcrumbs();
+    this.previews();
     this.engine.triggerAllFormulae();
     this.root.initiatedMaps = true;
     return refused;

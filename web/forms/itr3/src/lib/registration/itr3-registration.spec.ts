@@ -24,9 +24,10 @@ describe('ITR-3 registration', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
   it('a pre-fill with another status keeps the status chosen in the engine', () => {
-    const reg = session({ modeOfDataImport: 'download_prefill', importedPrefillStr: JSON.stringify({ personalInfo: { status: 'H' } }), selectedStatus: 'I' });
+    const reg = session({ modeOfDataImport: 'download_prefill', importedPrefillStr: JSON.stringify({ personalInfo: { status: 'H', pan: 'ABCPR1234K' } }), selectedStatus: 'I' });
     expect(reg.enterQuestionnaire().skipped).toEqual([]);
     expect(get(STATUS)).toBe('I');
+    expect(get(PAN)).toBe('ABCPR1234K');
     expect(reg.root.initiatedMaps).toBe(true);
     expect(tiles(reg)).toHaveLength(59);
   });

@@ -227,4 +227,18 @@ describe('ITR-3 Part A General: audit and nature of business', () => {
     expect(save(e, 'PartA_GEN2.NatOfBus', '')).toBe('');
     expect(save(computedITR3({}), 'PartA_GEN2.NatOfBus', '')).toBe(errorKey('PartA_GEN2.NatOfBus', 0));
   });
+
+  it.each([
+    ['16019_1', true],
+    ['00001', true],
+    ['09005', true],
+    ['1001', false],
+    ['16019_2', false],
+  ])('business code %s is taken: %s', (code, ok) => {
+    const NOB = 'PartA_GEN2.NatOfBus.NatureOfBusiness';
+    const e = computedITR3({});
+    const [error] = ruleOf(e, `${NOB}.0.Code`).changeValidation(elem(`${NOB}.0.Code`, code));
+    expect(error === '').toBe(ok);
+    if (ok) expect(e.fields.get(`${NOB}.Code`)!.Enum.has(code)).toBe(true);
+  });
 });

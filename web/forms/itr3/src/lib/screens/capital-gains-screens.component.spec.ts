@@ -3,7 +3,7 @@
 // screen's totals A10, B13 and C3.
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
@@ -15,6 +15,7 @@ import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/retur
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
 import { csvMapITR3$3, ITR3_SCREENS } from './itr3-screens';
+import { formTranslations } from '../definition/translations';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
 const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
@@ -108,5 +109,40 @@ describe('ITR-3 capital-gains screens', () => {
     expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
     expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
     expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);
+  }, 60000);
+
+  it('opens the help of the 112A and 115AD pages, saves the instructions from its link, and gives the scrolling back on closing', async () => {
+    const scrolled = vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
+    const { open } = mountApp();
+    const translate = TestBed.inject(TranslateService);
+    translate.setTranslation('en', formTranslations() as never);
+    translate.use('en');
+    const page = open('Schedule115AD');
+    const call = vi.fn().mockResolvedValue('/home/u/Downloads/112A_115AD_CSV_Instructions.pdf');
+    page.fixture.componentInstance.callHost = call;
+    page.fixture.detectChanges();
+    const panel = page.el.querySelector('#itr-ap-help') as HTMLElement;
+    expect(panel.hidden).toBe(true);
+    expect(page.el.querySelector('#open-help')?.textContent?.trim()).toBe('Need Help');
+    (page.el.querySelector('#open-help') as HTMLButtonElement).click();
+    page.fixture.detectChanges();
+    expect(panel.hidden).toBe(false);
+    expect(document.body.style.overflow).toBe('hidden');
+    expect(panel.querySelector('.help-title')?.textContent).toBe('How can we help?');
+    expect(panel.querySelector('.help-section')?.textContent).toBe('FAQs');
+    const links = [...panel.querySelectorAll('a.help-link')].map((a) => a.textContent);
+    expect(links).toEqual(['Instructions for filling Schedule 112A/115AD(1)(b)(iii)(p) (including instructions to fill CSV file)']);
+    (panel.querySelector('a.help-link') as HTMLAnchorElement).click();
+    await page.fixture.whenStable();
+    expect(call.mock.calls).toEqual([
+      ['DownloadAsset', 'assets/orvane-shared/documents/112A_115AD_CSV_Instructions.pdf', '112A_115AD_CSV_Instructions.pdf'],
+    ]);
+    (panel.querySelector('#close-help') as HTMLButtonElement).click();
+    page.fixture.detectChanges();
+    expect(panel.hidden).toBe(true);
+    expect(document.body.style.overflow).toBe('');
+    expect(open('Schedule112A').el.querySelector('#open-help')).not.toBeNull();
+    expect(open('ScheduleVDA').el.querySelector('#itr-ap-help, #open-help')).toBeNull();
+    scrolled.mockRestore();
   }, 60000);
 });

@@ -1,6 +1,7 @@
 // ITR-3 screens in the page: an imported return with Part A General and
 // taxes paid, two screens edited and confirmed, and the export differing from
 // the import only by the edits.
+import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
@@ -14,6 +15,7 @@ import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/retur
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
+import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
 
 const IT = 'ScheduleIT.TaxPayment';
 const PI = 'PartA_GEN1.PersonalInfo';
@@ -29,16 +31,18 @@ const RETURN = {
   },
 };
 
-function mountApp() {
+function mountApp(ret: object = RETURN) {
   RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
   } as never;
   RootService.initialiseService = true;
   const navigate = vi.fn().mockResolvedValue(true);
   const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
   TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
+    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent, Itr3PreviewScreenComponent],
     imports: [TranslatePipe, MatDatepickerModule],
+    // The bank panel is the flow module's; here only its place and inputs are checked.
+    schemas: [CUSTOM_ELEMENTS_SCHEMA],
     providers: [
       provideTranslateService(),
       ...ORVANE_DATE_PROVIDERS,
@@ -55,7 +59,7 @@ function mountApp() {
     const el = fixture.nativeElement as HTMLElement;
     const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
     const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, confirm };
+    return { el, field, confirm, cmp: fixture.componentInstance, fixture };
   };
   return { open, navigate };
 }
@@ -103,6 +107,30 @@ describe('ITR-3 edit screens', () => {
     expect(after).toEqual(expected);
   }, PAGE_TEST_MS);
 
+  it("Part A General's page holds the return section and the refund accounts' panel; other pages do not", () => {
+    const { open } = mountApp();
+    const general = open('PartA_GEN');
+    expect(general.el.querySelector('lib-return-file-sec')).not.toBeNull();
+    const panel = general.el.querySelector('lib-bank-details-accordion') as HTMLElement & { name: string; root: string };
+    expect([panel.name, panel.root]).toEqual(['PartB_TTI.Refund', 'PartA_GEN']);
+    expect(open('TaxPaid').el.querySelector('lib-bank-details-accordion')).toBeNull();
+  }, PAGE_TEST_MS);
+
+  it('the preview lists the 59 schedules in print order; Tax Paid shows the stored challans', () => {
+    mountApp();
+    const list = JSONService.engine.preview;
+    expect(list).toHaveLength(59);
+    expect([list[0].ID, list[1].ID, list[57].ID, list[58].ID]).toEqual(['PartA_GEN', 'Schedule5A2014', 'TaxPaid', 'PartB_TTI']);
+    expect(list.find((p) => p.ID === 'Schedule80_IC')!.name).toBe('Schedule 80-IE ');
+    const fixture = TestBed.createComponent(Itr3PreviewScreenComponent);
+    fixture.componentRef.setInput('partId', 'TaxPaid');
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    expect(el.querySelector('h3')!.textContent).toBe('Tax Paid');
+    const cells = [...el.querySelectorAll('td')].map((td) => td.textContent);
+    expect(cells).toContain('0510308');
+  }, PAGE_TEST_MS);
+
   it('a failing field keeps its value and message and blocks only its page', () => {
     const { open } = mountApp();
     const challan = open(IT, `${IT}.0`);
@@ -117,5 +145,31 @@ describe('ITR-3 edit screens', () => {
     personal.field(`${PI}.AssesseeName.MiddleName`).value = 'K';
     personal.confirm();
     expect(JSONService.engine.record.getJsonDataByKey(`${PI}.AssesseeName.MiddleName`)).toBe('K');
+  }, PAGE_TEST_MS);
+
+  it('a long row table draws the rows near the viewport, and ticks and reveals act on the real rows', async () => {
+    const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
+    const tds = (i: number) => ({ TDSCreditName: 'S', TANOfDeductor: 'DELA12345B', TDSSection: '94A', TaxDeductCreditDtls: { TaxDeductedOwnHands: 1000 + i, TaxClaimedOwnHands: 1000 + i }, GrossAmount: 10000 + i, HeadOfIncome: 'OS', AmtCarriedFwd: 0 });
+    const { open } = mountApp({ ITR: { ITR3: { ScheduleTDS2: { TDSOthThanSalaryDtls: Array.from({ length: 1000 }, (_, i) => tds(i)) } } } });
+    const screen = open('TaxPaid');
+    const table = screen.el.querySelector(`[data-table="${TDS2}"]`)!;
+    const drawn = () => [...table.querySelectorAll('.table-row')].map((r) => Number(r.getAttribute('data-row')));
+    expect(drawn()).toEqual([...Array(40).keys()]);
+    const below = table.querySelector(`[data-rows-below="${TDS2}"]`) as HTMLElement;
+    expect(parseFloat(below.style.height)).toBe(960 * 40);
+
+    screen.cmp.revealRow(TDS2, 900);
+    screen.fixture.detectChanges();
+    expect(drawn()).toContain(900);
+    expect(drawn()).not.toContain(0);
+    const row900 = table.querySelector('[data-row="900"]')!;
+    const box = row900.querySelector('input.tick') as HTMLInputElement;
+    box.checked = true;
+    box.dispatchEvent(new Event('change'));
+    await screen.cmp.deleteTickedRows(TDS2);
+    const stored = JSONService.engine.record.getJsonDataByKey(TDS2) as Array<{ GrossAmount: number }>;
+    expect(stored).toHaveLength(999);
+    expect(stored[899].GrossAmount).toBe(10899);
+    expect(stored[900].GrossAmount).toBe(10901);
   }, PAGE_TEST_MS);
 });

@@ -16,6 +16,9 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   datePattern: PATTERNS['DATE'],
   route: 'fo-orvane-form3',
   returnSection: 'PartA_GEN1.FilingStatus.ReturnFileSec',
+  // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
+  bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
+  helpPages: SCRIP_SECTIONS,
 };
 
 @Component({
@@ -26,10 +29,11 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
 export class Itr3EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr3RegistrationService);
   protected readonly form = ITR3_SCREEN_FORM;
-  override csvColumns = { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2 };
 
   override ngOnInit(): void {
     super.ngOnInit();
+    // Set here, not as a field initialiser, which could run before the maps are defined.
+    this.csvColumns = { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2 };
     // Share quantities and prices of the scrip schedules take four decimals.
     if (SCRIP_SECTIONS.includes(this.spec.section)) this.decimals = 4;
   }

@@ -1,6 +1,6 @@
 // Patterns and code lists that several ITR-4 fields share, referenced from
 // the section tables as "@NAME".
-import { COUNTRIES, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 // Free text: empty, or optional blanks around printable ASCII without line breaks.
@@ -74,50 +74,6 @@ const yearCodes = (from: number, to: number): CodeList => {
   for (let y = to; y >= from; y--) out.push([String(y), `${y}-${String((y + 1) % 100).padStart(2, '0')}`]);
   return out;
 };
-
-/** The 44AD business codes, in the drop-down's order (the page shows the shared texts). */
-const CODES_44AD = '01001 01002 01003 01004 01005 01006 01007 01008 01009 01010 01011 01012 01013 01014 01015 01016 01017 01018 02001 02002 02003 02004 02005 02006 03001 03002 03003 03004 03005 03006 03007 03008 03009 03010 03011 03012 03013 03014 03015 03016 04001 04002 04003 04004 04005 04006 04007 04008 04009 04010 04011 04012 04013 04014 04015 04016 04017 04018 04019 04020 04021 04022 04023 04024 04025 04026 04027 04028 04029 04030 04031 04032 04033 04034 04035 04036 04037 04038 04039 04040 04041 04042 04043 04044 04045 04046 04047 04048 04049 04050 04051 04052 04053 04054 04055 04056 04057 04058 04059 04060 04061 04062 04063 04064 04065 04066 04067 04068 04069 04070 04071 04072 04073 04074 04075 04076 04077 04078 04079 04080 04081 04082 04083 04084 04085 04086 04087 04088 04089 04090 04091 04092 04093 04094 04095 04096 04097 04098 04099 05001 05002 05003 05004 06001 06002 06003 06004 06005 06006 06007 06008 06009 06010 07001 07002 07003 07004 07005 08001 08002 08003 08004 08005 08006 08007 08008 08009 09001 09002 09003 09004 09006 09007 09008 09009 09010 09011 09012 09013 09014 09015 09016 09017 09018 09019 09020 09021 09022 09023 09024 09025 09026 09027 09028 10001 10002 10003 10004 10005 10006 10007 10008 10009 10010 10011 10012 11001 11002 11003 11004 11005 11006 11007 11008 11009 11010 11011 11012 11013 11014 11015 12001 12002 12003 12004 12005 12006 13001 13002 13003 13004 13005 13006 13007 13008 13009 13010 13011 13012 13013 13014 13015 13016 13017 13018 14009 14005 14010 15001 15002 15003 16006 16010 16012 16014 16015 16016 16017 16019 17001 17002 17003 17004 17005 17006 17007 18006 18007 18008 18009 19001 19002 19003 19004 19005 19006 19007 19008 19009 20001 20002 20003 20004 20005 20006 20007 20008 20009 20013 20014 20015 20016 20017 20018 20019 20020 20021 20022 20023_1 20023 20024 21001 21002 21003 21004 21005 21006 21007 21008_1 21008 22001 21009 21010 21011 14007'.split(' ');
-
-const CODES_44ADA: CodeList = [
-  ['14001', '14001-Software development'],
-  ['14002', '14002-Other software consultancy'],
-  ['14003', '14003-Data processing'],
-  ['14004', '14004-Database activities and distribution of electronic content'],
-  ['14006', '14006-BPO services'],
-  ['14008', '14008-Maintenance and repair of office, accounting and computing machinery'],
-  ['16001', '16001-Legal profession'],
-  ['16002', '16002-Accounting, book-keeping and auditing profession'],
-  ['16003', '16003-Tax consultancy'],
-  ['16004', '16004-Architectural profession'],
-  ['16005', '16005-Engineering and technical consultancy'],
-  ['16007', '16007-Fashion designing'],
-  ['16008', '16008-Interior decoration'],
-  ['16009', '16009-Photography'],
-  ['16013', '16013-Business and management consultancy activities'],
-  ['16018', '16018-Secretarial activities'],
-  ['16019_1', '16019_1-Medical Profession'],
-  ['18002', '18002-Speciality and super speciality hospitals'],
-  ['18003', '18003-Nursing homes'],
-  ['18004', '18004-Diagnostic centres'],
-  ['18005', '18005-Pathological laboratories'],
-  ['18010', '18010-Medical clinics'],
-  ['18011', '18011-Dental practice'],
-  ['18012', '18012-Ayurveda practice'],
-  ['18013', '18013-Unani practice'],
-  ['18014', '18014-Homeopathy practice'],
-  ['18015', '18015-Nurses, physiotherapists or other para-medical practitioners'],
-  ['18016', '18016-Veterinary hospitals and practice'],
-  ['18017', '18017-Medical education'],
-  ['18018', '18018-Medical research'],
-  ['18019', '18019-Practice of other alternative medicine'],
-  ['20010', '20010-Individual artists excluding authors'],
-  ['20011', '20011-Literary activities'],
-  ['20012', '20012-Other cultural activities n.e.c.'],
-  ['16020', '16020-Film Artist'],
-  ['18001', '18001-General hospitals'],
-  ['18020', '18020-Other healthcare services'],
-  ['16021', '16021-Social Media Influencers'],
-];
 
 const CODES_44AE: CodeList = [
   ['08001', '08001-Renting of land transport equipment'],
@@ -293,7 +249,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['50', '50%'],
   ],
   BUS_44AD: CODES_44AD.map((c) => [c, c] as const),
-  BUS_44ADA: CODES_44ADA,
+  BUS_44ADA: label('-')(businessCodes(CODES_44ADA)),
   BUS_44AE: CODES_44AE,
   OWNERSHIP: [
     ['HIRED', 'Hired'],

@@ -155,17 +155,22 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
    *   <tr class="rows-space" data-rows-below="T"><td colspan="5" [style.height.px]="rowSpace('T', 'below')"></td></tr>
    */
   shownRows(table: string): Record<string, unknown>[] {
-    const grid = this.model?.selfArray.get(table);
-    if (!grid) return [];
-    const rows = this.rowWindows.shown(table, grid.rows);
-    if (grid.rows.length > this.rowWindows.sizes.first) this.watch.request();
-    return rows;
+    const all = this.windowRows(table);
+    if (!all) return [];
+    const rows = this.rowWindows.shown(table, all);
+    if (all.length > this.rowWindows.sizes.first) this.watch.request();
+    return rows as Record<string, unknown>[];
+  }
+
+  /** The rows a windowed table draws from: a grid's rows (screens with other long tables add theirs). */
+  protected windowRows(table: string): object[] | undefined {
+    return this.model?.selfArray.get(table)?.rows;
   }
 
   /** Real index of the drawn row at position `i` of `shownRows(table)`. */
   rowIndex(table: string, i: number): number {
-    const grid = this.model?.selfArray.get(table);
-    return grid ? this.rowWindows.start(table, grid.rows) + i : i;
+    const rows = this.windowRows(table);
+    return rows ? this.rowWindows.start(table, rows) + i : i;
   }
 
   /**
@@ -174,9 +179,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
    * table's id; a grid without them is drawn whole.
    */
   rowSpace(table: string, where: 'above' | 'below'): number {
-    const grid = this.model?.selfArray.get(table);
-    if (!grid) return 0;
-    return this.rowWindows.space(table, grid.rows)[where === 'above' ? 0 : 1];
+    const rows = this.windowRows(table);
+    if (!rows) return 0;
+    return this.rowWindows.space(table, rows)[where === 'above' ? 0 : 1];
   }
 
   /** Draws row `index` of a grid (the window moves to it) and scrolls it into view. */
@@ -254,14 +259,14 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     let changed = false;
     for (const key of this.rowWindows.windowed()) {
       const range = this.rowWindows.range(key)!;
-      const grid = this.model.selfArray.get(key);
-      const view = grid && measureGrid(this.host.nativeElement, key, range.end - range.start);
-      if (!grid || !view) {
+      const rows = this.windowRows(key);
+      const view = rows && measureGrid(this.host.nativeElement, key, range.end - range.start);
+      if (!rows || !view) {
         changed = this.rowWindows.drawWhole(key) || changed;
         continue;
       }
       if (!view.rowHeight) continue; // not laid out (a closed panel): the window stays where it is
-      const next = windowFor(grid.rows.length, view, range, this.rowWindows.sizes);
+      const next = windowFor(rows.length, view, range, this.rowWindows.sizes);
       changed = this.rowWindows.set(key, next, view.rowHeight) || changed;
     }
     // Drawn again, the rows may measure otherwise and the spacers change: once more on the next frame.

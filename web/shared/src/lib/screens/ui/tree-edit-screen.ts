@@ -26,6 +26,9 @@ import { documentHelpView, HelpPanel } from '../help-panel';
 /** A working value that switches a table to its filtered view ends so (`<table>_SmartTable`). */
 const SMART_SWITCH = '_SmartTable';
 
+/** What a table without stored rows shows (one array, so its drawn window stays). */
+const NO_ROWS: readonly unknown[] = Object.freeze([]);
+
 /** The route data key under which each screen's `ScreenSpec` travels. */
 export const SCREEN_DATA = 'treeScreen';
 
@@ -218,6 +221,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     this.help.close();
   }
 
+  /** A screen text a form may leave out: its wording, or '' when the form has none. */
+  optionalText(name: string): string {
+    const key = this.sk(name);
+    const t = this.translate.instant(key);
+    return t === key ? '' : t;
+  }
+
   /** The link texts of the page's help block ("<form>.form.faqs.<page key>.<n>.linkText"), in order. */
   helpLinks(): string[] {
     const out: string[] = [];
@@ -340,7 +350,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** Stored rows of a table of this screen. */
   rows(tableId: string): unknown[] {
     const v = this.engine.record.getJsonDataByKey(this.id(tableId));
-    return Array.isArray(v) ? v : [];
+    return Array.isArray(v) ? v : (NO_ROWS as unknown[]);
+  }
+
+  /** A long row table draws only the rows near the viewport, as long grids do. */
+  protected override windowRows(table: string): object[] | undefined {
+    if (this.items.some((it) => it.kind === 'rows' && it.id === table)) return this.rows(table) as object[];
+    return super.windowRows(table);
   }
 
   gridRows(tableId: string): number[] {
@@ -432,6 +448,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     const ticks: boolean[] = [];
     ticks[i] = true;
     await this.DeleteDetails(tableId, ticks);
+    this.tickedRows[tableId]?.splice(i, 1); // later rows keep their ticks
     await this.model.writeDraft();
   }
 

@@ -3,7 +3,7 @@ import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from
 import {
   A1, A10, A2, A3, A4, A5, A6, A9, B1, B12, B13, B3, B4, B8, C1, C2, C3, DCG_TOTAL, dTable, E, E_EDIT, GEN, LT, ST, ST_BUY_BACK, VDA,
 } from './ids';
-import { CG_TEXTS as T } from './texts';
+import { ACCOUNT_TEXTS, CG_TEXTS as T } from './texts';
 
 type Inputs = Record<string, unknown>;
 const RES = { [GEN.residence]: 'RES', [GEN.benefit115H]: 'N' };
@@ -202,6 +202,71 @@ describe('ITR-3 Schedule CG: checks', () => {
     expect(onSave(e, `${VDA}.0.DateofTransfer`, '2026-04-01')).toBe(T.vdaTransferBeforeAcquisition);
     const f = computedITR3({ [VDA]: [{ DateofAcquisition: '2025-05-01' }] });
     expect(onSave(f, `${VDA}.0.DateofTransfer`, '2026-04-01')).toBe(T.vdaTransferAfterYear);
+  });
+});
+
+describe('ITR-3 Schedule CG: texts of the typed cells', () => {
+  const A1B = `${A1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.0`;
+  const B1B = `${B1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.0`;
+  it.each([
+    ['A9 treaty rate 101', `${A9}.0.RateAsPerTreaty`, 101, T.a9RateRange],
+    ['A9 Act rate 100', `${A9}.0.RateAsPerITAct`, 100, ''],
+    ['B12 treaty rate 100.5', `${B12}.0.RateAsPerTreaty`, 100.5, T.b12RateRange],
+    ['B12 Act rate -1', `${B12}.0.RateAsPerITAct`, -1, T.b12RateRange],
+    ['B12 Act rate 0', `${B12}.0.RateAsPerITAct`, 0, ''],
+    ['A1 buyer PAN ABCD12345', `${A1B}.PANofBuyer`, 'ABCD12345', 'Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in A1f in Schedule CG'],
+    ['B1 buyer PAN abcde1234f', `${B1B}.PANofBuyer`, 'abcde1234f', 'Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in B1f in Schedule CG'],
+    ['B1 buyer PAN ABCDE1234F', `${B1B}.PANofBuyer`, 'ABCDE1234F', ''],
+    ['A1 buyer Aadhaar of 11 digits', `${A1B}.AaadhaarOfBuyer`, '12345678901', 'Please enter a valid 12 digit aadhaar in A1f in Schedule CG'],
+    ['A1 buyer Aadhaar of zeros', `${A1B}.AaadhaarOfBuyer`, '000000000000', T.aadhaarZerosOnes],
+    ['A1 buyer Aadhaar of ones', `${A1B}.AaadhaarOfBuyer`, '111111111111', T.aadhaarZerosOnes],
+    ['A1 buyer Aadhaar 234567890123', `${A1B}.AaadhaarOfBuyer`, '234567890123', ''],
+    ['B1 buyer Aadhaar of ones', `${B1B}.AaadhaarOfBuyer`, '111111111111', 'Please enter a valid 12 digit aadhaar no. in B1f in Schedule CG'],
+    ['54 account of zeros', `${dTable('54')}.0.AccountNo`, '0000', 'Please Enter Valid input'],
+    ['54D account of zeros', `${dTable('54D')}.0.AccountNo`, '000', 'Please Enter Valid input'],
+    ['54D account ending in a letter', `${dTable('54D')}.0.AccountNo`, '12345A', 'Please Enter Valid Input'],
+    ['54F account of zeros', `${dTable('54F')}.0.AccountNo`, '0', 'Please Enter Valid Input'],
+    ['54 account with "--"', `${dTable('54')}.0.AccountNo`, '12--34', 'Please Enter Valid input'],
+    ['54G account 1234/56', `${dTable('54G')}.0.AccountNo`, '1234/56', ''],
+    ['54B IFSC of 10 characters', `${dTable('54B')}.0.IFSC`, 'SBIN012345', T.ifscPattern],
+  ] as const)('%s', (_n, id, value, text) => {
+    const e = computedITR3({ ...NRI, [A9]: [{}], [B12]: [{}], [A1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }], [B1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }],
+      ...Object.fromEntries(['54', '54B', '54D', '54F', '54G'].map((s) => [dTable(s), [{}]])) });
+    expect(onChange(e, id, value)[0]).toBe(text);
+  });
+
+  it('the empty-cell texts of the deposit cells name their table', () => {
+    expect(Object.fromEntries(Object.entries(ACCOUNT_TEXTS).map(([s, t]) => [s, t.empty]))).toEqual({
+      '54': T.accountEmpty, '54B': T.accountEmpty, '54D': T.accountEmpty, '54F': 'Please enter the Account Number', '54G': T.accountEmpty, '54GA': T.accountEmpty,
+    });
+    expect(messageText(`form.errors.${`${dTable('54F')}.IFSC`.toLowerCase().replace(/\./g, '_')}.basic.0`)).toBe('Please enter a valid IFS code');
+    expect(messageText(`form.errors.${`${dTable('54')}.IFSC`.toLowerCase().replace(/\./g, '_')}.basic.0`)).toBe('IFSC code is mandatory');
+  });
+});
+
+describe('ITR-3 Schedule CG: block D mandatory cells', () => {
+  // Which of a row's cells are mandatory, for each table and a few rows.
+  const DEPOSIT = { AmtDeposited: 5000 };
+  it.each([
+    ['54, empty row', '54', {}, ['DateofTransfer']],
+    ['54, transfer date only', '54', { DateofTransfer: '2025-06-01' }, ['DateofTransfer', 'AmtDeducted']],
+    ['54, a deposit', '54', DEPOSIT, ['DateofTransfer', 'DepositDate', 'AccountNo', 'IFSC']],
+    ['54, an IFSC only', '54', { IFSC: 'SBIN0001234' }, ['DateofTransfer', 'AccountNo']],
+    ['54, a deposit date only', '54', { DepositDate: '2025-07-01' }, ['DateofTransfer', 'AccountNo', 'IFSC']],
+    ['54B, transfer date and no deposit', '54B', { DateofTransfer: '2025-06-01' }, ['DateofTransfer', 'DateofPurchase', 'AmtDeducted']],
+    ['54B, transfer date and a deposit', '54B', { DateofTransfer: '2025-06-01', ...DEPOSIT }, ['DateofTransfer', 'DepositDate', 'AccountNo', 'IFSC', 'AmtDeducted']],
+    ['54B, an account only', '54B', { AccountNo: '12345' }, ['DateofTransfer', 'DepositDate']],
+    ['54D, empty row', '54D', {}, ['DateofAcquisition', 'AmtDeducted']],
+    ['54EC, empty row', '54EC', {}, ['DateofTransfer', 'AmtDeducted']],
+    ['54F, an account only', '54F', { AccountNo: '12345' }, ['DateofTransfer', 'DepositDate', 'IFSC', 'AmtDeducted']],
+    ['54G, a deposit', '54G', DEPOSIT, ['DateofTransfer', 'DepositDate', 'AccountNo', 'IFSC']],
+    ['54GA, an IFSC only', '54GA', { IFSC: 'SBIN0001234' }, ['DateofTransfer', 'AmtDeducted']],
+    ['115F, empty row', '115F', {}, ['DateofTransfer', 'AmtInvested', 'DateofInvestment', 'AmtDeducted']],
+  ] as const)('%s', (_n, section, row, mandatory) => {
+    const e = computedITR3({ ...NRI, [dTable(section)]: [row] });
+    const cells = [...e.fields.keys()].filter((k) => k.startsWith(`${dTable(section)}.`)).map((k) => k.slice(dTable(section).length + 1));
+    const shown = cells.filter((c) => ruleOf(e, `${dTable(section)}.${c}`).isMandatory(elem(`${dTable(section)}.0.${c}`, undefined)));
+    expect(shown.sort()).toEqual([...mandatory].sort());
   });
 });
 

@@ -174,6 +174,9 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   }
   out[`${dTable('54F')}.AmtDeducted`] = { checks: (e) => (num(e.value) > SECTION_54F_LIMIT ? m.error(e.name, T.max54F) : undefined) };
   out[`${dTable('54EC')}.AmtInvested`] = { checks: (e) => (num(e.value) > FIFTY_LAKH ? m.error(e.name, T.max54EC) : undefined) };
+  // A1's buyer Aadhaar pattern takes any 12 digits.
+  const aadhaarA1 = `${A1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.AaadhaarOfBuyer`;
+  out[aadhaarA1] = { checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaarZerosOnes) : undefined) };
 
   // Table E: a typed cell within what is available; losses left while gains remain.
   for (const [row, col] of SET_OFF_CELLS) {

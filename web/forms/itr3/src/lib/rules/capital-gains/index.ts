@@ -6,6 +6,7 @@ import { mergeAll, readers, rowPrefix } from '../../../../../../shared/src/lib/f
 import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { blockDRules } from './block-d';
 import { scheduleCGChecks, vdaChecks } from './checks';
 import { scheduleCGChoices } from './choices';
 import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
@@ -72,7 +73,7 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
-  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
 }
 
 function tableEIds(): string[] {

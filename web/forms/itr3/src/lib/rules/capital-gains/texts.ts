@@ -37,6 +37,17 @@ export const CG_TEXTS = {
   max54F: 'Please ensure Amount of deduction in Section 54F cannot exceed Rs.10 crore',
   max54EC: 'The value should not exceeds Rs. 50 Lakhs',
   ifscUnknown: 'Please enter a valid IFS code',
+  ifscPattern: 'IFSC Code should be exactly 11 characters, First 4 characters should be alphabets, 5th character must be zero (0) and remaining 6 should be either numeric or alphabets.',
+  ifscEmpty: 'IFSC code is mandatory',
+  depositDateEmpty: 'Please enter the Date of deposit',
+  accountInvalid54: 'Please Enter Valid input',
+  accountInvalid: 'Please Enter Valid Input',
+  accountEmpty: 'Please enter the Account Number in Schedule CG',
+  accountEmpty54F: 'Please enter the Account Number',
+  a9RateRange: 'Rate should be within 100 in A9 of CG schedule.',
+  // Our wording, after A9's.
+  b12RateRange: 'Rate should be within 0 to 100 in B12 of CG schedule.',
+  aadhaarZerosOnes: 'Aadhaar Number should not be all Zeros or all ones',
   match: (section: string) => `Please ensure the total of Deduction u/s ${section} must match the same in Table D`,
   cellAbove: 'Amount of set off claimed cannot exceed amount available for set off',
   rowAbove: 'Sum of amount of set off claimed cannot exceed the income available for set off.',
@@ -54,15 +65,27 @@ export const CG_TEXTS = {
 } as const;
 
 const T = CG_TEXTS;
+
+/** The account-number texts of the tables with deposit cells. */
+export const ACCOUNT_TEXTS: Readonly<Record<string, { zeros: string; pattern: string; empty: string }>> = Object.fromEntries(
+  ['54', '54B', '54D', '54F', '54G', '54GA'].map((s) => [s, {
+    zeros: s === '54' || s === '54D' ? CG_TEXTS.accountInvalid54 : T.accountInvalid,
+    pattern: s === '54' ? CG_TEXTS.accountInvalid54 : T.accountInvalid,
+    empty: s === '54F' ? T.accountEmpty54F : T.accountEmpty,
+  }]),
+);
+
 const out: Record<string, FieldMessagesSpec> = {};
+/** A field's own text for one basic slot (0 empty, 1 below, 2 above its range, 3 pattern). */
+const basicAt = (id: string, slot: 0 | 1 | 2 | 3, text: string) => {
+  out[id] = { ...out[id], b: { ...out[id]?.b, [slot]: text } };
+};
 const add = (id: string, kind: 'v' | 'w', text: string) => {
   const m = (out[id] ??= {});
   const list = (m[kind] ??= []);
   if (!list.includes(text)) list.push(text);
 };
-const basic = (id: string, text: string) => {
-  out[id] = { ...out[id], b: { ...out[id]?.b, 0: text } };
-};
+const basic = (id: string, text: string) => basicAt(id, 0, text);
 
 add(`${A1}.DateofPurchase`, 'v', T.a1PurchaseBefore2001);
 add(`${A1}.DateofPurchase`, 'v', T.a1PurchaseAfterYear);
@@ -146,6 +169,31 @@ for (const [rows, name, both] of [['Schedule112A.Schedule112ADtls', 'Schedule 11
   };
   for (const [c, t] of Object.entries(texts)) basic(`${rows}.${c}`, t);
   out[`${rows}.ISINCode`] = { ...out[`${rows}.ISINCode`], b: { ...out[`${rows}.ISINCode`].b, 3: `Please enter the valid ISIN Code in Column 2 of ${name}` } };
+}
+
+// Treaty rates: A9 above 100, B12 outside 0 to 100.
+for (const c of ['RateAsPerTreaty', 'RateAsPerITAct']) {
+  basicAt(`${A9}.${c}`, 2, T.a9RateRange);
+  basicAt(`${B12}.${c}`, 1, T.b12RateRange);
+  basicAt(`${B12}.${c}`, 2, T.b12RateRange);
+}
+// Buyers' PAN and Aadhaar; A1's pattern lets zeros and ones through, a check refuses them.
+for (const [p, item, aadhaar] of [[A1, 'A1f', 'Please enter a valid 12 digit aadhaar in A1f in Schedule CG'], [B1, 'B1f', 'Please enter a valid 12 digit aadhaar no. in B1f in Schedule CG']] as const) {
+  const b = `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+  basicAt(`${b}.PANofBuyer`, 2, `Please enter a valid 10 digit PAN in ${item} in Schedule CG`);
+  basicAt(`${b}.PANofBuyer`, 3, `Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in ${item} in Schedule CG`);
+  basicAt(`${b}.AaadhaarOfBuyer`, 3, aadhaar);
+}
+add(`${A1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.AaadhaarOfBuyer`, 'v', T.aadhaarZerosOnes);
+// Block D's deposit cells.
+for (const [s, t] of Object.entries(ACCOUNT_TEXTS)) {
+  const id = `${dTable(s)}.AccountNo`;
+  add(id, 'v', t.zeros);
+  basicAt(id, 3, t.pattern);
+  basicAt(id, 0, t.empty);
+  basicAt(`${dTable(s)}.IFSC`, 3, T.ifscPattern);
+  basicAt(`${dTable(s)}.IFSC`, 0, s === '54F' ? T.ifscUnknown : T.ifscEmpty);
+  basicAt(`${dTable(s)}.DepositDate`, 0, T.depositDateEmpty);
 }
 
 export const CG_MESSAGES: Record<string, FieldMessagesSpec> = out;

@@ -1,0 +1,24 @@
+// Read-only layout of one ITR-3 schedule for the preview page: the shared
+// tree preview with ITR-3's tables and section titles.
+import { Component } from '@angular/core';
+import { TreePreviewScreenBase, type TreePreviewForm } from '../../../../../shared/src/lib/screens/ui/tree-preview-screen';
+import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
+import { PATTERNS } from '../definition/code-lists';
+import { previewPartName } from './itr3-preview-parts';
+
+const ITR3_PREVIEW_FORM: TreePreviewForm = {
+  formId: 'ITR3',
+  tree: jTreeITR3,
+  fields: staticMapITR3,
+  datePattern: PATTERNS['DATE'],
+  partName: previewPartName,
+};
+
+@Component({
+  selector: 'app-itr3-preview-screen',
+  standalone: false,
+  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-preview-screen.component.html',
+})
+export class Itr3PreviewScreenComponent extends TreePreviewScreenBase {
+  protected readonly form = ITR3_PREVIEW_FORM;
+}

@@ -1,0 +1,146 @@
+// What the forms' pre-fill mappers share: their view of the engine (the
+// pre-fill document, the record, the working values), the decoding of the
+// document's Base64 Aadhaar, its TDS section codes, and a table-driven copy
+// of document paths into fields and rows.
+//
+// A bad part of the document (a list that is not a list, an object where a
+// single value belongs) is left out and named in `skipped`; nothing here throws.
+import type { FormEngine } from '../engine/engine';
+import { getMapKey } from '../engine/paths';
+
+export interface PrefillTarget {
+  /** A value of the pre-fill document (the engine's `getPrefillDataByKey`). */
+  read(path: string): unknown;
+  /** Typed write into the record (the engine's `setJsonDataByKey`). */
+  write(id: string, value: unknown): void;
+  /** The field table's type of an id, undefined when the table lacks it. */
+  typeOf(id: string): string | undefined;
+  globals: Map<string, unknown>;
+}
+
+
+export function engineTarget(engine: FormEngine): PrefillTarget {
+  return {
+    read: (path) => engine.getPrefillDataByKey(path),
+    write: (id, v) => engine.record.setJsonDataByKey(id, v),
+    typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
+    get globals() {
+      return engine.globalVariables;
+    },
+  };
+}
+
+/** Base64 text of printable characters; undefined when it is not that. */
+export function decodeBase64Text(v: unknown): string | undefined {
+  if (typeof v !== 'string') return undefined;
+  const s = v.replace(/\s+/g, '');
+  if (s.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(s)) return undefined;
+  let text: string;
+  try {
+    text = atob(s);
+  } catch {
+    return undefined;
+  }
+  return /^[\x20-\x7E]*$/.test(text) ? text : undefined;
+}
+
+// Statement codes of TDS sections and the form's codes, for other income and
+// for tenants and buyers; codes not listed are kept as they are.
+const TDS_OTHER: Record<string, string> = {
+  '2AA': '192A', '9BA': '94BA', '94F': '4F', '94G': '4G', '94H': '4H',
+  '4IA': '4-IA', '4Ia': '4-IA', '4IB': '4-IB', '4Ib': '4-IB', '9IA': '4IA', '9IB': '4IB',
+  '4JA': '94J-A', '4JB': '94J-B', LC1: '4LC1', LC2: '4LC2', LC3: '4LC3',
+  BA1: '4BA1', BA2: '4BA2', BA3: 'LBA3', '4BP': '94B-P', '4RP': '94R-P', '4SP': '94S-P',
+  '4NF': '94N-F', '4NC': '94N-C', NFT: '94N-FT', '6DA': '96DA', BAP: '94BA-P',
+};
+const TDS_TENANT: Record<string, string> = { ...TDS_OTHER, '4IA': '4IA', '4Ia': '4Ia', '4IB': '4IB', '4Ib': '4Ib' };
+
+export function tdsSectionCode(code: unknown, table: 'other' | 'tenant'): unknown {
+  if (typeof code !== 'string') return code;
+  const map = table === 'other' ? TDS_OTHER : TDS_TENANT;
+  return Object.prototype.hasOwnProperty.call(map, code) ? map[code] : code;
+}
+
+const isObject = (v: unknown): v is Record<string, unknown> => v !== null && typeof v === 'object' && !Array.isArray(v);
+/** A document key: each step of the field's path with a lower-case first letter. */
+export const lowerPath = (path: string) =>
+  path
+    .split('.')
+    .map((s) => s.charAt(0).toLowerCase() + s.slice(1))
+    .join('.');
+
+const at = (o: Record<string, unknown>, path: string): unknown => path.split('.').reduce<unknown>((v, k) => (isObject(v) ? v[k] : undefined), o);
+
+/**
+ * One line of a form's pre-fill map: the fields below `to` from the document
+ * object (or, with `rows`, the rows of the list) at `from`. `same` keys are
+ * spelt alike in both, `lower` keys start lower-case in the document, `named`
+ * gives a document key per field; `append` rows follow the rows an earlier
+ * line wrote into the same table.
+ */
+export interface CopyLine {
+  to: string;
+  from: string;
+  same?: readonly string[];
+  lower?: readonly string[];
+  named?: Readonly<Record<string, string>>;
+  rows?: boolean;
+  append?: boolean;
+}
+
+/** Writes a single value when the field takes that kind of value; else names the source as skipped. */
+export function putValue(t: PrefillTarget, skipped: string[], id: string, value: unknown, from: string): boolean {
+  if (value === undefined || value === null) return false;
+  const type = t.typeOf(id);
+  if (type === undefined) return false;
+  const scalar = typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean';
+  const numeric = type === 'integer' || type === 'number';
+  const ok = scalar && (!numeric || typeof value === 'number' || value === '' || (typeof value === 'string' && Number.isFinite(parseFloat(value))));
+  if (!ok) {
+    if (!skipped.includes(from)) skipped.push(from);
+    return false;
+  }
+  t.write(id, value);
+  return true;
+}
+
+const keysOf = (line: CopyLine): Array<[string, string]> => [
+  ...(line.same ?? []).map((k) => [k, k] as [string, string]),
+  ...(line.lower ?? []).map((k) => [k, lowerPath(k)] as [string, string]),
+  ...Object.entries(line.named ?? {}),
+];
+
+/**
+ * Runs the lines in order (a later write to a field wins). Returns, per
+ * table, how many rows were written, so that rules after the copy can find them.
+ */
+export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], skipped: string[]): Map<string, number> {
+  const written = new Map<string, number>();
+  for (const line of lines) {
+    const src = t.read(line.from);
+    if (src === undefined || src === null) continue;
+    const keys = keysOf(line);
+    if (!line.rows) {
+      if (!isObject(src)) {
+        if (!skipped.includes(line.from)) skipped.push(line.from);
+        continue;
+      }
+      for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${field}`, at(src, key), `${line.from}.${key}`);
+      continue;
+    }
+    if (!Array.isArray(src)) {
+      if (src !== '' && !skipped.includes(line.from)) skipped.push(line.from);
+      continue;
+    }
+    const start = line.append ? (written.get(line.to) ?? 0) : 0;
+    src.forEach((row, i) => {
+      if (!isObject(row)) {
+        skipped.push(`${line.from}.${i}`);
+        return;
+      }
+      for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${start + i}.${field}`, at(row, key), `${line.from}.${i}.${key}`);
+    });
+    written.set(line.to, Math.max(written.get(line.to) ?? 0, start + src.length));
+  }
+  return written;
+}
