@@ -1,96 +1,22 @@
-// Message texts of the salary, stock-option and house-property rules, by field
-// id: rule messages `v` (numbered from 0) and warnings `w`.
-import { addressMessages } from '../../../../../shared/src/lib/form-kit/address-rules';
+// Message texts of ITR-2's salary, stock-option and house-property rules, by
+// field id: the shared salary and house-property texts in ITR-2's wording and
+// the stock-option schedule's own.
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { EMPLOYER_ADDRESS, EMPLOYER_PIN_TEXT, PROPERTY_ADDRESS } from '../rules/salary-hp-addresses';
+import { salaryHpMessages } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
 import { SALARY_TEXTS as T } from '../rules/salary-hp.texts';
 
-const ALW = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
-const SAL = 'ScheduleS.Salaries.Salarys';
-const HRA = 'ScheduleS.Section10_13A';
-const P = 'ScheduleHP.PropertyDetails';
-const R = `${P}.Rentdetails`;
-
-const GRATUITY_OTHER = "Amount u/s 10(10) cannot exceed Rs. 20 Lakhs or income offered under the head salary under sub head gratuity receipt where Nature of employment is 'Public Sector Undertaking', 'PSU-Pensioners', 'Others-Pensioners' or 'Others'";
-const GRATUITY_GOVERNMENT = "Amount u/s 10(10) cannot exceed Rs. 25 Lakhs or income offered under the head salary under sub head gratuity receipt where Nature of employment is 'Central Government', 'State Government', 'CG-Pensioners' or 'SG-Pensioners'";
-
-/** Allowance limits in the order of `ALLOWANCE_MESSAGE` (rules/schedule-s.rules.ts). */
-export const ALLOWANCE_TEXTS = [
-  "Deduction u/s 10(10AA) shall be restricted to Rs. 25 Lakh in case of employer category is selected as other than 'Central or state Government'",
-  'Exempt allowance under Section 10(14)(ii) cannot exceed Rs 38,400',
-  'Exemption of HRA u/s 10(13A) shall not be more than minimum of HRA received or 50% of (Basic + DA).',
-  GRATUITY_OTHER,
-  GRATUITY_GOVERNMENT,
-  'Exempt Allowance u/s 10(10B)First Proviso  Compensation limit notified by CG in the Official Gazette can not exceed Rs.500,000',
-  'Exempt Allowance u/s 10(10B)-Second proviso- Compensation under scheme approved by the Central Government can not exceed Rs.500,000',
-  "Kindly restrict the exemption u/s 10(5) to 'Leave Travel Allowance' under Salary as per section 17(1).",
-  "'Kindly restrict the exemption u/s 10(10C) to Rs. 5,00,000.'",
-  'Kindly restrict the exemption u/s 10(10CC) to Salary as per section 17(2)',
-  "Exemption u/s 10(14)(i) and 10(14)(ii) cannot be more than the value of Salary under  'Conveyance Allowance', 'Other Allowance' & 'Others' in Section 17(1)",
-  'Please select an Nature of exempt allowances option from the drop down at B3 of schedule salary',
-  'Total of all the allowances cannot exceed amount of gross salary of all the employers.',
-];
-
-const AMOUNT_TEXT = 'Please enter the amount in whole rupees, in digits only.';
+export { ALLOWANCE_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
 
 const esopBlocks = ['2122', '2223', '2324', '2425', '2526'];
 const ESOP_START = ['01/04/2020 for A.Y. 2021-22', '01/04/2021 for A.Y. 2022-23', '01/04/2022 for A.Y. 2023-24', '01/04/2023 for A.Y. 2024-25', '01/04/2024 for A.Y. 2025-26'];
 
 export const SALARY_HP_MESSAGES: Record<string, FieldMessagesSpec> = {
-  ...addressMessages(EMPLOYER_ADDRESS),
-  ...addressMessages(PROPERTY_ADDRESS),
-  'ScheduleS.Salaries.AddressDetail.PinCode': { v: [EMPLOYER_PIN_TEXT] },
-  'ScheduleS.Salaries.TANofEmployer': { b: { 0: T.employerTan } },
-  [`${SAL}.IncomeNotified89AType.NOT89ACountrycode`]: { v: [T.repeated89A] },
-  ...Object.fromEntries(
-    ['NatureOfSalary', 'NatureOfPerquisites', 'NatureOfProfitInLieuOfSalary'].map((l) => [`${SAL}.${l}.OthersIncDtls.OthNatOfInc`, { b: { 0: T.otherNature } }]),
-  ),
+  ...salaryHpMessages({
+    hraNotFilled: 'Please fill schedule 10(13A) to claim HRA',
+    halfOfSalary: "The value in this Field 6 ''50% /40% of salary ©'' shall not be more than 50% of field 4 ''Details of Salary as per Section 17(1)''",
+  }),
   'ScheduleESOP.PanofStartUp': { b: { 0: T.startUpRequired }, v: [T.startUpPan] },
   'ScheduleESOP.DPIITRegNo': { b: { 0: T.startUpRequired } },
-  [`${ALW}.SalOthAmount`]: {
-    v: ALLOWANCE_TEXTS,
-    w: ["if Exempt allowance u/s 10(10AA) is entered more than Rs. 25 Lakh in case if employer category is selected as 'PSU or PSU-Pensioners'."],
-  },
-  [`${ALW}.SalNatureDesc`]: {
-    v: ['Please select an Nature of exempt allowances option from the drop down at B3 of schedule salary'],
-    w: ['Deduction u/s 10(13A) & 80GG cannot be claimed for the same period', 'Please fill schedule 10(13A) to claim HRA'],
-  },
-  [`${HRA}.ActlRentPaid`]: { v: ['Please provide actual rent paid'] },
-  [`${HRA}.DtlsSalUsSec171`]: {
-    v: ['Salary for the purpose of this computation shall not be more than the basic salary and dearness allowance at field 17(1) in schedule salary.'],
-  },
-  [`${HRA}.Sal40Or50Per`]: {
-    v: ["The value in this Field 6 ''50% /40% of salary ©'' shall not be more than 50% of field 4 ''Details of Salary as per Section 17(1)''"],
-  },
-  'ScheduleS.Salaries.NameOfEmployer': { v: ['Please declare income under Salary, if employer details are provided'] },
-  [`${SAL}.NatureOfSalary.OthersIncDtls.NatureDesc`]: {
-    v: ['Contribution made by the central government towards Agnipath scheme as referred  under section 80CCH can only be selected, if user has enrolled into the Agnipath Scheme'],
-  },
-  [`${SAL}.NatureOfSalary.OthersIncDtls.OthAmount`]: {
-    v: ['Amount against Sl. No 17, cannot be more than 30% of total salary u/s 17(1) other than sl. no. 17.', AMOUNT_TEXT],
-    w: ['Salary as per section 17(1) is less than Salary details provided by the employer. Please re-verify'],
-  },
-  [`${SAL}.NatureOfPerquisites.OthersIncDtls.OthAmount`]: {
-    v: [AMOUNT_TEXT],
-    w: ["Value of perquisites as per section 17(2)' is less than Salary details provided by the employer. Please re-verify"],
-  },
-  [`${SAL}.NatureOfProfitInLieuOfSalary.OthersIncDtls.OthAmount`]: {
-    v: [AMOUNT_TEXT],
-    w: ['Profit in lieu of salary as per section 17(3) is less than Salary details provided by the employer. Please re-verify'],
-  },
-  'ScheduleS.Increliefus89A': {
-    v: ["Relief u/s 89A cannot be claimed more than amount entered at 'Income from retirement benefit account maintained in a notified country u/s 89A'."],
-  },
-  'ScheduleS.DeductionUnderSection16ia': {
-    w: ['Standard Deduction u/s 16(ia) is more than Deduction details provided by the employer. Please re-verify.'],
-  },
-  'ScheduleS.EntertainmntalwncUs16ii': {
-    v: ['Deduction of Entertainment allowance u/s 16(ii) can not exceed 1/5th of Salary as per section 17(1) or Rs. 5,000 whichever is lower'],
-    w: ['Entertainment allowance u/s 16(ii) is more than Deduction details provided by the employer. Please re-verify.'],
-  },
-  'ScheduleS.ProfessionalTaxUs16iii': {
-    w: ['Professional tax u/s 16(iii) is more than Deduction details provided by the employer. Please re-verify.'],
-  },
   ...Object.fromEntries(
     esopBlocks.flatMap((b, i) => {
       const block = `ScheduleESOP.ScheduleESOP${b}_Type`;
@@ -105,20 +31,4 @@ export const SALARY_HP_MESSAGES: Record<string, FieldMessagesSpec> = {
       ];
     }),
   ),
-  [`${P}.IfLetOut`]: { v: ['Self occupied property cannot be selected more than twice'] },
-  [`${R}.AnnualLetableValue`]: {
-    v: ["If 'Type of House Property' is 'Let Out/ Deemed Let Out' then Gross Rent received or receivable or lettable value field cannot be zero/ blank"],
-  },
-  [`${R}.RentNotRealized`]: { v: ['Rent not realized cannot exceed Gross rent received or receivable or lettable value in schedule HP'] },
-  [`${R}.LocalTaxes`]: { v: ['Tax paid to local authorities can be claimed only if income from house property is declared in schedule HP'] },
-  [`${R}.IntOnBorwCap`]: {
-    v: ['Interest cannot be more than Rs. 2,00,000 for category self-occupied in schedule HP', 'Interest cannot be more than Rs. 2,00,000 for category two self-occupied in schedule HP'],
-  },
-  [`${P}.TenantDetails`]: { v: ['Please enter name of Tenant in schedule HP'] },
-  [`${P}.CoOwners`]: {
-    v: ['There must be at least one Co-owner  in schedule HP', 'Sum of assessee percentage and co-owner(s) percentage must be equal to 100%  in schedule HP'],
-  },
-  [`${P}.AsseseeShareProperty`]: { v: ['Your percentage of share in co-owned property cannot be zero'] },
-  [`${P}.PropertyOwnerOther`]: { v: ['Description Cannot be more than 50 Characters'] },
-  [`${R}.Section24B.Section24BDtls.DateofLoan`]: { v: ["Date can't be after 31.03.2026"] },
 };

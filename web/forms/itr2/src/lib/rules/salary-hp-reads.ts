@@ -1,30 +1,14 @@
-// Shared readers of the salary and house-property rules: the regime, the
-// employers' natures and list rows as the rules see them.
+// ITR-2's side of the shared salary and house-property rules: the regime
+// comes from the one opt-out answer.
 import { regimeOfFlag, type Regime } from '../../../../../shared/src/lib/tax/age';
-import { num, str, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText, type Row } from '../../../../../shared/src/lib/form-kit/values';
+import { str, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { SalaryHpForm } from '../../../../../shared/src/lib/schedules/heads/salary-hp-reads';
+
+export * from '../../../../../shared/src/lib/schedules/heads/salary-hp-reads';
 
 export const REGIME_FLAG = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';
-export const TAXPAYER_STATUS = 'PartA_GEN1.PersonalInfo.Status';
-export const DATE_OF_BIRTH = 'PartA_GEN1.PersonalInfo.DOB';
 
 /** The regime in force; the new one until the taxpayer opts out. */
 export const regimeIn = (ctx: FormRuleContext): Regime => regimeOfFlag(str(ctx.getData(REGIME_FLAG))) ?? 'new';
 
-export const isHuf = (ctx: FormRuleContext): boolean => str(ctx.getData(TAXPAYER_STATUS)) === 'H';
-
-export function rowsOf(ctx: FormRuleContext, listId: string): Row[] {
-  const v = ctx.getData(listId);
-  return Array.isArray(v) ? (v as Row[]) : [];
-}
-
-export const cellNum = (row: Row | undefined, rel: string): number => (row ? rowNum(row, rel) : 0);
-export const cellText = (row: Row | undefined, rel: string): string => (row ? rowText(row, rel) : '');
-
-/** The row id ("A.B.2") of a concrete id in `table`, and the row's index. */
-export function rowAt(id: string, table: string): { prefix: string; index: number } | undefined {
-  const m = new RegExp(`^${table.replace(/\./g, '\\.')}\\.(\\d+)(\\.|$)`).exec(id);
-  return m ? { prefix: `${table}.${m[1]}`, index: Number(m[1]) } : undefined;
-}
-
-export const amount = (ctx: FormRuleContext, id: string): number => num(ctx.getData(id));
+export const ITR2_SALARY_HP: SalaryHpForm = { form: 'ITR2', regimeIn, regimeReads: [REGIME_FLAG] };

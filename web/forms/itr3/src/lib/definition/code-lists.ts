@@ -3,6 +3,7 @@
 // short lists of Part A General and the tax-credit schedules.
 import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
+import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 const EMAIL_USER = '^(?!.*[._-]{2})[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*@';
@@ -44,6 +45,9 @@ const JURISDICTION: CodeList = [...COUNTRY_SEC, ['9998', '9998-Not Applicable (N
 const YEARS_2008_2024: CodeList = Array.from({ length: 17 }, (_, i) => [String(2008 + i), String(2008 + i)] as const);
 
 export const CODE_LISTS: Record<string, CodeList> = {
+  ...SALARY_HP_CODES,
+  COUNTRY_89A: codes('CA=Canada;UK=United Kingdom of Great Britain and Northern Ireland;US=United States of America'),
+  YES_NO_WORDS: codes('YES=YES;NO=NO'),
   BUSINESS_CODE: named(BUSINESS_CODES),
   YES_NO: codes('Y=Yes;N=No'),
   STATUS: codes('I=Individual;H=HUF'),

@@ -7,6 +7,8 @@ import { TABLE_PartA_GEN1 } from './sections/part-a-gen1';
 import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
 import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
+import { TABLE_ScheduleHP } from './sections/schedule-hp';
+import { TABLE_ScheduleS } from './sections/schedule-s';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
 import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
@@ -39,6 +41,8 @@ const BUILT: Record<string, string> = {
   Schedule115AD: TABLE_Schedule115AD,
   ScheduleVDA: TABLE_ScheduleVDA,
   ScheduleDCG: TABLE_ScheduleDCG,
+  ScheduleS: TABLE_ScheduleS,
+  ScheduleHP: TABLE_ScheduleHP,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

@@ -8,6 +8,7 @@ import { auditRules, partAGenRules } from './part-a-gen.rules';
 import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARules } from './capital-gains';
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
 import { preparerRules, verificationRules } from './verification.rules';
+import { housePropertyRules, salaryRules } from './salary-hp.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -28,5 +29,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   Schedule112A: schedule112ARules,
   Schedule115AD: schedule115ADRules,
   ScheduleVDA: scheduleVDARules,
+  ScheduleS: salaryRules,
+  ScheduleHP: housePropertyRules,
 };
 

@@ -1,47 +1,17 @@
 // One ITR-4 edit screen in the page: a tax-payment row page opened with the
 // id of the third payment edits that row.
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr4RegistrationService } from '../registration/itr4-registration.service';
-import { Itr4EditScreenComponent, SCREEN_DATA } from './itr4-edit-screen.component';
-import { ITR4_SCREENS } from './itr4-screens';
+import { mountItr4Screen } from './itr4-screen-testing';
 
 const TABLE = 'Tax_Paid.ScheduleIT.TaxPayment';
 
 describe('ITR-4 edit screen', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
-  function mount(doc: unknown, fieldId: string, id: string | null, before: () => void = () => undefined) {
-    RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR4', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc) } as never;
-    RootService.initialiseService = true;
-    TestBed.configureTestingModule({
-      declarations: [Itr4EditScreenComponent, ReturnFileSecComponent],
-      imports: [TranslatePipe, MatDatepickerModule],
-      providers: [
-        provideTranslateService(),
-        ...ORVANE_DATE_PROVIDERS,
-        { provide: Router, useValue: { navigate: vi.fn().mockResolvedValue(true), navigateByUrl: vi.fn().mockResolvedValue(true) } },
-        { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-        {
-          provide: ActivatedRoute,
-          useValue: { snapshot: { data: { [SCREEN_DATA]: ITR4_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) } },
-        },
-      ],
-    });
-    expect(TestBed.inject(Itr4RegistrationService).enterSummary()).toBe(true);
-    before();
-    const fixture = TestBed.createComponent(Itr4EditScreenComponent);
-    fixture.detectChanges();
-    return fixture.nativeElement as HTMLElement;
-  }
+  const mount = (doc: unknown, fieldId: string, id: string | null, before?: () => void) =>
+    mountItr4Screen(doc, fieldId, id, before).nativeElement as HTMLElement;
 
   it('edits the third tax payment when opened with its id', () => {
     const rows = [1, 2, 3].map((n) => ({ BSRCode: '051030' + n, DateDep: '2025-12-15', SrlNoOfChaln: n, Amt: 1000 * n }));

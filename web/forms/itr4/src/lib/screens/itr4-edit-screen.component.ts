@@ -5,6 +5,7 @@ import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/s
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
+import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
 import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
@@ -28,6 +29,8 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   int234B: CT + 'IntrstPayUs234B',
   int234C: CT + 'IntrstPayUs234C',
   popups: { [SEC80GGC]: 'common.labels.Schedule80GGCPopUp_ITR4' },
+  itemCards: DEDUCTION_CARDS,
+  rowPanels: DEDUCTION_PANELS,
 };
 
 @Component({

@@ -32,6 +32,18 @@ const NO_ROWS: readonly unknown[] = Object.freeze([]);
 /** The route data key under which each screen's `ScreenSpec` travels. */
 export const SCREEN_DATA = 'treeScreen';
 
+/** What a sub-page card shows beyond its label and Edit (the cards of a section page). */
+export interface ItemCard {
+  /** Read-only amounts, in order. */
+  outputs: readonly string[];
+  /** A field whose label is a note shown on the card. */
+  note?: string;
+  /** A Delete that removes the item's data and the figure it keeps while away. */
+  delete?: boolean;
+  /** A summary table under the amounts: its rows' amount fields, each under its label. */
+  summary?: readonly string[];
+}
+
 /** What a form gives its edit screens. Ids left out are fields the form does not have. */
 export interface TreeScreenForm {
   formId: string;
@@ -64,6 +76,10 @@ export interface TreeScreenForm {
   bankPanel?: { page: string; name: string; root: string };
   /** The page of the filtered tables (taxes paid): their view switches start off each time it opens. */
   smartTables?: string;
+  /** Sub-page cards with amounts and a Delete, by item id. */
+  itemCards?: Readonly<Record<string, ItemCard>>;
+  /** Row tables drawn as a panel that opens on demand (closed at first). */
+  rowPanels?: readonly string[];
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
 }
@@ -358,6 +374,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.shownText(`${this.id(tableId)}.${i}.${col}`, this.cell(tableId, i, col));
   }
 
+  /** `cellText` of a cell whose stored value `v` was read already. */
+  cellShown(tableId: string, i: number, col: string, v: string): string {
+    return this.shownText(`${this.id(tableId)}.${i}.${col}`, v);
+  }
+
   grouped(v: unknown): string {
     return groupedInputText(v);
   }
@@ -397,6 +418,25 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   openRow(item: LayoutItem & { url: string }, index: number | null): void {
     const n = index ?? this.rows(item.id).length;
     void this.nav1.navigate([this.base(), ...this.here(), item.url, `${this.id(item.id)}.${n}`]);
+  }
+
+  /** The card a sub-page item draws with its amounts, when the form gives one. */
+  card(id: string): ItemCard | undefined {
+    return this.form.itemCards?.[id];
+  }
+
+  isPanel(tableId: string): boolean {
+    return !!this.form.rowPanels?.includes(tableId);
+  }
+
+  /** An amount as a card shows it ("0" while it has none). */
+  amountText(fieldId: string): string {
+    return this.grouped(this.value(fieldId) || 0);
+  }
+
+  /** Delete on a card: the item's data goes after the confirmation, and the draft follows. */
+  async deleteCard(id: string): Promise<void> {
+    if (await this.DeleteObject(id)) await this.model.writeDraft();
   }
 
   toggleTick(tableId: string, i: number, on: boolean): void {

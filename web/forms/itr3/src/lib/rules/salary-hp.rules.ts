@@ -1,0 +1,20 @@
+// Schedules S and HP on ITR-3: the shared salary and house-property rules with
+// ITR-3's regime test. Until the regime questions choose the old regime the
+// new one applies, as it does for the tax.
+import { str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { SalaryHpForm } from '../../../../../shared/src/lib/schedules/heads/salary-hp-reads';
+import { declareHouseReads, scheduleHpRules } from '../../../../../shared/src/lib/schedules/heads/schedule-hp-rules';
+import { declareSalaryReads, scheduleSRules } from '../../../../../shared/src/lib/schedules/heads/schedule-s-rules';
+import { isOldRegime, REGIME_FIELDS } from './regime';
+
+export const ITR3_SALARY_HP: SalaryHpForm = {
+  form: 'ITR3',
+  regimeIn: (ctx) => (isOldRegime((id) => str(ctx.getData(id))) ? 'old' : 'new'),
+  regimeReads: REGIME_FIELDS,
+};
+
+declareSalaryReads(ITR3_SALARY_HP);
+declareHouseReads(ITR3_SALARY_HP);
+
+export const salaryRules = (ctx: FormRuleContext): Record<string, RuleOverrides> => scheduleSRules(ctx, ITR3_SALARY_HP);
+export const housePropertyRules = (ctx: FormRuleContext): Record<string, RuleOverrides> => scheduleHpRules(ctx, ITR3_SALARY_HP);

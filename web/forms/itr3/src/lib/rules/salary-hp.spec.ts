@@ -1,0 +1,130 @@
+import { describe, expect, it } from 'vitest';
+import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { ALLOWANCE_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
+
+const FS = 'PartA_GEN1.FilingStatus';
+const OLD = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'Y' };
+const NEW = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'N' };
+const ALW = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
+const HRA = 'ScheduleS.Section10_13A';
+const P = 'ScheduleHP.PropertyDetails';
+const R = 'Rentdetails';
+
+type Inputs = Record<string, unknown>;
+const rows171 = (...r: Array<[string, number]>) => ({ NatureOfSalary: { OthersIncDtls: r.map(([NatureDesc, OthAmount]) => ({ NatureDesc, OthAmount })) } });
+const employer = (nature: string, salarys: object) => ({ NameOfEmployer: 'Employer', NatureOfEmployment: nature, Salarys: salarys });
+const salaryOf = (basic: number, nature = 'OTH') => ({ 'ScheduleS.Salaries': [employer(nature, rows171(['1', basic]))] });
+const HRA_CLAIM = {
+  'ScheduleS.Salaries': [employer('OTH', rows171(['1', 600000], ['4', 240000]))],
+  [ALW]: [{ SalNatureDesc: '10(13A)', SalOthAmount: 0 }],
+  [`${HRA}.Placeofwork`]: '1', [`${HRA}.ActlRentPaid`]: 300000, [`${HRA}.DtlsSalUsSec171`]: 600000, [`${HRA}.Sal40Or50Per`]: 300000,
+};
+const loan = (interest: number) => ({ Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', InterestUs24B: interest }] } });
+const selfOccupied = (interest: number) => ({ IfLetOut: 'S', PropCoOwnedFlg: 'NO', PropertyOwner: 'SE', Rentdetails: loan(interest) });
+const LET_OUT = {
+  IfLetOut: 'L', PropCoOwnedFlg: 'NO', PropertyOwner: 'SE', TenantDetails: [{ NameofTenant: 'Tenant' }],
+  Rentdetails: { AnnualLetableValue: 300000, LocalTaxes: 20000, ...loan(350000) },
+};
+
+// Each case: its inputs and the figures they must give.
+const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
+  ['gross 10,00,000, new regime', { ...NEW, ...salaryOf(1000000) }, { 'ScheduleS.DeductionUnderSection16ia': 75000, 'ScheduleS.TotIncUnderHeadSalaries': 925000 }],
+  ['gross 10,00,000, old regime', { ...OLD, ...salaryOf(1000000) }, { 'ScheduleS.DeductionUnderSection16ia': 50000, 'ScheduleS.TotIncUnderHeadSalaries': 950000 }],
+  ['gross 10,00,000, regime questions unanswered: the new regime', salaryOf(1000000), { 'ScheduleS.DeductionUnderSection16ia': 75000 }],
+  ['net salary 40,000', { ...OLD, ...salaryOf(40000) }, { 'ScheduleS.DeductionUnderSection16ia': 40000, 'ScheduleS.TotIncUnderHeadSalaries': 0 }],
+  ['HRA 2,40,000 on basic 6,00,000, rent 3,00,000, 50 % entered 3,00,000', { ...OLD, ...HRA_CLAIM }, {
+    [`${HRA}.ActlHRARecv`]: 240000, [`${HRA}.ActlRentPaid10Per`]: 240000, [`${HRA}.EligbleExmpAllwncUs13A`]: 240000,
+    [`${ALW}.0.SalOthAmount`]: 240000, 'ScheduleS.AllwncExtentExemptUs10': 240000, 'ScheduleS.NetSalary': 600000,
+    'ScheduleS.TotIncUnderHeadSalaries': 550000,
+  }],
+  ['the same allowances in the new regime', { ...NEW, ...HRA_CLAIM }, {
+    [`${ALW}.0.SalOthAmount`]: 0, 'ScheduleS.AllwncExtentExemptUs10': 0, 'ScheduleS.NetSalary': 840000,
+  }],
+  ['let out at 3,00,000 with tax 20,000 and interest 3,50,000', { ...OLD, [P]: [LET_OUT] }, {
+    [`${P}.0.${R}.BalanceALV`]: 280000, [`${P}.0.${R}.ThirtyPercentOfBalance`]: 84000, [`${P}.0.${R}.IntOnBorwCap`]: 350000,
+    [`${P}.0.${R}.IncomeOfHP`]: -154000, 'ScheduleHP.TotalIncomeChargeableUnHP': -154000,
+  }],
+  ['self-occupied with interest 2,50,000, old regime', { ...OLD, [P]: [selfOccupied(250000)] }, {
+    [`${P}.0.${R}.IntOnBorwCap`]: 200000, [`${P}.0.${R}.IncomeOfHP`]: -200000,
+  }],
+  ['self-occupied with interest 2,50,000, new regime', { ...NEW, [P]: [selfOccupied(250000)] }, {
+    [`${P}.0.${R}.IntOnBorwCap`]: 0, [`${P}.0.${R}.IncomeOfHP`]: 0,
+  }],
+  ['two self-occupied, 1,50,000 and 1,20,000: the ceiling shared in table order', { ...OLD, [P]: [selfOccupied(150000), selfOccupied(120000)] }, {
+    [`${P}.0.${R}.IntOnBorwCap`]: 150000, [`${P}.1.${R}.IntOnBorwCap`]: 50000, 'ScheduleHP.TotalIncomeChargeableUnHP': -200000,
+  }],
+  ['let out, co-owned at 40 %', {
+    ...OLD, [P]: [{ ...LET_OUT, PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'Sister', PAN_CoOwner: 'ABCPS1234K', PercentShareProperty: 60 }] }],
+  }, { [`${P}.0.AsseseeShareProperty`]: 40, [`${P}.0.${R}.AnnualOfPropOwned`]: 112000, [`${P}.0.${R}.ThirtyPercentOfBalance`]: 33600 }],
+];
+
+/** The head totals every case compares between live and whole recomputation. */
+const TOTALS = [
+  'ScheduleS.TotalGrossSalary', 'ScheduleS.AllwncExtentExemptUs10', 'ScheduleS.NetSalary', 'ScheduleS.DeductionUnderSection16ia',
+  'ScheduleS.DeductionUS16', 'ScheduleS.TotIncUnderHeadSalaries', 'ScheduleHP.PassThroghIncome', 'ScheduleHP.TotalIncomeChargeableUnHP',
+];
+const allowance = (code: string, amount = 0) => ({ [ALW]: [{ SalNatureDesc: code, SalOthAmount: amount }] });
+// The allowance limits through the employers' natures: inputs, amount typed, the refusal ('' when accepted).
+const LIMITS: Array<[string, Inputs, number, 'change' | 'save', string]> = [
+  ['10(14)(ii)(115BAC) 38,401', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['7', 100000]))], ...allowance('10(14)(ii)(115BAC)') }, 38401, 'change', ALLOWANCE_TEXTS[1]!],
+  ['10(14)(ii)(115BAC) 38,400', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['7', 100000]))], ...allowance('10(14)(ii)(115BAC)') }, 38400, 'change', ''],
+  ['10(10AA) above 25 lakh with a private employer', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['16', 3000000]))], ...allowance('10(10AA)') }, 2500001, 'change', ALLOWANCE_TEXTS[0]!],
+  ['10(10C) 5,00,001', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500001, 'change', ALLOWANCE_TEXTS[8]!],
+  ['10(10C) 5,00,000', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500000, 'change', ''],
+  ['allowances above gross salary', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['1', 10000], ['4', 90000]))], ...allowance('10(10C)', 20000) }, 20000, 'save', ALLOWANCE_TEXTS[12]!],
+];
+const read = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
+const figures = (e: FormEngine, want: Record<string, unknown>) => Object.fromEntries(Object.keys(want).map((id) => [id, read(e, id) ?? (want[id] === 0 ? 0 : null)]));
+
+describe('ITR-3 Schedules S and HP on the shared salary and house-property rules', () => {
+  it.each(CASES)('%s', (_name, inputs, want) => {
+    expect(figures(computedITR3(inputs), want)).toEqual(want);
+  });
+
+  it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same schedules', (_name, inputs, want) => {
+    const e = typedITR3(inputs);
+    expect(figures(e, want)).toEqual(want);
+    const ids = [...Object.keys(want), ...TOTALS];
+    const live = figures(e, Object.fromEntries(ids.map((id) => [id, 0])));
+    e.triggerAllFormulae();
+    expect(figures(e, live)).toEqual(live);
+  });
+
+  it('hides Table 10(13A) in the new regime', () => {
+    const e = computedITR3({ ...NEW, ...HRA_CLAIM });
+    expect(ruleOf(e, HRA).isAvailable(elem(HRA))).toBe(false);
+    const old = computedITR3({ ...OLD, ...HRA_CLAIM });
+    expect(ruleOf(old, HRA).isAvailable(elem(HRA))).toBe(true);
+  });
+
+  it.each(LIMITS)('allowance limit: %s', (_name, inputs, amount, mode, refusal) => {
+    const e = computedITR3(inputs);
+    const id = `${ALW}.0.SalOthAmount`;
+    const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, amount))[0] : ruleOf(e, id).saveValidation(elem(id, amount));
+    expect(messageText(String(verdict ?? ''))).toBe(refusal);
+  });
+
+  it('refuses a third self-occupied property with its message, the two others kept', () => {
+    const e = computedITR3({ ...OLD, [P]: [selfOccupied(100000), selfOccupied(100000), { ...LET_OUT }] });
+    const id = `${P}.2.IfLetOut`;
+    const [key] = ruleOf(e, id).changeValidation(elem(id, 'S'));
+    expect(messageText(String(key))).toBe('Self occupied property cannot be selected more than twice');
+    expect(read(e, `${P}.0.IfLetOut`)).toBe('S');
+    expect(read(e, `${P}.1.IfLetOut`)).toBe('S');
+  });
+
+  it('refuses entertainment allowance above a fifth of basic 20,000 for a government employer', () => {
+    const e = computedITR3({ ...OLD, ...salaryOf(20000, 'CGOV') });
+    const id = 'ScheduleS.EntertainmntalwncUs16ii';
+    expect(messageText(String(ruleOf(e, id).changeValidation(elem(id, 4001))[0]))).toMatch(/1\/5th of Salary/);
+    expect(ruleOf(e, id).changeValidation(elem(id, 4000))[0] ?? '').toBe('');
+  });
+
+  it("words the HRA notice in ITR-3's terms", () => {
+    const e = computedITR3({ ...OLD, ...salaryOf(100000) });
+    const id = `${ALW}.0.SalNatureDesc`;
+    const warnings = ruleOf(e, id).changeValidation(elem(id, '10(13A)')).filter(Boolean).map((k) => messageText(String(k)));
+    expect(warnings).toContain('Please fill Table 10(13A) to claim HRA');
+  });
+});

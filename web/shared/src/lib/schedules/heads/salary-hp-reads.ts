@@ -1,0 +1,38 @@
+// Shared readers of the salary and house-property rules: the regime, the
+// employers' natures and list rows as the rules see them.
+import type { Regime } from '../../tax/age';
+import { num, str, type FormRuleContext } from '../../form-kit/rule-kit';
+import { rowNum, rowText, type Row } from '../../form-kit/values';
+
+export const TAXPAYER_STATUS = 'PartA_GEN1.PersonalInfo.Status';
+export const DATE_OF_BIRTH = 'PartA_GEN1.PersonalInfo.DOB';
+
+/**
+ * What the salary and house-property rules need of the form that uses them:
+ * its name (for the recorded reads) and how it tells the regime in force.
+ */
+export interface SalaryHpForm {
+  form: string;
+  /** The regime in force; the new one while the form's answers choose none. */
+  regimeIn: (ctx: FormRuleContext) => Regime;
+  /** The fields that regime test reads. */
+  regimeReads: readonly string[];
+}
+
+export const isHuf = (ctx: FormRuleContext): boolean => str(ctx.getData(TAXPAYER_STATUS)) === 'H';
+
+export function rowsOf(ctx: FormRuleContext, listId: string): Row[] {
+  const v = ctx.getData(listId);
+  return Array.isArray(v) ? (v as Row[]) : [];
+}
+
+export const cellNum = (row: Row | undefined, rel: string): number => (row ? rowNum(row, rel) : 0);
+export const cellText = (row: Row | undefined, rel: string): string => (row ? rowText(row, rel) : '');
+
+/** The row id ("A.B.2") of a concrete id in `table`, and the row's index. */
+export function rowAt(id: string, table: string): { prefix: string; index: number } | undefined {
+  const m = new RegExp(`^${table.replace(/\./g, '\\.')}\\.(\\d+)(\\.|$)`).exec(id);
+  return m ? { prefix: `${table}.${m[1]}`, index: Number(m[1]) } : undefined;
+}
+
+export const amount = (ctx: FormRuleContext, id: string): number => num(ctx.getData(id));
