@@ -8,6 +8,7 @@ import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
 import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
+import { TABLE_ScheduleOS } from './sections/schedule-os';
 import { TABLE_ScheduleS } from './sections/schedule-s';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
@@ -43,6 +44,7 @@ const BUILT: Record<string, string> = {
   ScheduleDCG: TABLE_ScheduleDCG,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  ScheduleOS: TABLE_ScheduleOS,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

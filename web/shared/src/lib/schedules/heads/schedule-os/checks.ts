@@ -38,8 +38,8 @@ export function scheduleOSChecks(ctx: FormRuleContext, r: Reader, form: OtherSou
   const T = form.texts;
   const residentWarning = (e: FieldElement) => (!isNonResident(r) && treatyRowFilled(r, e) ? m.warning(e.name, T.residentTreaty) : undefined);
   const noteAbove0 = (e: FieldElement) => (num(e.value) > 0 ? m.warning(e.name, T.table10Note) : undefined);
-  const noteBornAfter = (date: string) => (e: FieldElement) =>
-    num(e.value) > 0 && r.s(GEN.dob) > date ? m.warning(e.name, T.table10Note) : undefined;
+  const noteBornAfter = (date: string, text = T.table10Note) => (e: FieldElement) =>
+    num(e.value) > 0 && r.s(GEN.dob) > date ? m.warning(e.name, text) : undefined;
 
   const table10: Record<string, RuleOverrides> = {};
   for (const c of TABLE10_CATEGORIES) {
@@ -97,7 +97,7 @@ export function scheduleOSChecks(ctx: FormRuleContext, r: Reader, form: OtherSou
     [f('LtryPzzlChrgblUs115BB')]: { checks: noteBornAfter('1964-04-01') },
     [f('DividendOthThan22e')]: { checks: form.dividendNoteAfter ? noteBornAfter(form.dividendNoteAfter) : noteAbove0 },
     [f('Dividend22f')]: {
-      checks: noteBornAfter('1965-04-01'),
+      checks: noteBornAfter('1965-04-01', T.dividend22fNote ?? T.table10Note),
       // The buy-back loss is set off only against such a dividend.
       isMandatory: () => BUY_BACK_TOTALS.some((id) => r.n(id) < 0),
     },

@@ -16,6 +16,8 @@ export interface OtherSourcesTexts {
   treatyAmount: string;
   residentTreaty: string;
   table10Note: string;
+  /** The accrual note on 1a(iii), where a form words it apart. */
+  dividend22fNote?: string;
   buyBack: string;
   /** A stored 57(iia) deduction above its limit; no check without it. */
   familyPension?: string;
