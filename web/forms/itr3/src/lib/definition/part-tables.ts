@@ -9,6 +9,8 @@ import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
 import { TABLE_ScheduleOS } from './sections/schedule-os';
+import { TABLE_ScheduleEI } from './sections/schedule-ei';
+import { TABLE_SchedulePTI } from './sections/schedule-pti';
 import { TABLE_ScheduleS } from './sections/schedule-s';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
@@ -45,6 +47,8 @@ const BUILT: Record<string, string> = {
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
   ScheduleOS: TABLE_ScheduleOS,
+  ScheduleEI: TABLE_ScheduleEI,
+  SchedulePTI: TABLE_SchedulePTI,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

@@ -10,6 +10,7 @@ import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rule
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import { otherSourcesRules } from './other-sources.rules';
+import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -33,5 +34,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
   ScheduleOS: otherSourcesRules,
+  ScheduleEI: exemptIncomeRules,
+  SchedulePTI: passThroughRules,
 };
 

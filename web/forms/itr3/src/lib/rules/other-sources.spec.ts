@@ -3,6 +3,7 @@ import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
 import { ITR3_OS_TEXTS } from './other-sources.texts';
+import { withFields } from './stand-in-fields';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const OLD = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'Y' };
@@ -60,15 +61,6 @@ const figures = (e: FormEngine, ids: readonly string[]) => Object.fromEntries(id
 const OS_AMOUNTS = [...KEY_FIELD_TABLES.ScheduleOS.entries()]
   .filter(([id, m]) => (m.DataType === 'integer' || m.DataType === 'number') && !id.includes('NRIDTAADtlsSchOS') && !/\.(IncomeNotified89ATypeOS|OthersIncDtls|OthersGrossDtls|PTIOthersGrossDtls|TaxAccmltdBalRecPFDtls)\./.test(id))
   .map(([id]) => id);
-
-/** Gives the engine amount fields the tables do not hold yet, with their values. */
-function withFields(e: FormEngine, values: Record<string, number>): void {
-  const amount = e.fields.get('ScheduleOS.IncChargeable')!;
-  const fields = new Map(e.fields);
-  for (const id of Object.keys(values)) fields.set(id, { ...amount, AffectedIDs: [], AffectedIDs_Formula: [], JSONTag: id.split('.').pop()! });
-  e.setServiceMap(fields, e.tree);
-  for (const [id, v] of Object.entries(values)) e.record.setJsonDataByKey(id, v);
-}
 
 const save = (e: FormEngine, id: string) => messageText(ruleOf(e, id).saveValidation(elem(id, read(e, id) ?? 0)));
 const change = (e: FormEngine, id: string, v: unknown) =>
