@@ -1,12 +1,15 @@
 // What the Schedule FSI and TR rules read.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { FSI, FSI_COLUMNS, FSI_HEADS, FSI_ROWS, FSI_TOTAL, fsiCell, RESIDENCE, TR, TR_REFUND_DETAILS, TR_REFUND_FLAG, TR_ROWS, TR_SECTION, TR_TOTALS } from './ids';
+import { declareReads } from '../../form-kit/reads';
+import { FSI, FSI_COLUMNS, FSI_ROWS, FSI_TOTAL, fsiCell, RESIDENCE, TR, TR_REFUND_DETAILS, TR_REFUND_FLAG, TR_ROWS, TR_SECTION, TR_TOTALS, type ReliefForm } from './relief-ids';
 
 const paidAndPayable = (h: string) => [fsiCell(h, 'TaxPaidOutsideInd'), fsiCell(h, 'TaxPayableinInd')];
 // The row formulas also read their table, so that a row added whole is computed.
 const trColumns = ['TaxPaidOutsideIndia', 'TaxReliefOutsideIndia', 'ReliefClaimedUsSection'].map((c) => `${TR_ROWS}.${c}`);
 
-export const SCHEDULE_FOREIGN_RELIEF_READS = declareReads('ITR2', {
+/** Records what the FSI and TR rules read for the form `rf`; each form calls it once. */
+export function declareReliefReads(rf: ReliefForm): void {
+  const FSI_HEADS = rf.heads;
+  declareReads(rf.form, {
   formula: {
     [`${FSI_ROWS}.CountryName`]: [FSI_ROWS, `${FSI_ROWS}.CountryCodeExcludingIndia`],
     ...Object.fromEntries(FSI_HEADS.map((h) => [fsiCell(h, 'TaxReliefinInd'), [FSI_ROWS, ...paidAndPayable(h)]])),
@@ -29,4 +32,5 @@ export const SCHEDULE_FOREIGN_RELIEF_READS = declareReads('ITR2', {
     [TR_REFUND_FLAG]: [FSI_ROWS, `${FSI_ROWS}.CountryCodeExcludingIndia`],
     ...Object.fromEntries(TR_REFUND_DETAILS.map((id) => [id, [TR_REFUND_FLAG]])),
   },
-});
+  });
+}
