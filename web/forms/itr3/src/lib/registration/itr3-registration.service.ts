@@ -48,6 +48,7 @@ export class Itr3RegistrationService extends FormRegistration {
       this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
     this.root.initiatedMaps = true;
+    this.engine.rebuildReliefSummary();
     this.engine.triggerAllFormulae();
     this.breadcrumbs();
     this.previews();
@@ -65,6 +66,7 @@ export class Itr3RegistrationService extends FormRegistration {
     const refused = this.importStored();
     this.breadcrumbs();
     this.previews();
+    this.engine.rebuildReliefSummary();
     this.engine.triggerAllFormulae();
     this.root.initiatedMaps = true;
     return refused;
