@@ -90,7 +90,9 @@ export function addressReads(spec: AddressSpec): SectionReads {
   add(formula, id('StateCode'), ...(follows ? [] : country), ...row, ...(has('PinCode') ? [id('PinCode')] : []));
   if (follows) add(formula, id('CountryCode'), id('StateCode'), ...row);
   // The PIN's availability follows the country only: the state reads the PIN.
-  if (has('PinCode') && country.length) add(formula, id('PinCode'), ...country);
+  // Where the country follows the state that would close a loop (state, country,
+  // PIN), so the PIN is only checked again when the country moves.
+  if (has('PinCode') && country.length) add(follows ? checks : formula, id('PinCode'), ...country);
   if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
   if (has('CountryCode')) {
     add(checks, id('StateCode'), id('CountryCode'));

@@ -48,8 +48,8 @@ export class Itr3RegistrationService extends FormRegistration {
       this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
     this.root.initiatedMaps = true;
-    this.engine.rebuildReliefSummary();
     this.engine.triggerAllFormulae();
+    this.engine.rebuildReliefSummary();
     this.breadcrumbs();
     this.previews();
     this.lastPrefill = result;
@@ -66,8 +66,8 @@ export class Itr3RegistrationService extends FormRegistration {
     const refused = this.importStored();
     this.breadcrumbs();
     this.previews();
-    this.engine.rebuildReliefSummary();
     this.engine.triggerAllFormulae();
+    this.engine.rebuildReliefSummary();
     this.root.initiatedMaps = true;
     return refused;
   }

@@ -21,7 +21,8 @@ export function scheduleAlRules(ctx: FormRuleContext, af: AlForm): Record<string
 /** Records what the AL rules read for the form `af`; each form calls it once. */
 export function declareAlReads(af: AlForm): void {
   declareReads(af.form, {
-    formula: af.questionFollowsRows ? { [af.question]: [AL_PROPERTIES] } : {},
+    // The list, and the cells a new row is begun with, so that a row typed cell by cell counts.
+    formula: af.questionFollowsRows ? { [af.question]: [AL_PROPERTIES, `${AL_PROPERTIES}.Description`, `${AL_PROPERTIES}.Amount`] } : {},
     checks: {
       [AL]: [TOTAL_INCOME],
       [af.question]: [TOTAL_INCOME],
