@@ -160,7 +160,7 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     isEditable: editable,
     Formula: (e) => {
       if (copying()) return copied(e, 'StateCode');
-      if (foreignCountry(e) && !spec.countryFollowsState) return FOREIGN_STATE;
+      if (!spec.countryFollowsState && foreignCountry(e)) return FOREIGN_STATE;
       const states = pinStates(e);
       return states.length === 1 ? states[0] : undefined;
     },
