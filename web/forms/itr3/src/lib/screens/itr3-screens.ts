@@ -26,6 +26,8 @@ const GRIDS: Record<string, GridSpec[]> = {
   [`${ST}.SaleOnOtherAssets`]: [exemptionGrid(`${ST}.SaleOnOtherAssets`)],
   [`${LT}.SlumpSaleInLtcgDtls`]: [exemptionGrid(`${LT}.SlumpSaleInLtcgDtls.SlumpSaleInLtcg`)],
   [`${LT}.SaleofAssetNADtls`]: [exemptionGrid(`${LT}.SaleofAssetNADtls.SaleofAssetNA`)],
+  // The relief rows are built from Schedule FSI; only their section is chosen in place.
+  ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['ReliefClaimedUsSection'] }],
   PartA_GEN: [
     { table: `${FS}Clauseiv7provisio139iDtls`, ddColumns: ['Clauseiv7provisio139iNature'] },
     { table: `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`, ddColumns: ['JurisdictionResidence'] },
