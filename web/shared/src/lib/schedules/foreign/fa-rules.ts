@@ -55,7 +55,13 @@ export function scheduleFaRules(ctx: FormRuleContext, ff: FaForm): Record<string
 export function faRequiredButEmpty(ctx: FormRuleContext, ff: FaForm): boolean {
   const r = readers(ctx);
   const flag = r.s(ASSET_OUT_INDIA_FLAG);
-  return faMandatory(r.s(RESIDENCE), flag, ff.residents) && faMissing(flag, FA_TABLES.map((t) => r.rows(faTable(t)).length));
+  return (
+    faMandatory(r.s(RESIDENCE), flag, ff.residents) &&
+    faMissing(
+      flag,
+      FA_TABLES.map((t) => r.rows(faTable(t)).length),
+    )
+  );
 }
 
 /** The same check on the flag in Part B-TTI, which a whole-return check always reaches. */
@@ -64,7 +70,9 @@ export function assetOutIndiaFlagRules(ctx: FormRuleContext, ff: FaForm): Record
   return { [ASSET_OUT_INDIA_FLAG]: { saveValidation: (e) => (faRequiredButEmpty(ctx, ff) ? m.saveError(e.name, ff.missingText) : '') } };
 }
 
-const offered = Object.entries(FA_OFFERED_INCOME).flatMap(([t, { flag, block }]) => block.map((c) => [`${faTable(t)}.${c}`, [`${faTable(t)}.${flag}`]] as const));
+const offered = Object.entries(FA_OFFERED_INCOME).flatMap(([t, { flag, block }]) =>
+  block.map((c) => [`${faTable(t)}.${c}`, [`${faTable(t)}.${flag}`]] as const),
+);
 
 /** Records what the FA rules read for the form `ff`; each form calls it once. */
 export function declareFaReads(ff: FaForm): void {
