@@ -289,3 +289,20 @@ describe('ITR-3 Schedule AL', () => {
     expect(messageText(ruleOf(e, id).changeValidation(elem(id, pan))[0])).toBe(text);
   });
 });
+
+describe('ITR-3 foreign schedules: bad input', () => {
+  it.each([
+    ['ScheduleFA', { DetailsForiegnBank: [{ CountryCodeExcludingIndia: '91', Bankname: 'Kept Bank', PeakBalanceDuringYear: -5 }] }, 'DetailsForiegnBank.0', 'Please select the Country Name and Code in Table A1 of Schedule FA.'],
+    ['ScheduleFSI', { ScheduleFSIDtls: [{ CountryCodeExcludingIndia: '91', TaxIdentificationNo: 'Kept' }] }, 'ScheduleFSIDtls.0', 'Country Code is mandatory in Schedule FSI  in Sl. no. 1'],
+  ])('an imported %s row with India for its country shows the code message and keeps its other cells', (key, part, row, text) => {
+    const e = registerITR3('2026-07-15', LOOKUPS);
+    const doc = { ITR: { ITR3: { PartA_GEN1: { FilingStatus: { ResidentialStatus: 'RES' } }, [key]: part } } };
+    expect(e.importReturn(JSON.stringify(doc))).toBe('');
+    e.triggerAllFormulae();
+    const id = `${key}.${row}.CountryCodeExcludingIndia`;
+    const errors = e.validateJSON((k) => messageText(k.replace(/^itr3\./, ''))).filter((x) => x.id === id);
+    expect(errors.map((x) => x.err)).toEqual([text]);
+    const kept = (part as Record<string, Array<Record<string, unknown>>>)[row.split('.')[0]][0];
+    for (const [c, v] of Object.entries(kept)) expect(get(e, `${key}.${row}.${c}`), c).toEqual(v);
+  });
+});
