@@ -8,6 +8,7 @@ import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
 import { OTHER_SOURCES_MESSAGES } from '../rules/other-sources.texts';
 import { EXEMPT_PASS_THROUGH_MESSAGES } from '../rules/exempt-pass-through.texts';
+import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
@@ -16,4 +17,5 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SALARY_HP_MESSAGES,
   ...OTHER_SOURCES_MESSAGES,
   ...EXEMPT_PASS_THROUGH_MESSAGES,
+  ...FOREIGN_MESSAGES,
 };

@@ -12,6 +12,7 @@ import { TABLE_ScheduleOS } from './sections/schedule-os';
 import { TABLE_ScheduleEI } from './sections/schedule-ei';
 import { TABLE_SchedulePTI } from './sections/schedule-pti';
 import { TABLE_ScheduleS } from './sections/schedule-s';
+import { TABLE_ScheduleAL, TABLE_ScheduleFA, TABLE_ScheduleFSI, TABLE_ScheduleTR1 } from './sections/foreign';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
 import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
@@ -49,6 +50,7 @@ const BUILT: Record<string, string> = {
   ScheduleOS: TABLE_ScheduleOS,
   ScheduleEI: TABLE_ScheduleEI,
   SchedulePTI: TABLE_SchedulePTI,
+  ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

@@ -11,6 +11,7 @@ import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import { otherSourcesRules } from './other-sources.rules';
 import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules';
+import { FOREIGN_KEY_RULES } from './foreign.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -36,5 +37,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleOS: otherSourcesRules,
   ScheduleEI: exemptIncomeRules,
   SchedulePTI: passThroughRules,
+  ...FOREIGN_KEY_RULES,
 };
 

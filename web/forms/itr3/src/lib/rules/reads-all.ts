@@ -6,3 +6,4 @@ import './capital-gains/reads';
 import './salary-hp.rules';
 import './other-sources.rules';
 import './exempt-pass-through.rules';
+import './foreign.rules';
