@@ -3,7 +3,7 @@
 // count as 0 and are stored as 0, whatever was entered before the switch.
 import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
 import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
 
@@ -58,8 +58,13 @@ export function esrRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const never = () => false;
   const out: Record<string, RuleOverrides> = {};
   for (const row of SECTIONS) {
-    out[cell(row, 'AmtUs35Allowable')] = { isEditable: () => editable(row), Formula: () => (zeroed(row) ? 0 : undefined) };
-    out[cell(row, 'ExcessAmtOverDebPL')] = { isEditable: never, Formula: () => esrTotals([rowOf(row)]).excess[0] };
+    // A row's amounts are asked for (and written as 0 when empty) once either is entered.
+    const inUse = () => stored(ctx, cell(row, 'AmtDebPL')) || stored(ctx, cell(row, 'AmtUs35Allowable'));
+    for (const c of ['AmtDebPL', 'ExcessAmtOverDebPL']) out[cell(row, c)] = { isMandatory: inUse };
+    out[`${ESR}.${row}`] = { isMandatory: inUse };
+    out[`${ESR}.${row}.DeductUs35`] = { isMandatory: inUse };
+    out[cell(row, 'AmtUs35Allowable')] = { isEditable: () => editable(row), isMandatory: inUse, Formula: () => (zeroed(row) ? 0 : undefined) };
+    out[cell(row, 'ExcessAmtOverDebPL')] = { ...out[cell(row, 'ExcessAmtOverDebPL')], isEditable: never, Formula: () => esrTotals([rowOf(row)]).excess[0] };
   }
   out[cell(TOTAL, 'AmtDebPL')] = { isEditable: never, Formula: () => esrTotals(rows()).debited };
   out[cell(TOTAL, 'AmtUs35Allowable')] = { isEditable: never, Formula: () => esrTotals(rows()).allowable };

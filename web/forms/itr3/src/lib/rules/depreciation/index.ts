@@ -1,9 +1,9 @@
 // Rules of Schedules DPM, DOA, DEP and DCG: each block's rows from the one
 // block function, the section 50 check, and the two summaries.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { FORMULA_DELETE, type FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { num, stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { BLOCKS, type BlockRow, type DepreciationBlock } from '../../definition/sections/depreciation-blocks';
 import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
 import { allowable, blockFigures, capitalGainFloor, CLOSED_45_ROWS, ZEROED_ROWS, zeroedRows } from './block';
@@ -73,18 +73,26 @@ function blockRules(ctx: FormRuleContext, b: DepreciationBlock): Record<string, 
   const t = depreciationTexts(b);
   const out: Record<string, RuleOverrides> = {};
   const notNew = () => !isNewRegime(answer);
+  // The rows of a block are asked for (and written as 0 when empty) once any of them is entered.
+  const inUse = () => enteredRows(b).some((row) => stored(ctx, `${b.path}.${row}`));
+  const mandatory = (row: BlockRow) => ctx.fields.get(`${b.path}.${row}`)?.Mandatory === true;
+  out[b.path] = { isMandatory: inUse };
   for (const row of b.rows) {
     const id = `${b.path}.${row}`;
-    const formula = zeroable(b, row) ? () => zeroedRows(b, entered, isNewRegime(answer))[row] : () => figures()[row];
+    // An empty entry stays empty; a block nobody entered holds no computed rows either.
+    const formula = zeroable(b, row)
+      ? () => (stored(ctx, id) ? zeroedRows(b, entered, isNewRegime(answer))[row] : undefined)
+      : () => (inUse() ? figures()[row] : FORMULA_DELETE);
     const o: RuleOverrides = hasFormula(b, row) ? { Formula: formula } : {};
     if (!ENTERED.has(row)) o.isEditable = never;
     // Additional depreciation is not allowed under the new regime; the 45 % block closes under it.
     if (row.startsWith('AddlnDepr')) o.isEditable = notNew;
     if (b.kind === 'pm45' && (ENTERED.has(row) || row === 'WDVLastDay')) o.isEditable = notNew;
     if (row === 'AdjustmentSec115BAC') o.isEditable = () => !isOldRegime(answer);
+    if (mandatory(row)) o.isMandatory = inUse;
     out[id] = o;
   }
-  if (b.kind === 'pm45') out[b.path] = { isEditable: notNew };
+  if (b.kind === 'pm45') out[b.path] = { ...out[b.path], isEditable: notNew };
   if (b.kind === 'land') return out;
   const cg = `${b.path}.CapGainUs50`;
   out[cg] = {
