@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { mandatoryKey } from '../../../../../../shared/src/lib/engine/messages';
-import { computedITR3, elem, messageText, ruleOf, typedITR3 } from '../engine-testing';
+import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const OLD = { [`${FS}.IncFrmBusOrProf`]: 'Y', [`${FS}.Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}.F10IEACurrAYOldRegime`]: 'Y' };
@@ -147,5 +147,37 @@ describe('ITR-3 Schedules ESR, UD, 10AA, IF and SPI', () => {
     expect(verdict(e, `${PERSONS}.0.AaadhaarOfSpecPerson`, '12345')).toBe('Invalid Aadhaar in Schedule SPI');
     expect(verdict(e, `${PERSONS}.0.AmtIncluded`, -2000)).toBe('');
     for (const c of ['PANofSpecPerson', 'AaadhaarOfSpecPerson']) expect(ruleOf(e, `${PERSONS}.0.${c}`).isMandatory(elem(`${PERSONS}.0.${c}`))).toBe(false);
+  });
+});
+
+describe('ITR-3 depreciation and business schedules through export and import', () => {
+  const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';
+  const FILLED: Inputs = {
+    ...OLD, [`${P15}.WDVFirstDay`]: 100000, [`${P15}.AdditionsGrThan180Days`]: 20000, [`${P15}.RealizationTotalPeriod`]: 5000,
+    'ScheduleDOA.Ships.Rate20.DepreciationDetail.CapGainUs50': -7000, ...esr('Section35_1_i', 100000, 60000),
+    [UD_ROWS]: [{ AssYr: '2019-20', AmtBFUD: 100, AmtDeprSOCY: 40, AmtBFUAllow: 0, AmtAllowSOCY: 0 }], [`${UD}.CurBalCFNY`]: 5, [`${UD}.CurAllowBalCFNY`]: 0,
+    [UNITS]: [{ AssmtYrUnit: '2010-11', DedUs10Sub: 150000 }], [FIRMS]: [firm('Alpha', 250000, { IntrstAmtDueOrRecv: 0, RemunernAmtDueOrRecv: 0 })],
+    [PERSONS]: [{ SpecifiedPersonName: 'Minor', ReltnShip: 'Son', AmtIncluded: -2000, HeadIncIncluded: 'OS' }],
+  };
+  const KEYS = ['ScheduleDPM', 'ScheduleDOA', 'ScheduleDEP', 'ScheduleDCG', 'ScheduleESR', 'ITR3ScheduleUD', 'Schedule10AA', 'ScheduleIF', 'ScheduleSPI'];
+
+  it('keeps the values and their order; blocks nobody entered stay out', () => {
+    const e = computedITR3(FILLED);
+    const once = JSON.parse(e.exportReturn()).ITR.ITR3;
+    for (const k of KEYS) expect(once[k], k).toBeDefined();
+    const block = once.ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail;
+    // Every mandatory row of a block in use is written, the empty ones as 0; the optional 3b stays out.
+    expect(Object.keys(block).sort()).toEqual(['AdditionsGrThan180Days', 'AdditionsLessThan180Days', 'CapGainUs50', 'DepDisAllowUs38_2', 'DepreciationAtFullRate',
+      'DepreciationAtHalfRate', 'ExpdrOnTrforSaleAsset', 'FullRateDeprAmt', 'HalfRateDeprAmt', 'NetAggregateDepreciation', 'ProportionateAggDepreciation',
+      'RealizationPeriodLessThan180days', 'RealizationTotalPeriod', 'Total', 'TotalDepreciation', 'WDVFirstDay', 'WDVLastDay']);
+    expect(block).toMatchObject({ WDVLastDay: 97750, CapGainUs50: 0, DepDisAllowUs38_2: 0 });
+    expect(once.ScheduleDPM.PlantMachinery.Rate30).toBeUndefined();
+    expect(once.ScheduleDOA.Building).toBeUndefined();
+    expect(once.ScheduleDCG.SummaryFromDeprSchCG.TotalDepreciation).toBe(-7000);
+    expect(once.ScheduleDEP.SummaryFromDeprSch.TotalDepreciation).toBe(17250);
+    const again = registerITR3();
+    expect(again.importReturn(JSON.stringify({ ITR: { ITR3: once } }))).toBe('');
+    const twice = JSON.parse(again.exportReturn()).ITR.ITR3;
+    for (const k of KEYS) expect(JSON.stringify(twice[k]), k).toBe(JSON.stringify(once[k]));
   });
 });
