@@ -1,18 +1,8 @@
 // The depreciation and business pages on the tree screen: DPM-DOA, ESR and UD
 // filled through their screens, the section 50 figure written into the page,
 // the DEP and DCG summaries shown, and the return exported with them.
-import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
-import { ITR3_SCREENS } from './itr3-screens';
+import { mountITR3 } from './itr3-screen-testing';
 
 const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';
 const P30 = 'ScheduleDPM.PlantMachinery.Rate30.DepreciationDetail';
@@ -29,46 +19,19 @@ const RETURN = {
   },
 };
 
+// Typing redraws the page, as a user's next look at it would.
 function mountApp() {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  const toast = vi.fn();
-  TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
-  TestBed.inject(Itr3RegistrationService).enterSelect();
+  const app = mountITR3(RETURN);
   const open = (fieldId: string, id: string | null = null) => {
-    const spec = ITR3_SCREENS.find((s) => s.fieldId === fieldId);
-    expect(spec, fieldId).toBeDefined();
-    route.snapshot = { data: { [SCREEN_DATA]: spec }, paramMap: convertToParamMap(id ? { id } : {}) };
-    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
-    fixture.detectChanges();
-    const el = fixture.nativeElement as HTMLElement;
-    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
+    const page = app.open(fieldId, id);
     const type = (name: string, v: string) => {
-      const f = field(name);
-      expect(f, name).not.toBeNull();
-      f.value = v;
-      f.dispatchEvent(new Event('change'));
-      fixture.detectChanges();
+      expect(page.field(name), name).not.toBeNull();
+      page.type(name, v);
+      page.fixture.detectChanges();
     };
-    const value = (name: string) => Number(field(name)?.getAttribute('data-value') ?? NaN);
-    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, type, value, confirm, fixture };
+    return { ...page, type };
   };
-  return { open, toast };
+  return { open };
 }
 
 const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
