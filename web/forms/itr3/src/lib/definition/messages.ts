@@ -8,6 +8,7 @@ import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
 import { OTHER_SOURCES_MESSAGES } from '../rules/other-sources.texts';
 import { EXEMPT_PASS_THROUGH_MESSAGES } from '../rules/exempt-pass-through.texts';
+import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -17,5 +18,6 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SALARY_HP_MESSAGES,
   ...OTHER_SOURCES_MESSAGES,
   ...EXEMPT_PASS_THROUGH_MESSAGES,
+  ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
 };

@@ -6,4 +6,5 @@ import './capital-gains/reads';
 import './salary-hp.rules';
 import './other-sources.rules';
 import './exempt-pass-through.rules';
+import './business';
 import './foreign.rules';

@@ -1,18 +1,9 @@
 // The heads in the page: an employer's HRA, a let-out property and interest
 // from other sources typed through their screens, with the head totals of
 // the figures entered.
-import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
+import { mountITR3 } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
 
 const HRA = 'ScheduleS.Section10_13A';
@@ -53,42 +44,13 @@ const RETURN = {
   },
 };
 
+/** Opens a screen of the mounted return; `errors` lists the messages shown under its fields. */
 function mountApp() {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
-  } as never;
-  RootService.initialiseService = true;
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  const navigate = vi.fn().mockResolvedValue(true);
-  TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
-  TestBed.inject(Itr3RegistrationService).enterSelect();
+  const { open } = mountITR3(RETURN);
   return (fieldId: string, id: string | null = null) => {
-    const spec = ITR3_SCREENS.find((s) => s.fieldId === fieldId);
-    if (!spec) throw new Error(`no screen for ${fieldId}`);
-    route.snapshot = { data: { [SCREEN_DATA]: spec }, paramMap: convertToParamMap(id ? { id } : {}) };
-    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
-    fixture.detectChanges();
-    const el = fixture.nativeElement as HTMLElement;
-    const type = (name: string, value: string) => {
-      const input = el.querySelector(`[name="${name}"]`) as HTMLInputElement | null;
-      if (!input) throw new Error(`no input ${name} on ${fieldId}`);
-      input.value = value;
-      input.dispatchEvent(new Event('change'));
-    };
-    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    // The messages shown under the fields, for a confirm that did not go through.
-    const errors = () => [...el.querySelectorAll('[id$="_err"]')].map((x) => `${x.id}: ${x.textContent}`).filter((t) => !t.endsWith(': '));
-    return { type, confirm, errors };
+    const screen = open(fieldId, id);
+    const errors = () => [...screen.el.querySelectorAll('[id$="_err"]')].map((x) => `${x.id}: ${x.textContent}`).filter((t) => !t.endsWith(': '));
+    return { ...screen, errors };
   };
 }
 
