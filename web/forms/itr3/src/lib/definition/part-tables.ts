@@ -16,6 +16,7 @@ import { TABLE_ScheduleTDS1 } from './sections/schedule-tds1';
 import { TABLE_ScheduleTDS2 } from './sections/schedule-tds2';
 import { TABLE_ScheduleTDS3 } from './sections/schedule-tds3';
 import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
+import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
@@ -43,6 +44,7 @@ const BUILT: Record<string, string> = {
   ScheduleDCG: TABLE_ScheduleDCG,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  PARTA_PL: TABLE_PARTA_PL,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };
