@@ -1,6 +1,11 @@
 // PARTA_PL: the profit and loss account (credits, debits, provisions and
 // appropriations, speculative activity, the non-resident sections), then the
-// presumptive items 61 to 63 and the no-books item 64.
+// presumptive items 61 to 63 and the no-books item 64. The presumptive
+// ranges are the shared module's limits.
+import { PRESUMPTIVE_2026_27 as LIMITS } from '../../../../../../shared/src/lib/schedules/presumptive';
+
+const AD_MAX = `0..${LIMITS.ad.turnoverLowCash}`;
+const ADA_MAX = `0..${LIMITS.ada.receiptsLowCash}`;
 const CREDITS = `
   CreditsToPL |  | o! |  |  |  |  | parta_pl-creditstopl | Credit to Profit and Loss Account
     GrossProfitTrnsfFrmTrdAcc |  | i | samt |  |  |  |  | 13. Gross profit transferred from Trading account (12+12b+12d)
@@ -187,10 +192,10 @@ const PRESUMPTIVE = `
   'NatOfBus44AD', 'CodeAD', 'CODES_44AD', 'Computation of Presumptive Business Income under section 44AD', 'Name Of Business', 'parta_pl-natofbus44ad',
 )}
       PersumptiveInc44AD |  | o |  |  |  |  |  | 61. Presumptive income under section 44AD
-        GrsTrnOverBank |  | i | 0..30000000 |  |  |  |  | A. Through a/c payee cheque or a/c payee bank draft or bank electronic clearing system received or other prescribed electronic modes before specified date
-        GrsTotalTrnOverInCash |  | i | 0..30000000 |  |  |  |  | B. Receipts in Cash
-        GrsTrnOverAnyOthMode |  | i | 0..30000000 |  |  |  |  | C. Any mode other than A and B
-        GrsTrnOverOrReceipt |  | i | 0..30000000 |  |  |  |  | 61(i). Gross Turnover or Gross Receipts  (iA + iB + ic) (61(i) limited to Rs.2 Crores, however if 61(iB) + 61(iC) is less than or equal to 5% of 61i then the limit under 61i is extended to Rs.3 Crores.)
+        GrsTrnOverBank |  | i | ${AD_MAX} |  |  |  |  | A. Through a/c payee cheque or a/c payee bank draft or bank electronic clearing system received or other prescribed electronic modes before specified date
+        GrsTotalTrnOverInCash |  | i | ${AD_MAX} |  |  |  |  | B. Receipts in Cash
+        GrsTrnOverAnyOthMode |  | i | ${AD_MAX} |  |  |  |  | C. Any mode other than A and B
+        GrsTrnOverOrReceipt |  | i | ${AD_MAX} |  |  |  |  | 61(i). Gross Turnover or Gross Receipts  (iA + iB + ic) (61(i) limited to Rs.2 Crores, however if 61(iB) + 61(iC) is less than or equal to 5% of 61i then the limit under 61i is extended to Rs.3 Crores.)
         PersumptiveInc44AD6Per |  | i | amt |  |  |  |  | A. 6% of 61(iA), or the amount claimed to have been earned, whichever is higher
         PersumptiveInc44AD8Per |  | i | amt |  |  |  |  | B. 8% of [61(iB) + 61(iC)] , or the amount claimed to have been earned, whichever is higher
         TotPersumptiveInc44AD |  | i | amt |  |  |  |  | ii. Presumptive income under section 44AD (iiA + iiB)
@@ -199,10 +204,10 @@ const PRESUMPTIVE = `
   'parta_pl-natofbus44ada',
 )}
       PersumptiveInc44ADA |  | o |  |  |  |  |  | 62. Presumptive income under section 44ADA
-        GrsTrnOverBank44ADA |  | i | 0..7500000 |  |  |  |  | A. Through a/c payee cheque or a/c payee bank draft or bank electronic clearing system or prescribed electronic modes received before specified date
-        GrsTotalTrnOverInCash44ADA |  | i | 0..7500000 |  |  |  |  | B. Receipts in Cash
-        GrsTrnOverAnyOthMode44ADA |  | i | 0..7500000 |  |  |  |  | C. Any mode other than A and B
-        GrsReceipt |  | i | 0..7500000 |  |  |  |  | i. Gross Receipts 62(i) limited to Rs.50 Lakhs, however if 62(iB) + 62(iC) is less than or equal to 5% of 62(i)then limit under 62(i) is extended to Rs.75 Lakhs.)'
+        GrsTrnOverBank44ADA |  | i | ${ADA_MAX} |  |  |  |  | A. Through a/c payee cheque or a/c payee bank draft or bank electronic clearing system or prescribed electronic modes received before specified date
+        GrsTotalTrnOverInCash44ADA |  | i | ${ADA_MAX} |  |  |  |  | B. Receipts in Cash
+        GrsTrnOverAnyOthMode44ADA |  | i | ${ADA_MAX} |  |  |  |  | C. Any mode other than A and B
+        GrsReceipt |  | i | ${ADA_MAX} |  |  |  |  | i. Gross Receipts 62(i) limited to Rs.50 Lakhs, however if 62(iB) + 62(iC) is less than or equal to 5% of 62(i)then limit under 62(i) is extended to Rs.75 Lakhs.)'
         TotPersumptiveInc44ADA |  | i | amt |  |  |  |  | ii. Presumptive Income under section 44ADA (50% of 62i, or the amount claimed to have been earned, whichever is higher)
     PARTA_PL_Gr309 | GROUP | o |  |  |  |  | parta_pl-parta_pl_gr309 | 63. Computation of Presumptive Income from Goods Carriages under section 44AE${businessList(
   'NatOfBus44AE', 'CodeAE', 'CODES_44AE',
@@ -214,8 +219,8 @@ const PRESUMPTIVE = `
         OwnedLeasedHiredFlag |  | s! |  |  | @CARRIAGE_HOLDING |  |  | 2. Wheather owned/leased/hired
         TonnageCapacity |  | i! | 0..100 |  |  |  |  | 3. Tonnage capacity of goods carriage (in MT)
         HoldingPeriod |  | i! | 1..12 |  |  |  |  | 4.Number of months for which goods carriage was owned / leased / hired by assessee
-        PresumptiveIncome |  | i! | 7500.. |  |  |  |  | 5. Presumptive income u/s 44AE for the goods carriage (Computed @ Rs.1000 per tone per month in case tonnage exceeds 12MT, or else @ Rs.7500 per month) or the amount claimed to have been earned, whichever is higher
-      TotalNumOfMonths |  | i | 0..120 |  |  |  |  | Total
+        PresumptiveIncome |  | i! | ${LIMITS.ae.perMonth}.. |  |  |  |  | 5. Presumptive income u/s 44AE for the goods carriage (Computed @ Rs.1000 per tone per month in case tonnage exceeds 12MT, or else @ Rs.7500 per month) or the amount claimed to have been earned, whichever is higher
+      TotalNumOfMonths |  | i | 0..${LIMITS.ae.maxMonths} |  |  |  |  | Total
       TotalPrsumptvIncUs44EGoods |  | i | amt |  |  |  |  | Total
       TotalPrsumptvIncUs44E |  | i | amt |  |  |  |  | ii. Total presumptive income from goods carriage u/s 44AE [total of column (5) of table at Point 63(i)
   PARTA_PL_Gr337 | GROUP | o |  |  |  |  |  | No Account Cases

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { KEY_FIELD_TABLES, staticMapITR3 } from '../../definition/itr3-definition';
 import { messageText } from '../engine-testing';
-import { available, bothFigures, changeText, editable, mandatory, read, saveText, typed, whole } from './accounts-testing';
+import { available, bothFigures, caseTable, changeText, editable, mandatory, read, saveText, typed, whole } from './accounts-testing';
 import { BAD_NO_PAN, BAD_PAN, CR, DR, EMP, NR_ROWS, OI, PL, RESIDENCE, TRADING } from './pl-ids';
 import { PLT } from './pl-texts';
 
@@ -53,15 +53,7 @@ describe('ITR-3 Part A - P & L, items 13 to 60, 65 and 66', () => {
     expect([...table.values()].filter((m) => m.DataType === 'array')).toHaveLength(9);
   });
 
-  it.each(CASES)('%s', (_, inputs, want) => {
-    const e = whole(inputs);
-    expect(Object.fromEntries(Object.keys(want).map((id) => [id, read(e, id)]))).toEqual(want);
-  });
-
-  it.each(CASES)('%s: typed one input at a time gives what the whole recomputation gives', (_, inputs) => {
-    const [live, all] = bothFigures(typed(inputs), whole(inputs), PL);
-    expect(live).toEqual(all);
-  });
+  caseTable(CASES, typed);
 
   it.runIf(tradingBuilt)('a gross loss of 2,00,000 with intraday income of 50,000 gives item 13 = -1,50,000', () => {
     const inputs = { [TRADING.grossProfit]: -200000, [TRADING.intraday]: 50000 };

@@ -158,7 +158,7 @@ export function presumptiveRules(ctx: FormRuleContext): Rules {
     },
   } satisfies Rules);
 
-  // 44AE: each carriage's minimum, unique registrations, at most 120 carriage-months.
+  // 44AE: each carriage's minimum, unique registrations, the limit of carriage-months.
   const cell = (e: FieldElement, col: string) => ctx.getData(`${rowPrefix(e.name, CARRIAGES)}.${col}`);
   const carriageIncomes = () => income44AE(rows(CARRIAGES).map((r) => r['PresumptiveIncome']));
   Object.assign(rules, {
