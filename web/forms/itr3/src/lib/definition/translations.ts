@@ -9,6 +9,7 @@ import {
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR3 } from './itr3-definition';
 import { SCREEN_TEXTS } from './screen-texts';
+import { PL_HINDI_LABELS } from './pl-hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -65,6 +66,7 @@ const HINDI_LABELS: Record<string, string> = {
   scheduletpsa: 'अनुसूची टीपीएसए [द्वितीयक समायोजन पर कर]',
   verification: 'सत्यापन',
   taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
+  ...PL_HINDI_LABELS,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
