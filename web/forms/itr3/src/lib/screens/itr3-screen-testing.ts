@@ -6,6 +6,7 @@ import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
+import { vi } from 'vitest';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
