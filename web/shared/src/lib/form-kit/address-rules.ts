@@ -55,11 +55,10 @@ export interface AddressSpec {
    */
   required: { always: readonly AddressField[]; onceFilled?: readonly AddressField[] };
   /**
-   * Which field sets the other: "country" (the usual: a foreign country sets
-   * the state "Foreign") or "state" (an Indian state sets the country India;
-   * the ZIP code then belongs to the state "Foreign").
+   * The country follows the state ("India" for every state but "Foreign"),
+   * where the usual block has the state follow a foreign country.
    */
-  leads?: 'country' | 'state';
+  countryFollowsState?: boolean;
 }
 
 const ids = (spec: AddressSpec) => {
@@ -91,13 +90,13 @@ export function addressReads(spec: AddressSpec): SectionReads {
   const country = has('CountryCode') ? [id('CountryCode')] : [];
   // A table's block also follows its row: a row added whole is computed.
   const row = spec.table ? [spec.table] : [];
-  const stateLeads = spec.leads === 'state';
-  add(formula, id('StateCode'), ...(stateLeads ? [] : country), ...row, ...(has('PinCode') ? [id('PinCode')] : []));
-  if (stateLeads && country.length) add(formula, id('CountryCode'), id('StateCode'), ...row);
-  // The PIN's availability follows the country only: the state reads the PIN. Where the state sets
-  // the country that read would close a loop (PIN, state, country), so there the PIN is re-checked
-  // on a change of country and removed as unavailable when the return is prepared or recomputed whole.
-  if (has('PinCode') && country.length) add(stateLeads ? checks : formula, id('PinCode'), ...country);
+  const follows = !!spec.countryFollowsState && country.length > 0;
+  add(formula, id('StateCode'), ...(follows ? [] : country), ...row, ...(has('PinCode') ? [id('PinCode')] : []));
+  if (follows) add(formula, id('CountryCode'), id('StateCode'), ...row);
+  // The PIN's availability follows the country only: the state reads the PIN.
+  // Where the country follows the state that would close a loop (state, country,
+  // PIN), so the PIN is only checked again when the country moves.
+  if (has('PinCode') && country.length) add(follows ? checks : formula, id('PinCode'), ...country);
   if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
   if (has('CountryCode')) {
     add(checks, id('StateCode'), id('CountryCode'));
@@ -130,9 +129,10 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
   const country = (e: At) => s(e, 'CountryCode');
   const state = (e: At) => s(e, 'StateCode');
   const foreignCountry = (e: At) => country(e) !== '' && country(e) !== INDIA;
-  const stateLeads = spec.leads === 'state';
-  // Without a country field, or where the state sets the country, the state alone tells a foreign address.
-  const abroad = (e: At) => (has('CountryCode') && !stateLeads ? foreignCountry(e) : state(e) === FOREIGN_STATE);
+  // Without a country field the state alone tells a foreign address.
+  const follows = !!spec.countryFollowsState;
+  // Without a country field, or where the country follows the state, the state alone tells a foreign address.
+  const abroad = (e: At) => (has('CountryCode') && !follows ? foreignCountry(e) : state(e) === FOREIGN_STATE);
   const copying = () => !!spec.copyOf && str(ctx.getData(spec.copyOf.flag)) === 'Y';
   const src = spec.copyOf ? ids(spec.copyOf.from) : undefined;
   // The source's value, or the removal of the copy's own when the source has none.
@@ -166,14 +166,14 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     isEditable: editable,
     Formula: (e) => {
       if (copying()) return copied(e, 'StateCode');
-      if (!stateLeads && foreignCountry(e)) return FOREIGN_STATE;
+      if (!follows && foreignCountry(e)) return FOREIGN_STATE;
       // A state chosen "Foreign" stays so, whatever PIN was typed before.
-      if (stateLeads && state(e) === FOREIGN_STATE) return undefined;
+      if (follows && state(e) === FOREIGN_STATE) return undefined;
       const states = pinStates(e);
       return states.length === 1 ? states[0] : undefined;
     },
     EnumCondition: (e) => {
-      if (!stateLeads && foreignCountry(e)) return [FOREIGN_STATE];
+      if (foreignCountry(e)) return [FOREIGN_STATE];
       const states = pinStates(e);
       return states.length > 0 ? states : undefined;
     },
@@ -189,8 +189,7 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       isMandatory: (e) => required(e, 'CountryCode'),
       isEditable: editable,
       ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
-      // Any state but "Foreign" (none chosen yet included) makes the country India.
-      ...(stateLeads ? { Formula: (e: At) => (state(e) !== FOREIGN_STATE ? INDIA : undefined) } : {}),
+      ...(follows ? { Formula: (e: At) => (state(e) !== FOREIGN_STATE ? INDIA : undefined) } : {}),
       ...(t.indiaWithForeignStateOnChange || t.indianStateAbroadOnChange
         ? {
             checks: (e) => {
@@ -219,8 +218,8 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     out[id('PinCode')] = {
       isMandatory: (e) => !copying() && state(e) !== FOREIGN_STATE && !foreignCountry(e),
       isEditable: (e) => editable() && state(e) !== FOREIGN_STATE,
-      // Not shown, so removed, once the address is foreign (by its country where the state leads).
-      isAvailable: (e) => (stateLeads ? !foreignCountry(e) : !abroad(e)),
+      // Not shown once the address is foreign: by its country, also where the country follows the state.
+      isAvailable: (e) => (follows ? !foreignCountry(e) : !abroad(e)),
       Formula: (e) => (copying() ? copied(e, 'PinCode') : undefined),
     };
   }

@@ -29,7 +29,7 @@ export const BAD_DEBTOR_ADDRESS: AddressSpec = {
   base: `${BAD_NO_PAN}.`,
   names: BAD_DEBTOR_NAMES,
   table: BAD_NO_PAN,
-  leads: 'state',
+  countryFollowsState: true,
   texts: {
     foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
     stateNotForeign: "Please select state as 'Foreign' if country is selected other than India.",
