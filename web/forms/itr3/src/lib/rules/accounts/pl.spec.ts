@@ -56,8 +56,10 @@ describe('ITR-3 Part A - P & L, items 13 to 60, 65 and 66', () => {
   caseTable(CASES, typed);
 
   it.runIf(tradingBuilt)('a gross loss of 2,00,000 with intraday income of 50,000 gives item 13 = -1,50,000', () => {
-    const inputs = { [TRADING.grossProfit]: -200000, [TRADING.intraday]: 50000 };
+    // Purchases of 2,00,000 with no sales: a gross loss of 2,00,000 in item 12.
+    const inputs = { 'TradingAccount.Purchases': 200000, 'TradingAccount.TurnoverIntradayTrd': 400000, [TRADING.intraday]: 50000 };
     const e = whole(inputs);
+    expect(read(e, TRADING.grossProfit)).toBe(-200000);
     expect(read(e, `${CR}.GrossProfitTrnsfFrmTrdAcc`)).toBe(-150000);
     expect(read(e, `${CR}.TotCreditsToPL`)).toBe(-150000);
     expect(read(e, `${DR}.PBT`)).toBe(-150000);
