@@ -8,6 +8,7 @@ import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
 import { PL_MESSAGES } from '../rules/accounts/pl-texts';
 import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
+import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -17,5 +18,6 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...SALARY_HP_MESSAGES,
   ...PL_MESSAGES,
   ...PRESUMPTIVE_MESSAGES,
+  ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
 };

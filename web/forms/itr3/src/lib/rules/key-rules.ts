@@ -10,6 +10,7 @@ import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rule
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import { partaPlRules } from './accounts';
+import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -34,6 +35,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
   PARTA_PL: partaPlRules,
+  ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
 };
 
