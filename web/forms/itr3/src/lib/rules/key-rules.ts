@@ -11,6 +11,7 @@ import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import { otherSourcesRules } from './other-sources.rules';
 import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules';
+import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 
@@ -38,6 +39,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleOS: otherSourcesRules,
   ScheduleEI: exemptIncomeRules,
   SchedulePTI: passThroughRules,
+  PARTA_PL: partaPlRules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
 };

@@ -6,5 +6,6 @@ import './capital-gains/reads';
 import './salary-hp.rules';
 import './other-sources.rules';
 import './exempt-pass-through.rules';
+import './accounts/pl.reads';
 import './business';
 import './foreign.rules';
