@@ -5,6 +5,7 @@ import {
   dropdownAnnouncements,
   fieldTranslations,
   hindiByName,
+  translateMessages,
   type TranslationTree,
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR3 } from './itr3-definition';
@@ -13,6 +14,8 @@ import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes
 import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
+import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
+import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -76,12 +79,18 @@ const HINDI_LABELS: Record<string, string> = {
   ...PL_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,
+  ...SALARY_HP_HINDI_LABELS,
 };
+
+// Messages in Hindi, by their English text.
+const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
   const labels = hi.itr3.form['labels'];
   Object.assign(labels, hindiByName(staticMapITR3, labels), HINDI_LABELS);
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
+  translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
+  translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
   return hi;
 }
