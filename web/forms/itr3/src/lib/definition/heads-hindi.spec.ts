@@ -14,7 +14,7 @@ function textsOf(node: Record<string, unknown>, schedule: string): Array<[string
 }
 
 // The schedules whose labels and messages the Hindi file gives in full.
-const SCHEDULES = ['schedules', 'schedulehp'];
+const SCHEDULES = ['schedules', 'schedulehp', 'scheduleei', 'schedulepti', 'schedulefsi', 'scheduletr1', 'scheduleal'];
 
 describe('ITR-3 salary and other heads in Hindi', () => {
   it.each(SCHEDULES)('%s: every label, error and warning in Devanagari', (schedule) => {

@@ -16,6 +16,7 @@ import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
 import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
 import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
+import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosures-hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -80,15 +81,18 @@ const HINDI_LABELS: Record<string, string> = {
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,
   ...SALARY_HP_HINDI_LABELS,
+  ...DISCLOSURES_HINDI_LABELS,
 };
 
 // Messages in Hindi, by their English text.
-const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES };
+const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES, ...DISCLOSURES_HINDI_MESSAGES };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
   const labels = hi.itr3.form['labels'];
-  Object.assign(labels, hindiByName(staticMapITR3, labels), HINDI_LABELS);
+  // Labels written per line of a repeated block name only the keys the table has.
+  const own = Object.fromEntries(Object.entries(HINDI_LABELS).filter(([key]) => key in labels));
+  Object.assign(labels, hindiByName(staticMapITR3, labels), own);
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
