@@ -17,6 +17,7 @@ import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
 import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
 import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
 import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosures-hindi';
+import { OS_FA_HINDI_BY_TEXT, OS_FA_HINDI_SCHEDULES } from './os-fa-hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -93,6 +94,10 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   // Labels written per line of a repeated block name only the keys the table has.
   const own = Object.fromEntries(Object.entries(HINDI_LABELS).filter(([key]) => key in labels));
   Object.assign(labels, hindiByName(staticMapITR3, labels), own);
+  for (const [key, text] of Object.entries(labels)) {
+    const hindi = OS_FA_HINDI_BY_TEXT[String(text)];
+    if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;
+  }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
