@@ -19,6 +19,9 @@ import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
+import { TABLE_PARTA_BS } from './sections/parta-bs';
+import { TABLE_ManufacturingAccount } from './sections/manufacturing-account';
+import { TABLE_TradingAccount } from './sections/trading-account';
 import { tileRootTables } from './sections/tile-roots';
 
 const BUILT: Record<string, string> = {
@@ -43,6 +46,9 @@ const BUILT: Record<string, string> = {
   ScheduleDCG: TABLE_ScheduleDCG,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  PARTA_BS: TABLE_PARTA_BS,
+  ManufacturingAccount: TABLE_ManufacturingAccount,
+  TradingAccount: TABLE_TradingAccount,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };
