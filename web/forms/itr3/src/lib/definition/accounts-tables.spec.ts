@@ -2,7 +2,8 @@ import { KEY_FIELD_TABLES, keyOf, type ScheduleKey } from './itr3-definition';
 
 // Field counts of the balance sheet and the accounts that go with it.
 const COUNTS: Array<[ScheduleKey, number]> = [
-  ['PARTA_BS', 95], ['ManufacturingAccount', 27], ['TradingAccount', 55],
+  ['PARTA_BS', 95], ['ManufacturingAccount', 27], ['TradingAccount', 55], ['PARTA_OI', 113], ['PARTA_QD', 33],
+  ['ScheduleICDS', 46], ['ScheduleGST', 4],
 ];
 
 describe('ITR-3 business accounts tables', () => {

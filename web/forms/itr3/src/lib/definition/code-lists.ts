@@ -3,6 +3,7 @@
 // short lists of Part A General and the tax-credit schedules.
 import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
+import { ACCOUNTS_CODE_LISTS, ACCOUNTS_PATTERNS } from './accounts-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
@@ -26,6 +27,7 @@ export const PATTERNS: Record<string, string> = {
   BUS_CODE: '[0-9]{5}(_1)?',
   AY: '2026',
   VER: 'Ver1.0',
+  ...ACCOUNTS_PATTERNS,
 };
 
 const named = (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}-${n}`] as const);
@@ -109,6 +111,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   HEAD_TDS3: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income'),
   APPROACH: codes('E=Existing Flow;M=Modified Flow'),
   TRUE_FALSE: codes('true=true;false=false'),
+  ...ACCOUNTS_CODE_LISTS,
 };
 
 /** What the tables name as "@NAME". */

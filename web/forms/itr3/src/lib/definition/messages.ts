@@ -6,10 +6,12 @@ import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
+import { ACCOUNTS_MESSAGES } from '../rules/accounts/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
   ...TAXES_PAID_MESSAGES,
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...ACCOUNTS_MESSAGES,
 };

@@ -22,6 +22,10 @@ import { TABLE_Verification } from './sections/verification';
 import { TABLE_PARTA_BS } from './sections/parta-bs';
 import { TABLE_ManufacturingAccount } from './sections/manufacturing-account';
 import { TABLE_TradingAccount } from './sections/trading-account';
+import { TABLE_PARTA_OI } from './sections/parta-oi';
+import { TABLE_PARTA_QD } from './sections/parta-qd';
+import { TABLE_ScheduleICDS } from './sections/schedule-icds';
+import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
 
 const BUILT: Record<string, string> = {
@@ -49,6 +53,10 @@ const BUILT: Record<string, string> = {
   PARTA_BS: TABLE_PARTA_BS,
   ManufacturingAccount: TABLE_ManufacturingAccount,
   TradingAccount: TABLE_TradingAccount,
+  PARTA_OI: TABLE_PARTA_OI,
+  PARTA_QD: TABLE_PARTA_QD,
+  ScheduleICDS: TABLE_ScheduleICDS,
+  ScheduleGST: TABLE_ScheduleGST,
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };
