@@ -9,6 +9,7 @@ import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rul
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from './change-map-itr3';
 import { APPROACH, PURPOSES } from './taxes-paid.rules';
+import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION } from '../definition/filled-accounts.fixture';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
@@ -54,6 +55,7 @@ const RETURNS: Array<Record<string, unknown>> = [
     'ScheduleVDA.ScheduleVDADtls': [{ HeadUndIncTaxed: 'CG', ConsidReceived: 9 }],
   },
   { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
+  { ...FILLED_ACCOUNTS, ...FILLED_OTHER_INFORMATION },
 ];
 
 describe('ITR-3 formulas and their recorded reads', () => {

@@ -3,18 +3,10 @@
 // the import only by the edits.
 import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
+import { mountItr3Page } from './itr3-screen-testing';
 import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
 
 const IT = 'ScheduleIT.TaxPayment';
@@ -31,38 +23,7 @@ const RETURN = {
   },
 };
 
-function mountApp(ret: object = RETURN) {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent, Itr3PreviewScreenComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    // The bank panel is the flow module's; here only its place and inputs are checked.
-    schemas: [CUSTOM_ELEMENTS_SCHEMA],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
-  TestBed.inject(Itr3RegistrationService).enterSelect();
-  const open = (fieldId: string, id: string | null = null) => {
-    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
-    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
-    fixture.detectChanges();
-    const el = fixture.nativeElement as HTMLElement;
-    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
-    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, confirm, cmp: fixture.componentInstance, fixture };
-  };
-  return { open, navigate };
-}
+const mountApp = (ret: object = RETURN) => mountItr3Page(ret, { declarations: [Itr3PreviewScreenComponent], schemas: [CUSTOM_ELEMENTS_SCHEMA] });
 
 // Registration and two screens in one test: roomy under a full, busy test run.
 const PAGE_TEST_MS = 20000;

@@ -19,18 +19,18 @@ export const QD_LISTS = [
 export const TABLE_PARTA_QD = `
 PARTA_QD |  | o |  |  |  |  | parta_qd | Part A - QD
   TradingConcern |  | o |  |  |  |  |  | Quantitative details of a trading concern
-    QuantitDet |  | a |  |  |  |  | parta_qd-tradingconcern-quantitdet | a. In the case of a trading concern
+    QuantitDet |  | a | ..20 |  |  |  | parta_qd-tradingconcern-quantitdet | a. In the case of a trading concern
 ${rows([...head('UNIT_OF_MEASURE_LOWER'), qty('SaleQty', 'Sales during the previous year'), qty('ClgStock', 'Closing Stock'), SHORT], '      ')}
   ManfactrConcern |  | o |  |  |  |  |  | Quantitative details of a manufacturing concern
     RawMaterial |  | o |  |  |  |  |  | Raw Materials
-      QuantitDet |  | a |  |  |  |  | manfactrconcern-rawmaterial-quantitdet | b. In the case of a manufacturing concern - Raw Materials
+      QuantitDet |  | a | ..20 |  |  |  | manfactrconcern-rawmaterial-quantitdet | b. In the case of a manufacturing concern - Raw Materials
 ${rows([
   ...head('UNIT_OF_MEASURE'), qty('PrevYrConsum', 'Consumption during the previous year'), qty('SaleQty', 'Sales during the previous year'),
   qty('ClgStock', 'Closing Stock'), qty('YldFinisProd', 'Yield finished products', true),
   'PercentYld |  | n | 0..100 |  |  |  |  | Percentage of yield', SHORT,
 ], '        ')}
     FinishrByProd |  | o |  |  |  |  |  | Finished Products/By- Products
-      QuantitDet |  | a |  |  |  |  | manfactrconcern-finishrbyprod-quantitdet | c. In the case of a manufacturing concern - Finished Products/By- Products
+      QuantitDet |  | a | ..20 |  |  |  | manfactrconcern-finishrbyprod-quantitdet | c. In the case of a manufacturing concern - Finished Products/By- Products
 ${rows([
   ...head('UNIT_OF_MEASURE'), qty('PrevyrManfact', 'Quantity manufactured during the previous year', true),
   qty('SaleQty', 'Sales during the previous year'), qty('ClgStock', 'Closing Stock'), SHORT,

@@ -3,9 +3,8 @@
 // its rows. One builder gives their rules and their declared reads, so what a
 // total reads and what it is recomputed by cannot differ.
 import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import type { ReadsMap } from '../../../../../../shared/src/lib/form-kit/reads';
-import { sumRows } from '../../../../../../shared/src/lib/form-kit/values';
 
 /** A field id, or the column `col` summed over the rows of the list `rows`. */
 export type Term = string | { rows: string; col: string };
@@ -36,9 +35,34 @@ export function totalReads(totals: Totals): ReadsMap {
   return Object.fromEntries(Object.entries(totals).map(([id, t]) => [id, [...t.plus, ...(t.minus ?? [])].map(termId)]));
 }
 
+/**
+ * The rows of a list as the page holds them: the stored rows, and beyond them
+ * the rows of an in-place list typed on the page and not yet saved.
+ */
+function rowCount(ctx: FormRuleContext, list: string, cols: readonly string[], stored: number): number {
+  const typed = (i: number) => cols.some((c) => ctx.hasValue?.(`${list}.${i}.${c}`));
+  let n = stored;
+  while (typed(n)) n++;
+  return n;
+}
+
 export function totalRules(ctx: FormRuleContext, totals: Totals): Record<string, RuleOverrides> {
   const { n, rows } = readers(ctx);
-  const value = (t: Term) => (typeof t === 'string' ? n(t) : sumRows(rows(t.rows), t.col));
+  const columns = new Map<string, string[]>();
+  const columnsOf = (list: string) => {
+    let cols = columns.get(list);
+    if (!cols) {
+      cols = [...ctx.fields.keys()].filter((k) => k.startsWith(`${list}.`) && !k.slice(list.length + 1).includes('.')).map((k) => k.slice(list.length + 1));
+      columns.set(list, cols);
+    }
+    return cols;
+  };
+  const cells = (list: string, col: string) => {
+    let sum = 0;
+    for (let i = 0, count = rowCount(ctx, list, columnsOf(list), rows(list).length); i < count; i++) sum += n(`${list}.${i}.${col}`);
+    return sum;
+  };
+  const value = (t: Term) => (typeof t === 'string' ? n(t) : cells(t.rows, t.col));
   const sum = (terms: readonly Term[] = []) => terms.reduce((s, t) => s + value(t), 0);
   return Object.fromEntries(
     Object.entries(totals).map(([id, t]) => {
@@ -49,4 +73,13 @@ export function totalRules(ctx: FormRuleContext, totals: Totals): Record<string,
       return [id, { isEditable: () => false, Formula: result }];
     }),
   );
+}
+
+/**
+ * The mandatory amounts of a schedule that default to 0: each is set to 0
+ * while nothing is stored, and a typed amount stays. Totals are left to their sums.
+ */
+export function zeroWhileEmpty(ctx: FormRuleContext, key: string, totals: Totals): Record<string, RuleOverrides> {
+  const ids = [...ctx.fields].filter(([id, m]) => id.startsWith(`${key}.`) && m.DataType === 'integer' && m.Mandatory && !(id in totals)).map(([id]) => id);
+  return Object.fromEntries(ids.map((id) => [id, { Formula: (e) => (stored(ctx, e.name) ? undefined : 0) }]));
 }

@@ -1,0 +1,120 @@
+// The business accounts of a small trader in the page: the balance sheet, the
+// manufacturing and trading accounts typed through their screens (lists edited
+// in place, the balance refused until it holds), each tile confirmed, and the
+// exported accounts equal to the filled accounts fixture.
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
+import { mountItr3Page } from './itr3-screen-testing';
+
+const SRC = 'PARTA_BS.FundSrc';
+const APP = 'PARTA_BS.FundApply';
+const CUR = `${APP}.CurrAssetLoanAdv`;
+const MA = 'ManufacturingAccount.OpeningInventory';
+const TA = 'TradingAccount';
+
+function mountApp() {
+  const { open: mount, registration } = mountItr3Page(TRADER, { texts: true });
+  const open = (fieldId: string) => {
+    const screen = mount(fieldId);
+    const { el, fixture } = screen;
+    const field = (name: string) => {
+      const f = screen.field(name);
+      if (!f) throw new Error(`no field ${name} on ${fieldId}`);
+      return f;
+    };
+    const type = (values: Record<string, string | number>) => {
+      for (const [name, v] of Object.entries(values)) {
+        field(name);
+        screen.type(name, String(v));
+      }
+    };
+    const addRow = (table: string, values: Record<string, string | number>) => {
+      (el.querySelector(`[id="${table}_add_another"]`) as HTMLButtonElement).click();
+      fixture.detectChanges();
+      const i = el.querySelectorAll(`[data-grid="${table}"] .grid-row`).length - 1;
+      type(Object.fromEntries(Object.entries(values).map(([col, v]) => [`${table}.${i}.${col}`, v])));
+    };
+    const confirm = () => {
+      screen.confirm();
+      fixture.detectChanges();
+    };
+    const message = (id: string) => el.querySelector(`[id="${id}_err"]`)?.textContent ?? '';
+    const card = (id: string) => el.querySelector(`[data-page="${id}"]`) as HTMLElement | null;
+    return { el, field, type, addRow, confirm, message, card };
+  };
+  const confirmed = (route: string) => registration.catalogue.flatMap((c) => c.child ?? []).find((t) => t.RoutePath === route)?.isConfirmed;
+  return { open, confirmed };
+}
+
+const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
+const PAGE_TEST_MS = 30000;
+
+describe('ITR-3 business accounts screens', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it('a small trader fills the balance sheet and both accounts through their screens; the export equals the filled accounts', () => {
+    const { open, confirmed } = mountApp();
+
+    const sources = open(SRC);
+    sources.type({ [`${SRC}.PropFund.PropCap`]: 300000, [`${SRC}.LoanFunds.UnsecrLoan.FrmBank`]: 50000 });
+    sources.confirm();
+    expect(stored(`${SRC}.TotFundSrc`)).toBe(350000);
+
+    // The application of funds one rupee short: refused with the balance message, the typed value kept, nothing stored.
+    const application = open(APP);
+    application.type({
+      [`${APP}.FixedAsset.GrossBlock`]: 120000, [`${APP}.FixedAsset.Depreciation`]: 20000,
+      [`${CUR}.CurrAsset.Inventories.RawMatl`]: 15000, [`${CUR}.CurrAsset.Inventories.FinOrTradGood`]: 60000,
+      [`${CUR}.CurrAsset.SndryDebtors`]: 90000, [`${CUR}.CurrAsset.CashOrBankBal.CashinHand`]: 20000,
+      [`${CUR}.CurrAsset.CashOrBankBal.BankBal`]: 99999, [`${CUR}.CurrLiabilitiesProv.CurrLiabilities.SundryCred`]: 35000,
+    });
+    application.confirm();
+    expect(application.message(APP)).toBe('Sources of funds must be equal to Application of Funds in Schedule Balance Sheet');
+    expect(application.field(`${CUR}.CurrAsset.CashOrBankBal.BankBal`).value.replace(/,/g, '')).toBe('99999');
+    expect(stored(`${APP}.FixedAsset.GrossBlock`) ?? 0).toBe(0);
+    expect(stored(`${SRC}.TotFundSrc`)).toBe(350000);
+    application.type({ [`${CUR}.CurrAsset.CashOrBankBal.BankBal`]: 100000 });
+    application.confirm();
+    expect(application.message(APP)).toBe('');
+    expect(stored(`${APP}.TotFundApply`)).toBe(350000);
+
+    const sheet = open('PARTA_BS');
+    expect(sheet.card(SRC)!.textContent).toContain('3,50,000');
+    expect(sheet.card(APP)!.querySelector('.delete-page')).not.toBeNull();
+    sheet.type({
+      'PARTA_BS.NoBooksOfAccBS.TotSundryDbtAmt': 90000, 'PARTA_BS.NoBooksOfAccBS.TotSundryCrdAmt': 35000,
+      'PARTA_BS.NoBooksOfAccBS.TotStkInTradAmt': 60000, 'PARTA_BS.NoBooksOfAccBS.CashBalAmt': 20000,
+    });
+    sheet.confirm();
+
+    const manufacturing = open('ManufacturingAccount');
+    manufacturing.type({
+      [`${MA}.OpngStckRawMat`]: 10000, [`${MA}.Purchases`]: 40000, [`${MA}.DirectWages`]: 5000, 'ManufacturingAccount.ClosingStock.ClsngStckRawMaterial': 15000,
+    });
+    manufacturing.confirm();
+    expect(stored('ManufacturingAccount.CostOfGoodsPrdcd')).toBe(40000);
+
+    const revenue = open(`${TA}.TradingAccount_Gr5`);
+    revenue.type({ [`${TA}.SaleOfGoods`]: 900000 });
+    revenue.addRow(`${TA}.OtherOperatingRevenueDtls`, { OperatingRevenueName: 'Sale of scrap', OperatingRevenueAmt: 3000 });
+    revenue.confirm();
+    expect(stored(`${TA}.TotRevenueFrmOperations`)).toBe(903000);
+
+    const trading = open(TA);
+    expect(trading.card(`${TA}.TradingAccount_Gr5`)!.textContent).toContain('9,03,000');
+    trading.type({ [`${TA}.ClsngStckOfFinishedStcks`]: 60000, [`${TA}.OpngStckOfFinishedStcks`]: 50000, [`${TA}.Purchases`]: 700000, [`${TA}.CarriageInward`]: 5000 });
+    trading.addRow(`${TA}.OtherIncDtls`, { NatureOfIncome: 'Loading charges', Amount: 2000 });
+    trading.confirm();
+    expect(stored(`${TA}.GoodsCostPrdcdFrmMA`)).toBe(40000);
+    expect(stored(`${TA}.GrossProfitFrmBusProf`)).toBe(166000);
+
+    for (const tile of ['parta_bs', 'manufacturingaccount', 'tradingaccount']) expect(confirmed(tile), tile).toBe(true);
+
+    const out = JSON.parse(JSONService.engine.exportReturn()).ITR.ITR3 as Record<string, unknown>;
+    const accounts = Object.fromEntries(Object.keys(FILLED_ACCOUNTS).filter((k) => k in out).map((k) => [k, out[k]]));
+    // Key order too: the exported text of each block is the fixture's.
+    expect(JSON.stringify(accounts)).toBe(JSON.stringify(Object.fromEntries(Object.keys(accounts).map((k) => [k, FILLED_ACCOUNTS[k]]))));
+    expect(Object.keys(accounts)).toEqual(['PARTA_BS', 'ManufacturingAccount', 'TradingAccount']);
+  }, PAGE_TEST_MS);
+});
