@@ -6,6 +6,7 @@ import { JSONService } from '../../../../../shared/src/lib/engine/services/json.
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
 import { mountItr3Page } from './itr3-screen-testing';
+import { ITR3_SCREENS } from './itr3-screens';
 
 const SRC = 'PARTA_BS.FundSrc';
 const APP = 'PARTA_BS.FundApply';
@@ -116,5 +117,42 @@ describe('ITR-3 business accounts screens', () => {
     // Key order too: the exported text of each block is the fixture's.
     expect(JSON.stringify(accounts)).toBe(JSON.stringify(Object.fromEntries(Object.keys(accounts).map((k) => [k, FILLED_ACCOUNTS[k]]))));
     expect(Object.keys(accounts)).toEqual(['PARTA_BS', 'ManufacturingAccount', 'TradingAccount']);
+  }, PAGE_TEST_MS);
+
+  it('routes and titles of the accounts screens', () => {
+    const at = (id: string) => ITR3_SCREENS.find((s) => s.fieldId === id);
+    const routes: Array<[string, string, string]> = [
+      ['PARTA_BS', 'parta_bs', ' ITR3 Part A - Balance Sheet'],
+      [SRC, 'parta_bs/parta_bs-fundsrc', ' ITR3 Part A - Balance Sheet A. Sources of Funds'],
+      [APP, 'parta_bs/parta_bs-fundapply', ' ITR3 Part A - Balance Sheet B. Application of Funds'],
+      ['ManufacturingAccount', 'manufacturingaccount', ' ITR3 Part A - Manufacturing  Account'],
+      [TA, 'tradingaccount', ' ITR3 Part A - Trading Account'],
+      [`${TA}.TradingAccount_Gr5`, 'tradingaccount/tradingaccount-tradingaccount_gr5', ' ITR3 Part A - Trading Account 4. Revenue from operations'],
+      ['PARTA_OI', 'parta_oi', ' ITR3 Part A - OI (Other Information)'],
+      ['PARTA_QD', 'parta_qd', ' ITR3 Part A - QD'],
+      ['PARTA_QD.TradingConcern.QuantitDet', 'parta_qd/parta_qd-tradingconcern-quantitdet/:id', ' ITR3 Part A - QD a. In the case of a trading concern'],
+      ['PARTA_QD.ManfactrConcern.RawMaterial.QuantitDet', 'parta_qd/manfactrconcern-rawmaterial-quantitdet/:id', ' ITR3 Part A - QD b. In the case of a manufacturing concern - Raw Materials'],
+      ['PARTA_QD.ManfactrConcern.FinishrByProd.QuantitDet', 'parta_qd/manfactrconcern-finishrbyprod-quantitdet/:id', ' ITR3 Part A - QD c. In the case of a manufacturing concern - Finished Products/By- Products'],
+      ['ScheduleICDS', 'scheduleicds', ' ITR3 Schedule ICDS'],
+      ['ScheduleGST', 'schedulegst', ' ITR3 Schedule GST'],
+      ['ScheduleGST.TurnoverGrsRcptForGSTIN', 'schedulegst/schedulegst-turnovergrsrcptforgstin/:id', ' ITR3 Schedule GST Information regarding Turnover/Gross Receipt reported for GST'],
+    ];
+    for (const [id, path, title] of routes) expect(at(id), id).toMatchObject({ path, title });
+  });
+
+  it('Delete on the application card clears that side only', async () => {
+    const { open } = mountApp();
+    const sources = open(SRC);
+    sources.type({ [`${SRC}.PropFund.PropCap`]: 50000 });
+    sources.confirm();
+    const application = open(APP);
+    application.type({ [`${APP}.FixedAsset.GrossBlock`]: 50000 });
+    application.confirm();
+    expect(stored(`${APP}.FixedAsset.GrossBlock`)).toBe(50000);
+    const sheet = open('PARTA_BS');
+    (sheet.card(APP)!.querySelector('.delete-page') as HTMLButtonElement).click();
+    await vi.waitFor(() => expect(stored(`${APP}.FixedAsset.GrossBlock`) ?? 0).toBe(0));
+    expect(stored(`${SRC}.PropFund.PropCap`)).toBe(50000);
+    expect(stored(`${APP}.TotFundApply`) ?? 0).toBe(0);
   }, PAGE_TEST_MS);
 });
