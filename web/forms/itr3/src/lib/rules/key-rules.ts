@@ -9,7 +9,7 @@ import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARu
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
-import * as accounts from './accounts';
+import * as accounts from './accounts/accounts-rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 

@@ -4,4 +4,4 @@ import './taxes-paid.reads';
 import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
-import './accounts';
+import './accounts/accounts-rules';

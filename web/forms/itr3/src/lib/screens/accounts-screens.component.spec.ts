@@ -2,10 +2,12 @@
 // manufacturing and trading accounts typed through their screens (lists edited
 // in place, the balance refused until it holds), each tile confirmed, and the
 // exported accounts equal to the filled accounts fixture.
+import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
-import { mountItr3Page } from './itr3-screen-testing';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { mountITR3 } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
 
 const SRC = 'PARTA_BS.FundSrc';
@@ -15,7 +17,8 @@ const MA = 'ManufacturingAccount.OpeningInventory';
 const TA = 'TradingAccount';
 
 function mountApp() {
-  const { open: mount, registration } = mountItr3Page(TRADER, { texts: true });
+  const { open: mount } = mountITR3(TRADER, { texts: true });
+  const registration = TestBed.inject(Itr3RegistrationService);
   const open = (fieldId: string) => {
     const screen = mount(fieldId);
     const { el, fixture } = screen;
@@ -36,11 +39,7 @@ function mountApp() {
       const i = el.querySelectorAll(`[data-grid="${table}"] .grid-row`).length - 1;
       type(Object.fromEntries(Object.entries(values).map(([col, v]) => [`${table}.${i}.${col}`, v])));
     };
-    const confirm = () => {
-      screen.confirm();
-      fixture.detectChanges();
-    };
-    const message = (id: string) => el.querySelector(`[id="${id}_err"]`)?.textContent ?? '';
+    const { confirm, error: message } = screen;
     const card = (id: string) => el.querySelector(`[data-page="${id}"]`) as HTMLElement | null;
     return { el, field, type, addRow, confirm, message, card };
   };

@@ -7,7 +7,7 @@ import { JSONService } from '../../../../../shared/src/lib/engine/services/json.
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
 import { csvMapITR3$3 } from './itr3-screens';
-import { mountItr3Page } from './itr3-screen-testing';
+import { mountITR3 } from './itr3-screen-testing';
 import { formTranslations } from '../definition/translations';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
@@ -25,7 +25,7 @@ const RETURN = {
   },
 };
 
-const mountApp = () => mountItr3Page(RETURN);
+const mountApp = () => mountITR3(RETURN);
 
 // 50 rows of 10 shares at 120, cost 1000, value 100 on 31 January 2018, expenses 10: a balance of 190 each.
 const FILE = (header: string) =>

@@ -1,29 +1,25 @@
 // ITR-3 screens in the page: an imported return with Part A General and
 // taxes paid, two screens edited and confirmed, and the export differing from
 // the import only by the edits.
-import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { ITR3_SCREENS } from './itr3-screens';
-import { mountItr3Page } from './itr3-screen-testing';
 import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
+import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const IT = 'ScheduleIT.TaxPayment';
 const PI = 'PartA_GEN1.PersonalInfo';
 const RETURN = {
   ITR: {
     ITR3: {
-      PartA_GEN1: {
-        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
-        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
-      },
+      PartA_GEN1: RESIDENT_PART_A,
       ScheduleIT: { TaxPayment: [{ BSRCode: '0510308', DateDep: '2026-03-15', SrlNoOfChaln: 12, Amt: 5000 }], TotalTaxPayments: 5000 },
     },
   },
 };
 
-const mountApp = (ret: object = RETURN) => mountItr3Page(ret, { declarations: [Itr3PreviewScreenComponent], schemas: [CUSTOM_ELEMENTS_SCHEMA] });
+const mountApp = (ret: object = RETURN) => mountITR3(ret);
 
 // Registration and two screens in one test: roomy under a full, busy test run.
 const PAGE_TEST_MS = 20000;

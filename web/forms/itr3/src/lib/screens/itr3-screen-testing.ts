@@ -1,42 +1,41 @@
-// The ITR-3 page on an imported return for the page tests: registration by
-// the select page, the dialogs as stand-ins, and `open` mounting any screen
-// of the field tree (a row screen with its row id).
-import type { Type } from '@angular/core';
+// The ITR-3 page for TestBed specs: a return imported and registered, and
+// screens opened by field id (a row page with its row id), with helpers to
+// type, read a field's message and confirm.
+import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
-import { vi } from 'vitest';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { formTranslations } from '../definition/translations';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
+import { formTranslations } from '../definition/translations';
 import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
 
-export interface Itr3PageOptions {
-  /** Components beyond the edit screen the test draws. */
-  declarations?: Type<unknown>[];
-  /** Elements of other modules, drawn as unknown elements. */
-  schemas?: NonNullable<Parameters<typeof TestBed.configureTestingModule>[0]>['schemas'];
-  /** The form's English texts in place of the bare keys. */
-  texts?: boolean;
-}
+/** Part A General of a resident individual, enough for the page to open. */
+export const RESIDENT_PART_A = {
+  PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
+  FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
+};
 
-export function mountItr3Page(doc: unknown, options: Itr3PageOptions = {}) {
+/** Mounts the page over the imported `ret`; `texts` loads the English texts, so messages read as shown. */
+export function mountITR3(ret: object, options: { texts?: boolean } = {}) {
   RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc),
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
   } as never;
   RootService.initialiseService = true;
   const navigate = vi.fn().mockResolvedValue(true);
   const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
   const toast = vi.fn();
   TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent, ...(options.declarations ?? [])],
+    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent, Itr3PreviewScreenComponent],
     imports: [TranslatePipe, MatDatepickerModule],
-    schemas: options.schemas ?? [],
+    // The bank panel is the flow module's; the specs check only its place and inputs.
+    schemas: [CUSTOM_ELEMENTS_SCHEMA],
     providers: [
       provideTranslateService(),
       ...ORVANE_DATE_PROVIDERS,
@@ -45,8 +44,7 @@ export function mountItr3Page(doc: unknown, options: Itr3PageOptions = {}) {
       { provide: ActivatedRoute, useValue: route },
     ],
   });
-  const registration = TestBed.inject(Itr3RegistrationService);
-  registration.enterSelect();
+  TestBed.inject(Itr3RegistrationService).enterSelect();
   if (options.texts) {
     const translate = TestBed.inject(TranslateService);
     translate.setTranslation('en', formTranslations() as never);
@@ -62,9 +60,14 @@ export function mountItr3Page(doc: unknown, options: Itr3PageOptions = {}) {
       const f = field(name);
       f.value = v;
       f.dispatchEvent(new Event('change'));
+      fixture.detectChanges();
     };
-    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, type, confirm, cmp: fixture.componentInstance, fixture };
+    const error = (name: string) => el.querySelector(`[id="${name}_err"]`)?.textContent?.trim() ?? '';
+    const confirm = () => {
+      (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
+      fixture.detectChanges();
+    };
+    return { el, field, type, error, confirm, cmp: fixture.componentInstance, fixture };
   };
-  return { open, navigate, toast, registration };
+  return { open, navigate, toast };
 }
