@@ -179,6 +179,8 @@ export const FILLED_ACCOUNTS: Record<string, unknown> = {
         Amount: 2000,
       },
     ],
+    TurnoverIntradayTrd: 4000,
+    IncomeIntradayTrd: 400,
   },
 };
 

@@ -6,6 +6,7 @@ import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
+import { INTRADAY_ABOVE_TURNOVER } from '../rules/accounts/texts';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { mountITR3 } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
@@ -105,6 +106,13 @@ describe('ITR-3 business accounts screens', () => {
     expect(trading.card(`${TA}.TradingAccount_Gr5`)!.textContent).toContain('9,03,000');
     trading.type({ [`${TA}.ClsngStckOfFinishedStcks`]: 60000, [`${TA}.OpngStckOfFinishedStcks`]: 50000, [`${TA}.Purchases`]: 700000, [`${TA}.CarriageInward`]: 5000 });
     trading.addRow(`${TA}.OtherIncDtls`, { NatureOfIncome: 'Loading charges', Amount: 2000 });
+    // Intraday income above its turnover: refused with its message, kept on the page, the page not saved.
+    trading.type({ [`${TA}.TurnoverIntradayTrd`]: 4000, [`${TA}.IncomeIntradayTrd`]: 5000 });
+    trading.confirm();
+    expect(trading.message(`${TA}.IncomeIntradayTrd`)).toBe(INTRADAY_ABOVE_TURNOVER);
+    expect(trading.field(`${TA}.IncomeIntradayTrd`).value.replace(/,/g, '')).toBe('5000');
+    expect(stored(`${TA}.Purchases`) ?? 0).toBe(0);
+    trading.type({ [`${TA}.IncomeIntradayTrd`]: 400 });
     trading.confirm();
     expect(stored(`${TA}.GoodsCostPrdcdFrmMA`)).toBe(40000);
     expect(stored(`${TA}.GrossProfitFrmBusProf`)).toBe(166000);
