@@ -9,6 +9,7 @@ import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
 import { TABLE_ScheduleS } from './sections/schedule-s';
+import { TABLE_ScheduleAL, TABLE_ScheduleFA, TABLE_ScheduleFSI, TABLE_ScheduleTR1 } from './sections/foreign';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
 import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
@@ -57,6 +58,7 @@ const BUILT: Record<string, string> = {
   PARTA_QD: TABLE_PARTA_QD,
   ScheduleICDS: TABLE_ScheduleICDS,
   ScheduleGST: TABLE_ScheduleGST,
+  ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

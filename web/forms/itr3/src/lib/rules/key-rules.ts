@@ -10,6 +10,7 @@ import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rule
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import * as accounts from './accounts/accounts-rules';
+import { FOREIGN_KEY_RULES } from './foreign.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -39,5 +40,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   PARTA_QD: accounts.quantitativeDetailRules,
   ScheduleICDS: accounts.icdsRules,
   ScheduleGST: accounts.scheduleGstRules,
+  ...FOREIGN_KEY_RULES,
 };
 

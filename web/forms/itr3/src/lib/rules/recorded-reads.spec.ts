@@ -56,6 +56,16 @@ const RETURNS: Array<Record<string, unknown>> = [
   },
   { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
   { ...FILLED_ACCOUNTS, ...FILLED_OTHER_INFORMATION },
+  // Foreign income, relief and disclosures: FSI and TR rows, the taxable blocks of FA, AL's two lists.
+  {
+    [`${FS}ResidentialStatus`]: 'RES',
+    'ScheduleFSI.ScheduleFSIDtls': [{ CountryCodeExcludingIndia: '2', TaxIdentificationNo: 'T', IncFromBusiness: { TaxPaidOutsideInd: 5, TaxPayableinInd: 3 } }],
+    'ScheduleTR1.ScheduleTR': [{ CountryCodeExcludingIndia: '2', TaxIdentificationNo: 'T', TaxReliefOutsideIndia: 3, ReliefClaimedUsSection: '90A' }],
+    'ScheduleFA.DetailsOfAccntsHvngSigningAuth': [{ CountryCodeExcludingIndia: '2', IncAccuredTaxFlag: 'Y' }],
+    'ScheduleFA.DetailsOfOthSourcesIncOutsideIndia': [{ CountryCodeExcludingIndia: '2', IncDrvTaxFlag: 'Y' }],
+    'ScheduleAL.ImmovableDetails': [{ Description: 'D', AddressAL: { PinCode: 110001 } }],
+    'ScheduleAL.InterestHeldInaAsset': [{ NameOfFirm: 'F', AddressAL: { StateCode: '99', CountryCode: '2' } }],
+  },
 ];
 
 describe('ITR-3 formulas and their recorded reads', () => {
