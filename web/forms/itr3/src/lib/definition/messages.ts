@@ -7,6 +7,7 @@ import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
 import { ACCOUNTS_MESSAGES } from '../rules/accounts/texts';
+import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -15,5 +16,6 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
   ...ACCOUNTS_MESSAGES,
+  ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
 };

@@ -10,6 +10,7 @@ import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rule
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import * as accounts from './accounts/accounts-rules';
+import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -40,6 +41,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   PARTA_QD: accounts.quantitativeDetailRules,
   ScheduleICDS: accounts.icdsRules,
   ScheduleGST: accounts.scheduleGstRules,
+  ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
 };
 

@@ -5,4 +5,5 @@ import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
 import './accounts/accounts-rules';
+import './business';
 import './foreign.rules';

@@ -62,8 +62,7 @@ describe('ITR-3 capital-gains screens', () => {
     expect(JSONService.engine.record.getJsonDataByKey(`${BUYERS}.0.NameOfBuyer`)).toBe('RAVI');
 
     const main = open('ScheduleCGFor23');
-    // Computed amounts are shown as text carrying their value.
-    const value = (id: string) => Number(main.field(id)?.getAttribute('data-value') ?? NaN);
+    const value = main.value;
     expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
     expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
     expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);

@@ -6,6 +6,7 @@ import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
 import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
+import { vi } from 'vitest';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
@@ -62,12 +63,14 @@ export function mountITR3(ret: object, options: { texts?: boolean } = {}) {
       f.dispatchEvent(new Event('change'));
       fixture.detectChanges();
     };
+    // Computed amounts are shown as text carrying their value.
+    const value = (name: string) => Number(field(name)?.getAttribute('data-value') ?? NaN);
     const error = (name: string) => el.querySelector(`[id="${name}_err"]`)?.textContent?.trim() ?? '';
     const confirm = () => {
       (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
       fixture.detectChanges();
     };
-    return { el, field, type, error, confirm, cmp: fixture.componentInstance, fixture };
+    return { el, field, type, value, error, confirm, cmp: fixture.componentInstance, fixture };
   };
   return { open, navigate, toast };
 }
