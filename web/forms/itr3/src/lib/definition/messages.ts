@@ -7,6 +7,8 @@ import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
 import { ACCOUNTS_MESSAGES } from '../rules/accounts/texts';
+import { PL_MESSAGES } from '../rules/accounts/pl-texts';
+import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
 import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 
@@ -16,6 +18,8 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
   ...ACCOUNTS_MESSAGES,
+  ...PL_MESSAGES,
+  ...PRESUMPTIVE_MESSAGES,
   ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
 };

@@ -18,6 +18,7 @@ import { TABLE_ScheduleTDS1 } from './sections/schedule-tds1';
 import { TABLE_ScheduleTDS2 } from './sections/schedule-tds2';
 import { TABLE_ScheduleTDS3 } from './sections/schedule-tds3';
 import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
+import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
@@ -60,6 +61,7 @@ const BUILT: Record<string, string> = {
   PARTA_QD: TABLE_PARTA_QD,
   ScheduleICDS: TABLE_ScheduleICDS,
   ScheduleGST: TABLE_ScheduleGST,
+  PARTA_PL: TABLE_PARTA_PL,
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

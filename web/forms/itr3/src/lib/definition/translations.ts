@@ -10,6 +10,7 @@ import {
 import { staticMapITR3 } from './itr3-definition';
 import { SCREEN_TEXTS } from './screen-texts';
 import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
+import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
 
@@ -72,6 +73,7 @@ const HINDI_LABELS: Record<string, string> = {
   verification: 'सत्यापन',
   taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
   ...ACCOUNTS_HINDI,
+  ...PL_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,
 };

@@ -5,5 +5,6 @@ import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
 import './accounts/accounts-rules';
+import './accounts/pl.reads';
 import './business';
 import './foreign.rules';

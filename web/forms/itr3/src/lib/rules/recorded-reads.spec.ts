@@ -10,6 +10,7 @@ import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from './change-map-itr3';
 import { APPROACH, PURPOSES } from './taxes-paid.rules';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION } from '../definition/filled-accounts.fixture';
+import { PL_RETURNS } from './accounts/pl-returns';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
@@ -66,6 +67,8 @@ const RETURNS: Array<Record<string, unknown>> = [
   },
   { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
   { ...FILLED_ACCOUNTS, ...FILLED_OTHER_INFORMATION },
+  // Part A - P & L: every list filled, a bad debtor by PIN, presumptive and no-books figures.
+  ...PL_RETURNS,
   // Foreign income, relief and disclosures: FSI and TR rows, the taxable blocks of FA, AL's two lists.
   {
     [`${FS}ResidentialStatus`]: 'RES',

@@ -1,7 +1,8 @@
 // The business accounts of a small trader in the page: the balance sheet, the
-// manufacturing and trading accounts typed through their screens (lists edited
-// in place, the balance refused until it holds), each tile confirmed, and the
-// exported accounts equal to the filled accounts fixture.
+// manufacturing and trading accounts and the P&L with a 44AD business typed
+// through their screens (lists edited in place, the balance and the intraday
+// income refused until corrected), each tile confirmed, and the exported
+// accounts equal to the filled accounts fixture.
 import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
@@ -16,12 +17,13 @@ const APP = 'PARTA_BS.FundApply';
 const CUR = `${APP}.CurrAssetLoanAdv`;
 const MA = 'ManufacturingAccount.OpeningInventory';
 const TA = 'TradingAccount';
+const PL = 'PARTA_PL';
 
 function mountApp() {
   const { open: mount } = mountITR3(TRADER, { texts: true });
   const registration = TestBed.inject(Itr3RegistrationService);
-  const open = (fieldId: string) => {
-    const screen = mount(fieldId);
+  const open = (fieldId: string, rowId: string | null = null) => {
+    const screen = mount(fieldId, rowId);
     const { el, fixture } = screen;
     const field = (name: string) => {
       const f = screen.field(name);
@@ -54,7 +56,7 @@ const PAGE_TEST_MS = 30000;
 describe('ITR-3 business accounts screens', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
-  it('a small trader fills the balance sheet and both accounts through their screens; the export equals the filled accounts', () => {
+  it('a small trader fills the balance sheet, both accounts and the P&L with a 44AD business through their screens; the export equals the filled accounts', () => {
     const { open, confirmed } = mountApp();
 
     const sources = open(SRC);
@@ -117,13 +119,36 @@ describe('ITR-3 business accounts screens', () => {
     expect(stored(`${TA}.GoodsCostPrdcdFrmMA`)).toBe(40000);
     expect(stored(`${TA}.GrossProfitFrmBusProf`)).toBe(166000);
 
-    for (const tile of ['parta_bs', 'manufacturingaccount', 'tradingaccount']) expect(confirmed(tile), tile).toBe(true);
+    // The P&L: item 13 from the trading account, other income, two expenses and a 44AD business beside the books.
+    const credits = open(`${PL}.CreditsToPL`);
+    expect(Number(credits.field(`${PL}.CreditsToPL.GrossProfitTrnsfFrmTrdAcc`).getAttribute('data-value'))).toBe(166400);
+    credits.type({ [`${PL}.CreditsToPL.OthIncome.InterestInc`]: 1600 });
+    credits.confirm();
+    expect(stored(`${PL}.CreditsToPL.TotCreditsToPL`)).toBe(168000);
+    const debits = open(`${PL}.DebitsToPL`);
+    debits.type({ [`${PL}.DebitsToPL.RentExpdr`]: 60000, [`${PL}.DebitsToPL.PowerFuel`]: 8000 });
+    debits.confirm();
+    expect(stored(`${PL}.DebitsToPL.PBT`)).toBe(100000);
+    const business = open(`${PL}.NatOfBus44AD`, `${PL}.NatOfBus44AD.0`);
+    business.type({ [`${PL}.NatOfBus44AD.0.CodeAD`]: '09022', [`${PL}.NatOfBus44AD.0.NameOfBusiness`]: 'ASHA GENERAL STORES' });
+    business.confirm();
+    const presumptive = open(`${PL}.PARTA_PL_Gr269`);
+    presumptive.type({ [`${PL}.PersumptiveInc44AD.GrsTrnOverBank`]: 1000000, [`${PL}.PersumptiveInc44AD.PersumptiveInc44AD6Per`]: 60000 });
+    presumptive.confirm();
+    expect(stored(`${PL}.PersumptiveInc44AD.TotPersumptiveInc44AD`)).toBe(60000);
+    open(PL).confirm();
+    // With the 44AD turnover item 6 of the balance sheet is asked for; the trader gave it.
+    const sheetAgain = open('PARTA_BS');
+    sheetAgain.confirm();
+    expect(sheetAgain.message('PARTA_BS.NoBooksOfAccBS.CashBalAmt')).toBe('');
+
+    for (const tile of ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_pl']) expect(confirmed(tile), tile).toBe(true);
 
     const out = JSON.parse(JSONService.engine.exportReturn()).ITR.ITR3 as Record<string, unknown>;
     const accounts = Object.fromEntries(Object.keys(FILLED_ACCOUNTS).filter((k) => k in out).map((k) => [k, out[k]]));
     // Key order too: the exported text of each block is the fixture's.
     expect(JSON.stringify(accounts)).toBe(JSON.stringify(Object.fromEntries(Object.keys(accounts).map((k) => [k, FILLED_ACCOUNTS[k]]))));
-    expect(Object.keys(accounts)).toEqual(['PARTA_BS', 'ManufacturingAccount', 'TradingAccount']);
+    expect(Object.keys(accounts)).toEqual(['PARTA_BS', 'ManufacturingAccount', 'TradingAccount', 'PARTA_PL']);
   }, PAGE_TEST_MS);
 
   it('routes and titles of the accounts screens', () => {

@@ -1,6 +1,6 @@
 // The ITR-3 page for TestBed specs: a return imported and registered, and
 // screens opened by field id (a row page with its row id), with helpers to
-// type, read a field's message and confirm.
+// type, read a field's message or a computed amount, and confirm.
 import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
@@ -63,9 +63,9 @@ export function mountITR3(ret: object, options: { texts?: boolean } = {}) {
       f.dispatchEvent(new Event('change'));
       fixture.detectChanges();
     };
+    const error = (name: string) => el.querySelector(`[id="${name}_err"]`)?.textContent?.trim() ?? '';
     // Computed amounts are shown as text carrying their value.
     const value = (name: string) => Number(field(name)?.getAttribute('data-value') ?? NaN);
-    const error = (name: string) => el.querySelector(`[id="${name}_err"]`)?.textContent?.trim() ?? '';
     const confirm = () => {
       (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
       fixture.detectChanges();

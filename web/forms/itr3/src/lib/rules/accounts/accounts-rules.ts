@@ -6,7 +6,8 @@ import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { balanceSheetChecks, BS_CHECK_READS, BS_TOTALS } from './balance-sheet';
 import { GST_CHECK_READS, gstRules, ICDS_TOTALS } from './icds-gst';
 import { OI_CHECK_READS, OI_FORMULA_READS, OI_TOTALS, otherInfoRules, quantitativeRules } from './other-info';
-import { totalReads, totalRules, zeroWhileEmpty } from './totals';
+import { zeroDefaults } from './index';
+import { totalReads, totalRules } from './totals';
 import { ACCOUNT_TOTALS, PAIR_CHECK_READS, tradingPairRules } from './trading';
 
 const TOTALS = { ...BS_TOTALS, ...ACCOUNT_TOTALS, ...OI_TOTALS, ...ICDS_TOTALS };
@@ -17,17 +18,17 @@ export const ACCOUNTS_READS = declareReads('ITR3', {
 });
 
 type Rules = Record<string, RuleOverrides>;
-const all = (ctx: FormRuleContext): Rules =>
-  mergeAll(
+function all(ctx: FormRuleContext): Rules {
+  const rules = mergeAll(
     totalRules(ctx, TOTALS),
-    zeroWhileEmpty(ctx, 'PARTA_BS', TOTALS),
-    zeroWhileEmpty(ctx, 'PARTA_OI', TOTALS),
     balanceSheetChecks(ctx),
     tradingPairRules(ctx),
     otherInfoRules(ctx),
     quantitativeRules(ctx),
     gstRules(ctx),
   );
+  return mergeAll(rules, zeroDefaults(ctx, 'PARTA_BS', rules), zeroDefaults(ctx, 'PARTA_OI', rules));
+}
 
 const ofKey = (key: string) => (ctx: FormRuleContext): Rules => rulesOfKey(key, all(ctx));
 

@@ -140,14 +140,13 @@ describe('ITR-3 balance check and item 6', () => {
     expect(save(e, APP)).toBe(refusal);
   });
 
+  // The receipts the P&L adds up from what the taxpayer enters.
   it.each([
-    ['PARTA_PL.PersumptiveInc44AD.GrsTrnOverOrReceipt', 1000000, true],
-    ['PARTA_PL.NoBooksOfAccPL.GrossReceiptPrf', 1, true],
-    ['PARTA_PL.PersumptiveInc44AD.GrsTrnOverOrReceipt', 0, false],
-  ])('%s at %i: item 6 mandatory %s', (id, amount, wanted) => {
-    // The figure as the P&L page shows it: the rule reads what the user sees.
-    const e = computedITR3({});
-    e.pageValues.set(id, String(amount));
+    ['a 44AD turnover by bank of 10,00,000', 'PARTA_PL.PersumptiveInc44AD.GrsTrnOverBank', 1000000, true],
+    ['no-books professional receipts of 1', 'PARTA_PL.NoBooksOfAccPL.GrsRcptAccPayeeOrBankModePrf', 1, true],
+    ['a 44AD turnover of 0', 'PARTA_PL.PersumptiveInc44AD.GrsTrnOverBank', 0, false],
+  ])('%s (%s at %i): item 6 mandatory %s', (_name, id, amount, wanted) => {
+    const e = computedITR3({ [id as string]: amount });
     for (const f of ['PARTA_BS.PARTA_BS_Gr179', 'PARTA_BS.NoBooksOfAccBS', ...NO_BOOKS_AMOUNTS]) expect(mandatory(e, f), f).toBe(wanted);
     expect(ruleOf(e, NO_BOOKS_AMOUNTS[0]!).isEditable(elem(NO_BOOKS_AMOUNTS[0]!))).toBe(true);
   });

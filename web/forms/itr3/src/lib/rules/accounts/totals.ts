@@ -3,7 +3,7 @@
 // its rows. One builder gives their rules and their declared reads, so what a
 // total reads and what it is recomputed by cannot differ.
 import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import type { ReadsMap } from '../../../../../../shared/src/lib/form-kit/reads';
 
 /** A field id, or the column `col` summed over the rows of the list `rows`. */
@@ -75,11 +75,3 @@ export function totalRules(ctx: FormRuleContext, totals: Totals): Record<string,
   );
 }
 
-/**
- * The mandatory amounts of a schedule that default to 0: each is set to 0
- * while nothing is stored, and a typed amount stays. Totals are left to their sums.
- */
-export function zeroWhileEmpty(ctx: FormRuleContext, key: string, totals: Totals): Record<string, RuleOverrides> {
-  const ids = [...ctx.fields].filter(([id, m]) => id.startsWith(`${key}.`) && m.DataType === 'integer' && m.Mandatory && !(id in totals)).map(([id]) => id);
-  return Object.fromEntries(ids.map((id) => [id, { Formula: (e) => (stored(ctx, e.name) ? undefined : 0) }]));
-}
