@@ -10,6 +10,7 @@ import {
 import { staticMapITR3 } from './itr3-definition';
 import { SCREEN_TEXTS } from './screen-texts';
 import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
+import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes';
 import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
@@ -32,6 +33,7 @@ const NOTES: Record<string, string> = {
   scheduletpsa_healtheducationcess: 'System computed value of 4% of (2a+2b)',
   scheduletpsa_taxespaid: 'System computed value of the total of the taxes paid below',
   ...ACCOUNTS_NOTES,
+  ...OTHER_HEADS_NOTES,
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
 };
@@ -73,6 +75,7 @@ const HINDI_LABELS: Record<string, string> = {
   verification: 'सत्यापन',
   taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
   ...ACCOUNTS_HINDI,
+  ...OTHER_HEADS_HINDI_LABELS,
   ...PL_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,

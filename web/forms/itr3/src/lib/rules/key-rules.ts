@@ -10,6 +10,8 @@ import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rule
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import * as accounts from './accounts/accounts-rules';
+import { otherSourcesRules } from './other-sources.rules';
+import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules';
 import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
@@ -42,6 +44,9 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   PARTA_QD: accounts.quantitativeDetailRules,
   ScheduleICDS: accounts.icdsRules,
   ScheduleGST: accounts.scheduleGstRules,
+  ScheduleOS: otherSourcesRules,
+  ScheduleEI: exemptIncomeRules,
+  SchedulePTI: passThroughRules,
   PARTA_PL: partaPlRules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,

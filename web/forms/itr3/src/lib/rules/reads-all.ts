@@ -5,6 +5,8 @@ import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
 import './accounts/accounts-rules';
+import './other-sources.rules';
+import './exempt-pass-through.rules';
 import './accounts/pl.reads';
 import './business';
 import './foreign.rules';
