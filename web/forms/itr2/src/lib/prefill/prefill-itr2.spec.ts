@@ -93,8 +93,8 @@ describe('ITR-2 pre-fill mapping of the sample document', () => {
     ['with its gross rent as letable value', HP + '.2.Rentdetails.AnnualLetableValue', 300000],
     ['and its tenant', HP + '.2.TenantDetails.0.NameofTenant', 'Meera Kulkarni'],
     ['"4IA" in Schedule TDS2', TDS2 + '.0.TDSSection', '4-IA'],
-    ['"194A" kept in Schedule TDS2', TDS2 + '.1.TDSSection', '194A'],
-    ['"2AA" kept in Schedule TDS2', TDS2 + '.2.TDSSection', '2AA'],
+    ['"94A" kept in Schedule TDS2', TDS2 + '.1.TDSSection', '94A'],
+    ['"2AA" as the form\'s "192A" in Schedule TDS2', TDS2 + '.2.TDSSection', '192A'],
     ['the deductor\'s TAN', TDS2 + '.0.TANOfDeductor', 'MUMI09876F'],
     ['the tax claimed', TDS2 + '.0.TaxDeductCreditDtls.TaxClaimedOwnHands', 32000],
     ['"4IA" in Schedule TDS3', TDS3 + '.0.TDSSection', '4IA'],
@@ -109,7 +109,6 @@ describe('ITR-2 pre-fill mapping of the sample document', () => {
     ['term-deposit interest', OS + 'IntrstFrmTermDeposit', 62000],
     ['savings interest', OS + 'IntrstFrmSavingBank', 8400],
     ['the refund interest', OS + 'IntrstFrmIncmTaxRefund', 3150],
-    ['a gross income row', OS + 'OthersGrossDtls.0.SourceDescription', 'Interest on bonds'],
     ['69A from the statement', OS + 'UnExplndMoneyUs69A', 25000],
     ['last year\'s 2025-26 loss', CFL + 'LossCFFromPrevYrToAY.CarryFwdLossDetail.TotalLTCGPTILossCF', 75000],
     ['2023-24\'s race-horse loss', CFL + 'LossCFFromPrev3rdYearFromAY.CarryFwdLossDetail.OthSrcLossRaceHorseCF', 5000],
@@ -123,7 +122,6 @@ describe('ITR-2 pre-fill mapping of the sample document', () => {
     ['the donee', 'Schedule80G.Don50PercentApprReqd.DoneeWithPan.0.ArnNbr', 'AAATS4455PE20214'],
     ['the donee\'s city', 'Schedule80G.Don50PercentApprReqd.DoneeWithPan.0.AddressDetail.CityOrTownOrDistrict', 'Pune'],
     ['the employer\'s NPS share', 'ScheduleVIA.UsrDeductUndChapVIA.Section80CCDEmployer', 72000],
-    ['last year\'s 80DDB', 'ScheduleVIA.UsrDeductUndChapVIA.Section80DDB', 40000],
     ['the parents\' age', 'Schedule80D.Sec80DSelfFamSrCtznHealth.ParentsSeniorCitizenFlag', 'Y'],
     ['the education loan', 'Schedule80E.Schedule80EDtls.0.BankOrInstnName', 'STATE BANK OF INDIA'],
     ['ESOP tax deferred', 'ScheduleESOP.ScheduleESOP2425_Type.TaxDeferredBFEarlierAY', 48000],
@@ -162,8 +160,18 @@ describe('ITR-2 pre-fill mapping of the sample document', () => {
     expect([g.get('salary_warning1'), g.get('salary_warning2'), g.get('salary_warning3')]).toEqual([380000, 36000, 50000]);
     expect([g.get('10(13A)'), g.get('10(5)')]).toEqual([96000, 24000]);
     expect([g.get('professionalTaxUs16Iii'), g.get('deductionUs16Ia'), g.get('entertainmentAlw16Ii'), g.get('place')]).toEqual([2500, 50000, 0, 'M']);
-    expect([g.get('ScheduleVIA_Gr121'), g.get('ScheduleVIA_Gr51'), g.get('ScheduleVIA_Gr51_1'), g.get('ScheduleVIA_Gr51_2')]).toEqual([8400, 40000, '1', 'a']);
+    expect(g.get('ScheduleVIA_Gr121')).toBe(8400);
     expect(g.has('ScheduleVIA_Gr127')).toBe(false);
+    expect(g.has('ScheduleVIA_Gr51')).toBe(false);
+  });
+
+  it('keeps last year\'s 80DDB claim, patient and disease as working values', () => {
+    const { engine, get } = mapped(
+      variant({ 'lastFiledITR.usrDeductUndChapVIAType': { section80DDB: 40000, section80DDBUsrType: '1', nameOfSpecDisease80DDB: 'a' } }),
+    );
+    const g = engine.globalVariables;
+    expect([g.get('ScheduleVIA_Gr51'), g.get('ScheduleVIA_Gr51_1'), g.get('ScheduleVIA_Gr51_2')]).toEqual([40000, '1', 'a']);
+    expect(get('ScheduleVIA.UsrDeductUndChapVIA.Section80DDB')).toBe(40000);
   });
 });
 
@@ -187,6 +195,11 @@ describe('ITR-2 pre-fill rules', () => {
   it('writes 0 interest on a refund when no entry is of nature "TAX"', () => {
     const { raw } = mapped(variant({ incDeductionsOthIncZXQ: [{ othSrcNatureDesc: 'SAV', othSrcOthAmount: 8400 }] }));
     expect(raw(OS + 'IntrstFrmIncmTaxRefund')).toBe(0);
+  });
+
+  it('copies the statement\'s gross income rows', () => {
+    const { get } = mapped(variant({ 'form26as.scheduleOS.incOthThanOwnRaceHorse.othersGrossDtls': [{ sourceDescription: '5A1ai', sourceAmount: 6000 }] }));
+    expect([get(OS + 'OthersGrossDtls.0.SourceDescription'), get(OS + 'OthersGrossDtls.0.SourceAmount')]).toEqual(['5A1ai', 6000]);
   });
 
   it('takes 69C only from its own amount', () => {

@@ -54,11 +54,13 @@ const same = (r: Row, fields: readonly string[]) => {
   for (const f of fields) r.copy(f, keyIn(r.src, f));
 };
 
-/** The statement's section codes as each TDS schedule spells them. */
+/**
+ * The statement's section codes as each TDS schedule spells them. "2AA" is
+ * "192A" in both: kept as it stands, Schedule TDS2 would hold a code its
+ * list lacks and the return would be refused.
+ */
 export function tdsSectionITR2(code: unknown, table: 'TDS2' | 'TDS3'): unknown {
-  if (table === 'TDS3') return tdsSectionCode(code, 'tenant');
-  // Schedule TDS2 keeps "2AA" as it stands.
-  return code === '2AA' ? code : tdsSectionCode(code, 'other');
+  return tdsSectionCode(code, table === 'TDS3' ? 'tenant' : 'other');
 }
 
 export function importPrefillITR2(t: PrefillTarget): PrefillResult {

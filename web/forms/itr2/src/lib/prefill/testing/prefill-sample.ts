@@ -62,7 +62,7 @@ export const PREFILL_SAMPLE_ITR2 = {
     bankAccountDtls: [{ addtnlBankDetails: [{ ifsccode: 'SBIN0000300', bankAccountNo: '10987654321', useForRefund: 'false' }] }],
     foreignBankDetails: [],
     scheduleEA10_13A: { placeofwork: 'M' },
-    usrDeductUndChapVIAType: { section80DDB: 40000, section80DDBUsrType: '1', nameOfSpecDisease80DDB: 'a' },
+    usrDeductUndChapVIAType: { section80U: 0 },
     scheduleHP: {
       propertyDetails: [
         {
@@ -166,7 +166,7 @@ export const PREFILL_SAMPLE_ITR2 = {
     tdsOnOthThanSals: {
       tdSonOthThanSal: [
         { employerOrDeductorOrCollectDetl: { tan: 'MUMI09876F' }, sectionCode: '4IA', grossAmount: 3200000, headOfIncome: 'CG', TDSCreditName: 'S', taxDeductCreditDtls: { taxDeductedOwnHands: 32000, taxClaimedOwnHands: 32000 } },
-        { employerOrDeductorOrCollectDetl: { tan: 'MUMS11223G' }, sectionCode: '194A', grossAmount: 62000, headOfIncome: 'OS', TDSCreditName: 'S', taxDeductCreditDtls: { taxDeductedOwnHands: 6200, taxClaimedOwnHands: 6200 } },
+        { employerOrDeductorOrCollectDetl: { tan: 'MUMS11223G' }, sectionCode: '94A', grossAmount: 62000, headOfIncome: 'OS', TDSCreditName: 'S', taxDeductCreditDtls: { taxDeductedOwnHands: 6200, taxClaimedOwnHands: 6200 } },
         { employerOrDeductorOrCollectDetl: { tan: 'MUME44556H' }, sectionCode: '2AA', grossAmount: 90000, headOfIncome: 'OS', TDSCreditName: 'S', taxDeductCreditDtls: { taxDeductedOwnHands: 9000, taxClaimedOwnHands: 9000 } },
       ],
     },
@@ -199,7 +199,6 @@ export const PREFILL_SAMPLE_ITR2 = {
         intrstFrmOthers: 12000,
         dividendOthThan22e: 18500,
         IncChrgblUs115BBJWin: 0,
-        othersGrossDtls: [{ sourceDescription: 'Interest on bonds', sourceAmount: 6000 }],
       },
     },
     intrstFrmTermDeposit: 62000,
@@ -218,7 +217,7 @@ export const PREFILL_SAMPLE_ITR2 = {
     },
   },
   form64A: {
-    SchedulePTI: { SchedulePTIDtls: [{ BusinessName: 'Western Realty Investment Trust', BusinessPAN: 'AAATW1234R', InvstmntCvrdUs115UA115UB: '115UA' }] },
+    SchedulePTI: { SchedulePTIDtls: [{ BusinessName: 'Western Realty Investment Trust', BusinessPAN: 'AAATW1234R', InvstmntCvrdUs115UA115UB: 'A' }] },
   },
   insights: { AmtSeventhProvisio139i: 0, DepAmtAggAmtExcd1CrPrYrFlg: 'N', scheduleOS: { incOthThanOwnRaceHorse: { rentFromMachPlantBldgs: 0 } } },
   ais: { ScheduleOS: { IncOthThanOwnRaceHorse: { UnExplndMoneyUs69A: 25000 } } },
