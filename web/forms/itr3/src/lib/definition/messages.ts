@@ -7,6 +7,7 @@ import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
+import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
@@ -14,4 +15,5 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
   ...FOREIGN_MESSAGES,
+  ...SET_OFF_MESSAGES,
 };

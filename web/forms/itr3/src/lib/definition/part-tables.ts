@@ -21,6 +21,7 @@ import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
 import { tileRootTables } from './sections/tile-roots';
+import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
 
 const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
@@ -44,6 +45,7 @@ const BUILT: Record<string, string> = {
   ScheduleDCG: TABLE_ScheduleDCG,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

@@ -10,6 +10,7 @@ import {
 import { staticMapITR3 } from './itr3-definition';
 import { SCREEN_TEXTS } from './screen-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
+import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -29,6 +30,7 @@ const NOTES: Record<string, string> = {
   scheduletpsa_healtheducationcess: 'System computed value of 4% of (2a+2b)',
   scheduletpsa_taxespaid: 'System computed value of the total of the taxes paid below',
   ...FOREIGN_NOTES,
+  ...SET_OFF_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -68,6 +70,7 @@ const HINDI_LABELS: Record<string, string> = {
   verification: 'सत्यापन',
   taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
   ...FOREIGN_HINDI_LABELS,
+  ...SET_OFF_HINDI_LABELS,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {

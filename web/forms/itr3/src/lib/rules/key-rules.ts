@@ -10,6 +10,7 @@ import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rule
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
+import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -33,5 +34,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
   ...FOREIGN_KEY_RULES,
+  ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 

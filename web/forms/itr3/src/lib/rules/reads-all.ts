@@ -5,3 +5,4 @@ import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
 import './foreign.rules';
+import './set-off';
