@@ -12,7 +12,11 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       return engine.fields.size > 0 ? engine.fields : staticMap;
     },
     getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : engine.record.getJsonDataByKey(id)),
-    setData: (id, v) => engine.record.setJsonDataByKey(id, v),
+    setData: (id, v) => {
+      engine.record.setJsonDataByKey(id, v);
+      // A field the open page holds shows what the rule wrote, and Save keeps it.
+      if (engine.pageValues.has(id)) engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
+    },
     deleteData: (id) => engine.record.deleteJSONDataBykey(id),
     get globals() {
       return engine.globalVariables;

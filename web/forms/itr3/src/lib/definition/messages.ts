@@ -6,6 +6,7 @@ import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
+import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 
@@ -14,6 +15,7 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...TAXES_PAID_MESSAGES,
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
   ...SET_OFF_MESSAGES,
 };

@@ -7,6 +7,7 @@ import { TABLE_PartA_GEN1 } from './sections/part-a-gen1';
 import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
 import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
+import { DEPRECIATION_TABLES } from './sections/depreciation-tables';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
 import { TABLE_ScheduleS } from './sections/schedule-s';
 import { TABLE_ScheduleAL, TABLE_ScheduleFA, TABLE_ScheduleFSI, TABLE_ScheduleTR1 } from './sections/foreign';
@@ -43,6 +44,7 @@ const BUILT: Record<string, string> = {
   Schedule115AD: TABLE_Schedule115AD,
   ScheduleVDA: TABLE_ScheduleVDA,
   ScheduleDCG: TABLE_ScheduleDCG,
+  ...DEPRECIATION_TABLES,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },

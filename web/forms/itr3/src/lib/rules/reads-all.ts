@@ -4,5 +4,6 @@ import './taxes-paid.reads';
 import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
+import './business';
 import './foreign.rules';
 import './set-off';
