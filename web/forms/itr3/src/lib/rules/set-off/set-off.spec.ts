@@ -39,7 +39,7 @@ const Y2023 = 'LossCFCurrentAssmntYear2024';
 const Y2025 = 'LossCFCurrentAssmntYear2026';
 
 /** Head totals whose own schedules compute them from rows: set directly here, their formulas stood down. */
-const SET_DIRECTLY = [SALARY, HP, ...['InStcg30Per', 'InLtcg12_5Per'].map(gain)];
+const SET_DIRECTLY = [SALARY, HP, DEPRECIATION, ...['InStcg30Per', 'InLtcg12_5Per'].map(gain)];
 /** Heads other schedules build (BP, OS, UD), stood in by integer records that recompute what reads them. */
 const STAND_INS = [BUSINESS, DEEMED_44BB, SPECULATIVE, BUSINESS_LOSS, OS, HORSES, OS_TREATY, DEPRECIATION,
   `${BP}SpecBusinessInc.AdjustedPLFrmSpecuBus`];
