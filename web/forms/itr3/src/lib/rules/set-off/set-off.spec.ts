@@ -255,3 +255,14 @@ describe('ITR-3 set-off of losses', () => {
     expect(e.globalVariables.get('recomputeOS3c')).toBe(true);
   });
 });
+
+describe('ITR-3 set-off screens', () => {
+  it('each schedule has its page on the generic screen, with the tables drawn from its field tree', async () => {
+    const { ITR3_SCREENS } = await import('../../screens/itr3-screens');
+    for (const [path, id] of [['schedulecyla', 'ScheduleCYLA'], ['schedulebfla', 'ScheduleBFLA'], ['schedulecfl', 'ScheduleCFL']]) {
+      const screen = ITR3_SCREENS.find((s) => s.path === path);
+      expect(screen?.fieldId, path).toBe(id);
+      expect(screen?.rowPage).toBe(false);
+    }
+  });
+});
