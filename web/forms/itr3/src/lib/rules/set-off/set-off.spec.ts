@@ -248,6 +248,26 @@ describe('ITR-3 set-off of losses', () => {
     expect(ruleOf(e, year(Y2023, 'DateOfFiling')).isMandatory(elem(year(Y2023, 'DateOfFiling')))).toBe(false);
   });
 
+  it('the depreciation set off is held to Schedule UD, and one that leaves income unused is reported on save', () => {
+    const e = whole({ ...OLD, [HP]: 500000, [DEPRECIATION]: 400000, 'ITR3ScheduleUD.ScheduleUD': [{ AmtBFUD: 400000, AmtDeprSOCY: 400000 }] });
+    const total = 'ScheduleBFLA.TotalBFLossSetOff.TotUnabsorbedDeprSetoff';
+    expect(get(e, total)).toBe(400000);
+    expect(ruleOf(e, total).saveValidation(elem(total, 400000))).toBe('');
+    expect(messageText(ruleOf(e, total).changeValidation(elem(total, 400001))[0])).toBe(T.depreciationAboveUD);
+    e.change('ScheduleBFLA.EditAutopoulatedDetail', 'Y');
+    e.change(bfla('HP', 'BFUnabsorbedDeprSetoff'), 100000);
+    expect(get(e, total)).toBe(100000);
+    expect(messageText(ruleOf(e, total).saveValidation(elem(total, 100000)))).toBe(T.mayNotCarry);
+  });
+
+  it('CYLA: business and house-property losses on race-horse income wait for the other-sources loss', () => {
+    const e = whole({ ...OLD, [HORSES]: 30000, [OS]: -10000, [SALARY]: 100000, 'ScheduleCYLA.EditAutopoulatedDetail': 'Y' });
+    const cell = cyla('OthSrcRaceHorse', 'HPlossCurYrSetoff');
+    expect(messageText(ruleOf(e, cell).saveValidation(elem(cell, 5000)))).toBe(T.otherSourceIncomeFirst);
+    const salaryOs = cyla('Salary', 'OthSrcLossNoRaceHorseSetoff');
+    expect(messageText(ruleOf(e, salaryOs).changeValidation(elem(salaryOs, 10000))[0])).toBe(T.otherSourceLossFirst);
+  });
+
   it('the BFLA other-sources result raises the 57(1) recompute flag when it moves', () => {
     const e = typed({ ...OLD });
     e.globalVariables.set('recomputeOS3c', false);
