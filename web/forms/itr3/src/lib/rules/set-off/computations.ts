@@ -101,7 +101,10 @@ const cflYearCells: Computed[] = CFL_YEARS.filter((y) => y.kinds.includes('bus')
 
 const cflSummaries: Computed[] = KINDS.flatMap((k): Computed[] => [
   { id: cflSummary('TotalOfBFLossesEarlierYrs', k), reads: [...CFL_EARLIER, ...REGIME_FIELDS], formula: (r) => broughtForwardPools(r)[k] },
-  { id: cflSummary('AdjTotBFLossInBFLA', k), reads: BFLA_READS, formula: (r) => usedLosses(bflaView(r), broughtForwardPools(r))[k] },
+  { id: cflSummary('AdjTotBFLossInBFLA', k), reads: BFLA_READS, formula: (r) => {
+    const pools = broughtForwardPools(r);
+    return usedLosses(bflaView(r, cylaView(r), pools), pools)[k];
+  } },
   { id: cflSummary('CurrentAYloss', k), reads: CURRENT_LOSS_READS, formula: unlessEdited(currentLossTyped, (r) => computedCurrentLosses(r)[k]) },
   { id: cflSummary('TotalLossCFSummary', k), reads: CFL_READS, formula: (r) => cflView(r).carried[k] },
 ]);

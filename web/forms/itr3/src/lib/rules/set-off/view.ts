@@ -58,8 +58,8 @@ export const yearBusinessLoss = (r: Reader, row: string) =>
 const yearLoss = (r: Reader, row: string, k: LossKind) => (k === 'bus' ? yearBusinessLoss(r, row) : positive(r.n(cflYearId(row, CFL_CELL[k]))));
 
 /** `TotalOfBFLossesEarlierYrs`: the pools BFLA spends. */
-export function broughtForwardPools(r: Reader): Record<LossKind, number> {
-  const e = Object.values(earlierLosses(r));
+export function broughtForwardPools(r: Reader, earlier = earlierLosses(r)): Record<LossKind, number> {
+  const e = Object.values(earlier);
   return Object.fromEntries(KINDS.map((k) => [k, e.reduce((s, y) => s + (y[k] ?? 0), 0)])) as Record<LossKind, number>;
 }
 
@@ -81,11 +81,11 @@ const zeroes = () => Object.fromEntries(HEADS.map((h) => [h, 0])) as Record<Head
 const sum = (v: Record<Head, number>, heads: readonly Head[] = HEADS) => heads.reduce((s, h) => s + v[h], 0);
 
 /** Schedule BFLA as it stands. */
-export function bflaView(r: Reader, current = cylaView(r)): BflaView {
+export function bflaView(r: Reader, current = cylaView(r), pools = broughtForwardPools(r)): BflaView {
   const income = Object.fromEntries(HEADS.map((h) => [h, current.heads[h].after])) as Record<Head, number>;
   const dp = deemedProfits(r);
   const steps = ITR3_BROUGHT_FORWARD.map((s) => (s.head === 'BusProfExclSpecProf' ? { ...s, keep: dp } : s));
-  const bf = broughtForwardSetOff(HEADS, income, broughtForwardPools(r), steps);
+  const bf = broughtForwardSetOff(HEADS, income, pools, steps);
   const editing = bflaEditing(r);
   const typed = (h: Head, cell: string, computed: number) => (editing ? positive(r.n(bfla(h, cell))) : computed);
 
@@ -156,8 +156,9 @@ export interface CflView extends CarryForwardResult<LossKind> {
 /** Schedule CFL as it stands. */
 export function cflView(r: Reader): CflView {
   const current = cylaView(r);
-  const pools = broughtForwardPools(r);
-  const used = usedLosses(bflaView(r, current), pools);
+  const earlier = earlierLosses(r);
+  const pools = broughtForwardPools(r, earlier);
+  const used = usedLosses(bflaView(r, current, pools), pools);
   const own = currentLosses(r, current);
-  return { ...carryForward(KINDS, { earlier: earlierLosses(r), used, current: own }, ITR3_CARRY_FORWARD), used, current: own };
+  return { ...carryForward(KINDS, { earlier, used, current: own }, ITR3_CARRY_FORWARD), used, current: own };
 }
