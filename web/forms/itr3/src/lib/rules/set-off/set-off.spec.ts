@@ -47,8 +47,9 @@ function standIns(engine: FormEngine): void {
   const formula = invertReads(allReads('ITR3'), 'formula');
   const checks = invertReads(allReads('ITR3'), 'checks');
   for (const id of STAND_INS) {
-    if (engine.fields.has(id)) continue;
-    engine.fields.set(id, { ...engine.fields.get(HP)!, AffectedIDs_Formula: formula.get(id) ?? [], AffectedIDs: checks.get(id) ?? [] });
+    // A head whose schedule has come meanwhile is set directly like the others.
+    if (engine.fields.has(id)) engine.rules.set(id, { ...engine.rules.get(id)!, Formula: () => undefined });
+    else engine.fields.set(id, { ...engine.fields.get(HP)!, AffectedIDs_Formula: formula.get(id) ?? [], AffectedIDs: checks.get(id) ?? [] });
   }
   for (const id of SET_DIRECTLY) engine.rules.set(id, { ...engine.rules.get(id)!, Formula: () => undefined });
 }
