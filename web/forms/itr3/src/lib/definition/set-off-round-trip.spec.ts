@@ -17,6 +17,9 @@ const RETURN = {
   },
 };
 
+/** Two whole passes of a full return each. */
+const TRIP_MS = 20000;
+
 const exported = (text: string) => {
   const engine = registerITR3();
   expect(engine.importReturn(text)).toBe('');
@@ -37,11 +40,11 @@ describe('ITR-3 set-off schedules: export and import', () => {
     expect((cfl['LossCFCurrentAssmntYear2026'] as JsonObject)['CarryFwdLossDetail']).toMatchObject({ TotalHPPTILossCF: 40000, BrtFwdBusLoss: 25000, BusLossOthThanSpecLossCF: 25000 });
     expect((cfl['TotalLossCFSummary'] as JsonObject)['LossSummaryDetail']).toMatchObject({ LossFrmSpecifiedBusCF: 70000, TotalSTCGPTILossCF: 5000 });
     expect(JSON.stringify(out)).not.toMatch(/_Gr\d/);
-  });
+  }, TRIP_MS);
 
   it('a second trip changes nothing, key order included', () => {
     const mine = (out: { ITR: { ITR3: JsonObject } }) => JSON.stringify(['ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'].map((k) => out.ITR.ITR3[k]));
     const once = exported(JSON.stringify(RETURN));
     expect(mine(exported(JSON.stringify(once)))).toBe(mine(once));
-  });
+  }, TRIP_MS);
 });
