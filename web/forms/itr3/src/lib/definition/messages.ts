@@ -13,6 +13,7 @@ import { PL_MESSAGES } from '../rules/accounts/pl-texts';
 import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
 import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
+import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
@@ -26,4 +27,5 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PRESUMPTIVE_MESSAGES,
   ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
+  ...SET_OFF_MESSAGES,
 };

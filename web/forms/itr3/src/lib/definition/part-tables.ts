@@ -33,6 +33,7 @@ import { TABLE_PARTA_QD } from './sections/parta-qd';
 import { TABLE_ScheduleICDS } from './sections/schedule-icds';
 import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
+import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
 
 const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
@@ -68,6 +69,7 @@ const BUILT: Record<string, string> = {
   ScheduleEI: TABLE_ScheduleEI,
   SchedulePTI: TABLE_SchedulePTI,
   PARTA_PL: TABLE_PARTA_PL,
+  ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

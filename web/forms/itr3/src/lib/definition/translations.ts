@@ -14,6 +14,7 @@ import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes
 import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
+import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -36,6 +37,7 @@ const NOTES: Record<string, string> = {
   ...OTHER_HEADS_NOTES,
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
+  ...SET_OFF_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -79,6 +81,7 @@ const HINDI_LABELS: Record<string, string> = {
   ...PL_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,
+  ...SET_OFF_HINDI_LABELS,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {

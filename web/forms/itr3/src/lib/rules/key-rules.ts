@@ -15,6 +15,7 @@ import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules
 import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
+import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -50,5 +51,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   PARTA_PL: partaPlRules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 

@@ -10,3 +10,4 @@ import './exempt-pass-through.rules';
 import './accounts/pl.reads';
 import './business';
 import './foreign.rules';
+import './set-off';
