@@ -22,6 +22,7 @@ import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
+import { TABLE_ScheduleVIA } from './sections/schedule-via';
 import { tileRootTables } from './sections/tile-roots';
 
 const BUILT: Record<string, string> = {
@@ -48,6 +49,7 @@ const BUILT: Record<string, string> = {
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
   PARTA_PL: TABLE_PARTA_PL,
+  ScheduleVIA: TABLE_ScheduleVIA,
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 
