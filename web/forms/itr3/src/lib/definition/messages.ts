@@ -10,6 +10,7 @@ import { PL_MESSAGES } from '../rules/accounts/pl-texts';
 import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
 import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
+import { VIA_MESSAGES } from '../rules/chapter-via/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
@@ -20,4 +21,5 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PRESUMPTIVE_MESSAGES,
   ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
+  ...VIA_MESSAGES,
 };

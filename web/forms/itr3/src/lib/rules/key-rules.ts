@@ -12,6 +12,7 @@ import { housePropertyRules, salaryRules } from './salary-hp.rules';
 import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
+import { scheduleVIARules } from './chapter-via';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -35,6 +36,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
   PARTA_PL: partaPlRules,
+  ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
 };

@@ -7,3 +7,4 @@ import './salary-hp.rules';
 import './accounts/pl.reads';
 import './business';
 import './foreign.rules';
+import './chapter-via/reads';
