@@ -8,6 +8,7 @@ import { BUSINESS_PATTERNS } from './business-code-lists';
 import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
 import { VIA_CODE_LISTS, VIA_PATTERNS } from './via-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
+import { OTHER_HEADS_CODES } from './other-heads-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 const EMAIL_USER = '^(?!.*[._-]{2})[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*@';
@@ -50,6 +51,7 @@ const YEARS_2008_2024: CodeList = Array.from({ length: 17 }, (_, i) => [String(2
 
 export const CODE_LISTS: Record<string, CodeList> = {
   ...SALARY_HP_CODES,
+  ...OTHER_HEADS_CODES,
   COUNTRY_89A: codes('CA=Canada;UK=United Kingdom of Great Britain and Northern Ireland;US=United States of America'),
   YES_NO_WORDS: codes('YES=YES;NO=NO'),
   BUSINESS_CODE: named(BUSINESS_CODES),
