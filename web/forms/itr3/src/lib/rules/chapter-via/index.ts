@@ -4,6 +4,7 @@
 import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
 import { CLAIM_OPEN, GROUP_EDITABLE, GROUP_SHOWN } from './availability';
 import { viaChecks } from './checks';
 import { allowedAmountsOf, allowedTotals, cchOpen, claimedTotals, scheduleClaim, SCHEDULE_CLAIMS, section80U } from './computations';
@@ -53,7 +54,7 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
   // 80GGA's group: a partner whose only business income is the firm's share.
   const ggaOpen = () =>
     f().oldChosen &&
-    r.rows(INCOME.businessNatures).some((x) => str(x.Code) === FIRM_SHARE_ONLY) &&
+    r.rows(INCOME.businessNatures).some((x) => rowText(x, 'Code') === FIRM_SHARE_ONLY) &&
     r.n(INCOME.profitBeforeTax) === 0 &&
     r.n(INCOME.unhedgedProfit) === 0;
   out[groupId('Gr95')] = { isAvailable: ggaOpen, isEditable: ggaOpen };
