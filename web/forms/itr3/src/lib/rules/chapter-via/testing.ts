@@ -1,5 +1,6 @@
 // Helpers of the Chapter VI-A specs: the totals of schedules other issues build (GTI, the
-// feeder schedules, BFLA, BP, OS) stood in by field records that recompute what reads them.
+// feeder schedules, BFLA, BP, OS) stood in by field records that recompute what reads them,
+// or, where built, set directly with their formulas stood down.
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
 import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
@@ -16,7 +17,12 @@ export function standIns(engine: FormEngine): FormEngine {
   const amount = engine.fields.get(claimedOf('80IAB'))!;
   const text = engine.fields.get(DDB.type)!;
   for (const id of STAND_INS) {
-    if (engine.fields.has(id)) continue;
+    // Built already: set directly, its formula stood down.
+    if (engine.fields.has(id)) {
+      const rule = engine.rules.get(id);
+      if (rule) engine.rules.set(id, { ...rule, Formula: () => undefined });
+      continue;
+    }
     const like = TEXT_SOURCES.has(id) ? { ...text, Enum: new Map() } : { ...amount, Min: -99999999999999 };
     engine.fields.set(id, { ...like, AffectedIDs_Formula: formula.get(id) ?? [], AffectedIDs: checks.get(id) ?? [] });
   }
