@@ -38,13 +38,18 @@ export const elem = (id: string, value: unknown = ''): FieldElement => ({ id, na
 export function typedITR3(inputs: Record<string, unknown>, systemDate?: string): FormEngine {
   const engine = registerITR3(systemDate);
   engine.triggerAllFormulae();
+  typeInto(engine, inputs);
+  return engine;
+}
+
+/** Types the inputs one by one into an engine (row and record cells one at a time). */
+export function typeInto(engine: FormEngine, inputs: Record<string, unknown>): void {
   const type = (id: string, v: unknown) => {
     if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
     else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
     else engine.change(id, v);
   };
   for (const [id, v] of Object.entries(inputs)) type(id, v);
-  return engine;
 }
 
 /** The text of a field's message key ("" stays ""), from the field table. */
