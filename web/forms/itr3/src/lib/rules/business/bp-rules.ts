@@ -5,13 +5,13 @@ import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { num, PASS, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { overriddenAmount, overrideKeys, recordTypedAmount } from '../../../../../../shared/src/lib/tax/override';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
 import { NON_RESIDENT_SECTIONS } from '../../definition/sections/schedule-bp';
 import { isNewRegime, REGIME_FIELDS } from '../regime';
 import { agriculturalBalance, dividendsExceed, esrShortfall, headIncome, intraHeadSetOff, nonResidentProfit, powerDepreciationOpen, RULE_ROW_CODES } from './bp';
-import { L, RULE_LINES_37, RULE_ROWS_4B, SRC, SUM_LINES, sumOf } from './bp-lines';
+import { BP, L, RULE_LINES_37, RULE_ROWS_4B, SRC, SUM_LINES, sumOf } from './bp-lines';
 import { BP_TEXTS } from './bp-texts';
 
 /** Line 2a's override state in the working values ("NetProfitUpdated" while a typed amount stands). */
@@ -142,7 +142,17 @@ export function bpRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     saveValidation: () =>
       r.s(SRC.incomeFromBusiness) === 'N' && [L.l48, L.l42, L.l37g].some((id) => r.n(id) !== 0) ? m.saveError(L.l48, BP_TEXTS.businessAnswer) : '',
   };
+  // Mandatory amounts stand at 0 until typed, so a page asks only for what matters.
+  for (const [id, meta] of ctx.fields) {
+    if (!id.startsWith(`${BP}.`) || meta.DataType !== 'integer' || !meta.Mandatory || id.includes('Dtls.')) continue;
+    const own = out[id]?.Formula;
+    out[id] = {
+      ...out[id],
+      Formula: (e) => {
+        const v = own?.(e);
+        return v !== undefined ? v : stored(ctx, e.name) ? undefined : 0;
+      },
+    };
+  }
   return out;
 }
-
-
