@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { staticMapITR3 } from '../../definition/itr3-definition';
 import { elem, messageText, registerITR3, ruleOf, typeInto } from '../engine-testing';
 import { intraHeadSetOff, nonResidentProfit } from './bp';
 import { A, BP, L } from './bp-lines';
@@ -19,14 +18,13 @@ const PL = 'PARTA_PL';
 const E = `${BP}.BusSetoffCurrYr`;
 
 /**
- * An engine with the inputs. Fields of the accounts whose tables are not in
- * this build yet stand as values of the open page, which the rules read first.
+ * An engine with the inputs. The accounts' totals stand as values of the open
+ * page, which the rules read first, so a case needs no account rows.
  */
 function engineWith(accounts: Inputs, inputs: Inputs, typed: boolean): FormEngine {
   const e = registerITR3();
   for (const [id, v] of Object.entries(accounts)) {
-    if (staticMapITR3.has(id)) e.record.setJsonDataByKey(id, structuredClone(v));
-    else e.pageValues.set(id, structuredClone(v));
+    e.pageValues.set(id, structuredClone(v));
   }
   if (!typed) for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, structuredClone(v));
   e.triggerAllFormulae();
