@@ -5,7 +5,6 @@ import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from './engine-testing';
 import { BP_LINE_38 } from './exempt-pass-through.rules';
 import { ITR3_EI_TEXTS } from './exempt-pass-through.texts';
-import { withFields } from './stand-in-fields';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const NEW = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'N' };
