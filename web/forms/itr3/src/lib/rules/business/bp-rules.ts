@@ -144,7 +144,7 @@ export function bpRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   };
   // Mandatory amounts stand at 0 until typed, so a page asks only for what matters.
   for (const [id, meta] of ctx.fields) {
-    if (!id.startsWith(`${BP}.`) || meta.DataType !== 'integer' || !meta.Mandatory || id.includes('Dtls.')) continue;
+    if (!id.startsWith(`${BP}.`) || meta.DataType !== 'integer' || !meta.Mandatory || [L.rows5c, L.rows49].some((t) => id.startsWith(`${t}.`))) continue;
     const own = out[id]?.Formula;
     out[id] = {
       ...out[id],
