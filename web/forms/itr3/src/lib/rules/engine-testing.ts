@@ -52,6 +52,11 @@ export function typeInputs(engine: FormEngine, inputs: Record<string, unknown>):
   return engine;
 }
 
+/** Types the inputs one by one into an engine, for callers that keep their own handle. */
+export function typeInto(engine: FormEngine, inputs: Record<string, unknown>): void {
+  typeInputs(engine, inputs);
+}
+
 /** The text of a field's message key ("" stays ""), from the field table. */
 export function messageText(key: string): string {
   if (key === '') return '';
