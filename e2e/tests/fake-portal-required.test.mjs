@@ -3,21 +3,22 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { missingRequiredMembers } from '../fakes/itr1-required.mjs';
+import { missingRequiredMembers } from '../fakes/required-members.mjs';
 import { SESSION_COOKIE, portalAddress, startFakePortal, useFilingReplies, validationReply } from '../fakes/portal.mjs';
 
-const TABLE = JSON.parse(readFileSync(new URL('../fakes/itr1-required.json', import.meta.url), 'utf8'));
+const table = (form) => JSON.parse(readFileSync(new URL(`../fakes/${form.toLowerCase()}-required.json`, import.meta.url), 'utf8'));
 
-/** A return holding every required member (0 for each). */
-function completeReturn() {
-  const itr1 = {};
-  for (const p of [...TABLE.always, ...TABLE.ifParent]) {
+/** A return of the form holding every required member (0 for each). */
+function completeReturn(form = 'ITR1') {
+  const block = {};
+  const t = table(form);
+  for (const p of [...t.always, ...t.ifParent]) {
     const keys = p.split('.');
-    let o = itr1;
+    let o = block;
     for (const k of keys.slice(0, -1)) o = o[k] ??= {};
     o[keys.at(-1)] = 0;
   }
-  return { ITR: { ITR1: itr1 } };
+  return { ITR: { [form]: block } };
 }
 
 test('the required-member table: complete, one removed, an optional schedule absent', () => {
@@ -32,6 +33,19 @@ test('the required-member table: complete, one removed, an optional schedule abs
   emptySchedule.ITR.ITR1.Schedule80C = {};
   assert.deepEqual(missingRequiredMembers(emptySchedule), ['Schedule80C.TotalAmt']);
   assert.deepEqual(missingRequiredMembers({ ITR: { ITR2: {} } }), []);
+});
+
+test('the ITR-4 table: complete, a tax figure removed, an absent business schedule, an empty one', () => {
+  const doc = completeReturn('ITR4');
+  assert.deepEqual(missingRequiredMembers(doc), []);
+  delete doc.ITR.ITR4.IncomeDeductions.DeductUndChapVIA.Section80G;
+  assert.deepEqual(missingRequiredMembers(doc), ['IncomeDeductions.DeductUndChapVIA.Section80G']);
+  const noBusiness = completeReturn('ITR4');
+  delete noBusiness.ITR.ITR4.ScheduleBP;
+  assert.deepEqual(missingRequiredMembers(noBusiness), []);
+  const empty44ADA = completeReturn('ITR4');
+  empty44ADA.ITR.ITR4.ScheduleBP.PersumptiveInc44ADA = {};
+  assert.deepEqual(missingRequiredMembers(empty44ADA), ['ScheduleBP.PersumptiveInc44ADA.GrsReceipt', 'ScheduleBP.PersumptiveInc44ADA.TotPersumptiveInc44ADA']);
 });
 
 test('validation refuses a return lacking a required member whatever the script says', async () => {

@@ -1,0 +1,37 @@
+// The members each form's schema of the year requires (<form>-required.json),
+// and the check the fake portal's validation makes with them: a return lacking
+// one is refused, as the real portal refuses it.
+import { readFileSync } from 'node:fs';
+
+const table = (name) => JSON.parse(readFileSync(new URL(`./${name}`, import.meta.url), 'utf8'));
+const TABLES = {
+  ITR1: table('itr1-required.json'),
+  ITR4: table('itr4-required.json'),
+};
+
+const at = (doc, path) => path.split('.').reduce((o, k) => (o && typeof o === 'object' ? o[k] : undefined), doc);
+const parentOf = (p) => p.slice(0, p.lastIndexOf('.'));
+
+/** The required paths missing from a return document ({ITR: {ITR<n>: ...}}); [] for a form without a table. */
+export function missingRequiredMembers(doc) {
+  for (const [form, t] of Object.entries(TABLES)) {
+    const block = doc?.ITR?.[form];
+    if (!block) continue;
+    return [
+      ...t.always.filter((p) => at(block, p) === undefined),
+      ...t.ifParent.filter((p) => at(block, parentOf(p)) !== undefined && at(block, p) === undefined),
+    ];
+  }
+  return [];
+}
+
+/** The portal's errors for the missing members of the return text in a validation request body. */
+export function requiredMemberErrors(body) {
+  let doc;
+  try {
+    doc = JSON.parse(JSON.parse(body).formData);
+  } catch {
+    return [];
+  }
+  return missingRequiredMembers(doc).map((p) => ({ errCd: 'EF00001', errDesc: `Required member missing: ${p}`, errFld: p, errCtg: 'A' }));
+}
