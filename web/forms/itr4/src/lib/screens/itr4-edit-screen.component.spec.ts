@@ -31,6 +31,14 @@ describe('ITR-4 edit screen', () => {
     expect(profile(locked).disabled).toBe(true);
   });
 
+  it('draws the representative\'s fields only while the return names a representative', () => {
+    const doc = (flag: string) => ({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { AsseseeRepFlg: flag } } } });
+    const repName = (el: HTMLElement) => el.querySelector('[name="Personal_Information.FilingStatus.AssesseeDetails.AssesseeRepDetails.RepName"]');
+    expect(repName(mount(doc('N'), 'Personal_Information', null))).toBeNull();
+    TestBed.resetTestingModule();
+    expect(repName(mount(doc('Y'), 'Personal_Information', null))).not.toBeNull();
+  });
+
   describe('the tax liability page', () => {
     // Filed on time, so the figures hold whatever day the tests run.
     beforeEach(() => {
