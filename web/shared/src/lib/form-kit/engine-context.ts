@@ -11,7 +11,11 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       // The rules are built before registration hands the table to the engine.
       return engine.fields.size > 0 ? engine.fields : staticMap;
     },
-    getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : engine.record.getJsonDataByKey(id)),
+    getData: (id) => {
+      if (engine.pageValues.has(id)) return engine.pageValues.get(id);
+      const v = engine.record.getJsonDataByKey(id);
+      return Array.isArray(v) && engine.pageValues.size > 0 ? withTypedCells(v, id, engine.pageValues) : v;
+    },
     setData: (id, v) => engine.record.setJsonDataByKey(id, v),
     deleteData: (id) => engine.record.deleteJSONDataBykey(id),
     get globals() {
@@ -30,3 +34,31 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     notice: (key) => queueNotice(engine.globalVariables, key),
   };
 }
+
+/**
+ * The rows of a stored table with the cells typed on the page but not saved
+ * yet, so that a total on the same page follows a grid cell as it is typed.
+ * Only rows the table already holds take them.
+ */
+function withTypedCells(rows: unknown[], tableId: string, typed: Map<string, unknown>): unknown[] {
+  let out: unknown[] | undefined;
+  const prefix = tableId + '.';
+  for (const [key, value] of typed) {
+    if (!key.startsWith(prefix)) continue;
+    const m = /^(\d+)\.(.+)$/.exec(key.slice(prefix.length));
+    if (!m) continue;
+    const i = Number(m[1]);
+    if (i >= rows.length || !rows[i] || typeof rows[i] !== 'object') continue;
+    out ??= [...rows];
+    if (out[i] === rows[i]) out[i] = structuredClone(rows[i]);
+    const path = m[2]!.split('.');
+    let o = out[i] as Record<string, unknown>;
+    for (const k of path.slice(0, -1)) {
+      if (!o[k] || typeof o[k] !== 'object') o[k] = {};
+      o = o[k] as Record<string, unknown>;
+    }
+    o[path.at(-1)!] = value;
+  }
+  return out ?? rows;
+}
+
