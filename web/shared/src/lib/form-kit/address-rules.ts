@@ -52,6 +52,11 @@ export interface AddressSpec {
    * as any field of the block is filled, beside those always required.
    */
   required: { always: readonly AddressField[]; onceFilled?: readonly AddressField[] };
+  /**
+   * The country follows the state ("India" for every state but "Foreign"),
+   * where the usual block has the state follow a foreign country.
+   */
+  countryFollowsState?: boolean;
 }
 
 const ids = (spec: AddressSpec) => {
@@ -81,9 +86,13 @@ export function addressReads(spec: AddressSpec): SectionReads {
   const country = has('CountryCode') ? [id('CountryCode')] : [];
   // A table's block also follows its row: a row added whole is computed.
   const row = spec.table ? [spec.table] : [];
-  add(formula, id('StateCode'), ...country, ...row, ...(has('PinCode') ? [id('PinCode')] : []));
+  const follows = !!spec.countryFollowsState && country.length > 0;
+  add(formula, id('StateCode'), ...(follows ? [] : country), ...row, ...(has('PinCode') ? [id('PinCode')] : []));
+  if (follows) add(formula, id('CountryCode'), id('StateCode'), ...row);
   // The PIN's availability follows the country only: the state reads the PIN.
-  if (has('PinCode') && country.length) add(formula, id('PinCode'), ...country);
+  // Where the country follows the state that would close a loop (state, country,
+  // PIN), so the PIN is only checked again when the country moves.
+  if (has('PinCode') && country.length) add(follows ? checks : formula, id('PinCode'), ...country);
   if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
   if (has('CountryCode')) {
     add(checks, id('StateCode'), id('CountryCode'));
@@ -151,7 +160,7 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     isEditable: editable,
     Formula: (e) => {
       if (copying()) return copied(e, 'StateCode');
-      if (foreignCountry(e)) return FOREIGN_STATE;
+      if (!spec.countryFollowsState && foreignCountry(e)) return FOREIGN_STATE;
       const states = pinStates(e);
       return states.length === 1 ? states[0] : undefined;
     },
@@ -172,6 +181,7 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       isMandatory: (e) => required(e, 'CountryCode'),
       isEditable: editable,
       ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
+      ...(spec.countryFollowsState ? { Formula: (e: At) => (state(e) !== FOREIGN_STATE ? INDIA : undefined) } : {}),
       ...(t.indiaWithForeignStateOnChange
         ? { checks: (e) => (state(e) === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
         : {}),

@@ -16,7 +16,11 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       const v = engine.record.getJsonDataByKey(id);
       return Array.isArray(v) && engine.pageValues.size > 0 ? withTypedCells(v, id, engine.pageValues) : v;
     },
-    setData: (id, v) => engine.record.setJsonDataByKey(id, v),
+    setData: (id, v) => {
+      engine.record.setJsonDataByKey(id, v);
+      // A field the open page holds shows what the rule wrote, and Save keeps it.
+      if (engine.pageValues.has(id)) engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
+    },
     deleteData: (id) => engine.record.deleteJSONDataBykey(id),
     get globals() {
       return engine.globalVariables;

@@ -3,6 +3,8 @@
 // short lists of Part A General and the tax-credit schedules.
 import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
+import { BUSINESS_PATTERNS } from './business-code-lists';
+import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
@@ -112,4 +114,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
 };
 
 /** What the tables name as "@NAME". */
-export const TABLE_LISTS: TableLists = { patterns: { ...PATTERNS, ...CG_PATTERNS }, codeLists: { ...CODE_LISTS, ...CG_CODE_LISTS } };
+export const TABLE_LISTS: TableLists = {
+  patterns: { ...PATTERNS, ...CG_PATTERNS, ...FOREIGN_PATTERNS, ...BUSINESS_PATTERNS },
+  codeLists: { ...CODE_LISTS, ...CG_CODE_LISTS, ...FOREIGN_CODE_LISTS },
+};

@@ -6,10 +6,14 @@ import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
+import { BUSINESS_MESSAGES } from '../rules/business/texts';
+import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
   ...TAXES_PAID_MESSAGES,
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...BUSINESS_MESSAGES,
+  ...FOREIGN_MESSAGES,
 };

@@ -7,8 +7,10 @@ import { TABLE_PartA_GEN1 } from './sections/part-a-gen1';
 import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
 import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
+import { DEPRECIATION_TABLES } from './sections/depreciation-tables';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
 import { TABLE_ScheduleS } from './sections/schedule-s';
+import { TABLE_ScheduleAL, TABLE_ScheduleFA, TABLE_ScheduleFSI, TABLE_ScheduleTR1 } from './sections/foreign';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
 import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
@@ -41,8 +43,10 @@ const BUILT: Record<string, string> = {
   Schedule115AD: TABLE_Schedule115AD,
   ScheduleVDA: TABLE_ScheduleVDA,
   ScheduleDCG: TABLE_ScheduleDCG,
+  ...DEPRECIATION_TABLES,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

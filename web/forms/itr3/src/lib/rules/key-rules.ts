@@ -9,6 +9,8 @@ import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARu
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
+import { BUSINESS_KEY_RULES } from './business';
+import { FOREIGN_KEY_RULES } from './foreign.rules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -31,5 +33,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVDA: scheduleVDARules,
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
+  ...BUSINESS_KEY_RULES,
+  ...FOREIGN_KEY_RULES,
 };
 

@@ -4,3 +4,5 @@ import './taxes-paid.reads';
 import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
+import './business';
+import './foreign.rules';

@@ -1,15 +1,14 @@
 // Rules of Schedule FSI: relief per head, the country totals and the names.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { countryNameRule } from '../../../../../../shared/src/lib/form-kit/country-name';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { fsiIncomeNeedsReminder, fsiRelief, fsiTreatyArticleRequired } from '../../../../../../shared/src/lib/schedules/foreign';
-import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
-import { FSI, FSI_COLUMNS, FSI_HEADS, FSI_ROWS, FSI_TOTAL, fsiCell, foreignReliefShown, RESIDENCE } from './ids';
+import type { FieldElement } from '../../engine/types';
+import { messagesOf, readers, rowPrefix } from '../../form-kit/check-kit';
+import { countryNameRule } from '../../form-kit/country-name';
+import { num, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
+import { fsiIncomeNeedsReminder, fsiRelief, fsiTreatyArticleRequired } from './fsi';
+import { FSI, FSI_COLUMNS, FSI_ROWS, FSI_TOTAL, fsiCell, foreignReliefShown, RESIDENCE, type ReliefForm } from './relief-ids';
 
 const never = () => false;
 
-export function scheduleFSIRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
+export function scheduleFsiRules(ctx: FormRuleContext, rf: ReliefForm): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const m = messagesOf(ctx);
   const shown = () => foreignReliefShown(r.s(RESIDENCE));
@@ -25,17 +24,17 @@ export function scheduleFSIRules(ctx: FormRuleContext): Record<string, RuleOverr
     [FSI_ROWS]: { isAvailable: shown, isEditable: shown },
     [`${FSI_ROWS}.CountryName`]: countryNameRule(ctx),
   };
-  for (const head of FSI_HEADS) {
+  for (const head of rf.heads) {
     out[fsiCell(head, 'TaxReliefinInd')] = { isEditable: never, Formula: (e) => relief(e, head) };
     out[fsiCell(head, 'DTAAReliefUs90or90A')] = { isMandatory: (e) => fsiTreatyArticleRequired(relief(e, head)) };
     out[fsiCell(head, 'IncFrmOutsideInd')] = {
-      checks: (e) => (fsiIncomeNeedsReminder(num(e.value)) ? m.warning(e.name, FOREIGN_TEXTS.fsiIncomeElsewhere) : undefined),
+      checks: (e) => (fsiIncomeNeedsReminder(num(e.value)) ? m.warning(e.name, rf.incomeElsewhereText) : undefined),
     };
   }
   for (const col of FSI_COLUMNS) {
     out[`${FSI_TOTAL}.${col}`] = {
       isEditable: never,
-      Formula: (e) => FSI_HEADS.reduce((s, h) => s + (col === 'TaxReliefinInd' ? relief(e, h) : cell(e, `${h}.${col}`)), 0),
+      Formula: (e) => rf.heads.reduce((s, h) => s + (col === 'TaxReliefinInd' ? relief(e, h) : cell(e, `${h}.${col}`)), 0),
     };
   }
   return out;

@@ -2,11 +2,11 @@
 // relief summary; these rules give the names, the section per country (the
 // treaty look-up's proposal, or the user's choice until the proposal moves),
 // the totals by section and the refund question.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { countryNameRule } from '../../../../../../shared/src/lib/form-kit/country-name';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from '../../engine/types';
+import { readers, rowPrefix } from '../../form-kit/check-kit';
+import { countryNameRule } from '../../form-kit/country-name';
+import { str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
+import { rowNum, rowText } from '../../form-kit/values';
 import {
   trProposedSection,
   trRefundDetailsShown,
@@ -15,15 +15,14 @@ import {
   trSectionRequired,
   trTotals,
   trUserChoice,
-  readTrMemory,
-  writeTrMemory,
   type TrTotals,
-} from '../../../../../../shared/src/lib/schedules/foreign';
-import { foreignReliefShown, FSI_ROWS, RESIDENCE, TR, TR_REFUND_DETAILS, TR_REFUND_FLAG, TR_ROW_FIXED, TR_ROWS, TR_SECTION, TR_TOTALS } from './ids';
+} from './tr';
+import { readTrMemory, writeTrMemory } from './tr-memory';
+import { foreignReliefShown, FSI_ROWS, RESIDENCE, TR, TR_REFUND_DETAILS, TR_REFUND_FLAG, TR_ROW_FIXED, TR_ROWS, TR_SECTION, TR_TOTALS } from './relief-ids';
 
 const never = () => false;
 
-export function scheduleTR1Rules(ctx: FormRuleContext): Record<string, RuleOverrides> {
+export function scheduleTrRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const shown = () => foreignReliefShown(r.s(RESIDENCE));
   const countryOf = (e: FieldElement) => {
