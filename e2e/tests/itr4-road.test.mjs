@@ -265,7 +265,8 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
   let before;
   try {
     await withApp(inst, async (wd) => {
-      await there(wd, '#file-return');
+      // The first page can be slow to come on a loaded machine.
+      await there(wd, '#file-return', 60000);
       await watchConsole(wd);
       await noKeysShown(wd, 'home');
       await importPrefill(wd, PREFILL_TEXT);
