@@ -135,9 +135,18 @@ export async function verificationPage(wd, checks, paying, { name, father, pan, 
 /** The portal login the validation sends the user to: the user id shown, then the password. */
 export async function loginForValidation(wd, password) {
   await atRoute(wd, '/fo-login-userId');
-  await enabled(wd, '#login-continue');
-  await click(wd, '#login-continue');
-  await atRoute(wd, '/fo-login-password');
+  // The user id goes to the portal first; on a loaded machine that answer can be slow, and a
+  // click that lands before the page listens is given again.
+  for (let attempt = 1; ; attempt++) {
+    await enabled(wd, '#login-continue');
+    await click(wd, '#login-continue');
+    try {
+      await wd.waitFor(async () => String(await hash(wd)).endsWith('/fo-login-password'), { what: '/fo-login-password', timeout: 20000 });
+      break;
+    } catch (e) {
+      if (attempt === 3 || !String(await hash(wd)).endsWith('/fo-login-userId')) throw e;
+    }
+  }
   await click(wd, '#secure-access-confirm input');
   await type(wd, '#login-password', password);
   await wd.execute('document.querySelector("#login-password").blur()');

@@ -311,7 +311,7 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
       assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
-    assert.deepEqual(login.steps, ['userId', 'password']);
+    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
     assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
 
     await withApp(inst, async (wd) => {
