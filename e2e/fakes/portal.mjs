@@ -25,7 +25,7 @@ import https from 'node:https';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import settings from '../lib/settings.mjs';
-import { requiredMemberErrors } from './required-members.mjs';
+import { requiredMemberErrors } from './itr1-required.mjs';
 
 export const SESSION_COOKIE = 'PORTALSESSION';
 
@@ -136,7 +136,7 @@ const DEFAULT_FILING = {
 // Scripts the filing paths under the portal's base path. Each call takes the
 // next reply of its list; the last one repeats. A call without the session
 // cookie gets 401 like any other authenticated path. Validation first checks
-// a return against its schema's required members (itr1-required.json, itr4-required.json)
+// a return against its schema's required members (itr1-required.json, itr2-required.json, itr4-required.json)
 // and refuses one that lacks any, whatever the script says
 // (`{ requiredMembers: false }` turns that off).
 export function useFilingReplies(portal, lists = {}, { requiredMembers = true } = {}) {

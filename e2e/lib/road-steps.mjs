@@ -1,7 +1,7 @@
-// Steps of a whole filing road in the real window that every form's road
-// takes alike: the pre-fill import, status and form, the verification page,
-// the portal login the validation asks for, the files that land in Downloads
-// and the draft kept for the PAN. `checks` is the road's PageChecks.
+// Steps of a whole filing road in the real window that every form takes
+// alike: waiting and pressing, the pre-fill import, status and form choice,
+// the files that land in Downloads, the kept draft, the portal login asked
+// for by the validation and e-verification with an Aadhaar OTP.
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { atRoute, chooseFile, chooseMode, click, enabled, hash, type } from './pages.mjs';
@@ -11,21 +11,34 @@ import { scriptLogin } from '../fakes/portal-login.mjs';
 
 export const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
 export const there = (wd, css, timeout = 15000) => wd.waitFor(() => exists(wd, css), { what: css, timeout });
-export const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
-export const hashHas = (wd, part) => wd.waitFor(async () => String(await hash(wd)).includes(part), { what: part, timeout: 20000 });
+export const hashHas = (wd, part, timeout = 20000) => wd.waitFor(async () => String(await hash(wd)).includes(part), { what: part, timeout });
 
 // Buttons at the end of a long page sit below the fixed footer.
-export const press = async (wd, css) => {
+export async function press(wd, css) {
   await there(wd, `${css}:not([disabled])`);
   await wd.execute('const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: "center" }); e.click();', [css]);
-};
-
-export const messages = (wd) =>
-  wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
-export const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
+}
 
 export const selectValue = (wd, css, value) =>
   wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);
+
+/** Sets a field by id as a user's change does. */
+export const fill = (wd, id, value) =>
+  wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change')); e.dispatchEvent(new Event('blur'));`, [id, value]);
+
+export const messages = (wd) =>
+  wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
+
+/** Closes the notice shown, and any that follows it. */
+export async function closeNotice(wd) {
+  await there(wd, '#popup_ok');
+  for (let i = 0; i < 5 && (await exists(wd, '#popup_ok')); i++) {
+    // The dialog may still be sliding in: a page click, not a pointer one.
+    await wd.execute('document.querySelector("#popup_ok")?.click()');
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
+}
 
 // Errors the page writes to its console, kept in the page for the end of the road.
 export const watchConsole = (wd) =>
@@ -34,105 +47,67 @@ export const watchConsole = (wd) =>
     window.addEventListener('error', (ev) => window.__pageErrors.push(String(ev.message)));`);
 export const pageErrors = (wd) => wd.execute('return window.__pageErrors || []');
 
-export async function closeNotice(wd) {
-  await click(wd, '#popup_ok');
-  await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
-}
+// Files in Downloads that were not there before.
+export const newFiles = (dir, before) => readdirSync(dir).filter((f) => !before.includes(f));
+export const landed = (wd, dir, before, test, what) => wd.waitFor(() => newFiles(dir, before).find(test), { what, timeout: 20000 });
 
-// A file in Downloads that was not there before.
-export function landed(wd, dir, before, test, what) {
-  return wd.waitFor(() => readdirSync(dir).filter((f) => !before.includes(f)).find(test), { what, timeout: 20000 });
-}
-
-/** The return record of the draft kept for the PAN and form ("ITR1" ...). */
-export async function keptReturn(wd, pan, form) {
+/** The return record of the draft kept under `key` (PAN_FORM_ITRn_26-27). */
+export async function keptReturn(wd, key) {
   const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
-  const kept = drafts[`${pan}_FORM_${form}_26-27`];
-  assert.ok(kept, `no ${form} draft among ${Object.keys(drafts)}`);
+  const kept = drafts[key];
+  assert.ok(kept, `no draft ${key} among ${Object.keys(drafts)}`);
   return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
 }
 
 /**
- * From the home page: the pre-fill file of the PAN imported, shown, and on to
- * File Return; `replaceKept` answers Yes when the page asks before it replaces
- * the pre-filled data already kept for the PAN.
+ * Home, pre-fill mode, the PAN, the document, and on to filing from the shown
+ * data; `replaceKept` answers Yes when the page asks before it replaces the
+ * pre-filled data already kept for the PAN.
  */
-export async function importPrefill(wd, checks, pan, text, { replaceKept = false } = {}) {
+export async function importPrefill(wd, pan, text, seen, { replaceKept = false } = {}) {
+  await seen('home');
   await chooseMode(wd, 'import_prefill');
   await atRoute(wd, '/fo-prefill-pan-ay');
-  await checks.page(wd, 'pan and year');
+  await seen('pan and year');
   await type(wd, '#prefill-pan', pan);
   await wd.execute('document.querySelector("#prefill-pan").blur()');
   await enabled(wd, '#prefill-proceed');
   await click(wd, '#prefill-proceed');
   if (replaceKept) {
     await there(wd, '#draft-exist-dialog');
-    await checks.page(wd, 'kept pre-fill');
+    await seen('kept pre-fill');
     await press(wd, '#draft-exist-yes');
   }
   await atRoute(wd, '/fo-upload-prefill-json');
   await chooseFile(wd, '#prefill-json-file', 'prefill.json', text);
   assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
-  await checks.page(wd, 'pre-fill import');
+  await seen('pre-fill import');
   await enabled(wd, '#prefill-import-proceed');
   await click(wd, '#prefill-import-proceed');
   await atRoute(wd, '/fo-prefilled-data-display');
   assert.equal(await wd.waitForText('#prefill-display-pan'), pan);
-  await checks.page(wd, 'pre-filled data');
+  await seen('pre-filled data');
   await click(wd, '#prefill-display-file-return');
 }
 
-/** Status "I" and the form ("ITR1" ...), through the start page to the form's own first page. */
-export async function chooseIndividualAndForm(wd, checks, form) {
+/** The status, the form and the start page, up to the form's questionnaire. */
+export async function chooseForm(wd, status, form, seen) {
   await atRoute(wd, '/fo-orvane-shared/fo-select-status');
-  await there(wd, '#status-I');
-  await checks.page(wd, 'status');
-  await click(wd, '#status-I');
+  await there(wd, `#status-${status}`);
+  await seen('status');
+  await click(wd, `#status-${status}`);
   await press(wd, '#status-proceed');
   await atRoute(wd, '/fo-orvane-shared/fo-select-itr-form');
   await there(wd, '#itr-form-select');
   await selectValue(wd, '#itr-form-select', form);
-  await checks.page(wd, 'form selection');
+  await seen('form selection');
   await press(wd, '#itr-form-proceed');
   await atRoute(wd, '/fo-orvane-shared/fo-lets-get-started');
   await closeNotice(wd);
-  await checks.page(wd, 'lets get started');
+  await seen('lets get started');
   await press(wd, '#get-started');
 }
 
-/**
- * From the tax summary to the internal validation: paying later when there is
- * tax to pay, then the declaration by the assessee herself.
- */
-export async function verificationPage(wd, checks, paying, { name, father, pan, place }) {
-  if (paying) {
-    await press(wd, '#pay-later');
-    await hashHas(wd, 'fo-e-pay-later');
-    await press(wd, '#pay-later-proceed');
-  } else {
-    await press(wd, '#preview-and-submit');
-  }
-  await hashHas(wd, 'fo-preview-submit-form');
-  await there(wd, '#declaration_tick');
-  await checks.page(wd, 'preview and submit');
-  await click(wd, '#declaration_tick');
-  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
-  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
-  const fill = (id, v) =>
-    wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
-  await fill('Verification.Declaration.AssesseeVerName', name);
-  await fill('Verification.Declaration.FatherName', father);
-  await fill('Verification.Declaration.AssesseeVerPAN', pan);
-  await fill('Verification.Place', place);
-  await press(wd, '#proceed_to_validation');
-  try {
-    await hashHas(wd, 'fo-internal-validation');
-  } catch (e) {
-    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
-  }
-}
-
-/** The portal login the validation sends the user to: the user id shown, then the password. */
 export async function loginForValidation(wd, password) {
   await atRoute(wd, '/fo-login-userId');
   // The user id goes to the portal first; on a loaded machine that answer can be slow, and a
@@ -152,6 +127,57 @@ export async function loginForValidation(wd, password) {
   await wd.execute('document.querySelector("#login-password").blur()');
   await enabled(wd, '#password-continue');
   await click(wd, '#password-continue');
+}
+
+export async function everifyNow(wd, otp) {
+  await there(wd, '#complete-verification');
+  await click(wd, '#choice-now');
+  await press(wd, '#verification-continue');
+  await there(wd, '#verification-options');
+  await click(wd, '#method-verifyUsingNewOTP');
+  await press(wd, '#ev-continue');
+  await there(wd, '#otp-generate-dialog');
+  await click(wd, '#aadhaar-consent');
+  await press(wd, '#otp-generate');
+  await there(wd, '#otp-dialog');
+  const boxes = await wd.findAll('#new-otp input.otp-box');
+  for (let i = 0; i < 6; i++) await wd.type(boxes[i], otp[i]);
+  await press(wd, '#otp-validate');
+}
+
+export const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
+export const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
+
+/**
+ * From the tax summary to the internal validation: paying later when there is
+ * tax to pay, then the declaration by the assessee herself.
+ */
+export async function verificationPage(wd, seen, paying, { name, father, pan, place }) {
+  if (paying) {
+    await press(wd, '#pay-later');
+    await hashHas(wd, 'fo-e-pay-later');
+    await press(wd, '#pay-later-proceed');
+  } else {
+    await press(wd, '#preview-and-submit');
+  }
+  await hashHas(wd, 'fo-preview-submit-form');
+  await there(wd, '#declaration_tick');
+  await seen('preview and submit');
+  await click(wd, '#declaration_tick');
+  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
+  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
+  const put = (id, v) =>
+    wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
+  await put('Verification.Declaration.AssesseeVerName', name);
+  await put('Verification.Declaration.FatherName', father);
+  await put('Verification.Declaration.AssesseeVerPAN', pan);
+  await put('Verification.Place', place);
+  await press(wd, '#proceed_to_validation');
+  try {
+    await hashHas(wd, 'fo-internal-validation');
+  } catch (e) {
+    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
+  }
 }
 
 /**

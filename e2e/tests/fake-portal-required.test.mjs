@@ -1,24 +1,24 @@
-// The fake portal's validation refuses an ITR-1 return that lacks a member
+// The fake portal's validation refuses an ITR-1 or ITR-2 return that lacks a member
 // the year's schema requires (no window needed: the fake alone).
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { missingRequiredMembers } from '../fakes/required-members.mjs';
+import { missingRequiredMembers } from '../fakes/itr1-required.mjs';
 import { SESSION_COOKIE, portalAddress, startFakePortal, useFilingReplies, validationReply } from '../fakes/portal.mjs';
 
-const table = (form) => JSON.parse(readFileSync(new URL(`../fakes/${form.toLowerCase()}-required.json`, import.meta.url), 'utf8'));
+const tableOf = (form) => JSON.parse(readFileSync(new URL(`../fakes/${form.toLowerCase()}-required.json`, import.meta.url), 'utf8'));
 
-/** A return of the form holding every required member (0 for each). */
+/** A return holding every required member (0 for each). */
 function completeReturn(form = 'ITR1') {
-  const block = {};
-  const t = table(form);
-  for (const p of [...t.always, ...t.ifParent]) {
+  const TABLE = tableOf(form);
+  const ret = {};
+  for (const p of [...TABLE.always, ...TABLE.ifParent]) {
     const keys = p.split('.');
-    let o = block;
+    let o = ret;
     for (const k of keys.slice(0, -1)) o = o[k] ??= {};
     o[keys.at(-1)] = 0;
   }
-  return { ITR: { [form]: block } };
+  return { ITR: { [form]: ret } };
 }
 
 test('the required-member table: complete, one removed, an optional schedule absent', () => {
@@ -32,20 +32,18 @@ test('the required-member table: complete, one removed, an optional schedule abs
   const emptySchedule = completeReturn();
   emptySchedule.ITR.ITR1.Schedule80C = {};
   assert.deepEqual(missingRequiredMembers(emptySchedule), ['Schedule80C.TotalAmt']);
-  assert.deepEqual(missingRequiredMembers({ ITR: { ITR2: {} } }), []);
+  assert.deepEqual(missingRequiredMembers({ ITR: { ITR3: {} } }), []);
 });
 
-test('the ITR-4 table: complete, a tax figure removed, an absent business schedule, an empty one', () => {
-  const doc = completeReturn('ITR4');
+test('the ITR-2 table: complete, a required total of a present schedule missing, an absent schedule', () => {
+  const doc = completeReturn('ITR2');
   assert.deepEqual(missingRequiredMembers(doc), []);
-  delete doc.ITR.ITR4.IncomeDeductions.DeductUndChapVIA.Section80G;
-  assert.deepEqual(missingRequiredMembers(doc), ['IncomeDeductions.DeductUndChapVIA.Section80G']);
-  const noBusiness = completeReturn('ITR4');
-  delete noBusiness.ITR.ITR4.ScheduleBP;
-  assert.deepEqual(missingRequiredMembers(noBusiness), []);
-  const empty44ADA = completeReturn('ITR4');
-  empty44ADA.ITR.ITR4.ScheduleBP.PersumptiveInc44ADA = {};
-  assert.deepEqual(missingRequiredMembers(empty44ADA), ['ScheduleBP.PersumptiveInc44ADA.GrsReceipt', 'ScheduleBP.PersumptiveInc44ADA.TotPersumptiveInc44ADA']);
+  delete doc.ITR.ITR2.PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag;
+  delete doc.ITR.ITR2.ScheduleHP.TotalIncomeChargeableUnHP;
+  assert.deepEqual(missingRequiredMembers(doc), ['PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag', 'ScheduleHP.TotalIncomeChargeableUnHP']);
+  const noHouse = completeReturn('ITR2');
+  delete noHouse.ITR.ITR2.ScheduleHP;
+  assert.deepEqual(missingRequiredMembers(noHouse), []);
 });
 
 test('validation refuses a return lacking a required member whatever the script says', async () => {
@@ -72,4 +70,17 @@ test('validation refuses a return lacking a required member whatever the script 
   } finally {
     await portal.close();
   }
+});
+
+test('the ITR-4 table: complete, a tax figure removed, an absent business schedule, an empty one', () => {
+  const doc = completeReturn('ITR4');
+  assert.deepEqual(missingRequiredMembers(doc), []);
+  delete doc.ITR.ITR4.IncomeDeductions.DeductUndChapVIA.Section80G;
+  assert.deepEqual(missingRequiredMembers(doc), ['IncomeDeductions.DeductUndChapVIA.Section80G']);
+  const noBusiness = completeReturn('ITR4');
+  delete noBusiness.ITR.ITR4.ScheduleBP;
+  assert.deepEqual(missingRequiredMembers(noBusiness), []);
+  const empty44ADA = completeReturn('ITR4');
+  empty44ADA.ITR.ITR4.ScheduleBP.PersumptiveInc44ADA = {};
+  assert.deepEqual(missingRequiredMembers(empty44ADA), ['ScheduleBP.PersumptiveInc44ADA.GrsReceipt', 'ScheduleBP.PersumptiveInc44ADA.TotPersumptiveInc44ADA']);
 });

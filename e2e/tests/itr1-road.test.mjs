@@ -13,7 +13,7 @@ import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  attr, chooseIndividualAndForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
+  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
   loginForValidation, messages, pageErrors, press, selectValue, startRoadPortal, there, tileValues, verificationPage, watchConsole,
 } from '../lib/road-steps.mjs';
 
@@ -31,10 +31,10 @@ const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deduct
 const checks = new PageChecks('itr1-road');
 const noKeysShown = (wd, where) => checks.page(wd, where);
 
-const keptReturn = (wd) => keptReturnOf(wd, PAN, 'ITR1');
+const keptReturn = (wd) => keptReturnOf(wd, `${PAN}_FORM_ITR1_26-27`);
 
 async function chooseItr1(wd) {
-  await chooseIndividualAndForm(wd, checks, 'ITR1');
+  await chooseForm(wd, 'I', 'ITR1', (where) => checks.page(wd, where));
   await atRoute(wd, '/fo-orvane-form1/fo-filing-status-questionnaire');
   await there(wd, '#sp-answer-N');
   await noKeysShown(wd, 'questionnaire');
@@ -134,14 +134,13 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
     await withApp(inst, async (wd) => {
       await there(wd, '#file-return');
       await watchConsole(wd);
-      await noKeysShown(wd, 'home');
-      await importPrefillOf(wd, checks, PAN, PREFILL_TEXT);
+      await importPrefillOf(wd, PAN, PREFILL_TEXT, (where) => checks.page(wd, where));
       await chooseItr1(wd);
       tiles = await confirmSections(wd);
       const heading = await taxSummary(wd);
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
 
-      await verificationPage(wd, checks, heading.includes('payment') && !heading.endsWith('₹ 0'), { name: 'Kavita S Menon', father: 'Suresh Menon', pan: PAN, place: 'Bengaluru' });
+      await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name: 'Kavita S Menon', father: 'Suresh Menon', pan: PAN, place: 'Bengaluru' });
       try {
         await there(wd, '#validation_success');
         await noKeysShown(wd, 'internal validation');

@@ -17,7 +17,7 @@ import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  attr, chooseIndividualAndForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
+  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
   loginForValidation, messages, pageErrors, press, selectValue, startRoadPortal, there, tileValues, verificationPage, watchConsole,
 } from '../lib/road-steps.mjs';
 import { enterAadhaarOtp, openAadhaarOtp } from '../lib/wizard-steps.mjs';
@@ -66,12 +66,12 @@ async function enter(wd, id, value) {
 const checks = new PageChecks('itr4-road');
 const noKeysShown = (wd, where) => checks.page(wd, where);
 
-const keptReturn = (wd) => keptReturnOf(wd, PAN, 'ITR4');
-const importPrefill = (wd, text, options) => importPrefillOf(wd, checks, PAN, text, options);
+const keptReturn = (wd) => keptReturnOf(wd, `${PAN}_FORM_ITR4_26-27`);
+const importPrefill = (wd, text, options) => importPrefillOf(wd, PAN, text, (where) => checks.page(wd, where), options);
 
 // Status "I", ITR-4, the start page, up to the questionnaire.
 async function chooseItr4(wd) {
-  await chooseIndividualAndForm(wd, checks, 'ITR4');
+  await chooseForm(wd, 'I', 'ITR4', (where) => checks.page(wd, where));
   await atRoute(wd, FORM + 'fo-filing-status-questionnaire');
   await there(wd, '#sp-answer-N');
 }
@@ -268,7 +268,6 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
       // The first page can be slow to come on a loaded machine.
       await there(wd, '#file-return', 60000);
       await watchConsole(wd);
-      await noKeysShown(wd, 'home');
       await importPrefill(wd, PREFILL_TEXT);
       await chooseItr4(wd);
       assert.equal(await exists(wd, '#prefill-skipped'), false, 'a warning for a sound document');
@@ -278,7 +277,7 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
 
       const { assesseeVerName: name, fatherName: father } = PREFILL.verification.declaration;
-      await verificationPage(wd, checks, heading.includes('payment') && !heading.endsWith('₹ 0'), { name, father, pan: PAN, place: 'Chennai' });
+      await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name, father, pan: PAN, place: 'Chennai' });
       try {
         await there(wd, '#validation_success');
         await noKeysShown(wd, 'internal validation');

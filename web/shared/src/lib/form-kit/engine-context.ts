@@ -2,6 +2,7 @@
 import type { FormEngine } from '../engine/engine';
 import type { LookupTables } from '../engine/lookups';
 import type { FieldTable } from '../engine/types';
+import { isIndexSegment, splitPath } from '../engine/paths';
 import { queueNotice, type FormRuleContext } from './rule-kit';
 
 /** `staticMap` is the form's own field table. */
@@ -11,11 +12,7 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       // The rules are built before registration hands the table to the engine.
       return engine.fields.size > 0 ? engine.fields : staticMap;
     },
-    getData: (id) => {
-      if (engine.pageValues.has(id)) return engine.pageValues.get(id);
-      const v = engine.record.getJsonDataByKey(id);
-      return Array.isArray(v) && engine.pageValues.size > 0 ? withTypedCells(v, id, engine.pageValues) : v;
-    },
+    getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : withPageCells(engine.pageValues, id, engine.record.getJsonDataByKey(id))),
     setData: (id, v) => {
       engine.record.setJsonDataByKey(id, v);
       // A field the open page holds shows what the rule wrote, and Save keeps it.
@@ -40,29 +37,30 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
 }
 
 /**
- * The rows of a stored table with the cells typed on the page but not saved
- * yet, so that a total on the same page follows a grid cell as it is typed.
- * Only rows the table already holds take them.
+ * A stored list or object as the page holds it: the page's unsaved cells
+ * inside it laid over a copy, so that a rule reading whole rows sees what was
+ * just typed on the page. Only the containers on a cell's path are copied.
  */
-function withTypedCells(rows: unknown[], tableId: string, typed: Map<string, unknown>): unknown[] {
-  let out: unknown[] | undefined;
-  const prefix = tableId + '.';
-  for (const [key, value] of typed) {
-    if (!key.startsWith(prefix)) continue;
-    const m = /^(\d+)\.(.+)$/.exec(key.slice(prefix.length));
-    if (!m) continue;
-    const i = Number(m[1]);
-    if (i >= rows.length || !rows[i] || typeof rows[i] !== 'object') continue;
-    out ??= [...rows];
-    if (out[i] === rows[i]) out[i] = structuredClone(rows[i]);
-    const path = m[2]!.split('.');
-    let o = out[i] as Record<string, unknown>;
-    for (const k of path.slice(0, -1)) {
-      if (!o[k] || typeof o[k] !== 'object') o[k] = {};
-      o = o[k] as Record<string, unknown>;
-    }
-    o[path.at(-1)!] = value;
+export function withPageCells(pageValues: ReadonlyMap<string, unknown>, id: string, stored: unknown): unknown {
+  if (pageValues.size === 0 || stored === null || typeof stored !== 'object') return stored;
+  const prefix = `${id}.`;
+  let out: unknown = stored;
+  for (const [key, value] of pageValues) {
+    if (key.startsWith(prefix)) out = overlay(out, splitPath(key.slice(prefix.length)), value);
   }
-  return out ?? rows;
+  return out;
 }
 
+function overlay(node: unknown, segs: readonly string[], value: unknown): unknown {
+  if (segs.length === 0) return value;
+  const [seg, ...rest] = segs;
+  if (Array.isArray(node)) {
+    // A cell of a row the stored list does not hold yet is left to the page.
+    if (!isIndexSegment(seg) || Number(seg) >= node.length) return node;
+    const copy = [...node];
+    copy[Number(seg)] = overlay(node[Number(seg)], rest, value);
+    return copy;
+  }
+  const obj = node !== null && typeof node === 'object' ? (node as Record<string, unknown>) : {};
+  return { ...obj, [seg]: overlay(obj[seg], rest, value) };
+}

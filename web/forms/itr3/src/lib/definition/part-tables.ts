@@ -9,6 +9,9 @@ import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
 import { DEPRECIATION_TABLES } from './sections/depreciation-tables';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
+import { TABLE_ScheduleOS } from './sections/schedule-os';
+import { TABLE_ScheduleEI } from './sections/schedule-ei';
+import { TABLE_SchedulePTI } from './sections/schedule-pti';
 import { TABLE_ScheduleS } from './sections/schedule-s';
 import { TABLE_ScheduleAL, TABLE_ScheduleFA, TABLE_ScheduleFSI, TABLE_ScheduleTR1 } from './sections/foreign';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
@@ -18,6 +21,7 @@ import { TABLE_ScheduleTDS1 } from './sections/schedule-tds1';
 import { TABLE_ScheduleTDS2 } from './sections/schedule-tds2';
 import { TABLE_ScheduleTDS3 } from './sections/schedule-tds3';
 import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
+import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
@@ -46,6 +50,10 @@ const BUILT: Record<string, string> = {
   ...DEPRECIATION_TABLES,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  ScheduleOS: TABLE_ScheduleOS,
+  ScheduleEI: TABLE_ScheduleEI,
+  SchedulePTI: TABLE_SchedulePTI,
+  PARTA_PL: TABLE_PARTA_PL,
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

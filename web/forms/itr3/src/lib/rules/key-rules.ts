@@ -9,6 +9,9 @@ import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARu
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
+import { otherSourcesRules } from './other-sources.rules';
+import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules';
+import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 
@@ -33,6 +36,10 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVDA: scheduleVDARules,
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
+  ScheduleOS: otherSourcesRules,
+  ScheduleEI: exemptIncomeRules,
+  SchedulePTI: passThroughRules,
+  PARTA_PL: partaPlRules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
 };

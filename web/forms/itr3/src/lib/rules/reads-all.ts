@@ -4,5 +4,8 @@ import './taxes-paid.reads';
 import './part-a-gen.reads';
 import './capital-gains/reads';
 import './salary-hp.rules';
+import './other-sources.rules';
+import './exempt-pass-through.rules';
+import './accounts/pl.reads';
 import './business';
 import './foreign.rules';

@@ -6,6 +6,7 @@ import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } from './itr3-screens';
+import { PL_CARDS, PL_COUNTS } from './pl-cards';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -19,6 +20,12 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
   bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
   helpPages: SCRIP_SECTIONS,
+  itemCards: {
+    ...PL_CARDS,
+  },
+  notAmounts: new Set([
+    ...PL_COUNTS,
+  ]),
 };
 
 @Component({

@@ -1,6 +1,6 @@
 // Field ids of Schedule EI and the figures it takes from other schedules.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { PTI_EXEMPT_PARTS } from '../../../../../../shared/src/lib/schedules/pass-through/pti';
+import type { readers } from '../../../form-kit/check-kit';
+import { PTI_EXEMPT_PARTS } from '../../pass-through/pti';
 
 export type Reader = ReturnType<typeof readers>;
 
@@ -17,8 +17,6 @@ export const PTI_EXEMPT_NETS = PTI_EXEMPT_PARTS.map((p) => `${PTI_ROWS}.${p}.Net
 
 export const GEN = {
   residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
-  optOut: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime',
 };
 
 export const ei = (name: string) => `${EI}.${name}`;
-export const isNewRegime = (r: Reader) => r.s(GEN.optOut) !== 'Y';

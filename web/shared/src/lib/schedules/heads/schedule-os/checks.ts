@@ -1,18 +1,18 @@
 // Change and save checks of Schedule OS.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from '../../../engine/types';
+import { messagesOf, rowIndex } from '../../../form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../../../form-kit/rule-kit';
 import {
   deductionUs57iia,
   interestClaimLimit,
   table10Balanced,
   table10Expected,
-  TABLE10_BUCKETS,
   TABLE10_CATEGORIES,
   treatyRowExceeds,
-} from '../../../../../../shared/src/lib/schedules/heads/other-sources';
-import { OS_TEXTS as T, TABLE10_TEXTS } from '../../definition/messages-os';
-import { BUY_BACK_TOTALS, DED, f, GEN, isNonResident, isOldRegime, OS, ROWS_2D, ROWS_2E, ROWS_89A, sourceRows, table10Inputs, TREATY, treatyLimits, treatyRows, type Reader } from './ids';
+} from '../other-sources';
+import { accrualCellIds } from './computations';
+import type { OtherSourcesForm } from './form';
+import { BUY_BACK_TOTALS, DED, f, GEN, isNonResident, OS, ROWS_2D, ROWS_2E, ROWS_89A, sourceRows, table10Inputs, TREATY, treatyLimits, treatyRows, type Reader } from './ids';
 
 /** Whether an earlier row of `table` holds the same code as this cell (a repeat, as an imported return may have). */
 function repeatsEarlierRow(r: Reader, table: string, cell: string, e: FieldElement): boolean {
@@ -33,31 +33,51 @@ function treatyRowFilled(r: Reader, e: FieldElement): boolean {
   );
 }
 
-export function scheduleOSChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+export function scheduleOSChecks(ctx: FormRuleContext, r: Reader, form: OtherSourcesForm): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
+  const T = form.texts;
   const residentWarning = (e: FieldElement) => (!isNonResident(r) && treatyRowFilled(r, e) ? m.warning(e.name, T.residentTreaty) : undefined);
   const noteAbove0 = (e: FieldElement) => (num(e.value) > 0 ? m.warning(e.name, T.table10Note) : undefined);
-  const noteBornAfter = (date: string) => (e: FieldElement) =>
-    num(e.value) > 0 && r.s(GEN.dob) > date ? m.warning(e.name, T.table10Note) : undefined;
+  const noteBornAfter = (date: string, text = T.table10Note) => (e: FieldElement) =>
+    num(e.value) > 0 && r.s(GEN.dob) > date ? m.warning(e.name, text) : undefined;
 
   const table10: Record<string, RuleOverrides> = {};
   for (const c of TABLE10_CATEGORIES) {
-    const buckets = TABLE10_BUCKETS.map((b) => `${OS}.${c}.DateRange.${b}`);
+    const buckets = accrualCellIds(form, c);
     const save = (e: FieldElement) => {
       const ok = table10Balanced(table10Expected(c, table10Inputs(r)), buckets.map((b) => r.n(b)));
-      return ok ? '' : m.saveError(e.name, TABLE10_TEXTS[c]);
+      return ok ? '' : m.saveError(e.name, form.accrualText(c, e.name));
     };
-    for (const id of [`${OS}.${c}`, ...buckets]) table10[id] = { saveValidation: save };
+    // A form may leave the row object without a check of its own (no text).
+    for (const id of [`${OS}.${c}`, ...buckets]) if (form.accrualText(c, id) !== '') table10[id] = { saveValidation: save };
+  }
+
+  const claimBase = () => form.interestClaimBase.reduce((t, id) => t + r.n(id), 0);
+  const optional: Record<string, RuleOverrides> = {};
+  const pensionText = T.familyPension;
+  if (pensionText) {
+    optional[`${DED}.DeductionUs57iia`] = {
+      checks: (e) => (num(e.value) > deductionUs57iia(r.n(f('FamilyPension')), form.oldRegime(r)) ? m.error(e.name, pensionText) : undefined),
+    };
+  }
+  const repeated2d = T.repeated2d;
+  if (repeated2d) {
+    optional[`${ROWS_2D}.SourceDescription`] = {
+      checks: (e) => (repeatsEarlierRow(r, ROWS_2D, 'SourceDescription', e) ? m.error(e.name, repeated2d) : undefined),
+    };
+  }
+  const repeated89A = T.repeated89A;
+  if (repeated89A) {
+    optional[`${ROWS_89A}.NOT89ACountrycode`] = {
+      checks: (e) => (repeatsEarlierRow(r, ROWS_89A, 'NOT89ACountrycode', e) ? m.error(e.name, repeated89A) : undefined),
+    };
   }
 
   return {
+    ...optional,
     [`${DED}.UsrIntExp57`]: {
-      checks: (e) =>
-        num(e.value) > interestClaimLimit(r.n(f('DividendOthThan22e')), r.n(f('Dividend22e'))) ? m.error(e.name, T.interestClaim) : undefined,
-    },
-    [`${DED}.DeductionUs57iia`]: {
-      checks: (e) =>
-        num(e.value) > deductionUs57iia(r.n(f('FamilyPension')), isOldRegime(r)) ? m.error(e.name, T.familyPension) : undefined,
+      // A fifth of the form's dividend base (interestClaimLimit takes a fifth of what it is given).
+      checks: (e) => (num(e.value) > interestClaimLimit(claimBase(), 0) ? m.error(e.name, T.interestClaim) : undefined),
     },
     [f('Increliefus89AOS')]: {
       checks: (e) => (num(e.value) > r.n(f('IncomeNotified89AOS')) ? m.error(e.name, T.relief89A) : undefined),
@@ -75,21 +95,15 @@ export function scheduleOSChecks(ctx: FormRuleContext, r: Reader): Record<string
     },
     [`${TREATY}.NatureOfIncome`]: { checks: residentWarning },
     [f('LtryPzzlChrgblUs115BB')]: { checks: noteBornAfter('1964-04-01') },
-    [f('DividendOthThan22e')]: { checks: noteBornAfter('1965-04-01') },
+    [f('DividendOthThan22e')]: { checks: form.dividendNoteAfter ? noteBornAfter(form.dividendNoteAfter) : noteAbove0 },
     [f('Dividend22f')]: {
-      checks: noteBornAfter('1965-04-01'),
+      checks: noteBornAfter('1965-04-01', T.dividend22fNote ?? T.table10Note),
       // The buy-back loss is set off only against such a dividend.
       isMandatory: () => BUY_BACK_TOTALS.some((id) => r.n(id) < 0),
     },
     [f('IncChrgblUs115BBJ')]: { checks: noteAbove0 },
     [`${ROWS_89A}.NOT89AAmount`]: {
       checks: (e) => (num(e.value) > 0 ? m.warning(e.name, T.table10Note.slice(0, -1)) : undefined),
-    },
-    [`${ROWS_2D}.SourceDescription`]: {
-      checks: (e) => (repeatsEarlierRow(r, ROWS_2D, 'SourceDescription', e) ? m.error(e.name, T.repeated2d) : undefined),
-    },
-    [`${ROWS_89A}.NOT89ACountrycode`]: {
-      checks: (e) => (repeatsEarlierRow(r, ROWS_89A, 'NOT89ACountrycode', e) ? m.error(e.name, T.repeated89A) : undefined),
     },
     [`${OS}.IncChargeable`]: {
       // Every row of the buy-back totals and of items 2d and 2e counts, not only the first.

@@ -1,14 +1,14 @@
 // The drop-down sets of Schedule OS.
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { uniqueChoices } from '../../../../../../shared/src/lib/form-kit/unique-choices';
+import type { FormRuleContext, RuleOverrides } from '../../../form-kit/rule-kit';
+import { rowPrefix } from '../../../form-kit/check-kit';
+import { uniqueChoices } from '../../../form-kit/unique-choices';
 import {
   sourceCodes2d,
   sourceCodes2e,
   treatyNatures,
   treatySections,
   TREATY_SECTIONS_WITHOUT_NATURE,
-} from '../../../../../../shared/src/lib/schedules/heads/other-sources';
+} from '../other-sources';
 import { f, GEN, ROWS_2D, ROWS_2E, ROWS_89A, TREATY, type Reader } from './ids';
 
 export function scheduleOSChoices(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
