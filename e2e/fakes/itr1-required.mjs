@@ -1,20 +1,23 @@
-// The members the year's ITR-1 schema requires (itr1-required.json), and the
-// check the fake portal's validation makes with them: a return lacking one
-// is refused, as the real portal refuses it.
+// The members the year's ITR-1 and ITR-2 schemas require (itr1-required.json,
+// itr2-required.json), and the check the fake portal's validation makes with
+// them: a return lacking one is refused, as the real portal refuses it.
 import { readFileSync } from 'node:fs';
 
-const TABLE = JSON.parse(readFileSync(new URL('./itr1-required.json', import.meta.url), 'utf8'));
+const table = (name) => JSON.parse(readFileSync(new URL(name, import.meta.url), 'utf8'));
+const TABLES = { ITR1: table('./itr1-required.json'), ITR2: table('./itr2-required.json') };
 
 const at = (doc, path) => path.split('.').reduce((o, k) => (o && typeof o === 'object' ? o[k] : undefined), doc);
 const parentOf = (p) => p.slice(0, p.lastIndexOf('.'));
 
-/** The required paths missing from a return document ({ITR: {ITR1: ...}}); [] for other forms. */
+/** The required paths missing from a return document ({ITR: {ITR1: ...}}); [] for forms without a table. */
 export function missingRequiredMembers(doc) {
-  const itr1 = doc?.ITR?.ITR1;
-  if (!itr1) return [];
+  const form = Object.keys(TABLES).find((f) => doc?.ITR?.[f]);
+  if (!form) return [];
+  const ret = doc.ITR[form];
+  const t = TABLES[form];
   return [
-    ...TABLE.always.filter((p) => at(itr1, p) === undefined),
-    ...TABLE.ifParent.filter((p) => at(itr1, parentOf(p)) !== undefined && at(itr1, p) === undefined),
+    ...t.always.filter((p) => at(ret, p) === undefined),
+    ...t.ifParent.filter((p) => at(ret, parentOf(p)) !== undefined && at(ret, p) === undefined),
   ];
 }
 

@@ -1,4 +1,4 @@
-// The fake portal's validation refuses an ITR-1 return that lacks a member
+// The fake portal's validation refuses an ITR-1 or ITR-2 return that lacks a member
 // the year's schema requires (no window needed: the fake alone).
 import test from 'node:test';
 import assert from 'node:assert/strict';
@@ -6,18 +6,19 @@ import { readFileSync } from 'node:fs';
 import { missingRequiredMembers } from '../fakes/itr1-required.mjs';
 import { SESSION_COOKIE, portalAddress, startFakePortal, useFilingReplies, validationReply } from '../fakes/portal.mjs';
 
-const TABLE = JSON.parse(readFileSync(new URL('../fakes/itr1-required.json', import.meta.url), 'utf8'));
+const tableOf = (form) => JSON.parse(readFileSync(new URL(`../fakes/${form.toLowerCase()}-required.json`, import.meta.url), 'utf8'));
 
 /** A return holding every required member (0 for each). */
-function completeReturn() {
-  const itr1 = {};
+function completeReturn(form = 'ITR1') {
+  const TABLE = tableOf(form);
+  const ret = {};
   for (const p of [...TABLE.always, ...TABLE.ifParent]) {
     const keys = p.split('.');
-    let o = itr1;
+    let o = ret;
     for (const k of keys.slice(0, -1)) o = o[k] ??= {};
     o[keys.at(-1)] = 0;
   }
-  return { ITR: { ITR1: itr1 } };
+  return { ITR: { [form]: ret } };
 }
 
 test('the required-member table: complete, one removed, an optional schedule absent', () => {
@@ -31,7 +32,18 @@ test('the required-member table: complete, one removed, an optional schedule abs
   const emptySchedule = completeReturn();
   emptySchedule.ITR.ITR1.Schedule80C = {};
   assert.deepEqual(missingRequiredMembers(emptySchedule), ['Schedule80C.TotalAmt']);
-  assert.deepEqual(missingRequiredMembers({ ITR: { ITR2: {} } }), []);
+  assert.deepEqual(missingRequiredMembers({ ITR: { ITR3: {} } }), []);
+});
+
+test('the ITR-2 table: complete, a required total of a present schedule missing, an absent schedule', () => {
+  const doc = completeReturn('ITR2');
+  assert.deepEqual(missingRequiredMembers(doc), []);
+  delete doc.ITR.ITR2.PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag;
+  delete doc.ITR.ITR2.ScheduleHP.TotalIncomeChargeableUnHP;
+  assert.deepEqual(missingRequiredMembers(doc), ['PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag', 'ScheduleHP.TotalIncomeChargeableUnHP']);
+  const noHouse = completeReturn('ITR2');
+  delete noHouse.ITR.ITR2.ScheduleHP;
+  assert.deepEqual(missingRequiredMembers(noHouse), []);
 });
 
 test('validation refuses a return lacking a required member whatever the script says', async () => {

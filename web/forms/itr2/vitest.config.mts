@@ -3,5 +3,5 @@
 import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
-  test: { include: ['forms/itr2/src/lib/definition/**/*.spec.ts', 'forms/itr2/src/lib/rules/**/*.spec.ts'], globals: true, environment: 'node' },
+  test: { include: ['forms/itr2/src/lib/definition/**/*.spec.ts', 'forms/itr2/src/lib/rules/**/*.spec.ts', 'forms/itr2/src/lib/prefill/**/*.spec.ts'], globals: true, environment: 'node' },
 });

@@ -44,9 +44,13 @@ const isObj = (v: unknown): v is JsonObject => v !== null && typeof v === 'objec
 
 /** Groups the FSI rows by (country, tax id) into the relief rows of Schedule TR1. */
 export function rebuildTR1Summary(rec: ReturnRecord): void {
-  const fsi = rec.getJsonDataByKey('ScheduleFSI.ScheduleFSIDtls');
-  if (!Array.isArray(fsi)) return;
   const old = rec.getJsonDataByKey('ScheduleTR1.ScheduleTR');
+  const fsi = rec.getJsonDataByKey('ScheduleFSI.ScheduleFSIDtls');
+  // No FSI rows left: no relief rows either (rows once built are not kept).
+  if (!Array.isArray(fsi)) {
+    if (Array.isArray(old) && old.length > 0) rec.setJsonDataByKey('ScheduleTR1.ScheduleTR', []);
+    return;
+  }
   const oldRows = Array.isArray(old) ? (old as JsonObject[]) : [];
   const groups = new Map<string, JsonObject>();
   for (const r of fsi) {

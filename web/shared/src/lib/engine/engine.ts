@@ -11,7 +11,7 @@ import { modifyInternalJSON } from './prepare';
 import { DigestParams, sealReturn } from './seal';
 import { localDateISO } from './helpers';
 import { computeOS3c, rebuildTR1Summary } from './engine-computations';
-import { recordModelOf } from './form-constants';
+import { recordModelOf, TR_REBUILD_PAGES, TR_REBUILD_RECOMPUTES } from './form-constants';
 import { ReturnError, validateJSON } from './validation';
 import { MessageParams } from './types';
 
@@ -131,12 +131,31 @@ export class FormEngine {
   initFunction(pageKey: string): void {
     this.startHooks.get(pageKey)?.();
     if (this.model !== 'schema') return;
-    if (pageKey === 'ScheduleTR1') rebuildTR1Summary(this.record);
+    if ((TR_REBUILD_PAGES[this.formId] ?? []).includes(pageKey)) this.rebuildReliefSummary();
     if (['ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'PartB_TI', 'PartB_TI2', 'PartB_TI3', 'PartB_TTI'].includes(pageKey)) {
       computeOS3c(this.formId, this.settings.assessmentYear, this.record, this.globalVariables, (pairs) =>
         this.recompute(pairs),
       );
     }
+  }
+
+  /**
+   * Schedule TR's rows afresh from Schedule FSI. Where the form asks for it,
+   * what the rows feed (the totals by section, the relief of the tax
+   * computation) is recomputed when the rows changed, so that no page shows
+   * relief of rows that are gone.
+   */
+  rebuildReliefSummary(): void {
+    const rows = 'ScheduleTR1.ScheduleTR';
+    const before = JSON.stringify(this.record.getRawDataByKey(rows));
+    rebuildTR1Summary(this.record);
+    if (!TR_REBUILD_RECOMPUTES.has(this.formId) || JSON.stringify(this.record.getRawDataByKey(rows)) === before) return;
+    const pairs: FormulaPair[] = [];
+    for (const [key, meta] of this.fields) {
+      if (key !== rows && !key.startsWith(`${rows}.`)) continue;
+      for (const dep of meta.AffectedIDs_Formula ?? []) pairs.push([rows, dep]);
+    }
+    this.recompute(pairs);
   }
 
   /** The unsealed return document (drafts and the PDF preview). */

@@ -44,6 +44,17 @@ export const TOP_LEVEL_ORDER: Record<string, string[]> = {
   ],
 };
 
+/**
+ * The pages whose opening rebuilds Schedule TR's rows from Schedule FSI. ITR-3
+ * also rebuilds them for its total-income and tax pages, whose relief comes
+ * from those rows, and recomputes what reads them.
+ */
+export const TR_REBUILD_PAGES: Record<string, readonly string[]> = {
+  ITR2: ['ScheduleTR1'],
+  ITR3: ['ScheduleTR1', 'PartB_TI', 'PartB_TTI'],
+};
+export const TR_REBUILD_RECOMPUTES = new Set(['ITR3']);
+
 /** The single donee list of the section-path record and the four lists of the return. */
 export const DONATION_ROWS = 'Total_Deductions.ScheduleVIA.Sec80G.Schedule80GAllinOne.DoneeWithPan';
 

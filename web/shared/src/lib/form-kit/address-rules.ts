@@ -30,6 +30,8 @@ export interface AddressTexts {
   indianStateAbroad?: string;
   /** Country India while the state is "Foreign", judged on change of the country. */
   indiaWithForeignStateOnChange?: string;
+  /** A country other than India while an Indian state is chosen, judged on change of the country. */
+  indianStateAbroadOnChange?: string;
 }
 
 export interface AddressSpec {
@@ -52,6 +54,11 @@ export interface AddressSpec {
    * as any field of the block is filled, beside those always required.
    */
   required: { always: readonly AddressField[]; onceFilled?: readonly AddressField[] };
+  /**
+   * The country follows the state ("India" for every state but "Foreign"),
+   * where the usual block has the state follow a foreign country.
+   */
+  countryFollowsState?: boolean;
 }
 
 const ids = (spec: AddressSpec) => {
@@ -67,7 +74,9 @@ export function addressMessages(spec: AddressSpec): Record<string, FieldMessages
   const state = [t.foreignStateInIndia, t.stateNotForeign].filter((x): x is string => !!x);
   const out: Record<string, FieldMessagesSpec> = {};
   if (state.length) out[id('StateCode')] = { v: state };
-  const country = [t.indiaWithForeignState, t.indianStateAbroad, t.indiaWithForeignStateOnChange].filter((x): x is string => !!x);
+  const country = [t.indiaWithForeignState, t.indianStateAbroad, t.indiaWithForeignStateOnChange, t.indianStateAbroadOnChange].filter(
+    (x): x is string => !!x,
+  );
   if (country.length) out[id('CountryCode')] = { v: country };
   return out;
 }
@@ -81,9 +90,13 @@ export function addressReads(spec: AddressSpec): SectionReads {
   const country = has('CountryCode') ? [id('CountryCode')] : [];
   // A table's block also follows its row: a row added whole is computed.
   const row = spec.table ? [spec.table] : [];
-  add(formula, id('StateCode'), ...country, ...row, ...(has('PinCode') ? [id('PinCode')] : []));
+  const follows = !!spec.countryFollowsState && country.length > 0;
+  add(formula, id('StateCode'), ...(follows ? [] : country), ...row, ...(has('PinCode') ? [id('PinCode')] : []));
+  if (follows) add(formula, id('CountryCode'), id('StateCode'), ...row);
   // The PIN's availability follows the country only: the state reads the PIN.
-  if (has('PinCode') && country.length) add(formula, id('PinCode'), ...country);
+  // Where the country follows the state that would close a loop (state, country,
+  // PIN), so the PIN is only checked again when the country moves.
+  if (has('PinCode') && country.length) add(follows ? checks : formula, id('PinCode'), ...country);
   if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
   if (has('CountryCode')) {
     add(checks, id('StateCode'), id('CountryCode'));
@@ -117,7 +130,9 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
   const state = (e: At) => s(e, 'StateCode');
   const foreignCountry = (e: At) => country(e) !== '' && country(e) !== INDIA;
   // Without a country field the state alone tells a foreign address.
-  const abroad = (e: At) => (has('CountryCode') ? foreignCountry(e) : state(e) === FOREIGN_STATE);
+  const follows = !!spec.countryFollowsState;
+  // Without a country field, or where the country follows the state, the state alone tells a foreign address.
+  const abroad = (e: At) => (has('CountryCode') && !follows ? foreignCountry(e) : state(e) === FOREIGN_STATE);
   const copying = () => !!spec.copyOf && str(ctx.getData(spec.copyOf.flag)) === 'Y';
   const src = spec.copyOf ? ids(spec.copyOf.from) : undefined;
   // The source's value, or the removal of the copy's own when the source has none.
@@ -151,7 +166,9 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     isEditable: editable,
     Formula: (e) => {
       if (copying()) return copied(e, 'StateCode');
-      if (foreignCountry(e)) return FOREIGN_STATE;
+      if (!follows && foreignCountry(e)) return FOREIGN_STATE;
+      // A state chosen "Foreign" stays so, whatever PIN was typed before.
+      if (follows && state(e) === FOREIGN_STATE) return undefined;
       const states = pinStates(e);
       return states.length === 1 ? states[0] : undefined;
     },
@@ -172,8 +189,17 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       isMandatory: (e) => required(e, 'CountryCode'),
       isEditable: editable,
       ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
-      ...(t.indiaWithForeignStateOnChange
-        ? { checks: (e) => (state(e) === FOREIGN_STATE && str(e.value) === INDIA ? m.error(e.name, t.indiaWithForeignStateOnChange!) : undefined) }
+      ...(follows ? { Formula: (e: At) => (state(e) !== FOREIGN_STATE ? INDIA : undefined) } : {}),
+      ...(t.indiaWithForeignStateOnChange || t.indianStateAbroadOnChange
+        ? {
+            checks: (e) => {
+              const c = str(e.value);
+              if (t.indiaWithForeignStateOnChange && state(e) === FOREIGN_STATE && c === INDIA) return m.error(e.name, t.indiaWithForeignStateOnChange);
+              const indianState = state(e) !== '' && state(e) !== FOREIGN_STATE;
+              if (t.indianStateAbroadOnChange && indianState && c !== INDIA) return m.error(e.name, t.indianStateAbroadOnChange);
+              return undefined;
+            },
+          }
         : {}),
       ...(t.indiaWithForeignState || t.indianStateAbroad
         ? {
@@ -192,8 +218,8 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     out[id('PinCode')] = {
       isMandatory: (e) => !copying() && state(e) !== FOREIGN_STATE && !foreignCountry(e),
       isEditable: (e) => editable() && state(e) !== FOREIGN_STATE,
-      // Not shown, so removed, once the address is foreign.
-      isAvailable: (e) => !abroad(e),
+      // Not shown once the address is foreign: by its country, also where the country follows the state.
+      isAvailable: (e) => (follows ? !foreignCountry(e) : !abroad(e)),
       Formula: (e) => (copying() ? copied(e, 'PinCode') : undefined),
     };
   }

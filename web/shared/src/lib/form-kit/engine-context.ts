@@ -2,6 +2,7 @@
 import type { FormEngine } from '../engine/engine';
 import type { LookupTables } from '../engine/lookups';
 import type { FieldTable } from '../engine/types';
+import { isIndexSegment, splitPath } from '../engine/paths';
 import { queueNotice, type FormRuleContext } from './rule-kit';
 
 /** `staticMap` is the form's own field table. */
@@ -11,8 +12,12 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       // The rules are built before registration hands the table to the engine.
       return engine.fields.size > 0 ? engine.fields : staticMap;
     },
-    getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : engine.record.getJsonDataByKey(id)),
-    setData: (id, v) => engine.record.setJsonDataByKey(id, v),
+    getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : withPageCells(engine.pageValues, id, engine.record.getJsonDataByKey(id))),
+    setData: (id, v) => {
+      engine.record.setJsonDataByKey(id, v);
+      // A field the open page holds shows what the rule wrote, and Save keeps it.
+      if (engine.pageValues.has(id)) engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
+    },
     deleteData: (id) => engine.record.deleteJSONDataBykey(id),
     get globals() {
       return engine.globalVariables;
@@ -29,4 +34,33 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
     notice: (key) => queueNotice(engine.globalVariables, key),
   };
+}
+
+/**
+ * A stored list or object as the page holds it: the page's unsaved cells
+ * inside it laid over a copy, so that a rule reading whole rows sees what was
+ * just typed on the page. Only the containers on a cell's path are copied.
+ */
+export function withPageCells(pageValues: ReadonlyMap<string, unknown>, id: string, stored: unknown): unknown {
+  if (pageValues.size === 0 || stored === null || typeof stored !== 'object') return stored;
+  const prefix = `${id}.`;
+  let out: unknown = stored;
+  for (const [key, value] of pageValues) {
+    if (key.startsWith(prefix)) out = overlay(out, splitPath(key.slice(prefix.length)), value);
+  }
+  return out;
+}
+
+function overlay(node: unknown, segs: readonly string[], value: unknown): unknown {
+  if (segs.length === 0) return value;
+  const [seg, ...rest] = segs;
+  if (Array.isArray(node)) {
+    // A cell of a row the stored list does not hold yet is left to the page.
+    if (!isIndexSegment(seg) || Number(seg) >= node.length) return node;
+    const copy = [...node];
+    copy[Number(seg)] = overlay(node[Number(seg)], rest, value);
+    return copy;
+  }
+  const obj = node !== null && typeof node === 'object' ? (node as Record<string, unknown>) : {};
+  return { ...obj, [seg]: overlay(obj[seg], rest, value) };
 }

@@ -743,6 +743,9 @@ export const CODES_44AD: readonly string[] = '01001 01002 01003 01004 01005 0100
 /** The codes admitted for presumptive professional income (section 44ADA), in the drop-down's order. */
 export const CODES_44ADA: readonly string[] = '14001 14002 14003 14004 14006 14008 16001 16002 16003 16004 16005 16007 16008 16009 16013 16018 16019_1 18002 18003 18004 18005 18010 18011 18012 18013 18014 18015 18016 18017 18018 18019 20010 20011 20012 16020 18001 18020 16021'.split(' ');
 
+/** The codes admitted for goods carriages under section 44AE. */
+export const CODES_44AE: readonly string[] = '08001 11002 11008 11010 11011 11012 11015'.split(' ');
+
 /** The business codes of `codes` in their order, each with its description. */
 export const businessCodes = (codes: readonly string[]): CodeList => {
   const name = new Map(BUSINESS_CODES);

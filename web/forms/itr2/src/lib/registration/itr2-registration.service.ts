@@ -10,13 +10,10 @@ import { createStaticMap, jTreeITR2, staticMapITR2 } from '../definition/itr2-de
 import { buildChangeMapITR2, buildPartRuleMaps } from '../rules/change-map-itr2';
 import { defaultCatalogue } from '../pages/schedules-data';
 import { ITR2PreviewService } from '../preview/itr2-preview.service';
+import { PrefillITR2 } from '../prefill/prefill-itr2';
+import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 
 export const STATUS_ID = 'PartA_GEN1.PersonalInfo.Status';
-
-/** Maps the pre-fill document into the record; nothing is mapped until the pre-fill reader exists. */
-export function importPrefillITR2(): PrefillResult {
-  return { skipped: [] };
-}
 
 @Injectable({ providedIn: 'root' })
 export class Itr2RegistrationService extends FormRegistration {
@@ -54,7 +51,7 @@ export class Itr2RegistrationService extends FormRegistration {
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
       this.writeStatus();
-      result = mergeSkipped(result, importPrefillITR2());
+      result = mergeSkipped(result, PrefillITR2.importPrefillITR2(engineTarget(this.engine)));
       importForSI(this.engine.conversionContext);
       importForAMTC(this.engine.conversionContext);
     } else {

@@ -6,6 +6,7 @@ import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynam
 import { Itr2RegistrationService, STATUS_ID } from './itr2-registration.service';
 import { ITR2PreviewService } from '../preview/itr2-preview.service';
 import { defaultCatalogue } from '../pages/schedules-data';
+import { PREFILL_SAMPLE_ITR2 } from '../prefill/testing/prefill-sample';
 
 function session(vars: Record<string, unknown>) {
   RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR2', freshFiling: true, ...vars } as never;
@@ -32,6 +33,24 @@ describe('ITR-2 registration', () => {
     expect(get(STATUS_ID)).toBe('I');
     expect(reg.root.initiatedMaps).toBe(true);
     expect(JSONService.engine.preview).toHaveLength(38);
+  });
+
+  it('a pre-fill entry maps the document after the status, then computes the whole return', () => {
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE_ITR2), selectedStatus: 'I' });
+    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect([get('PartA_GEN1.PersonalInfo.PAN'), get(STATUS_ID), rows('ScheduleHP.PropertyDetails')]).toEqual(['AKRPN4321L', 'I', 3]);
+    expect(Number(get('ScheduleTDS2.TotalTDSonOthThanSals'))).toBeGreaterThan(0);
+    expect(JSONService.engine.globalVariables.get('PAGAadhaarPrefilled')).toBe(true);
+  });
+
+  it('names the malformed parts of a pre-fill document and still registers the rest', () => {
+    const doc = structuredClone(PREFILL_SAMPLE_ITR2) as Record<string, any>;
+    doc['personalInfo'].aadhaarCardNo = '%%%';
+    doc['bankAccountDtls'] = 'none';
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
+    expect(reg.enterQuestionnaire().skipped).toEqual(['personalInfo.aadhaarCardNo', 'bankAccountDtls']);
+    expect(reg.root.initiatedMaps).toBe(true);
+    expect([get('PartA_GEN1.PersonalInfo.PAN'), rows('ScheduleAMTC.ScheduleAMTCDtls')]).toEqual(['AKRPN4321L', 13]);
   });
 
   it('a fresh entry keeps the record, and a second opening only rewrites the status', () => {

@@ -3,16 +3,12 @@
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 import type { PartRules } from './part-rules';
 import { taxPaymentSplitRules } from './taxes-paid.rules';
-import { scheduleALRules } from './schedule-fa-al/al.rules';
-import { assetOutIndiaFlagRules, scheduleFARules } from './schedule-fa-al/fa.rules';
-import { scheduleFSIRules } from './schedule-foreign/fsi.rules';
-import { scheduleTR1Rules } from './schedule-foreign/tr.rules';
+import { assetOutIndiaFlagRules, scheduleALRules, scheduleFARules } from './schedule-fa-al/fa-al.rules';
+import { scheduleFSIRules, scheduleTR1Rules } from './schedule-foreign/relief.rules';
 import { schedule5A2014Rules } from './schedule-pass-through/schedule-5a.rules';
 import { schedulePTIRules } from './schedule-pass-through/pti.rules';
 import { scheduleSPIRules } from './schedule-pass-through/spi.rules';
-import './schedule-foreign/reads';
 import './schedule-pass-through/reads';
-import './schedule-fa-al/reads';
 
 export const FOREIGN_PART_RULES = {
   ScheduleFSI: scheduleFSIRules,

@@ -3,7 +3,12 @@
 // short lists of Part A General and the tax-credit schedules.
 import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
+import { ACCOUNTS_CODE_LISTS, ACCOUNTS_PATTERNS } from './accounts-code-lists';
+import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
+import { BUSINESS_PATTERNS } from './business-code-lists';
+import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
+import { OTHER_HEADS_CODES } from './other-heads-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 const EMAIL_USER = '^(?!.*[._-]{2})[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*@';
@@ -26,6 +31,7 @@ export const PATTERNS: Record<string, string> = {
   BUS_CODE: '[0-9]{5}(_1)?',
   AY: '2026',
   VER: 'Ver1.0',
+  ...ACCOUNTS_PATTERNS,
 };
 
 const named = (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}-${n}`] as const);
@@ -46,6 +52,7 @@ const YEARS_2008_2024: CodeList = Array.from({ length: 17 }, (_, i) => [String(2
 
 export const CODE_LISTS: Record<string, CodeList> = {
   ...SALARY_HP_CODES,
+  ...OTHER_HEADS_CODES,
   COUNTRY_89A: codes('CA=Canada;UK=United Kingdom of Great Britain and Northern Ireland;US=United States of America'),
   YES_NO_WORDS: codes('YES=YES;NO=NO'),
   BUSINESS_CODE: named(BUSINESS_CODES),
@@ -109,7 +116,22 @@ export const CODE_LISTS: Record<string, CodeList> = {
   HEAD_TDS3: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income'),
   APPROACH: codes('E=Existing Flow;M=Modified Flow'),
   TRUE_FALSE: codes('true=true;false=false'),
+  ...ACCOUNTS_CODE_LISTS,
 };
 
 /** What the tables name as "@NAME". */
-export const TABLE_LISTS: TableLists = { patterns: { ...PATTERNS, ...CG_PATTERNS }, codeLists: { ...CODE_LISTS, ...CG_CODE_LISTS } };
+export const TABLE_LISTS: TableLists = {
+  patterns: {
+    ...PATTERNS,
+    ...CG_PATTERNS,
+    ...PL_PATTERNS,
+    ...FOREIGN_PATTERNS,
+    ...BUSINESS_PATTERNS,
+  },
+  codeLists: {
+    ...CODE_LISTS,
+    ...CG_CODE_LISTS,
+    ...PL_CODE_LISTS,
+    ...FOREIGN_CODE_LISTS,
+  },
+};

@@ -16,6 +16,9 @@ describe('ITR-3 field tree and field table', () => {
     ['PartA_GEN', 8], ['PartA_GEN1', 144], ['PartA_GEN2', 45], ['Form_ITR3', 6], ['CreationInfo', 7], ['Verification', 8],
     ['TaxReturnPreparer', 4], ['PartA_139_8A', 1], ['PartB_ATI', 2], ['TaxPaid', 1], ['ScheduleTDS1', 8], ['ScheduleTDS2', 28],
     ['ScheduleTDS3', 23], ['ScheduleTCS', 17], ['ScheduleIT', 7], ['ScheduleTPSA', 15],
+    ['ScheduleDPM', 86], ['ScheduleDOA', 118], ['ScheduleDPMDOA', 2], ['ScheduleDEP', 17], ['ScheduleDCG', 17], ['ScheduleESR', 52],
+    ['ITR3ScheduleUD', 22], ['Schedule10AA', 8], ['ScheduleIF', 15], ['ScheduleSPI', 8],
+    ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52],
   ];
   it.each(COUNTS)('%s holds %i ids, each beginning with the key', (key, n) => {
     const table = KEY_FIELD_TABLES[key as (typeof SCHEDULE_KEYS)[number]];

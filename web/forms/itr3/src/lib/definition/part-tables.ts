@@ -7,8 +7,13 @@ import { TABLE_PartA_GEN1 } from './sections/part-a-gen1';
 import { TABLE_PartA_GEN2 } from './sections/part-a-gen2';
 import { TABLE_ScheduleCGFor23 } from './sections/schedule-cg';
 import { TABLE_ScheduleDCG } from './sections/schedule-dcg';
+import { DEPRECIATION_TABLES } from './sections/depreciation-tables';
 import { TABLE_ScheduleHP } from './sections/schedule-hp';
+import { TABLE_ScheduleOS } from './sections/schedule-os';
+import { TABLE_ScheduleEI } from './sections/schedule-ei';
+import { TABLE_SchedulePTI } from './sections/schedule-pti';
 import { TABLE_ScheduleS } from './sections/schedule-s';
+import { TABLE_ScheduleAL, TABLE_ScheduleFA, TABLE_ScheduleFSI, TABLE_ScheduleTR1 } from './sections/foreign';
 import { TABLE_ScheduleIT } from './sections/schedule-it';
 import { TABLE_Schedule112A, TABLE_Schedule115AD, TABLE_ScheduleVDA } from './sections/schedule-scrip';
 import { TABLE_ScheduleTCS } from './sections/schedule-tcs';
@@ -16,9 +21,17 @@ import { TABLE_ScheduleTDS1 } from './sections/schedule-tds1';
 import { TABLE_ScheduleTDS2 } from './sections/schedule-tds2';
 import { TABLE_ScheduleTDS3 } from './sections/schedule-tds3';
 import { TABLE_ScheduleTPSA } from './sections/schedule-tpsa';
+import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
+import { TABLE_PARTA_BS } from './sections/parta-bs';
+import { TABLE_ManufacturingAccount } from './sections/manufacturing-account';
+import { TABLE_TradingAccount } from './sections/trading-account';
+import { TABLE_PARTA_OI } from './sections/parta-oi';
+import { TABLE_PARTA_QD } from './sections/parta-qd';
+import { TABLE_ScheduleICDS } from './sections/schedule-icds';
+import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
 
 const BUILT: Record<string, string> = {
@@ -41,8 +54,21 @@ const BUILT: Record<string, string> = {
   Schedule115AD: TABLE_Schedule115AD,
   ScheduleVDA: TABLE_ScheduleVDA,
   ScheduleDCG: TABLE_ScheduleDCG,
+  ...DEPRECIATION_TABLES,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  PARTA_BS: TABLE_PARTA_BS,
+  ManufacturingAccount: TABLE_ManufacturingAccount,
+  TradingAccount: TABLE_TradingAccount,
+  PARTA_OI: TABLE_PARTA_OI,
+  PARTA_QD: TABLE_PARTA_QD,
+  ScheduleICDS: TABLE_ScheduleICDS,
+  ScheduleGST: TABLE_ScheduleGST,
+  ScheduleOS: TABLE_ScheduleOS,
+  ScheduleEI: TABLE_ScheduleEI,
+  SchedulePTI: TABLE_SchedulePTI,
+  PARTA_PL: TABLE_PARTA_PL,
+  ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 
 export const PART_TABLES: Record<string, string> = { ...tileRootTables(new Set(Object.keys(BUILT))), ...BUILT };

@@ -33,6 +33,10 @@ const DOC = {
   },
   lastFiledITR: {
     natOfBus: { NatureOfBusiness: [{ Code: '01001', TradeName1: 'ASHA TEAS' }, { Code: '14001' }] },
+    natOfBus44AD: [{ codeAD: '01001', nameOfBusiness: 'TEA SHOP', description: 'Retail' }],
+    natOfBus44ADA: [{ codeADA: '16001', nameOfBusiness: 'LAW' }],
+    natOfBus44AE: [{ codeAE: '11008', nameOfBusiness: 'HAULAGE' }],
+    goodsDtlsUs44AE: [{ regNumberGoodsCarriage: 'KA01X1', ownedLeasedHiredFlag: 'OWN', tonnageCapacity: 15, holdingPeriod: 12, presumptiveIncome: 180000 }],
     AuditInfo: { AgrOfAllAmtsRcvd: 'N', TotalSalesExcOneCr: 'M' },
   },
   form3CD: { NatOfBus: { NatureOfBusiness: [{ Code: '16019_1', Description: 'not copied from this source' }] } },
@@ -53,6 +57,13 @@ describe('ITR-3 pre-fill', () => {
     expect(get('ScheduleTDS3.TDS3onOthThanSalDtls.0.TDSSection')).toBe('94I');
     expect([get('ScheduleTCS.TCS.0.TCSCreditOwner'), get('ScheduleTCS.TCS.0.TCSClaimedThisYearDtls.TCSAmtCollOwnHand'), get('ScheduleTCS.TCS.0.TCSCurrFYDtls.TCSAmtCollOwnHand')]).toEqual(['1', 700, 700]);
     expect(get('ScheduleIT.TaxPayment.0.BSRCode')).toBe('0510308');
+  });
+
+  it('the presumptive business lists and the goods carriages come from the last return, without the incomes', () => {
+    const { get } = prefilled(DOC);
+    expect([get('PARTA_PL.NatOfBus44AD.0.CodeAD'), get('PARTA_PL.NatOfBus44AD.0.NameOfBusiness'), get('PARTA_PL.NatOfBus44AD.0.Description')]).toEqual(['01001', 'TEA SHOP', 'Retail']);
+    expect([get('PARTA_PL.NatOfBus44ADA.0.CodeADA'), get('PARTA_PL.NatOfBus44AE.0.CodeAE')]).toEqual(['16001', '11008']);
+    expect(get('PARTA_PL.GoodsDtlsUs44AE')).toEqual([{ RegNumberGoodsCarriage: 'KA01X1', OwnedLeasedHiredFlag: 'OWN', TonnageCapacity: 15, HoldingPeriod: 12 }]);
   });
 
   it('business codes of the form 3CD follow those of the last return; audit answers take the form codes', () => {

@@ -5,6 +5,7 @@
 // schedules add their lines to `PREFILL_LINES_ITR3` as their tables arrive.
 import { applyCopyLines, decodeBase64Text, putValue, tdsSectionCode, type CopyLine, type PrefillTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 import type { PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
+import { PL_PREFILL_LINES } from './prefill-pl';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const PI = 'PartA_GEN1.PersonalInfo';
@@ -54,6 +55,7 @@ export const PREFILL_LINES_ITR3: readonly CopyLine[] = [
   { to: AI, from: 'lastFiledITR.AuditInfo', same: ['IncDclrdUs', 'LiableSec44AAflg'] },
   { to: 'PartA_GEN2.NatOfBus.NatureOfBusiness', from: 'lastFiledITR.natOfBus.NatureOfBusiness', rows: true, same: ['Code', 'Description', 'TradeName1'] },
   { to: 'PartA_GEN2.NatOfBus.NatureOfBusiness', from: 'form3CD.NatOfBus.NatureOfBusiness', rows: true, append: true, same: ['Code'] },
+  ...PL_PREFILL_LINES,
   { to: 'Verification', from: 'verification', lower: ['Capacity'] },
   { to: 'Verification.Declaration', from: 'verification.declaration', lower: ['FatherName', 'AssesseeVerName', 'AssesseeVerPAN'] },
   { to: 'ScheduleIT.TaxPayment', from: 'form26as.taxPayments.taxPayment', rows: true, lower: ['Amt', 'DateDep', 'SrlNoOfChaln'], named: { BSRCode: 'bsrCode' } },

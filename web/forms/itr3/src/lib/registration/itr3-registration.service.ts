@@ -49,6 +49,7 @@ export class Itr3RegistrationService extends FormRegistration {
     }
     this.root.initiatedMaps = true;
     this.engine.triggerAllFormulae();
+    this.engine.rebuildReliefSummary();
     this.breadcrumbs();
     this.previews();
     this.lastPrefill = result;
@@ -66,6 +67,7 @@ export class Itr3RegistrationService extends FormRegistration {
     this.breadcrumbs();
     this.previews();
     this.engine.triggerAllFormulae();
+    this.engine.rebuildReliefSummary();
     this.root.initiatedMaps = true;
     return refused;
   }

@@ -35,8 +35,8 @@ export const ruleOf = (engine: FormEngine, id: string): FieldRuleRecord => {
 export const elem = (id: string, value: unknown = ''): FieldElement => ({ id, name: id, value: String(value) });
 
 /** Registers and computes an empty return, then types the inputs one by one (row and record cells one at a time). */
-export function typedITR3(inputs: Record<string, unknown>, systemDate?: string): FormEngine {
-  const engine = registerITR3(systemDate);
+export function typedITR3(inputs: Record<string, unknown>, systemDate?: string, lookups?: LookupTables): FormEngine {
+  const engine = registerITR3(systemDate, lookups);
   engine.triggerAllFormulae();
   const type = (id: string, v: unknown) => {
     if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));

@@ -9,6 +9,8 @@ import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rul
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from './change-map-itr3';
 import { APPROACH, PURPOSES } from './taxes-paid.rules';
+import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION } from '../definition/filled-accounts.fixture';
+import { PL_RETURNS } from './accounts/pl-returns';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
@@ -53,7 +55,30 @@ const RETURNS: Array<Record<string, unknown>> = [
     'Schedule115AD.Schedule115ADDtls': [{ ShareOnOrBefore: 'BE', ISINCode: 'INE002A01018', NumSharesUnits: 2, SalePricePerShareUnit: 3 }],
     'ScheduleVDA.ScheduleVDADtls': [{ HeadUndIncTaxed: 'CG', ConsidReceived: 9 }],
   },
+  // Depreciation and the business schedules: a ceasing block, the 45 % block, rows of UD, 10AA and IF.
+  {
+    [`${FS}OptOldRegimeCurrAY`]: 'Y', 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail': { WDVFirstDay: 100, RealizationTotalPeriod: 50, AddlnDeprOnGT180DayAdditions: 3 },
+    'ScheduleDPM.PlantMachinery.Rate45.DepreciationDetail': { WDVFirstDay: 100, CapGainUs50: 5 },
+    'ScheduleDOA.Building.Rate40.DepreciationDetail': { WDVFirstDay: 100, AdditionsLessThan180Days: 9 }, 'ScheduleDOA.Land.DepreciationDetail.WDVFirstDay': 7,
+    'ScheduleESR.DeductionUs35.Section35_CCC.DeductUs35': { AmtDebPL: 1, AmtUs35Allowable: 9 },
+    'ITR3ScheduleUD.ScheduleUD': [{ AssYr: '2019-20', AmtBFUD: 9, AdjustAccTax115BACAmt: 1, AmtDeprSOCY: 2, AmtBFUAllow: 5, AmtAllowSOCY: 1 }],
+    'Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy': [{ AssmtYrUnit: '2010-11', DedUs10Sub: 5 }],
+    'ScheduleIF.PartnerFirmDetails': [{ FirmName: 'F', ProfitShareAmt: 5, IntrstAmtDueOrRecv: 1 }],
+  },
   { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
+  { ...FILLED_ACCOUNTS, ...FILLED_OTHER_INFORMATION },
+  // Part A - P & L: every list filled, a bad debtor by PIN, presumptive and no-books figures.
+  ...PL_RETURNS,
+  // Foreign income, relief and disclosures: FSI and TR rows, the taxable blocks of FA, AL's two lists.
+  {
+    [`${FS}ResidentialStatus`]: 'RES',
+    'ScheduleFSI.ScheduleFSIDtls': [{ CountryCodeExcludingIndia: '2', TaxIdentificationNo: 'T', IncFromBusiness: { TaxPaidOutsideInd: 5, TaxPayableinInd: 3 } }],
+    'ScheduleTR1.ScheduleTR': [{ CountryCodeExcludingIndia: '2', TaxIdentificationNo: 'T', TaxReliefOutsideIndia: 3, ReliefClaimedUsSection: '90A' }],
+    'ScheduleFA.DetailsOfAccntsHvngSigningAuth': [{ CountryCodeExcludingIndia: '2', IncAccuredTaxFlag: 'Y' }],
+    'ScheduleFA.DetailsOfOthSourcesIncOutsideIndia': [{ CountryCodeExcludingIndia: '2', IncDrvTaxFlag: 'Y' }],
+    'ScheduleAL.ImmovableDetails': [{ Description: 'D', AddressAL: { PinCode: 110001 } }],
+    'ScheduleAL.InterestHeldInaAsset': [{ NameOfFirm: 'F', AddressAL: { StateCode: '99', CountryCode: '2' } }],
+  },
 ];
 
 describe('ITR-3 formulas and their recorded reads', () => {

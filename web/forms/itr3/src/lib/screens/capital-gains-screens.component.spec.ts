@@ -2,19 +2,12 @@
 // input, a B1 property with one buyer added and confirmed, and the main
 // screen's totals A10, B13 and C3.
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
+import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
-import { csvMapITR3$3, ITR3_SCREENS } from './itr3-screens';
+import { csvMapITR3$3 } from './itr3-screens';
+import { mountITR3 } from './itr3-screen-testing';
 import { formTranslations } from '../definition/translations';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
@@ -32,42 +25,7 @@ const RETURN = {
   },
 };
 
-function mountApp() {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  const toast = vi.fn();
-  TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
-  TestBed.inject(Itr3RegistrationService).enterSelect();
-  const open = (fieldId: string, id: string | null = null) => {
-    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
-    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
-    fixture.detectChanges();
-    const el = fixture.nativeElement as HTMLElement;
-    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
-    const type = (name: string, v: string) => {
-      const f = field(name);
-      f.value = v;
-      f.dispatchEvent(new Event('change'));
-    };
-    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, type, confirm, fixture };
-  };
-  return { open, toast };
-}
+const mountApp = () => mountITR3(RETURN);
 
 // 50 rows of 10 shares at 120, cost 1000, value 100 on 31 January 2018, expenses 10: a balance of 190 each.
 const FILE = (header: string) =>
@@ -104,8 +62,7 @@ describe('ITR-3 capital-gains screens', () => {
     expect(JSONService.engine.record.getJsonDataByKey(`${BUYERS}.0.NameOfBuyer`)).toBe('RAVI');
 
     const main = open('ScheduleCGFor23');
-    // Computed amounts are shown as text carrying their value.
-    const value = (id: string) => Number(main.field(id)?.getAttribute('data-value') ?? NaN);
+    const value = main.value;
     expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
     expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
     expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);

@@ -1,68 +1,25 @@
 // ITR-3 screens in the page: an imported return with Part A General and
 // taxes paid, two screens edited and confirmed, and the export differing from
 // the import only by the edits.
-import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
 import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
+import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const IT = 'ScheduleIT.TaxPayment';
 const PI = 'PartA_GEN1.PersonalInfo';
 const RETURN = {
   ITR: {
     ITR3: {
-      PartA_GEN1: {
-        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
-        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
-      },
+      PartA_GEN1: RESIDENT_PART_A,
       ScheduleIT: { TaxPayment: [{ BSRCode: '0510308', DateDep: '2026-03-15', SrlNoOfChaln: 12, Amt: 5000 }], TotalTaxPayments: 5000 },
     },
   },
 };
 
-function mountApp(ret: object = RETURN) {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent, Itr3PreviewScreenComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    // The bank panel is the flow module's; here only its place and inputs are checked.
-    schemas: [CUSTOM_ELEMENTS_SCHEMA],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
-  TestBed.inject(Itr3RegistrationService).enterSelect();
-  const open = (fieldId: string, id: string | null = null) => {
-    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
-    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
-    fixture.detectChanges();
-    const el = fixture.nativeElement as HTMLElement;
-    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
-    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
-    return { el, field, confirm, cmp: fixture.componentInstance, fixture };
-  };
-  return { open, navigate };
-}
+const mountApp = (ret: object = RETURN) => mountITR3(ret);
 
 // Registration and two screens in one test: roomy under a full, busy test run.
 const PAGE_TEST_MS = 20000;

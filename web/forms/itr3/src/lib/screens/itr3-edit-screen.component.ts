@@ -5,7 +5,9 @@ import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/s
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { csvMapITR3, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } from './itr3-screens';
+import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } from './itr3-screens';
+import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
+import { PL_CARDS, PL_COUNTS } from './pl-cards';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -19,6 +21,14 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
   bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
   helpPages: SCRIP_SECTIONS,
+  itemCards: {
+    ...PL_CARDS,
+    ...ACCOUNTS_CARDS,
+  },
+  pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
+  notAmounts: new Set([
+    ...PL_COUNTS,
+  ]),
 };
 
 @Component({
@@ -33,7 +43,7 @@ export class Itr3EditScreenComponent extends TreeEditScreenBase {
   override ngOnInit(): void {
     super.ngOnInit();
     // Set here, not as a field initialiser, which could run before the maps are defined.
-    this.csvColumns = { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2 };
+    this.csvColumns = { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2, ...csvMapITR3$1 };
     // Share quantities and prices of the scrip schedules take four decimals.
     if (SCRIP_SECTIONS.includes(this.spec.section)) this.decimals = 4;
   }

@@ -3,6 +3,9 @@
 import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 import type { CsvColumnTable } from '../../../../../shared/src/lib/screens/csv-import';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
+import { ACCOUNTS_GRIDS } from './accounts-screens';
+import { PL_GRIDS } from './pl-grids';
+import { FA_CSV_COLUMNS } from '../definition/sections/schedule-fa';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const D = 'TaxDeductCreditDtls.';
@@ -16,6 +19,8 @@ const buyerGrid = (item: string): GridSpec => ({ table: `${item}.TrnsfImmblPrprt
 
 // Tables edited in place on a screen, with their drop-down columns.
 const GRIDS: Record<string, GridSpec[]> = {
+  ...ACCOUNTS_GRIDS,
+  ...PL_GRIDS,
   ScheduleCGFor23: [{ table: `${ST}.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`, ddColumns: ['Rate'] }],
   [`${ST}.SaleofLandBuild.SaleofLandBuildDtls`]: [exemptionGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`)],
   [`${LT}.SaleofLandBuild.SaleofLandBuildDtls`]: [
@@ -25,6 +30,8 @@ const GRIDS: Record<string, GridSpec[]> = {
   [`${ST}.SaleOnOtherAssets`]: [exemptionGrid(`${ST}.SaleOnOtherAssets`)],
   [`${LT}.SlumpSaleInLtcgDtls`]: [exemptionGrid(`${LT}.SlumpSaleInLtcgDtls.SlumpSaleInLtcg`)],
   [`${LT}.SaleofAssetNADtls`]: [exemptionGrid(`${LT}.SaleofAssetNADtls.SaleofAssetNA`)],
+  // The relief rows are built from Schedule FSI; only their section is chosen in place.
+  ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['ReliefClaimedUsSection'] }],
   PartA_GEN: [
     { table: `${FS}Clauseiv7provisio139iDtls`, ddColumns: ['Clauseiv7provisio139iNature'] },
     { table: `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`, ddColumns: ['JurisdictionResidence'] },
@@ -71,3 +78,6 @@ export const csvMapITR3$2: CsvColumnTable = { 'Schedule115AD.Schedule115ADDtls':
 
 /** The screens of the scrip schedules, whose quantities and prices take four decimals. */
 export const SCRIP_SECTIONS = ['Schedule112A', 'Schedule115AD'];
+
+/** `csvMapITR3$1`: the ten tables of Schedule FA. */
+export const csvMapITR3$1: CsvColumnTable = FA_CSV_COLUMNS;

@@ -66,6 +66,8 @@ export interface SubCategoryQuery {
   others: readonly string[];
   /** The form's own sub-categories by category (ITR-4's); without it, ITR-2's. */
   table?: SubCategoryTable;
+  /** With `table`: the category only non-residents may use, which the new regime also keeps from others without a category. */
+  nonResidentCategory?: string;
 }
 
 /** Sub-categories by category; without a category the form offers every code it knows. */
@@ -78,11 +80,17 @@ export function eiSubCategoryList(
   residentialStatus: string,
   knownCodes: readonly string[],
   table?: SubCategoryTable,
+  nonResidentCategory?: string,
 ): string[] {
   const nri = residentialStatus === 'NRI';
   let codes: string[];
   if (table) {
-    if (category === '') return [...knownCodes];
+    const nonResidentCodes = nonResidentCategory && !nri ? table[nonResidentCategory] ?? [] : [];
+    if (category === '') {
+      if (!newRegime || !nonResidentCategory) return [...knownCodes];
+      return knownCodes.filter((c) => !OLD_REGIME_ONLY.includes(c) && !nonResidentCodes.includes(c));
+    }
+    if (category === nonResidentCategory && !nri) return [];
     codes = [...(table[category] ?? [])];
     if (newRegime) codes = codes.filter((c) => !OLD_REGIME_ONLY.includes(c));
   } else if (category === '') {
@@ -105,7 +113,7 @@ export function eiSubCategoryList(
 /** The row's drop-down: the list less codes other rows hold, except those that may repeat; the row's own code stays. */
 export function eiSubCategoryChoices(q: SubCategoryQuery): string[] {
   const taken = new Set(q.others.filter((c) => !(EI_REPEATABLE_SUB_CATEGORIES as readonly string[]).includes(c)));
-  return eiSubCategoryList(q.category, q.newRegime, q.residentialStatus, q.knownCodes, q.table).filter((c) => c === q.own || !taken.has(c));
+  return eiSubCategoryList(q.category, q.newRegime, q.residentialStatus, q.knownCodes, q.table, q.nonResidentCategory).filter((c) => c === q.own || !taken.has(c));
 }
 
 /** Whether a sub-category is repeated from an earlier row where it may not be. */

@@ -17,14 +17,18 @@ export const FA_TABLES = [
 
 export type FaTable = (typeof FA_TABLES)[number];
 
-/** The tables that apply to a residential status: all ten for "RES", none otherwise. */
-export function faTablesFor(residentialStatus: string): readonly FaTable[] {
-  return residentialStatus === 'RES' ? FA_TABLES : [];
+/**
+ * The tables that apply to a residential status: all ten for a resident,
+ * none otherwise. `residents` are the statuses a form treats as resident here
+ * (ITR-3 also the status not answered yet).
+ */
+export function faTablesFor(residentialStatus: string, residents: readonly string[] = ['RES']): readonly FaTable[] {
+  return residents.includes(residentialStatus) ? FA_TABLES : [];
 }
 
 /** The schedule must be filled while Part B-TTI says foreign assets are held. */
-export function faMandatory(residentialStatus: string, assetOutIndiaFlag: string): boolean {
-  return residentialStatus === 'RES' && assetOutIndiaFlag === 'YES';
+export function faMandatory(residentialStatus: string, assetOutIndiaFlag: string, residents: readonly string[] = ['RES']): boolean {
+  return residents.includes(residentialStatus) && assetOutIndiaFlag === 'YES';
 }
 
 /** Tables E, F and G: the taxable flag and the income block it opens. */

@@ -82,35 +82,41 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
    * can move another's interest: every computed cell of every row is written
    * at once, and each cell's formula returns its own row's figure.
    */
-  const pass = (id: string, pick: (f: PropertyFigures, r: Row) => number | undefined): number | undefined => {
+  const pass = (id: string): Record<string, number> => {
     const list = rows();
     const figures = propertiesFigures(list.map(inputsOf), sf.regimeIn(ctx));
+    const own = at(id)?.index ?? -1;
+    // What the pass gives the id's own row: its formula returns that, not a
+    // reread, since the page may still show the value from before.
+    const mine: Record<string, number> = {};
     list.forEach((r, i) => {
       const f = figures[i];
+      const write = (k: string, v: number) => {
+        ctx.setData(`${P}.${i}.Rentdetails.${k}`, v);
+        if (i === own) mine[k] = v;
+      };
       const interest = interestOf(f, r);
-      if (interest !== undefined) ctx.setData(`${P}.${i}.Rentdetails.IntOnBorwCap`, interest);
+      if (interest !== undefined) write('IntOnBorwCap', interest);
       const held = interest ?? rowNum(r, 'Rentdetails.IntOnBorwCap');
       const deduct = pos(f.thirtyPercent) + pos(held);
       for (const [k, get] of OUTPUTS) {
         // A self-occupied property has no rent lines (they are not shown).
         if (rowText(r, 'IfLetOut') === 'S' && k !== 'TotalDeduct' && k !== 'IncomeOfHP') continue;
-        const v = k === 'TotalDeduct' ? deduct : k === 'IncomeOfHP' ? f.annualValueOwned - deduct + inputsOf(r).arrears : get(f);
-        ctx.setData(`${P}.${i}.Rentdetails.${k}`, v);
+        write(k, k === 'TotalDeduct' ? deduct : k === 'IncomeOfHP' ? f.annualValueOwned - deduct + inputsOf(r).arrears : get(f));
       }
     });
-    const i = at(id)?.index ?? -1;
-    return i >= 0 && figures[i] ? pick(figures[i], list[i]) : undefined;
+    return mine;
   };
   // A let-out or deemed property without letable value keeps what it holds.
   const interestOf = (f: PropertyFigures, r: Row): number | undefined =>
     rowText(r, 'IfLetOut') !== 'S' && rowNum(r, 'Rentdetails.AnnualLetableValue') <= 0 ? undefined : f.interest;
 
   for (const [k] of OUTPUTS) {
-    out[`${R}.${k}`] = { ...readOnly, Formula: (e) => { pass(e.id, () => undefined); return num(ctx.getData(e.id)); } };
+    out[`${R}.${k}`] = { ...readOnly, Formula: (e) => pass(e.id)[k] ?? num(ctx.getData(e.id)) };
   }
   out[`${R}.IntOnBorwCap`] = {
     ...readOnly,
-    Formula: (e) => { pass(e.id, () => undefined); return ctx.getData(e.id) === '' ? undefined : num(ctx.getData(e.id)); },
+    Formula: (e) => pass(e.id)['IntOnBorwCap'] ?? (ctx.getData(e.id) === '' ? undefined : num(ctx.getData(e.id))),
     saveValidation: (e) => {
       if (typeOf(e.id) !== 'S' || num(e.value) <= SELF_OCCUPIED_INTEREST_LIMIT) return '';
       const others = rows().filter((r, i) => i !== at(e.id)?.index && rowText(r, 'IfLetOut') === 'S').length;
@@ -151,7 +157,11 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
     ...out[`${R}.AnnualLetableValue`],
     checks: (e) => (typeOf(e.id) !== 'S' && num(e.value) === 0 ? err(`${R}.AnnualLetableValue`, 1) : undefined),
   };
-  const letable = (id: string) => rowNum(rowOfId(id), 'Rentdetails.AnnualLetableValue');
+  // The letable value as the page holds it: typed on the same page, it is not yet in the stored row.
+  const letable = (id: string) => {
+    const row = at(id);
+    return row ? num(ctx.getData(`${row.prefix}.Rentdetails.AnnualLetableValue`)) : 0;
+  };
   out[`${R}.RentNotRealized`] = { ...out[`${R}.RentNotRealized`], checks: (e) => (num(e.value) > letable(e.id) ? err(`${R}.RentNotRealized`, 1) : undefined) };
   out[`${R}.LocalTaxes`] = { ...out[`${R}.LocalTaxes`], checks: (e) => (num(e.value) > 0 && letable(e.id) === 0 ? err(`${R}.LocalTaxes`, 1) : undefined) };
 

@@ -22,6 +22,18 @@ export function turnover44ADBreach(t: Turnover44AD, limits: PresumptiveLimits): 
   return undefined;
 }
 
+/** Both limit tests of a turnover, each on its own: a form that shows the message of the last test
+ *  that holds needs to know every one that does. */
+export interface TurnoverFacts { aboveMax: boolean; cashAboveShare: boolean }
+
+export function limitFacts(whole: number, outside: number, basic: number, extended: number, sharePct: number): TurnoverFacts {
+  const w = amount(whole);
+  return { aboveMax: w > extended, cashAboveShare: w > basic && aboveShare(outside, w, sharePct) };
+}
+
+export const turnover44ADFacts = (t: Turnover44AD, limits: PresumptiveLimits): TurnoverFacts =>
+  limitFacts(turnover44AD(t), amount(t.cash) + amount(t.other), limits.ad.turnover, limits.ad.turnoverLowCash, limits.ad.cashSharePct);
+
 /** One receipt line on its own is above the extended limit. */
 export const receiptAboveMax = (value: number, limits: PresumptiveLimits): boolean => amount(value) > limits.ad.turnoverLowCash;
 

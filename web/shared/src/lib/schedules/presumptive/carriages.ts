@@ -34,6 +34,12 @@ export function registrationRepeated(registrations: readonly (string | undefined
 /** Another carriage may be added. */
 export const carriageCanBeAdded = (rows: number, limits: PresumptiveLimits): boolean => amount(rows) < limits.ae.maxVehicles;
 
+/** The carriage-months of all rows exceed the limit. */
+export const monthsAboveLimit = (months: readonly unknown[], limits: PresumptiveLimits): boolean => sumOf(months) > limits.ae.maxMonths;
+
+/** The carriage-months of all rows. */
+export const carriageMonths = (months: readonly unknown[]): number => sumOf(months);
+
 /** E5: the carriages' incomes. */
 export const income44AE = (incomes: readonly unknown[]): number => sumOf(incomes);
 

@@ -1,5 +1,5 @@
 import {
-  carriageCanBeAdded, carriageIncomeFault, carriageIncomeShown, carriageMinimum, income44AD, income44ADAFault, income44ADFaults,
+  carriageCanBeAdded, carriageIncomeFault, carriageMonths, monthsAboveLimit, receipts44ADAFacts, turnover44ADFacts, carriageIncomeShown, carriageMinimum, income44AD, income44ADAFault, income44ADFaults,
   income44AE, incomeWithoutReceipts, minimum44AD, minimum44ADA, net44AE, noPresumptiveIncome, partnersPayments, presumptiveIncome,
   PRESUMPTIVE_2026_27 as Y, receipt44ADAAboveMax, receiptAboveMax, receipts44ADA, receipts44ADABreach, registrationRepeated,
   turnover44AD, turnover44ADBreach,
@@ -115,5 +115,27 @@ describe('the section total', () => {
     expect(carriageMinimum(b, b, Y)).toBe(0);
     expect(income44ADAFault(b, b, Y)).toBeUndefined();
     expect(presumptiveIncome({ business: b, profession: b, carriages: b })).toBe(0);
+  });
+});
+
+describe('both limit tests on their own', () => {
+  it.each([
+    ['2.6 crore at 3.8 % outside the bank modes', { bank: 25000000, cash: 1000000, other: 0 }, { aboveMax: false, cashAboveShare: false }],
+    ['2.2 crore at 9.1 %', { bank: 20000000, cash: 2000000, other: 0 }, { aboveMax: false, cashAboveShare: true }],
+    ['3.1 crore at 6.5 %: both hold', { bank: 29000000, cash: 0, other: 2000000 }, { aboveMax: true, cashAboveShare: true }],
+    ['3.05 crore at 3.3 %', { bank: 29500000, cash: 1000000, other: 0 }, { aboveMax: true, cashAboveShare: false }],
+  ])('44AD %s', (_, t, facts) => expect(turnover44ADFacts(t, Y)).toEqual(facts));
+  it.each([
+    ['60 lakh all by bank', { bank: 6000000, cash: 0, other: 0 }, { aboveMax: false, cashAboveShare: false }],
+    ['60 lakh with 4 lakh in cash (6.7 %)', { bank: 5600000, cash: 400000, other: 0 }, { aboveMax: false, cashAboveShare: true }],
+    ['80 lakh', { bank: 8000000, cash: 0, other: 0 }, { aboveMax: true, cashAboveShare: false }],
+  ])('44ADA %s', (_, r, facts) => expect(receipts44ADAFacts(r, Y)).toEqual(facts));
+});
+
+describe('carriage-months', () => {
+  it('eleven carriages of 12 months are 132 months, above the 120 allowed; ten are not', () => {
+    expect(carriageMonths(Array(11).fill(12))).toBe(132);
+    expect([monthsAboveLimit(Array(11).fill(12), Y), monthsAboveLimit(Array(10).fill(12), Y)]).toEqual([true, false]);
+    expect(monthsAboveLimit(['x', -3, undefined], Y)).toBe(false);
   });
 });

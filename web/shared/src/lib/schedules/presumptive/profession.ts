@@ -1,7 +1,7 @@
 // Section 44ADA: presumptive professional income on gross receipts.
 import { aboveShare, amount, percentFloor } from './amounts';
 import type { PresumptiveLimits } from './limits';
-import type { TurnoverBreach } from './business';
+import { limitFacts, type TurnoverBreach, type TurnoverFacts } from './business';
 
 export interface Receipts44ADA { bank: number; cash: number; other: number }
 
@@ -15,6 +15,10 @@ export function receipts44ADABreach(r: Receipts44ADA, limits: PresumptiveLimits)
   if (whole > limits.ada.receipts && aboveShare(amount(r.cash) + amount(r.other), whole, limits.ada.cashSharePct)) return 'cashAboveShare';
   return undefined;
 }
+
+/** Both limit tests of the receipts, each on its own (see `turnover44ADFacts`). */
+export const receipts44ADAFacts = (r: Receipts44ADA, limits: PresumptiveLimits): TurnoverFacts =>
+  limitFacts(receipts44ADA(r), amount(r.cash) + amount(r.other), limits.ada.receipts, limits.ada.receiptsLowCash, limits.ada.cashSharePct);
 
 /** A receipt line, or the receipts in all, above the extended limit. */
 export const receipt44ADAAboveMax = (value: number, whole: number, limits: PresumptiveLimits): boolean =>

@@ -1,21 +1,14 @@
-// Field ids of Schedules FA and AL and what they read from other parts.
+// Field ids of Schedules FA and AL (shared with ITR-3), and what ITR-2 tells
+// the shared rules: FA for residents only, on the full country list, table B
+// complete; AL's question and its properties' addresses.
 import type { AddressSpec } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { FA_OFFERED_INCOME, FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign';
-import { AL_ADDRESS_TEXTS } from '../../definition/messages-foreign';
+import { AL_PROPERTIES, type AlForm, type FaForm } from '../../../../../../shared/src/lib/schedules/foreign/disclosure-ids';
+import { AL_ADDRESS_TEXTS, FOREIGN_TEXTS } from '../../definition/messages-foreign';
 
-export const RESIDENCE = 'PartA_GEN1.FilingStatus.ResidentialStatus';
-export const ASSET_OUT_INDIA_FLAG = 'PartB_TTI.AssetOutIndiaFlag';
-export const TOTAL_INCOME = 'PartB_TI.TotalIncome';
+export * from '../../../../../../shared/src/lib/schedules/foreign/disclosure-ids';
+export { FA_OFFERED_INCOME, FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign';
 
-export const FA = 'ScheduleFA';
-export const faTable = (t: string) => `${FA}.${t}`;
-export { FA_OFFERED_INCOME, FA_TABLES };
-/** Table B, whose every column is required. */
-export const FA_TABLE_B = faTable('DetailsFinancialInterest');
-
-export const AL = 'ScheduleAL';
-export const AL_QUESTION = `${AL}.ScheduleAL_TE844`;
-export const AL_PROPERTIES = `${AL}.ImmovableDetails`;
+export const AL_QUESTION = 'ScheduleAL.ScheduleAL_TE844';
 
 /** The address of each immovable property, one per row. */
 export const AL_ADDRESS: AddressSpec = {
@@ -24,3 +17,13 @@ export const AL_ADDRESS: AddressSpec = {
   texts: AL_ADDRESS_TEXTS,
   required: { always: ['ResidenceNo', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode'] },
 };
+
+export const ITR2_FA: FaForm = {
+  form: 'ITR2',
+  residents: ['RES'],
+  completeTables: ['DetailsFinancialInterest'],
+  narrowCountries: true,
+  missingText: FOREIGN_TEXTS.faMissing,
+};
+
+export const ITR2_AL: AlForm = { form: 'ITR2', question: AL_QUESTION, questionFollowsRows: false, addresses: [AL_ADDRESS] };

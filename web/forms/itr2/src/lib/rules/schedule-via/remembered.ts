@@ -2,6 +2,7 @@
 // each page save keeps them as working values, and the old regime brings them back.
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { num, str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { FORMULA_DELETE } from '../../../../../../shared/src/lib/engine/types';
 import { factsOf, REMEMBERED, type Reader } from './ids';
 
 const kept = (v: unknown, text: boolean) => (text ? str(v) : num(v));
@@ -17,7 +18,8 @@ export function rememberedRules(ctx: FormRuleContext, r: Reader): Record<string,
           // is remembered as the new regime blanks it; a remembered value is never replaced by a blank.
           const v = ctx.getData(id);
           if (!blank(v, text)) ctx.globals.set(key, kept(v, text));
-          return text ? '' : 0;
+          // A blank code is no code of the list: the return would be refused, so the field goes.
+          return text ? FORMULA_DELETE : 0;
         }
         return ctx.globals.has(key) ? kept(ctx.globals.get(key), text) : undefined;
       },

@@ -1,8 +1,8 @@
-// ScheduleDCG: so far only its summary total, the deemed short-term gain on
-// depreciable assets that Schedule CG's item A6e reads. The schedule's blocks
-// come with its own table.
-export const TABLE_ScheduleDCG = `
-ScheduleDCG |  | o |  |  |  |  | scheduledcg | Schedule DCG - Computation of deemed capital gains on sale of depreciable assets
-  SummaryFromDeprSchCG |  | o |  |  |  |  |  | Summary
-    TotalDepreciation |  | i | amt |  |  |  |  | 6. Total ( 1c+2c+3c+4c+5c)
-`;
+// ScheduleDCG: the section 50 gain or loss of each block that ceases to exist,
+// summed for item A6e of Schedule CG.
+import { summaryTable } from './depreciation-summary';
+
+export const TABLE_ScheduleDCG = summaryTable(
+  'ScheduleDCG', 'SummaryFromDeprSchCG', 'CG', 'Schedule DCG - Computation of deemed capital gains on sale of depreciable assets',
+  '6. Total (1e + 2d + 3 + 4 + 5) In Wireframe:Total Depreciation',
+);

@@ -40,7 +40,7 @@ const CASES: Array<[string, Inputs, Record<string, number>]> = [
   ['A2 with a net worth of 5,00,000', { ...RES, [`${A2}.NetWorthOfDivision`]: 500000 }, { [`${A2}.FullConsideration`]: 0, [`${A2}.CapgainonAssets`]: -500000 }],
   ['A6 at 1,00,000 with 1,50,000 exempt', { ...RES, [A6]: { FullValueConsdOthUnqshr: 100000, ...exempt('54G', 150000) } }, { [`${A6}.BalanceCG`]: 100000, [`${A6}.CapgainonAssets`]: 0 }],
   ['A6 at -10,000 with 5,000 exempt', { ...RES, [A6]: { FullValueConsdOthUnqshr: 10000, DeductSec48: { AquisitCost: 20000 }, ...exempt('54G', 5000) } }, { [`${A6}.CapgainonAssets`]: -10000 }],
-  ['a DCG total of 50,000 reaches A6e', { ...RES, [DCG_TOTAL]: 50000 }, { [`${A6}.DeemedStcgOnAssets`]: 50000, [`${A6}.CapgainonAssets`]: 50000, [A10]: 50000, [C3]: 50000 }],
+  ['a DCG total of 50,000 reaches A6e', { ...RES, 'ScheduleDOA.Ships.Rate20.DepreciationDetail.CapGainUs50': 50000 }, { [DCG_TOTAL]: 50000, [`${A6}.DeemedStcgOnAssets`]: 50000, [`${A6}.CapgainonAssets`]: 50000, [A10]: 50000, [C3]: 50000 }],
   ['a resident without 115H: A4b and A5 at 0', { ...RES, [`${A4}.NRItaxSTTNotPaid`]: 7000, [A5]: { FullValueConsdOthUnqshr: 9000 } },
     { [`${A4}.NRItaxSTTNotPaid`]: 0, [`${A5}.BalanceCG`]: 0, [`${A5}.CapgainonAssets`]: 0, [A10]: 0 }],
   ['B4 -20,000 with 54F 5,000', { ...RES, [S112]: [{ ShareOnOrBefore: 'AE', TotSaleValue: 10000, AcquisitionCost: 30000, ExpExclCnctTransfer: 0 }], [`${B4}.DeductionUs54F`]: 5000 },

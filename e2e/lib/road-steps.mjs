@@ -1,0 +1,126 @@
+// Steps of a whole filing road in the real window that every form takes
+// alike: waiting and pressing, the pre-fill import, status and form choice,
+// the files that land in Downloads, the kept draft, the portal login asked
+// for by the validation and e-verification with an Aadhaar OTP.
+import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
+import { atRoute, chooseFile, chooseMode, click, enabled, hash, type } from './pages.mjs';
+import { callApp } from './app-call.mjs';
+
+export const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
+export const there = (wd, css, timeout = 15000) => wd.waitFor(() => exists(wd, css), { what: css, timeout });
+export const hashHas = (wd, part, timeout = 20000) => wd.waitFor(async () => String(await hash(wd)).includes(part), { what: part, timeout });
+
+// Buttons at the end of a long page sit below the fixed footer.
+export async function press(wd, css) {
+  await there(wd, `${css}:not([disabled])`);
+  await wd.execute('const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: "center" }); e.click();', [css]);
+}
+
+export const selectValue = (wd, css, value) =>
+  wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);
+
+/** Sets a field by id as a user's change does. */
+export const fill = (wd, id, value) =>
+  wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change')); e.dispatchEvent(new Event('blur'));`, [id, value]);
+
+export const messages = (wd) =>
+  wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
+
+/** Closes the notice shown, and any that follows it. */
+export async function closeNotice(wd) {
+  await there(wd, '#popup_ok');
+  for (let i = 0; i < 5 && (await exists(wd, '#popup_ok')); i++) {
+    // The dialog may still be sliding in: a page click, not a pointer one.
+    await wd.execute('document.querySelector("#popup_ok")?.click()');
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
+}
+
+// Errors the page writes to its console, kept in the page for the end of the road.
+export const watchConsole = (wd) =>
+  wd.execute(`window.__pageErrors = []; const e = console.error.bind(console);
+    console.error = (...a) => { window.__pageErrors.push(a.map((x) => (x && x.stack) || String(x)).join(' ').slice(0, 400)); e(...a); };
+    window.addEventListener('error', (ev) => window.__pageErrors.push(String(ev.message)));`);
+export const pageErrors = (wd) => wd.execute('return window.__pageErrors || []');
+
+// Files in Downloads that were not there before.
+export const newFiles = (dir, before) => readdirSync(dir).filter((f) => !before.includes(f));
+export const landed = (wd, dir, before, test, what) => wd.waitFor(() => newFiles(dir, before).find(test), { what, timeout: 20000 });
+
+/** The return record of the draft kept under `key` (PAN_FORM_ITRn_26-27). */
+export async function keptReturn(wd, key) {
+  const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
+  const kept = drafts[key];
+  assert.ok(kept, `no draft ${key} among ${Object.keys(drafts)}`);
+  return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
+}
+
+/** Home, pre-fill mode, the PAN, the document, and on to filing from the shown data. */
+export async function importPrefill(wd, pan, text, seen) {
+  await seen('home');
+  await chooseMode(wd, 'import_prefill');
+  await atRoute(wd, '/fo-prefill-pan-ay');
+  await seen('pan and year');
+  await type(wd, '#prefill-pan', pan);
+  await wd.execute('document.querySelector("#prefill-pan").blur()');
+  await enabled(wd, '#prefill-proceed');
+  await click(wd, '#prefill-proceed');
+  await atRoute(wd, '/fo-upload-prefill-json');
+  await chooseFile(wd, '#prefill-json-file', 'prefill.json', text);
+  assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
+  await seen('pre-fill import');
+  await enabled(wd, '#prefill-import-proceed');
+  await click(wd, '#prefill-import-proceed');
+  await atRoute(wd, '/fo-prefilled-data-display');
+  assert.equal(await wd.waitForText('#prefill-display-pan'), pan);
+  await seen('pre-filled data');
+  await click(wd, '#prefill-display-file-return');
+}
+
+/** The status, the form and the start page, up to the form's questionnaire. */
+export async function chooseForm(wd, status, form, seen) {
+  await atRoute(wd, '/fo-orvane-shared/fo-select-status');
+  await there(wd, `#status-${status}`);
+  await seen('status');
+  await click(wd, `#status-${status}`);
+  await press(wd, '#status-proceed');
+  await atRoute(wd, '/fo-orvane-shared/fo-select-itr-form');
+  await there(wd, '#itr-form-select');
+  await selectValue(wd, '#itr-form-select', form);
+  await seen('form selection');
+  await press(wd, '#itr-form-proceed');
+  await atRoute(wd, '/fo-orvane-shared/fo-lets-get-started');
+  await closeNotice(wd);
+  await seen('lets get started');
+  await press(wd, '#get-started');
+}
+
+export async function loginForValidation(wd, password) {
+  await atRoute(wd, '/fo-login-userId');
+  await enabled(wd, '#login-continue');
+  await click(wd, '#login-continue');
+  await atRoute(wd, '/fo-login-password');
+  await click(wd, '#secure-access-confirm input');
+  await type(wd, '#login-password', password);
+  await wd.execute('document.querySelector("#login-password").blur()');
+  await enabled(wd, '#password-continue');
+  await click(wd, '#password-continue');
+}
+
+export async function everifyNow(wd, otp) {
+  await there(wd, '#complete-verification');
+  await click(wd, '#choice-now');
+  await press(wd, '#verification-continue');
+  await there(wd, '#verification-options');
+  await click(wd, '#method-verifyUsingNewOTP');
+  await press(wd, '#ev-continue');
+  await there(wd, '#otp-generate-dialog');
+  await click(wd, '#aadhaar-consent');
+  await press(wd, '#otp-generate');
+  await there(wd, '#otp-dialog');
+  const boxes = await wd.findAll('#new-otp input.otp-box');
+  for (let i = 0; i < 6; i++) await wd.type(boxes[i], otp[i]);
+  await press(wd, '#otp-validate');
+}

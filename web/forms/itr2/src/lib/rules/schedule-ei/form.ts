@@ -1,0 +1,15 @@
+// ITR-2's Schedule EI: the shared sub-category table, the opt-out flag as the
+// regime, item 4's total under `IncNotChrgblToTax`.
+import { EI_DESCRIPTION_TEXTS, EI_RESIDENT_TREATY_TEXT } from '../../../../../../shared/src/lib/schedules/exempt-income';
+import type { ExemptIncomeForm } from '../../../../../../shared/src/lib/schedules/exempt-income/schedule-ei';
+import { EI_TEXTS } from '../../definition/messages-ei';
+
+export const OPT_OUT_NEW_REGIME = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';
+
+export const ITR2_EXEMPT_INCOME: ExemptIncomeForm = {
+  form: 'ITR2',
+  newRegime: (r) => r.s(OPT_OUT_NEW_REGIME) !== 'Y',
+  regimeReads: [OPT_OUT_NEW_REGIME],
+  treatyTotal: 'IncNotChrgblToTax',
+  texts: { amount: EI_TEXTS.amount, residentTreaty: EI_RESIDENT_TREATY_TEXT, descriptions: EI_DESCRIPTION_TEXTS },
+};

@@ -1,0 +1,21 @@
+// ITR-2's Schedule OS: every accrual row's first cell takes the row's income
+// while the later cells are empty, the 57(1) claim is a fifth of 1a(i) and 1a(ii).
+import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
+import type { OtherSourcesForm } from '../../../../../../shared/src/lib/schedules/heads/schedule-os';
+import { OS_TEXTS, TABLE10_TEXTS } from '../../definition/messages-os';
+import { f, isOldRegime, OPT_OUT_NEW_REGIME } from './ids';
+
+export const ITR2_OTHER_SOURCES: OtherSourcesForm = {
+  form: 'ITR2',
+  oldRegime: isOldRegime,
+  regimeReads: [OPT_OUT_NEW_REGIME],
+  interestClaimBase: [f('DividendOthThan22e'), f('Dividend22e')],
+  dividendNoteAfter: '1965-04-01',
+  hufClears89A: false,
+  texts: OS_TEXTS,
+  accrualCells: () => TABLE10_BUCKETS,
+  firstCell: () => 'while-later-empty',
+  firstCellLocked: true,
+  hufLocks89ARow: true,
+  accrualText: (row) => TABLE10_TEXTS[row],
+};

@@ -1,0 +1,38 @@
+// Schedule OS on ITR-3: the shared other-sources rules with ITR-3's regime
+// test, accrual cells and wording. The 57(iia) cap is 25,000 only where the
+// new-regime test holds (15,000 while the questions are unanswered).
+import { type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { Table10Category } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import { scheduleOSRules, type FirstCellRule, type OtherSourcesForm } from '../../../../../shared/src/lib/schedules/heads/schedule-os';
+import { f } from '../../../../../shared/src/lib/schedules/heads/schedule-os/ids';
+import { declareOtherSourcesReads } from '../../../../../shared/src/lib/schedules/heads/schedule-os/reads';
+import { ITR3_ACCRUAL_CELLS } from './other-sources.cells';
+import { itr3AccrualText, ITR3_OS_TEXTS } from './other-sources.texts';
+import { isNewRegime, REGIME_FIELDS } from './regime';
+
+// Online games and DTAA dividends take the row's income in the first period
+// until a later period holds an amount; 1a(iii)'s first period takes what
+// the later ones leave.
+const FIRST_CELLS: Partial<Record<Table10Category, FirstCellRule>> = {
+  IncFrmOnGames: 'while-later-empty',
+  DividendIncUs115BBDAaiii: 'remainder',
+  DividendDTAA: 'while-later-empty',
+};
+
+export const ITR3_OTHER_SOURCES: OtherSourcesForm = {
+  form: 'ITR3',
+  oldRegime: (r) => !isNewRegime((id) => r.s(id)),
+  regimeReads: REGIME_FIELDS,
+  interestClaimBase: [f('DividendGross')],
+  hufClears89A: true,
+  texts: ITR3_OS_TEXTS,
+  accrualCells: ITR3_ACCRUAL_CELLS,
+  firstCell: (row) => FIRST_CELLS[row],
+  firstCellLocked: false,
+  hufLocks89ARow: false,
+  accrualText: itr3AccrualText,
+};
+
+declareOtherSourcesReads(ITR3_OTHER_SOURCES);
+
+export const otherSourcesRules = (ctx: FormRuleContext): Record<string, RuleOverrides> => scheduleOSRules(ctx, ITR3_OTHER_SOURCES);

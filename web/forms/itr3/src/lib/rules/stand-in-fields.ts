@@ -1,0 +1,19 @@
+// For the rule tests: amount fields of schedules whose tables are not built
+// yet (the totals other schedules compute), given to a registered engine
+// with their values and the dependants the rules declare, so that the rules
+// reading them can be tried live and whole.
+import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { invertReads } from '../../../../../shared/src/lib/form-kit/field-records';
+import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
+
+export function withFields(e: FormEngine, values: Record<string, number>): void {
+  const amount = e.fields.get('ScheduleOS.IncChargeable')!;
+  const dependants = invertReads(allReads('ITR3'), 'formula');
+  const fields = new Map(e.fields);
+  for (const id of Object.keys(values)) {
+    if (fields.has(id)) continue;
+    fields.set(id, { ...amount, AffectedIDs: [], AffectedIDs_Formula: dependants.get(id) ?? [], JSONTag: id.split('.').pop()! });
+  }
+  e.setServiceMap(fields, e.tree);
+  for (const [id, v] of Object.entries(values)) e.record.setJsonDataByKey(id, v);
+}

@@ -1,0 +1,91 @@
+// The depreciation and business pages on the tree screen: DPM-DOA, ESR and UD
+// filled through their screens, the section 50 figure written into the page,
+// the DEP and DCG summaries shown, and the return exported with them.
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { mountITR3 } from './itr3-screen-testing';
+
+const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';
+const P30 = 'ScheduleDPM.PlantMachinery.Rate30.DepreciationDetail';
+const ESR = 'ScheduleESR.DeductionUs35';
+const UD = 'ITR3ScheduleUD.ScheduleUD';
+const RETURN = {
+  ITR: {
+    ITR3: {
+      PartA_GEN1: {
+        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
+        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES', IncFrmBusOrProf: 'Y', Form10IEAEarlierAYOldRegime: 'N', F10IEACurrAYOldRegime: 'Y' },
+      },
+    },
+  },
+};
+
+// Typing redraws the page, as a user's next look at it would.
+function mountApp() {
+  const app = mountITR3(RETURN);
+  const open = (fieldId: string, id: string | null = null) => {
+    const page = app.open(fieldId, id);
+    const type = (name: string, v: string) => {
+      expect(page.field(name), name).not.toBeNull();
+      page.type(name, v);
+      page.fixture.detectChanges();
+    };
+    return { ...page, type };
+  };
+  return { open };
+}
+
+const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
+
+describe('ITR-3 depreciation and business screens', () => {
+  it('fills DPM-DOA, ESR and UD through their pages; DEP, DCG and UD show the totals and the return carries them', async () => {
+    const { open } = mountApp();
+    const blocks = open('ScheduleDPMDOA');
+    for (const [row, v] of [['WDVFirstDay', '100000'], ['AdditionsGrThan180Days', '20000'], ['RealizationTotalPeriod', '5000'], ['AdditionsLessThan180Days', '10000']]) {
+      blocks.type(`${P15}.${row}`, v);
+    }
+    expect(blocks.value(`${P15}.TotalDepreciation`)).toBe(18000);
+    expect(blocks.value(`${P15}.WDVLastDay`)).toBe(107000);
+    // A section 50 entry below the block's own figure: the page now holds the figure.
+    blocks.type(`${P30}.WDVFirstDay`, '100000');
+    blocks.type(`${P30}.RealizationTotalPeriod`, '150000');
+    // The other rows of a block in use are asked for.
+    for (const row of ['RealizationPeriodLessThan180days', 'DepDisAllowUs38_2', 'ProportionateAggDepreciation', 'ExpdrOnTrforSaleAsset', 'CapGainUs50']) blocks.type(`${P15}.${row}`, '0');
+    for (const row of ['AdditionsGrThan180Days', 'AdditionsLessThan180Days', 'RealizationPeriodLessThan180days', 'DepDisAllowUs38_2', 'ProportionateAggDepreciation', 'ExpdrOnTrforSaleAsset']) {
+      blocks.type(`${P30}.${row}`, '0');
+    }
+    blocks.type(`${P30}.CapGainUs50`, '0');
+    expect(blocks.field(`${P30}.CapGainUs50`).value).toBe('50,000');
+    blocks.confirm();
+    expect(stored(`${P30}.CapGainUs50`)).toBe(50000);
+    expect(stored(`${P30}.DepreciationAtFullRate`)).toBe(0);
+
+    const esr = open('ScheduleESR');
+    esr.type(`${ESR}.Section35_1_i.DeductUs35.AmtDebPL`, '100000');
+    esr.type(`${ESR}.Section35_1_i.DeductUs35.AmtUs35Allowable`, '60000');
+    esr.type(`${ESR}.Section35_1_ii.DeductUs35.AmtDebPL`, '0');
+    esr.type(`${ESR}.Section35_1_ii.DeductUs35.AmtUs35Allowable`, '50000');
+    expect(esr.value(`${ESR}.TotUs35.DeductUs35.ExcessAmtOverDebPL`)).toBe(50000);
+    esr.confirm();
+
+    const year = open(UD, `${UD}.0`);
+    for (const [c, v] of [['AssYr', '2019-20'], ['AmtBFUD', '90000'], ['AmtDeprSOCY', '30000'], ['AmtBFUAllow', '0'], ['AmtAllowSOCY', '0']]) year.type(`${UD}.0.${c}`, v);
+    year.confirm();
+    expect(stored(`${UD}.0.BalCFNY`)).toBe(60000);
+
+    const ud = open('ITR3ScheduleUD');
+    ud.type('ITR3ScheduleUD.CurBalCFNY', '1000');
+    ud.type('ITR3ScheduleUD.CurAllowBalCFNY', '0');
+    ud.confirm();
+    expect(stored('ITR3ScheduleUD.TotDepritBalCFNY')).toBe(61000);
+
+    expect(open('ScheduleDEP').value('ScheduleDEP.SummaryFromDeprSch.TotalDepreciation')).toBe(18000);
+    expect(open('ScheduleDCG').value('ScheduleDCG.SummaryFromDeprSchCG.TotalDepreciation')).toBe(50000);
+
+    const out = JSON.parse(JSONService.engine.exportReturn()).ITR.ITR3;
+    expect(out.ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail.WDVLastDay).toBe(107000);
+    expect(out.ScheduleDEP.SummaryFromDeprSch.TotalDepreciation).toBe(18000);
+    expect(out.ScheduleESR.DeductionUs35.TotUs35.DeductUs35.ExcessAmtOverDebPL).toBe(50000);
+    expect(out.ITR3ScheduleUD.ScheduleUD[0].BalCFNY).toBe(60000);
+    expect(out.ITR3ScheduleUD.CurrAssYr).toBe('2026-27');
+  }, 60000);
+});

@@ -1,0 +1,106 @@
+// Schedules FA and TR in the page: table A1 of Schedule FA filled from a CSV
+// file through its file input, and Schedule TR's screen opening on the rows
+// rebuilt from an FSI row typed on its own page.
+import { TestBed } from '@angular/core/testing';
+import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
+import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
+import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
+import { csvMapITR3$1, ITR3_SCREENS } from './itr3-screens';
+
+const A1 = 'ScheduleFA.DetailsForiegnBank';
+const FSI = 'ScheduleFSI.ScheduleFSIDtls';
+const TR = 'ScheduleTR1.ScheduleTR';
+const RETURN = {
+  ITR: {
+    ITR3: {
+      PartA_GEN1: {
+        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
+        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
+      },
+      ScheduleFSI: { ScheduleFSIDtls: [{ CountryCodeExcludingIndia: '2', TaxIdentificationNo: 'US1' }] },
+    },
+  },
+};
+
+function mountApp() {
+  RootService.rootServiceInitialisers = {
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
+  } as never;
+  RootService.initialiseService = true;
+  const navigate = vi.fn().mockResolvedValue(true);
+  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
+  const toast = vi.fn();
+  TestBed.configureTestingModule({
+    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
+    imports: [TranslatePipe, MatDatepickerModule],
+    providers: [
+      provideTranslateService(),
+      ...ORVANE_DATE_PROVIDERS,
+      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
+      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
+      { provide: ActivatedRoute, useValue: route },
+    ],
+  });
+  TestBed.inject(Itr3RegistrationService).enterSelect();
+  const open = (fieldId: string, id: string | null = null) => {
+    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
+    const fixture = TestBed.createComponent(Itr3EditScreenComponent);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const field = (name: string) => el.querySelector(`[name="${name}"]`) as HTMLInputElement;
+    const type = (name: string, v: string) => {
+      const f = field(name);
+      f.value = v;
+      f.dispatchEvent(new Event('change'));
+    };
+    const confirm = () => (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
+    return { el, field, type, confirm, fixture };
+  };
+  return { open, toast };
+}
+
+const get = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
+
+describe('ITR-3 foreign screens', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it('Schedule FA takes table A1 from a CSV file; Schedule TR opens on the relief of an FSI row typed on its page', async () => {
+    const { open, toast } = mountApp();
+    const fa = open('ScheduleFA');
+    const input = fa.el.querySelector(`[id="${A1}_csv"]`) as HTMLInputElement;
+    expect(input).not.toBeNull();
+    const row = (n: number) => ['', '2', `Bank ${n}`, 'Main Street', 'XXXXXX', `AC${n}`, 'OWNER', '2024-04-01', '-5000', String(n), '7'].join(',');
+    const text = [csvTemplate(JSONService.engine.fields, A1, csvMapITR3$1[A1]), row(1), row(2)].join('\r\n');
+    Object.defineProperty(input, 'files', { value: [new File([text], 'a1.csv', { type: 'text/csv' })] });
+    input.dispatchEvent(new Event('change'));
+    await vi.waitFor(() => expect((get(A1) as unknown[] | undefined)?.length).toBe(2));
+    expect(toast).not.toHaveBeenCalledWith(expect.objectContaining({ icon: 'error' }));
+    expect(get(`${A1}.1.ClosingBalance`)).toBe(2);
+
+    const fsi = open(FSI, `${FSI}.0`);
+    for (const [c, v] of [['IncFrmOutsideInd', '50000'], ['TaxPaidOutsideInd', '12000'], ['TaxPayableinInd', '9000'], ['DTAAReliefUs90or90A', 'Article 15']]) {
+      fsi.type(`${FSI}.0.IncFromSal.${c}`, v);
+    }
+    for (const h of ['IncFromHP', 'IncFromBusiness', 'IncCapGain', 'IncOthSrc']) {
+      for (const c of ['IncFrmOutsideInd', 'TaxPaidOutsideInd', 'TaxPayableinInd']) fsi.type(`${FSI}.0.${h}.${c}`, '0');
+    }
+    fsi.confirm();
+    expect(get(`${FSI}.0.TotalCountryWise.TaxReliefinInd`)).toBe(9000);
+
+    const tr = open('ScheduleTR1');
+    expect(get(`${TR}.0.TaxReliefOutsideIndia`)).toBe(9000);
+    expect(get('ScheduleTR1.TotalTaxReliefOutsideIndia')).toBe(9000);
+    const section = tr.el.querySelector(`[name="${TR}.0.ReliefClaimedUsSection"]`) as HTMLSelectElement | null;
+    // No treaty table is loaded here, so the proposal is section 91.
+    expect(section?.value).toBe('91');
+  }, 60000);
+});
