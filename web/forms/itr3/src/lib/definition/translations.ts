@@ -19,6 +19,7 @@ import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedule
 import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
 import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosures-hindi';
 import { OS_FA_HINDI_BY_TEXT, OS_FA_HINDI_SCHEDULES } from './os-fa-hindi';
+import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
 // Their lists are the engine's country and state lookups.
@@ -92,7 +93,7 @@ const HINDI_LABELS: Record<string, string> = {
 };
 
 // Messages in Hindi, by their English text.
-const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES, ...DISCLOSURES_HINDI_MESSAGES };
+const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES, ...DISCLOSURES_HINDI_MESSAGES, ...OS_FA_HINDI_MESSAGES };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
