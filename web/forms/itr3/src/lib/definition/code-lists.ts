@@ -3,6 +3,7 @@
 // short lists of Part A General and the tax-credit schedules.
 import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
+import { ACCOUNTS_CODE_LISTS, ACCOUNTS_PATTERNS } from './accounts-code-lists';
 import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
 import { BUSINESS_PATTERNS } from './business-code-lists';
 import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
@@ -30,6 +31,7 @@ export const PATTERNS: Record<string, string> = {
   BUS_CODE: '[0-9]{5}(_1)?',
   AY: '2026',
   VER: 'Ver1.0',
+  ...ACCOUNTS_PATTERNS,
 };
 
 const named = (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}-${n}`] as const);
@@ -114,6 +116,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   HEAD_TDS3: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income'),
   APPROACH: codes('E=Existing Flow;M=Modified Flow'),
   TRUE_FALSE: codes('true=true;false=false'),
+  ...ACCOUNTS_CODE_LISTS,
 };
 
 /** What the tables name as "@NAME". */

@@ -6,22 +6,26 @@ import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';
 import { SALARY_HP_MESSAGES } from '../rules/salary-hp.texts';
+import { ACCOUNTS_MESSAGES } from '../rules/accounts/texts';
 import { OTHER_SOURCES_MESSAGES } from '../rules/other-sources.texts';
 import { EXEMPT_PASS_THROUGH_MESSAGES } from '../rules/exempt-pass-through.texts';
 import { PL_MESSAGES } from '../rules/accounts/pl-texts';
 import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
 import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
+import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
   ...TAXES_PAID_MESSAGES,
   ...CG_MESSAGES,
   ...SALARY_HP_MESSAGES,
+  ...ACCOUNTS_MESSAGES,
   ...OTHER_SOURCES_MESSAGES,
   ...EXEMPT_PASS_THROUGH_MESSAGES,
   ...PL_MESSAGES,
   ...PRESUMPTIVE_MESSAGES,
   ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
+  ...SET_OFF_MESSAGES,
 };

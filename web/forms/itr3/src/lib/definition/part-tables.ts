@@ -25,7 +25,15 @@ import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
+import { TABLE_PARTA_BS } from './sections/parta-bs';
+import { TABLE_ManufacturingAccount } from './sections/manufacturing-account';
+import { TABLE_TradingAccount } from './sections/trading-account';
+import { TABLE_PARTA_OI } from './sections/parta-oi';
+import { TABLE_PARTA_QD } from './sections/parta-qd';
+import { TABLE_ScheduleICDS } from './sections/schedule-icds';
+import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
+import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
 
 const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
@@ -50,10 +58,18 @@ const BUILT: Record<string, string> = {
   ...DEPRECIATION_TABLES,
   ScheduleS: TABLE_ScheduleS,
   ScheduleHP: TABLE_ScheduleHP,
+  PARTA_BS: TABLE_PARTA_BS,
+  ManufacturingAccount: TABLE_ManufacturingAccount,
+  TradingAccount: TABLE_TradingAccount,
+  PARTA_OI: TABLE_PARTA_OI,
+  PARTA_QD: TABLE_PARTA_QD,
+  ScheduleICDS: TABLE_ScheduleICDS,
+  ScheduleGST: TABLE_ScheduleGST,
   ScheduleOS: TABLE_ScheduleOS,
   ScheduleEI: TABLE_ScheduleEI,
   SchedulePTI: TABLE_SchedulePTI,
   PARTA_PL: TABLE_PARTA_PL,
+  ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

@@ -9,10 +9,12 @@ import {
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR3 } from './itr3-definition';
 import { SCREEN_TEXTS } from './screen-texts';
+import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
 import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes';
 import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
+import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -31,9 +33,11 @@ const NOTES: Record<string, string> = {
   scheduletpsa_surcharge12perc: 'System computed value of 2a*12%',
   scheduletpsa_healtheducationcess: 'System computed value of 4% of (2a+2b)',
   scheduletpsa_taxespaid: 'System computed value of the total of the taxes paid below',
+  ...ACCOUNTS_NOTES,
   ...OTHER_HEADS_NOTES,
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
+  ...SET_OFF_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -72,10 +76,12 @@ const HINDI_LABELS: Record<string, string> = {
   scheduletpsa: 'अनुसूची टीपीएसए [द्वितीयक समायोजन पर कर]',
   verification: 'सत्यापन',
   taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
+  ...ACCOUNTS_HINDI,
   ...OTHER_HEADS_HINDI_LABELS,
   ...PL_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,
+  ...SET_OFF_HINDI_LABELS,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {

@@ -9,11 +9,13 @@ import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARu
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
 import { preparerRules, verificationRules } from './verification.rules';
 import { housePropertyRules, salaryRules } from './salary-hp.rules';
+import * as accounts from './accounts/accounts-rules';
 import { otherSourcesRules } from './other-sources.rules';
 import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules';
 import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
+import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -36,11 +38,19 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVDA: scheduleVDARules,
   ScheduleS: salaryRules,
   ScheduleHP: housePropertyRules,
+  PARTA_BS: accounts.balanceSheetRules,
+  ManufacturingAccount: accounts.manufacturingRules,
+  TradingAccount: accounts.tradingRules,
+  PARTA_OI: accounts.otherInformationRules,
+  PARTA_QD: accounts.quantitativeDetailRules,
+  ScheduleICDS: accounts.icdsRules,
+  ScheduleGST: accounts.scheduleGstRules,
   ScheduleOS: otherSourcesRules,
   ScheduleEI: exemptIncomeRules,
   SchedulePTI: passThroughRules,
   PARTA_PL: partaPlRules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 

@@ -9,6 +9,7 @@ import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rul
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from './change-map-itr3';
 import { APPROACH, PURPOSES } from './taxes-paid.rules';
+import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION } from '../definition/filled-accounts.fixture';
 import { PL_RETURNS } from './accounts/pl-returns';
 
 const FS = 'PartA_GEN1.FilingStatus.';
@@ -65,6 +66,7 @@ const RETURNS: Array<Record<string, unknown>> = [
     'ScheduleIF.PartnerFirmDetails': [{ FirmName: 'F', ProfitShareAmt: 5, IntrstAmtDueOrRecv: 1 }],
   },
   { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
+  { ...FILLED_ACCOUNTS, ...FILLED_OTHER_INFORMATION },
   // Part A - P & L: every list filled, a bad debtor by PIN, presumptive and no-books figures.
   ...PL_RETURNS,
   // Foreign income, relief and disclosures: FSI and TR rows, the taxable blocks of FA, AL's two lists.

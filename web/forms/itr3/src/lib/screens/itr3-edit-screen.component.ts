@@ -6,6 +6,7 @@ import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } from './itr3-screens';
+import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
@@ -22,7 +23,9 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   helpPages: SCRIP_SECTIONS,
   itemCards: {
     ...PL_CARDS,
+    ...ACCOUNTS_CARDS,
   },
+  pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([
     ...PL_COUNTS,
   ]),

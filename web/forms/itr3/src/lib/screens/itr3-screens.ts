@@ -3,6 +3,7 @@
 import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 import type { CsvColumnTable } from '../../../../../shared/src/lib/screens/csv-import';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
+import { ACCOUNTS_GRIDS } from './accounts-screens';
 import { PL_GRIDS } from './pl-grids';
 import { FA_CSV_COLUMNS } from '../definition/sections/schedule-fa';
 
@@ -18,6 +19,7 @@ const buyerGrid = (item: string): GridSpec => ({ table: `${item}.TrnsfImmblPrprt
 
 // Tables edited in place on a screen, with their drop-down columns.
 const GRIDS: Record<string, GridSpec[]> = {
+  ...ACCOUNTS_GRIDS,
   ...PL_GRIDS,
   ScheduleCGFor23: [{ table: `${ST}.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`, ddColumns: ['Rate'] }],
   [`${ST}.SaleofLandBuild.SaleofLandBuildDtls`]: [exemptionGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`)],

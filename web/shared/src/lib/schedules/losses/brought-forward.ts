@@ -6,6 +6,8 @@ import { positive } from './amounts';
 export interface BroughtForwardStep<H extends string, K extends string> {
   head: H;
   kinds: readonly K[];
+  /** Income of the head no kind of this step may reach (deemed profits). */
+  keep?: number;
 }
 
 export interface BroughtForwardHead<K extends string> {
@@ -34,11 +36,12 @@ export function broughtForwardSetOff<H extends string, K extends string>(
   for (const k of Object.keys(pools) as K[]) left[k] = positive(pools[k]);
   const out = {} as Record<H, BroughtForwardHead<K>>;
   for (const h of heads) out[h] = { income: positive(income[h]), taken: {}, setOff: 0, after: 0 };
-  for (const { head, kinds } of steps) {
+  for (const { head, kinds, keep } of steps) {
     const row = out[head];
     if (!row) continue;
+    const reach = Math.max(0, row.income - positive(keep));
     for (const k of kinds) {
-      const take = Math.min(row.income - row.setOff, left[k] ?? 0);
+      const take = Math.max(0, Math.min(reach - row.setOff, left[k] ?? 0));
       row.taken[k] = (row.taken[k] ?? 0) + take;
       row.setOff += take;
       left[k] -= take;
@@ -50,3 +53,17 @@ export function broughtForwardSetOff<H extends string, K extends string>(
 
 /** Column 3: a head's income after the set-off, never below 0. */
 export const afterBroughtForward = (income: number, setOff: number): number => Math.max(0, positive(income) - positive(setOff));
+
+/**
+ * One pool (unabsorbed depreciation, an allowance) spent over heads in
+ * order: each takes the smaller of its room and what the pool still has.
+ */
+export function poolSetOff<H extends string>(order: readonly H[], room: Partial<Record<H, number>>, pool: number): Partial<Record<H, number>> {
+  let left = positive(pool);
+  const out: Partial<Record<H, number>> = {};
+  for (const h of order) {
+    out[h] = Math.min(positive(room[h]), left);
+    left -= out[h]!;
+  }
+  return out;
+}

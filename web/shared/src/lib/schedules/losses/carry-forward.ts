@@ -8,8 +8,8 @@ export interface CarryForwardParams<C extends string> {
   years: readonly string[];
   /** The columns each earlier year has (a column a year lacks counts 0 there). */
   columnsOf: (year: string) => readonly C[];
-  /** Per column, the oldest year that still has it: what of it is not used now lapses. */
-  oldest: Record<C, string>;
+  /** Per column, the oldest year that still has it: what of it is not used now lapses (a column without one never lapses). */
+  oldest: Partial<Record<C, string>>;
 }
 
 export interface CarryForwardInput<C extends string> {
@@ -50,7 +50,8 @@ export function carryForward<C extends string>(
       remaining[y][c] = Math.max(0, loss - Math.max(0, used - older));
       older += loss;
     }
-    const lapsing = Math.max(0, lossOf(params.oldest[c], c) - used);
+    const oldest = params.oldest[c];
+    const lapsing = oldest === undefined ? 0 : Math.max(0, lossOf(oldest, c) - used);
     carried[c] = Math.max(0, earlierTotal[c] - used + positive(input.current[c]) - lapsing);
   }
   return { earlierTotal, carried, remaining };

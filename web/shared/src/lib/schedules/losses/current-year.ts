@@ -1,5 +1,6 @@
 // Current-year set-off (Schedule CYLA): the other-source loss and the
-// house-property loss spent on the other heads, each in its own head order.
+// house-property loss spent on the other heads, each in its own head order,
+// then (forms with a business head) the business loss.
 // Heads and orders are parameters so that a form with business heads adds
 // them to the same walk.
 import { amount, positive } from './amounts';
@@ -11,6 +12,8 @@ export interface CurrentYearParams<H extends string> {
   houseOrder: readonly H[];
   /** The most house-property loss that may be set off in the year. */
   houseLimit: number;
+  /** Heads taking the business loss, in order, after the two other losses (forms with a business head). */
+  businessOrder?: readonly H[];
 }
 
 export interface CurrentYearInput<H extends string> {
@@ -20,12 +23,16 @@ export interface CurrentYearInput<H extends string> {
   houseLoss: number;
   /** The house-property loss may be set off at all (the old regime). */
   houseAllowed: boolean;
+  /** The business loss left after the business head's own set-off. */
+  businessLoss?: number;
 }
 
 export interface HeadSetOff {
   income: number;
   house: number;
   otherSource: number;
+  /** Business loss taken (heads of `businessOrder`). */
+  business?: number;
   after: number;
 }
 
@@ -35,11 +42,13 @@ export interface CurrentYearResult<H extends string> {
   totalOtherSource: number;
   houseLeft: number;
   otherSourceLeft: number;
+  totalBusiness: number;
+  businessLeft: number;
 }
 
 /** Column 4: what is left of a head after the two set-offs, never below 0. */
-export const afterSetOff = (income: number, house: number, otherSource: number): number =>
-  Math.max(0, positive(income) - amount(house) - amount(otherSource));
+export const afterSetOff = (income: number, house: number, otherSource: number, business = 0): number =>
+  Math.max(0, positive(income) - amount(house) - amount(otherSource) - amount(business));
 
 /** The set-off of the year's losses, other sources first, then house property. */
 export function currentYearSetOff<H extends string>(
@@ -65,7 +74,13 @@ export function currentYearSetOff<H extends string>(
     hp -= out[h].house;
   }
 
-  for (const h of heads) out[h].after = afterSetOff(out[h].income, out[h].house, out[h].otherSource);
+  let bus = positive(input.businessLoss);
+  for (const h of params.businessOrder ?? []) {
+    if (!out[h]) continue;
+    out[h].business = Math.min(Math.max(0, out[h].income - out[h].otherSource - out[h].house), bus);
+    bus -= out[h].business!;
+  }
+  for (const h of heads) out[h].after = afterSetOff(out[h].income, out[h].house, out[h].otherSource, out[h].business);
   return summariseCurrentYear(heads, out, input);
 }
 
@@ -73,15 +88,18 @@ export function currentYearSetOff<H extends string>(
 export function summariseCurrentYear<H extends string>(
   heads: readonly H[],
   cells: Record<H, HeadSetOff>,
-  input: Pick<CurrentYearInput<H>, 'otherSourceLoss' | 'houseLoss' | 'houseAllowed'>,
+  input: Pick<CurrentYearInput<H>, 'otherSourceLoss' | 'houseLoss' | 'houseAllowed' | 'businessLoss'>,
 ): CurrentYearResult<H> {
   const totalHouse = input.houseAllowed ? heads.reduce((s, h) => s + amount(cells[h].house), 0) : 0;
   const totalOtherSource = heads.reduce((s, h) => s + amount(cells[h].otherSource), 0);
+  const totalBusiness = heads.reduce((s, h) => s + amount(cells[h].business), 0);
   return {
     heads: cells,
     totalHouse,
     totalOtherSource,
     houseLeft: input.houseAllowed ? Math.max(0, positive(input.houseLoss) - totalHouse) : 0,
     otherSourceLeft: Math.max(0, positive(input.otherSourceLoss) - totalOtherSource),
+    totalBusiness,
+    businessLeft: Math.max(0, positive(input.businessLoss) - totalBusiness),
   };
 }

@@ -1,4 +1,4 @@
-import { broughtForwardSetOff, type BroughtForwardStep } from './brought-forward';
+import { broughtForwardSetOff, poolSetOff, type BroughtForwardStep } from './brought-forward';
 import { carryForward, filingDateFault, type CarryForwardParams } from './carry-forward';
 import { currentYearSetOff, type CurrentYearParams } from './current-year';
 
@@ -131,4 +131,35 @@ describe('losses carried forward', () => {
   });
   const dates: Array<[string, string | undefined]> = [['', undefined], ['2019-03-31', 'beforeYear'], ['2019-04-01', undefined], ['2026-07-16', 'afterToday']];
   for (const [d, want] of dates) it(`filing date "${d}" for 2019-20 gives ${want}`, () => expect(filingDateFault(d, '2019-04-01', '2026-07-15')).toBe(want));
+});
+
+describe('set-off with business heads', () => {
+  const HEADS_B = ['Salary', 'HP', 'Bus', 'Spec', 'OS', 'Horse'] as const;
+  type HB = (typeof HEADS_B)[number];
+  const PARAMS: CurrentYearParams<HB> = {
+    otherSourceOrder: ['Horse', 'Salary', 'HP', 'Bus', 'Spec'],
+    houseOrder: ['Salary', 'Bus', 'Spec', 'OS', 'Horse'],
+    businessOrder: ['HP', 'OS', 'Horse'],
+    houseLimit: 200000,
+  };
+  it('the business loss takes what the other two losses left of a row, never salary', () => {
+    const r = currentYearSetOff(HEADS_B, { income: { Salary: 500, Horse: 100, OS: 40 }, otherSourceLoss: 0, houseLoss: 70, houseAllowed: true, businessLoss: 1000 }, PARAMS);
+    expect(r.heads.Horse).toMatchObject({ house: 0, business: 100, after: 0 });
+    expect(r.heads.OS).toMatchObject({ house: 0, business: 40 });
+    expect([r.heads.Salary.house, r.heads.Salary.business ?? 0]).toEqual([70, 0]);
+    expect([r.totalBusiness, r.businessLeft]).toEqual([140, 860]);
+  });
+  it('a row income of a business step kept back stays out of reach of the loss', () => {
+    const steps: BroughtForwardStep<HB, 'bus' | 'spec'>[] = [{ head: 'Bus', kinds: ['bus'], keep: 100 }, { head: 'Spec', kinds: ['spec', 'bus'] }];
+    const r = broughtForwardSetOff(HEADS_B, { Bus: 300, Spec: 400 }, { bus: 500, spec: 50 }, steps);
+    expect([r.heads.Bus.setOff, r.heads.Spec.setOff, r.heads.Spec.taken.bus]).toEqual([200, 350, 300]);
+  });
+  it('a pool goes over its rows in order up to each room', () => {
+    expect(poolSetOff(['Bus', 'HP', 'OS'] as HB[], { Bus: 0, HP: 300, OS: 50 }, 320)).toEqual({ Bus: 0, HP: 300, OS: 20 });
+    expect(poolSetOff(['HP'] as HB[], { HP: 10 }, Number.NaN)).toEqual({ HP: 0 });
+  });
+  it('a column without an oldest year never lapses', () => {
+    const r = carryForward(['x'] as const, { earlier: { '2010-11': { x: 70 } }, used: {}, current: {} }, { years: ['2010-11'], columnsOf: () => ['x'], oldest: {} });
+    expect(r.carried.x).toBe(70);
+  });
 });

@@ -78,6 +78,8 @@ export interface TreeScreenForm {
   smartTables?: string;
   /** Sub-page cards with amounts and a Delete, by item id. */
   itemCards?: Readonly<Record<string, ItemCard>>;
+  /** Screens whose own node has a save check across the page (a balance of two totals): it runs on Confirm. */
+  pageChecks?: ReadonlySet<string>;
   /** Row tables drawn as a panel that opens on demand (closed at first). */
   rowPanels?: readonly string[];
   /** Pages with the help block of their CSV tables and the download of its instructions. */
@@ -418,6 +420,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   openRow(item: LayoutItem & { url: string }, index: number | null): void {
     const n = index ?? this.rows(item.id).length;
     void this.nav1.navigate([this.base(), ...this.here(), item.url, `${this.id(item.id)}.${n}`]);
+  }
+
+  /** Whether Confirm runs the save check of the screen's own node. */
+  hasPageCheck(): boolean {
+    return !!this.form.pageChecks?.has(this.spec.fieldId);
   }
 
   /** The card a sub-page item draws with its amounts, when the form gives one. */

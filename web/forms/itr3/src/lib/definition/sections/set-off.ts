@@ -1,0 +1,179 @@
+// Schedules CYLA, BFLA and CFL: the set-off tables written once as rows and
+// the cells each row has, so the three tables are read off these lists.
+
+/** A row of the set-off tables: its key, its label, the loss cells it has. */
+type Row = readonly [key: string, label: string, cells: readonly string[]];
+
+const cell = (name: string, label: string, type = 'i') => `${name} |  | ${type} | amt |  |  |  |  | ${label}`;
+const indent = (depth: number, lines: readonly string[]) => lines.map((l) => `${'  '.repeat(depth)}${l}`);
+
+// --- Schedule CYLA: columns 2 to 4 by the loss they set off.
+export const CYLA_COLUMNS: Record<string, string> = {
+  HPlossCurYrSetoff: 'House property loss of the current year set off (2)',
+  BusLossSetoff: 'Business Loss (other than speculation loss or specified business loss) of the current year set off (3)',
+  OthSrcLossNoRaceHorseSetoff: 'Other sources loss (other than loss from race horses) of the current year set off (4)',
+};
+const H = 'HPlossCurYrSetoff';
+const B = 'BusLossSetoff';
+const O = 'OthSrcLossNoRaceHorseSetoff';
+
+export const CYLA_ROWS: readonly Row[] = [
+  ['Salary', 'ii. Salaries', [H, O]],
+  ['HP', 'iii. House property', [B, O]],
+  ['BusProfExclSpecProf', 'iv. Income from Business (excluding speculation profit and income from specified business) or Profession', [H, O]],
+  ['SpeculativeInc', 'v. Speculative Income', [H, O]],
+  ['SpecifiedInc', 'vi. Specified Business Income', [H, O]],
+  ['STCG20Per', 'vii. Short-term capital gain taxable @ 20%', [H, B, O]],
+  ['STCG30Per', 'viii. Short-term capital gain taxable @ 30%', [H, B, O]],
+  ['STCGAppRate', 'ix. Short-term capital gain taxable at applicable rates', [H, B, O]],
+  ['STCGDTAARate', 'x. Short-term capital gain taxable at Special Rates in India as per DTAA', [H, B, O]],
+  ['LTCG12_5Per', 'xi. Long term capital gain taxable @ 12.5%', [H, B, O]],
+  ['LTCGDTAARate', 'xii. Long-term capital gain taxable at Special Rates in India as per DTAA', [H, B, O]],
+  ['OthSrcExclRaceHorse', 'xiii. Net income from other sources chargeable at Normal Applicable rates', [H, B]],
+  ['OthSrcRaceHorse', 'xiv. Profit from activity of owning and maintaining race horse', [H, B, O]],
+  ['IncOSDTAA', 'xv. Income from Other sources taxable at special rates in India as per DTAA rates', [H, B, O]],
+];
+
+const cylaRow = ([key, label, cells]: Row) => [
+  `${key} |  | o |  |  |  |  |  | ${label}`,
+  '  IncCYLA |  | o |  |  |  |  |  | Set-off of current year losses',
+  '    ' + cell('IncOfCurYrUnderThatHead', 'Income of current year (Fill this column only if income is zero or positive) (1)', 'i!'),
+  ...cells.map((c) => '    ' + cell(c, CYLA_COLUMNS[c])),
+  '    ' + cell('IncOfCurYrAfterSetOff', 'Current year’s Income remaining after set off (5) = 1 − 2 − 3 − 4', 'i!'),
+];
+
+export const TABLE_ScheduleCYLA = `
+ScheduleCYLA |  | o |  |  |  |  | schedulecyla | Schedule CYLA
+  ScheduleCYLA_Gr5 | GROUP | o |  |  |  |  |  | Head / Source of Income
+${indent(2, [
+  'TotalCurYr |  | o |  |  |  |  |  | i. Loss to be set off (Fill this row only if computed figure is negative)',
+  '  ' + cell('TotHPlossCurYr', 'House property loss to be set off', 'i!'),
+  '  ' + cell('TotBusLoss', 'Business loss to be set off', 'i!'),
+  '  ' + cell('TotOthSrcLossNoRaceHorse', 'Other sources loss to be set off', 'i!'),
+  ...CYLA_ROWS.flatMap(cylaRow),
+  'TotalLossSetOff |  | o |  |  |  |  |  | xvi. Total loss set off',
+  '  TotHPlossCurYrSetoff |  | i! | ..200000 |  |  |  |  | Total house property loss set off',
+  '  ' + cell('TotBusLossSetoff', 'Total business loss set off', 'i!'),
+  '  ' + cell('TotOthSrcLossNoRaceHorseSetoff', 'Total other sources loss set off', 'i!'),
+  'LossRemAftSetOff |  | o |  |  |  |  |  | xvii. Loss remaining after set off (i − xvi)',
+  '  ' + cell('BalHPlossCurYrAftSetoff', 'House property loss remaining after set off', 'i!'),
+  '  ' + cell('BalBusLossAftSetoff', 'Business loss remaining after set off', 'i!'),
+  '  ' + cell('BalOthSrcLossNoRaceHorseAftSetoff', 'Other sources loss remaining after set off', 'i!'),
+]).join('\n')}
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Do you want to edit the details auto-populated in table above ?
+`;
+
+// --- Schedule BFLA: every row but salary and the two other-sources rows has all four columns.
+export const BFLA_COLUMNS: Record<string, string> = {
+  BFlossPrevYrUndSameHeadSetoff: 'Brought forward loss set off (2)',
+  BFUnabsorbedDeprSetoff: 'Brought forward depreciation set off (3)',
+  BFAllUs35Cl4Setoff: 'Brought forward allowance under section 35(4) set off (4)',
+};
+const ALL = Object.keys(BFLA_COLUMNS);
+const NO_LOSS = ALL.slice(1);
+
+export const BFLA_ROWS: readonly Row[] = [
+  ['Salary', 'i. Salaries', []],
+  ['HP', 'ii. House Property', ALL],
+  ['BusProfExclSpecProf', 'iii. Business (excluding speculation income, specified business income)', ALL],
+  ['SpeculativeInc', 'iv. Speculation Income', ALL],
+  ['SpecifiedInc', 'v. Specified Business Income', ALL],
+  ['STCG20Per', 'vi. Short-term capital gain taxable @ 20%', ALL],
+  ['STCG30Per', 'vii. Short-term capital gain taxable @ 30%', ALL],
+  ['STCGAppRate', 'viii. Short-term capital gain taxable at applicable rates', ALL],
+  ['STCGDTAARate', 'ix. Short-term capital gain taxable at Special rate as per DTAA', ALL],
+  ['LTCG12_5Per', 'x. Long-term capital gain taxable @ 12.5%', ALL],
+  ['LTCGDTAARate', 'xi. Long term capital gains taxable at Special rate as per DTAA', ALL],
+  ['OthSrcExclRaceHorse', 'xii. Net Income from Other sources chargeable at Normal Applicable Rates', NO_LOSS],
+  ['OthSrcRaceHorse', 'xiii. Profit from owning and maintaining race horses', ALL],
+  ['IncOSDTAA', 'xiv. Income from other sources income taxable at special rates in India as per DTAA', NO_LOSS],
+];
+
+const bflaRow = ([key, label, cells]: Row) => [
+  `${key} |  | o |  |  |  |  |  | ${label}`,
+  '  IncBFLA |  | o |  |  |  |  |  | Set-off of brought forward losses',
+  '    ' + cell('IncOfCurYrUndHeadFromCYLA', 'Income after set off, if any, of current year’s losses as per 5 of Schedule CYLA (1)', 'i!'),
+  ...cells.map((c) => '    ' + cell(c, BFLA_COLUMNS[c], c === 'BFlossPrevYrUndSameHeadSetoff' ? 'i' : 'i!')),
+  '    ' + cell('IncOfCurYrAfterSetOffBFLosses', 'Current year’s Income remaining after set off (5)', 'i!'),
+];
+
+export const TABLE_ScheduleBFLA = `
+ScheduleBFLA |  | o |  |  |  |  | schedulebfla | Schedule BFLA
+  ScheduleBFLA_Gr5 | GROUP | o |  |  |  |  |  | Head/Source of Income
+${indent(2, [
+  ...BFLA_ROWS.flatMap(bflaRow),
+  'ScheduleBFLA_Gr215 | GROUP | o |  |  |  |  |  | xv. Total of brought forward loss set off',
+  '  TotalBFLossSetOff |  | o |  |  |  |  |  | Total of brought forward loss set off',
+  '    ' + cell('TotBFLossSetoff', 'Total of brought forward loss set off (2ii + 2iii + 2iv + 2v + 2vi + 2vii + 2viii + 2ix + 2x + 2xi + 2xiii)', 'i!'),
+  '    ' + cell('TotUnabsorbedDeprSetoff', 'Total of brought forward depreciation set off', 'i!'),
+  '    ' + cell('TotAllUs35cl4Setoff', 'Total of brought forward allowance under section 35(4) set off', 'i!'),
+  cell('IncomeOfCurrYrAftCYLABFLA', 'xvi. Current year’s income remaining after set off Total (5i + 5ii + … + 5xiv)', 'i!'),
+]).join('\n')}
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Do you want to edit the details auto-populated in table above ?
+`;
+
+// --- Schedule CFL: the loss columns, the sixteen earlier years and the summary rows.
+export const CFL_COLUMNS: Record<string, string> = {
+  TotalHPPTILossCF: 'House property loss (4)',
+  BrtFwdBusLoss: 'Brought forward Business Loss (5a)',
+  AdjustAccTax115BACAmt: 'Amount as adjusted on account of taxation u/s 115BAC(1A) (5b)',
+  BusLossOthThanSpecLossCF: 'Brought forward Business Loss available for set off during the year (5c)',
+  LossFrmSpecBusCF: 'Loss from speculative Business (6)',
+  LossFrmSpecifiedBusCF: 'Loss from specified business (7)',
+  TotalSTCGPTILossCF: 'Short term capital loss (8)',
+  TotalLTCGPTILossCF: 'Long term capital loss (9)',
+  OthSrcLossRaceHorseCF: 'Loss from owning and maintaining race horses (10)',
+};
+const [HPL, BFB, ADJ, BUS, SPEC, SPFD, STL, LTL, RHL] = Object.keys(CFL_COLUMNS);
+const EIGHT = [HPL, BFB, ADJ, BUS, SPFD, STL, LTL];
+const ALL_KINDS = [HPL, BFB, ADJ, BUS, SPEC, SPFD, STL, LTL, RHL];
+
+/** Earlier years, oldest first: row key, assessment year, loss cells. */
+export const CFL_YEAR_ROWS: ReadonlyArray<readonly [string, string, readonly string[]]> = [
+  ['LossCFFromPrev9thYearFromAY', '2010-11', [SPFD]],
+  ['LossCFFromPrev8thYearFromAY', '2011-12', [SPFD]],
+  ['LossCFFromPrev7thYearFromAY', '2012-13', [SPFD]],
+  ['LossCFFromPrev6thYearFromAY', '2013-14', [SPFD]],
+  ['LossCFFromPrev5thYearFromAY', '2014-15', [SPFD]],
+  ['LossCFFromPrev4thYearFromAY', '2015-16', [SPFD]],
+  ['LossCFFromPrev3rdYearFromAY', '2016-17', [SPFD]],
+  ['LossCFFromPrev2ndYearFromAY', '2017-18', [SPFD]],
+  ['LossCFFromPrevYrToAY', '2018-19', EIGHT],
+  ['LossCFCurrentAssmntYear', '2019-20', EIGHT],
+  ['LossCFCurrentAssmntYear2021', '2020-21', EIGHT],
+  ['LossCFCurrentAssmntYear2022', '2021-22', EIGHT],
+  ['LossCFCurrentAssmntYear2023', '2022-23', ALL_KINDS],
+  ['LossCFCurrentAssmntYear2024', '2023-24', ALL_KINDS],
+  ['LossCFCurrentAssmntYear2025', '2024-25', ALL_KINDS],
+  ['LossCFCurrentAssmntYear2026', '2025-26', ALL_KINDS],
+];
+/** The years whose dates carry the date pattern besides the date picker. */
+const PATTERNED = new Set(['2010-11', '2011-12', '2012-13', '2013-14', '2014-15']);
+
+export const CFL_SUMMARY_ROWS: ReadonlyArray<readonly [string, string]> = [
+  ['TotalOfBFLossesEarlierYrs', 'Total of earlier year losses b/f'],
+  ['AdjTotBFLossInBFLA', 'Adjustment of above losses in schedule BFLA'],
+  ['CurrentAYloss', '2026-27 (Current year losses to be carried forward)'],
+  ['TotalLossCFSummary', 'Total loss Carried Forward to future years'],
+];
+const SUMMARY_KINDS = [HPL, BUS, SPEC, SPFD, STL, LTL, RHL];
+
+const yearLabel = (year: string, c: string) =>
+  c === ADJ && year === '2025-26' ? 'Amount as adjusted on account of opting for taxation u/s 115BAC (5b)' : CFL_COLUMNS[c];
+
+export const TABLE_ScheduleCFL = `
+ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
+${indent(1, [
+  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => [
+    `${key} |  | o |  |  |  |  |  | ${year}`,
+    '  CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward',
+    `    DateOfFiling |  | s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} |  |  |  | Date of filling (3)`,
+    ...cells.map((c) => '    ' + cell(c, yearLabel(year, c))),
+  ]),
+  ...CFL_SUMMARY_ROWS.flatMap(([key, label]) => [
+    `${key} |  | o |  |  |  |  |  | ${label}`,
+    '  LossSummaryDetail |  | o |  |  |  |  |  | Loss summary',
+    ...SUMMARY_KINDS.map((c) => '    ' + cell(c, CFL_COLUMNS[c], 'i!')),
+  ]),
+]).join('\n')}
+`;

@@ -1,0 +1,77 @@
+// The accounts' computed lines as data: each total names the fields it adds
+// and those it takes away, a term over a list being the sum of one column of
+// its rows. One builder gives their rules and their declared reads, so what a
+// total reads and what it is recomputed by cannot differ.
+import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { ReadsMap } from '../../../../../../shared/src/lib/form-kit/reads';
+
+/** A field id, or the column `col` summed over the rows of the list `rows`. */
+export type Term = string | { rows: string; col: string };
+
+export interface Total {
+  plus: readonly Term[];
+  minus?: readonly Term[];
+  /** A difference that cannot go below 0 (a net block). */
+  floorAtZero?: boolean;
+}
+
+export type Totals = Readonly<Record<string, Total>>;
+
+/** The totals of one block, their ids and terms relative to `base`. */
+export function under(base: string, totals: Record<string, Total>): Record<string, Total> {
+  const abs = (t: Term): Term => (typeof t === 'string' ? `${base}.${t}` : { rows: `${base}.${t.rows}`, col: t.col });
+  return Object.fromEntries(
+    Object.entries(totals).map(([id, t]) => [`${base}.${id}`, { ...t, plus: t.plus.map(abs), minus: t.minus?.map(abs) }]),
+  );
+}
+
+/** The same field names below one group, as terms. */
+export const fieldsOf = (group: string, names: readonly string[]): string[] => names.map((n) => `${group}.${n}`);
+
+const termId = (t: Term) => (typeof t === 'string' ? t : `${t.rows}.${t.col}`);
+
+export function totalReads(totals: Totals): ReadsMap {
+  return Object.fromEntries(Object.entries(totals).map(([id, t]) => [id, [...t.plus, ...(t.minus ?? [])].map(termId)]));
+}
+
+/**
+ * The rows of a list as the page holds them: the stored rows, and beyond them
+ * the rows of an in-place list typed on the page and not yet saved.
+ */
+function rowCount(ctx: FormRuleContext, list: string, cols: readonly string[], stored: number): number {
+  const typed = (i: number) => cols.some((c) => ctx.hasValue?.(`${list}.${i}.${c}`));
+  let n = stored;
+  while (typed(n)) n++;
+  return n;
+}
+
+export function totalRules(ctx: FormRuleContext, totals: Totals): Record<string, RuleOverrides> {
+  const { n, rows } = readers(ctx);
+  const columns = new Map<string, string[]>();
+  const columnsOf = (list: string) => {
+    let cols = columns.get(list);
+    if (!cols) {
+      cols = [...ctx.fields.keys()].filter((k) => k.startsWith(`${list}.`) && !k.slice(list.length + 1).includes('.')).map((k) => k.slice(list.length + 1));
+      columns.set(list, cols);
+    }
+    return cols;
+  };
+  const cells = (list: string, col: string) => {
+    let sum = 0;
+    for (let i = 0, count = rowCount(ctx, list, columnsOf(list), rows(list).length); i < count; i++) sum += n(`${list}.${i}.${col}`);
+    return sum;
+  };
+  const value = (t: Term) => (typeof t === 'string' ? n(t) : cells(t.rows, t.col));
+  const sum = (terms: readonly Term[] = []) => terms.reduce((s, t) => s + value(t), 0);
+  return Object.fromEntries(
+    Object.entries(totals).map(([id, t]) => {
+      const result = () => {
+        const v = sum(t.plus) - sum(t.minus);
+        return t.floorAtZero ? Math.max(0, v) : v;
+      };
+      return [id, { isEditable: () => false, Formula: result }];
+    }),
+  );
+}
+

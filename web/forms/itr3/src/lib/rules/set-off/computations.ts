@@ -1,0 +1,119 @@
+// The computed cells of ITR-3's Schedules CYLA, BFLA and CFL, each with what
+// it reads, so that the declared reads and the formulas come from one table.
+// A typed cell's formula leaves it as it is while its schedule is edited.
+import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { positive } from '../../../../../../shared/src/lib/schedules/losses';
+import { REGIME_FIELDS } from '../regime';
+import {
+  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_IN, BFLA_OUT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
+  CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
+  CYLA_OS, CYLA_OUT, CYLA_TOTALS, CYLA_TYPED, cyla, HEAD_INPUTS, HEADS, headSource, HOUSE_HEADS, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS,
+  POOL_HEADS, RETURN_SEC, SOURCES, type Head,
+} from './ids';
+import {
+  bflaEditing, bflaView, broughtForwardPools, businessLoss, cflView, computedCurrentLosses, currentLossTyped, cylaEditing, cylaView,
+  houseLoss, oldRegime, usedLosses, otherSourceLoss, yearBusinessLoss, type Reader,
+} from './view';
+
+export interface Computed {
+  id: string;
+  reads: readonly string[];
+  formula: (r: Reader, e: FieldElement) => unknown;
+}
+
+const CYLA_SET_READS = [...HEAD_INPUTS, CYLA_EDIT];
+export const CYLA_READS = [...CYLA_SET_READS, ...CYLA_TYPED];
+const BFLA_POOLS = [SOURCES.deemed44BB, SOURCES.deemed44BBD, SOURCES.depreciation, SOURCES.allowance];
+const BFLA_SET_READS = [...CYLA_READS, BFLA_EDIT, ...CFL_EARLIER, ...BFLA_POOLS];
+export const BFLA_READS = [...BFLA_SET_READS, ...BFLA_TYPED];
+const CURRENT_LOSS_READS = [...CYLA_READS, ...CG_SHORT_LEFT, ...CG_LONG_LEFT, SOURCES.speculativeResult, SOURCES.specifiedResult, RETURN_SEC];
+const CFL_READS = [...BFLA_READS, ...CURRENT_LOSS_READS, ...KINDS.map((k) => cflSummary('CurrentAYloss', k))];
+
+const unlessEdited = (editing: (r: Reader) => boolean, value: (r: Reader) => number) => (r: Reader) => (editing(r) ? undefined : value(r));
+
+const cylaCells: Computed[] = HEADS.flatMap((h): Computed[] => [
+  { id: cyla(h, CYLA_IN), reads: [headSource(h)], formula: (r) => positive(r.n(headSource(h))) },
+  { id: cyla(h, CYLA_OUT), reads: CYLA_READS, formula: (r) => cylaView(r).heads[h].after },
+  ...(HOUSE_HEADS.includes(h) ? [{ id: cyla(h, CYLA_HOUSE), reads: CYLA_SET_READS, formula: unlessEdited(cylaEditing, (r) => cylaView(r).heads[h].house) }] : []),
+  ...(BUSINESS_HEADS.includes(h) ? [{ id: cyla(h, CYLA_BUS), reads: CYLA_SET_READS, formula: unlessEdited(cylaEditing, (r) => cylaView(r).heads[h].business ?? 0) }] : []),
+  ...(OTHER_SOURCE_HEADS.includes(h) ? [{ id: cyla(h, CYLA_OS), reads: CYLA_SET_READS, formula: unlessEdited(cylaEditing, (r) => cylaView(r).heads[h].otherSource) }] : []),
+]);
+
+const cylaTotals: Computed[] = [
+  { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
+  { id: CYLA_TOTALS.businessLoss, reads: HEAD_INPUTS, formula: businessLoss },
+  { id: CYLA_TOTALS.otherSourceLoss, reads: HEAD_INPUTS, formula: otherSourceLoss },
+  { id: CYLA_TOTALS.houseSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalHouse },
+  { id: CYLA_TOTALS.businessSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalBusiness },
+  { id: CYLA_TOTALS.otherSourceSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalOtherSource },
+  { id: CYLA_TOTALS.houseLeft, reads: CYLA_READS, formula: (r) => cylaView(r).houseLeft },
+  { id: CYLA_TOTALS.businessLeft, reads: CYLA_READS, formula: (r) => cylaView(r).businessLeft },
+  { id: CYLA_TOTALS.otherSourceLeft, reads: CYLA_READS, formula: (r) => cylaView(r).otherSourceLeft },
+];
+
+/** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
+export const RECOMPUTE_OS3C = 'recomputeOS3c';
+
+const bflaCells = (raise: (flag: string) => void): Computed[] =>
+  HEADS.flatMap((h): Computed[] => [
+    { id: bfla(h, BFLA_IN), reads: CYLA_READS, formula: (r) => cylaView(r).heads[h].after },
+    {
+      id: bfla(h, BFLA_OUT),
+      reads: BFLA_READS,
+      formula: (r, e) => {
+        const v = bflaView(r).after[h];
+        if (h === 'OthSrcExclRaceHorse' && r.n(e.name) !== v) raise(RECOMPUTE_OS3C);
+        return v;
+      },
+    },
+    ...(LOSS_HEADS.includes(h)
+      ? [{
+          id: bfla(h, BFLA_SET),
+          reads: BFLA_SET_READS,
+          formula: (r: Reader) => (bflaEditing(r) && !ALWAYS_COMPUTED.includes(h) ? undefined : bflaView(r).computed.loss[h]),
+        }]
+      : []),
+    // Computed only while no cell is typed, so they read no typed cell (and not themselves).
+    ...(POOL_HEADS.includes(h)
+      ? [
+          { id: bfla(h, BFLA_DEP), reads: BFLA_SET_READS, formula: unlessEdited(bflaEditing, (r) => bflaView(r).computed.depreciation[h]) },
+          { id: bfla(h, BFLA_ALLOW), reads: BFLA_SET_READS, formula: unlessEdited(bflaEditing, (r) => bflaView(r).computed.allowance[h]) },
+        ]
+      : []),
+  ]);
+
+const bflaTotals: Computed[] = [
+  { id: BFLA_TOTALS.loss, reads: BFLA_READS, formula: (r) => bflaView(r).totals.loss },
+  { id: BFLA_TOTALS.depreciation, reads: BFLA_READS, formula: (r) => bflaView(r).totals.depreciation },
+  { id: BFLA_TOTALS.allowance, reads: BFLA_READS, formula: (r) => bflaView(r).totals.allowance },
+  { id: BFLA_TOTALS.income, reads: BFLA_READS, formula: (r) => bflaView(r).totals.income },
+];
+
+const cflYearCells: Computed[] = CFL_YEARS.filter((y) => y.kinds.includes('bus')).flatMap((y): Computed[] => {
+  const gross = cflYearId(y.row, CFL_BUS_GROSS);
+  const adjusted = cflYearId(y.row, CFL_BUS_ADJUSTED);
+  return [
+    { id: cflYearId(y.row, CFL_CELL.bus), reads: [gross, adjusted, ...REGIME_FIELDS], formula: (r) => yearBusinessLoss(r, y.row) },
+    // 5b counts only under the new regime: the old regime clears it.
+    { id: adjusted, reads: [...REGIME_FIELDS], formula: (r, e) => (oldRegime(r) && r.n(e.name) !== 0 ? 0 : undefined) },
+  ];
+});
+
+const cflSummaries: Computed[] = KINDS.flatMap((k): Computed[] => [
+  { id: cflSummary('TotalOfBFLossesEarlierYrs', k), reads: [...CFL_EARLIER, ...REGIME_FIELDS], formula: (r) => broughtForwardPools(r)[k] },
+  { id: cflSummary('AdjTotBFLossInBFLA', k), reads: BFLA_READS, formula: (r) => {
+    const pools = broughtForwardPools(r);
+    return usedLosses(bflaView(r, cylaView(r), pools), pools)[k];
+  } },
+  { id: cflSummary('CurrentAYloss', k), reads: CURRENT_LOSS_READS, formula: unlessEdited(currentLossTyped, (r) => computedCurrentLosses(r)[k]) },
+  { id: cflSummary('TotalLossCFSummary', k), reads: CFL_READS, formula: (r) => cflView(r).carried[k] },
+]);
+
+/** `raise` sets a working value to true (read at the time, as registration replaces the working values). */
+export const computedCells = (raise: (flag: string) => void): Computed[] => [
+  ...cylaCells, ...cylaTotals, ...bflaCells(raise), ...bflaTotals, ...cflYearCells, ...cflSummaries,
+];
+
+/** The ids and reads alone (for the reads registry, which has no engine). */
+export const COMPUTED_READS: ReadonlyArray<Pick<Computed, 'id' | 'reads'>> = computedCells(() => undefined);
+
