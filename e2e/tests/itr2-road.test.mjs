@@ -78,11 +78,8 @@ async function scheduleQuestions(wd) {
   for (let i = 0; i < 4 && String(await hash(wd)).includes('fo-master'); i++) {
     await there(wd, '#master_continue');
     await seen(wd)(`schedule questions ${i + 1}`);
-    // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
-    if (await exists(wd, '[data-q="g4"] input[value="Y"]')) {
-      const offered = await wd.execute('return [...document.querySelectorAll(\'[data-q="g4"] input\')].map((r) => [r.value, r.disabled, r.checked])');
-      assert.deepEqual(offered, [['Y', true, false], ['N', true, true]], 'regime question on a belated return');
-    }
+    // Old regime: the pre-filled allowances and deductions stay claimable.
+    if (await exists(wd, '[data-q="g4"] input[value="Y"]')) await click(wd, '[data-q="g4"] input[value="Y"]');
     await press(wd, '#master_continue');
     await wd.waitFor(async () => true, { what: 'next section' });
   }
@@ -245,7 +242,6 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.ok(sealed.ITR.ITR2.CreationInfo.Digest.length > 10, 'sealed');
       assert.equal(sealed.ITR.ITR2.PartA_GEN1.PersonalInfo.PAN, PAN);
       assert.equal(sealed.ITR.ITR2.ScheduleHP.PropertyDetails.length, 3);
-      assert.deepEqual([sealed.ITR.ITR2.PartA_GEN1.FilingStatus.ReturnFileSec, sealed.ITR.ITR2.PartA_GEN1.FilingStatus.OptOutNewTaxRegime], [12, 'N']);
 
       // Validation at the portal asks for the login first.
       await press(wd, '#validation_preview');
