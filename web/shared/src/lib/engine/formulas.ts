@@ -4,7 +4,7 @@
 // on a cycle) and computed in layers, a field only after its inputs.
 
 import { FieldElement, FieldRuleRecord, FieldTable, FORMULA_DELETE, FormulaType, JTreeNode, RuleMap } from './types';
-import { concreteId, getMapKey, splitRow } from './paths';
+import { concreteId, getMapKey, indexAfter, splitRow } from './paths';
 import { ReturnRecord } from './record';
 
 /** [source concrete id, dependent field key] */
@@ -24,38 +24,60 @@ function storedRows(ctx: FormulaContext, listId: string): number {
   return Array.isArray(v) ? v.length : 0;
 }
 
-const escapeRe = (s: string) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+/** A key's segments, its prefixes, and which prefixes are lists. */
+interface KeyPlan {
+  segs: string[];
+  prefixes: string[];
+  list: boolean[];
+}
+
+/** Plans by key, for one collection (the table does not change meanwhile). */
+export type KeyPlans = Map<string, KeyPlan>;
+
+function planOf(ctx: FormulaContext, key: string, plans: KeyPlans): KeyPlan {
+  let plan = plans.get(key);
+  if (!plan) {
+    const segs = key.split('.');
+    const prefixes: string[] = [];
+    segs.forEach((s, i) => prefixes.push(i === 0 ? s : prefixes[i - 1] + '.' + s));
+    plan = { segs, prefixes, list: prefixes.map((p) => ctx.fields.get(p)?.DataType === 'array') };
+    plans.set(key, plan);
+  }
+  return plan;
+}
 
 /**
  * `createdAllIdsR`: the concrete ids of `key` relative to `sourceId`. A
  * dependant in the source's own row is taken for that row only; one in
  * another table for every row present; a dependant that is a list itself
- * gives the list's id.
+ * gives the list's id. `plans` keeps what is learnt of each key across the
+ * calls of one collection (a long table's rows each make a call).
  */
-export function createdAllIdsR(ctx: FormulaContext, key: string, sourceId: string): string[] {
-  const segs = key.split('.');
+export function createdAllIdsR(ctx: FormulaContext, key: string, sourceId: string, plans: KeyPlans = new Map()): string[] {
+  const { segs, prefixes, list } = planOf(ctx, key, plans);
   const out: string[] = [];
-  const expand = (concrete: string, keyPrefix: string, from: number): void => {
+  // `concrete` is undefined while no index was put in: the id is then the key's own prefix.
+  const expand = (concrete: string | undefined, from: number): void => {
     for (let i = from; i < segs.length; i++) {
-      keyPrefix = keyPrefix ? keyPrefix + '.' + segs[i] : segs[i];
-      concrete = concrete ? concrete + '.' + segs[i] : segs[i];
-      if (ctx.fields.get(keyPrefix)?.DataType !== 'array') continue;
+      const at = concrete === undefined ? prefixes[i] : concrete + '.' + segs[i];
+      concrete = at;
+      if (!list[i]) continue;
       if (i === segs.length - 1) {
-        out.push(concrete);
+        out.push(at);
         return;
       }
-      const same = new RegExp('^' + escapeRe(concrete) + '\\.(\\d+)(?:\\.|$)').exec(sourceId);
-      if (same) {
-        expand(concrete + '.' + same[1], keyPrefix, i + 1);
+      const same = indexAfter(at, sourceId);
+      if (same !== undefined) {
+        expand(at + '.' + same, i + 1);
       } else {
-        const n = storedRows(ctx, concrete);
-        for (let r = 0; r < n; r++) expand(concrete + '.' + r, keyPrefix, i + 1);
+        const n = storedRows(ctx, at);
+        for (let r = 0; r < n; r++) expand(at + '.' + r, i + 1);
       }
       return;
     }
-    out.push(concrete);
+    if (concrete !== undefined) out.push(concrete);
   };
-  expand('', '', 0);
+  expand(undefined, 0);
   return out;
 }
 
@@ -67,6 +89,7 @@ export function createdAllIdsR(ctx: FormulaContext, key: string, sourceId: strin
 export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): string[] {
   const covered = new Set<string>();
   const collection: string[] = [];
+  const plans: KeyPlans = new Map();
 
   // The chain of keys followed so far, as a set: added on the way down, removed on the way back.
   const chain = new Set<string>();
@@ -78,10 +101,10 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
       if (covered.has(d)) continue;
       covered.add(d);
       const first = ids[0];
-      const exp = createdAllIdsR(ctx, d, first);
+      const exp = createdAllIdsR(ctx, d, first, plans);
       const row = splitRow(first);
       if (row && exp.length > 0 && exp[0].includes(`${row.table}.${row.index}`)) {
-        for (let j = 1; j < ids.length; j++) exp.push(...createdAllIdsR(ctx, d, ids[j]));
+        for (let j = 1; j < ids.length; j++) exp.push(...createdAllIdsR(ctx, d, ids[j], plans));
       }
       for (const x of exp) gathered.push(x);
       if (exp.length > 0) {
@@ -97,7 +120,7 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
   for (const [src, dep] of pairs) {
     if (covered.has(dep)) continue;
     covered.add(dep);
-    const ids = createdAllIdsR(ctx, dep, src);
+    const ids = createdAllIdsR(ctx, dep, src, plans);
     for (const x of ids) collection.push(x);
     chain.add(dep);
     for (const x of follow(dep, ids)) collection.push(x);

@@ -1,4 +1,4 @@
-import { concreteId, getMapKey, splitPath, splitRow, Titlex, UnsafePathError } from './paths';
+import { concreteId, getMapKey, indexAfter, splitPath, splitRow, Titlex, UnsafePathError } from './paths';
 
 describe('field-id paths', () => {
   it.each([
@@ -8,6 +8,17 @@ describe('field-id paths', () => {
     ['T.L.3', 'T.L'],
     ['A.0ab.1', 'A.0ab'],
   ])('getMapKey(%s) = %s', (id, key) => expect(getMapKey(id)).toBe(key));
+
+  it.each([
+    ['T.L', 'T.L.12.A', '12'],
+    ['T.L', 'T.L.3', '3'],
+    ['T.L', 'T.L', undefined],
+    ['T.L', 'T.L.', undefined],
+    ['T.L', 'T.L.3x.A', undefined],
+    ['T.L', 'T.LX.3.A', undefined],
+    ['T.L', 'T.L.A.3', undefined],
+    ['T.L', 'U.T.L.3', undefined],
+  ])('indexAfter(%s, %s) = %s', (prefix, id, index) => expect(indexAfter(prefix, id)).toBe(index));
 
   it.each([
     ['80C', 'P80C'],

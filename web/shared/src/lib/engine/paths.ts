@@ -37,7 +37,7 @@ export function isForbiddenSegment(segment: string): boolean {
 
 /** Splits a path into segments; "" gives no segment. Throws on a prototype segment. */
 const splitCache = new Map<string, readonly string[]>();
-const NO_SEGMENTS: readonly string[] = Object.freeze([]);
+const NO_SEGMENTS: readonly string[] = [];
 
 export function splitPath(path: string): readonly string[] {
   if (path === '') return NO_SEGMENTS;
@@ -45,7 +45,8 @@ export function splitPath(path: string): readonly string[] {
   if (parts === undefined) {
     const split = path.split('.');
     for (const p of split) if (FORBIDDEN_SEGMENTS.has(p)) throw new UnsafePathError(path);
-    parts = Object.freeze(split);
+    // Shared by every caller (typed read-only, not frozen: a frozen array reads slowly on every walk).
+    parts = split;
     if (splitCache.size > 200_000) splitCache.clear();
     splitCache.set(path, parts);
   }
@@ -66,6 +67,24 @@ export function Titlex(name: string): string {
   let s = /^[1-9]/.test(name) ? 'P' + name : name;
   s = s.charAt(0).toUpperCase() + s.slice(1);
   return s.replace('-', '_');
+}
+
+/**
+ * The row index right after `prefix` in `id` ("T.2.X" and "T.2" give "2" for
+ * "T"), or undefined when `id` does not continue `prefix` with an index
+ * segment. Plain string steps: it runs for every row of a long table.
+ */
+export function indexAfter(prefix: string, id: string): string | undefined {
+  const from = prefix.length + 1;
+  if (id.length <= from || id.charCodeAt(prefix.length) !== 46 || !id.startsWith(prefix)) return undefined;
+  let end = from;
+  while (end < id.length) {
+    const c = id.charCodeAt(end);
+    if (c < 48 || c > 57) break;
+    end++;
+  }
+  if (end === from || (end < id.length && id.charCodeAt(end) !== 46)) return undefined;
+  return id.slice(from, end);
 }
 
 /** The last "<table>.<i>.<rest>" split of an id, i.e. the innermost row. */

@@ -21,6 +21,15 @@ const fields = table([
 const rec = () => new ReturnRecord('ITR1', fields);
 
 describe('ReturnRecord', () => {
+  it('reads several cells of a row as one read of each would', () => {
+    const r = rec();
+    r.setJsonDataByKey('T.L', [{ A: 'x', N: '2.5', S: null }, 'not a row']);
+    for (const row of ['T.L.0', 'T.L.1', 'T.L.7']) {
+      const cells = ['A', 'N', 'S', 'Unknown'];
+      expect(r.getCellsByKey(row, cells)).toEqual(cells.map((c) => r.getJsonDataByKey(`${row}.${c}`)));
+    }
+  });
+
   it('creates the path with padding rows', () => {
     const r = rec();
     r.setJsonDataByKey('T.L.3.A', 5);

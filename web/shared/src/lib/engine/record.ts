@@ -33,7 +33,8 @@ export function toDecimal(value: unknown): number {
 /** Walks `segs` from `root`; undefined as soon as a step is missing or null. */
 export function walk(root: unknown, segs: readonly string[]): unknown {
   let cur: unknown = root;
-  for (const seg of segs) {
+  for (let k = 0; k < segs.length; k++) {
+    const seg = segs[k];
     if (cur === null || cur === undefined) return undefined;
     if (Array.isArray(cur)) {
       if (!isIndexSegment(seg)) return undefined;
@@ -115,6 +116,20 @@ export function deepCopy<T>(v: T): T {
   return v === undefined ? v : (JSON.parse(JSON.stringify(v)) as T);
 }
 
+/** A stored value with its type's default: "" missing, 0 for non-numeric numbers, [] for lists. */
+function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
+  const v = stored === undefined ? '' : stored;
+  switch (meta.DataType) {
+    case 'integer':
+    case 'number':
+      return Number.isNaN(parseInt(String(v), 10)) ? 0 : v;
+    case 'array':
+      return v === '' ? [] : v;
+    default:
+      return v;
+  }
+}
+
 /** The internal return record of one form, keyed by field ids. */
 export class ReturnRecord {
   /** {"ITR": {"<form id>": part}} */
@@ -153,17 +168,23 @@ export class ReturnRecord {
     if (jsonObj !== '') return undefined;
     const meta = this.meta(key);
     if (!meta) return '';
-    let v = walk(this.part, splitPath(key));
-    if (v === undefined) v = '';
-    switch (meta.DataType) {
-      case 'integer':
-      case 'number':
-        return Number.isNaN(parseInt(String(v), 10)) ? 0 : v;
-      case 'array':
-        return v === '' ? [] : v;
-      default:
-        return v;
-    }
+    return typedRead(meta, walk(this.part, splitPath(key)));
+  }
+
+  /**
+   * The typed reads of several plain cells of one object (a table row), as
+   * `getJsonDataByKey(objectId + "." + cell)` gives each, for one walk to the
+   * object: the formulas of a long table read their row this way.
+   */
+  getCellsByKey(objectId: string, cells: readonly string[]): unknown[] {
+    const obj = walk(this.part, splitPath(objectId));
+    const key = getMapKey(objectId);
+    return cells.map((c) => {
+      const meta = this.fields.get(`${key}.${c}`);
+      if (!meta) return '';
+      const v = hasOwn(obj, c) ? (obj as JsonObject)[c] : undefined;
+      return typedRead(meta, v === null ? undefined : v);
+    });
   }
 
   /** Raw read: null when missing, or for a list/object stored as "". */

@@ -1,7 +1,7 @@
 // Helpers of the field checks: messages found by their text in the field
 // table, the cells of a check's own row, and the merging of several checks
 // on one field.
-import { getMapKey } from '../engine/paths';
+import { getMapKey, indexAfter } from '../engine/paths';
 import type { RuleVerdict } from '../engine/types';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from './rule-kit';
 
@@ -26,18 +26,26 @@ export function messagesOf(ctx: FormRuleContext) {
 
 /** The row prefix of a cell id inside `table` ("T.2.X" -> "T.2"), or undefined. */
 export function rowPrefix(id: string, table: string): string | undefined {
-  const m = new RegExp(`^(${table.replace(/\./g, '\\.')}\\.(\\d+))(\\.|$)`).exec(id);
-  return m ? m[1] : undefined;
+  const i = indexAfter(table, id);
+  return i === undefined ? undefined : `${table}.${i}`;
 }
 
 /** The row index of a cell id inside `table`, or -1. */
 export function rowIndex(id: string, table: string): number {
-  const m = new RegExp(`^${table.replace(/\./g, '\\.')}\\.(\\d+)(\\.|$)`).exec(id);
-  return m ? Number(m[1]) : -1;
+  const i = indexAfter(table, id);
+  return i === undefined ? -1 : Number(i);
+}
+
+export interface Readers {
+  n(id: string): number;
+  s(id: string): string;
+  rows(id: string): Array<Record<string, unknown>>;
+  /** Several plain cells of one row, as `getData` gives each (a long table's formulas read their row once). */
+  cells?(rowId: string, names: readonly string[]): unknown[];
 }
 
 /** Reads of one check's field: the data, a number and a text of another field. */
-export function readers(ctx: FormRuleContext) {
+export function readers(ctx: FormRuleContext): Readers {
   return {
     n: (id: string) => num(ctx.getData(id)),
     s: (id: string) => str(ctx.getData(id)),
@@ -45,6 +53,8 @@ export function readers(ctx: FormRuleContext) {
       const v = ctx.getData(id);
       return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
     },
+    cells: (rowId: string, names: readonly string[]): unknown[] =>
+      ctx.getCells ? ctx.getCells(rowId, names) : names.map((c) => ctx.getData(`${rowId}.${c}`)),
   };
 }
 

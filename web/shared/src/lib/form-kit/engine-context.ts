@@ -13,6 +13,17 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       return engine.fields.size > 0 ? engine.fields : staticMap;
     },
     getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : withPageCells(engine.pageValues, id, engine.record.getJsonDataByKey(id))),
+    getCells: (rowId, cells) => {
+      const values = engine.record.getCellsByKey(rowId, cells);
+      const page = engine.pageValues;
+      if (page.size > 0) {
+        cells.forEach((c, i) => {
+          const id = `${rowId}.${c}`;
+          if (page.has(id)) values[i] = page.get(id);
+        });
+      }
+      return values;
+    },
     setData: (id, v) => {
       engine.record.setJsonDataByKey(id, v);
       // A field the open page holds shows what the rule wrote, and Save keeps it.

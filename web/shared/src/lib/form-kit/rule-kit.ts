@@ -8,6 +8,8 @@ export interface FormRuleContext {
   fields: FieldTable;
   /** The value as the user currently sees it, with the type's default. */
   getData(id: string): unknown;
+  /** `getData` of several plain cells of one row ("<row id>.<cell>"), read together. */
+  getCells?(rowId: string, cells: readonly string[]): unknown[];
   setData(id: string, value: unknown): void;
   deleteData(id: string): void;
   globals: Map<string, unknown>;

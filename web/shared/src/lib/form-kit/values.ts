@@ -17,6 +17,8 @@ export type Globals = Map<string, unknown>;
 
 /** A value inside a row by a dotted path relative to the row. */
 export function rowValue(row: Row, rel: string): unknown {
+  // A plain cell (the usual case, run for every row of a table) needs no split.
+  if (!rel.includes('.')) return row !== null && typeof row === 'object' ? row[rel] : undefined;
   let v: unknown = row;
   for (const seg of rel.split('.')) {
     if (v === null || typeof v !== 'object') return undefined;

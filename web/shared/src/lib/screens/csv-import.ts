@@ -75,18 +75,20 @@ export function checkCsv(fields: FieldTable, tableId: string, columns: string[],
   const errors: CsvErrorRow[] = [];
   const rows: string[][] = [];
   const skippedLines: number[] = [];
+  const columnMetas = columns.map((c) => {
+    const key = `${tableId}.${c}`;
+    return { key, meta: fields.get(key) };
+  });
   let lineNo = 2;
   for (const line of lines.slice(1)) {
     const cells = line.split(',');
     if (cells.length === columns.length) {
-      const row = rows.length;
       cells.forEach((cell, i) => {
         if (cell === '') return;
-        const key = `${tableId}.${columns[i]}`;
-        const meta = fields.get(key);
+        const { key, meta } = columnMetas[i];
         if (!meta) return;
-        const id = `${tableId}.${row}.${columns[i]}`;
-        const err = checkBasic(fields, { id, name: id, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        // The message keys leave the row out, so the column's key stands for the cell.
+        const err = checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
         if (err[0] !== '') errors.push({ CNo: i + 1, RNo: lineNo, err });
       });
       rows.push(cells);
@@ -101,12 +103,14 @@ export function checkCsv(fields: FieldTable, tableId: string, columns: string[],
 
 /** The checked rows as row objects, typed by the field table; nothing is written. */
 export function csvRowObjects(fields: FieldTable, tableId: string, columns: string[], rows: string[][]): JsonObject[] {
+  const types = columns.map((c) => fields.get(`${tableId}.${c}`)?.DataType);
+  const paths = columns.map((c) => c.split('.'));
   return rows.map((cells) => {
     const row: JsonObject = {};
     cells.forEach((cell, i) => {
-      const t = fields.get(`${tableId}.${columns[i]}`)?.DataType;
+      const t = types[i];
       const value = t === 'integer' ? toInteger(cell) : t === 'number' ? toDecimal(cell) : cell;
-      const segs = columns[i].split('.');
+      const segs = paths[i];
       let at = row;
       for (const s of segs.slice(0, -1)) at = (at[s] ??= {}) as JsonObject;
       at[segs[segs.length - 1]] = value;

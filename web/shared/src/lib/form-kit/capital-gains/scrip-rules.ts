@@ -6,7 +6,7 @@
 import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
 import { mergeAll, messagesOf, rowPrefix } from '../check-kit';
 import { rowNum, rowText } from '../values';
-import type { FormRuleContext, RuleOverrides } from '../rule-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from '../rule-kit';
 import {
   CONSOLIDATED, ISIN_NOT_REQUIRED, scripAvailability, scripEligible, scripRow, scripTotals, type ScripInput, type ScripResult, type ScripTotals,
 } from '../../schedules/capital-gains';
@@ -15,6 +15,8 @@ export interface ScripReader {
   n(id: string): number;
   s(id: string): string;
   rows(id: string): unknown[];
+  /** Several plain cells of one row, each as the reads above see it before conversion. */
+  cells?(rowId: string, names: readonly string[]): unknown[];
 }
 
 export interface ScripSchedule {
@@ -61,6 +63,14 @@ export const scripCells = (s: ScripSchedule) => [
 const USER_CELLS = ['ISINCode', 'ShareUnitName', 'NumSharesUnits', 'SalePricePerShareUnit', 'FairMktValuePerShareunit', 'TotSaleValue'];
 
 export function scripInput(r: ScripReader, row: string): ScripInput {
+  if (r.cells) {
+    // One walk to the row instead of seven: this runs for every row of a long table, several times.
+    const [category, units, salePrice, saleValue, cost, fairValuePerUnit, expenses] = r.cells(row, SCRIP_INPUTS);
+    return {
+      category: str(category), units: num(units), salePrice: num(salePrice), saleValue: num(saleValue),
+      cost: num(cost), fairValuePerUnit: num(fairValuePerUnit), expenses: num(expenses),
+    };
+  }
   return {
     category: r.s(`${row}.ShareOnOrBefore`),
     units: r.n(`${row}.NumSharesUnits`),
