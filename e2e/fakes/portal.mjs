@@ -136,7 +136,7 @@ const DEFAULT_FILING = {
 // Scripts the filing paths under the portal's base path. Each call takes the
 // next reply of its list; the last one repeats. A call without the session
 // cookie gets 401 like any other authenticated path. Validation first checks
-// an ITR-1 return against the schema's required members (itr1-required.json)
+// a return against its schema's required members (itr1-required.json, itr2-required.json, itr4-required.json)
 // and refuses one that lacks any, whatever the script says
 // (`{ requiredMembers: false }` turns that off).
 export function useFilingReplies(portal, lists = {}, { requiredMembers = true } = {}) {

@@ -6,6 +6,8 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { atRoute, chooseFile, chooseMode, click, enabled, hash, type } from './pages.mjs';
 import { callApp } from './app-call.mjs';
+import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
+import { scriptLogin } from '../fakes/portal-login.mjs';
 
 export const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
 export const there = (wd, css, timeout = 15000) => wd.waitFor(() => exists(wd, css), { what: css, timeout });
@@ -57,8 +59,12 @@ export async function keptReturn(wd, key) {
   return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
 }
 
-/** Home, pre-fill mode, the PAN, the document, and on to filing from the shown data. */
-export async function importPrefill(wd, pan, text, seen) {
+/**
+ * Home, pre-fill mode, the PAN, the document, and on to filing from the shown
+ * data; `replaceKept` answers Yes when the page asks before it replaces the
+ * pre-filled data already kept for the PAN.
+ */
+export async function importPrefill(wd, pan, text, seen, { replaceKept = false } = {}) {
   await seen('home');
   await chooseMode(wd, 'import_prefill');
   await atRoute(wd, '/fo-prefill-pan-ay');
@@ -67,6 +73,11 @@ export async function importPrefill(wd, pan, text, seen) {
   await wd.execute('document.querySelector("#prefill-pan").blur()');
   await enabled(wd, '#prefill-proceed');
   await click(wd, '#prefill-proceed');
+  if (replaceKept) {
+    await there(wd, '#draft-exist-dialog');
+    await seen('kept pre-fill');
+    await press(wd, '#draft-exist-yes');
+  }
   await atRoute(wd, '/fo-upload-prefill-json');
   await chooseFile(wd, '#prefill-json-file', 'prefill.json', text);
   assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
@@ -99,9 +110,18 @@ export async function chooseForm(wd, status, form, seen) {
 
 export async function loginForValidation(wd, password) {
   await atRoute(wd, '/fo-login-userId');
-  await enabled(wd, '#login-continue');
-  await click(wd, '#login-continue');
-  await atRoute(wd, '/fo-login-password');
+  // The user id goes to the portal first; on a loaded machine that answer can be slow, and a
+  // click that lands before the page listens is given again.
+  for (let attempt = 1; ; attempt++) {
+    await enabled(wd, '#login-continue');
+    await click(wd, '#login-continue');
+    try {
+      await wd.waitFor(async () => String(await hash(wd)).endsWith('/fo-login-password'), { what: '/fo-login-password', timeout: 20000 });
+      break;
+    } catch (e) {
+      if (attempt === 3 || !String(await hash(wd)).endsWith('/fo-login-userId')) throw e;
+    }
+  }
   await click(wd, '#secure-access-confirm input');
   await type(wd, '#login-password', password);
   await wd.execute('document.querySelector("#login-password").blur()');
@@ -123,4 +143,54 @@ export async function everifyNow(wd, otp) {
   const boxes = await wd.findAll('#new-otp input.otp-box');
   for (let i = 0; i < 6; i++) await wd.type(boxes[i], otp[i]);
   await press(wd, '#otp-validate');
+}
+
+export const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
+export const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
+
+/**
+ * From the tax summary to the internal validation: paying later when there is
+ * tax to pay, then the declaration by the assessee herself.
+ */
+export async function verificationPage(wd, seen, paying, { name, father, pan, place }) {
+  if (paying) {
+    await press(wd, '#pay-later');
+    await hashHas(wd, 'fo-e-pay-later');
+    await press(wd, '#pay-later-proceed');
+  } else {
+    await press(wd, '#preview-and-submit');
+  }
+  await hashHas(wd, 'fo-preview-submit-form');
+  await there(wd, '#declaration_tick');
+  await seen('preview and submit');
+  await click(wd, '#declaration_tick');
+  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
+  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
+  const put = (id, v) =>
+    wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
+  await put('Verification.Declaration.AssesseeVerName', name);
+  await put('Verification.Declaration.FatherName', father);
+  await put('Verification.Declaration.AssesseeVerPAN', pan);
+  await put('Verification.Place', place);
+  await press(wd, '#proceed_to_validation');
+  try {
+    await hashHas(wd, 'fo-internal-validation');
+  } catch (e) {
+    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
+  }
+}
+
+/**
+ * The fake portal of a road: the PAN's login, one accepted validation and
+ * submission, and e-verification by the Aadhaar OTP.
+ */
+export async function startRoadPortal({ pan, password, otp, validated, submitted }) {
+  const portal = await startFakePortal();
+  const login = scriptLogin(portal, { users: { [pan]: { password } } });
+  const filing = useFilingReplies(portal, {
+    validate: [validationReply({ arnNumber: validated })],
+    submit: [submissionReply({ arnNumber: submitted })],
+  });
+  const ev = everifyReplies(portal, { otp, ackNum: validated });
+  return { portal, login, filing, ev };
 }

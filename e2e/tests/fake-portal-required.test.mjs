@@ -71,3 +71,16 @@ test('validation refuses a return lacking a required member whatever the script 
     await portal.close();
   }
 });
+
+test('the ITR-4 table: complete, a tax figure removed, an absent business schedule, an empty one', () => {
+  const doc = completeReturn('ITR4');
+  assert.deepEqual(missingRequiredMembers(doc), []);
+  delete doc.ITR.ITR4.IncomeDeductions.DeductUndChapVIA.Section80G;
+  assert.deepEqual(missingRequiredMembers(doc), ['IncomeDeductions.DeductUndChapVIA.Section80G']);
+  const noBusiness = completeReturn('ITR4');
+  delete noBusiness.ITR.ITR4.ScheduleBP;
+  assert.deepEqual(missingRequiredMembers(noBusiness), []);
+  const empty44ADA = completeReturn('ITR4');
+  empty44ADA.ITR.ITR4.ScheduleBP.PersumptiveInc44ADA = {};
+  assert.deepEqual(missingRequiredMembers(empty44ADA), ['ScheduleBP.PersumptiveInc44ADA.GrsReceipt', 'ScheduleBP.PersumptiveInc44ADA.TotPersumptiveInc44ADA']);
+});

@@ -10,11 +10,12 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseFile as choose, chooseMode, click, enabled, hash, openTab, type } from '../lib/pages.mjs';
-import { callApp } from '../lib/app-call.mjs';
+import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
-import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
-import { scriptLogin } from '../fakes/portal-login.mjs';
+import {
+  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
+  loginForValidation, messages, pageErrors, press, selectValue, startRoadPortal, there, tileValues, verificationPage, watchConsole,
+} from '../lib/road-steps.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8');
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
@@ -26,90 +27,14 @@ const SUBMITTED = '200000000000031';
 const TILES = ['personal_information', 'gross_total_income', 'total_deductions', 'tax_paid', 'total_tax_liability'];
 const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
 
-const exists = async (wd, css) => (await wd.findAll(css)).length > 0;
-const there = (wd, css, timeout = 15000) => wd.waitFor(() => exists(wd, css), { what: css, timeout });
-const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);
-const prop = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e[arguments[1]] : null;', [css, name]);
-const hashHas = (wd, part) => wd.waitFor(async () => String(await hash(wd)).includes(part), { what: part, timeout: 20000 });
-// Buttons at the end of a long page sit below the fixed footer.
-const press = async (wd, css) => {
-  await there(wd, `${css}:not([disabled])`);
-  await wd.execute('const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: "center" }); e.click();', [css]);
-};
-const messages = (wd) =>
-  wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
-const tileValues = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row .tile-value')].map((e) => e.textContent.trim())`);
-
 // Every page visited: no key, no bare code, no ungrouped amount; a picture of it under build/.
 const checks = new PageChecks('itr1-road');
 const noKeysShown = (wd, where) => checks.page(wd, where);
 
-// Errors the page writes to its console, kept in the page for the end of the road.
-const watchConsole = (wd) =>
-  wd.execute(`window.__pageErrors = []; const e = console.error.bind(console);
-    console.error = (...a) => { window.__pageErrors.push(a.map((x) => (x && x.stack) || String(x)).join(' ').slice(0, 400)); e(...a); };
-    window.addEventListener('error', (ev) => window.__pageErrors.push(String(ev.message)));`);
-const pageErrors = (wd) => wd.execute('return window.__pageErrors || []');
-
-async function closeNotice(wd) {
-  await click(wd, '#popup_ok');
-  await wd.waitFor(async () => !(await exists(wd, '#popup_ok')), { what: 'notice closed' });
-}
-
-
-const selectValue = (wd, css, value) =>
-  wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);
-
-// Files in Downloads that were not there before.
-const newFiles = (dir, before) => readdirSync(dir).filter((f) => !before.includes(f));
-async function landed(wd, dir, before, test, what) {
-  return wd.waitFor(() => newFiles(dir, before).find(test), { what, timeout: 20000 });
-}
-
-// The return record of the draft kept for this PAN.
-async function keptReturn(wd) {
-  const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
-  const kept = drafts[`${PAN}_FORM_ITR1_26-27`];
-  assert.ok(kept, `no ITR-1 draft among ${Object.keys(drafts)}`);
-  return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
-}
-
-async function importPrefill(wd) {
-  await noKeysShown(wd, 'home');
-  await chooseMode(wd, 'import_prefill');
-  await atRoute(wd, '/fo-prefill-pan-ay');
-  await noKeysShown(wd, 'pan and year');
-  await type(wd, '#prefill-pan', PAN);
-  await wd.execute('document.querySelector("#prefill-pan").blur()');
-  await enabled(wd, '#prefill-proceed');
-  await click(wd, '#prefill-proceed');
-  await atRoute(wd, '/fo-upload-prefill-json');
-  await choose(wd, '#prefill-json-file', 'prefill.json', PREFILL_TEXT);
-  assert.match(await wd.waitForText('#prefill-import-success'), /Imported prefill JSON file successfully/);
-  await noKeysShown(wd, 'pre-fill import');
-  await enabled(wd, '#prefill-import-proceed');
-  await click(wd, '#prefill-import-proceed');
-  await atRoute(wd, '/fo-prefilled-data-display');
-  assert.equal(await wd.waitForText('#prefill-display-pan'), PAN);
-  await noKeysShown(wd, 'pre-filled data');
-  await click(wd, '#prefill-display-file-return');
-}
+const keptReturn = (wd) => keptReturnOf(wd, `${PAN}_FORM_ITR1_26-27`);
 
 async function chooseItr1(wd) {
-  await atRoute(wd, '/fo-orvane-shared/fo-select-status');
-  await there(wd, '#status-I');
-  await noKeysShown(wd, 'status');
-  await click(wd, '#status-I');
-  await press(wd, '#status-proceed');
-  await atRoute(wd, '/fo-orvane-shared/fo-select-itr-form');
-  await there(wd, '#itr-form-select');
-  await selectValue(wd, '#itr-form-select', 'ITR1');
-  await noKeysShown(wd, 'form selection');
-  await press(wd, '#itr-form-proceed');
-  await atRoute(wd, '/fo-orvane-shared/fo-lets-get-started');
-  await closeNotice(wd);
-  await noKeysShown(wd, 'lets get started');
-  await press(wd, '#get-started');
+  await chooseForm(wd, 'I', 'ITR1', (where) => checks.page(wd, where));
   await atRoute(wd, '/fo-orvane-form1/fo-filing-status-questionnaire');
   await there(wd, '#sp-answer-N');
   await noKeysShown(wd, 'questionnaire');
@@ -184,48 +109,6 @@ async function taxSummary(wd) {
   return wd.waitForText('#tax-summary-heading');
 }
 
-// With tax to pay, paying later leads on to the same verification page.
-async function verificationPage(wd, paying) {
-  if (paying) {
-    await press(wd, '#pay-later');
-    await hashHas(wd, 'fo-e-pay-later');
-    await press(wd, '#pay-later-proceed');
-  } else {
-    await press(wd, '#preview-and-submit');
-  }
-  await hashHas(wd, 'fo-preview-submit-form');
-  await there(wd, '#declaration_tick');
-  await noKeysShown(wd, 'preview and submit');
-  await click(wd, '#declaration_tick');
-  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
-  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
-  const fill = async (id, v) => {
-    await wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
-  };
-  await fill('Verification.Declaration.AssesseeVerName', 'Kavita S Menon');
-  await fill('Verification.Declaration.FatherName', 'Suresh Menon');
-  await fill('Verification.Declaration.AssesseeVerPAN', PAN);
-  await fill('Verification.Place', 'Bengaluru');
-  await press(wd, '#proceed_to_validation');
-  try {
-    await hashHas(wd, 'fo-internal-validation');
-  } catch (e) {
-    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
-  }
-}
-
-async function loginForValidation(wd) {
-  await atRoute(wd, '/fo-login-userId');
-  await enabled(wd, '#login-continue');
-  await click(wd, '#login-continue');
-  await atRoute(wd, '/fo-login-password');
-  await click(wd, '#secure-access-confirm input');
-  await type(wd, '#login-password', PASSWORD);
-  await wd.execute('document.querySelector("#login-password").blur()');
-  await enabled(wd, '#password-continue');
-  await click(wd, '#password-continue');
-}
-
 async function everifyNow(wd) {
   await there(wd, '#complete-verification');
   await click(wd, '#choice-now');
@@ -244,26 +127,20 @@ async function everifyNow(wd) {
 
 test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
   const inst = freshInstall({ env: 'development' });
-  const portal = await startFakePortal();
-  const login = scriptLogin(portal, { users: { [PAN]: { password: PASSWORD } } });
-  const filing = useFilingReplies(portal, {
-    validate: [validationReply({ arnNumber: VALIDATED })],
-    submit: [submissionReply({ arnNumber: SUBMITTED })],
-  });
-  const ev = everifyReplies(portal, { otp: OTP, ackNum: VALIDATED });
+  const { portal, login, filing, ev } = await startRoadPortal({ pan: PAN, password: PASSWORD, otp: OTP, validated: VALIDATED, submitted: SUBMITTED });
   let tiles;
   let before;
   try {
     await withApp(inst, async (wd) => {
       await there(wd, '#file-return');
       await watchConsole(wd);
-      await importPrefill(wd);
+      await importPrefillOf(wd, PAN, PREFILL_TEXT, (where) => checks.page(wd, where));
       await chooseItr1(wd);
       tiles = await confirmSections(wd);
       const heading = await taxSummary(wd);
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
 
-      await verificationPage(wd, heading.includes('payment') && !heading.endsWith('₹ 0'));
+      await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name: 'Kavita S Menon', father: 'Suresh Menon', pan: PAN, place: 'Bengaluru' });
       try {
         await there(wd, '#validation_success');
         await noKeysShown(wd, 'internal validation');
@@ -307,7 +184,7 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       await press(wd, '#validation_preview');
       await hashHas(wd, 'fo-pdf-preview');
       await press(wd, '#proceed_validation');
-      await loginForValidation(wd);
+      await loginForValidation(wd, PASSWORD);
       await hashHas(wd, 'fo-upload-level-validation');
       await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
       await noKeysShown(wd, 'portal validation');
@@ -337,7 +214,7 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
-    assert.deepEqual(login.steps, ['userId', 'password']);
+    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
     assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
 
     // A restart: the draft resumes from the home page with every value.

@@ -23,3 +23,23 @@ export function pruneUnavailable(engine: FormEngine, passes = 1): void {
     engine.recompute(removed.flatMap((id) => (engine.fields.get(getMapKey(id))?.AffectedIDs_Formula ?? []).map((d) => [id, d] as [string, string])));
   }
 }
+
+/** A table of the members a year's schema requires: dotted paths below the form's block. */
+export interface RequiredMembers {
+  /** In every return. */
+  always: string[];
+  /** Wherever their parent object is present. */
+  ifParent: string[];
+}
+
+const memberAt = (doc: unknown, path: string): unknown =>
+  path.split('.').reduce<unknown>((o, k) => (o && typeof o === 'object' ? (o as Record<string, unknown>)[k] : undefined), doc);
+
+/** The members of the table missing from a form's block of an exported return. */
+export function missingRequiredMembers(table: RequiredMembers, block: unknown): string[] {
+  const parentOf = (p: string) => p.slice(0, p.lastIndexOf('.'));
+  return [
+    ...table.always.filter((p) => memberAt(block, p) === undefined),
+    ...table.ifParent.filter((p) => memberAt(block, parentOf(p)) !== undefined && memberAt(block, p) === undefined),
+  ];
+}

@@ -240,11 +240,20 @@ export function prefillRun(t: PrefillTarget) {
   const g = t.globals;
   const next = new Map<string, number>();
 
-  /** Appends the rows of a document list to a table, after rows earlier groups put there. */
-  const rows = (table: string, path: string, fill: (r: Row) => void, value: unknown = t.read(path)): void => {
+  /**
+   * Appends the rows of a document list to a table, after rows earlier groups put there;
+   * a source row `keep` turns down takes no table row and is not named as skipped.
+   */
+  const rows = (
+    table: string,
+    path: string,
+    fill: (r: Row) => void,
+    value: unknown = t.read(path),
+    keep: (src: Record<string, unknown>) => boolean = () => true,
+  ): void => {
     let n = next.get(table) ?? 0;
     w.list(value, path).forEach((src, i) => {
-      if (!src) return;
+      if (!src || !keep(src)) return;
       fill(new Row(w, `${table}.${n}`, src, `${path}.${i}`));
       n++;
     });

@@ -101,3 +101,11 @@ export function hindiByName(fields: FieldTable, labels: Record<string, unknown>)
   }
   return out;
 }
+
+/** Every text of a message subtree that has a Hindi text (by its English text) takes it. */
+export function translateMessages(node: Record<string, unknown>, hindi: Record<string, string>): void {
+  for (const [k, v] of Object.entries(node)) {
+    if (typeof v === 'string') node[k] = hindi[v] ?? v;
+    else if (v && typeof v === 'object') translateMessages(v as Record<string, unknown>, hindi);
+  }
+}

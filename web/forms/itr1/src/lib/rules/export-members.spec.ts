@@ -7,22 +7,16 @@ import { describe, expect, it } from 'vitest';
 import { ID } from './ids';
 import { wholePassITR1, type Inputs } from './engine-testing';
 import { staticMapITR1 } from '../definition/itr1-definition';
+import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
 
-interface RequiredTable { always: string[]; ifParent: string[] }
-const REQUIRED: RequiredTable = JSON.parse(readFileSync(resolve(process.cwd(), '../e2e/fakes/itr1-required.json'), 'utf8'));
+const REQUIRED: RequiredMembers = JSON.parse(readFileSync(resolve(process.cwd(), '../e2e/fakes/itr1-required.json'), 'utf8'));
 
 function at(doc: unknown, path: string): unknown {
   return path.split('.').reduce<unknown>((o, k) => (o && typeof o === 'object' ? (o as Record<string, unknown>)[k] : undefined), doc);
 }
 
 /** The members of the table missing from `itr1` (the object below ITR.ITR1). */
-function missingMembers(itr1: unknown): string[] {
-  const parentOf = (p: string) => p.slice(0, p.lastIndexOf('.'));
-  return [
-    ...REQUIRED.always.filter((p) => at(itr1, p) === undefined),
-    ...REQUIRED.ifParent.filter((p) => at(itr1, parentOf(p)) !== undefined && at(itr1, p) === undefined),
-  ];
-}
+const missingMembers = (itr1: unknown) => missingRequiredMembers(REQUIRED, itr1);
 
 const PAN = 'ABCDE1234F';
 const SALARIED: Inputs = {

@@ -1,8 +1,8 @@
 // The Hindi ITR-2 file: the English file's keys, with Hindi where it is written
 // and the English text otherwise (the language menu offers English only).
-import { hindiByName, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { hindiByName, translateMessages, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
-import { HINDI_SALARY_HP_MESSAGES } from './translations-hi-salary-hp';
+import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
 import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
 import { HINDI_TAX_MESSAGES } from './translations-hi-tax';
 import { HINDI_DEDUCTION_MESSAGES, HINDI_DONATION_MESSAGES } from './translations-hi-deductions';
@@ -65,21 +65,13 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...HINDI_DONATION_MESSAGES,
 };
 
-/** Every text of a message subtree that has a Hindi text takes it. */
-function translateMessages(node: Record<string, unknown>): void {
-  for (const [k, v] of Object.entries(node)) {
-    if (typeof v === 'string') node[k] = HINDI_MESSAGES[v] ?? v;
-    else if (v && typeof v === 'object') translateMessages(v as Record<string, unknown>);
-  }
-}
-
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr2: { form: Record<string, Record<string, unknown>> } };
   const labels = hi.itr2.form['labels'];
   Object.assign(labels, hindiByName(staticMapITR2, labels));
   Object.assign(labels, HINDI_LABELS);
   Object.assign(hi.itr2.form['radio_notes'], HINDI_RADIO_NOTES);
-  translateMessages(hi.itr2.form['errors']);
-  translateMessages(hi.itr2.form['warnings']);
+  translateMessages(hi.itr2.form['errors'], HINDI_MESSAGES);
+  translateMessages(hi.itr2.form['warnings'], HINDI_MESSAGES);
   return hi;
 }

@@ -7,6 +7,7 @@ import { ACCOUNTS_CODE_LISTS, ACCOUNTS_PATTERNS } from './accounts-code-lists';
 import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
 import { BUSINESS_PATTERNS } from './business-code-lists';
 import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
+import { VIA_CODE_LISTS, VIA_PATTERNS } from './via-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import { OTHER_HEADS_CODES } from './other-heads-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
@@ -127,11 +128,13 @@ export const TABLE_LISTS: TableLists = {
     ...PL_PATTERNS,
     ...FOREIGN_PATTERNS,
     ...BUSINESS_PATTERNS,
+    ...VIA_PATTERNS,
   },
   codeLists: {
     ...CODE_LISTS,
     ...CG_CODE_LISTS,
     ...PL_CODE_LISTS,
     ...FOREIGN_CODE_LISTS,
+    ...VIA_CODE_LISTS,
   },
 };

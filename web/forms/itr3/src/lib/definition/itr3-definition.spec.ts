@@ -18,7 +18,7 @@ describe('ITR-3 field tree and field table', () => {
     ['ScheduleTDS3', 23], ['ScheduleTCS', 17], ['ScheduleIT', 7], ['ScheduleTPSA', 15],
     ['ScheduleDPM', 86], ['ScheduleDOA', 118], ['ScheduleDPMDOA', 2], ['ScheduleDEP', 17], ['ScheduleDCG', 17], ['ScheduleESR', 52],
     ['ITR3ScheduleUD', 22], ['Schedule10AA', 8], ['ScheduleIF', 15], ['ScheduleSPI', 8],
-    ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157],
+    ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157], ['ScheduleVIA', 113],
   ];
   it.each(COUNTS)('%s holds %i ids, each beginning with the key', (key, n) => {
     const table = KEY_FIELD_TABLES[key as (typeof SCHEDULE_KEYS)[number]];
@@ -61,6 +61,8 @@ describe('ITR-3 field tree and field table', () => {
     const renamed = [...staticMapITR3].filter(([id, m]) => m.JSONTag !== '' && m.JSONTag !== 'NA_Dummy' && m.JSONTag !== id.split('.').pop());
     expect(Object.fromEntries(renamed.map(([id, m]) => [id, m.JSONTag]))).toEqual({
       'PartA_GEN2.AuditInfo.BiiDetails.P44AD': '44AD',
+      'ITR3ScheduleBP.BusinessIncOthThanSpec.IncRecCredPLOthHeadDtls.P115BBH': '115BBH',
+      'ITR3ScheduleBP.BusinessIncOthThanSpec.ExpDebToPLOthHeadDtls.P115BBH': '115BBH',
       'PartA_GEN2.AuditInfo.BiiDetails.P44ADA': '44ADA',
       'PartA_GEN2.AuditInfo.BiiDetails.P44AE': '44AE',
       'PartA_GEN2.AuditInfo.BiiDetails.P44BB': '44BB',

@@ -13,6 +13,7 @@ import { PL_MESSAGES } from '../rules/accounts/pl-texts';
 import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
 import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
+import { VIA_MESSAGES } from '../rules/chapter-via/texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -27,5 +28,6 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PRESUMPTIVE_MESSAGES,
   ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
+  ...VIA_MESSAGES,
   ...SET_OFF_MESSAGES,
 };

@@ -25,6 +25,7 @@ import { TABLE_PARTA_PL } from './sections/parta-pl';
 import { TABLE_TaxPaid } from './sections/tax-paid';
 import { TABLE_TaxReturnPreparer } from './sections/tax-return-preparer';
 import { TABLE_Verification } from './sections/verification';
+import { TABLE_ScheduleVIA } from './sections/schedule-via';
 import { TABLE_PARTA_BS } from './sections/parta-bs';
 import { TABLE_ManufacturingAccount } from './sections/manufacturing-account';
 import { TABLE_TradingAccount } from './sections/trading-account';
@@ -69,6 +70,7 @@ const BUILT: Record<string, string> = {
   ScheduleEI: TABLE_ScheduleEI,
   SchedulePTI: TABLE_SchedulePTI,
   PARTA_PL: TABLE_PARTA_PL,
+  ScheduleVIA: TABLE_ScheduleVIA,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };

@@ -5,6 +5,7 @@ import {
   dropdownAnnouncements,
   fieldTranslations,
   hindiByName,
+  translateMessages,
   type TranslationTree,
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR3 } from './itr3-definition';
@@ -14,6 +15,10 @@ import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes
 import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
+import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
+import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
+import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosures-hindi';
+import { OS_FA_HINDI_BY_TEXT, OS_FA_HINDI_SCHEDULES } from './os-fa-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
 // Their lists are the engine's country and state lookups.
@@ -81,13 +86,26 @@ const HINDI_LABELS: Record<string, string> = {
   ...PL_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS,
   ...FOREIGN_HINDI_LABELS,
+  ...SALARY_HP_HINDI_LABELS,
+  ...DISCLOSURES_HINDI_LABELS,
   ...SET_OFF_HINDI_LABELS,
 };
+
+// Messages in Hindi, by their English text.
+const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES, ...DISCLOSURES_HINDI_MESSAGES };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
   const labels = hi.itr3.form['labels'];
-  Object.assign(labels, hindiByName(staticMapITR3, labels), HINDI_LABELS);
+  // Labels written per line of a repeated block name only the keys the table has.
+  const own = Object.fromEntries(Object.entries(HINDI_LABELS).filter(([key]) => key in labels));
+  Object.assign(labels, hindiByName(staticMapITR3, labels), own);
+  for (const [key, text] of Object.entries(labels)) {
+    const hindi = OS_FA_HINDI_BY_TEXT[String(text)];
+    if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;
+  }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
+  translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
+  translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
   return hi;
 }

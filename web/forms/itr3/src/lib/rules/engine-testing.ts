@@ -38,6 +38,11 @@ export const elem = (id: string, value: unknown = ''): FieldElement => ({ id, na
 export function typedITR3(inputs: Record<string, unknown>, systemDate?: string, lookups?: LookupTables): FormEngine {
   const engine = registerITR3(systemDate, lookups);
   engine.triggerAllFormulae();
+  return typeInputs(engine, inputs);
+}
+
+/** Types the inputs one by one into a computed return (row and record cells one at a time). */
+export function typeInputs(engine: FormEngine, inputs: Record<string, unknown>): FormEngine {
   const type = (id: string, v: unknown) => {
     if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
     else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
@@ -45,6 +50,11 @@ export function typedITR3(inputs: Record<string, unknown>, systemDate?: string, 
   };
   for (const [id, v] of Object.entries(inputs)) type(id, v);
   return engine;
+}
+
+/** Types the inputs one by one into an engine, for callers that keep their own handle. */
+export function typeInto(engine: FormEngine, inputs: Record<string, unknown>): void {
+  typeInputs(engine, inputs);
 }
 
 /** The text of a field's message key ("" stays ""), from the field table. */

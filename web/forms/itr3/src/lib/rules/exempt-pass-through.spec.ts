@@ -5,7 +5,6 @@ import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from './engine-testing';
 import { BP_LINE_38 } from './exempt-pass-through.rules';
 import { ITR3_EI_TEXTS } from './exempt-pass-through.texts';
-import { withFields } from './stand-in-fields';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const NEW = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'N' };
@@ -88,8 +87,9 @@ describe('ITR-3 Schedules EI and PTI on the shared rules', () => {
   it('takes line 38 of Schedule BP into item 2iv, live and whole', () => {
     const e = registerITR3();
     e.triggerAllFormulae();
-    withFields(e, { [BP_LINE_38]: 0 });
-    e.change(BP_LINE_38, 40000);
+    // Line 38 follows the rule 7 profit of line 4b(i) while 37a to 37e are empty.
+    e.change('ITR3ScheduleBP.BusinessIncOthThanSpec.ProfitFrmActCvrd.ProfitFrmActCvrdUndrRule7', 40000);
+    expect(e.record.getJsonDataByKey(BP_LINE_38)).toBe(40000);
     expect(figures(e, [`${EI}.AgriIncRule7and8`, `${EI}.NetAgriIncOrOthrIncRule7`, `${EI}.TotalExemptInc`])).toEqual({
       [`${EI}.AgriIncRule7and8`]: 40000, [`${EI}.NetAgriIncOrOthrIncRule7`]: 40000, [`${EI}.TotalExemptInc`]: 40000,
     });

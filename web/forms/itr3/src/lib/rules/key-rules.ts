@@ -15,6 +15,7 @@ import { exemptIncomeRules, passThroughRules } from './exempt-pass-through.rules
 import { partaPlRules } from './accounts';
 import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
+import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
@@ -49,6 +50,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleEI: exemptIncomeRules,
   SchedulePTI: passThroughRules,
   PARTA_PL: partaPlRules,
+  ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },

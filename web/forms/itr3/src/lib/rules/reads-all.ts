@@ -10,4 +10,5 @@ import './exempt-pass-through.rules';
 import './accounts/pl.reads';
 import './business';
 import './foreign.rules';
+import './chapter-via/reads';
 import './set-off';

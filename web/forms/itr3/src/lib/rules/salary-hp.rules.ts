@@ -11,6 +11,8 @@ export const ITR3_SALARY_HP: SalaryHpForm = {
   form: 'ITR3',
   regimeIn: (ctx) => (isOldRegime((id) => str(ctx.getData(id))) ? 'old' : 'new'),
   regimeReads: REGIME_FIELDS,
+  repeatsCompensationCodes: true,
+  warnsReliefForm: true,
 };
 
 declareSalaryReads(ITR3_SALARY_HP);

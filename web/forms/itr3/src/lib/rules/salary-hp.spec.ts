@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { ALLOWANCE_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+import { isAddDisabled } from '../../../../../shared/src/lib/screens/table-rows';
+import { staticMapITR3 } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
@@ -37,6 +39,9 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
     [`${HRA}.ActlHRARecv`]: 240000, [`${HRA}.ActlRentPaid10Per`]: 240000, [`${HRA}.EligbleExmpAllwncUs13A`]: 240000,
     [`${ALW}.0.SalOthAmount`]: 240000, 'ScheduleS.AllwncExtentExemptUs10': 240000, 'ScheduleS.NetSalary': 600000,
     'ScheduleS.TotIncUnderHeadSalaries': 550000,
+  }],
+  ['rent 50,000 below 10 % of salary 6,00,000: item 5 and the exemption 0', { ...OLD, ...HRA_CLAIM, [`${HRA}.ActlRentPaid`]: 50000 }, {
+    [`${HRA}.ActlRentPaid10Per`]: 0, [`${HRA}.EligbleExmpAllwncUs13A`]: 0, [`${ALW}.0.SalOthAmount`]: 0, 'ScheduleS.AllwncExtentExemptUs10': 0,
   }],
   ['the same allowances in the new regime', { ...NEW, ...HRA_CLAIM }, {
     [`${ALW}.0.SalOthAmount`]: 0, 'ScheduleS.AllwncExtentExemptUs10': 0, 'ScheduleS.NetSalary': 840000,
@@ -126,5 +131,56 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     const id = `${ALW}.0.SalNatureDesc`;
     const warnings = ruleOf(e, id).changeValidation(elem(id, '10(13A)')).filter(Boolean).map((k) => messageText(String(k)));
     expect(warnings).toContain('Please fill Table 10(13A) to claim HRA');
+  });
+
+  const NATURE_1 = 'ScheduleS.Salaries.0.Salarys.NatureOfSalary.OthersIncDtls.0.NatureDesc';
+  it.each([
+    ['1999-03-31', 'CGOV', true],
+    ['2009-04-01', 'CGOV', true],
+    ['1999-03-30', 'CGOV', false],
+    ['2009-04-02', 'CGOV', false],
+    ['2000-01-01', 'OTH', false],
+  ])('code 17 for one born %s with a %s employer offered: %s', (dob, nature, offered) => {
+    const e = computedITR3({ 'PartA_GEN1.PersonalInfo.DOB': dob, ...salaryOf(100000, nature) });
+    expect((ruleOf(e, NATURE_1).EnumCondition(elem(NATURE_1, '1')) as string[]).includes('17')).toBe(offered);
+  });
+
+  const N89A = 'ScheduleS.Salaries.0.Salarys.IncomeNotified89AType';
+  const notified = (...rows: Array<[string, number]>) => ({
+    'ScheduleS.Salaries': [employer('OTH', { ...rows171(['1', 100000]), IncomeNotified89AType: rows.map(([NOT89ACountrycode, NOT89AAmount]) => ({ NOT89ACountrycode, NOT89AAmount })) })],
+  });
+
+  it('adds no fourth 89A row and offers a country chosen in one row in no other', () => {
+    expect(isAddDisabled(staticMapITR3, N89A, 2)).toBe(false);
+    expect(isAddDisabled(staticMapITR3, N89A, 3)).toBe(true);
+    const e = computedITR3({ ...OLD, ...notified(['US', 1000], ['UK', 500]) });
+    const id = `${N89A}.1.NOT89ACountrycode`;
+    const offered = ruleOf(e, id).EnumCondition(elem(id, 'UK')) as string[];
+    expect(offered).toContain('UK');
+    expect(offered).toContain('CA');
+    expect(offered).not.toContain('US');
+  });
+
+  it.each([
+    ['above the 1d total', 1501, "Relief u/s 89A cannot be claimed more than amount entered at 'Income from retirement benefit account maintained in a notified country u/s 89A'."],
+    ['within the 1d total', 1500, 'Please ensure to submit Form 10EE'],
+  ])('89A relief %s: %s', (_name, relief, text) => {
+    const e = computedITR3({ ...OLD, ...notified(['US', 1000], ['UK', 500]) });
+    const id = 'ScheduleS.Increliefus89A';
+    const [error, warning] = ruleOf(e, id).changeValidation(elem(id, relief));
+    expect(messageText(String(error || warning))).toBe(text);
+  });
+
+  // Rows chosen, employer nature, codes the next row offers and does not.
+  it.each([
+    ['a private employer', ['10(10B)(i)', '10(10C)', '10(5)'], 'OTH', ['10(10B)(i)', '10(10B)(ii)', '10(10C)'], ['10(5)']],
+    ['a government employer', ['10(10C)', '10(5)'], 'CGOV', ['10(6)'], ['10(10C)', '10(5)']],
+  ])('allowance codes offered again with %s', (_name, chosen, nature, offered, withheld) => {
+    const rows = [...chosen.map((SalNatureDesc) => ({ SalNatureDesc, SalOthAmount: 1000 })), {}];
+    const e = computedITR3({ ...OLD, ...salaryOf(600000, nature), [ALW]: rows });
+    const id = `${ALW}.${chosen.length}.SalNatureDesc`;
+    const codes = ruleOf(e, id).EnumCondition(elem(id)) as string[];
+    for (const c of offered) expect(codes).toContain(c);
+    for (const c of withheld) expect(codes).not.toContain(c);
   });
 });

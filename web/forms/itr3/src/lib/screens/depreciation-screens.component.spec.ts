@@ -1,6 +1,7 @@
 // The depreciation and business pages on the tree screen: DPM-DOA, ESR and UD
 // filled through their screens, the section 50 figure written into the page,
-// the DEP and DCG summaries shown, and the return exported with them.
+// the DEP and DCG summaries shown, and the return exported with them; Schedule
+// BP's section A, head total and set-off table over them.
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { mountITR3 } from './itr3-screen-testing';
 
@@ -87,5 +88,44 @@ describe('ITR-3 depreciation and business screens', () => {
     expect(out.ScheduleESR.DeductionUs35.TotUs35.DeductUs35.ExcessAmtOverDebPL).toBe(50000);
     expect(out.ITR3ScheduleUD.ScheduleUD[0].BalCFNY).toBe(60000);
     expect(out.ITR3ScheduleUD.CurrAssYr).toBe('2026-27');
+  }, 60000);
+
+  it('Schedule BP shows depreciation and ESR in section A, the head total and the set-off table, and exports them', async () => {
+    const { open } = mountApp();
+    const A = 'ITR3ScheduleBP.BusinessIncOthThanSpec';
+    const E = 'ITR3ScheduleBP.BusSetoffCurrYr';
+    // The schedules summary recomputes the return on the way to its pages.
+    JSONService.engine.triggerAllFormulae();
+    const blocks = open('ScheduleDPMDOA');
+    blocks.type(`${P15}.WDVFirstDay`, '100000');
+    for (const row of ['AdditionsGrThan180Days', 'AdditionsLessThan180Days', 'RealizationTotalPeriod', 'RealizationPeriodLessThan180days', 'DepDisAllowUs38_2',
+      'ProportionateAggDepreciation', 'ExpdrOnTrforSaleAsset', 'CapGainUs50']) blocks.type(`${P15}.${row}`, '0');
+    blocks.confirm();
+    expect(stored('ScheduleDEP.SummaryFromDeprSch.TotalDepreciation')).toBe(15000);
+
+    const esr = open('ScheduleESR');
+    esr.type(`${ESR}.Section35_1_i.DeductUs35.AmtDebPL`, '60000');
+    esr.type(`${ESR}.Section35_1_i.DeductUs35.AmtUs35Allowable`, '100000');
+    esr.confirm();
+
+    const a = open(A);
+    expect(a.value(`${A}.DepreciationAllowITAct32.DepreciationAllowUs32_1_ii`)).toBe(15000);
+    expect(a.value(`${A}.DebPLUs35ExcessAmt`)).toBe(40000);
+    a.type(`${A}.DeemIncUs41`, '5000');
+    expect(a.value(`${A}.NetPLBusOthThanSpec7A7B7C`)).toBe(-50000);
+    a.confirm();
+    expect(stored(`${A}.NetPLBusOthThanSpec7A7B7C`)).toBe(-50000);
+
+    const main = open('ITR3ScheduleBP');
+    expect(main.value('ITR3ScheduleBP.IncChrgUnHdProftGain')).toBe(-50000);
+    expect(main.value(`${E}.LossSetOffOnBusLoss`)).toBe(50000);
+    expect(main.value(`${E}.LossRemainSetOffOnBus`)).toBe(50000);
+    main.confirm();
+
+    const out = JSON.parse(JSONService.engine.exportReturn()).ITR.ITR3;
+    expect(out.ITR3ScheduleBP.BusinessIncOthThanSpec.DebPLUs35ExcessAmt).toBe(40000);
+    expect(out.ITR3ScheduleBP.BusinessIncOthThanSpec.IncRecCredPLOthHeadDtls['115BBH']).toBe(0);
+    expect(out.ITR3ScheduleBP.IncChrgUnHdProftGain).toBe(-50000);
+    expect(out.ITR3ScheduleBP.BusSetoffCurrYr.LossRemainSetOffOnBus).toBe(50000);
   }, 60000);
 });

@@ -164,8 +164,8 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['OTH', 'Other'],
   ],
   TRUE_FALSE: [
-    ['true', 'true'],
-    ['false', 'false'],
+    ['true', 'Yes'],
+    ['false', 'No'],
   ],
   CAPACITY: [
     ['S', 'Self'],
@@ -248,7 +248,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['100', '100%'],
     ['50', '50%'],
   ],
-  BUS_44AD: CODES_44AD.map((c) => [c, c] as const),
+  BUS_44AD: label('-')(businessCodes(CODES_44AD)),
   BUS_44ADA: label('-')(businessCodes(CODES_44ADA)),
   BUS_44AE: CODES_44AE,
   OWNERSHIP: [

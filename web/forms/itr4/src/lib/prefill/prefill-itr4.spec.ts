@@ -150,9 +150,11 @@ describe('ITR-4 pre-fill cases', () => {
   it('does not list a last filed account a second time when the current list holds it', () => {
     const doc = withDoc({});
     (doc as any).lastFiledITR.bankAccountDtls = [{ addtnlBankDetails: [{ ...(doc as any).bankAccountDtls[1].addtnlBankDetails[0] }, { ifsccode: 'UTIB0000789', bankAccountNo: '1' }] }];
-    const { get, rowCount } = mapped(doc);
+    const { get, rowCount, result } = mapped(doc);
     expect(rowCount(BANK)).toBe(4);
     expect(get(`${BANK}.3.BankAccountNo`)).toBe('1');
+    // A repeated account is no fault of the document: nothing is named as left out.
+    expect(result.skipped).toEqual([]);
   });
 
   it.each([

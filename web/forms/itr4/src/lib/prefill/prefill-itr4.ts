@@ -243,9 +243,8 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
       w.list(read(holder), holder).forEach((item, i) => {
         if (!item) return;
         const path = `${holder}.${i}.addtnlBankDetails`;
-        let entries = w.list(item['addtnlBankDetails'], path);
         // An account the current list already holds is not listed a second time.
-        if (fromLast) entries = entries.map((e) => (e && seen.has(key(e)) ? undefined : e));
+        const notListed = (e: Record<string, unknown>) => !fromLast || !seen.has(key(e));
         rows(BANK, path, (r) => {
           r.copy('BankName', 'bankName');
           r.copy('IFSCCode', 'ifsccode');
@@ -253,7 +252,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
           r.copy('AccountType', 'AccountType');
           r.copy('BankAccountNo', 'bankAccountNo');
           if (!fromLast) seen.add(key(r.src));
-        }, entries);
+        }, item['addtnlBankDetails'], notListed);
       });
     }
   });

@@ -14,6 +14,7 @@ import { SchedulesSummaryDashboardComponent } from '../pages/schedules-summary-d
 import { itr4ChildRoutes } from '../itr4-routes';
 import { ITR4_SCREENS } from '../screens/itr4-screens';
 import { PREFILL_SAMPLE_ITR4 } from '../prefill/testing/prefill-sample';
+import { SUMMARY, TAX } from '../rules/tax-liability.ids';
 
 const ROUTE_PATHS = [
   'personal_information',
@@ -196,6 +197,36 @@ describe('ITR-4 registration and return summary', () => {
     expect(reg.root.initiatedMaps).toBe(false);
     expect(await reg.saveDraft({})).toBe(false);
     expect(HostBridgeService.drafts).toEqual(drafts);
+  });
+
+  it('takes a firm\'s return in through entry (b) to the tax summary at the flat 30 % with cess', () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date('2026-07-15T10:00:00'));
+    try {
+      // 44AD income of 2,40,000 and interest of 10,000: 75,000 tax, 3,000 cess, less 20,000 deducted at source.
+      const firm = { ITR: { ITR4: {
+        PersonalInfo: { PAN: 'AAFFR1234K', AssesseeName: { SurNameOrOrgName: 'RAO TRADERS' }, Status: 'F', DOB: '2010-04-01' },
+        FilingStatus: { ReturnFileSec: 11, SeventhProvisio139: 'N' },
+        ScheduleBP: {
+          NatOfBus44AD: [{ NameOfBusiness: 'Rao Traders', CodeAD: '09001' }],
+          PersumptiveInc44AD: { GrsTrnOverBank: 4000000, PersumptiveInc44AD6Per: 240000 },
+        },
+        IncomeDeductions: { OthersInc: { OthersIncDtlsOthSrc: [{ OthSrcNatureDesc: 'SAV', OthSrcOthAmount: 10000 }] } },
+        TDSonOthThanSals: { TDSonOthThanSalDtls: [{ TANOfDeductor: 'HYDA12345C', TDSSection: '94A', TDSDeducted: 20000, TDSClaimed: 20000, GrossAmount: 200000, HeadOfIncome: 'OS' }] },
+      } } };
+      const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(firm) });
+      expect(reg.enterSummary()).toBe(true);
+      const n = (id: string) => Number(get(id));
+      expect([get(STATUS), n(SUMMARY.totalIncome), n(TAX.slabTax), n(TAX.rebate), n(TAX.cess), n(TAX.netTax)]).toEqual(['F', 250000, 75000, 0, 3000, 78000]);
+      expect(JSON.stringify(JSONService.engine.globalVariables.get('TaxCalc'))).toContain('30_Firm');
+      // The summary carries the liability with whatever interest follows, and the TDS against it.
+      expect(n(SUMMARY.liability)).toBe(n(TAX.liability));
+      expect(n(SUMMARY.liability)).toBeGreaterThanOrEqual(78000);
+      expect(n(SUMMARY.paid)).toBe(20000);
+      expect(n(SUMMARY.balance)).toBe(Math.round((n(SUMMARY.liability) - 20000) / 10) * 10);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('keeps an imported code outside its list and names it in the whole-return check', () => {

@@ -201,8 +201,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [ID.clauseIv]: {
       isMandatory: () => s(SP + 'Clauseiv7provisio139i') === 'Y',
       isAvailable: () => s(SP + 'Clauseiv7provisio139i') === 'Y',
+      // The whole-return check hands the list over as its JSON text: read the stored rows.
       saveValidation: (e) => {
-        const rows = Array.isArray(e.value) ? (e.value as Array<Record<string, unknown>>) : [];
+        const stored = ctx.getData(e.name);
+        const rows = Array.isArray(stored) ? (stored as Array<Record<string, unknown>>) : [];
         return rows.some((r) => str(r['Clauseiv7provisio139iNature']) !== '') ? '' : err(e.name, 1)[0];
       },
     },
@@ -224,8 +226,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [REP + 'Repcontact.RepMobileNo']: { checks: mobileChecks(REP + 'Repcontact.CountryCodeRepMobileNo', 1, undefined, 2) },
 
     [BANK]: {
+      // The whole-return check hands the list over as its JSON text: read the stored rows.
       saveValidation: (e) => {
-        const rows = Array.isArray(e.value) ? (e.value as Array<Record<string, unknown>>) : [];
+        const stored = ctx.getData(e.name);
+        const rows = Array.isArray(stored) ? (stored as Array<Record<string, unknown>>) : [];
         return rows.some((r) => str(r['UseForRefund']) === 'true') ? '' : err(e.name, 1)[0];
       },
     },

@@ -81,9 +81,15 @@ describe('ITR-4 rules: change checks', () => {
 
 describe('ITR-4 rules: save checks, states offered and what follows the answers', () => {
   it('refuses a list without a nominated account, and a nominated account of type "OTH"', () => {
-    const { rule, el } = setup({ [`${BANK}.0.AccountType`]: 'OTH', [`${BANK}.0.UseForRefund`]: 'true' });
-    expect(rule(BANK).saveValidation(el(BANK, [{ UseForRefund: 'false' }]))).toBe(E(BANK, 0));
-    expect(rule(BANK).saveValidation(el(BANK, [{ UseForRefund: 'true' }]))).toBe('');
+    const { rule, el, engine } = setup({ [`${BANK}.0.AccountType`]: 'OTH', [`${BANK}.0.UseForRefund`]: 'true' });
+    // The whole-return check gives a list's value as its JSON text; the stored rows decide.
+    const listErrors = () => engine.validateJSON().filter((x) => x.id === BANK).map((x) => x.err);
+    expect(listErrors()).toEqual([]);
+    expect(rule(BANK).saveValidation(el(BANK, JSON.stringify([{ UseForRefund: 'true' }])))).toBe('');
+    engine.record.setJsonDataByKey(`${BANK}.0.UseForRefund`, 'false');
+    expect(rule(BANK).saveValidation(el(BANK, JSON.stringify([{ UseForRefund: 'false' }])))).toBe(E(BANK, 0));
+    expect(listErrors()).toEqual([`itr4.${E(BANK, 0)}`]);
+    engine.record.setJsonDataByKey(`${BANK}.0.UseForRefund`, 'true');
     expect(rule(`${BANK}.0.UseForRefund`).saveValidation(el(`${BANK}.0.UseForRefund`, 'true'))).toBe(E(`${BANK}.UseForRefund`, 1));
   });
 

@@ -31,6 +31,29 @@ describe('ITR-4 edit screen', () => {
     expect(profile(locked).disabled).toBe(true);
   });
 
+  it('draws the representative\'s fields only while the return names a representative', () => {
+    const doc = (flag: string) => ({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { AsseseeRepFlg: flag } } } });
+    const repName = (el: HTMLElement) => el.querySelector('[name="Personal_Information.FilingStatus.AssesseeDetails.AssesseeRepDetails.RepName"]');
+    expect(repName(mount(doc('N'), 'Personal_Information', null))).toBeNull();
+    TestBed.resetTestingModule();
+    expect(repName(mount(doc('Y'), 'Personal_Information', null))).not.toBeNull();
+  });
+
+  it('adds a goods carriage\'s income typed into its grid row to the 44AE total on the page before it is saved', () => {
+    const BP = 'Gross_Total_Income.Income_From_BP.';
+    const vehicle = { RegNumberGoodsCarriage: 'TN09AB1234', OwnedLeasedHiredFlag: 'OWN', TonnageCapacity: 9, HoldingPeriod: 12 };
+    const fixture = mountItr4Screen({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, ScheduleBP: { GoodsDtlsUs44AE: [vehicle] } } } }, BP.slice(0, -1), null);
+    const el = fixture.nativeElement as HTMLElement;
+    const cell = el.querySelector(`[name="${BP}P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome"]`) as HTMLInputElement;
+    cell.value = '90000';
+    cell.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    const total = () => (el.querySelector(`[name="${BP}P44AEObject.PersumptiveInc44AE.TotPersumInc44AE"]`) as HTMLElement).textContent!.replace(/[^\d]/g, '');
+    // The total is saved as the page shows it, so it must follow the cell at once.
+    expect(total()).toBe('90000');
+    expect(Number(JSONService.engine.record.getJsonDataByKey(`${BP}P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome`) ?? 0)).toBe(0);
+  });
+
   describe('the tax liability page', () => {
     // Filed on time, so the figures hold whatever day the tests run.
     beforeEach(() => {

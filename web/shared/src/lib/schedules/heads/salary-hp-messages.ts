@@ -38,6 +38,8 @@ const AMOUNT_TEXT = 'Please enter the amount in whole rupees, in digits only.';
 export interface SalaryHpWording {
   hraNotFilled: string;
   halfOfSalary: string;
+  /** The warning on any relief u/s 89A, where a form gives one. */
+  reliefForm?: string;
 }
 
 /** The messages of the salary and house-property rules in a form's wording. */
@@ -84,6 +86,7 @@ export function salaryHpMessages(texts: SalaryHpWording): Record<string, FieldMe
     },
     'ScheduleS.Increliefus89A': {
       v: ["Relief u/s 89A cannot be claimed more than amount entered at 'Income from retirement benefit account maintained in a notified country u/s 89A'."],
+      ...(texts.reliefForm ? { w: [texts.reliefForm] } : {}),
     },
     'ScheduleS.DeductionUnderSection16ia': {
       w: ['Standard Deduction u/s 16(ia) is more than Deduction details provided by the employer. Please re-verify.'],

@@ -17,6 +17,10 @@ export interface SalaryHpForm {
   regimeIn: (ctx: FormRuleContext) => Regime;
   /** The fields that regime test reads. */
   regimeReads: readonly string[];
+  /** Whether the compensation allowance codes stay offered in every row while no employer is a government or pensioner one; else one per table. */
+  repeatsCompensationCodes?: boolean;
+  /** Whether any relief u/s 89A is warned to need its form (the form's messages word the warning). */
+  warnsReliefForm?: boolean;
 }
 
 export const isHuf = (ctx: FormRuleContext): boolean => str(ctx.getData(TAXPAYER_STATUS)) === 'H';

@@ -60,6 +60,11 @@ describe('exempt-allowance codes', () => {
     expect(open).not.toContain('10(10C)');
     expect(open).toContain('10(13A)');
   });
+  it('keeps the compensation codes open in every row where the form repeats them', () => {
+    const open = openAllowanceCodes(offeredAllowanceCodes('old', ['OTH']), ['10(10B)(ii)', '10(10C)', '10(5)'], 'always-offered');
+    for (const c of ['10(10B)(i)', '10(10B)(ii)', '10(10C)']) expect(open).toContain(c);
+    expect(open).not.toContain('10(5)');
+  });
   it('gives old-regime-only codes 0 in the new regime and keeps no memory of them there', () => {
     expect(allowanceUnderRegime('new', '10(13A)', 5000)).toBe(0);
     expect(allowanceUnderRegime('new', '10(10)', 5000)).toBe(5000);

@@ -87,11 +87,19 @@ export function offeredAllowanceCodes(regime: Regime, natures: readonly string[]
   return CODE_ORDER.filter((c) => codes.includes(c));
 }
 
+/** How a form offers the compensation codes again in the other rows of an allowance table. */
+export type CompensationCodeRule =
+  /** Only one of them in the whole table. */
+  | 'one-per-table'
+  /** Offered in every row whatever the other rows hold (employers with no government or pensioner among them). */
+  | 'always-offered';
+
 /**
- * Codes still open for one row: each code once per table, and only one of the
- * compensation codes. `others` are the codes of the table's other rows.
+ * Codes still open for one row: each code once per table, and the
+ * compensation codes by `rule`. `others` are the codes of the table's other rows.
  */
-export function openAllowanceCodes(offered: readonly string[], others: readonly string[]): string[] {
+export function openAllowanceCodes(offered: readonly string[], others: readonly string[], rule: CompensationCodeRule = 'one-per-table'): string[] {
+  if (rule === 'always-offered') return offered.filter((c) => ONE_OF_COMPENSATION_CODES.includes(c) || !others.includes(c));
   const compensationTaken = others.some((c) => ONE_OF_COMPENSATION_CODES.includes(c));
   return offered.filter((c) => !others.includes(c) && !(compensationTaken && ONE_OF_COMPENSATION_CODES.includes(c)));
 }

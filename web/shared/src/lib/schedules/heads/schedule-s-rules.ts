@@ -9,7 +9,7 @@ import { err, num, PASS, str, stored, warn, type FormRuleContext, type RuleOverr
 import { rowNum, rowText, type Row } from '../../form-kit/values';
 import {
   agnipathEligible, agnipathWithinLimit, allowanceBreach, allowanceUnderRegime, breakUpTotal, employerGrossSalary,
-  entertainmentLimit, hraExemption, incomeUnderSalaries, keepsAllowanceMemory, leaveEncashmentWarning,
+  entertainmentLimit, GOVERNMENT_OR_PENSIONER, hraExemption, incomeUnderSalaries, keepsAllowanceMemory, leaveEncashmentWarning,
   netSalary, offeredAllowanceCodes, OLD_REGIME_ONLY_ALLOWANCES, openAllowanceCodes, rentOverTenPercent, standardDeduction, type AllowanceBreach,
   type AllowanceFacts,
 } from './salary';
@@ -240,7 +240,9 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
   out[`${ALW}.SalNatureDesc`] = {
     EnumCondition: (e) => {
       const others = allowanceRows(ctx).filter((_, i) => i !== allowanceIndex(e.id)).map((r) => rowText(r, 'SalNatureDesc'));
-      return openAllowanceCodes(offeredAllowanceCodes(sf.regimeIn(ctx), natures(ctx)), others);
+      const ns = natures(ctx);
+      const repeat = sf.repeatsCompensationCodes === true && !ns.some((n) => GOVERNMENT_OR_PENSIONER.includes(n));
+      return openAllowanceCodes(offeredAllowanceCodes(sf.regimeIn(ctx), ns), others, repeat ? 'always-offered' : 'one-per-table');
     },
     checks: (e) => {
       if (str(e.value) !== '10(13A)' || sf.regimeIn(ctx) !== 'old') return undefined;
@@ -327,7 +329,8 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
     Formula: (e) => (nonResident() && str(e.value) !== '' ? FORMULA_DELETE : undefined),
     checks: (e) => {
       const notified = rowsOf(ctx, EMP).reduce((s, r) => s + rowNum(r, 'Salarys.IncomeNotified89A'), 0);
-      return num(e.value) > notified ? err('ScheduleS.Increliefus89A', 1) : undefined;
+      if (num(e.value) > notified) return err('ScheduleS.Increliefus89A', 1);
+      return sf.warnsReliefForm && num(e.value) > 0 ? warn('ScheduleS.Increliefus89A', 1) : undefined;
     },
   };
   out['ScheduleS.NetSalary'] = { ...readOnly, Formula: () => netSalary(amount(ctx, 'ScheduleS.TotalGrossSalary'), amount(ctx, 'ScheduleS.AllwncExtentExemptUs10'), amount(ctx, 'ScheduleS.Increliefus89A')) };

@@ -314,7 +314,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   available(fieldId: string): boolean {
-    return this.isElementAvailable(fieldId);
+    if (!this.isElementAvailable(fieldId)) return false;
+    // What a group of the page holds is not shown, nor checked, while the group is not available.
+    for (let i = fieldId.lastIndexOf('.'); i > this.spec.fieldId.length; i = fieldId.lastIndexOf('.', i - 1)) {
+      const group = fieldId.slice(0, i);
+      if (this.engine.fields.get(getMapKey(group))?.DataType === 'object' && !this.isElementAvailable(group)) return false;
+    }
+    return true;
   }
 
   codes(fieldId: string): Array<string | number> {

@@ -1,6 +1,7 @@
 // The two columns of Schedule VI-A: the claims as the schedules give them, and every
 // allowed amount from the shared Chapter VI-A arithmetic with ITR-2's record.
 import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
 import { rowNum, rowText, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
 import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
 import { ccd1ReadsOfEmployers, cchIncomeOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
@@ -138,20 +139,8 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
   return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;
 }
 
-/**
- * Every allowed amount of the column, in whole rupees. The 23 fields of the column ask for
- * it one after another with the same inputs: the last answer is kept while they stay the same.
- */
-export function allowedAmountsOf(): (r: Reader) => Record<ViaSection, number> {
-  let key = '';
-  let last: Record<ViaSection, number> | undefined;
-  return (r) => {
-    const inputs = viaInputs(r);
-    const k = JSON.stringify(inputs);
-    if (last === undefined || k !== key) [key, last] = [k, allowedOfInputs(inputs)];
-    return last;
-  };
-}
+/** Every allowed amount of the column, in whole rupees; the column's fields share one computation. */
+export const allowedAmountsOf = () => lastAnswer(viaInputs, allowedOfInputs);
 
 
 /** The claimed and allowed totals; the allowed one at most GTI less the special-rate income. */

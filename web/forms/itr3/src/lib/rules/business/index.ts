@@ -1,8 +1,9 @@
 // The business schedules' rules by schedule key: depreciation (DPM, DOA, DEP,
-// DCG), ESR, UD, 10AA and IF. SPI has only its table's checks.
+// DCG), ESR, UD, 10AA, IF and Schedule BP. SPI has only its table's checks.
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { depreciationRules } from '../depreciation';
+import { bpRules } from './bp-rules';
 import { esrRules } from './esr';
 import { firmRules, sezRules } from './sez-firms';
 import { udRules } from './ud';
@@ -19,4 +20,5 @@ export const BUSINESS_KEY_RULES = {
   ITR3ScheduleUD: udRules,
   Schedule10AA: sezRules,
   ScheduleIF: firmRules,
+  ITR3ScheduleBP: bpRules,
 } satisfies Record<string, KeyRules>;

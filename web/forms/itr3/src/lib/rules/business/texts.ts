@@ -1,6 +1,7 @@
 // The messages of the depreciation schedules, ESR, UD, 10AA, IF and SPI.
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 import { DEPRECIATION_MESSAGES } from '../depreciation/texts';
+import { BP_MESSAGES } from './bp-texts';
 
 export const UD = 'ITR3ScheduleUD.ScheduleUD';
 export const SEZ = 'Schedule10AA.DeductSEZ.DedUs10Detail';
@@ -20,6 +21,7 @@ const DROP_DOWN = 'Please select an Option from Drop-Down in schedule IF';
 
 export const BUSINESS_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...DEPRECIATION_MESSAGES,
+  ...BP_MESSAGES,
   [`${UD}.AssYr`]: { v: [UD_TEXTS.sameYear, UD_TEXTS.laterYear] },
   [`${UD}.AmtDeprSOCY`]: { v: [UD_TEXTS.depreciation] },
   [`${UD}.AmtAllowSOCY`]: { v: [UD_TEXTS.allowance] },

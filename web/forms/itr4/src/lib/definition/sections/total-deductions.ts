@@ -149,8 +149,8 @@ Total_Deductions | =Total_Deductions | o! |  |  |  |  | total_deductions | Total
           Interest80EEB | =Schedule80EEB.Schedule80EEBDtls.Interest80EEB | i! | 0.. |  |  |  |  | viii. Interest u/s 80EEB
         TotalInterest80EEB | =Schedule80EEB.TotalInterest80EEB | i | 0.. |  |  |  |  | Total of interest u/s 80EEB
     Sec80G | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80g | C13. 80G - Details of donations entitled for deduction under section 80G
-      UsrSection80G_Unused | =IncomeDeductions.UsrDeductUndChapVIA.Section80G | i | 0.. |  |  |  |  | Amount of Donation
-      SysSection80G | =IncomeDeductions.DeductUndChapVIA.Section80G | i | 0.. |  |  |  |  | Amount eligible for deduction under section 80G
+      UsrSection80G_Unused | =IncomeDeductions.UsrDeductUndChapVIA.Section80G | i! | 0.. |  |  |  |  | Amount of Donation
+      SysSection80G | =IncomeDeductions.DeductUndChapVIA.Section80G | i! | 0.. |  |  |  |  | Amount eligible for deduction under section 80G
       TotEligibleDon100Percent_Dummy1 | NA_Dummy | i | 0.. |  |  |  |  | Donations entitled for 100% deduction without qualifying limit
       TotEligibleDon50Percent_Dummy1 | NA_Dummy | i | 0.. |  |  |  |  | Donations entitled for 50% deduction without qualifying limit
       TotEligibleDon100PercentApprReqd_Dummy1 | NA_Dummy | i | 0.. |  |  |  |  | Donations entitled for 100% deduction subject to qualifying limit

@@ -1,0 +1,354 @@
+// The whole ITR-4 road in the real window, as a new user takes it: the pre-fill
+// document imported, status "I" and ITR-4 chosen, the questionnaire answered,
+// the seven sections opened and confirmed in order (the business receipts and
+// income, a deduction and a tax payment typed in on the way), the computed tax
+// seen on the tax liability page and the tax summary, the preview PDF and the
+// sealed JSON saved, the portal login asked for by the validation, validation
+// and submission at the fake portal, e-verify now with an Aadhaar OTP and the
+// acknowledgement PDF. A restart resumes the kept draft with every value and
+// confirmation; a malformed pre-fill document then still opens the form with
+// one warning and leaves the kept draft as it was.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
+import { PageChecks } from '../lib/page-checks.mjs';
+import {
+  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
+  loginForValidation, messages, pageErrors, press, selectValue, startRoadPortal, there, tileValues, verificationPage, watchConsole,
+} from '../lib/road-steps.mjs';
+import { enterAadhaarOtp, openAadhaarOtp } from '../lib/wizard-steps.mjs';
+
+const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr4-prefill.json'), 'utf8');
+const PREFILL = JSON.parse(PREFILL_TEXT);
+const PAN = PREFILL.personalInfo.pan;
+const PASSWORD = 'Secret#4';
+const OTP = '719364';
+const VALIDATED = '100000000000044';
+const SUBMITTED = '200000000000044';
+const FORM = '/fo-orvane-form4/';
+const TILES = ['personal_information', 'gross_total_income', 'disclosure_exempt_income', 'ltcg112a', 'total_deductions', 'tax_paid', 'total_tax_liability'];
+const SECTIONS = ['Personal_Information', 'Gross_Total_Income', 'Disclosure_Exempt_Income', 'LTCG112A', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
+// The keys of the return block in the order the year's layout gives them.
+const LAYOUT = ['Form_ITR4', 'PersonalInfo', 'FilingStatus', 'Refund', 'ScheduleBP', 'IncomeDeductions', 'ScheduleEA10_13A', 'TaxExmpIntIncDtls',
+  'LTCG112A', 'Schedule80C', 'Schedule80D', 'Schedule80DD', 'Schedule80E', 'Schedule80EE', 'Schedule80EEA', 'Schedule80EEB', 'Schedule80G',
+  'Schedule80GGC', 'Schedule80U', 'TDSonSalaries', 'TDSonOthThanSals', 'ScheduleTDS3Dtls', 'ScheduleTCS', 'ScheduleIT', 'TaxPaid',
+  'TaxComputation', 'Verification', 'TaxReturnPreparer'];
+
+const BP = 'Gross_Total_Income.Income_From_BP.';
+const PAYMENT = 'Tax_Paid.ScheduleIT.TaxPayment.2.';
+// New regime: 4,00,000 at 0, then 5 % and 10 % of 4,00,000 each, 15 % of 3,59,900 on the total
+// income of 15,59,900 (salary 4,65,000, business 11,09,000, other sources 15,900, less 30,000
+// under 80CCD(2)) is 1,13,985; with 4 % cess 1,18,544; less the relief of 1,800.
+const NET_TAX = '1,16,744';
+
+const byId = (id) => `[id="${id}"]`;
+const textOf = (wd, css) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e.textContent.trim() : null;', [css]);
+const confirmedTiles = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row.tile-confirmed')].map((e) => e.id)`);
+
+// An answer given the way the page takes it: the value, then the change event
+// (an amount field is focused first, so that it takes the plain figure).
+async function enter(wd, id, value) {
+  await there(wd, byId(id));
+  await wd.execute(`const e = document.getElementById(arguments[0]);
+    e.scrollIntoView({ block: 'center' });
+    if (e.classList.contains('amount')) e.dispatchEvent(new Event('focus'));
+    e.value = arguments[1];
+    e.dispatchEvent(new Event('input'));
+    e.dispatchEvent(new Event('change'));
+    if (e.classList.contains('amount')) e.dispatchEvent(new Event('blur'));`, [id, String(value)]);
+}
+
+// Every page visited: no key, no bare code, no ungrouped amount; a picture of it under build/.
+const checks = new PageChecks('itr4-road');
+const noKeysShown = (wd, where) => checks.page(wd, where);
+
+const keptReturn = (wd) => keptReturnOf(wd, `${PAN}_FORM_ITR4_26-27`);
+const importPrefill = (wd, text, options) => importPrefillOf(wd, PAN, text, (where) => checks.page(wd, where), options);
+
+// Status "I", ITR-4, the start page, up to the questionnaire.
+async function chooseItr4(wd) {
+  await chooseForm(wd, 'I', 'ITR4', (where) => checks.page(wd, where));
+  await atRoute(wd, FORM + 'fo-filing-status-questionnaire');
+  await there(wd, '#sp-answer-N');
+}
+
+// Not filing only because of the seventh proviso; on to the summary.
+async function answerQuestionnaire(wd) {
+  await noKeysShown(wd, 'questionnaire');
+  await click(wd, '#sp-answer-N');
+  await press(wd, '#questionnaire-continue');
+  await atRoute(wd, FORM + 'fo-schedules-summary');
+  await there(wd, '#itr4-summary');
+}
+
+// A sub-page of the open section: its card's Edit, the answers, Confirm, back on the section.
+async function onSubPage(wd, page, route, fill) {
+  await press(wd, `[data-page="${page}"] .edit-page`);
+  await hashHas(wd, route);
+  await fill();
+  await noKeysShown(wd, route);
+  await confirmPage(wd, route);
+}
+
+// Confirm on the page shown; it must leave the page (else its messages say why).
+async function confirmPage(wd, route) {
+  const at = await hash(wd);
+  await press(wd, '#screen-confirm');
+  try {
+    await wd.waitFor(async () => (await hash(wd)) !== at, { what: `${route} left` });
+  } catch (e) {
+    await checks.picture(wd, `${route} kept`);
+    throw new Error(`${route} was not confirmed: ${JSON.stringify(await messages(wd))}`);
+  }
+}
+
+// What the user types into the sections on the way.
+const SECTION_ENTRIES = {
+  // The pre-fill leaves the secondary address open: the same as the primary one.
+  personal_information: async (wd) => {
+    await onSubPage(wd, 'Personal_Information.Contact', 'personal_information-contact', async () => {
+      await selectValue(wd, byId('Personal_Information.Contact.Address.SecondaryAdd'), 'Y');
+      const pin = 'Personal_Information.Contact.Address.AlternateAddress.PinCode';
+      await wd.waitFor(async () => (await textOf(wd, `output${byId(pin)}`)) === String(PREFILL.personalInfo.address.pinCode), { what: 'the copied address' });
+    });
+  },
+  // The cash receipts and the presumptive incomes of the shop, the practice and the lorry.
+  gross_total_income: async (wd) => {
+    await onSubPage(wd, 'Gross_Total_Income.Income_From_BP', 'gross_total_income-income_from_bp', async () => {
+      await enter(wd, BP + 'P44ADObject.PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash', 250000);
+      await enter(wd, BP + 'P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD6Per', 99000);
+      await enter(wd, BP + 'P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD8Per', 20000);
+      await enter(wd, BP + 'P44ADAObject.PersumptiveInc44ADA.GrsTotalTrnOverInCash44ADA', 150000);
+      await wd.waitFor(async () => (await wd.execute('return document.getElementById(arguments[0]).value || document.getElementById(arguments[0]).textContent',
+        [BP + 'P44ADAObject.PersumptiveInc44ADA.GrsReceipt'])).trim().endsWith('18,00,000'), { what: 'gross receipts of the practice' });
+      await enter(wd, BP + 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', 900000);
+      // The lorry's row of the goods-carriage grid.
+      await enter(wd, BP + 'P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome', 90000);
+    });
+  },
+  // Under the new regime the employer's pension contribution still counts.
+  total_deductions: async (wd) => {
+    await onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', 'total_deductions-schedulevia-sec80ccd2', async () => {
+      await enter(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer', 30000);
+    });
+  },
+  // A self-assessment payment after the year.
+  tax_paid: async (wd) => {
+    await press(wd, byId('Tax_Paid.ScheduleIT.TaxPayment_add_another'));
+    await hashHas(wd, 'tax_paid-scheduleit-taxpayment');
+    await enter(wd, PAYMENT + 'BSRCode', '0240020');
+    await enter(wd, PAYMENT + 'DateDep', '2026-07-10');
+    await enter(wd, PAYMENT + 'SrlNoOfChaln', '31877');
+    await enter(wd, PAYMENT + 'Amt', 50000);
+    await noKeysShown(wd, 'tax payment');
+    await confirmPage(wd, 'tax payment');
+    await there(wd, '[data-screen="Tax_Paid"]');
+  },
+  // The computed tax as this page shows it.
+  total_tax_liability: async (wd) => {
+    const net = await textOf(wd, byId('Total_Tax_Liability.Computatin_of_Tax.NetTaxLiability'));
+    assert.match(net ?? '', new RegExp(`${NET_TAX}$`), 'net tax liability on the tax liability page');
+  },
+};
+
+// A tile opens once the summary has drawn it open; a click that lands before that is tried again.
+async function openTile(wd, tile, section) {
+  for (let attempt = 1; ; attempt++) {
+    if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+    await there(wd, `#tile-${tile}:not(.tile-disabled)`);
+    await press(wd, `#tile-${tile}`);
+    try {
+      await there(wd, `[data-screen="${section}"]`, 5000);
+      return;
+    } catch (e) {
+      if (attempt === 3) {
+        await checks.picture(wd, `${tile} not opened`);
+        throw new Error(`${tile} did not open at ${await hash(wd)}`);
+      }
+    }
+  }
+}
+
+async function confirmSections(wd) {
+  await noKeysShown(wd, 'return summary');
+  await closeNotice(wd);
+  assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), PAN);
+  for (const [i, tile] of TILES.entries()) {
+    await openTile(wd, tile, SECTIONS[i]);
+    await noKeysShown(wd, tile);
+    if (SECTION_ENTRIES[tile]) {
+      await SECTION_ENTRIES[tile](wd);
+      await there(wd, `[data-screen="${SECTIONS[i]}"]`);
+    }
+    await confirmPage(wd, tile);
+    await there(wd, '#itr4-summary');
+    await wd.waitFor(async () => (await attr(wd, `#tile-${tile}`, 'class')).includes('tile-confirmed'), { what: `${tile} confirmed` });
+  }
+  await wd.waitFor(async () => (await wd.waitForText('#progress-figure .progress-text')) === 'You are done! Click Proceed...', { what: 'done' });
+  return tileValues(wd);
+}
+
+async function taxSummary(wd) {
+  await press(wd, '#proceed-to-verification');
+  await there(wd, '#tax-summary');
+  const liability = await wd.waitForText(byId('TaxSummaryDetails.Amount_Payable.TotTaxPlusIntrstPay_Dummy2'));
+  assert.ok(Number(liability.replace(/[^\d]/g, '')) > Number(NET_TAX.replace(/,/g, '')) - 1, `tax with interest and fees ${liability}`);
+  await noKeysShown(wd, 'tax summary');
+  return wd.waitForText('#tax-summary-heading');
+}
+
+// Every tab of the preview draws its part; then the PDF lands in Downloads.
+async function previewPdf(wd, downloads) {
+  const was = readdirSync(downloads);
+  await press(wd, '#validation_preview');
+  await hashHas(wd, 'fo-pdf-preview');
+  await there(wd, '#download_preview');
+  const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
+  assert.equal(tabs.length, 18, `preview tabs ${tabs}`);
+  for (const id of tabs) {
+    await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
+    await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
+    await noKeysShown(wd, `preview ${id}`);
+  }
+  await wd.execute(`document.querySelector('.preview-tab[data-id="Personal_Information"]').click()`);
+  await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
+  await press(wd, '#download_preview');
+  const pdf = await landed(wd, downloads, was, (f) => f === 'ITR4-Preview.pdf', 'ITR4-Preview.pdf');
+  await wd.waitFor(() => readFileSync(join(downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
+}
+
+// The sealed JSON: creation block first, then the layout's order, a digest of 44 characters.
+async function sealedJson(wd, downloads) {
+  const was = readdirSync(downloads);
+  await press(wd, '#download_json');
+  const name = await landed(wd, downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
+  const sealed = await wd.waitFor(() => {
+    try { return JSON.parse(readFileSync(join(downloads, name), 'utf8')); } catch { return null; }
+  }, { what: 'sealed JSON complete' });
+  const keys = Object.keys(sealed.ITR.ITR4);
+  assert.deepEqual(keys, ['CreationInfo', ...LAYOUT.filter((k) => keys.includes(k))]);
+  assert.ok(['ScheduleBP', 'TDSonOthThanSals', 'ScheduleTCS', 'ScheduleIT'].every((k) => keys.includes(k)), keys.join());
+  assert.equal(sealed.ITR.ITR4.CreationInfo.Digest.length, 44);
+  assert.equal(sealed.ITR.ITR4.PersonalInfo.PAN, PAN);
+  return sealed.ITR.ITR4;
+}
+
+async function everifyAndSubmit(wd, downloads, filing) {
+  await there(wd, '#complete-verification');
+  await click(wd, '#choice-now');
+  await press(wd, '#verification-continue');
+  await there(wd, '#verification-options');
+  await openAadhaarOtp(wd);
+  await enterAadhaarOtp(wd, OTP);
+  // The submission page asks once more before it sends the verified return.
+  await press(wd, '#confirm-submit');
+  await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
+  assert.equal(filing.calls('submit').length, 1);
+  await press(wd, '#submission-proceed');
+  await hashHas(wd, 'fo-e-verify-now-success');
+  await there(wd, '#download-receipt');
+  await noKeysShown(wd, 'e-verified');
+  const was = readdirSync(downloads);
+  await press(wd, '#download-receipt');
+  const ack = await landed(wd, downloads, was, (f) => f.endsWith('.pdf'), 'acknowledgement PDF');
+  await wd.waitFor(() => readFileSync(join(downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
+}
+
+test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart, and a malformed pre-fill leaves it as it was', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const { portal, login, filing, ev } = await startRoadPortal({ pan: PAN, password: PASSWORD, otp: OTP, validated: VALIDATED, submitted: SUBMITTED });
+  let tiles;
+  let before;
+  try {
+    await withApp(inst, async (wd) => {
+      // The first page can be slow to come on a loaded machine.
+      await there(wd, '#file-return', 60000);
+      await watchConsole(wd);
+      await importPrefill(wd, PREFILL_TEXT);
+      await chooseItr4(wd);
+      assert.equal(await exists(wd, '#prefill-skipped'), false, 'a warning for a sound document');
+      await answerQuestionnaire(wd);
+      tiles = await confirmSections(wd);
+      const heading = await taxSummary(wd);
+      assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
+
+      const { assesseeVerName: name, fatherName: father } = PREFILL.verification.declaration;
+      await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name, father, pan: PAN, place: 'Chennai' });
+      try {
+        await there(wd, '#validation_success');
+        await noKeysShown(wd, 'internal validation');
+      } catch (e) {
+        throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
+      }
+      await previewPdf(wd, inst.downloads);
+      await press(wd, '#preview_back');
+      await hashHas(wd, 'fo-internal-validation');
+      const sealed = await sealedJson(wd, inst.downloads);
+      assert.equal(sealed.TaxComputation.NetTaxLiability, Number(NET_TAX.replace(/,/g, '')));
+
+      // Validation at the portal asks for the login first; the fake refuses a return lacking a required member.
+      await press(wd, '#validation_preview');
+      await hashHas(wd, 'fo-pdf-preview');
+      await press(wd, '#proceed_validation');
+      await loginForValidation(wd, PASSWORD);
+      await hashHas(wd, 'fo-upload-level-validation');
+      try {
+        await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
+      } catch (e) {
+        throw new Error(`portal validation: ${await wd.execute("const e = document.querySelector('#upload-level-validation'); return e && e.innerText")}`);
+      }
+      await noKeysShown(wd, 'portal validation');
+      assert.equal(filing.calls('validate').length, 1);
+      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR4.PersonalInfo.PAN, PAN);
+      await press(wd, '#proceed-to-verification');
+      await everifyAndSubmit(wd, inst.downloads, filing);
+      before = await keptReturn(wd);
+      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
+    });
+    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
+    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+
+    await withApp(inst, async (wd) => {
+      // A restart: the draft resumes from the home page with every value and confirmation.
+      await atRoute(wd, HOME);
+      assert.deepEqual(await keptReturn(wd), before);
+      await openTab(wd, 1);
+      await click(wd, '.draft-card .edit-draft');
+      await there(wd, '#itr4-summary .tile-confirmed');
+      assert.deepEqual(await tileValues(wd), tiles);
+      assert.deepEqual(await confirmedTiles(wd), TILES.map((t) => `tile-${t}`));
+      // The typed income shows again on its page.
+      await openTile(wd, 'gross_total_income', 'Gross_Total_Income');
+      await press(wd, '[data-page="Gross_Total_Income.Income_From_BP"] .edit-page');
+      await wd.waitFor(async () => (await wd.execute('return document.getElementById(arguments[0])?.value',
+        [BP + 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA'])) === '9,00,000', { what: 'the practice income resumed' });
+
+      // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens.
+      await wd.execute('location.hash = arguments[0]', [HOME]);
+      const bad = structuredClone(PREFILL);
+      bad.personalInfo.aadhaarCardNo = '***not base64***';
+      bad.bankAccountDtls = 'none';
+      bad.form26as.taxPayments.taxPayment[0].amt = 'twenty thousand';
+      // The page asks before it replaces the pre-filled data kept for the PAN; the return draft is another.
+      await importPrefill(wd, JSON.stringify(bad), { replaceKept: true });
+      await chooseItr4(wd);
+      const warning = await wd.waitFor(async () => {
+        const t = await wd.waitForText('#prefill-skipped');
+        return !t.startsWith('itr4.') && t;
+      }, { what: 'the pre-fill warning text' });
+      assert.equal((await wd.findAll('#prefill-skipped')).length, 1);
+      for (const part of ['personalInfo.aadhaarCardNo', 'bankAccountDtls', 'form26as.taxPayments.taxPayment.0.amt']) assert.ok(warning.includes(part), warning);
+      await answerQuestionnaire(wd);
+      assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), PAN);
+      assert.deepEqual(await keptReturn(wd), before);
+    });
+  } finally {
+    await portal.close();
+    inst.cleanup();
+  }
+});

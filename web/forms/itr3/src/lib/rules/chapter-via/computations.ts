@@ -1,0 +1,217 @@
+// The two columns of ITR-3's Schedule VI-A: the claims as the schedules give them, the
+// allowed amounts of Parts B, CA and D from the shared Chapter VI-A arithmetic with
+// ITR-3's conditions, Part C's own sections, and the four totals with Part C's limit by
+// the business income left after set-off.
+import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
+import { rowNum, rowText, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
+import { ccd1ReadsOfEmployers } from '../../../../../../shared/src/lib/schedules/deductions/employers';
+import { DEDUCTION_SECTIONS, type DeductionAmounts, type DeductionSection } from '../../../../../../shared/src/lib/schedules/deductions/sections';
+import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
+import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
+import { ALLOWED_OPEN, CLAIM_OPEN, excluded, ROYALTY_ALLOWED, U_FROM_SCHEDULE } from './availability';
+import {
+  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, isSenior, PENSION_80CCC, SALARY_ROWS, SECTIONS,
+  sectionsOf, type Facts, type Reader, type ViaSection,
+} from './ids';
+
+/** Where the claims that are not typed come from. */
+export const SCHEDULE_SOURCES = {
+  c: 'Schedule80C.TotalAmt',
+  d: 'Schedule80D.Sec80DSelfFamSrCtznHealth.EligibleAmountOfDedn',
+  dd: 'Schedule80DD.DeductionAmount',
+  ddNature: 'Schedule80DD.NatureOfDisability',
+  u: 'Schedule80U.DeductionAmount',
+  e: 'Schedule80E.TotalInterest80E',
+  ee: 'Schedule80EE.TotalInterest80EE',
+  eea: 'Schedule80EEA.TotalInterest80EEA',
+  eeb: 'Schedule80EEB.TotalInterest80EEB',
+  g: 'Schedule80G.TotalEligibleDonationsUs80G',
+  gga: 'Schedule80GGA.TotalDonationsUs80GGA',
+  ggaEligible: 'Schedule80GGA.TotalEligibleDonationAmt80GGA',
+  ggc: 'Schedule80GGC.TotalDonationsUs80GGC',
+  ggcEligible: 'Schedule80GGC.TotalEligibleDonationAmt80GGC',
+  ia: 'Schedule80_IA.TotSchedule80_IA',
+  ib: 'Schedule80_IB.TotSchedule80_IB',
+  ie: 'Schedule80_IC.TotSchedule80_IC',
+  ddbType: 'ScheduleVIA.UsrDeductUndChapVIA.Section80DDBUsrType',
+} as const;
+const SRC = SCHEDULE_SOURCES;
+
+export const gtiPlus = (r: Reader) => Math.max(0, r.n(INCOME.gti));
+
+/** The claims copied from a schedule (the same figure stands in the allowed column of 80G, 80-IA, 80-IB and 80-IE). */
+export const SCHEDULE_CLAIMS: Partial<Record<ViaSection, (r: Reader) => number>> = {
+  '80C': (r) => r.n(SRC.c),
+  '80CCC': (r) => r.rows(PENSION_80CCC).reduce((s, x) => s + rowNum(x, 'Amount'), 0),
+  '80D': (r) => r.n(SRC.d),
+  '80DD': (r) => r.n(SRC.dd),
+  '80E': (r) => r.n(SRC.e),
+  '80EE': (r) => r.n(SRC.ee),
+  '80EEA': (r) => r.n(SRC.eea),
+  '80EEB': (r) => r.n(SRC.eeb),
+  '80G': (r) => Math.min(r.n(SRC.g), gtiPlus(r)),
+  '80GGA': (r) => r.n(SRC.gga),
+  '80GGC': (r) => Math.max(0, r.n(SRC.ggc)),
+  '80IA': (r) => r.n(SRC.ia),
+  '80IB': (r) => r.n(SRC.ib),
+  '80IE': (r) => r.n(SRC.ie),
+};
+
+/** A schedule's claim: 0 outside the section's condition. */
+export function scheduleClaim(r: Reader, s: ViaSection): number {
+  const claim = SCHEDULE_CLAIMS[s];
+  return claim && (CLAIM_OPEN[s]?.(factsOf(r)) ?? true) ? claim(r) : 0;
+}
+
+/** 80U in both columns: the schedule's figure for a resident individual with the old regime; undefined keeps the stored one. */
+export function section80U(r: Reader): number | undefined {
+  const f = factsOf(r);
+  if (f.newRegime) return 0;
+  return U_FROM_SCHEDULE(f) ? Math.max(0, r.n(SRC.u)) : undefined;
+}
+
+const employers = (r: Reader) => r.rows(INCOME.employers);
+const salaryRows = (r: Reader) =>
+  employers(r).flatMap((e) => {
+    const v = rowValue(e, SALARY_ROWS);
+    return (Array.isArray(v) ? (v as Row[]) : []).map((x) => ({ nature: rowText(x, 'NatureDesc'), amount: rowNum(x, 'OthAmount') }));
+  });
+const salaryOf = (r: Reader, keep: (nature: string) => boolean) => salaryRows(r).filter((x) => keep(x.nature)).reduce((s, x) => s + x.amount, 0);
+
+/** Basic salary and dearness allowance of all employers. */
+export const basicDA = (r: Reader) => salaryOf(r, (n) => BASIC_DA_NATURES.includes(n));
+/** The Agniveer fund's credit in the salary. */
+export const fundCredit = (r: Reader) => salaryOf(r, (n) => n === FUND_NATURE);
+/** Salary other than basic, dearness allowance and the fund's credit. */
+export const otherSalary = (r: Reader) => salaryOf(r, (n) => n !== FUND_NATURE && !BASIC_DA_NATURES.includes(n));
+export const employerNatures = (r: Reader) => employers(r).map((e) => rowText(e, 'NatureOfEmployment'));
+export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x) => rowText(x, 'SalNatureDesc') === HRA_ALLOWANCE);
+/** 80CCH's group and claim: a central-government employee with other salary. */
+export const cchOpen = (r: Reader) => employerNatures(r).includes('CGOV') && otherSalary(r) > 0;
+
+const claimsOf = (r: Reader): Record<ViaSection, number> =>
+  Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(claimedOf(s.section))])) as Record<ViaSection, number>;
+
+/** What the allowed amounts read, as plain figures (also the key of their memo). */
+function viaInputs(r: Reader) {
+  const f: Facts = factsOf(r);
+  const list = employers(r);
+  return {
+    f,
+    claims: claimsOf(r),
+    gti: r.n(INCOME.gti),
+    natures: list.map((e) => rowText(e, 'NatureOfEmployment')),
+    ccd1Reads: ccd1ReadsOfEmployers(list.map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
+    salaryBase: basicDA(r),
+    cchIncome: f.newRegime ? fundCredit(r) : otherSalary(r),
+    hra: hasHraAllowance(r),
+    savings: r.n(INCOME.savings),
+    deposits: r.n(INCOME.deposits),
+    otherSourcesLeft: r.n(INCOME.otherSourcesAfterSetOff),
+    royaltyIncome: r.n(INCOME.otherIncome) + r.n(INCOME.plCredits),
+    nature80DD: r.s(SRC.ddNature),
+    userType80DDB: r.s(SRC.ddbType),
+    u: section80U(r) ?? r.n(claimedOf('80U')),
+    gga: Math.max(0, r.n(SRC.ggaEligible)),
+    ggc: Math.max(0, r.n(SRC.ggcEligible)),
+  };
+}
+type ViaInputs = ReturnType<typeof viaInputs>;
+
+/** Part C: the undertakings' totals as claimed, the typed ones within GTI, 80JJAA as typed, the royalties. */
+function partC(i: ViaInputs): Record<string, number> {
+  const { f, claims: c, gti } = i;
+  const open = !excluded(f);
+  const royalty = (claim: number) =>
+    ROYALTY_ALLOWED(f) ? Math.max(0, Math.min(claim, i.royaltyIncome, Math.max(0, gti), ROYALTIES_2026_27.cap)) : 0;
+  return {
+    '80IA': open ? c['80IA'] : 0,
+    '80IAB': open ? c['80IAB'] : 0,
+    '80IB': open ? c['80IB'] : 0,
+    '80IBA': open ? Math.min(c['80IBA'], gti) : 0,
+    '80IE': open ? c['80IE'] : 0,
+    '80JJA': open ? Math.min(c['80JJA'], gti) : 0,
+    '80JJAA': c['80JJAA'],
+    '80QQB': royalty(c['80QQB']),
+    '80RRB': royalty(c['80RRB']),
+  };
+}
+
+function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
+  const { f, claims: c, gti } = i;
+  const own = partC(i);
+  const u = i.u;
+  const ttb = f.status === 'I' && isSenior(f);
+  // The interest sections read what other-sources income is left after the set-off of losses.
+  const interest = Math.min(ttb ? i.savings + i.deposits : i.savings, Math.max(0, i.otherSourcesLeft));
+  const unavailable = DEDUCTION_SECTIONS.filter((s) => s === '80U' || !(ALLOWED_OPEN[s as ViaSection]?.(f) ?? true) || (s === '80DD' && c['80DD'] <= 0));
+  const shared = allowedDeductions(
+    {
+      regime: f.newRegime ? 'new' : 'old',
+      gti,
+      claims: c as DeductionAmounts,
+      employerClasses: i.natures,
+      dob: f.dob,
+      ccd1Reads: i.ccd1Reads,
+      salaryBase: i.salaryBase,
+      cchIncome: i.cchIncome,
+      hasHraAllowance: i.hra,
+      interestSection: ttb ? '80TTB' : '80TTA',
+      savingsInterest: interest,
+      depositInterest: 0,
+      nature80DD: i.nature80DD,
+      nature80U: '',
+      userType80DDB: i.userType80DDB,
+      donations: { g: c['80G'], gga: i.gga, ggc: i.ggc },
+      unavailable: unavailable as DeductionSection[],
+      // 80GG's share also leaves out Part C and 80U.
+      ownSectionsAllowed: Object.values(own).reduce((s, x) => s + x, 0) + u,
+    },
+    f.status === 'H' ? ITR2_CHAPTER_VIA_HUF : ITR2_CHAPTER_VIA,
+  );
+  const all = { ...shared, ...own, '80U': u } as Record<ViaSection, number>;
+  return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;
+}
+
+/** Every allowed amount of the column, in whole rupees; the column's fields share one computation. */
+export const allowedAmountsOf = () => lastAnswer(viaInputs, allowedOfInputs);
+
+const sumOf = (m: Record<ViaSection, number>, list: readonly ViaSection[]) => list.reduce((s, x) => s + m[x], 0);
+
+/** The claimed totals of the three parts and of the schedule. */
+export function claimedTotals(r: Reader) {
+  const claimed = claimsOf(r);
+  const b = Math.max(0, sumOf(claimed, sectionsOf('B')));
+  const c = Math.max(0, sumOf(claimed, sectionsOf('C')));
+  const d = sumOf(claimed, sectionsOf('D'));
+  return { B: b, C: c, D: d, all: b + c + d };
+}
+
+/** The allowed totals of the three parts and of the schedule. */
+export function allowedTotals(r: Reader, allowed: Record<ViaSection, number>) {
+  const gti = r.n(INCOME.gti);
+  const special = r.n(INCOME.special);
+  // Every allowed amount is already 0 where the regime excludes it: the totals sum all they are given.
+  const capped = (list: readonly ViaSection[]) =>
+    Math.max(0, chapterVIATotals({ regime: 'old', gti, noDeductionIncome: special, claimed: {}, allowed: pick(allowed, list) }, ITR2_CHAPTER_VIA).allowed);
+  const room = Math.max(0, gti - special);
+  const royalties = allowed['80QQB'] + allowed['80RRB'];
+  const business = r.n(INCOME.businessAfterSetOff);
+  const ad = r.n(INCOME.deemed44AD);
+  const ae = r.n(INCOME.deemed44AE);
+  // The business income the undertakings' deductions may reach: less the deemed profits, with
+  // the royalty income the royalty deductions stand on added back.
+  const businessRoom = royalties <= 0
+    ? Math.max(0, business - ad - r.n(INCOME.deemed44ADA) - ae)
+    : Math.max(0, business - ad - ae) + Math.min(r.n(INCOME.otherIncome), royalties);
+  const b = capped(sectionsOf('B'));
+  const c = Math.max(0, Math.min(sumOf(allowed, sectionsOf('C')), businessRoom, room));
+  const d = capped(sectionsOf('D'));
+  return { B: b, C: c, D: d, all: Math.max(0, Math.min(b + c + d, room)) };
+}
+
+function pick(m: Record<ViaSection, number>, list: readonly ViaSection[]): Record<string, number> {
+  return Object.fromEntries(list.map((s) => [s, m[s]]));
+}
