@@ -18,3 +18,18 @@ export function bundleForNode(entry, outfile) {
     logLevel: 'error',
   });
 }
+
+/** Bundles `entry` into a scratch folder and runs it (a benchmark). */
+export async function runBundled(entry) {
+  const { mkdtempSync, rmSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const { pathToFileURL } = await import('node:url');
+  const dir = mkdtempSync(join(tmpdir(), 'orvane-bench-'));
+  try {
+    const out = join(dir, 'bench.mjs');
+    await bundleForNode(entry, out);
+    await import(pathToFileURL(out).href);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}

@@ -103,7 +103,7 @@ const cflSummaries: Computed[] = KINDS.flatMap((k): Computed[] => [
   { id: cflSummary('TotalOfBFLossesEarlierYrs', k), reads: [...CFL_EARLIER, ...REGIME_FIELDS], formula: (r) => broughtForwardPools(r)[k] },
   { id: cflSummary('AdjTotBFLossInBFLA', k), reads: BFLA_READS, formula: (r) => {
     const pools = broughtForwardPools(r);
-    return usedLosses(bflaView(r, cylaView(r), pools), pools)[k];
+    return usedLosses(bflaView(r), pools)[k];
   } },
   { id: cflSummary('CurrentAYloss', k), reads: CURRENT_LOSS_READS, formula: unlessEdited(currentLossTyped, (r) => computedCurrentLosses(r)[k]) },
   { id: cflSummary('TotalLossCFSummary', k), reads: CFL_READS, formula: (r) => cflView(r).carried[k] },

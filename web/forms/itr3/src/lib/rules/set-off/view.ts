@@ -14,6 +14,7 @@ import {
   ITR3_BROUGHT_FORWARD, ITR3_CARRY_FORWARD, ITR3_CURRENT_YEAR, KINDS, LONG_TERM, LOSS_HEADS, OTHER_SOURCE_HEADS, POOL_HEADS, POOL_ORDER,
   RETURN_SEC, SHORT_TERM, SOURCES, TYPED_CURRENT_LOSS_SECTIONS, type Head, type LossKind,
 } from './ids';
+import { lastResult } from './view-cache';
 
 export type Reader = ReturnType<typeof readers>;
 
@@ -32,7 +33,8 @@ export const businessLoss = (r: Reader) => r.n(SOURCES.businessLoss);
 export const otherSourceLoss = (r: Reader) => lossOf(r.n(SOURCES.otherSources));
 
 /** Schedule CYLA as it stands. */
-export function cylaView(r: Reader): CurrentYearResult<Head> {
+export const cylaView = lastResult(buildCylaView);
+function buildCylaView(r: Reader): CurrentYearResult<Head> {
   const input = {
     income: headIncomes(r), otherSourceLoss: otherSourceLoss(r), houseLoss: houseLoss(r), businessLoss: positive(businessLoss(r)),
     houseAllowed: !newRegime(r),
@@ -80,8 +82,13 @@ export interface BflaView {
 const zeroes = () => Object.fromEntries(HEADS.map((h) => [h, 0])) as Record<Head, number>;
 const sum = (v: Record<Head, number>, heads: readonly Head[] = HEADS) => heads.reduce((s, h) => s + v[h], 0);
 
-/** Schedule BFLA as it stands. */
-export function bflaView(r: Reader, current = cylaView(r), pools = broughtForwardPools(r)): BflaView {
+const keptBflaView = lastResult((r) => buildBflaView(r, cylaView(r), broughtForwardPools(r)));
+
+/** Schedule BFLA as it stands (from the given CYLA and pools where a caller has them). */
+export function bflaView(r: Reader, current?: CurrentYearResult<Head>, pools?: Record<LossKind, number>): BflaView {
+  return current || pools ? buildBflaView(r, current ?? cylaView(r), pools ?? broughtForwardPools(r)) : keptBflaView(r);
+}
+function buildBflaView(r: Reader, current: CurrentYearResult<Head>, pools: Record<LossKind, number>): BflaView {
   const income = Object.fromEntries(HEADS.map((h) => [h, current.heads[h].after])) as Record<Head, number>;
   const dp = deemedProfits(r);
   const steps = ITR3_BROUGHT_FORWARD.map((s) => (s.head === 'BusProfExclSpecProf' ? { ...s, keep: dp } : s));
@@ -154,11 +161,12 @@ export interface CflView extends CarryForwardResult<LossKind> {
 }
 
 /** Schedule CFL as it stands. */
-export function cflView(r: Reader): CflView {
+export const cflView = lastResult(buildCflView);
+function buildCflView(r: Reader): CflView {
   const current = cylaView(r);
   const earlier = earlierLosses(r);
   const pools = broughtForwardPools(r, earlier);
-  const used = usedLosses(bflaView(r, current, pools), pools);
+  const used = usedLosses(bflaView(r), pools);
   const own = currentLosses(r, current);
   return { ...carryForward(KINDS, { earlier, used, current: own }, ITR3_CARRY_FORWARD), used, current: own };
 }

@@ -1,0 +1,114 @@
+// Computation of a full ITR-3 return (business accounts, depreciation, salary,
+// house property, other sources, 300 Schedule 112A rows, losses brought
+// forward): the whole pass, target under 300 ms, and single changes with what
+// depends on them, target under 16 ms. Formula runs are counted too: they do
+// not drift with the machine's load as the times do.
+import { loadavg } from 'node:os';
+import type { FormEngine } from '../../../shared/src/lib/engine/engine';
+import type { JsonObject } from '../../../shared/src/lib/engine/record';
+import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../src/lib/definition/filled-accounts.fixture';
+import { registerITR3 } from '../src/lib/rules/engine-testing';
+
+const SCRIPS = 300;
+const RUNS = 7;
+const FS = 'PartA_GEN1.FilingStatus';
+const S112 = 'Schedule112A.Schedule112ADtls';
+const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';
+const CFL = (year: string, cell: string) => `ScheduleCFL.${year}.CarryFwdLossDetail.${cell}`;
+
+const employer = (basic: number) => ({
+  NameOfEmployer: 'Employer', NatureOfEmployment: 'OTH',
+  Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: basic }] } },
+});
+const letOut = (rent: number) => ({
+  IfLetOut: 'L', PropCoOwnedFlg: 'NO', PropertyOwner: 'SE', TenantDetails: [{ NameofTenant: 'Tenant' }],
+  Rentdetails: { AnnualLetableValue: rent, LocalTaxes: 20000, Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', InterestUs24B: 350000 }] } },
+});
+const scrip = (i: number) => ({
+  ShareOnOrBefore: i % 2 ? 'AE' : 'BE', ISINCode: `INE${String(i).padStart(9, '0')}`, ShareUnitName: `Scrip ${i}`,
+  NumSharesUnits: 10 + (i % 50), SalePricePerShareUnit: 100 + (i % 900), TotSaleValue: 100000 + i * 37,
+  AcquisitionCost: 60000 + i * 11, ExpExclCnctTransfer: i % 40,
+});
+
+/** The inputs by id, stored over the imported accounts. */
+const INPUTS: Record<string, unknown> = {
+  [`${FS}.IncFrmBusOrProf`]: 'Y', [`${FS}.Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}.F10IEACurrAYOldRegime`]: 'Y',
+  'ScheduleS.Salaries': [employer(900000), employer(300000)],
+  'ScheduleHP.PropertyDetails': [letOut(300000), letOut(180000)],
+  'ScheduleOS.IncOthThanOwnRaceHorse.DividendOthThan22e': 100000,
+  'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmSavingBank': 12000,
+  'ScheduleOS.IncOthThanOwnRaceHorse.FamilyPension': 30000,
+  'ScheduleOS.IncFromOwnHorse.Receipts': 10000, 'ScheduleOS.IncFromOwnHorse.DeductSec57': 30000,
+  [`${P15}.WDVFirstDay`]: 100000, [`${P15}.AdditionsGrThan180Days`]: 20000, [`${P15}.AdditionsLessThan180Days`]: 10000,
+  [`${P15}.RealizationTotalPeriod`]: 5000,
+  [S112]: Array.from({ length: SCRIPS }, (_, i) => scrip(i)),
+  [CFL('LossCFFromPrev9thYearFromAY', 'DateOfFiling')]: '2017-09-30', [CFL('LossCFFromPrev9thYearFromAY', 'LossFrmSpecifiedBusCF')]: 70000,
+  [CFL('LossCFCurrentAssmntYear2026', 'DateOfFiling')]: '2025-07-31', [CFL('LossCFCurrentAssmntYear2026', 'TotalHPPTILossCF')]: 40000,
+  [CFL('LossCFCurrentAssmntYear2026', 'BrtFwdBusLoss')]: 25000, [CFL('LossCFCurrentAssmntYear2026', 'TotalSTCGPTILossCF')]: 5000,
+};
+
+/** One change of each kind, with a value for each run. */
+const CHANGES: Array<[string, string, (i: number) => number]> = [
+  ['a salary amount', 'ScheduleS.Salaries.0.Salarys.NatureOfSalary.OthersIncDtls.0.OthAmount', (i) => 910000 + i * 1000],
+  ['a P&L expense', 'PARTA_PL.DebitsToPL.RentExpdr', (i) => 61000 + i * 100],
+  ['a Schedule 112A row', `${S112}.150.TotSaleValue`, (i) => 200000 + i],
+  ['a house-property rent', 'ScheduleHP.PropertyDetails.0.Rentdetails.AnnualLetableValue', (i) => 310000 + i * 1000],
+];
+
+function benchEngine(): FormEngine {
+  const engine = registerITR3();
+  const part = { ...(TRADER.ITR.ITR3 as JsonObject), ...structuredClone(FILLED_ACCOUNTS), ...structuredClone(FILLED_OTHER_INFORMATION) };
+  const refused = engine.importReturn(JSON.stringify({ ITR: { ITR3: part } }));
+  if (refused) throw new Error(`the bench return was refused: ${refused}`);
+  for (const [id, v] of Object.entries(INPUTS)) engine.record.setJsonDataByKey(id, structuredClone(v));
+  return engine;
+}
+
+/** Counts every formula the engine runs. */
+function countFormulas(engine: FormEngine): { runs: number } {
+  const counter = { runs: 0 };
+  for (const [key, rule] of engine.rules) {
+    const formula = rule.Formula;
+    engine.rules.set(key, { ...rule, Formula: (e) => (counter.runs++, formula(e)) });
+  }
+  return counter;
+}
+
+const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const engine = benchEngine();
+const counter = countFormulas(engine);
+const load = loadavg().map((x) => x.toFixed(1)).join(' ');
+
+const whole: number[] = [];
+let wholeRuns = 0;
+for (let i = 0; i < RUNS; i++) {
+  counter.runs = 0;
+  const t0 = performance.now();
+  engine.triggerAllFormulae();
+  whole.push(performance.now() - t0);
+  wholeRuns = counter.runs;
+}
+for (const [id] of CHANGES) {
+  if (engine.record.getJsonDataByKey(id) === undefined) throw new Error(`the bench return has no ${id}`);
+}
+const rows = (engine.record.getJsonDataByKey(S112) as unknown[]).length;
+console.log(
+  `ITR-3 triggerAllFormulae of a full return (${rows} Schedule 112A rows, accounts, depreciation, losses brought forward): ` +
+    `median ${median(whole).toFixed(1)} ms, min ${Math.min(...whole).toFixed(1)} ms over ${RUNS} passes, ${wholeRuns} formula runs ` +
+    `(target < 300 ms; load average ${load})`,
+);
+for (const [what, id, value] of CHANGES) {
+  const times: number[] = [];
+  let runs = 0;
+  for (let i = 0; i < RUNS; i++) {
+    counter.runs = 0;
+    const t0 = performance.now();
+    engine.change(id, value(i));
+    times.push(performance.now() - t0);
+    runs = counter.runs;
+  }
+  console.log(
+    `ITR-3 change of ${what} with its dependants: median ${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms ` +
+      `over ${RUNS} changes, ${runs} formula runs (target < 16 ms)`,
+  );
+}
