@@ -15,7 +15,7 @@ setup:
 	@bash tools/setup.sh
 
 web: setup
-	cd web && node tools/write-settings.mjs && npx ng build --configuration production && node tools/preload-first-load.mjs
+	cd web && node tools/write-settings.mjs && npx ng build --configuration production
 
 native: web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null

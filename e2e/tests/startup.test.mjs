@@ -2,11 +2,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { copyFileSync, mkdirSync, readFileSync, renameSync, statSync } from 'node:fs';
+import { copyFileSync, mkdirSync, renameSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { staticClosure } from '../../web/tools/preload-first-load-lib.mjs';
 import {
-  ROOT, freshInstall, withApp, startDirect, waitForWindow, dismissNotice, readConfigPlain, sleep,
+  freshInstall, withApp, startDirect, waitForWindow, dismissNotice, readConfigPlain, sleep,
 } from '../lib/harness.mjs';
 import settings from '../lib/settings.mjs';
 
@@ -23,13 +22,6 @@ test('the window shows the embedded page and it reaches the host', async () => {
       await versionShown(wd);
       const title = await wd.execute('return document.title');
       assert.equal(title, 'OrvaneWeb');
-      // Every script of the first load is asked for at once, none found only
-      // after the file importing it has been parsed.
-      const stats = JSON.parse(readFileSync(join(ROOT, 'web/dist/orvane-web/stats.json'), 'utf8'));
-      const named = JSON.parse(await wd.execute(`return JSON.stringify([...document.querySelectorAll(
-        'link[rel=modulepreload], script[type=module]')].map((e) => (e.getAttribute('href') || e.getAttribute('src'))))`));
-      const entries = named.filter((n) => /^(main|polyfills)-/.test(n));
-      assert.deepEqual(staticClosure(stats, entries).filter((n) => !named.includes(n)), []);
     });
   } finally {
     inst.cleanup();
