@@ -62,6 +62,9 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
   ['let out, co-owned at 40 %', {
     ...OLD, [P]: [{ ...LET_OUT, PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'Sister', PAN_CoOwner: 'ABCPS1234K', PercentShareProperty: 60 }] }],
   }, { [`${P}.0.AsseseeShareProperty`]: 40, [`${P}.0.${R}.AnnualOfPropOwned`]: 112000, [`${P}.0.${R}.ThirtyPercentOfBalance`]: 33600 }],
+  ['a pass-through house-property loss of 50,000 and no property', {
+    ...OLD, 'SchedulePTI.SchedulePTIDtls': [{ IncFromHP: { AmountOfInc: 0, CurrYrLossShareByInvstFund: 50000 } }],
+  }, { 'ScheduleHP.PassThroghIncome': -50000, 'ScheduleHP.TotalIncomeChargeableUnHP': -50000 }],
 ];
 
 /** The head totals every case compares between live and whole recomputation. */
@@ -117,6 +120,36 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     expect(messageText(String(key))).toBe('Self occupied property cannot be selected more than twice');
     expect(read(e, `${P}.0.IfLetOut`)).toBe('S');
     expect(read(e, `${P}.1.IfLetOut`)).toBe('S');
+  });
+
+  it('gives a co-owned property whose co-owner holds 100 % an own share of 0, refused with its message', () => {
+    const e = computedITR3({
+      ...OLD, [P]: [{ ...LET_OUT, PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'Brother', PAN_CoOwner: 'ABCPB1234K', PercentShareProperty: 100 }] }],
+    });
+    const id = `${P}.0.AsseseeShareProperty`;
+    expect(read(e, id)).toBe(0);
+    expect(messageText(String(ruleOf(e, id).changeValidation(elem(id, 0))[0]))).toBe('Your percentage of share in co-owned property cannot be zero');
+  });
+
+  it('refuses a let-out property with gross rent 0, and rent not realised above the gross rent', () => {
+    const e = computedITR3({ ...OLD, [P]: [LET_OUT] });
+    const rent = `${P}.0.${R}.AnnualLetableValue`;
+    expect(messageText(String(ruleOf(e, rent).changeValidation(elem(rent, 0))[0]))).toBe(
+      "If 'Type of House Property' is 'Let Out/ Deemed Let Out' then Gross Rent received or receivable or lettable value field cannot be zero/ blank");
+    const unrealised = `${P}.0.${R}.RentNotRealized`;
+    expect(messageText(String(ruleOf(e, unrealised).changeValidation(elem(unrealised, 300001))[0]))).toMatch(
+      /^Rent not realized cannot exceed Gross rent received or receivable or let+able value in schedule HP$/);
+    expect(ruleOf(e, unrealised).changeValidation(elem(unrealised, 300000))[0] ?? '').toBe('');
+  });
+
+  it('takes a foreign property to state 99, with the PIN hidden and the ZIP code asked for', () => {
+    const A = `${P}.0.AddressDetailWithZipCode`;
+    const e = computedITR3({
+      ...OLD, [P]: [{ ...LET_OUT, AddressDetailWithZipCode: { AddrDetail: 'Main St', CityOrTownOrDistrict: 'Boston', CountryCode: '2', ZipCode: '02101' } }],
+    });
+    expect(read(e, `${A}.StateCode`)).toBe('99');
+    expect(ruleOf(e, `${A}.PinCode`).isAvailable(elem(`${A}.PinCode`))).toBe(false);
+    expect(ruleOf(e, `${A}.ZipCode`).isAvailable(elem(`${A}.ZipCode`))).toBe(true);
   });
 
   it('refuses entertainment allowance above a fifth of basic 20,000 for a government employer', () => {
