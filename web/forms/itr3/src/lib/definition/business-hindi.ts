@@ -1,0 +1,63 @@
+// Hindi of ITR-3's business-income schedules by their English text; the
+// schedules repeat the same row labels (Schedule DCG those of Schedule DEP).
+import { fieldTranslations } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { staticMapITR3 } from './itr3-definition';
+
+const SCHEDULES = /^(itr3schedulebp|scheduledpm|scheduledoa|scheduledpmdoa|scheduledep|scheduledcg|scheduleesr|itr3scheduleud|schedule10aa|scheduleif|schedulespi)(_|$)/;
+
+const DEP = (rate: string, sched: string, items: string) =>
+  `ब्लॉक जिस पर ${rate} प्रतिशत की दर से मूल्यह्रास अनुमत है (अनुसूची ${sched} - ${items}, जो लागू हो)`;
+
+const LABELS_BY_TEXT: Record<string, string> = {
+  'Summary': 'सारांश',
+  '1. Plant and machinery': '1. संयंत्र और मशीनरी',
+  'a. Block entitled for depreciation @ 15 per cent (Schedule DPM - 17i or 18i as applicable)': `क. ${DEP('15', 'DPM', '17i या 18i')}`,
+  'b. Block entitled for depreciation @ 30 per cent (Schedule DPM - 17ii or 18ii as applicable)': `ख. ${DEP('30', 'DPM', '17ii या 18ii')}`,
+  'c. Block entitled for depreciation @ 40 per cent (Schedule DPM - 17iii or 18iii as applicable)': `ग. ${DEP('40', 'DPM', '17iii या 18iii')}`,
+  'd. Block entitled for depreciation @ 45 per cent (Schedule DPM - 17iv or 18iv as applicable)': `घ. ${DEP('45', 'DPM', '17iv या 18iv')}`,
+  'e. Total depreciation on plant and machinery (1a + 1b + 1c + 1d)': 'ङ. संयंत्र और मशीनरी पर कुल मूल्यह्रास (1a + 1b + 1c + 1d)',
+  '2. Building (not including land)': '2. भवन (भूमि को छोड़कर)',
+  'a. Block entitled for depreciation @ 5 per cent (Schedule DOA - 14ii or 15ii as applicable)': `क. ${DEP('5', 'DOA', '14ii या 15ii')}`,
+  'b. Block entitled for depreciation @ 10 per cent (Schedule DOA - 14iii or 15iii as applicable)': `ख. ${DEP('10', 'DOA', '14iii या 15iii')}`,
+  'c. Block entitled for depreciation @ 40 per cent (Schedule DOA - 14iv or 15iv as applicable)': `ग. ${DEP('40', 'DOA', '14iv या 15iv')}`,
+  'd. Total depreciation on building (total of 2a + 2b + 2c)': 'घ. भवन पर कुल मूल्यह्रास (2a + 2b + 2c का योग)',
+  '3. Furniture and fittings (Schedule DOA - 14v or 15v as applicable)': '3. फर्नीचर और फिटिंग (अनुसूची DOA - 14v या 15v, जो लागू हो)',
+  '4. Intangible assets (Schedule DOA - 14vi or 15vi as applicable)': '4. अमूर्त आस्तियां (अनुसूची DOA - 14vi या 15vi, जो लागू हो)',
+  '5. Ships (Schedule DOA - 14vii or 15vii as applicable)': '5. जलयान (अनुसूची DOA - 14vii या 15vii, जो लागू हो)',
+  '6. Total depreciation (1e + 2d + 3 + 4 + 5)': '6. कुल मूल्यह्रास (1e + 2d + 3 + 4 + 5)',
+  '6. Total (1e + 2d + 3 + 4 + 5) In Wireframe:Total Depreciation': '6. कुल (1e + 2d + 3 + 4 + 5)',
+  '1. Block of assets': '1. आस्तियों का ब्लॉक',
+  'Deduction in respect of units located in Special Economic Zone': 'विशेष आर्थिक क्षेत्र में स्थित इकाइयों के संबंध में कटौती',
+  'Deduction under section 10AA': 'धारा 10AA के अंतर्गत कटौती',
+  'Undertaking': 'उपक्रम',
+  '1.Deductions in respect of units located in Special Economic Zone': '1. विशेष आर्थिक क्षेत्र में स्थित इकाइयों के संबंध में कटौतियां',
+  'Assessment year in which unit begins to manufacture/produce/provide services': 'निर्धारण वर्ष जिसमें इकाई ने विनिर्माण/उत्पादन/सेवाएं प्रदान करना आरंभ किया',
+  'Amount of deduction': 'कटौती की राशि',
+  'Total deduction under section 10AA (a+b)': 'धारा 10AA के अंतर्गत कुल कटौती (a+b)',
+  'Specified persons': 'विनिर्दिष्ट व्यक्ति',
+  'Name of person': 'व्यक्ति का नाम',
+  'PAN of person (optional)': 'व्यक्ति का पैन (वैकल्पिक)',
+  'Aadhaar Number of person (optional)': 'व्यक्ति की आधार संख्या (वैकल्पिक)',
+  'Relationship': 'संबंध',
+  'Amount (Rs)': 'राशि (रु.)',
+  'Head of Income in which included': 'आय का शीर्ष जिसमें सम्मिलित है',
+};
+
+/** The Hindi label of each key of those schedules whose English text has one. */
+export const BUSINESS_HINDI_LABELS_BY_KEY: Record<string, string> = Object.fromEntries(
+  Object.entries(fieldTranslations(staticMapITR3, /(?!)/).labels).flatMap(([key, text]) => {
+    const hindi = LABELS_BY_TEXT[text];
+    return hindi && SCHEDULES.test(key) ? [[key, hindi]] : [];
+  }),
+);
+
+export const BUSINESS_HINDI_MESSAGES: Record<string, string> = {
+  'Please select an Assessment Year from the Drop down in schedule 10AA': 'कृपया अनुसूची 10AA में ड्रॉपडाउन से निर्धारण वर्ष चुनें',
+  'Please enter the Name of Person in schedule SPI': 'कृपया अनुसूची SPI में व्यक्ति का नाम दर्ज करें',
+  'Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in Schedule SPI.':
+    'अनुसूची SPI में अमान्य पैन। पैन का प्रारूप पहले 5 अक्षर, फिर 4 अंक, फिर 1 अक्षर होना चाहिए।',
+  'Invalid Aadhaar in Schedule SPI': 'अनुसूची SPI में अमान्य आधार',
+  'Please enter the Relationship in Schedule SPI': 'कृपया अनुसूची SPI में संबंध दर्ज करें',
+  'Please enter the Amount in schedule SPI': 'कृपया अनुसूची SPI में राशि दर्ज करें',
+  'Please select the Head of Income in which included in schedule SPI': 'कृपया अनुसूची SPI में वह आय शीर्ष चुनें जिसमें सम्मिलित है',
+};
