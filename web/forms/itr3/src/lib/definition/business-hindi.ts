@@ -41,6 +41,45 @@ const LABELS_BY_TEXT: Record<string, string> = {
   'Relationship': 'संबंध',
   'Amount (Rs)': 'राशि (रु.)',
   'Head of Income in which included': 'आय का शीर्ष जिसमें सम्मिलित है',
+  // Schedule UD
+  'Depreciation': 'मूल्यह्रास',
+  'Allowance under section 35(4)': 'धारा 35(4) के अंतर्गत भत्ता',
+  'Current Assessment Year': 'चालू निर्धारण वर्ष',
+  'Depreciation Balance Carried forward to the Current year': 'चालू वर्ष में अग्रेनीत मूल्यह्रास शेष',
+  'Allowance under section 35(4) Balance Carried forward to the next year': 'अगले वर्ष में अग्रेनीत धारा 35(4) के अंतर्गत भत्ते का शेष',
+  'Unabsorbed depreciation and allowance under section 35(4)': 'अनामेलित मूल्यह्रास और धारा 35(4) के अंतर्गत भत्ता',
+  'Assessment Year (2)': 'निर्धारण वर्ष (2)',
+  'Amount of brought forward unabsorbed depreciation (3)': 'आगे लाए गए अनामेलित मूल्यह्रास की राशि (3)',
+  'Amount as adjusted on account of opting for taxation under section 115BAC(1A) (3a)':
+    'धारा 115BAC(1A) के अंतर्गत कराधान का विकल्प चुनने के कारण समायोजित राशि (3a)',
+  'Amount of depreciation set-off against the current year income (4)': 'चालू वर्ष की आय के विरुद्ध मुजरा किए गए मूल्यह्रास की राशि (4)',
+  'Balance carried forward to the next year (5)': 'अगले वर्ष में अग्रेनीत शेष (5)',
+  'Amount of brought forward unabsorbed allowance (6)': 'आगे लाए गए अनामेलित भत्ते की राशि (6)',
+  'Amount of allowance set-off against the current year income (7)': 'चालू वर्ष की आय के विरुद्ध मुजरा किए गए भत्ते की राशि (7)',
+  'Balance Carried forward to the next year (8)': 'अगले वर्ष में अग्रेनीत शेष (8)',
+  'Total of brought forward unabsorbed depreciation (3)': 'आगे लाए गए अनामेलित मूल्यह्रास का योग (3)',
+  'Total amount as adjusted on account of opting for taxation under section 115BAC(1A) (3a)':
+    'धारा 115BAC(1A) के अंतर्गत कराधान का विकल्प चुनने के कारण समायोजित कुल राशि (3a)',
+  'Total depreciation set-off against the current year income (4)': 'चालू वर्ष की आय के विरुद्ध मुजरा किया गया कुल मूल्यह्रास (4)',
+  'Total depreciation balance carried forward to the next year (5)': 'अगले वर्ष में अग्रेनीत कुल मूल्यह्रास शेष (5)',
+  'Total of brought forward unabsorbed allowance (6)': 'आगे लाए गए अनामेलित भत्ते का योग (6)',
+  'Total allowance set-off against the current year income (7)': 'चालू वर्ष की आय के विरुद्ध मुजरा किया गया कुल भत्ता (7)',
+  'Total allowance balance carried forward to the next year (8)': 'अगले वर्ष में अग्रेनीत कुल भत्ता शेष (8)',
+  // Schedule IF
+  'Partnership firms in which you are partner': 'भागीदारी फर्में जिनमें आप भागीदार हैं',
+  'Name of the Firm': 'फर्म का नाम',
+  'PAN of the firm': 'फर्म का पैन',
+  'Whether the firm is liable for audit? (Yes/No)': 'क्या फर्म लेखापरीक्षा के लिए दायी है? (हां/नहीं)',
+  'Whether section 92E is applicable to firm? (Yes/ No)': 'क्या फर्म पर धारा 92E लागू है? (हां/ नहीं)',
+  'Percentage Share in the profit of the firm': 'फर्म के लाभ में प्रतिशत हिस्सा',
+  'Amount of share in the profit': 'लाभ में हिस्से की राशि',
+  'Amount of interest due or received': 'देय या प्राप्त ब्याज की राशि',
+  'Amount of remuneration due or received': 'देय या प्राप्त पारिश्रमिक की राशि',
+  'Capital balance as on 31st March in the firm': 'फर्म में 31 मार्च को पूंजी शेष',
+  'Total of share in the profit': 'लाभ में हिस्से का योग',
+  'Total interest due or received': 'देय या प्राप्त कुल ब्याज',
+  'Total remuneration due or received': 'देय या प्राप्त कुल पारिश्रमिक',
+  'Total capital balance as on 31st March': '31 मार्च को कुल पूंजी शेष',
 };
 
 /** The Hindi label of each key of those schedules whose English text has one. */
@@ -60,4 +99,22 @@ export const BUSINESS_HINDI_MESSAGES: Record<string, string> = {
   'Please enter the Relationship in Schedule SPI': 'कृपया अनुसूची SPI में संबंध दर्ज करें',
   'Please enter the Amount in schedule SPI': 'कृपया अनुसूची SPI में राशि दर्ज करें',
   'Please select the Head of Income in which included in schedule SPI': 'कृपया अनुसूची SPI में वह आय शीर्ष चुनें जिसमें सम्मिलित है',
+  // Schedule UD
+  'Same Assessment Year cannot be selected more than once': 'एक ही निर्धारण वर्ष एक से अधिक बार नहीं चुना जा सकता',
+  'Other AY should not exceed the AY 2025-26': 'अन्य निर्धारण वर्ष, निर्धारण वर्ष 2025-26 से आगे नहीं होना चाहिए',
+  'The value in point 4 at each individual row should not exceed amount in point 3 - 3a.':
+    'प्रत्येक पंक्ति में बिंदु 4 का मान बिंदु 3 - 3a की राशि से अधिक नहीं होना चाहिए।',
+  'The value in point 7 at each individual row should not exceed amount in point 6': 'प्रत्येक पंक्ति में बिंदु 7 का मान बिंदु 6 की राशि से अधिक नहीं होना चाहिए',
+  // Schedule IF
+  'Please enter the Name of the Firm in schedule IF': 'कृपया अनुसूची IF में फर्म का नाम दर्ज करें',
+  'Please enter PAN of the Firm in schedule IF.': 'कृपया अनुसूची IF में फर्म का पैन दर्ज करें।',
+  'Enter 10 digit valid Pan  in schedule IF.': 'अनुसूची IF में 10 अंकों का मान्य पैन दर्ज करें।',
+  'Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in schedule IF.':
+    'अनुसूची IF में अमान्य पैन। पैन का प्रारूप पहले 5 अक्षर, फिर 4 अंक, फिर 1 अक्षर होना चाहिए।',
+  'Please select an Option from Drop-Down in schedule IF': 'कृपया अनुसूची IF में ड्रॉपडाउन से विकल्प चुनें',
+  'Please enter the Percentage share in the profit of the firm in schedule IF': 'कृपया अनुसूची IF में फर्म के लाभ में प्रतिशत हिस्सा दर्ज करें',
+  'Please enter the amount of share in Profit in schedule IF': 'कृपया अनुसूची IF में लाभ में हिस्से की राशि दर्ज करें',
+  'Please provide the amount of interest due or received in Schedule IF': 'कृपया अनुसूची IF में देय या प्राप्त ब्याज की राशि दें',
+  'Please provide the amount of remuneration due or received in Schedule IF': 'कृपया अनुसूची IF में देय या प्राप्त पारिश्रमिक की राशि दें',
+  'Please enter the capital Balance as on 31st March in the firm in schedule IF': 'कृपया अनुसूची IF में फर्म में 31 मार्च को पूंजी शेष दर्ज करें',
 };
