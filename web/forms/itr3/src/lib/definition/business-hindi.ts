@@ -80,6 +80,22 @@ const LABELS_BY_TEXT: Record<string, string> = {
   'Total interest due or received': 'देय या प्राप्त कुल ब्याज',
   'Total remuneration due or received': 'देय या प्राप्त कुल पारिश्रमिक',
   'Total capital balance as on 31st March': '31 मार्च को कुल पूंजी शेष',
+  // Schedule ESR
+  'Expenditure of the nature referred to in section (1)': 'धारा में निर्दिष्ट प्रकृति का व्यय (1)',
+  'Amount, if any, debited to profit and loss account (2)': 'लाभ और हानि खाते में नामे डाली गई राशि, यदि कोई हो (2)',
+  'Amount of deduction allowable (3)': 'अनुमत कटौती की राशि (3)',
+  'Amount of deduction in excess of the amount debited to profit and loss account (4) = (3) − (2)':
+    'लाभ और हानि खाते में नामे डाली गई राशि से अधिक कटौती की राशि (4) = (3) − (2)',
+  'Total': 'योग',
+  '35(1)(i)': 'धारा 35(1)(i)',
+  '35(1)(ii)': 'धारा 35(1)(ii)',
+  '35(1)(iia)': 'धारा 35(1)(iia)',
+  '35(1)(iii)': 'धारा 35(1)(iii)',
+  '35(1)(iv)': 'धारा 35(1)(iv)',
+  '35(2AA)': 'धारा 35(2AA)',
+  '35(2AB)': 'धारा 35(2AB)',
+  '35CCC': 'धारा 35CCC',
+  '35CCD': 'धारा 35CCD',
 };
 
 /** The Hindi label of each key of those schedules whose English text has one. */
