@@ -96,6 +96,77 @@ const LABELS_BY_TEXT: Record<string, string> = {
   '35(2AB)': 'धारा 35(2AB)',
   '35CCC': 'धारा 35CCC',
   '35CCD': 'धारा 35CCD',
+  // Schedules DPM and DOA
+  'Plant and machinery': 'संयंत्र और मशीनरी',
+  'Rate 15%': 'दर 15%',
+  '(i) 15': '(i) दर 15',
+  'Rate 30%': 'दर 30%',
+  '(ii) 30': '(ii) दर 30',
+  'Rate 40%': 'दर 40%',
+  '(iii) 40': '(iii) दर 40',
+  'Rate 45%': 'दर 45%',
+  '(iv) 45': '(iv) दर 45',
+  '3a. Written down value on the first day of previous year': '3a. पिछले वर्ष के पहले दिन मूल्यह्रास उपरांत मूल्य',
+  '3b. Adjustment as per second proviso to sub-section (3) of section 115BAC read with rule 5':
+    '3b. नियम 5 के साथ पठित धारा 115BAC की उप-धारा (3) के द्वितीय परंतुक के अनुसार समायोजन',
+  '3. Total (3a + 3b)': '3. योग (3a + 3b)',
+  '4. Additions for a period of 180 days or more in the previous year': '4. पिछले वर्ष में 180 दिन या अधिक की अवधि के लिए परिवर्धन',
+  '5. Consideration or other realization during the previous year out of 3a or 4': '5. 3a या 4 में से पिछले वर्ष के दौरान प्रतिफल या अन्य वसूली',
+  '6. Amount on which depreciation at full rate to be allowed (3a + 4 - 5) (enter 0, if result is negative)':
+    '6. वह राशि जिस पर पूर्ण दर से मूल्यह्रास अनुमत होगा (3a + 4 - 5) (परिणाम ऋणात्मक हो तो 0 दर्ज करें)',
+  '7. Additions for a period of less than 180 days in the previous year': '7. पिछले वर्ष में 180 दिन से कम की अवधि के लिए परिवर्धन',
+  '8. Consideration or other realizations during the year out of 7': '8. 7 में से वर्ष के दौरान प्रतिफल या अन्य वसूली',
+  '9. Amount on which depreciation at half rate to be allowed (7 - 8) (enter 0, if result is negative)':
+    '9. वह राशि जिस पर आधी दर से मूल्यह्रास अनुमत होगा (7 - 8) (परिणाम ऋणात्मक हो तो 0 दर्ज करें)',
+  '10. Depreciation on 6 at full rate': '10. 6 पर पूर्ण दर से मूल्यह्रास',
+  '11. Depreciation on 9 at half rate': '11. 9 पर आधी दर से मूल्यह्रास',
+  '12. Additional depreciation, if any, on 4': '12. 4 पर अतिरिक्त मूल्यह्रास, यदि कोई हो',
+  '13. Additional depreciation, if any, on 7': '13. 7 पर अतिरिक्त मूल्यह्रास, यदि कोई हो',
+  '14. Additional depreciation relating to immediately preceding year on asset put to use for less than 180 days':
+    '14. 180 दिन से कम के लिए उपयोग में लाई गई आस्ति पर ठीक पिछले वर्ष से संबंधित अतिरिक्त मूल्यह्रास',
+  '15. Total depreciation': '15. कुल मूल्यह्रास',
+  '16. Depreciation disallowed under section 38(2) of the I.T. Act (out of column 15)':
+    '16. आयकर अधिनियम की धारा 38(2) के अंतर्गत अननुमत मूल्यह्रास (कॉलम 15 में से)',
+  '17. Net aggregate depreciation (15 - 16)': '17. शुद्ध कुल मूल्यह्रास (15 - 16)',
+  '18. Proportionate aggregate depreciation allowable in the event of succession, amalgamation, demerger etc. (out of column 17)':
+    '18. उत्तराधिकार, समामेलन, निर्विलयन आदि की स्थिति में अनुमत आनुपातिक कुल मूल्यह्रास (कॉलम 17 में से)',
+  '19. Expenditure incurred in connection with transfer of asset/ assets': '19. आस्ति/ आस्तियों के अंतरण के संबंध में किया गया व्यय',
+  '20. Capital gains/ loss under section 50 (enter negative only if block ceases to exist)':
+    '20. धारा 50 के अंतर्गत पूंजीगत अभिलाभ/ हानि (ऋणात्मक केवल तभी दर्ज करें जब ब्लॉक का अस्तित्व समाप्त हो जाए)',
+  '21. Written down value on the last day of previous year (enter 0 if result is negative)':
+    '21. पिछले वर्ष के अंतिम दिन मूल्यह्रास उपरांत मूल्य (परिणाम ऋणात्मक हो तो 0 दर्ज करें)',
+  'Block of assets': 'आस्तियों का ब्लॉक',
+  'Land': 'भूमि',
+  'Rate nil (i)': 'दर शून्य (i)',
+  '3. Written down value on the first day of previous year': '3. पिछले वर्ष के पहले दिन मूल्यह्रास उपरांत मूल्य',
+  '18. Written down value on the last day of previous year (enter 0 if result is negative)':
+    '18. पिछले वर्ष के अंतिम दिन मूल्यह्रास उपरांत मूल्य (परिणाम ऋणात्मक हो तो 0 दर्ज करें)',
+  'Building (not including land)': 'भवन (भूमि को छोड़कर)',
+  'Rate 5%': 'दर 5%',
+  'Rate5% (ii)': 'दर 5% (ii)',
+  'Rate 10%': 'दर 10%',
+  'Rate10% (iii)': 'दर 10% (iii)',
+  'Rate40% (iv)': 'दर 40% (iv)',
+  'Furniture and Fittings': 'फर्नीचर और फिटिंग',
+  'Rate10% (v)': 'दर 10% (v)',
+  'Intangible Assets': 'अमूर्त आस्तियां',
+  'Rate 25%': 'दर 25%',
+  'Rate25% (vi)': 'दर 25% (vi)',
+  'Ships': 'जलयान',
+  'Rate 20%': 'दर 20%',
+  'Rate20% (vii)': 'दर 20% (vii)',
+  '5. Consideration or other realization during the previous year out of 3 or 4': '5. 3 या 4 में से पिछले वर्ष के दौरान प्रतिफल या अन्य वसूली',
+  '6. Amount on which depreciation at full rate to be allowed (3 + 4 - 5) (enter 0, if result is negative)':
+    '6. वह राशि जिस पर पूर्ण दर से मूल्यह्रास अनुमत होगा (3 + 4 - 5) (परिणाम ऋणात्मक हो तो 0 दर्ज करें)',
+  '12. Total depreciation': '12. कुल मूल्यह्रास',
+  '13. Depreciation disallowed under section 38(2) of the I.T. Act (out of column 12)':
+    '13. आयकर अधिनियम की धारा 38(2) के अंतर्गत अननुमत मूल्यह्रास (कॉलम 12 में से)',
+  '14. Net aggregate depreciation (12 - 13)': '14. शुद्ध कुल मूल्यह्रास (12 - 13)',
+  '15. Proportionate aggregate depreciation allowable in the event of succession, amalgamation, demerger etc. (out of column 14)':
+    '15. उत्तराधिकार, समामेलन, निर्विलयन आदि की स्थिति में अनुमत आनुपातिक कुल मूल्यह्रास (कॉलम 14 में से)',
+  '16. Expenditure incurred in connection with transfer of asset/ assets': '16. आस्ति/ आस्तियों के अंतरण के संबंध में किया गया व्यय',
+  '17. Capital gains/ loss under section 50 (enter negative only if block ceases to exist)':
+    '17. धारा 50 के अंतर्गत पूंजीगत अभिलाभ/ हानि (ऋणात्मक केवल तभी दर्ज करें जब ब्लॉक का अस्तित्व समाप्त हो जाए)',
 };
 
 /** The Hindi label of each key of those schedules whose English text has one. */
@@ -133,4 +204,35 @@ export const BUSINESS_HINDI_MESSAGES: Record<string, string> = {
   'Please provide the amount of interest due or received in Schedule IF': 'कृपया अनुसूची IF में देय या प्राप्त ब्याज की राशि दें',
   'Please provide the amount of remuneration due or received in Schedule IF': 'कृपया अनुसूची IF में देय या प्राप्त पारिश्रमिक की राशि दें',
   'Please enter the capital Balance as on 31st March in the firm in schedule IF': 'कृपया अनुसूची IF में फर्म में 31 मार्च को पूंजी शेष दर्ज करें',
+  // Schedules DPM and DOA
+  'The calculated value of Capital Gain/Loss u/s 50 in Sl.No 20 is {{dynamicKey}} and is different from what has been entered by you (value entered by user). Please enter correct value of sale consideration in Sl.No 5 or 8 of this schedule. Else the entered value will be replaced with the calculated value.':
+    'क्रम सं. 20 में धारा 50 के अंतर्गत पूंजीगत अभिलाभ/हानि का परिकलित मान {{dynamicKey}} है और यह आपके द्वारा दर्ज मान (उपयोगकर्ता द्वारा दर्ज मान) से भिन्न है। कृपया इस अनुसूची के क्रम सं. 5 या 8 में विक्रय प्रतिफल का सही मान दर्ज करें। अन्यथा दर्ज मान को परिकलित मान से बदल दिया जाएगा।',
+  'The calculated value of Capital Gain/Loss u/s 50 in Sl.No 17 is {{dynamicKey}} and is different from what has been entered by you (value entered by user). Please enter correct value of sale consideration in Sl.No 5 or 8 of this schedule. Else the entered value will be replaced with the calculated value.':
+    'क्रम सं. 17 में धारा 50 के अंतर्गत पूंजीगत अभिलाभ/हानि का परिकलित मान {{dynamicKey}} है और यह आपके द्वारा दर्ज मान (उपयोगकर्ता द्वारा दर्ज मान) से भिन्न है। कृपया इस अनुसूची के क्रम सं. 5 या 8 में विक्रय प्रतिफल का सही मान दर्ज करें। अन्यथा दर्ज मान को परिकलित मान से बदल दिया जाएगा।',
+  'The calculated value of Capital Gain/Loss u/s 50 in Sl.No 17 is {{dynamicKey}}\' and is different from what has been entered by you (value entered by user). Please enter correct value of sale consideration in Sl.No 5 or 8 of this schedule. Else the entered value will be replaced with the calculated value.':
+    'क्रम सं. 17 में धारा 50 के अंतर्गत पूंजीगत अभिलाभ/हानि का परिकलित मान {{dynamicKey}} है और यह आपके द्वारा दर्ज मान (उपयोगकर्ता द्वारा दर्ज मान) से भिन्न है। कृपया इस अनुसूची के क्रम सं. 5 या 8 में विक्रय प्रतिफल का सही मान दर्ज करें। अन्यथा दर्ज मान को परिकलित मान से बदल दिया जाएगा।',
+  'Amount cannot be more than amount in \'Total depreciation': 'राशि \'कुल मूल्यह्रास\' की राशि से अधिक नहीं हो सकती',
+  'Sl no 18 can not more than Sl no 17': 'क्रम सं. 18, क्रम सं. 17 से अधिक नहीं हो सकता',
+  'Sl no 13 can not more than Sl no 12': 'क्रम सं. 13, क्रम सं. 12 से अधिक नहीं हो सकता',
+  'Sl no 15 can not more than Sl no 14': 'क्रम सं. 15, क्रम सं. 14 से अधिक नहीं हो सकता',
+  'Block Depreciation - Plant and Machinery @ \'15(i)\' ceases to exist.':
+    'ब्लॉक मूल्यह्रास - संयंत्र और मशीनरी @ \'15(i)\' का अस्तित्व समाप्त हो गया है।',
+  'Block Depreciation - Plant and Machinery @ \'30(i)\' ceases to exist.':
+    'ब्लॉक मूल्यह्रास - संयंत्र और मशीनरी @ \'30(i)\' का अस्तित्व समाप्त हो गया है।',
+  'Block Depreciation - Plant and Machinery @ \'40(iii)\' ceases to exist.':
+    'ब्लॉक मूल्यह्रास - संयंत्र और मशीनरी @ \'40(iii)\' का अस्तित्व समाप्त हो गया है।',
+  'Block Depreciation - Plant and Machinery @ \'45(iv)\' ceases to exist.':
+    'ब्लॉक मूल्यह्रास - संयंत्र और मशीनरी @ \'45(iv)\' का अस्तित्व समाप्त हो गया है।',
+  'Block Depreciation - Other Assets @\'Building Rate 5%\' ceases to exist':
+    'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'भवन दर 5%\' का अस्तित्व समाप्त हो गया है',
+  'Block Depreciation - Other Assets @\'Building Rate 10%\' ceases to exist':
+    'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'भवन दर 10%\' का अस्तित्व समाप्त हो गया है',
+  'Block Depreciation - Other Assets @\'Building Rate 40%\' ceases to exist':
+    'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'भवन दर 40%\' का अस्तित्व समाप्त हो गया है',
+  'Block Depreciation - Other Assets @\'Furniture Fittings Rate 10%\' ceases to exist':
+    'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'फर्नीचर फिटिंग दर 10%\' का अस्तित्व समाप्त हो गया है',
+  'Block Depreciation - Other Assets @\'Intangible Assets Rate 25%\' ceases to exist':
+    'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'अमूर्त आस्तियां दर 25%\' का अस्तित्व समाप्त हो गया है',
+  'Block Depreciation - Other Assets @\'Ships Rate 20%\' ceases to exist':
+    'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'जलयान दर 20%\' का अस्तित्व समाप्त हो गया है',
 };
