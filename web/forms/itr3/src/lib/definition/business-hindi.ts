@@ -167,6 +167,96 @@ const LABELS_BY_TEXT: Record<string, string> = {
   '16. Expenditure incurred in connection with transfer of asset/ assets': '16. आस्ति/ आस्तियों के अंतरण के संबंध में किया गया व्यय',
   '17. Capital gains/ loss under section 50 (enter negative only if block ceases to exist)':
     '17. धारा 50 के अंतर्गत पूंजीगत अभिलाभ/ हानि (ऋणात्मक केवल तभी दर्ज करें जब ब्लॉक का अस्तित्व समाप्त हो जाए)',
+  // Schedule BP
+  '1. Profit before tax as per profit and loss account (item 60, 61(ii), 62(ii), 63(ii), 64(iii) and 65(iv) of Part A-P&L)':
+    '1. लाभ और हानि खाते के अनुसार कर पूर्व लाभ (भाग क-पी&एल की मद 60, 61(ii), 62(ii), 63(ii), 64(iii) और 65(iv))',
+  '2a. Net profit or loss from speculative business included in 1 (enter –ve sign in case of loss)':
+    '2a. 1 में सम्मिलित सट्टा कारबार से शुद्ध लाभ या हानि (हानि की स्थिति में –ve चिह्न दर्ज करें)',
+  '2b. Net profit or Loss from Specified Business u/s 35AD included in 1 (enter –ve sign in case of loss)':
+    '2b. 1 में सम्मिलित धारा 35AD के अंतर्गत विनिर्दिष्ट कारबार से शुद्ध लाभ या हानि (हानि की स्थिति में –ve चिह्न दर्ज करें)',
+  '3. Income/ receipts credited to profit and loss account considered under other heads of income or chargeable u/s 115BBF/ 115BBG/ 115BBH':
+    '3. लाभ और हानि खाते में जमा आय/ प्राप्तियां जो आय के अन्य शीर्षों के अंतर्गत मानी गई हैं या धारा 115BBF/ 115BBG/ 115BBH के अंतर्गत प्रभार्य हैं',
+  '3a. Salaries': '3a. वेतन',
+  '3b. House property': '3b. गृह संपत्ति',
+  '3c. Capital gains': '3c. पूंजीगत अभिलाभ',
+  '3d. Other sources (3d(i) + 3d(ii))': '3d. अन्य स्रोत (3d(i) + 3d(ii))',
+  '3d(i). Dividend Income': '3d(i). लाभांश आय',
+  '3d(ii). Other than Dividend Income': '3d(ii). लाभांश आय के अतिरिक्त',
+  '3e. u/s 115BBF': '3e. धारा 115BBF के अंतर्गत',
+  '3f. u/s 115BBG': '3f. धारा 115BBG के अंतर्गत',
+  '3g. u/s 115BBH (net of Cost of Acquisition)': '3g. धारा 115BBH के अंतर्गत (अर्जन लागत घटाकर)',
+  '4a. Profit or loss included in 1, which is referred to in section 44AD/ 44ADA/ 44AE/ 44B/ 44BB/ 44BBA/ 44BBC/ 44BBD/ 44DA/ Chapter-XII-G/ First Schedule of Income-tax Act':
+    '4a. 1 में सम्मिलित लाभ या हानि, जो धारा 44AD/ 44ADA/ 44AE/ 44B/ 44BB/ 44BBA/ 44BBC/ 44BBD/ 44DA/ अध्याय-XII-G/ आयकर अधिनियम की प्रथम अनुसूची में निर्दिष्ट है',
+  '4a. Total of profit or loss referred to in sections 44AD to 44DA (4a(1) to 4a(9))':
+    '4a. धारा 44AD से 44DA में निर्दिष्ट लाभ या हानि का योग (4a(1) से 4a(9))',
+  'Profit or loss included in 1 by section': '1 में सम्मिलित लाभ या हानि, धारा अनुसार',
+  '4b. Profit and gains from activities covered under rule 7, 7A, 7B(1), 7B(1A) and 8':
+    '4b. नियम 7, 7A, 7B(1), 7B(1A) और 8 के अंतर्गत आने वाले क्रियाकलापों से लाभ और अभिलाभ',
+  '4b. Total profit from activities covered under rules 7, 7A, 7B(1), 7B(1A) and 8 (4b(i) to 4b(v))':
+    '4b. नियम 7, 7A, 7B(1), 7B(1A) और 8 के अंतर्गत आने वाले क्रियाकलापों से कुल लाभ (4b(i) से 4b(v))',
+  'Profit from activities covered under the rules': 'नियमों के अंतर्गत आने वाले क्रियाकलापों से लाभ',
+  '5. Income credited to Profit and Loss account (included in 1) which is exempt':
+    '5. लाभ और हानि खाते में जमा आय (1 में सम्मिलित) जो छूट प्राप्त है',
+  '5a. Share of income from firm(s)': '5a. फर्म(मों) से आय का हिस्सा',
+  '5b. Share of income from AOP/ BOI': '5b. एओपी/ बीओआई से आय का हिस्सा',
+  '5c. Any other exempt income (5c(i) + 5c(ii))': '5c. कोई अन्य छूट प्राप्त आय (5c(i) + 5c(ii))',
+  'Any other exempt income (specify nature and amount)': 'कोई अन्य छूट प्राप्त आय (प्रकृति और राशि बताएं)',
+  '5c(i). Nature': '5c(i). प्रकृति',
+  '5c(i). Dividend Income': '5c(i). लाभांश आय',
+  'Nature': 'प्रकृति',
+  'Amount': 'राशि',
+  '5d. Total exempt income (5a + 5b + 5c)': '5d. कुल छूट प्राप्त आय (5a + 5b + 5c)',
+  '5A. Income/ receipts credited to profit and loss account but not chargeable to tax':
+    '5A. लाभ और हानि खाते में जमा आय/ प्राप्तियां जो कर से प्रभार्य नहीं हैं',
+  '6. Balance (1 – 2a – 2b – 3a – 3b – 3c – 3d – 3e – 3f – 3g – 4a – 4b – 5d – 5A)':
+    '6. शेष (1 – 2a – 2b – 3a – 3b – 3c – 3d – 3e – 3f – 3g – 4a – 4b – 5d – 5A)',
+  '7. Expenses debited to profit and loss account considered under other heads of income or related to income chargeable u/s 115BBF/ 115BBG/ 115BBH':
+    '7. लाभ और हानि खाते में नामे डाले गए व्यय जो आय के अन्य शीर्षों के अंतर्गत माने गए हैं या धारा 115BBF/ 115BBG/ 115BBH के अंतर्गत प्रभार्य आय से संबंधित हैं',
+  '7a. Salaries': '7a. वेतन',
+  '7b. House property': '7b. गृह संपत्ति',
+  '7c. Capital gains': '7c. पूंजीगत अभिलाभ',
+  '7d. Other sources': '7d. अन्य स्रोत',
+  '7e. u/s 115BBF': '7e. धारा 115BBF के अंतर्गत',
+  '7f. u/s 115BBG': '7f. धारा 115BBG के अंतर्गत',
+  '7g. u/s 115BBH (other than Cost of Acquisition)': '7g. धारा 115BBH के अंतर्गत (अर्जन लागत के अतिरिक्त)',
+  '8a. Expenses debited to profit and loss account which relate to exempt income':
+    '8a. लाभ और हानि खाते में नामे डाले गए व्यय जो छूट प्राप्त आय से संबंधित हैं',
+  '8b. Expenses debited to profit and loss account which relate to exempt income and disallowed u/s 14A (16 of Part A-OI)':
+    '8b. लाभ और हानि खाते में नामे डाले गए व्यय जो छूट प्राप्त आय से संबंधित हैं और धारा 14A के अंतर्गत अननुमत हैं (भाग क-ओआई का 16)',
+  '9. Total (7a + 7b + 7c + 7d + 7e + 7f + 7g + 8a + 8b)': '9. योग (7a + 7b + 7c + 7d + 7e + 7f + 7g + 8a + 8b)',
+  '10. Adjusted profit or loss (6 + 9)': '10. समायोजित लाभ या हानि (6 + 9)',
+  '11. Depreciation and amortisation debited to profit and loss account': '11. लाभ और हानि खाते में नामे डाला गया मूल्यह्रास और परिशोधन',
+  '12. Depreciation allowable under Income-tax Act': '12. आयकर अधिनियम के अंतर्गत अनुमत मूल्यह्रास',
+  '12i. Depreciation allowable under section 32(1)(ii) and 32(1)(iia) (item 6 of Schedule DEP)':
+    '12i. धारा 32(1)(ii) और 32(1)(iia) के अंतर्गत अनुमत मूल्यह्रास (अनुसूची DEP की मद 6)',
+  '12ii. Depreciation allowable under section 32(1)(i) (Make your own computation refer Appendix-IA of IT Rules)':
+    '12ii. धारा 32(1)(i) के अंतर्गत अनुमत मूल्यह्रास (स्वयं गणना करें, आयकर नियमों का परिशिष्ट-IA देखें)',
+  '12iii. Total (12i + 12ii)': '12iii. योग (12i + 12ii)',
+  '13. Profit or loss after adjustment for depreciation (10 + 11 – 12iii)': '13. मूल्यह्रास के समायोजन के बाद लाभ या हानि (10 + 11 – 12iii)',
+  '14. Amounts debited to the profit and loss account, to the extent disallowable under section 36 (6r of Part A-OI)':
+    '14. लाभ और हानि खाते में नामे डाली गई राशियां, उस सीमा तक जितनी धारा 36 के अंतर्गत अननुमत हैं (भाग क-ओआई का 6r)',
+  '15. Amounts debited to the profit and loss account, to the extent disallowable under section 37 (7j of Part A-OI)':
+    '15. लाभ और हानि खाते में नामे डाली गई राशियां, उस सीमा तक जितनी धारा 37 के अंतर्गत अननुमत हैं (भाग क-ओआई का 7j)',
+  '16. Amounts debited to the profit and loss account, to the extent disallowable under section 40 (8Aj of Part A-OI)':
+    '16. लाभ और हानि खाते में नामे डाली गई राशियां, उस सीमा तक जितनी धारा 40 के अंतर्गत अननुमत हैं (भाग क-ओआई का 8Aj)',
+  '17. Amounts debited to the profit and loss account, to the extent disallowable under section 40A (9f of Part A-OI)':
+    '17. लाभ और हानि खाते में नामे डाली गई राशियां, उस सीमा तक जितनी धारा 40A के अंतर्गत अननुमत हैं (भाग क-ओआई का 9f)',
+  '18. Any amount debited to profit and loss account of the previous year but disallowable under section 43B (11h of Part A-OI)':
+    '18. पिछले वर्ष के लाभ और हानि खाते में नामे डाली गई कोई राशि जो धारा 43B के अंतर्गत अननुमत है (भाग क-ओआई का 11h)',
+  '4a(1). Section 44AD': '4a(1). धारा 44AD',
+  '4a(2). Section 44ADA': '4a(2). धारा 44ADA',
+  '4a(3). Section 44AE': '4a(3). धारा 44AE',
+  '4a(4). Section 44B': '4a(4). धारा 44B',
+  '4a(5). Section 44BB': '4a(5). धारा 44BB',
+  '4a(6). Section 44BBA': '4a(6). धारा 44BBA',
+  '4a(7). Section 44BBC': '4a(7). धारा 44BBC',
+  '4a(8). Section 44BBD': '4a(8). धारा 44BBD',
+  '4a(9). Section 44DA': '4a(9). धारा 44DA',
+  '4b(i). Profit from activities covered under rule 7': '4b(i). नियम 7 के अंतर्गत आने वाले क्रियाकलापों से लाभ',
+  '4b(ii). Profit from activities covered under rule 7A': '4b(ii). नियम 7A के अंतर्गत आने वाले क्रियाकलापों से लाभ',
+  '4b(iii). Profit from activities covered under rule 7B(1)': '4b(iii). नियम 7B(1) के अंतर्गत आने वाले क्रियाकलापों से लाभ',
+  '4b(iv). Profit from activities covered under rule 7B(1A)': '4b(iv). नियम 7B(1A) के अंतर्गत आने वाले क्रियाकलापों से लाभ',
+  '4b(v). Profit from activities covered under rule 8': '4b(v). नियम 8 के अंतर्गत आने वाले क्रियाकलापों से लाभ',
 };
 
 /** The Hindi label of each key of those schedules whose English text has one. */
