@@ -14,7 +14,7 @@ function textsOf(node: Record<string, unknown>, schedule: string): Array<[string
 }
 
 // The business-income schedules whose labels and messages the Hindi file gives in full.
-const SCHEDULES = ['scheduledpmdoa', 'scheduledep', 'scheduledcg', 'schedule10aa', 'schedulespi', 'itr3scheduleud', 'scheduleif', 'scheduleesr', 'scheduledpm', 'scheduledoa'];
+const SCHEDULES = ['scheduledpmdoa', 'scheduledep', 'scheduledcg', 'schedule10aa', 'schedulespi', 'itr3scheduleud', 'scheduleif', 'scheduleesr', 'scheduledpm', 'scheduledoa', 'itr3schedulebp'];
 
 describe('ITR-3 business-income schedules in Hindi', () => {
   it.each(SCHEDULES)('%s: every label, error and warning in Devanagari', (schedule) => {

@@ -257,6 +257,110 @@ const LABELS_BY_TEXT: Record<string, string> = {
   '4b(iii). Profit from activities covered under rule 7B(1)': '4b(iii). नियम 7B(1) के अंतर्गत आने वाले क्रियाकलापों से लाभ',
   '4b(iv). Profit from activities covered under rule 7B(1A)': '4b(iv). नियम 7B(1A) के अंतर्गत आने वाले क्रियाकलापों से लाभ',
   '4b(v). Profit from activities covered under rule 8': '4b(v). नियम 8 के अंतर्गत आने वाले क्रियाकलापों से लाभ',
+  // Schedule BP, items 19 onward
+  '19. Interest disallowable under section 23 of the Micro, Small and Medium Enterprises Development Act, 2006':
+    '19. सूक्ष्म, लघु और मध्यम उद्यम विकास अधिनियम, 2006 की धारा 23 के अंतर्गत अननुमत ब्याज',
+  '20. Deemed income under section 41': '20. धारा 41 के अंतर्गत मानी गई आय',
+  '21. Deemed income under section 32AD/ 33AB/ 33ABA/ 35ABA/ 35ABB/ 40A(3A)/ 72A/ 80HHD/ 80-IA':
+    '21. धारा 32AD/ 33AB/ 33ABA/ 35ABA/ 35ABB/ 40A(3A)/ 72A/ 80HHD/ 80-IA के अंतर्गत मानी गई आय',
+  '21. Total deemed income (21a to 21i)': '21. कुल मानी गई आय (21a से 21i)',
+  '22. Deemed income under section 43CA': '22. धारा 43CA के अंतर्गत मानी गई आय',
+  '23. Any other item of addition under sections 28 to 44DA': '23. धारा 28 से 44DA के अंतर्गत परिवर्धन की कोई अन्य मद',
+  '24. Any other income not included in profit and loss account/ any other expense not allowable':
+    '24. लाभ और हानि खाते में सम्मिलित न की गई कोई अन्य आय/ कोई अन्य अननुमत व्यय',
+  '24. Total (24a + 24b + 24c + 24d + 24e)': '24. योग (24a + 24b + 24c + 24d + 24e)',
+  '24a. Salary': '24a. वेतन',
+  '24b. Bonus': '24b. बोनस',
+  '24c. Commission': '24c. कमीशन',
+  '24d. Interest': '24d. ब्याज',
+  '24e. Others': '24e. अन्य',
+  '25. Increase in profit or decrease in loss because of deviation, if any, as per Income Computation Disclosure Standards notified under section 145(2) (column 3a + 4d of Part A-OI)':
+    '25. धारा 145(2) के अंतर्गत अधिसूचित आय संगणना और प्रकटीकरण मानकों के अनुसार विचलन, यदि कोई हो, के कारण लाभ में वृद्धि या हानि में कमी (भाग क-ओआई का कॉलम 3a + 4d)',
+  '26. Total of 14 to 25': '26. 14 से 25 का योग',
+  '27. Deduction allowable under section 32(1)(iii)': '27. धारा 32(1)(iii) के अंतर्गत अनुमत कटौती',
+  '28. Deduction allowable under section 35 or 35CCC or 35CCD in excess of the amount debited to profit and loss account (item x(4) of Schedule ESR)':
+    '28. लाभ और हानि खाते में नामे डाली गई राशि से अधिक धारा 35 या 35CCC या 35CCD के अंतर्गत अनुमत कटौती (अनुसूची ESR की मद x(4))',
+  '29. Amount of deduction under section 40 which was disallowed in an earlier year and is allowable now (8B of Part A-OI)':
+    '29. धारा 40 के अंतर्गत कटौती की राशि जो किसी पूर्व वर्ष में अननुमत की गई थी और अब अनुमत है (भाग क-ओआई का 8B)',
+  '30. Amount of deduction under section 43B which was disallowed in an earlier year and is allowable now (10h of Part A-OI)':
+    '30. धारा 43B के अंतर्गत कटौती की राशि जो किसी पूर्व वर्ष में अननुमत की गई थी और अब अनुमत है (भाग क-ओआई का 10h)',
+  '31. Any other amount allowable as deduction': '31. कटौती के रूप में अनुमत कोई अन्य राशि',
+  '32. Decrease in profit or increase in loss because of deviation, if any, as per Income Computation Disclosure Standards notified under section 145(2) (column 3b + 4e of Part A-OI)':
+    '32. धारा 145(2) के अंतर्गत अधिसूचित आय संगणना और प्रकटीकरण मानकों के अनुसार विचलन, यदि कोई हो, के कारण लाभ में कमी या हानि में वृद्धि (भाग क-ओआई का कॉलम 3b + 4e)',
+  '33. Total of 27 to 32': '33. 27 से 32 का योग',
+  '34. Income (13 + 26 – 33)': '34. आय (13 + 26 – 33)',
+  '35. Deemed income under section 44AD/ 44ADA/ 44AE/ 44B/ 44BB/ 44BBA/ 44BBC/ 44BBD/ 44DA/ Chapter-XII-G/ First Schedule of Income-tax Act':
+    '35. धारा 44AD/ 44ADA/ 44AE/ 44B/ 44BB/ 44BBA/ 44BBC/ 44BBD/ 44DA/ अध्याय-XII-G/ आयकर अधिनियम की प्रथम अनुसूची के अंतर्गत मानी गई आय',
+  '35viii. Total (35i to 35vii)': '35viii. योग (35i से 35vii)',
+  '36. Net profit or loss from business or profession other than speculative and specified business (34 + 35viii)':
+    '36. सट्टा और विनिर्दिष्ट कारबार के अतिरिक्त कारबार या वृत्ति से शुद्ध लाभ या हानि (34 + 35viii)',
+  '37. Net profit or loss from business or profession other than speculative business and specified business, after applying rule 7A, 7B or 8, if applicable':
+    '37. नियम 7A, 7B या 8, यदि लागू हो, लागू करने के बाद सट्टा कारबार और विनिर्दिष्ट कारबार के अतिरिक्त कारबार या वृत्ति से शुद्ध लाभ या हानि',
+  '37a. Income chargeable under Rule 7': '37a. नियम 7 के अंतर्गत प्रभार्य आय',
+  '37f. Income other than Rule 7A, 7B and 8 (item 36)': '37f. नियम 7A, 7B और 8 के अतिरिक्त आय (मद 36)',
+  '37g. Total (37a + 37b + 37c + 37d + 37e + 37f)': '37g. योग (37a + 37b + 37c + 37d + 37e + 37f)',
+  '38. Balance of income deemed to be from agriculture, after applying Rule 7, 7A, 7B(1), 7B(1A) and 8 for the purpose of aggregation of income (4b – (37a + 37b + 37c + 37d + 37e))':
+    '38. आय के समुच्चयन के प्रयोजन के लिए नियम 7, 7A, 7B(1), 7B(1A) और 8 लागू करने के बाद कृषि से मानी गई आय का शेष (4b – (37a + 37b + 37c + 37d + 37e))',
+  'B. Computation of income from speculative business': 'ख. सट्टा कारबार से आय की संगणना',
+  '39. Net profit or loss from speculative business as per profit or loss account (item 2a)':
+    '39. लाभ या हानि खाते के अनुसार सट्टा कारबार से शुद्ध लाभ या हानि (मद 2a)',
+  '40. Additions in accordance with section 28 to 44DA': '40. धारा 28 से 44DA के अनुसार परिवर्धन',
+  '41. Deductions in accordance with section 28 to 44DA': '41. धारा 28 से 44DA के अनुसार कटौतियां',
+  '42. Income from speculative business (39 + 40 – 41) (if loss, take the figure to 6ix of schedule CFL)':
+    '42. सट्टा कारबार से आय (39 + 40 – 41) (हानि होने पर, आंकड़ा अनुसूची CFL के 6ix में ले जाएं)',
+  'C. Computation of income from specified business under section 35AD': 'ग. धारा 35AD के अंतर्गत विनिर्दिष्ट कारबार से आय की संगणना',
+  '43. Net profit or loss from specified business as per profit or loss account (item 2b)':
+    '43. लाभ या हानि खाते के अनुसार विनिर्दिष्ट कारबार से शुद्ध लाभ या हानि (मद 2b)',
+  '44. Additions in accordance with section 28 to 44DA': '44. धारा 28 से 44DA के अनुसार परिवर्धन',
+  '45. Deductions in accordance with section 28 to 44DA (other than deduction under section (i) 35AD, (ii) 32 or 35 on which deduction u/s 35AD is claimed)':
+    '45. धारा 28 से 44DA के अनुसार कटौतियां (धारा (i) 35AD, (ii) 32 या 35 के अंतर्गत कटौती के अतिरिक्त, जिन पर धारा 35AD के अंतर्गत कटौती का दावा किया गया है)',
+  '46. Profit or loss from specified business (43 + 44 – 45)': '46. विनिर्दिष्ट कारबार से लाभ या हानि (43 + 44 – 45)',
+  '47. Deductions in accordance with section 35AD(1)': '47. धारा 35AD(1) के अनुसार कटौतियां',
+  '48. Income from Specified Business (46 – 47) (if loss, take the figure to 7ix of schedule CFL)':
+    '48. विनिर्दिष्ट कारबार से आय (46 – 47) (हानि होने पर, आंकड़ा अनुसूची CFL के 7ix में ले जाएं)',
+  '49. Relevant clause of sub-section (5) of section 35AD which covers the specified business':
+    '49. धारा 35AD की उप-धारा (5) का संबंधित खंड जिसमें विनिर्दिष्ट कारबार आता है',
+  'Relevant clause of section 35AD(5)': 'धारा 35AD(5) का संबंधित खंड',
+  'D. Income chargeable under the head \'Profits and gains from business or profession\' (A37 + B42 + C48) (take B42 and C48 as nil, if loss)':
+    'घ. \'कारबार या वृत्ति के लाभ और अभिलाभ\' शीर्ष के अंतर्गत प्रभार्य आय (A37 + B42 + C48) (हानि होने पर B42 और C48 को शून्य लें)',
+  'E. Intra head set off of business loss of current year': 'ङ. चालू वर्ष की कारबार हानि का शीर्ष के भीतर मुजरा',
+  'Type of Business Income': 'कारबार आय का प्रकार',
+  'i. Loss to be set off (Fill this row only if figure is negative)': 'i. मुजरा की जाने वाली हानि (यह पंक्ति केवल तभी भरें जब आंकड़ा ऋणात्मक हो)',
+  'i. Loss to be set off (1) (amount of A37g as a positive figure)': 'i. मुजरा की जाने वाली हानि (1) (A37g की राशि धनात्मक आंकड़े के रूप में)',
+  'ii. Income from speculative business': 'ii. सट्टा कारबार से आय',
+  'iii. Income from specified business': 'iii. विनिर्दिष्ट कारबार से आय',
+  'iv. Total loss set off (ii + iii)': 'iv. कुल मुजरा की गई हानि (ii + iii)',
+  'iv. Total loss set off (2)': 'iv. कुल मुजरा की गई हानि (2)',
+  'v. Loss remaining after set off (i – iv)': 'v. मुजरा के बाद शेष हानि (i – iv)',
+  'v. Loss remaining after set off (1)': 'v. मुजरा के बाद शेष हानि (1)',
+  'ii. Income of current year (1)': 'ii. चालू वर्ष की आय (1)',
+  'ii. Business loss set off (2)': 'ii. मुजरा की गई कारबार हानि (2)',
+  'ii. Business income remaining after set off (3) = (1) – (2)': 'ii. मुजरा के बाद शेष कारबार आय (3) = (1) – (2)',
+  'iii. Income of current year (1)': 'iii. चालू वर्ष की आय (1)',
+  'iii. Business loss set off (2)': 'iii. मुजरा की गई कारबार हानि (2)',
+  'iii. Business income remaining after set off (3) = (1) – (2)': 'iii. मुजरा के बाद शेष कारबार आय (3) = (1) – (2)',
+  '21a. Section 32AD': '21a. धारा 32AD',
+  '21b. Section 33AB': '21b. धारा 33AB',
+  '21c. Section 33ABA': '21c. धारा 33ABA',
+  '21d. Section 35ABA': '21d. धारा 35ABA',
+  '21e. Section 35ABB': '21e. धारा 35ABB',
+  '21f. Section 40A(3A)': '21f. धारा 40A(3A)',
+  '21g. Section 72A': '21g. धारा 72A',
+  '21h. Section 80HHD': '21h. धारा 80HHD',
+  '21i. Section 80-IA': '21i. धारा 80-IA',
+  '35i. Section 44AD': '35i. धारा 44AD',
+  '35ii. Section 44ADA': '35ii. धारा 44ADA',
+  '35iii. Section 44AE': '35iii. धारा 44AE',
+  '35iv. Section 44B': '35iv. धारा 44B',
+  '35v. Section 44BB': '35v. धारा 44BB',
+  '35via. Section 44BBA': '35via. धारा 44BBA',
+  '35vib. Section 44BBC': '35vib. धारा 44BBC',
+  '35vic. Section 44BBD': '35vic. धारा 44BBD',
+  '35vii. Section 44DA': '35vii. धारा 44DA',
+  '37b. Deemed income chargeable under Rule 7A': '37b. नियम 7A के अंतर्गत प्रभार्य मानी गई आय',
+  '37c. Deemed income chargeable under Rule 7B(1)': '37c. नियम 7B(1) के अंतर्गत प्रभार्य मानी गई आय',
+  '37d. Deemed income chargeable under Rule 7B(1A)': '37d. नियम 7B(1A) के अंतर्गत प्रभार्य मानी गई आय',
+  '37e. Deemed income chargeable under Rule 8': '37e. नियम 8 के अंतर्गत प्रभार्य मानी गई आय',
 };
 
 /** The Hindi label of each key of those schedules whose English text has one. */
@@ -325,4 +429,20 @@ export const BUSINESS_HINDI_MESSAGES: Record<string, string> = {
     'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'अमूर्त आस्तियां दर 25%\' का अस्तित्व समाप्त हो गया है',
   'Block Depreciation - Other Assets @\'Ships Rate 20%\' ceases to exist':
     'ब्लॉक मूल्यह्रास - अन्य आस्तियां @\'जलयान दर 20%\' का अस्तित्व समाप्त हो गया है',
+  // Schedule BP, items 19 onward
+  'Amount mentioned in this field plus \'A.5c - Dividend Income\' cannot be more than the amount of Dividend income mentioned in the Sl. No. 14(iii) of Part A Profit & loss account':
+    'इस फ़ील्ड में उल्लिखित राशि और \'A.5c - लाभांश आय\' का योग भाग क लाभ और हानि खाते के क्रम सं. 14(iii) में उल्लिखित लाभांश आय की राशि से अधिक नहीं हो सकती',
+  'Total amount mentioned in A.3d(i) - Dividend Income and A.5c(i) - Dividend Income cannot be more than the amount of Dividend income mentioned in the Sl. No. 14(iii) of Part A Profit & loss account':
+    'A.3d(i) - लाभांश आय और A.5c(i) - लाभांश आय में उल्लिखित कुल राशि भाग क लाभ और हानि खाते के क्रम सं. 14(iii) में उल्लिखित लाभांश आय की राशि से अधिक नहीं हो सकती',
+  '\'Amount mentioned in this field plus A.3d- Dividend Income\'\' cannot be more than the amount of Dividend income mentioned in the Sl. No. 14(iii) of Part A Profit & loss account\'':
+    'इस फ़ील्ड में उल्लिखित राशि और A.3d- लाभांश आय का योग भाग क लाभ और हानि खाते के क्रम सं. 14(iii) में उल्लिखित लाभांश आय की राशि से अधिक नहीं हो सकती',
+  'Please specify the nature in schedule BP': 'कृपया अनुसूची BP में प्रकृति बताएं',
+  'Please enter the amount in schedule BP': 'कृपया अनुसूची BP में राशि दर्ज करें',
+  'In schedule BP Amount of exempt income reduced from Profits and Gains of Business and Profession does not tally with income offered in schedule EI\'':
+    'अनुसूची BP में कारबार और वृत्ति के लाभ और अभिलाभ से घटाई गई छूट प्राप्त आय की राशि अनुसूची EI में दर्शाई गई आय से मेल नहीं खाती',
+  'Value at Sl. No. 24(e) of Schedule BP cannot be less than the sum of positive values of Col (2-3) from Sl. No. (i) to (ix) of Schedule ESR':
+    'अनुसूची BP के क्रम सं. 24(e) का मान अनुसूची ESR के क्रम सं. (i) से (ix) तक के कॉलम (2-3) के धनात्मक मानों के योग से कम नहीं हो सकता',
+  'Please select option as \'Yes\' at Sl.no.A19(b) of Part A General as there is Business income / loss':
+    'कृपया भाग क सामान्य के क्रम सं. A19(b) पर \'हां\' विकल्प चुनें क्योंकि कारबार आय / हानि है',
+  'Please select the option from the drop down at Sl No 49 in schedule BP': 'कृपया अनुसूची BP में क्रम सं. 49 पर ड्रॉपडाउन से विकल्प चुनें',
 };
