@@ -25,7 +25,7 @@ const LABELS_BY_TEXT: Record<string, string> = {
   '4. Intangible assets (Schedule DOA - 14vi or 15vi as applicable)': '4. अमूर्त आस्तियां (अनुसूची DOA - 14vi या 15vi, जो लागू हो)',
   '5. Ships (Schedule DOA - 14vii or 15vii as applicable)': '5. जलयान (अनुसूची DOA - 14vii या 15vii, जो लागू हो)',
   '6. Total depreciation (1e + 2d + 3 + 4 + 5)': '6. कुल मूल्यह्रास (1e + 2d + 3 + 4 + 5)',
-  '6. Total (1e + 2d + 3 + 4 + 5) In Wireframe:Total Depreciation': '6. कुल (1e + 2d + 3 + 4 + 5)',
+  '6. Total (1e + 2d + 3 + 4 + 5)': '6. कुल (1e + 2d + 3 + 4 + 5)',
   '1. Block of assets': '1. आस्तियों का ब्लॉक',
   'Deduction in respect of units located in Special Economic Zone': 'विशेष आर्थिक क्षेत्र में स्थित इकाइयों के संबंध में कटौती',
   'Deduction under section 10AA': 'धारा 10AA के अंतर्गत कटौती',

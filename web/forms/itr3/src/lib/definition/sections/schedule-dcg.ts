@@ -4,5 +4,5 @@ import { summaryTable } from './depreciation-summary';
 
 export const TABLE_ScheduleDCG = summaryTable(
   'ScheduleDCG', 'SummaryFromDeprSchCG', 'CG', 'Schedule DCG - Computation of deemed capital gains on sale of depreciable assets',
-  '6. Total (1e + 2d + 3 + 4 + 5) In Wireframe:Total Depreciation',
+  '6. Total (1e + 2d + 3 + 4 + 5)',
 );
