@@ -1,10 +1,11 @@
 // Hindi of the labels of ITR-3's business accounts (balance sheet,
-// manufacturing account, quantitative details, ICDS and GST) by English text,
+// manufacturing and trading accounts, quantitative details, ICDS and GST) by English text,
 // and the Hindi of their messages by English text.
-export const ACCOUNTS_HINDI_SCHEDULES = ['parta_bs', 'manufacturingaccount', 'parta_qd', 'scheduleicds', 'schedulegst'];
+export const ACCOUNTS_HINDI_SCHEDULES = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_qd', 'scheduleicds', 'schedulegst'];
 
 const QD = 'मात्रात्मक विवरण अनुसूची';
 const GST = 'अनुसूची जीएसटी';
+const TRADING = 'व्यापार खाता अनुसूची';
 
 const GST_LABELS: Record<string, string> = {
   'Annual value of outward supplies as per the GST return(s) filed': 'दाखिल की गई जीएसटी विवरणी (विवरणियों) के अनुसार बाहरी आपूर्तियों का वार्षिक मूल्य',
@@ -166,12 +167,63 @@ const BS_LABELS: Record<string, string> = {
   'No books of account': 'लेखा बहियाँ नहीं',
 };
 
+const TRADING_LABELS: Record<string, string> = {
+  'Credits to Trading Account': 'व्यापार खाते में जमा',
+  'A. Sales/ Gross receipts of business (net of returns and refunds and duty or tax, if any)': 'A. कारबार का विक्रय / सकल प्राप्तियाँ (विक्रय वापसी, प्रतिदाय और शुल्क या कर, यदि कोई हो, घटाकर)',
+  'i. Sale of goods': 'i. माल का विक्रय',
+  'ii. Sale of services': 'ii. सेवाओं का विक्रय',
+  'iii. Other operating revenues (specify nature and amount)': 'iii. अन्य परिचालन राजस्व (प्रकृति और राशि बताएं)',
+  'Nature of other operating revenue': 'अन्य परिचालन राजस्व की प्रकृति',
+  Amount: 'राशि',
+  'c.Total (iiia+iiib)': 'c. योग (iiia+iiib)',
+  'iv. Total(i+ii+iiic)': 'iv. योग (i+ii+iiic)',
+  'B. Gross receipts from Profession': 'B. वृत्ति से सकल प्राप्तियाँ',
+  'C. Duties, Taxes and cess received or receivable in respect of goods and services sold or supplied': 'C. विक्रय या आपूर्ति किए गए माल और सेवाओं के संबंध में प्राप्त या प्राप्य शुल्क, कर और उपकर',
+  'I. Union Excise duties': 'I. संघ उत्पाद शुल्क',
+  'II. Service Tax': 'II. सेवा कर',
+  'III. VAT/ Sales tax': 'III. वैट / बिक्री कर',
+  'IV. Central Goods & Service Tax (CGST)': 'IV. केंद्रीय माल और सेवा कर (CGST)',
+  'V. State Goods & Services Tax (SGST)': 'V. राज्य माल और सेवा कर (SGST)',
+  'VI. Integrated Goods & Services Tax (IGST)': 'VI. एकीकृत माल और सेवा कर (IGST)',
+  'VII. Union Territory Goods & Services Tax  (UTGST)': 'VII. संघ राज्य क्षेत्र माल और सेवा कर (UTGST)',
+  'VIII. Any other duty, tax and cess': 'VIII. कोई अन्य शुल्क, कर और उपकर',
+  'IX. Total (I + II + III + IV + V + VI + VII + VIII)': 'IX. योग (I + II + III + IV + V + VI + VII + VIII)',
+  'D. Total Revenue from operations (Aiv + B +Cix)': 'D. परिचालन से कुल राजस्व (Aiv + B +Cix)',
+  '5.Closing Stock of Finished Goods': '5. तैयार माल का अंतिम स्टॉक',
+  '6. Total of credits to Trading Account (4D + 5)': '6. व्यापार खाते में जमा का योग (4D + 5)',
+  '7. Opening Stock of Finished Goods': '7. तैयार माल का प्रारंभिक स्टॉक',
+  '8. Purchases (net of refunds and duty or tax, if any)': '8. क्रय (वापसी और शुल्क या कर, यदि कोई हो, घटाकर)',
+  '9.Direct Expenses (9i + 9ii + 9iii)': '9. प्रत्यक्ष व्यय (9i + 9ii + 9iii)',
+  'Nature of direct expenses': 'प्रत्यक्ष व्यय की प्रकृति',
+  'Direct Expenses (9i + 9ii + 9iii)': 'प्रत्यक्ष व्यय (9i + 9ii + 9iii)',
+  '10. Duties and taxes, paid or payable, in respect of goods and services purchased': '10. क्रय किए गए माल और सेवाओं के संबंध में संदत्त या संदेय शुल्क और कर',
+  'Duties and taxes paid or payable': 'संदत्त या संदेय शुल्क और कर',
+  'i. Custom duty': 'i. सीमा शुल्क',
+  'ii. Counter veiling duty': 'ii. प्रतिकारी शुल्क',
+  'iii. Special additional duty': 'iii. विशेष अतिरिक्त शुल्क',
+  'iv. Union excise duty': 'iv. संघ उत्पाद शुल्क',
+  'v. Service Tax': 'v. सेवा कर',
+  'vi. VAT/ Sales tax': 'vi. वैट / बिक्री कर',
+  'vii. Central Goods & Service Tax (CGST)': 'vii. केंद्रीय माल और सेवा कर (CGST)',
+  'viii. State Goods & Services Tax (SGST)': 'viii. राज्य माल और सेवा कर (SGST)',
+  'ix. Integrated Goods & Services Tax (IGST)': 'ix. एकीकृत माल और सेवा कर (IGST)',
+  'x. Union Territory Goods & Services Tax  (UTGST)': 'x. संघ राज्य क्षेत्र माल और सेवा कर (UTGST)',
+  'xi. Any other tax, paid or payable': 'xi. कोई अन्य कर, संदत्त या संदेय',
+  'xii. Total (10i + 10ii + 10iii + 10iv + 10v + 10vi + 10vii + 10viii + 10ix + 10x+10xi)': 'xii. योग (10i + 10ii + 10iii + 10iv + 10v + 10vi + 10vii + 10viii + 10ix + 10x+10xi)',
+  '11. Cost of goods produced – Transferred from Manufacturing Account': '11. उत्पादित माल की लागत – विनिर्माण खाते से अंतरित',
+  '12a. Turnover from Intraday Trading': '12a. इंट्राडे ट्रेडिंग से आवर्त',
+  '12b. Income from Intraday Trading - transferred to Profit and Loss account': '12b. इंट्राडे ट्रेडिंग से आय - लाभ और हानि खाते में अंतरित',
+  '12c. Turnover from Futures & Options Trading': '12c. वायदा और विकल्प ट्रेडिंग से आवर्त',
+  '12d. Income from Futures & Options Trading - transferred to Profit and Loss account': '12d. वायदा और विकल्प ट्रेडिंग से आय - लाभ और हानि खाते में अंतरित',
+};
+
 export const ACCOUNTS_HINDI_BY_TEXT: Record<string, string> = {
   ...GST_LABELS,
   ...ICDS_LABELS,
   ...MANUFACTURING_LABELS,
   ...QD_LABELS,
   ...BS_LABELS,
+  ...TRADING_LABELS,
 };
 
 export const ACCOUNTS_HINDI_MESSAGES: Record<string, string> = {
@@ -191,4 +243,12 @@ export const ACCOUNTS_HINDI_MESSAGES: Record<string, string> = {
   'Please enter Shortage/ excess in schedule Quantitative Details': `कृपया ${QD} में कमी / अधिकता दर्ज करें`,
   'Please enter Consumption in schedule Quantitative Details': `कृपया ${QD} में खपत दर्ज करें`,
   'Sources of funds must be equal to Application of Funds in Schedule Balance Sheet': 'तुलन-पत्र अनुसूची में निधियों के स्रोत निधियों के उपयोग के बराबर होने चाहिए',
+  'Please specify the nature in other operating revenue in Trading Account': 'कृपया व्यापार खाते में अन्य परिचालन राजस्व की प्रकृति बताएं',
+  'Please enter the amount in other operating revenue in Trading Account': 'कृपया व्यापार खाते में अन्य परिचालन राजस्व की राशि दर्ज करें',
+  'Please enter nature of direct expenses in Trading Account': 'कृपया व्यापार खाते में प्रत्यक्ष व्यय की प्रकृति दर्ज करें',
+  'Please enter amount of other direct expenses in Trading Account': 'कृपया व्यापार खाते में अन्य प्रत्यक्ष व्यय की राशि दर्ज करें',
+  'Please enter profit/loss from Income from Intraday Trading in Schedule Trading Account': `कृपया ${TRADING} में इंट्राडे ट्रेडिंग से आय का लाभ/हानि दर्ज करें`,
+  'Income from Intraday Trading can not be more than Turnover from Intraday Trading in Schedule Trading Account': `${TRADING} में इंट्राडे ट्रेडिंग से आय इंट्राडे ट्रेडिंग से आवर्त से अधिक नहीं हो सकती`,
+  'Please enter profit/loss from Futures & Options Trading in Schedule Trading Account': `कृपया ${TRADING} में वायदा और विकल्प ट्रेडिंग से लाभ/हानि दर्ज करें`,
+  'Income from Futures & Options Trading  can not be more than Turnover from Futures & Options Trading in Schedule Trading Account': `${TRADING} में वायदा और विकल्प ट्रेडिंग से आय वायदा और विकल्प ट्रेडिंग से आवर्त से अधिक नहीं हो सकती`,
 };
