@@ -1,7 +1,7 @@
-// Hindi of the labels of ITR-3's business accounts (balance sheet,
-// manufacturing and trading accounts, quantitative details, ICDS and GST) by English text,
-// and the Hindi of their messages by English text.
-export const ACCOUNTS_HINDI_SCHEDULES = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_qd', 'scheduleicds', 'schedulegst'];
+// Hindi of ITR-3's business accounts (balance sheet, manufacturing and
+// trading accounts, other information, quantitative details, ICDS and GST):
+// labels by English text within those schedules, messages by English text.
+export const ACCOUNTS_HINDI_SCHEDULES = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_oi', 'parta_qd', 'scheduleicds', 'schedulegst'];
 
 const QD = 'मात्रात्मक विवरण अनुसूची';
 const GST = 'अनुसूची जीएसटी';
@@ -217,6 +217,139 @@ const TRADING_LABELS: Record<string, string> = {
   '12d. Income from Futures & Options Trading - transferred to Profit and Loss account': '12d. वायदा और विकल्प ट्रेडिंग से आय - लाभ और हानि खाते में अंतरित',
 };
 
+const OI_LABELS: Record<string, string> = {
+  '1. Method of accounting employed in the previous year': '1. पूर्व वर्ष में अपनाई गई लेखांकन पद्धति',
+  '2. Is there any change in method of accounting': '2. क्या लेखांकन पद्धति में कोई परिवर्तन हुआ है',
+  '3a. Increase in the profit or decrease in loss   because of deviation, if any, as per Income Computation Disclosure Standards notified under section 145(2) [column XI(3) of Schedule ICDS]':
+    '3a. धारा 145(2) के अंतर्गत अधिसूचित आय संगणना और प्रकटीकरण मानकों के अनुसार विचलन, यदि कोई हो, के कारण लाभ में वृद्धि या हानि में कमी [अनुसूची आईसीडीएस का कॉलम XI(3)]',
+  '3b. Decrease in the profit or increase in loss because of deviation, if any,  as per Income Computation Disclosure Standards notified under section 145(2) [column XI(4) of Schedule ICDS]':
+    '3b. धारा 145(2) के अंतर्गत अधिसूचित आय संगणना और प्रकटीकरण मानकों के अनुसार विचलन, यदि कोई हो, के कारण लाभ में कमी या हानि में वृद्धि [अनुसूची आईसीडीएस का कॉलम XI(4)]',
+  '4. Method of valuation of closing stock employed in the previous year': '4. पूर्व वर्ष में अपनाई गई अंतिम स्टॉक के मूल्यांकन की पद्धति',
+  '4a. Raw Material': '4a. कच्चा माल',
+  '4b. Finished goods': '4b. तैयार माल',
+  'c. Is there any change in stock valuation method?': 'c. क्या स्टॉक मूल्यांकन पद्धति में कोई परिवर्तन हुआ है?',
+  'd. Increase in the profit or decrease in loss because of deviation, if any, from the method of valuation specified under section 145A':
+    'd. धारा 145A के अंतर्गत विनिर्दिष्ट मूल्यांकन पद्धति से विचलन, यदि कोई हो, के कारण लाभ में वृद्धि या हानि में कमी',
+  'e. Decrease in the profit or increase in loss because of deviation, if any, from the method of valuation specified under section 145A':
+    'e. धारा 145A के अंतर्गत विनिर्दिष्ट मूल्यांकन पद्धति से विचलन, यदि कोई हो, के कारण लाभ में कमी या हानि में वृद्धि',
+  '5. Amounts not credited to the profit and loss account, being -': '5. लाभ और हानि खाते में जमा न की गई राशियाँ, जो हैं -',
+  'a. the items falling within the scope of section 28': 'a. धारा 28 के दायरे में आने वाली मदें',
+  'b. the proforma credits, drawbacks, refund of duty of customs or excise or service tax, or refund of sales tax or value added tax, or refund of GST, where such credits, drawbacks or refunds are admitted as due by the authorities concerned':
+    'b. प्रोफार्मा जमा, शुल्क वापसी, सीमा शुल्क या उत्पाद शुल्क या सेवा कर का प्रतिदाय, या बिक्री कर या मूल्य वर्धित कर का प्रतिदाय, या जीएसटी का प्रतिदाय, जहाँ ऐसे जमा, वापसी या प्रतिदाय संबंधित प्राधिकारियों द्वारा देय स्वीकार किए गए हैं',
+  'c. Escalation claims accepted during the previous year': 'c. पूर्व वर्ष के दौरान स्वीकार किए गए मूल्य वृद्धि दावे',
+  'd. Any other item of income': 'd. आय की कोई अन्य मद',
+  'e. Capital receipt, if any': 'e. पूँजीगत प्राप्ति, यदि कोई हो',
+  'f. Total of amounts not credited to profit and loss account (5a+5b+5c+5d+5e)': 'f. लाभ और हानि खाते में जमा न की गई राशियों का योग (5a+5b+5c+5d+5e)',
+  '6. Amounts debited to the profit and loss account, to the extent disallowable under section 36 due to non-fulfilment of conditions specified in relevant clauses-':
+    '6. लाभ और हानि खाते में नामे डाली गई राशियाँ, उस सीमा तक जहाँ तक वे संबंधित खंडों में विनिर्दिष्ट शर्तें पूरी न होने के कारण धारा 36 के अंतर्गत अननुज्ञेय हैं-',
+  'a. Premium paid for insurance against risk of damage or destruction of stocks or store [36(1)(i)]': 'a. स्टॉक या भंडार की क्षति या विनाश के जोखिम के विरुद्ध बीमा के लिए संदत्त प्रीमियम [36(1)(i)]',
+  'b. Premium paid for insurance on the health of employees [36(1)(ib)]': 'b. कर्मचारियों के स्वास्थ्य बीमा के लिए संदत्त प्रीमियम [36(1)(ib)]',
+  'c. Any sum paid to an employee as bonus or commission for services rendered, where such sum was otherwise payable to him as profits or dividend [36(1)(ii)]':
+    'c. किसी कर्मचारी को दी गई सेवाओं के लिए बोनस या कमीशन के रूप में संदत्त कोई राशि, जहाँ ऐसी राशि अन्यथा उसे लाभ या लाभांश के रूप में संदेय थी [36(1)(ii)]',
+  'd. Any amount of interest paid in respect of borrowed capital [36(1)(iii)]': 'd. उधार ली गई पूँजी के संबंध में संदत्त ब्याज की कोई राशि [36(1)(iii)]',
+  'e. Amount of discount on a zero-coupon bond [36(1)(iiia)]': 'e. शून्य-कूपन बॉन्ड पर बट्टे की राशि [36(1)(iiia)]',
+  'f. Amount of contributions to a recognised provident fund [36(1)(iv)]': 'f. मान्यताप्राप्त भविष्य निधि में अंशदान की राशि [36(1)(iv)]',
+  'g. Amount of contributions to an approved superannuation fund [36(1)(iv)]': 'g. अनुमोदित अधिवार्षिकी निधि में अंशदान की राशि [36(1)(iv)]',
+  'h. Amount of contribution to a pension scheme referred to in section 80CCD [36(1)(iva)]': 'h. धारा 80CCD में निर्दिष्ट पेंशन योजना में अंशदान की राशि [36(1)(iva)]',
+  'i. Amount of contributions to an approved gratuity fund [36(1)(v)]': 'i. अनुमोदित उपदान निधि में अंशदान की राशि [36(1)(v)]',
+  'j. Amount of contributions to any other fund': 'j. किसी अन्य निधि में अंशदान की राशि',
+  "k. Any sum received from employees as contribution to any provident fund or superannuation fund or any fund set up under ESI Act or any other fund for the welfare of employees to the extent not credited to the employees' account on or before the due date [36(1)(va)]":
+    'k. कर्मचारियों से किसी भविष्य निधि या अधिवार्षिकी निधि या ईएसआई अधिनियम के अंतर्गत स्थापित किसी निधि या कर्मचारियों के कल्याण के लिए किसी अन्य निधि में अंशदान के रूप में प्राप्त कोई राशि, उस सीमा तक जहाँ तक वह नियत तारीख को या उससे पहले कर्मचारियों के खाते में जमा नहीं की गई [36(1)(va)]',
+  'l. Amount of bad and doubtful debts [36(1)(vii)]': 'l. डूबत और संदिग्ध ऋणों की राशि [36(1)(vii)]',
+  'm. Provision for bad and doubtful debts [36(1)(viia)]': 'm. डूबत और संदिग्ध ऋणों के लिए प्रावधान [36(1)(viia)]',
+  'n. Amount transferred to any special reserve [36(1)(viii)]': 'n. किसी विशेष आरक्षित निधि में अंतरित राशि [36(1)(viii)]',
+  'o. Expenditure for the purposes of promoting family planning amongst employees [36(1)(ix)]': 'o. कर्मचारियों के बीच परिवार नियोजन को बढ़ावा देने के प्रयोजनों के लिए व्यय [36(1)(ix)]',
+  'p. Amount of securities transaction paid in respect of transaction in securities if such income is not included in business income [36(1)(xv)]':
+    'p. प्रतिभूतियों में संव्यवहार के संबंध में संदत्त प्रतिभूति संव्यवहार कर की राशि, यदि ऐसी आय कारबार आय में शामिल नहीं है [36(1)(xv)]',
+  'q. Marked to market loss or other expected loss as computed in accordance with the ICDS notified u/s 145(2) [36(1)(xviii)]':
+    'q. धारा 145(2) के अंतर्गत अधिसूचित आईसीडीएस के अनुसार संगणित बाज़ार मूल्य पर अंकित हानि या अन्य प्रत्याशित हानि [36(1)(xviii)]',
+  'r. Any other disallowance': 'r. कोई अन्य अननुज्ञेय राशि',
+  's. Total amount disallowable under section 36  (total of 6a to 6r)': 's. धारा 36 के अंतर्गत अननुज्ञेय कुल राशि (6a से 6r का योग)',
+  '7. Amounts debited to the profit and loss account, to the extent disallowable under section 37': '7. लाभ और हानि खाते में नामे डाली गई राशियाँ, उस सीमा तक जहाँ तक वे धारा 37 के अंतर्गत अननुज्ञेय हैं',
+  'a. Expenditure of capital nature [37(1)]': 'a. पूँजीगत प्रकृति का व्यय [37(1)]',
+  'b. Expenditure of personal nature [37(1)]': 'b. व्यक्तिगत प्रकृति का व्यय [37(1)]',
+  'c. Expenditure laid out or expended wholly and exclusively NOT for the purpose of business or profession [37(1)]':
+    'c. पूर्णतः और अनन्यतः कारबार या वृत्ति के प्रयोजन के लिए न किया गया व्यय [37(1)]',
+  'd. Expenditure on advertisement in any souvenir, brochure, tract, pamphlet or the like, published by a political party [37(2B)]':
+    'd. किसी राजनीतिक दल द्वारा प्रकाशित किसी स्मारिका, विवरणिका, पुस्तिका, पर्चे या इसी प्रकार के प्रकाशन में विज्ञापन पर व्यय [37(2B)]',
+  'e. Expenditure by way of penalty or fine for violation of any law for the time being in force': 'e. तत्समय प्रवृत्त किसी विधि के उल्लंघन के लिए शास्ति या जुर्माने के रूप में व्यय',
+  'f. Any other penalty or fine': 'f. कोई अन्य शास्ति या जुर्माना',
+  'g. Expenditure incurred for any purpose which is an offence or which is prohibited by law': 'g. किसी ऐसे प्रयोजन के लिए किया गया व्यय जो अपराध है या विधि द्वारा प्रतिषिद्ध है',
+  'h. Amount of any liability of a contingent nature': 'h. आकस्मिक प्रकृति की किसी देयता की राशि',
+  'i. Any other amount not allowable under section 37': 'i. धारा 37 के अंतर्गत अननुज्ञेय कोई अन्य राशि',
+  'j. Total amount disallowable under section 37(total of 7a to 7i)': 'j. धारा 37 के अंतर्गत अननुज्ञेय कुल राशि (7a से 7i का योग)',
+  '8A. Amounts debited to the profit and loss account, to the extent disallowable under section 40': '8A. लाभ और हानि खाते में नामे डाली गई राशियाँ, उस सीमा तक जहाँ तक वे धारा 40 के अंतर्गत अननुज्ञेय हैं',
+  'a. Amount disallowable under section 40 (a)(i) on account of non-compliance with the provisions of Chapter XVII-B':
+    'a. अध्याय XVII-B के उपबंधों का अनुपालन न करने के कारण धारा 40 (a)(i) के अंतर्गत अननुज्ञेय राशि',
+  'b. Amount disallowable under section 40(a)(ia) on account of non-compliance with the provisions of Chapter XVII-B':
+    'b. अध्याय XVII-B के उपबंधों का अनुपालन न करने के कारण धारा 40(a)(ia) के अंतर्गत अननुज्ञेय राशि',
+  'c. Amount disallowable under section 40(a)(ib) on account of non-compliance with the provisions of Chapter VIII of the Finance Act, 2016':
+    'c. वित्त अधिनियम, 2016 के अध्याय VIII के उपबंधों का अनुपालन न करने के कारण धारा 40(a)(ib) के अंतर्गत अननुज्ञेय राशि',
+  'd. Amount disallowable under section 40(a)(iii) on account of non-compliance with the provisions of Chapter XVII-B':
+    'd. अध्याय XVII-B के उपबंधों का अनुपालन न करने के कारण धारा 40(a)(iii) के अंतर्गत अननुज्ञेय राशि',
+  'e. Amount of tax or rate levied or assessed on the basis of profits [40(a)(ii)]': 'e. लाभ के आधार पर उद्गृहीत या निर्धारित कर या दर की राशि [40(a)(ii)]',
+  'f. Amount paid as wealth tax [40(a)(iia)]': 'f. धन-कर के रूप में संदत्त राशि [40(a)(iia)]',
+  'g. Amount paid by way of royalty, license fee, service fee etc. as per section 40(a)(iib)': 'g. धारा 40(a)(iib) के अनुसार रॉयल्टी, अनुज्ञप्ति शुल्क, सेवा शुल्क आदि के रूप में संदत्त राशि',
+  'h. Amount of interest, salary, bonus, commission or remuneration paid to any partner or member inadmissible under section [40(b)/40(ba)]':
+    'h. किसी भागीदार या सदस्य को संदत्त ब्याज, वेतन, बोनस, कमीशन या पारिश्रमिक की राशि जो धारा [40(b)/40(ba)] के अंतर्गत अस्वीकार्य है',
+  'i. Any other disallowance': 'i. कोई अन्य अननुज्ञेय राशि',
+  'j. Total amount disallowable under section 40(total of Aa to Ai )': 'j. धारा 40 के अंतर्गत अननुज्ञेय कुल राशि (Aa से Ai का योग)',
+  '8B. Any amount disallowed under section 40 in any preceding previous year but allowable during the previous year':
+    '8B. किसी पूर्ववर्ती पूर्व वर्ष में धारा 40 के अंतर्गत अननुज्ञात किंतु पूर्व वर्ष के दौरान अनुज्ञेय कोई राशि',
+  '9. Amounts debited to the profit and loss account, to the extent disallowable under section 40A': '9. लाभ और हानि खाते में नामे डाली गई राशियाँ, उस सीमा तक जहाँ तक वे धारा 40A के अंतर्गत अननुज्ञेय हैं',
+  'a. Amounts paid to persons specified in section 40A(2)(b)': 'a. धारा 40A(2)(b) में विनिर्दिष्ट व्यक्तियों को संदत्त राशियाँ',
+  'b. Amount paid, otherwise than by account payee cheque or account payee bank draft or use of electronic clearing system through a bank account or through such electronic mode as may be prescribed, disallowable under section 40A(3)':
+    'b. खाता आदाता चेक या खाता आदाता बैंक ड्राफ्ट या बैंक खाते के माध्यम से इलेक्ट्रॉनिक समाशोधन प्रणाली के उपयोग या विहित इलेक्ट्रॉनिक माध्यम से भिन्न रूप में संदत्त राशि, जो धारा 40A(3) के अंतर्गत अननुज्ञेय है',
+  'c. Provision for payment of gratuity[40A(7)]': 'c. उपदान के संदाय के लिए प्रावधान [40A(7)]',
+  'd. Any sum paid by the assessee as an employer for setting up or as contribution to any fund, trust, company, AOP, or BOI or society or any other institution [40A(9)]':
+    'd. निर्धारिती द्वारा नियोक्ता के रूप में किसी निधि, न्यास, कंपनी, व्यक्ति-संगम या व्यष्टि-निकाय या सोसाइटी या किसी अन्य संस्था की स्थापना के लिए या उसमें अंशदान के रूप में संदत्त कोई राशि [40A(9)]',
+  'e. Any other disallowance': 'e. कोई अन्य अननुज्ञेय राशि',
+  'f. Total amount disallowable under section 40A (total of 9a to 9e)': 'f. धारा 40A के अंतर्गत अननुज्ञेय कुल राशि (9a से 9e का योग)',
+  '10. Any amount disallowed under section 43B in any preceding previous year but allowable during the previous year':
+    '10. किसी पूर्ववर्ती पूर्व वर्ष में धारा 43B के अंतर्गत अननुज्ञात किंतु पूर्व वर्ष के दौरान अनुज्ञेय कोई राशि',
+  'Amounts allowable under section 43B': 'धारा 43B के अंतर्गत अनुज्ञेय राशियाँ',
+  'a. Any sum in the nature of tax, duty, cess or fee under any law': 'a. किसी विधि के अंतर्गत कर, शुल्क, उपकर या फीस की प्रकृति की कोई राशि',
+  'b. Any sum payable by way of contribution to any provident fund or superannuation fund or gratuity fund or any other fund for the welfare of employees':
+    'b. किसी भविष्य निधि या अधिवार्षिकी निधि या उपदान निधि या कर्मचारियों के कल्याण के लिए किसी अन्य निधि में अंशदान के रूप में संदेय कोई राशि',
+  'c. Any sum payable to an employee as bonus or commission for services rendered': 'c. किसी कर्मचारी को दी गई सेवाओं के लिए बोनस या कमीशन के रूप में संदेय कोई राशि',
+  'd. Any sum payable as interest on any loan or borrowing from any public financial institution or a State financial corporation or a State Industrial investment corporation':
+    'd. किसी लोक वित्तीय संस्था या राज्य वित्तीय निगम या राज्य औद्योगिक निवेश निगम से लिए गए किसी ऋण या उधार पर ब्याज के रूप में संदेय कोई राशि',
+  'da. Any sum payable as interest on any loan or borrowing from a deposit taking non-banking financial company or systemically important non-deposit taking non-banking financial company':
+    'da. किसी जमा स्वीकार करने वाली गैर-बैंकिंग वित्तीय कंपनी या प्रणालीगत रूप से महत्वपूर्ण जमा स्वीकार न करने वाली गैर-बैंकिंग वित्तीय कंपनी से लिए गए किसी ऋण या उधार पर ब्याज के रूप में संदेय कोई राशि',
+  'e. Any sum payable as interest on any loan or advances from a scheduled bank or a co-operative bank other than a primary agricultural credit society or a primary co-operative agricultural and rural development bank':
+    'e. किसी अनुसूचित बैंक या प्राथमिक कृषि ऋण सोसाइटी या प्राथमिक सहकारी कृषि और ग्रामीण विकास बैंक से भिन्न किसी सहकारी बैंक से लिए गए किसी ऋण या अग्रिम पर ब्याज के रूप में संदेय कोई राशि',
+  'f. Any sum payable towards leave encashment': 'f. छुट्टी नकदीकरण के लिए संदेय कोई राशि',
+  'g. Any sum payable to the Indian Railways for the use of railway assets': 'g. रेल आस्तियों के उपयोग के लिए भारतीय रेल को संदेय कोई राशि',
+  'h. Any sum payable to micro or small enterprise beyond the time limit specified in section 15 of the Micro, Small and Medium Enterprises Development Act, 2006':
+    'h. सूक्ष्म, लघु और मध्यम उद्यम विकास अधिनियम, 2006 की धारा 15 में विनिर्दिष्ट समय-सीमा के पश्चात सूक्ष्म या लघु उद्यम को संदेय कोई राशि',
+  'i. Total amount allowable under section 43B (total of 10a to 10h)': 'i. धारा 43B के अंतर्गत अनुज्ञेय कुल राशि (10a से 10h का योग)',
+  '11. Any amount debited to profit and loss account of the previous year but disallowable under section 43B:-':
+    '11. पूर्व वर्ष के लाभ और हानि खाते में नामे डाली गई किंतु धारा 43B के अंतर्गत अननुज्ञेय कोई राशि:-',
+  'Amounts disallowable under section 43B': 'धारा 43B के अंतर्गत अननुज्ञेय राशियाँ',
+  'i. Total amount disallowable under Section 43B (total of 11a to 11h)': 'i. धारा 43B के अंतर्गत अननुज्ञेय कुल राशि (11a से 11h का योग)',
+  '12. Amount of credit outstanding in the accounts in respect of': '12. निम्नलिखित के संबंध में खातों में बकाया जमा की राशि',
+  'Duties and taxes outstanding': 'बकाया शुल्क और कर',
+  'a. Union Excise Duty': 'a. संघ उत्पाद शुल्क',
+  'b. Service tax': 'b. सेवा कर',
+  'c. VAT/sales tax': 'c. वैट / बिक्री कर',
+  'd. Central Goods & Service Tax (CGST)': 'd. केंद्रीय माल और सेवा कर (CGST)',
+  'e. State Goods & Services Tax (SGST)': 'e. राज्य माल और सेवा कर (SGST)',
+  'f. Integrated Goods & Services Tax (IGST)': 'f. एकीकृत माल और सेवा कर (IGST)',
+  'g. Union Territory Goods & Services Tax  (UTGST)': 'g. संघ राज्य क्षेत्र माल और सेवा कर (UTGST)',
+  'h. Any other tax': 'h. कोई अन्य कर',
+  Cess: 'उपकर',
+  'i. Total amount outstanding (total of 12a to 12h)': 'i. कुल बकाया राशि (12a से 12h का योग)',
+  '13. Amounts deemed to be profits and gains under section 33AB or 33ABA': '13. धारा 33AB या 33ABA के अंतर्गत लाभ और अभिलाभ मानी गई राशियाँ',
+  'i. Section 33AB': 'i. धारा 33AB',
+  'ii. Section 33ABA': 'ii. धारा 33ABA',
+  'Total (i + ii)': 'योग (i + ii)',
+  '14. Any amount of profit chargeable to tax under section 41': '14. धारा 41 के अंतर्गत कर से प्रभार्य लाभ की कोई राशि',
+  '15. Amount of income or expenditure of prior period credited or debited to the profit and loss account (net)': '15. लाभ और हानि खाते में जमा या नामे डाली गई पूर्व अवधि की आय या व्यय की राशि (शुद्ध)',
+  '16. Amount of Expenditure disallowed u/s 14A': '16. धारा 14A के अंतर्गत अननुज्ञात व्यय की राशि',
+  '17. Interest disallowable under section 23 of the Micro, Small and Medium Enterprises Development Act, 2006': '17. सूक्ष्म, लघु और मध्यम उद्यम विकास अधिनियम, 2006 की धारा 23 के अंतर्गत अननुज्ञेय ब्याज',
+  '18. Whether assessee is exercising option under subsection 2A of section 92CE?': '18. क्या निर्धारिती धारा 92CE की उपधारा 2A के अंतर्गत विकल्प का प्रयोग कर रहा है?',
+};
+
 export const ACCOUNTS_HINDI_BY_TEXT: Record<string, string> = {
   ...GST_LABELS,
   ...ICDS_LABELS,
@@ -224,6 +357,7 @@ export const ACCOUNTS_HINDI_BY_TEXT: Record<string, string> = {
   ...QD_LABELS,
   ...BS_LABELS,
   ...TRADING_LABELS,
+  ...OI_LABELS,
 };
 
 export const ACCOUNTS_HINDI_MESSAGES: Record<string, string> = {
@@ -242,6 +376,7 @@ export const ACCOUNTS_HINDI_MESSAGES: Record<string, string> = {
   'Please enter Closing stock in schedule Quantitative Details': `कृपया ${QD} में अंतिम स्टॉक दर्ज करें`,
   'Please enter Shortage/ excess in schedule Quantitative Details': `कृपया ${QD} में कमी / अधिकता दर्ज करें`,
   'Please enter Consumption in schedule Quantitative Details': `कृपया ${QD} में खपत दर्ज करें`,
+  'Please enter the effect for Point 4 in schedule Part A Other Information': 'कृपया भाग क - अन्य जानकारी अनुसूची में बिंदु 4 का प्रभाव दर्ज करें',
   'Sources of funds must be equal to Application of Funds in Schedule Balance Sheet': 'तुलन-पत्र अनुसूची में निधियों के स्रोत निधियों के उपयोग के बराबर होने चाहिए',
   'Please specify the nature in other operating revenue in Trading Account': 'कृपया व्यापार खाते में अन्य परिचालन राजस्व की प्रकृति बताएं',
   'Please enter the amount in other operating revenue in Trading Account': 'कृपया व्यापार खाते में अन्य परिचालन राजस्व की राशि दर्ज करें',
