@@ -6,6 +6,12 @@ export const ACCOUNTS_HINDI_SCHEDULES = ['parta_bs', 'manufacturingaccount', 'tr
 const QD = 'मात्रात्मक विवरण अनुसूची';
 const GST = 'अनुसूची जीएसटी';
 const TRADING = 'व्यापार खाता अनुसूची';
+const PL = 'लाभ और हानि खाता अनुसूची';
+const PNL = 'लाभ-हानि अनुसूची';
+const OFFER_ALL = 'कृपया आय अनुसूचियों विनिर्माण खाता, व्यापार खाता, लाभ और हानि खाता और तुलन-पत्र के माध्यम से दर्शाएं';
+const OFFER_PL_BS = 'कृपया आय अनुसूचियों लाभ और हानि खाता और तुलन-पत्र के माध्यम से दर्शाएं';
+const CASH_44AD = 'धारा 44AD के अंतर्गत प्रकल्पित कराधान आप पर लागू नहीं है, क्योंकि नकद और किसी अन्य माध्यम से प्राप्तियाँ [61(iB)+61(iC)] 5% से अधिक हैं';
+const AUDIT_LIMIT = 'धारा 44AB के अंतर्गत कर लेखापरीक्षा अनिवार्य है, क्योंकि आपका आवर्त विनिर्दिष्ट सीमाओं से अधिक है।';
 
 const GST_LABELS: Record<string, string> = {
   'Annual value of outward supplies as per the GST return(s) filed': 'दाखिल की गई जीएसटी विवरणी (विवरणियों) के अनुसार बाहरी आपूर्तियों का वार्षिक मूल्य',
@@ -531,4 +537,100 @@ export const ACCOUNTS_HINDI_MESSAGES: Record<string, string> = {
   'Income from Intraday Trading can not be more than Turnover from Intraday Trading in Schedule Trading Account': `${TRADING} में इंट्राडे ट्रेडिंग से आय इंट्राडे ट्रेडिंग से आवर्त से अधिक नहीं हो सकती`,
   'Please enter profit/loss from Futures & Options Trading in Schedule Trading Account': `कृपया ${TRADING} में वायदा और विकल्प ट्रेडिंग से लाभ/हानि दर्ज करें`,
   'Income from Futures & Options Trading  can not be more than Turnover from Futures & Options Trading in Schedule Trading Account': `${TRADING} में वायदा और विकल्प ट्रेडिंग से आय वायदा और विकल्प ट्रेडिंग से आवर्त से अधिक नहीं हो सकती`,
+  'Please specify the nature in Any Other Income in schedule Profit and Loss A/c': `कृपया ${PL} में कोई अन्य आय की प्रकृति बताएं`,
+  'Please enter the amount in Any Other Income in schedule Profit and Loss A/c': `कृपया ${PL} में कोई अन्य आय की राशि दर्ज करें`,
+  'Please select the drop down in point 22xiib in Schedule P&L': `कृपया ${PNL} के बिंदु 22xiib में ड्रॉपडाउन से चुनें`,
+  "Please enter the amount in point 22xiib since you have selected 'Yes' in point 22xiia in Schedule P&L": `कृपया ${PNL} के बिंदु 22xiib में राशि दर्ज करें, क्योंकि आपने बिंदु 22xiia में 'हाँ' चुना है`,
+  'Please specify the nature in Any Other Expenses in schedule Profit and Loss A/c': `कृपया ${PL} में कोई अन्य व्यय की प्रकृति बताएं`,
+  'Please enter the amount in Any Other Expenses in schedule Profit and Loss A/c': `कृपया ${PL} में कोई अन्य व्यय की राशि दर्ज करें`,
+  'Please enter a PAN/ Aadhaar in schedule Profit and Loss A/c': `कृपया ${PL} में पैन / आधार दर्ज करें`,
+  'Please enter a valid 10 character PAN in schedule Profit and Loss A/c': `कृपया ${PL} में 10 वर्णों का मान्य पैन दर्ज करें`,
+  'Please enter a valid 12 digit Aadhaar in schedule Profit and Loss A/c': `कृपया ${PL} में 12 अंकों का मान्य आधार दर्ज करें`,
+  'Aadhaar Number should not be all Zeros or all ones': 'आधार संख्या के सभी अंक शून्य या सभी अंक एक नहीं होने चाहिए',
+  'Please enter the amount of Bad Debts at Point-47 in schedule Profit and Loss A/c': `कृपया ${PL} के बिंदु-47 में डूबत ऋणों की राशि दर्ज करें`,
+  'Please enter Name in schedule Profit and Loss A/c': `कृपया ${PL} में नाम दर्ज करें`,
+  'Name cannot be more than 125 characters in schedule Profit and Loss A/c': `${PL} में नाम 125 वर्णों से अधिक नहीं हो सकता`,
+  'Flat/ Door/ Building in Sheet: Profit & Loss A/c is mandatory': `${PL} में फ़्लैट / द्वार / भवन अनिवार्य है`,
+  'Flat/ Door/ Building cannot be more than 50 characters in schedule Profit and Loss A/c': `${PL} में फ़्लैट / द्वार / भवन 50 वर्णों से अधिक नहीं हो सकता`,
+  'Name of Premises/ Building/ Village cannot be more than 50 characters in schedule Profit and Loss A/c': `${PL} में परिसर / भवन / गाँव का नाम 50 वर्णों से अधिक नहीं हो सकता`,
+  'Road/ Street/Post office cannot be more than 50 characters in schedule Profit and Loss A/c': `${PL} में सड़क / गली / डाकघर 50 वर्णों से अधिक नहीं हो सकता`,
+  'Area/ Locality in Sheet: Profit & Loss A/c is mandatory': `${PL} में क्षेत्र / इलाका अनिवार्य है`,
+  'Area/ Locality cannot be more than 50 characters in schedule Profit and Loss A/c': `${PL} में क्षेत्र / इलाका 50 वर्णों से अधिक नहीं हो सकता`,
+  'Town/ City/ District in Sheet: Profit & Loss A/c is mandatory': `${PL} में कस्बा / शहर / ज़िला अनिवार्य है`,
+  'Town/ City/ District cannot be more than 50 characters in schedule Profit and Loss A/c': `${PL} में कस्बा / शहर / ज़िला 50 वर्णों से अधिक नहीं हो सकता`,
+  'State in Sheet: Profit & Loss is mandatory.': `${PL} में राज्य अनिवार्य है।`,
+  'Country in Sheet: Profit & Loss is mandatory.': `${PL} में देश अनिवार्य है।`,
+  'Country cannot be other than India as you have selected an Indian state': 'देश भारत के अतिरिक्त नहीं हो सकता, क्योंकि आपने भारतीय राज्य चुना है',
+  'Please enter Pin Code in schedule Profit and Loss A/c': `कृपया ${PL} में पिन कोड दर्ज करें`,
+  'Pin Code must be exactly 6 digits and should not start with zero in schedule Profit and Loss A/c': `${PL} में पिन कोड ठीक 6 अंकों का होना चाहिए और शून्य से आरंभ नहीं होना चाहिए`,
+  "Zip Code is compulsory, if there is no Zip Code then select 'No ZIP Code in schedule Profit and Loss A/c": `${PL} में ज़िप कोड अनिवार्य है, यदि ज़िप कोड नहीं है तो 'No ZIP Code' चुनें`,
+  'Please enter Amount in schedule Profit and Loss A/c': `कृपया ${PL} में राशि दर्ज करें`,
+  'Please enter Gross Profit from Speculative Activity in schedule Profit and Loss A/c': `कृपया ${PL} में सट्टा गतिविधि से सकल लाभ दर्ज करें`,
+  'Please enter Expenditure relating to Speculative Activity in schedule Profit and Loss A/c': `कृपया ${PL} में सट्टा गतिविधि से संबंधित व्यय दर्ज करें`,
+  'Please enter Gross receipts/ Turnover at Sl. No. 66 of Schedule Profit and Loss.': `कृपया ${PL} की क्रम सं. 66 में सकल प्राप्तियाँ / आवर्त दर्ज करें।`,
+  'Please recheck Net profit at Sl. No. 66 of Schedule Profit and Loss. It cannot be less than the Gross receipts/ Turnover.': `कृपया ${PL} की क्रम सं. 66 में शुद्ध लाभ दोबारा जाँचें। यह सकल प्राप्तियों / आवर्त से कम नहीं हो सकता।`,
+  'Please enter net profit at Sl. No. 66 against the Gross receipts/ Turnover in Schedule Profit and Loss.': `कृपया ${PL} की क्रम सं. 66 में सकल प्राप्तियों / आवर्त के सामने शुद्ध लाभ दर्ज करें।`,
+  'Income offered u/s 44B cannot be less than 7.5 % of Gross Receipts/ Turnover.': 'धारा 44B के अंतर्गत दर्शाई गई आय सकल प्राप्तियों / आवर्त के 7.5 % से कम नहीं हो सकती।',
+  'Income offered u/s 44BB cannot be less than 10% of Gross Receipts/ Turnover.': 'धारा 44BB के अंतर्गत दर्शाई गई आय सकल प्राप्तियों / आवर्त के 10% से कम नहीं हो सकती।',
+  'Income offered u/s 44BBA cannot be less than 5% of Gross Receipts/ Turnover.': 'धारा 44BBA के अंतर्गत दर्शाई गई आय सकल प्राप्तियों / आवर्त के 5% से कम नहीं हो सकती।',
+  'Income offered u/s 44BBC cannot be less than 20% of Gross Receipts/ Turnover.': 'धारा 44BBC के अंतर्गत दर्शाई गई आय सकल प्राप्तियों / आवर्त के 20% से कम नहीं हो सकती।',
+  'Income offered u/s 44BBD cannot be less than 25% of Gross Receipts/ Turnover.': 'धारा 44BBD के अंतर्गत दर्शाई गई आय सकल प्राप्तियों / आवर्त के 25% से कम नहीं हो सकती।',
+  'Please select  Business code from the drop down in schedule Profit and Loss A/c': `कृपया ${PL} में ड्रॉपडाउन से कारबार कोड चुनें`,
+  'Please select Business code from the drop down in schedule Profit and Loss A/c': `कृपया ${PL} में ड्रॉपडाउन से कारबार कोड चुनें`,
+  'Please enter Name of Business in schedule Profit and Loss A/c': `कृपया ${PL} में कारबार का नाम दर्ज करें`,
+  'Name of the business cannot be more than 75 characters in schedule Profit and Loss A/c': `${PL} में कारबार का नाम 75 वर्णों से अधिक नहीं हो सकता`,
+  'Description cannot be more than 75 characters in schedule Profit and Loss A/c': `${PL} में विवरण 75 वर्णों से अधिक नहीं हो सकता`,
+  'Since gross turnover or gross receipts exceeds  3 crore, you are not eligible to avail the provisions of Section 44AD. Please offer income through Schedules Manufacturing A/c, Trading A/c, Profit & Loss and Balance Sheet.':
+    `चूँकि सकल आवर्त या सकल प्राप्तियाँ 3 करोड़ से अधिक हैं, आप धारा 44AD के उपबंधों का लाभ लेने के पात्र नहीं हैं। ${OFFER_ALL}।`,
+  'Invalid presumptive income under 44AD, as 61(iA) is less than 61(iiA) in schedule Profit and Loss A/c.': `44AD के अंतर्गत अमान्य प्रकल्पित आय, क्योंकि ${PL} में 61(iA), 61(iiA) से कम है।`,
+  'Since gross turnover or gross receipts exceeds 2 crore, you are not eligible to avail the provisions of Section 44AD. Please offer income through Schedules Manufacturing A/c, Trading A/c, Profit & Loss and Balance Sheet':
+    `चूँकि सकल आवर्त या सकल प्राप्तियाँ 2 करोड़ से अधिक हैं, आप धारा 44AD के उपबंधों का लाभ लेने के पात्र नहीं हैं। ${OFFER_ALL}`,
+  'Since gross turnover or gross receipts exceeds 3  crore, you are not eligible to avail the provisions of Section 44AD. Please offer income through Schedules Manufacturing A/c, Trading A/c, Profit & Loss and Balance Sheet':
+    `चूँकि सकल आवर्त या सकल प्राप्तियाँ 3 करोड़ से अधिक हैं, आप धारा 44AD के उपबंधों का लाभ लेने के पात्र नहीं हैं। ${OFFER_ALL}`,
+  'Invalid presumptive income under 44AD, as sum of 61(iB)+61(iC) is less than 61(iiB)': '44AD के अंतर्गत अमान्य प्रकल्पित आय, क्योंकि 61(iB)+61(iC) का योग 61(iiB) से कम है',
+  'Presumptive Taxation u/s 44AD is not applicable to you since receipts in cash and any other mode [61(iB)+61(iC)] is more than 5%.': `${CASH_44AD}।`,
+  'Presumptive Taxation u/s 44AD is not applicable to you since receipts in cash and any other mode [61(iB)+61(iC)] is more than 5%. Please offer income through Schedules Manufacturing A/c, Trading A/c, Profit & Loss and Balance Sheet.':
+    `${CASH_44AD}। ${OFFER_ALL}।`,
+  'Presumptive section u/s 44AD is not applicable to you.': 'धारा 44AD का प्रकल्पित उपबंध आप पर लागू नहीं है।',
+  "'Since the income is less than 6% of 61(i)(a),you are not entitled to avail the benefit of section 44AD'": "'चूँकि आय 61(i)(a) के 6% से कम है, आप धारा 44AD का लाभ लेने के हकदार नहीं हैं'",
+  '61(ii)(a) can not be greater than 61(i)(a) in schedule Profit and Loss A/c': `${PL} में 61(ii)(a), 61(i)(a) से अधिक नहीं हो सकता`,
+  "'Since the income is less than 6% of 61(i)(a),you are not entitled to avail the benefit of section 44AD": "'चूँकि आय 61(i)(a) के 6% से कम है, आप धारा 44AD का लाभ लेने के हकदार नहीं हैं",
+  'Since the income is less than 8% of 61(iB) & 61(iC) you are not entitled to avail the benefit of section 44AD': 'चूँकि आय 61(iB) और 61(iC) के 8% से कम है, आप धारा 44AD का लाभ लेने के हकदार नहीं हैं',
+  '61(iiB) can not be greater than 61(iB) & 61(iC) in schedule Profit and Loss A/c': `${PL} में 61(iiB), 61(iB) और 61(iC) से अधिक नहीं हो सकता`,
+  'Please select  Business code from the drop down in schedule Profit and Loss A/c in 44ADA': `कृपया ${PL} के 44ADA में ड्रॉपडाउन से कारबार कोड चुनें`,
+  'Please select Business code from the drop down in schedule Profit and Loss A/c in 44ADA': `कृपया ${PL} के 44ADA में ड्रॉपडाउन से कारबार कोड चुनें`,
+  'Please enter Name of Business in schedule Profit and Loss A/c in 44ADA': `कृपया ${PL} के 44ADA में कारबार का नाम दर्ज करें`,
+  'Name of the business cannot be more than 75 characters in schedule Profit and Loss A/c in 44ADA': `${PL} के 44ADA में कारबार का नाम 75 वर्णों से अधिक नहीं हो सकता`,
+  'Description cannot be more than 75 characters in schedule Profit and Loss A/c in 44ADA': `${PL} के 44ADA में विवरण 75 वर्णों से अधिक नहीं हो सकता`,
+  'It is mandatory to have a tax audit under section 44AB since your turnover is exceeding specified limits. Presumptive section u/s 44ADA is not applicable to you.':
+    `${AUDIT_LIMIT} धारा 44ADA का प्रकल्पित उपबंध आप पर लागू नहीं है।`,
+  'It is mandatory to have a tax audit under section 44AB since your turnover is exceeding specified limits. Presumptive section u/s 44ADA is not applicable to you. Please offer income through Schedules Profit & Loss and Balance Sheet.':
+    `${AUDIT_LIMIT} धारा 44ADA का प्रकल्पित उपबंध आप पर लागू नहीं है। ${OFFER_PL_BS}।`,
+  'Presumptive Taxation u/s 44ADA is not applicable to you since receipts in cash and any other mode [62(iB)+ 62(iC)] is more than 5%.':
+    'धारा 44ADA के अंतर्गत प्रकल्पित कराधान आप पर लागू नहीं है, क्योंकि नकद और किसी अन्य माध्यम से प्राप्तियाँ [62(iB)+ 62(iC)] 5% से अधिक हैं।',
+  'Presumptive Taxation u/s 44ADA is not applicable to you since receipts in cash and any other mode [62(iB)+62(iC)] is more than 5%.':
+    'धारा 44ADA के अंतर्गत प्रकल्पित कराधान आप पर लागू नहीं है, क्योंकि नकद और किसी अन्य माध्यम से प्राप्तियाँ [62(iB)+62(iC)] 5% से अधिक हैं।',
+  'Invalid presumptive income under 44ADA, as 62(i) is less than 62(ii) in schedule Profit and Loss A/c in 44ADA': `44ADA के अंतर्गत अमान्य प्रकल्पित आय, क्योंकि ${PL} के 44ADA में 62(i), 62(ii) से कम है`,
+  'If Gross Receipts are more than Rs.5000000 and cash receipts are more than 5% of total receipts, it is mandatory to have a tax audit under 44AB. Presumptive section u/s 44ADA is not applicable to you. Please offer income through Schedules Profit & Loss and Balance Sheet.':
+    `यदि सकल प्राप्तियाँ रु.5000000 से अधिक हैं और नकद प्राप्तियाँ कुल प्राप्तियों के 5% से अधिक हैं, तो 44AB के अंतर्गत कर लेखापरीक्षा अनिवार्य है। धारा 44ADA का प्रकल्पित उपबंध आप पर लागू नहीं है। ${OFFER_PL_BS}।`,
+  'If Gross Receipts are more than Rs.7500000, it is mandatory to have a tax audit under 44AB. Presumptive section u/s 44ADA is not applicable to you. Please offer income through Schedules Profit & Loss and Balance Sheet.':
+    `यदि सकल प्राप्तियाँ रु.7500000 से अधिक हैं, तो 44AB के अंतर्गत कर लेखापरीक्षा अनिवार्य है। धारा 44ADA का प्रकल्पित उपबंध आप पर लागू नहीं है। ${OFFER_PL_BS}।`,
+  'If the income is less than 50% of 62(i), you are not eligible to avail the provisions of Section 44ADA': 'यदि आय 62(i) के 50% से कम है, तो आप धारा 44ADA के उपबंधों का लाभ लेने के पात्र नहीं हैं',
+  '62(ii) should not be greater than 62(i) in schedule Profit and Loss A/c in 44ADA': `${PL} के 44ADA में 62(ii), 62(i) से अधिक नहीं होना चाहिए`,
+  'Please select  Business code from the drop down in schedule Profit and Loss A/c in 44AE': `कृपया ${PL} के 44AE में ड्रॉपडाउन से कारबार कोड चुनें`,
+  'Please select Business code from the drop down in schedule Profit and Loss A/c in 44AE': `कृपया ${PL} के 44AE में ड्रॉपडाउन से कारबार कोड चुनें`,
+  'Please enter Name of Business in schedule Profit and Loss A/c in 44AE': `कृपया ${PL} के 44AE में कारबार का नाम दर्ज करें`,
+  'Name of the business cannot be more than 75 characters in schedule Profit and Loss A/c in 44AE': `${PL} के 44AE में कारबार का नाम 75 वर्णों से अधिक नहीं हो सकता`,
+  'Description cannot be more than 75 characters in schedule Profit and Loss A/c in 44AE': `${PL} के 44AE में विवरण 75 वर्णों से अधिक नहीं हो सकता`,
+  'Same registration no. cannot be entered more than one time.': 'एक ही पंजीकरण सं. एक से अधिक बार दर्ज नहीं की जा सकती।',
+  'Please Select an option from the drop down whether goods carriage is owned/leased/hired in schedule Profit and Loss A/c in 44AE':
+    `कृपया ${PL} के 44AE में ड्रॉपडाउन से चुनें कि माल वाहन स्वामित्व / पट्टे / किराये पर है`,
+  'Please enter the tonnage capacity of goods carriage(in MT) in Point 63 of schedule P&L': `कृपया ${PNL} के बिंदु 63 में माल वाहन की टन भार क्षमता (MT में) दर्ज करें`,
+  'Tonnage capacity of goods carriage cannot exceed  100 MT in point 63 of schedule P&L': `${PNL} के बिंदु 63 में माल वाहन की टन भार क्षमता 100 MT से अधिक नहीं हो सकती`,
+  'Please enter Period of Holding in Point 63 of schedule P&L': `कृपया ${PNL} के बिंदु 63 में धारण अवधि दर्ज करें`,
+  'It is mandatory to maintain books of accounts and have a tax audit under 44AB in schedule Profit and Loss A/c in 44AE': `${PL} के 44AE में लेखा बहियाँ रखना और 44AB के अंतर्गत कर लेखापरीक्षा कराना अनिवार्य है`,
+  'It is mandatory to maintain books of accounts and have a tax audit under 44AB': 'लेखा बहियाँ रखना और 44AB के अंतर्गत कर लेखापरीक्षा कराना अनिवार्य है',
+  'Total of no. of months cannot exceed 120 in schedule Profit and Loss A/c in 44AE': `${PL} के 44AE में महीनों की संख्या का योग 120 से अधिक नहीं हो सकता`,
+  'In order to claim Expenses, Gross Profit must be greater than zero in schedule Profit and Loss A/c': `व्यय का दावा करने के लिए ${PL} में सकल लाभ शून्य से अधिक होना चाहिए`,
+  'Gross Profit cannot exceed the Gross Receipts in schedule Profit and Loss A/c': `${PL} में सकल लाभ सकल प्राप्तियों से अधिक नहीं हो सकता`,
 };

@@ -14,7 +14,7 @@ function textsOf(node: Record<string, unknown>, schedule: string): Array<[string
 }
 
 // The schedules whose labels and messages the Hindi file gives in full.
-const ACCOUNTS = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_oi', 'parta_qd', 'scheduleicds', 'schedulegst'];
+const ACCOUNTS = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_pl', 'parta_oi', 'parta_qd', 'scheduleicds', 'schedulegst'];
 const SCHEDULES = ['schedules', 'schedulehp', 'scheduleei', 'schedulepti', 'schedulefsi', 'scheduletr1', 'scheduleal', 'scheduleos', 'schedulefa'];
 
 describe('ITR-3 salary and other heads in Hindi', () => {
