@@ -20,6 +20,7 @@ import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hi
 import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosures-hindi';
 import { OS_FA_HINDI_BY_TEXT, OS_FA_HINDI_SCHEDULES } from './os-fa-hindi';
 import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
+import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './business-hindi';
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
@@ -91,10 +92,18 @@ const HINDI_LABELS: Record<string, string> = {
   ...SALARY_HP_HINDI_LABELS,
   ...DISCLOSURES_HINDI_LABELS,
   ...SET_OFF_HINDI_LABELS,
+  ...BUSINESS_HINDI_LABELS_BY_KEY,
 };
 
 // Messages in Hindi, by their English text.
-const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES, ...DISCLOSURES_HINDI_MESSAGES, ...OS_FA_HINDI_MESSAGES, ...ACCOUNTS_HINDI_MESSAGES };
+const HINDI_MESSAGES: Record<string, string> = {
+  ...HINDI_SALARY_HP_MESSAGES,
+  ...SALARY_HP_HINDI_MESSAGES,
+  ...DISCLOSURES_HINDI_MESSAGES,
+  ...OS_FA_HINDI_MESSAGES,
+  ...BUSINESS_HINDI_MESSAGES,
+  ...ACCOUNTS_HINDI_MESSAGES,
+};
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };

@@ -1,0 +1,31 @@
+import { readFileSync } from 'node:fs';
+
+const form = (lang: string) => JSON.parse(readFileSync(`forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`, 'utf8')).itr3.form;
+
+/** Each text under a key of the schedule, with its path. */
+function textsOf(node: Record<string, unknown>, schedule: string): Array<[string, string]> {
+  const out: Array<[string, string]> = [];
+  const walk = (n: unknown, path: string) => {
+    if (typeof n === 'string') out.push([path, n]);
+    else if (n && typeof n === 'object') for (const [k, v] of Object.entries(n)) walk(v, `${path}.${k}`);
+  };
+  for (const [key, v] of Object.entries(node)) if (key === schedule || key.startsWith(`${schedule}_`)) walk(v, key);
+  return out;
+}
+
+// The business-income schedules whose labels and messages the Hindi file gives in full.
+const SCHEDULES = ['scheduledpmdoa', 'scheduledep', 'scheduledcg', 'schedule10aa', 'schedulespi', 'itr3scheduleud', 'scheduleif', 'scheduleesr', 'scheduledpm', 'scheduledoa', 'itr3schedulebp'];
+
+describe('ITR-3 business-income schedules in Hindi', () => {
+  it.each(SCHEDULES)('%s: every label, error and warning in Devanagari', (schedule) => {
+    const hi = form('hi');
+    const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
+    expect(english).toEqual([]);
+  });
+
+  it('keeps item numbers and section numbers inside the Hindi', () => {
+    const labels = form('hi').labels;
+    expect(labels['scheduledep_summaryfromdeprsch_totaldepreciation']).toContain('(1e + 2d + 3 + 4 + 5)');
+    expect(labels['schedule10aa_deductsez_dedus10detail']).toContain('10AA');
+  });
+});
