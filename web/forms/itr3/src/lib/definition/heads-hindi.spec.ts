@@ -14,10 +14,11 @@ function textsOf(node: Record<string, unknown>, schedule: string): Array<[string
 }
 
 // The schedules whose labels and messages the Hindi file gives in full.
+const ACCOUNTS = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_pl', 'parta_oi', 'parta_qd', 'scheduleicds', 'schedulegst'];
 const SCHEDULES = ['schedules', 'schedulehp', 'scheduleei', 'schedulepti', 'schedulefsi', 'scheduletr1', 'scheduleal', 'scheduleos', 'schedulefa'];
 
 describe('ITR-3 salary and other heads in Hindi', () => {
-  it.each(SCHEDULES)('%s: every label, error and warning in Devanagari', (schedule) => {
+  it.each([...SCHEDULES, ...ACCOUNTS])('%s: every label, error and warning in Devanagari', (schedule) => {
     const hi = form('hi');
     const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
     expect(english).toEqual([]);

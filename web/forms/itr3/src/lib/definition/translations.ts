@@ -21,6 +21,7 @@ import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosu
 import { OS_FA_HINDI_BY_TEXT, OS_FA_HINDI_SCHEDULES } from './os-fa-hindi';
 import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
 import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './business-hindi';
+import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 
 // Their lists are the engine's country and state lookups.
@@ -95,7 +96,14 @@ const HINDI_LABELS: Record<string, string> = {
 };
 
 // Messages in Hindi, by their English text.
-const HINDI_MESSAGES: Record<string, string> = { ...HINDI_SALARY_HP_MESSAGES, ...SALARY_HP_HINDI_MESSAGES, ...DISCLOSURES_HINDI_MESSAGES, ...OS_FA_HINDI_MESSAGES, ...BUSINESS_HINDI_MESSAGES };
+const HINDI_MESSAGES: Record<string, string> = {
+  ...HINDI_SALARY_HP_MESSAGES,
+  ...SALARY_HP_HINDI_MESSAGES,
+  ...DISCLOSURES_HINDI_MESSAGES,
+  ...OS_FA_HINDI_MESSAGES,
+  ...BUSINESS_HINDI_MESSAGES,
+  ...ACCOUNTS_HINDI_MESSAGES,
+};
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
   const hi = structuredClone(en) as { itr3: { form: Record<string, Record<string, unknown>>; screens: Record<string, string> } };
@@ -106,6 +114,8 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   for (const [key, text] of Object.entries(labels)) {
     const hindi = OS_FA_HINDI_BY_TEXT[String(text)];
     if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;
+    const account = ACCOUNTS_HINDI_BY_TEXT[String(text)];
+    if (account && ACCOUNTS_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = account;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
