@@ -8,6 +8,7 @@ import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
 import { BUSINESS_PATTERNS } from './business-code-lists';
 import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
 import { VIA_CODE_LISTS, VIA_PATTERNS } from './via-code-lists';
+import { DONATION_CODE_LISTS, DONATION_PATTERNS } from './donation-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import { OTHER_HEADS_CODES } from './other-heads-codes';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
@@ -124,6 +125,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
 export const TABLE_LISTS: TableLists = {
   patterns: {
     ...PATTERNS,
+    ...DONATION_PATTERNS,
     ...CG_PATTERNS,
     ...PL_PATTERNS,
     ...FOREIGN_PATTERNS,
@@ -132,6 +134,7 @@ export const TABLE_LISTS: TableLists = {
   },
   codeLists: {
     ...CODE_LISTS,
+    ...DONATION_CODE_LISTS,
     ...CG_CODE_LISTS,
     ...PL_CODE_LISTS,
     ...FOREIGN_CODE_LISTS,

@@ -14,6 +14,8 @@ import { PRESUMPTIVE_MESSAGES } from '../rules/accounts/presumptive-texts';
 import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 import { VIA_MESSAGES } from '../rules/chapter-via/texts';
+import { DONATION_MESSAGES } from '../rules/donations/texts';
+import { UNDERTAKING_MESSAGES } from '../rules/undertakings/texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -29,5 +31,6 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...BUSINESS_MESSAGES,
   ...FOREIGN_MESSAGES,
   ...VIA_MESSAGES,
+  ...DONATION_MESSAGES, ...UNDERTAKING_MESSAGES,
   ...SET_OFF_MESSAGES,
 };

@@ -35,6 +35,8 @@ import { TABLE_ScheduleICDS } from './sections/schedule-icds';
 import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
 import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
+import { DONATION_TABLES } from './sections/donations';
+import { UNDERTAKING_TABLES } from './sections/undertakings';
 
 const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
@@ -71,6 +73,7 @@ const BUILT: Record<string, string> = {
   SchedulePTI: TABLE_SchedulePTI,
   PARTA_PL: TABLE_PARTA_PL,
   ScheduleVIA: TABLE_ScheduleVIA,
+  ...DONATION_TABLES, ...UNDERTAKING_TABLES,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };

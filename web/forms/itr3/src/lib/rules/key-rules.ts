@@ -17,6 +17,8 @@ import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
+import { DONATION_KEY_RULES } from './donations';
+import { UNDERTAKING_KEY_RULES } from './undertakings';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -51,6 +53,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   SchedulePTI: passThroughRules,
   PARTA_PL: partaPlRules,
   ScheduleVIA: scheduleVIARules,
+  ...DONATION_KEY_RULES, ...UNDERTAKING_KEY_RULES,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },

@@ -11,4 +11,6 @@ import './accounts/pl.reads';
 import './business';
 import './foreign.rules';
 import './chapter-via/reads';
+import './donations/reads';
+import './undertakings';
 import './set-off';

@@ -72,3 +72,23 @@ export function firstOtherRowWithPan(rows: readonly DoneeRow[], at: number, exem
   if (pan === '' || pan === exemptPan) return -1;
   return all.findIndex((r, i) => i !== at && panOf(r) === pan);
 }
+
+/**
+ * The other rows of row `at`'s class with its donee PAN, in table order, as one scan: "cashTwice"
+ * where both rows give cash, "sameArn" where the reference numbers are equal or either is empty,
+ * which ends the scan; a later finding replaces an earlier one. `exemptPan` is left out.
+ */
+export function sameDoneeInClass(rows: readonly DoneeRow[], at: number, exemptPan = ''): 'cashTwice' | 'sameArn' | undefined {
+  const all = list(rows);
+  const mine = all[at];
+  const pan = panOf(mine);
+  if (pan === '' || (exemptPan !== '' && pan === exemptPan)) return undefined;
+  let found: 'cashTwice' | 'sameArn' | undefined;
+  for (let i = 0; i < all.length; i++) {
+    const r = all[i];
+    if (i === at || panOf(r) !== pan || code(r?.class) !== code(mine?.class)) continue;
+    if (amount(r?.cash) > 0 && amount(mine?.cash) > 0) found = 'cashTwice';
+    if (code(r?.arn) === code(mine?.arn) || code(r?.arn) === '' || code(mine?.arn) === '') return 'sameArn';
+  }
+  return found;
+}

@@ -1,6 +1,7 @@
 import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../itr2-params';
-import { cashAboveLimit, cashTwiceForPan, contributionDateRefusal, EXEMPT_DONEE_PAN, panAndArnTwice, panInOtherClass, type DoneeRow } from './checks';
-import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit } from './donations';
+import { cashAboveLimit, cashTwiceForPan, contributionDateRefusal, EXEMPT_DONEE_PAN, panAndArnTwice, panInOtherClass, sameDoneeInClass, type DoneeRow } from './checks';
+import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit, withinQualifyingLimit } from './donations';
+import { ITR3_DONATIONS } from '../itr3-donation-params';
 
 const row = (cls: string, other: number, cash = 0) => ({ class: cls, cash, other });
 
@@ -81,5 +82,42 @@ describe('80G duplicate checks', () => {
     expect(cashTwiceForPan(rows, 2, false)).toBe(false);
     expect(cashAboveLimit(2001, ITR2_DONATIONS.cashLimit)).toBe(true);
     expect(cashAboveLimit(2000, ITR2_DONATIONS.cashLimit)).toBe(false);
+  });
+});
+
+describe('80G and 80GGC with the ITR-3 figures', () => {
+  // GTI 5,00,000 less special-rate income 1,00,000 caps A and B; the limit is taken of GTI itself.
+  it('takes the qualifying limit of its own base and keeps halves as whole rupees', () => {
+    const r = donations80G([row('B', 3001), row('C', 40000), row('D', 20000)], 400000, 150000, ITR3_DONATIONS, 500000);
+    expect([r.limit, r.byClass.B, r.byClass.C, r.byClass.D]).toEqual([35000, 1500.5, 35000, 0]);
+    expect(Math.trunc(eligible80GRow('B', 0, 3001, 400000, ITR3_DONATIONS))).toBe(1500);
+  });
+  it.each([
+    ['C', 40000, { limit: 35000, byClass: { A: 0, B: 0, C: 35000, D: 0 } }, 35000],
+    ['C', 40000, { limit: 0, byClass: { A: 0, B: 0, C: 0, D: 0 } }, 0],
+    ['D', 10000, { limit: 35000, byClass: { A: 0, B: 0, C: 35000, D: 0 } }, 0],
+    ['D', 10000, { limit: 35000, byClass: { A: 0, B: 0, C: 0, D: 0 } }, 10000],
+    ['D', 10000, { limit: 15000, byClass: { A: 0, B: 0, C: 0, D: 0 } }, 7500],
+    ['A', 10000, { limit: 0, byClass: { A: 0, B: 0, C: 0, D: 0 } }, 10000],
+  ])('a class %s row eligible for %d within %o: %d', (cls, eligible, totals, want) => {
+    expect(withinQualifyingLimit(cls, eligible, totals)).toBe(want);
+  });
+  it('80GGC caps each row by one base and the total by another', () => {
+    expect(contributions80GGC([{ cash: 0, other: 20000 }, { cash: 0, other: 20000 }], 15000, ITR3_DONATIONS, 25000)).toEqual({ claimed: 40000, allowed: 25000 });
+  });
+});
+
+describe('one scan of a class for the same donee', () => {
+  const d = (pan: string, arn: string, cash = 0): DoneeRow => ({ class: 'D', pan, arn, cash });
+  it.each<[string, DoneeRow[], number, string, string | undefined]>([
+    ['the same PAN and ARN', [d('PQRSX9876Z', 'A1'), d('PQRSX9876Z', 'A1')], 1, '', 'sameArn'],
+    ['one ARN empty', [d('PQRSX9876Z', ''), d('PQRSX9876Z', 'A1')], 1, '', 'sameArn'],
+    ['other ARNs, both in cash', [d('PQRSX9876Z', 'A1', 500), d('PQRSX9876Z', 'A2', 100)], 1, '', 'cashTwice'],
+    ['other ARNs, one in cash', [d('PQRSX9876Z', 'A1', 500), d('PQRSX9876Z', 'A2')], 1, '', undefined],
+    ['the exempt PAN left out', [d(EXEMPT_DONEE_PAN, 'A1'), d(EXEMPT_DONEE_PAN, 'A1')], 1, EXEMPT_DONEE_PAN, undefined],
+    ['the exempt PAN scanned', [d(EXEMPT_DONEE_PAN, 'A1'), d(EXEMPT_DONEE_PAN, 'A1')], 1, '', 'sameArn'],
+    ['another class', [{ class: 'C', pan: 'PQRSX9876Z', arn: 'A1' }, d('PQRSX9876Z', 'A1')], 1, '', undefined],
+  ])('%s', (_name, rows, at, exempt, want) => {
+    expect(sameDoneeInClass(rows, at, exempt)).toBe(want);
   });
 });

@@ -74,8 +74,11 @@ export interface Donation80GTotals {
   eligible: number;
 }
 
-/** 80G: A and B capped by the base, C by the qualifying limit, D by half of what C leaves of it. */
-export function donations80G(rows: readonly Donation80GRow[], base: number, otherDeductions: number, p: DonationParams): Donation80GTotals {
+/**
+ * 80G: A and B capped by the base, C by the qualifying limit, D by half of what C leaves of it.
+ * The limit is taken of `limitBase` where a form takes it of another income than the cap of A and B.
+ */
+export function donations80G(rows: readonly Donation80GRow[], base: number, otherDeductions: number, p: DonationParams, limitBase = base): Donation80GTotals {
   const b = amount(base);
   const sums: Record<DonationClass, number> = { A: 0, B: 0, C: 0, D: 0 };
   let claimed = 0;
@@ -84,7 +87,7 @@ export function donations80G(rows: readonly Donation80GRow[], base: number, othe
     const k = code(r?.class);
     if (isClass(k)) sums[k] += eligible80GRow(k, r.cash, r.other, b, p);
   }
-  const limit = qualifyingLimit(b, otherDeductions, p);
+  const limit = qualifyingLimit(limitBase, otherDeductions, p);
   const c = Math.min(sums.C, limit);
   const byClass: Record<DonationClass, number> = {
     A: Math.min(sums.A, b),
@@ -93,6 +96,18 @@ export function donations80G(rows: readonly Donation80GRow[], base: number, othe
     D: Math.min(sums.D, Math.max(0, 0.5 * (limit - c))),
   };
   return { claimed, limit, byClass, eligible: byClass.A + byClass.B + byClass.C + byClass.D };
+}
+
+/**
+ * One class C or D row within what the qualifying limit leaves it (a form that caps each row as
+ * well as the class): C at most the limit, D at most half of what class C leaves of it.
+ */
+export function withinQualifyingLimit(cls: string, rowEligible: number, totals: Pick<Donation80GTotals, 'limit' | 'byClass'>): number {
+  const k = code(cls);
+  const row = amount(rowEligible);
+  if (k === 'C') return totals.limit > 0 ? Math.min(row, totals.limit) : 0;
+  if (k === 'D') return Math.min(row, Math.max(0, 0.5 * (totals.limit - amount(totals.byClass?.C))));
+  return row;
 }
 
 /** 80GGA, one row: cash above the limit counts 0; at most the base. */
@@ -114,10 +129,13 @@ export function eligible80GGCRow(other: number, base: number): number {
   return Math.min(amount(other), amount(base));
 }
 
-/** 80GGC: the contributions given, and those allowed (the total capped where the form says so). */
-export function contributions80GGC(rows: readonly DonationRow[], base: number, p: Pick<DonationParams, 'ggcTotalCapped'>): { claimed: number; allowed: number } {
+/**
+ * 80GGC: the contributions given, and those allowed (the total capped where the form says so, by
+ * `totalBase` where the form caps the total by another income than each row).
+ */
+export function contributions80GGC(rows: readonly DonationRow[], base: number, p: Pick<DonationParams, 'ggcTotalCapped'>, totalBase = base): { claimed: number; allowed: number } {
   const list = Array.isArray(rows) ? rows : [];
   const claimed = list.reduce((s, r) => s + amount(r?.cash) + amount(r?.other), 0);
   const sum = list.reduce((s, r) => s + eligible80GGCRow(r?.other, base), 0);
-  return { claimed, allowed: p.ggcTotalCapped ? Math.min(sum, amount(base)) : sum };
+  return { claimed, allowed: p.ggcTotalCapped ? Math.min(sum, amount(totalBase)) : sum };
 }

@@ -91,16 +91,22 @@ export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x)
 /** 80CCH's group and claim: a central-government employee with other salary. */
 export const cchOpen = (r: Reader) => employerNatures(r).includes('CGOV') && otherSalary(r) > 0;
 
-const claimsOf = (r: Reader): Record<ViaSection, number> =>
-  Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(claimedOf(s.section))])) as Record<ViaSection, number>;
+/**
+ * The sections that read the 80G claim. The 80G qualifying limit reads every other allowed amount
+ * and the claimed 80GG back, so only these read the claims of 80G and 80GG.
+ */
+export const AFTER_80G: readonly ViaSection[] = ['80G', '80GG'];
 
-/** What the allowed amounts read, as plain figures (also the key of their memo). */
-function viaInputs(r: Reader) {
+const claimsOf = (r: Reader, with80G = true): Record<ViaSection, number> =>
+  Object.fromEntries(SECTIONS.map((s) => [s.section, with80G || !AFTER_80G.includes(s.section) ? r.n(claimedOf(s.section)) : 0])) as Record<ViaSection, number>;
+
+/** What the allowed amounts read, as plain figures (also the key of their memo); without 80G and 80GG for the other sections. */
+function viaInputs(r: Reader, with80G: boolean) {
   const f: Facts = factsOf(r);
   const list = employers(r);
   return {
     f,
-    claims: claimsOf(r),
+    claims: claimsOf(r, with80G),
     gti: r.n(INCOME.gti),
     natures: list.map((e) => rowText(e, 'NatureOfEmployment')),
     ccd1Reads: ccd1ReadsOfEmployers(list.map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
@@ -175,8 +181,15 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
   return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;
 }
 
-/** Every allowed amount of the column, in whole rupees; the column's fields share one computation. */
-export const allowedAmountsOf = () => lastAnswer(viaInputs, allowedOfInputs);
+/**
+ * Every allowed amount of the column, in whole rupees; the column's fields share one computation,
+ * and the sections 80G does not reach one without the claims of 80G and 80GG.
+ */
+export function allowedAmountsOf(): (r: Reader, s?: ViaSection) => Record<ViaSection, number> {
+  const all = lastAnswer((r: Reader) => viaInputs(r, true), allowedOfInputs);
+  const before80G = lastAnswer((r: Reader) => viaInputs(r, false), allowedOfInputs);
+  return (r, s) => (s === undefined || AFTER_80G.includes(s) ? all(r) : before80G(r));
+}
 
 const sumOf = (m: Record<ViaSection, number>, list: readonly ViaSection[]) => list.reduce((s, x) => s + m[x], 0);
 

@@ -1,6 +1,7 @@
 // Field ids of ITR-3's Schedule VI-A, the sections of its three parts, and the facts
 // of the taxpayer its rules read.
 import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
 import { isNewRegime, isOldRegime, FS } from '../regime';
 
 export type Reader = ReturnType<typeof readers>;
@@ -124,6 +125,13 @@ export function factsOf(r: Reader): Facts {
     belated: r.n(GEN.returnSec) === BELATED_SECTION,
   };
 }
+
+/** 80GGA's schedule and group: a partner whose only business income is the firm's share, in the old regime. */
+export const firmShareOnlyPartner = (r: Reader) =>
+  isOldRegime(r.s) &&
+  r.rows(INCOME.businessNatures).some((x) => rowText(x, 'Code') === FIRM_SHARE_ONLY) &&
+  r.n(INCOME.profitBeforeTax) === 0 &&
+  r.n(INCOME.unhedgedProfit) === 0;
 
 export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';
 export const isNri = (f: Facts) => f.residence === 'NRI';

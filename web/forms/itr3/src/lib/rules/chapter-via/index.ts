@@ -4,12 +4,11 @@
 import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
 import { CLAIM_OPEN, GROUP_EDITABLE, GROUP_SHOWN } from './availability';
 import { viaChecks } from './checks';
 import { allowedAmountsOf, allowedTotals, cchOpen, claimedTotals, scheduleClaim, SCHEDULE_CLAIMS, section80U } from './computations';
 import {
-  allowedId, allowedOf, claimedId, claimedOf, factsOf, FIRM_SHARE_ONLY, groupId, INCOME, PENSION_80CCC, PRAN, PRAN_GROUP, PRAN_NUM, SECTIONS, TOTALS, WORKING,
+  allowedId, allowedOf, claimedId, claimedOf, factsOf, firmShareOnlyPartner, groupId, PENSION_80CCC, PRAN, PRAN_GROUP, PRAN_NUM, SECTIONS, TOTALS, WORKING,
   type ViaSection,
 } from './ids';
 import { VIA_TEXTS } from './texts';
@@ -29,7 +28,7 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
     const editable = GROUP_EDITABLE[s];
     const shown = GROUP_SHOWN[s];
     out[groupId(group)] = { ...(editable && { isEditable: () => editable(f()) }), ...(shown && { isAvailable: () => shown(f()) }) };
-    out[allowedOf(s)] = { isEditable: never, Formula: () => allowedAmounts(r)[s] };
+    out[allowedOf(s)] = { isEditable: never, Formula: () => allowedAmounts(r, s)[s] };
     if (SCHEDULE_CLAIMS[s]) out[claimedOf(s)] = { isEditable: never, Formula: () => scheduleClaim(r, s) };
     else if (s !== '80JJAA' && CLAIM_OPEN[s]) out[claimedOf(s)] = { Formula: () => (CLAIM_OPEN[s]!(f()) ? undefined : 0) };
   }
@@ -52,11 +51,7 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
   out[claimedOf('80CCH')] = { isEditable: () => cchOpen(r), Formula: () => (cchOpen(r) ? undefined : 0) };
   out[groupId('Gr189')] = { isEditable: () => cchOpen(r) };
   // 80GGA's group: a partner whose only business income is the firm's share.
-  const ggaOpen = () =>
-    f().oldChosen &&
-    r.rows(INCOME.businessNatures).some((x) => rowText(x, 'Code') === FIRM_SHARE_ONLY) &&
-    r.n(INCOME.profitBeforeTax) === 0 &&
-    r.n(INCOME.unhedgedProfit) === 0;
+  const ggaOpen = () => firmShareOnlyPartner(r);
   out[groupId('Gr95')] = { isAvailable: ggaOpen, isEditable: ggaOpen };
   const inTime = () => !f().belated;
   out[groupId('Gr109')] = { isAvailable: inTime, isEditable: inTime };

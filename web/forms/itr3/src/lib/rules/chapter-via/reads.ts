@@ -1,6 +1,6 @@
 // What the rules of ITR-3's Schedule VI-A read.
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { SCHEDULE_SOURCES as SRC } from './computations';
+import { AFTER_80G, SCHEDULE_SOURCES as SRC } from './computations';
 import {
   ACK, allowedId, allowedOf, claimedId, claimedOf, DDB, GEN, INCOME, PENSION_80CCC, PRAN_NUM, SALARY_ROWS, SECTIONS, TOTALS,
   type ViaSection,
@@ -18,6 +18,9 @@ const INCOMES = [
 ];
 // The allowed amounts come from one computation over every input.
 const ALLOWED_READS = [...FACTS, ...ALL_CLAIMED, ...INCOMES, ...SALARY, SRC.ddNature, SRC.ddbType, SRC.u, SRC.ggaEligible, SRC.ggcEligible];
+// Only 80G and 80GG read their claims (the 80G qualifying limit reads the other allowed amounts).
+const CLAIMS_80G = AFTER_80G.map((s) => claimedOf(s));
+const readsOfAllowed = (s: ViaSection) => (AFTER_80G.includes(s) ? ALLOWED_READS : ALLOWED_READS.filter((id) => !CLAIMS_80G.includes(id)));
 
 const CLAIM_SOURCES: Partial<Record<ViaSection, string[]>> = {
   '80C': [SRC.c], '80CCC': [PENSION_80CCC, `${PENSION_80CCC}.Amount`], '80D': [SRC.d], '80DD': [SRC.dd], '80E': [SRC.e],
@@ -28,7 +31,7 @@ const TYPED = SECTIONS.map((s) => s.section).filter((s) => !CLAIM_SOURCES[s] && 
 
 export const SCHEDULE_VIA_READS = declareReads('ITR3', {
   formula: {
-    ...Object.fromEntries(ALL_ALLOWED.map((id) => [id, ALLOWED_READS])),
+    ...Object.fromEntries(SECTIONS.map((s) => [allowedOf(s.section), readsOfAllowed(s.section)])),
     ...Object.fromEntries(Object.entries(CLAIM_SOURCES).map(([s, src]) => [claimedOf(s as ViaSection), [...FACTS, INCOME.gti, ...src]])),
     [allowedOf('80G')]: [...FACTS, INCOME.gti, SRC.g],
     [allowedOf('80U')]: [...FACTS, SRC.u],

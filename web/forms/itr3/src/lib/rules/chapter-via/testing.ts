@@ -11,7 +11,8 @@ import { claimedOf, DDB, INCOME } from './ids';
 const TEXT_SOURCES = new Set<string>([SCHEDULE_SOURCES.ddNature]);
 const STAND_INS = [...Object.values(INCOME), ...Object.values(SCHEDULE_SOURCES)];
 
-export function standIns(engine: FormEngine): FormEngine {
+/** `live`: built fields whose own formulas the caller tries, not stood down. */
+export function standIns(engine: FormEngine, live: (id: string) => boolean = () => false): FormEngine {
   const formula = invertReads(allReads('ITR3'), 'formula');
   const checks = invertReads(allReads('ITR3'), 'checks');
   const amount = engine.fields.get(claimedOf('80IAB'))!;
@@ -19,6 +20,7 @@ export function standIns(engine: FormEngine): FormEngine {
   for (const id of STAND_INS) {
     // Built already: set directly, its formula stood down.
     if (engine.fields.has(id)) {
+      if (live(id)) continue;
       const rule = engine.rules.get(id);
       if (rule) engine.rules.set(id, { ...rule, Formula: () => undefined });
       continue;
@@ -32,16 +34,16 @@ export function standIns(engine: FormEngine): FormEngine {
 export const num = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
 
 /** Stores the inputs and computes the whole return. */
-export function wholeVIA(inputs: Record<string, unknown>): FormEngine {
-  const engine = standIns(registerITR3());
+export function wholeVIA(inputs: Record<string, unknown>, live?: (id: string) => boolean): FormEngine {
+  const engine = standIns(registerITR3(), live);
   for (const [id, v] of Object.entries(inputs)) engine.record.setJsonDataByKey(id, structuredClone(v));
   engine.triggerAllFormulae();
   return engine;
 }
 
 /** Computes an empty return, then types the inputs one by one. */
-export function typedVIA(inputs: Record<string, unknown>): FormEngine {
-  const engine = standIns(registerITR3());
+export function typedVIA(inputs: Record<string, unknown>, live?: (id: string) => boolean): FormEngine {
+  const engine = standIns(registerITR3(), live);
   engine.triggerAllFormulae();
   return typeInputs(engine, inputs);
 }
