@@ -23,6 +23,9 @@ import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
 import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './business-hindi';
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
+import { DONATION_NOTES } from '../rules/donations/texts';
+import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
+import { DONATIONS_HINDI_MESSAGES, donationsHindiLabels } from './donations-hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -46,6 +49,7 @@ const NOTES: Record<string, string> = {
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
+  ...DONATION_NOTES, ...UNDERTAKING_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -103,6 +107,7 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...OS_FA_HINDI_MESSAGES,
   ...BUSINESS_HINDI_MESSAGES,
   ...ACCOUNTS_HINDI_MESSAGES,
+  ...DONATIONS_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -110,7 +115,7 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   const labels = hi.itr3.form['labels'];
   // Labels written per line of a repeated block name only the keys the table has.
   const own = Object.fromEntries(Object.entries(HINDI_LABELS).filter(([key]) => key in labels));
-  Object.assign(labels, hindiByName(staticMapITR3, labels), own);
+  Object.assign(labels, hindiByName(staticMapITR3, labels), own, donationsHindiLabels(labels));
   for (const [key, text] of Object.entries(labels)) {
     const hindi = OS_FA_HINDI_BY_TEXT[String(text)];
     if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;

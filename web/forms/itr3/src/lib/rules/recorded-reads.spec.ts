@@ -66,6 +66,17 @@ const RETURNS: Array<Record<string, unknown>> = [
     'ScheduleIF.PartnerFirmDetails': [{ FirmName: 'F', ProfitShareAmt: 5, IntrstAmtDueOrRecv: 1 }],
   },
   { 'Schedule112A.Schedule112ADtls': [{ ShareOnOrBefore: 'AE', TotSaleValue: 5 }], [`${CG}ShortTermCapGainFor23.NRICgDTAA.NRIDTAADtls`]: [{ DTAAamt: 5, ItemNoincl: 'A4a' }] },
+  // Donations and undertakings: a row in every table, a partner whose only business income is a firm's share.
+  {
+    [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'Y', 'PartA_GEN2.NatOfBus.NatureOfBusiness': [{ Code: '00001' }],
+    ...Object.fromEntries(['Don100Percent', 'Don50PercentNoApprReqd', 'Don100PercentApprReqd', 'Don50PercentApprReqd'].map((t) => [
+      `Schedule80G.${t}.DoneeWithPan`, [{ DoneePAN: 'AAATR1234Q', DonationAmtOtherMode: 900, AddressDetail: { PinCode: 110001 } }]])),
+    'Schedule80GGA.DonationDtlsSciRsrchRuralDev': [{ DonationAmtCash: 5, DonationAmtOtherMode: 9, AddressDetail: { PinCode: 110001 } }],
+    'Schedule80GGC.Schedule80GGCDetails': [{ DonationAmtOtherMode: 9 }],
+    'Schedule80RA.DonationDtlsRsrchAssctn': [{ EligibleDonationAmt: 9, AddressDetail: { PinCode: 110001 } }],
+    'Schedule80_IC.DeductInNorthEast.Tripura_Und.Sch80DeductAmtDtls': [{ DeductAmountSec80: 5 }],
+    'Schedule80_IB.DeductMinOilUs80_IB_9_Und.Sch80DeductAmtDtls': [{ DeductAmountSec80: 5 }],
+  },
   { ...FILLED_ACCOUNTS, ...FILLED_OTHER_INFORMATION },
   // Part A - P & L: every list filled, a bad debtor by PIN, presumptive and no-books figures.
   ...PL_RETURNS,

@@ -34,6 +34,7 @@ export const SCHEDULE_VIA_READS = declareReads('ITR3', {
     ...Object.fromEntries(SECTIONS.map((s) => [allowedOf(s.section), readsOfAllowed(s.section)])),
     ...Object.fromEntries(Object.entries(CLAIM_SOURCES).map(([s, src]) => [claimedOf(s as ViaSection), [...FACTS, INCOME.gti, ...src]])),
     [allowedOf('80G')]: [...FACTS, INCOME.gti, SRC.g],
+    ...Object.fromEntries((['80IA', '80IB', '80IE'] as const).map((s) => [allowedOf(s), [...FACTS, INCOME.gti, ...CLAIM_SOURCES[s]!]])),
     [allowedOf('80U')]: [...FACTS, SRC.u],
     ...Object.fromEntries(TYPED.map((s) => [claimedOf(s), FACTS])),
     [claimedOf('80CCH')]: SALARY,

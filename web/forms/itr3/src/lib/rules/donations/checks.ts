@@ -36,10 +36,11 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
         rows.push(row);
       });
     }
-    // A row not stored yet is checked as it is being typed.
+    // A row not stored yet is checked as the page holds it.
     if (at < 0) {
+      const x = rowOfCell(r, e, table);
       const letter = G80_TABLES.find((t) => g80Rows(t.key) === table)?.letter ?? '';
-      at = rows.push({ class: letter, pan: cell === 'pan' ? str(e.value) : '', cash: cell === 'cash' ? num(e.value) : 0 }) - 1;
+      at = rows.push({ class: letter, pan: cell === 'pan' ? str(e.value) : rowText(x, 'DoneePAN'), arn: rowText(x, 'ArnNbr'), cash: cell === 'cash' ? num(e.value) : cash(x) }) - 1;
     }
     return { rows, at };
   };

@@ -24,11 +24,13 @@ const gti = (r: Reader) => r.n(INCOME.gti);
 export const donationBase = (r: Reader) => Math.max(0, gti(r) - r.n(INCOME.special));
 const BASE_READS = [INCOME.gti, INCOME.special];
 
-/** The row a cell belongs to. */
+const ROW_CELLS = ['DoneePAN', 'ArnNbr', 'DonationAmtCash', 'DonationAmtOtherMode', 'TransactionRefNum', 'IFSCCode', 'DonationAmt', 'EligibleDonationAmt'];
+/** The row a cell belongs to, as the page shows it: a row the page adds is not stored yet. */
 export function rowOfCell(r: Reader, e: FieldElement, table: string): Row {
   const prefix = rowPrefix(e.name, table);
-  const i = prefix ? Number(prefix.slice(table.length + 1)) : -1;
-  return r.rows(table)[i] ?? {};
+  if (!prefix) return {};
+  const values = r.cells ? r.cells(prefix, ROW_CELLS) : ROW_CELLS.map((c) => r.s(`${prefix}.${c}`));
+  return Object.fromEntries(ROW_CELLS.map((c, i) => [c, values[i]]));
 }
 export const cash = (x: Row) => rowNum(x, 'DonationAmtCash');
 export const other = (x: Row) => rowNum(x, 'DonationAmtOtherMode');
