@@ -23,7 +23,8 @@ const OPEN: Record<string, (r: Reader) => boolean> = {
 export function donationRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const out: Record<string, RuleOverrides> = {};
-  for (const [s, open] of Object.entries(OPEN)) out[s] = { isAvailable: () => open(r), isEditable: () => open(r) };
+  // The tiles' rules make each schedule available on the same conditions.
+  for (const [s, open] of Object.entries(OPEN)) out[s] = { isEditable: () => open(r) };
   for (const c of COMPUTED) out[c.id] = { Formula: (e) => c.formula(r, e), ...(TYPED_BY_RULE.test(c.id) ? {} : { isEditable: never }) };
   return mergeAll(out, ...DONEE_ADDRESSES.map((a) => rowAddressRules(ctx, a)), donationChecks(ctx, r));
 }

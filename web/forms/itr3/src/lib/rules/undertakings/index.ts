@@ -26,7 +26,8 @@ export function undertakingRules(ctx: FormRuleContext, s: UndertakingSchedule): 
   const m = messagesOf(ctx);
   const open = () => OPEN[s.key](factsOf(r));
   const out: Record<string, RuleOverrides> = {
-    [s.key]: { isAvailable: open, isEditable: open },
+    // The tiles' rules make the schedule available on the same conditions.
+    [s.key]: { isEditable: open },
     [`${s.key}.Sch80SectionCode`]: { isEditable: never, Formula: () => s.sectionCode },
   };
   for (const g of s.groups) out[`${groupBase(s, g.key)}.Sch80LocOrDescCode`] = { isEditable: never, Formula: () => g.code };
