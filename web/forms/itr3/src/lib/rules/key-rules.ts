@@ -17,6 +17,7 @@ import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
+import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -53,6 +54,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...DEDUCTION_SCHEDULE_KEY_RULES,
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 
