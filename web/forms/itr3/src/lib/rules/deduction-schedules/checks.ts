@@ -94,8 +94,11 @@ export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record
   };
 
   // 80EE and 80EEA: not together, and only once 24(b) is exhausted by the loans it lists.
+  // An imported return may hold both; the page then names the conflict on change and on save.
+  const together = () => r.rows(LOANS['80EEA'].rows).length > 0 && r.rows(LOANS['80EE'].rows).length > 0;
   out[LOANS['80EE'].schedule] = {
-    checks: () => (r.rows(LOANS['80EEA'].rows).length > 0 ? m.error(LOANS['80EE'].schedule, T.eeWithEea) : undefined),
+    checks: () => (together() ? m.error(LOANS['80EE'].schedule, T.eeWithEea) : undefined),
+    saveValidation: () => (together() ? m.saveError(LOANS['80EE'].schedule, T.eeWithEea) : ''),
   };
   const houseLoanRule = (own: '80EE' | '80EEA', change: string, save: string): RuleOverrides => ({
     checks: (e) => (num(e.value) > 0 && houseLoans(r).borrowedCapital <= 0 ? m.error(LOANS[own].total, change) : undefined),

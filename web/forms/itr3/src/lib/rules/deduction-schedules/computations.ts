@@ -5,7 +5,7 @@ import { scheduleTotal } from '../../../../../../shared/src/lib/schedules/amount
 import { disabilityDeduction, health80D } from '../../../../../../shared/src/lib/schedules/deductions/schedules';
 import { CHAPTER_VIA_2026_27, HEALTH_80D_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
 import {
-  BLOCKS, C80, DISABILITY, factsOf, GEN, h80, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, type Block,
+  BLOCKS, C80, DISABILITY, GEN, h80, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, type Block,
   type DisabilitySchedule, type Reader,
 } from './ids';
 
@@ -20,7 +20,7 @@ const sumOf = (r: Reader, rows: string, cell: string) => scheduleTotal(r.rows(ro
 /** A block of 80D applies unless its flag answers for the other block or claims nothing; the parents' never for an HUF. */
 export function blockOpen(r: Reader, b: Block): boolean {
   const parents = b.flag === 'ParentsSeniorCitizenFlag';
-  if (parents && factsOf(r).status === 'H') return false;
+  if (parents && r.s(GEN.status) === 'H') return false;
   const v = r.s(h80(b.flag));
   return v !== (parents ? 'P' : 'S') && v !== (b.senior ? 'N' : 'Y');
 }
@@ -31,7 +31,7 @@ const health = (r: Reader) => {
   const a = (f: string) => r.n(h80(f));
   return health80D({
     selfFlag: r.s(SELF_FLAG),
-    parentsFlag: factsOf(r).status === 'H' ? 'P' : r.s(PARENTS_FLAG),
+    parentsFlag: r.s(GEN.status) === 'H' ? 'P' : r.s(PARENTS_FLAG),
     selfPremium: a('HealthInsPremSlfFam'), selfCheckUp: a('PrevHlthChckUpSlfFam'),
     selfSrPremium: a('HlthInsPremSlfFamSrCtzn'), selfSrCheckUp: a('PrevHlthChckUpSlfFamSrCtzn'), selfSrMedical: a('MedicalExpSlfFamSrCtzn'),
     parentsPremium: a('HlthInsPremParents'), parentsCheckUp: a('PrevHlthChckUpParents'),
@@ -61,15 +61,15 @@ export const COMPUTED: Computed[] = [
       ...b.typed.map((f): Computed => ({ id: h80(f), reads: FLAGS, formula: (r) => (blockOpen(r, b) ? undefined : 0) })),
     ];
   }),
-  { id: PARENTS_FLAG, reads: [GEN.status], formula: (r) => (factsOf(r).status === 'H' ? '' : undefined) },
+  { id: PARENTS_FLAG, reads: [GEN.status], formula: (r) => (r.s(GEN.status) === 'H' ? '' : undefined) },
   ...Object.entries(HEALTH_RESULTS).map(([f, k]): Computed => ({ id: h80(f), reads: HEALTH_INPUTS, formula: (r) => health(r)[k] })),
   // 80DD and 80U: the fixed amount of the nature of disability within GTI; nothing for a non-resident.
   ...Object.values(DISABILITY).map((s): Computed => ({
     id: `${s}.DeductionAmount`,
     reads: [nature(s), GEN.gti, GEN.residence],
-    formula: (r) => disabilityDeduction(r.s(nature(s)), Math.max(0, r.n(GEN.gti)), CHAPTER_VIA_2026_27, factsOf(r).residence !== 'NRI'),
+    formula: (r) => disabilityDeduction(r.s(nature(s)), Math.max(0, r.n(GEN.gti)), CHAPTER_VIA_2026_27, r.s(GEN.residence) !== 'NRI'),
   })),
-  { id: type(DISABILITY.u), reads: [GEN.residence], formula: (r) => (factsOf(r).residence === 'NRI' ? '' : undefined) },
+  { id: type(DISABILITY.u), reads: [GEN.residence], formula: (r) => (r.s(GEN.residence) === 'NRI' ? '' : undefined) },
   // Form 10IA belongs to type "1": 80U's number goes once type "2" is chosen.
   { id: `${DISABILITY.u}.Form10IAAckNum`, reads: [type(DISABILITY.u)], formula: (r) => (r.s(type(DISABILITY.u)) === '2' ? '' : undefined) },
   ...LOAN_KEYS.map((k): Computed => {
