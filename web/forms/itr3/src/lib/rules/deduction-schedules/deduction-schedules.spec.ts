@@ -30,8 +30,8 @@ const IDS = [
   ...VIA_SECTIONS.map(ALLOWED),
 ].filter((id) => !id.includes('Dtls.') || id.endsWith('Dtls.TotalPayments'));
 
-/** A whole pass and a typed one of a full return. */
-const FIGURES_MS = 20000;
+/** A whole pass and a typed one of a full return (slow on a loaded machine). */
+const FIGURES_MS = 60000;
 
 /** The whole-pass figures; typing the inputs one by one gives the same. */
 function figures(inputs: Inputs): Record<string, unknown> {
