@@ -1,7 +1,7 @@
 // Hindi of ITR-3's donation schedules (80G, 80GGA, 80GGC, RA) and undertaking schedules
 // (80-IA, 80-IB, 80-IE): labels by English text within those schedules, messages by English text.
-import { DONATION_TEXTS as T } from '../rules/donations/texts';
-import { UNDERTAKING_TEXTS } from '../rules/undertakings/texts';
+import { DONATION_NOTES, DONATION_TEXTS as T } from '../rules/donations/texts';
+import { UNDERTAKING_NOTES, UNDERTAKING_TEXTS } from '../rules/undertakings/texts';
 
 export const DONATIONS_HINDI_SCHEDULES = ['schedule80g', 'schedule80gga', 'schedule80ggc', 'schedule80ra', 'schedule80_ia', 'schedule80_ib', 'schedule80_ic'];
 
@@ -177,3 +177,14 @@ export const DONATIONS_HINDI_MESSAGES: Record<string, string> = {
   [T.raNoAmount]: `अनुसूची 80RA में ${EITHER}`,
   [UNDERTAKING_TEXTS.ibAboveTotal]: 'अनुसूची VI-A में धारा 80-IB के अंतर्गत दावा की गई कटौती अनुसूची 80-IB के योग से अधिक नहीं हो सकती',
 };
+
+const NOTES_HINDI: Record<string, string> = {
+  'Enter the PAN of the person to whom the donation is made.': 'उस व्यक्ति का पैन दर्ज करें जिसे दान दिया गया है।',
+  'Enter the PAN of the political party to whom the donation is made': 'उस राजनीतिक दल का पैन दर्ज करें जिसे दान दिया गया है',
+  'Please ensure to submit Form-10CCB': 'कृपया फ़ॉर्म-10CCB प्रस्तुत करना सुनिश्चित करें',
+};
+
+/** The schedules' notes in Hindi, by the English text each key has. */
+export const DONATIONS_HINDI_NOTES: Record<string, string> = Object.fromEntries(
+  Object.entries({ ...DONATION_NOTES, ...UNDERTAKING_NOTES }).map(([key, text]) => [key, NOTES_HINDI[text] ?? text]),
+);

@@ -17,6 +17,7 @@ import { VIA_MESSAGES } from '../rules/chapter-via/texts';
 import { DONATION_MESSAGES } from '../rules/donations/texts';
 import { UNDERTAKING_MESSAGES } from '../rules/undertakings/texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
+import { DEDUCTION_SCHEDULE_MESSAGES } from '../rules/deduction-schedules/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
@@ -33,4 +34,5 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...VIA_MESSAGES,
   ...DONATION_MESSAGES, ...UNDERTAKING_MESSAGES,
   ...SET_OFF_MESSAGES,
+  ...DEDUCTION_SCHEDULE_MESSAGES,
 };

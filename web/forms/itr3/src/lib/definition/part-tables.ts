@@ -37,6 +37,7 @@ import { tileRootTables } from './sections/tile-roots';
 import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
 import { DONATION_TABLES } from './sections/donations';
 import { UNDERTAKING_TABLES } from './sections/undertakings';
+import { DEDUCTION_SCHEDULE_TABLES } from './sections/deduction-schedules';
 
 const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
@@ -75,6 +76,7 @@ const BUILT: Record<string, string> = {
   ScheduleVIA: TABLE_ScheduleVIA,
   ...DONATION_TABLES, ...UNDERTAKING_TABLES,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
+  ...DEDUCTION_SCHEDULE_TABLES,
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

@@ -25,7 +25,9 @@ import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDUL
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { DONATION_NOTES } from '../rules/donations/texts';
 import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
-import { DONATIONS_HINDI_MESSAGES, donationsHindiLabels } from './donations-hindi';
+import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
+import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
+import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -50,6 +52,7 @@ const NOTES: Record<string, string> = {
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
   ...DONATION_NOTES, ...UNDERTAKING_NOTES,
+  ...DEDUCTION_SCHEDULE_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -108,6 +111,7 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...BUSINESS_HINDI_MESSAGES,
   ...ACCOUNTS_HINDI_MESSAGES,
   ...DONATIONS_HINDI_MESSAGES,
+  ...DEDUCTION_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -121,8 +125,12 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;
     const account = ACCOUNTS_HINDI_BY_TEXT[String(text)];
     if (account && ACCOUNTS_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = account;
+    const deduction = DEDUCTION_HINDI_BY_TEXT[String(text)];
+    if (deduction && DEDUCTION_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = deduction;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
+  Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
+  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES);
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
   return hi;

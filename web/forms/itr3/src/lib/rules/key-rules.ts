@@ -19,6 +19,7 @@ import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 import { DONATION_KEY_RULES } from './donations';
 import { UNDERTAKING_KEY_RULES } from './undertakings';
+import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -56,6 +57,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ...DONATION_KEY_RULES, ...UNDERTAKING_KEY_RULES,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...DEDUCTION_SCHEDULE_KEY_RULES,
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 

@@ -14,3 +14,4 @@ import './chapter-via/reads';
 import './donations/reads';
 import './undertakings';
 import './set-off';
+import './deduction-schedules';

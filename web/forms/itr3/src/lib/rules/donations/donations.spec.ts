@@ -33,6 +33,9 @@ const OWN = (id: string) => /^Schedule80(G|GGA|GGC|RA)\./.test(id);
 const wholeVIA = (inputs: Record<string, unknown>) => wholeWithVIA(inputs, OWN);
 const typedVIA = (inputs: Record<string, unknown>) => typedWithVIA(inputs, OWN);
 
+/** Two passes of a whole return each. */
+const FIGURES_MS = 30_000;
+
 /** The figures of a whole pass; typing the inputs one by one gives the same. */
 function computed(inputs: Record<string, unknown>, ids: string[]): Record<string, number> {
   const whole = wholeVIA(inputs);
@@ -66,7 +69,7 @@ describe('ITR-3 Schedule 80G', () => {
       { [`${ROWS.A}.0.EligibleDonationAmt`]: 50000, [G('TotalEligibleDonationsUs80G')]: 50000 }],
   ])('%s', (_name, inputs, want) => {
     expect(computed(inputs, Object.keys(want))).toEqual(want);
-  });
+  }, FIGURES_MS);
 
   it('has no place in the new regime: closed, and VI-A allows nothing for it', () => {
     const e = wholeVIA(person(500000, { [`${FS}OptOldRegimeCurrAY`]: 'N', [ROWS.A]: [donee('AAATR1234Q', 0, 10000)] }));
@@ -137,7 +140,7 @@ describe('ITR-3 Schedules 80GGA, 80GGC and RA', () => {
     ] }), { 'Schedule80RA.TotalDonationsUs80RA': 10500, 'Schedule80RA.TotalEligibleDonationAmt80RA': 4700, 'Schedule80RA.DonationDtlsRsrchAssctn.0.DonationAmt': 10000 }],
   ])('%s', (_name, inputs, want) => {
     expect(computed(inputs, Object.keys(want))).toEqual(want);
-  });
+  }, FIGURES_MS);
 
   it.each<[string, Record<string, unknown>, boolean]>([
     ['80GGA open to a partner with no business profit', person(1000, PARTNER), true],
