@@ -3,14 +3,14 @@
 // pages reaching Schedule VI-A. Gross total income is stood in (its schedule is not built).
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { withFields } from '../rules/stand-in-fields';
-import { mountITR3 } from './itr3-screen-testing';
+import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const RETURN = {
   ITR: {
     ITR3: {
       PartA_GEN1: {
-        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
-        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES', IncFrmBusOrProf: 'Y', Form10IEAEarlierAYOldRegime: 'N', F10IEACurrAYOldRegime: 'Y' },
+        ...RESIDENT_PART_A,
+        FilingStatus: { ...RESIDENT_PART_A.FilingStatus, IncFrmBusOrProf: 'Y', Form10IEAEarlierAYOldRegime: 'N', F10IEACurrAYOldRegime: 'Y' },
       },
       ScheduleHP: {
         PropertyDetails: [{
