@@ -2,6 +2,7 @@
 // Part B-TTI read stood in (set directly, their formulas stood down; fields of
 // schedules not built yet made as amount records that recompute their
 // readers), a whole pass and a live one, and the two parts' records to compare.
+import { expect } from 'vitest';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
 import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
