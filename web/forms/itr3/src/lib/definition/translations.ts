@@ -28,6 +28,8 @@ import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
 import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
 import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
+import { TAX_NOTES } from '../rules/tax-liability/texts';
+import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -53,6 +55,7 @@ const NOTES: Record<string, string> = {
   ...SET_OFF_NOTES,
   ...DONATION_NOTES, ...UNDERTAKING_NOTES,
   ...DEDUCTION_SCHEDULE_NOTES,
+  ...TAX_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -100,6 +103,7 @@ const HINDI_LABELS: Record<string, string> = {
   ...DISCLOSURES_HINDI_LABELS,
   ...SET_OFF_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS_BY_KEY,
+  ...TAX_HINDI_LABELS,
 };
 
 // Messages in Hindi, by their English text.

@@ -20,6 +20,8 @@ import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-of
 import { DONATION_KEY_RULES } from './donations';
 import { UNDERTAKING_KEY_RULES } from './undertakings';
 import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
+import { partBTIRules } from './total-income';
+import { partBTTIRules } from './tax-liability';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -58,6 +60,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
   ...DEDUCTION_SCHEDULE_KEY_RULES,
+  ...{ PartB_TI: partBTIRules, PartB_TTI: partBTTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 

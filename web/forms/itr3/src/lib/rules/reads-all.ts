@@ -15,3 +15,5 @@ import './donations/reads';
 import './undertakings';
 import './set-off';
 import './deduction-schedules';
+import './total-income/reads';
+import './tax-liability/reads';
