@@ -47,7 +47,7 @@ export function minimumTax(r: Readers): AddBackResult & { base: number; headingC
   });
   return { ...out, base, headingC, sez };
 }
-/** Whether the IFSC part is the user's to give. */
+/** Whether the IFSC part is the user's to give (the adjusted income does not depend on that part). */
 const ifscTyped = (r: Readers) => r.s(S.ifscUnit) === 'Y' && minimumTax(r).adjusted > 0;
 
 const rowOf = (c: CreditSchedule, e: FieldElement) => c.rows[rowIndex(e.name, AMTC_ROWS)];
@@ -72,6 +72,7 @@ interface Computed {
   formula: (r: Readers, e: FieldElement) => number | string | undefined;
 }
 const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...REGIME_FIELDS];
+const IFSC_READS = AMT_READS.filter((id) => id !== AMT.ifsc);
 const CREDIT_READS = [AMTC_ROWS, amtcCell('year'), amtcCell('gross'), amtcCell('setOffEarlier'), amtcCell('utilised'), ...Object.values(CS), ...REGIME_FIELDS];
 
 const COMPUTED: Computed[] = [
@@ -81,7 +82,8 @@ const COMPUTED: Computed[] = [
   { id: AMT.addBack, reads: AMT_READS, formula: (r) => minimumTax(r).addBack },
   { id: AMT.adjusted, reads: AMT_READS, formula: (r) => minimumTax(r).adjusted },
   // Typed while there is a unit in an IFSC and an adjusted income; 0 otherwise.
-  { id: AMT.ifsc, reads: AMT_READS, formula: (r) => (ifscTyped(r) ? undefined : 0) },
+  { id: AMT.ifsc, reads: IFSC_READS, formula: (r) => (ifscTyped(r) ? undefined : 0) },
+  { id: AMT.specified, reads: REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: AMT.other, reads: AMT_READS, formula: (r) => minimumTax(r).other },
   { id: AMT.tax, reads: AMT_READS, formula: (r) => minimumTax(r).tax },
   // Typed, but nothing stands against the year just before this one, and nothing is used in the new regime.
@@ -121,7 +123,7 @@ function amtRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const old = () => regime(r) === 'old';
   const out: Record<string, RuleOverrides> = {};
   for (const c of COMPUTED) out[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
-  out[AMT.specified] = { isEditable: old, checks: (e) => (num(e.value) > 0 ? m.warning(e.name, AMT_TEXTS.depreciation) : undefined) };
+  out[AMT.specified] = { ...out[AMT.specified], isEditable: old, checks: (e) => (num(e.value) > 0 ? m.warning(e.name, AMT_TEXTS.depreciation) : undefined) };
   out[AMT.ifsc].isEditable = () => old() && ifscTyped(r);
   out[AMT.schedule] = { isEditable: old };
   // The row as it would stand with the value being checked.
