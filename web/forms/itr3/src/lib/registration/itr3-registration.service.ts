@@ -4,6 +4,7 @@
 // an imported return or a resumed draft, and the return from e-payment).
 import { Injectable } from '@angular/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { importForAMTC, importForSI } from '../../../../../shared/src/lib/engine/import-export';
 import { FormRegistration, isPrefillMode, mergeSkipped, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
 import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 import { PrefillITR3 } from '../prefill/prefill-itr3';
@@ -44,6 +45,8 @@ export class Itr3RegistrationService extends FormRegistration {
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
       result = mergeSkipped(result, PrefillITR3.importPrefillITR3(engineTarget(this.engine)));
+      importForSI(this.engine.conversionContext);
+      importForAMTC(this.engine.conversionContext);
       // The status chosen on the status page wins over any mapped one.
       this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
