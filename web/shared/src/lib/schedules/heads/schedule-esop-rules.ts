@@ -71,7 +71,10 @@ export function declareEsopReads(f: EsopForm): void {
           [`${i.block}.TotalTaxAttributedAmt${total}`, [i.rows, `${i.rows}.TaxAttributedAmt`]],
           [`${i.ev}.DateOfCeasing`, [i.ceased]],
         ];
-      }).concat([[`${CURRENT_BLOCK}.AssessmentYear`, [`${E}.PanofStartUp`, `${E}.DPIITRegNo`]]]),
+      }).concat([
+        [`${CURRENT_BLOCK}.AssessmentYear`, [`${E}.PanofStartUp`, `${E}.DPIITRegNo`]],
+        [`${CURRENT_BLOCK}.BalanceTaxCF`, [TAX_DEFERRED_THIS_YEAR]],
+      ]),
     ),
     // The start-up is named once any block reports a deferral or an event.
     checks: {
@@ -177,7 +180,7 @@ export function scheduleEsopRules(ctx: FormRuleContext, f: EsopForm): Record<str
     if (spec.balanceRequired) out[`${i.block}.BalanceTaxCF`].isMandatory = () => true;
     out[`${i.block}.TotalTaxAttributedAmt${total}`] = {
       isEditable: () => !!spec.totalEditable,
-      Formula: () => block().attributed.reduce((x, y) => x + y, 0),
+      Formula: () => rowsOf(ctx, i.rows).reduce((x, r) => x + rowNum(r, 'TaxAttributedAmt'), 0),
     };
   }
   return out;
