@@ -2,8 +2,7 @@
 // adapters to the shared minimum-tax and credit arithmetic.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { rowIndex, type readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowValue } from '../../../../../../shared/src/lib/form-kit/values';
-import { creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from '../../../../../../shared/src/lib/schedules/amt';
+import { creditRowsOf, creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from '../../../../../../shared/src/lib/schedules/amt';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TTI } from '../part-b-tti/computations';
 import { LIABILITY as L } from '../part-b-tti/liability';
@@ -31,9 +30,7 @@ const MINIMUM_TAX_READS = [TI.l12, TI.l9, ...Object.values(VIA), ...TAXPAYER_REA
 export function credit(r: Reader): CreditSchedule {
   return creditSchedule({
     regime: taxpayerClass(r).regime,
-    rows: r.rows(AMTC_ROWS).map((x) => ({
-      year: rowValue(x, 'AssYr'), gross: rowValue(x, 'Gross'), setOffEarlier: rowValue(x, 'AmtCreditSetOfEy'), utilised: rowValue(x, 'AmtCreditUtilized'),
-    })),
+    rows: creditRowsOf(r.rows(AMTC_ROWS), 'Gross'),
     minimumTax: r.n(L.deemedTotal),
     normalTax: r.n(TTI.gross),
     relief90: r.n(L.relief90),

@@ -68,7 +68,7 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
   }],
   ['minimum tax 2,50,000 against 2,00,000: 50,000 of credit carried forward', {
     ...OLD, [CS.minimumTax]: 250000, [CS.normalTax]: 200000,
-  }, { [AMTC.currentYear]: 50000, [AMTC.currentYearCarried]: 50000, [AMTC.totalGross]: 50000, [AMTC.laterYears]: 50000, [AMTC.availableAgainst]: 0 }],
+  }, { [AMTC.currentYear]: 50000, [AMTC.currentYearCopy]: 50000, [AMTC.totalGross]: 50000, [AMTC.laterYears]: 50000, [AMTC.availableAgainst]: 0 }],
   ['foreign relief above the normal tax shrinks the credit', {
     ...OLD, [CS.minimumTax]: 250000, [CS.normalTax]: 200000, [CS.relief90]: 230000,
   }, { [AMTC.currentYear]: 20000 }],
