@@ -1,7 +1,7 @@
 // Field ids of the credit schedule (AMTC) the individual returns share; the
 // forms name the gross credit of a year's row differently.
 import { rowValue } from '../../form-kit/values';
-import type { CreditRowInput } from './credit';
+import type { CreditRowInput, CreditSchedule } from './credit';
 
 const C = 'ScheduleAMTC';
 export const AMTC_ROWS_ID = `${C}.ScheduleAMTCDtls`;
@@ -26,3 +26,19 @@ export function creditRowsOf(rows: ReadonlyArray<Record<string, unknown>>, gross
     year: rowValue(x, 'AssYr'), gross: rowValue(x, grossCell), setOffEarlier: rowValue(x, 'AmtCreditSetOfEy'), utilised: rowValue(x, 'AmtCreditUtilized'),
   }));
 }
+
+/** The schedule's lines and totals, each with the figure of the credit schedule it shows. */
+export const AMTC_LINES: ReadonlyArray<readonly [keyof typeof AMTC_FIELDS, (c: CreditSchedule) => number]> = [
+  ['minimumTax', (c) => c.minimumTax],
+  ['normalTax', (c) => c.normalTax],
+  ['availableAgainst', (c) => c.creditAvailableAgainst],
+  ['currentYear', (c) => c.currentYearCredit],
+  ['currentYearCopy', (c) => c.currentYearCredit],
+  ['totalGross', (c) => c.totalGross],
+  ['totalSetOff', (c) => c.totalSetOffEarlier],
+  ['totalBroughtForward', (c) => c.totalBroughtForward],
+  ['totalUtilised', (c) => c.totalUtilised],
+  ['totalCarriedForward', (c) => c.totalCarriedForward],
+  ['used', (c) => c.totalUtilised],
+  ['laterYears', (c) => c.totalCarriedForward],
+];

@@ -6,7 +6,7 @@ import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 import {
-  creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
+  AMTC_FIELDS, AMTC_LINES, creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
   type AddBackResult, type CreditRow, type CreditSchedule,
 } from '../../../../../../shared/src/lib/schedules/amt';
 import { isNewRegime, REGIME_FIELDS } from '../regime';
@@ -88,19 +88,8 @@ const COMPUTED: Computed[] = [
   { id: amtcCell('utilised'), reads: REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: amtcCell('broughtForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
   { id: amtcCell('carriedForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
-  { id: AMTC.minimumTax, reads: CREDIT_READS, formula: (r) => credit(r).minimumTax },
-  { id: AMTC.normalTax, reads: CREDIT_READS, formula: (r) => credit(r).normalTax },
-  { id: AMTC.availableAgainst, reads: CREDIT_READS, formula: (r) => credit(r).creditAvailableAgainst },
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
-  { id: AMTC.currentYear, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
-  { id: AMTC.currentYearCopy, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
-  { id: AMTC.totalGross, reads: CREDIT_READS, formula: (r) => credit(r).totalGross },
-  { id: AMTC.totalSetOff, reads: CREDIT_READS, formula: (r) => credit(r).totalSetOffEarlier },
-  { id: AMTC.totalBroughtForward, reads: CREDIT_READS, formula: (r) => credit(r).totalBroughtForward },
-  { id: AMTC.totalUtilised, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
-  { id: AMTC.totalCarriedForward, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
-  { id: AMTC.used, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
-  { id: AMTC.laterYears, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
+  ...AMTC_LINES.map(([line, figure]): Computed => ({ id: AMTC_FIELDS[line], reads: CREDIT_READS, formula: (r) => figure(credit(r)) })),
 ];
 
 declareReads('ITR3', {
