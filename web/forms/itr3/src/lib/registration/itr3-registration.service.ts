@@ -45,11 +45,13 @@ export class Itr3RegistrationService extends FormRegistration {
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
       result = mergeSkipped(result, PrefillITR3.importPrefillITR3(engineTarget(this.engine)));
-      importForSI(this.engine.conversionContext);
-      importForAMTC(this.engine.conversionContext);
       // The status chosen on the status page wins over any mapped one.
       this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
+    // The special-rate and credit tables get their rows in every mode: a return begun by hand has
+    // no other way to them, and without them its special-rate income would be taxed at the slab rates.
+    importForSI(this.engine.conversionContext);
+    importForAMTC(this.engine.conversionContext);
     this.root.initiatedMaps = true;
     this.engine.triggerAllFormulae();
     this.engine.rebuildReliefSummary();
