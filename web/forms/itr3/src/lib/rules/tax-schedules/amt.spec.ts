@@ -85,9 +85,10 @@ describe('ITR-3 Schedules AMT and AMTC', () => {
     const whole = computedITR3(inputs);
     for (const [id, v] of Object.entries(want)) expect(read(whole, id), id).toBe(v);
     // Typing the inputs one by one gives what the whole pass gives, and a second pass changes nothing.
-    expect(snapshot(typedITR3(inputs))).toEqual(snapshot(whole));
+    const first = snapshot(whole);
+    expect(snapshot(typedITR3(inputs))).toEqual(first);
     whole.triggerAllFormulae();
-    expect(snapshot(whole)).toEqual(snapshot(computedITR3(inputs)));
+    expect(snapshot(whole)).toEqual(first);
   });
 
   it('refuses credit used or set off beyond what stands, and on save beyond item 3', () => {
