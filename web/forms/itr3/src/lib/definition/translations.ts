@@ -24,6 +24,8 @@ import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './busines
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
+import { TAX_NOTES } from '../rules/tax-liability/texts';
+import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -48,6 +50,7 @@ const NOTES: Record<string, string> = {
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
   ...TAX_SCHEDULES_NOTES,
+  ...TAX_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -95,6 +98,7 @@ const HINDI_LABELS: Record<string, string> = {
   ...DISCLOSURES_HINDI_LABELS,
   ...SET_OFF_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS_BY_KEY,
+  ...TAX_HINDI_LABELS,
 };
 
 // Messages in Hindi, by their English text.
