@@ -434,6 +434,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
 
       // The exported return imported again replaces the draft, and the form reads it back value for value.
+      const shown = () => wd.execute('const e = document.querySelector("#schedules-count"); return e ? e.textContent.trim() : ""');
       await press(wd, '#nav-home');
       await chooseMode(wd, 'import_json');
       await atRoute(wd, '/fo-upload-itr-json');
