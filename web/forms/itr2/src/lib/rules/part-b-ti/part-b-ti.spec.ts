@@ -49,8 +49,8 @@ describe('Part B-TI', () => {
     const engine = wholePassITR2(base(0, gains112A(200000)));
     engine.exportReturn();
     const cg = engine.record.getJsonDataByKey('PartB_TI.CapGain') as Record<string, Record<string, number>>;
-    expect(cg.LongTerm.TotalLongTerm).toBeGreaterThan(0);
-    expect(cg.ShortTerm).toMatchObject({ TotalShortTerm: 0 });
+    expect(cg['LongTerm']['TotalLongTerm']).toBeGreaterThan(0);
+    expect(cg['ShortTerm']).toMatchObject({ TotalShortTerm: 0 });
   });
 
   it('leaves the capital gains out of an export without any', () => {
