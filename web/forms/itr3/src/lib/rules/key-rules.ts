@@ -20,6 +20,7 @@ import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-of
 import { DONATION_KEY_RULES } from './donations';
 import { UNDERTAKING_KEY_RULES } from './undertakings';
 import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
+import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
 import { partBTIRules } from './total-income';
 import { partBTTIRules } from './tax-liability';
 
@@ -62,5 +63,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ...DEDUCTION_SCHEDULE_KEY_RULES,
   ...{ PartB_TI: partBTIRules, PartB_TTI: partBTTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
+  ...TAX_SCHEDULE_KEY_RULES,
 };
 

@@ -15,5 +15,6 @@ import './donations/reads';
 import './undertakings';
 import './set-off';
 import './deduction-schedules';
+import './tax-schedules';
 import './total-income/reads';
 import './tax-liability/reads';
