@@ -5,6 +5,14 @@ import { num, str, type FormRuleContext, type RuleOverrides } from '../../form-k
 import { loanAmountRefusal, loanDateOutside, type LoanSection } from './checks';
 import type { DeductionCheckParams } from './sections';
 
+/** The loan schedules as the returns name them: rows, interest cell and total. */
+export const LOAN_SCHEDULE_IDS = {
+  '80E': { schedule: 'Schedule80E', rows: 'Schedule80E.Schedule80EDtls', interest: 'Interest80E', total: 'Schedule80E.TotalInterest80E' },
+  '80EE': { schedule: 'Schedule80EE', rows: 'Schedule80EE.Schedule80EEDtls', interest: 'Interest80EE', total: 'Schedule80EE.TotalInterest80EE' },
+  '80EEA': { schedule: 'Schedule80EEA', rows: 'Schedule80EEA.Schedule80EEADtls', interest: 'Interest80EEA', total: 'Schedule80EEA.TotalInterest80EEA' },
+  '80EEB': { schedule: 'Schedule80EEB', rows: 'Schedule80EEB.Schedule80EEBDtls', interest: 'Interest80EEB', total: 'Schedule80EEB.TotalInterest80EEB' },
+} as const;
+
 export interface LoanRowTexts {
   /** The date outside the section's window. */
   date: string;
