@@ -20,6 +20,7 @@ describe('ITR-3 field tree and field table', () => {
     ['ITR3ScheduleUD', 22], ['Schedule10AA', 8], ['ScheduleIF', 15], ['ScheduleSPI', 8],
     ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157], ['ScheduleVIA', 113],
     ['Schedule80C', 5], ['Schedule80D', 43], ['Schedule80DD', 11], ['Schedule80U', 8], ['Schedule80E', 10], ['Schedule80EE', 10], ['Schedule80EEA', 11], ['Schedule80EEB', 11],
+    ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157], ['ScheduleVIA', 113], ['PartB_TI', 45], ['PartB_TTI', 70],
   ];
   it.each(COUNTS)('%s holds %i ids, each beginning with the key', (key, n) => {
     const table = KEY_FIELD_TABLES[key as (typeof SCHEDULE_KEYS)[number]];
@@ -73,6 +74,7 @@ describe('ITR-3 field tree and field table', () => {
       'PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount': 'clauseiv7provisio139iAmount',
       'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls.Slno': 'slno',
       'ScheduleHP.PropertyDetails.IfLetOut': 'ifLetOut',
+      PartB_TI: 'PartB-TI',
     });
   });
 

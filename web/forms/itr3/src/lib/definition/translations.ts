@@ -25,6 +25,8 @@ import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDUL
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
+import { TAX_NOTES } from '../rules/tax-liability/texts';
+import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -49,6 +51,7 @@ const NOTES: Record<string, string> = {
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
   ...DEDUCTION_SCHEDULE_NOTES,
+  ...TAX_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -96,6 +99,7 @@ const HINDI_LABELS: Record<string, string> = {
   ...DISCLOSURES_HINDI_LABELS,
   ...SET_OFF_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS_BY_KEY,
+  ...TAX_HINDI_LABELS,
 };
 
 // Messages in Hindi, by their English text.

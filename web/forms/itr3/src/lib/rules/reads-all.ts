@@ -13,3 +13,5 @@ import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
 import './deduction-schedules';
+import './total-income/reads';
+import './tax-liability/reads';
