@@ -1,6 +1,6 @@
-// Helpers of the deduction schedules' specs: gross total income (computed by a schedule not
-// built here) stood in by a field record that recomputes what reads it; a whole pass and
-// the same inputs typed one by one.
+// Helpers of the deduction schedules' specs: gross total income set directly (its formula
+// stood down, or a field record standing in where Part B-TI is not built); a whole pass
+// and the same inputs typed one by one.
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
 import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
@@ -13,7 +13,12 @@ function standIns(engine: FormEngine): FormEngine {
   const formula = invertReads(allReads('ITR3'), 'formula');
   const amount = engine.fields.get('ScheduleVIA.UsrDeductUndChapVIA.Section80IAB')!;
   for (const id of STAND_INS) {
-    if (engine.fields.has(id)) continue;
+    // Built already: set directly, its formula stood down.
+    if (engine.fields.has(id)) {
+      const rule = engine.rules.get(id);
+      if (rule) engine.rules.set(id, { ...rule, Formula: () => undefined });
+      continue;
+    }
     engine.fields.set(id, { ...amount, Min: -99999999999999, AffectedIDs_Formula: formula.get(id) ?? [], AffectedIDs: [] });
   }
   return engine;
