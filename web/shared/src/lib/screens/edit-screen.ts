@@ -183,6 +183,9 @@ export class EditScreenModel {
     const shown = new Set(page.controls().map((c) => getMapKey(c.name)));
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);
+    // Rows added in place were not in the record while the page computed what they feed
+    // (a total shown beside them): now they are, so it is computed again.
+    for (const [table, grid] of this.selfArray) if (grid.length > 0) this.recomputeFedBy(this.concreteId(table));
     this.hooks.confirmTile(this.def.formId);
     const written = this.writeDraft();
     if (written === true) this.hooks.back(this.def.formId);

@@ -18,6 +18,7 @@ import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
+import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 import { partBTIRules } from './total-income';
 import { partBTTIRules } from './tax-liability';
 
@@ -56,6 +57,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...DEDUCTION_SCHEDULE_KEY_RULES,
   ...{ PartB_TI: partBTIRules, PartB_TTI: partBTTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
   ...TAX_SCHEDULE_KEY_RULES,

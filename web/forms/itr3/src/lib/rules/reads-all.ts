@@ -13,5 +13,6 @@ import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
 import './tax-schedules';
+import './deduction-schedules';
 import './total-income/reads';
 import './tax-liability/reads';
