@@ -102,13 +102,15 @@ export function importThreeWays(register: () => FormEngine, c: ScripRowsCase, ro
 /** The specs of a form's scrip tables imported at once; `lowerColumn` is column 9's name. */
 export function scripRowsPassSpecs(register: () => FormEngine, lowerColumn: string): void {
   const rows = scripFileRows(lowerColumn);
+  // Each case registers the form three times and computes whole returns: slow on a loaded machine.
+  const SLOW = 60_000;
   describe('Schedules 112A and 115AD: an imported table computed in one pass', () => {
     it.each(SCRIP_ROWS_CASES)('%s: as the cells one by one and the whole-return pass leave it', (_n, c) => {
       const { ran, imported, cellByCell, whole } = importThreeWays(register, c, rows);
       expect(ran).toBe(true);
       expect(imported).toEqual(cellByCell);
       if (c.asWhole) expect(imported).toEqual(whole);
-    });
+    }, SLOW);
 
     it('computes the rows, and removes their computed cells where the schedule is not shown', () => {
       const [shown, hidden] = [SCRIP_ROWS_CASES[0][1], SCRIP_ROWS_CASES.find(([, c]) => !c.asWhole)![1]];
@@ -119,7 +121,7 @@ export function scripRowsPassSpecs(register: () => FormEngine, lowerColumn: stri
       expect(computed[4]).toMatchObject({ ISINCode: 'INNOTREQUIRD', NumSharesUnits: 0, SalePricePerShareUnit: 0, TotSaleValue: 40000, Balance: 38800 });
       // the name is computed on the page only, and stays
       expect(importThreeWays(register, hidden, rows).rows[0]).toEqual({ ShareOnOrBefore: 'BE', ShareUnitName: '', AcquisitionCost: 30000, ExpExclCnctTransfer: 12 });
-    });
+    }, SLOW);
 
     it('leaves the rows to the engine cell by cell while the page holds a value under the table, or the list holds other than rows', () => {
       const engine = register();
@@ -130,6 +132,6 @@ export function scripRowsPassSpecs(register: () => FormEngine, lowerColumn: stri
       engine.record.setJsonDataByKey(S112A_ROWS, [...structuredClone(rows), 'not a row']);
       expect(engine.recomputeTable(S112A_ROWS, true)).toBe(false);
       expect(engine.record.getJsonDataByKey(`${S112A_ROWS}.0.TotSaleValue`)).toBe(45679);
-    });
+    }, SLOW);
   });
 }

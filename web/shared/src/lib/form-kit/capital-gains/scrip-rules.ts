@@ -114,16 +114,19 @@ export const scripAvailabilityReads = (f: ScripForm) => [
  * reuse them.
  */
 const lastTotals = new WeakMap<ScripSchedule, { inputs: ScripInput[]; totals: ScripTotals }>();
-const sameInputs = (a: readonly ScripInput[], b: readonly ScripInput[]) =>
-  a.length === b.length &&
-  a.every((x, i) => {
-    const y = b[i];
-    return x.category === y.category && x.units === y.units && x.salePrice === y.salePrice && x.saleValue === y.saleValue &&
-      x.cost === y.cost && x.fairValuePerUnit === y.fairValuePerUnit && x.expenses === y.expenses;
+// Compared with the rows themselves: the eight totals of a long table then build the rows' figures once, not eight times.
+const sameInputs = (a: readonly ScripInput[], rows: ReadonlyArray<Record<string, unknown>>) =>
+  a.length === rows.length &&
+  rows.every((x, i) => {
+    const y = a[i];
+    return rowText(x, 'ShareOnOrBefore') === y.category && rowNum(x, 'NumSharesUnits') === y.units && rowNum(x, 'SalePricePerShareUnit') === y.salePrice &&
+      rowNum(x, 'TotSaleValue') === y.saleValue && rowNum(x, 'AcquisitionCost') === y.cost && rowNum(x, 'FairMktValuePerShareunit') === y.fairValuePerUnit &&
+      rowNum(x, 'ExpExclCnctTransfer') === y.expenses;
   });
-function totalsOf(s: ScripSchedule, inputs: ScripInput[]): ScripTotals {
+function totalsOf(s: ScripSchedule, rows: ReadonlyArray<Record<string, unknown>>): ScripTotals {
   const last = lastTotals.get(s);
-  if (last && sameInputs(last.inputs, inputs)) return last.totals;
+  if (last && sameInputs(last.inputs, rows)) return last.totals;
+  const inputs = rows.map(scripInputOfRow);
   const totals = scripTotals(inputs, rounding(s));
   lastTotals.set(s, { inputs, totals });
   return totals;
@@ -149,7 +152,7 @@ function scheduleComputations(f: ScripForm, s: ScripSchedule): ScripComputed[] {
     formula: (r) => {
       if (!scripAvailabilityOf(f, r)[totalKey]) return 0;
       // The saved rows read as one list: a thousand rows cost one read, not seven thousand.
-      return totalsOf(s, (r.rows(s.rows) as Array<Record<string, unknown>>).map(scripInputOfRow))[key];
+      return totalsOf(s, r.rows(s.rows) as Array<Record<string, unknown>>)[key];
     },
   }));
   return [
