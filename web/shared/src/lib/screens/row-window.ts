@@ -14,8 +14,14 @@ export interface WindowSizes {
   screens?: number;
 }
 
-// Two screenfuls each side: scrolling moves the window every screenful and a half rather than every half.
-export const WINDOW_SIZES: WindowSizes = { first: 40, rowHeight: 40, max: 400, screens: 2 };
+export const WINDOW_SIZES: WindowSizes = { first: 40, rowHeight: 40, max: 400 };
+
+/**
+ * Read-only row tables (a row a line, no inputs): two screenfuls each side, so
+ * that scrolling moves the window every screenful and a half rather than
+ * every half; grids of inputs keep the smaller window, cheaper to check.
+ */
+export const ROW_TABLE_SIZES: WindowSizes = { ...WINDOW_SIZES, screens: 2 };
 
 export interface RowRange {
   start: number;
