@@ -17,6 +17,8 @@ import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
+import { partBTIRules } from './total-income';
+import { partBTTIRules } from './tax-liability';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -53,6 +55,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...{ PartB_TI: partBTIRules, PartB_TTI: partBTTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
 };
 

@@ -12,3 +12,5 @@ import './business';
 import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
+import './total-income/reads';
+import './tax-liability/reads';
