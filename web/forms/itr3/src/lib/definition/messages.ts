@@ -17,8 +17,8 @@ import { VIA_MESSAGES } from '../rules/chapter-via/texts';
 import { DONATION_MESSAGES } from '../rules/donations/texts';
 import { UNDERTAKING_MESSAGES } from '../rules/undertakings/texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
-import { DEDUCTION_SCHEDULE_MESSAGES } from '../rules/deduction-schedules/texts';
 import { TAX_SCHEDULE_MESSAGES } from '../rules/tax-schedules';
+import { DEDUCTION_SCHEDULE_MESSAGES } from '../rules/deduction-schedules/texts';
 import { TAX_LIABILITY_MESSAGES } from '../rules/tax-liability/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -36,7 +36,7 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...VIA_MESSAGES,
   ...DONATION_MESSAGES, ...UNDERTAKING_MESSAGES,
   ...SET_OFF_MESSAGES,
-  ...DEDUCTION_SCHEDULE_MESSAGES,
   ...TAX_SCHEDULE_MESSAGES,
+  ...DEDUCTION_SCHEDULE_MESSAGES,
   ...TAX_LIABILITY_MESSAGES,
 };

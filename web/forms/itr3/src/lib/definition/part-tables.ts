@@ -37,8 +37,8 @@ import { tileRootTables } from './sections/tile-roots';
 import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
 import { DONATION_TABLES } from './sections/donations';
 import { UNDERTAKING_TABLES } from './sections/undertakings';
-import { DEDUCTION_SCHEDULE_TABLES } from './sections/deduction-schedules';
 import { TAX_SCHEDULE_TABLES } from './sections/tax-schedules';
+import { DEDUCTION_SCHEDULE_TABLES } from './sections/deduction-schedules';
 import { TABLE_PartB_TI } from './sections/part-b-ti';
 import { TABLE_PartB_TTI } from './sections/part-b-tti';
 
@@ -79,8 +79,8 @@ const BUILT: Record<string, string> = {
   ScheduleVIA: TABLE_ScheduleVIA,
   ...DONATION_TABLES, ...UNDERTAKING_TABLES,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
-  ...DEDUCTION_SCHEDULE_TABLES,
   ...TAX_SCHEDULE_TABLES,
+  ...DEDUCTION_SCHEDULE_TABLES,
   ...{ PartB_TI: TABLE_PartB_TI, PartB_TTI: TABLE_PartB_TTI },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };

@@ -19,8 +19,8 @@ import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 import { DONATION_KEY_RULES } from './donations';
 import { UNDERTAKING_KEY_RULES } from './undertakings';
-import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
+import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 import { partBTIRules } from './total-income';
 import { partBTTIRules } from './tax-liability';
 

@@ -14,7 +14,7 @@ import './chapter-via/reads';
 import './donations/reads';
 import './undertakings';
 import './set-off';
-import './deduction-schedules';
 import './tax-schedules';
+import './deduction-schedules';
 import './total-income/reads';
 import './tax-liability/reads';

@@ -1,6 +1,7 @@
 // The deduction schedules behind Schedule VI-A's claims: 80C, 80D, 80DD, 80U and the
 // loan schedules 80E, 80EE, 80EEA and 80EEB. The four loan tables share one row layout.
 import { LOAN_ACCOUNT_PATTERNS } from '../../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27, HEALTH_80D_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
 
 // The shared free-text and date patterns hold a "|", so the tables name them.
 const TEXT = '@TEXT';
@@ -8,6 +9,11 @@ const DATE = '@DATE';
 // Letters, digits and blanks.
 const NAME_PLAIN = '[A-Za-z0-9 ]+';
 const ALNUM = (n: string) => `[a-zA-Z0-9]{${n}}`;
+// The fields' maximums are the year's statutory figures.
+const CHECK_UP = `0..${DEDUCTION_CHECKS_2026_27.checkUpCap}`;
+const SIDE = `0..${HEALTH_80D_2026_27.side}`;
+const SENIOR_SIDE = `0..${HEALTH_80D_2026_27.seniorSide}`;
+const DISABILITY_MAX = `0..${Math.max(...Object.values(CHAPTER_VIA_2026_27.disability))}`;
 const DISABILITY_TYPES = '1=autism, cerebral palsy, or multiple disabilities;2=others';
 
 const TABLE_Schedule80C = `
@@ -33,31 +39,31 @@ Schedule80D |  | o |  |  |  |  | schedule80d | Schedule 80D
     SeniorCitizenFlag |  | s! |  |  | Y=Yes;N=No;S=Not claiming for Self/ Family |  |  | 1. If you are individual, whether you or any of your family member(excluding parents) is a senior citizen? If you are HUF, whether any member of HUF is a senior citizen?
 ${insurers('Sec80DSelfFamHIDtls', 'a. Self and Family')}
     HealthInsPremSlfFam |  | i | amt |  |  |  |  | i. Health Insurance
-    PrevHlthChckUpSlfFam |  | i | 0..5000 |  |  |  |  | ii. Preventive Health check up
-    SelfAndFamily |  | i | 0..25000 |  |  |  |  | Total of a. Self and Family (i + ii)
+    PrevHlthChckUpSlfFam |  | i | ${CHECK_UP} |  |  |  |  | ii. Preventive Health check up
+    SelfAndFamily |  | i | ${SIDE} |  |  |  |  | Total of a. Self and Family (i + ii)
 ${insurers('Sec80DSelfFamSrCtznHIDtls', 'b. Self and Family including senior citizen')}
     HlthInsPremSlfFamSrCtzn |  | i | amt |  |  |  |  | i. Health Insurance
-    PrevHlthChckUpSlfFamSrCtzn |  | i | 0..5000 |  |  |  |  | ii. Preventive Health check up
+    PrevHlthChckUpSlfFamSrCtzn |  | i | ${CHECK_UP} |  |  |  |  | ii. Preventive Health check up
     MedicalExpSlfFamSrCtzn |  | i | amt |  |  |  |  | iii. Medical Expenditure (This deduction can be claimed on which health insurance is not claimed at (i) above)
-    SelfAndFamilySeniorCitizen |  | i | 0..50000 |  |  |  |  | Total of b. Self and Family including senior citizen (i + ii + iii)
+    SelfAndFamilySeniorCitizen |  | i | ${SENIOR_SIDE} |  |  |  |  | Total of b. Self and Family including senior citizen (i + ii + iii)
     ParentsSeniorCitizenFlag |  | s |  |  | Y=Yes;N=No;P=Not claiming for Parents |  |  | 2. Whether any one of your parents is a senior citizen?
 ${insurers('Sec80DParentsHIDtls', 'a. Parents')}
     HlthInsPremParents |  | i | amt |  |  |  |  | i. Health Insurance
-    PrevHlthChckUpParents |  | i | 0..5000 |  |  |  |  | ii. Preventive Health check up
-    Parents |  | i | 0..25000 |  |  |  |  | Total of a. Parents (i + ii)
+    PrevHlthChckUpParents |  | i | ${CHECK_UP} |  |  |  |  | ii. Preventive Health check up
+    Parents |  | i | ${SIDE} |  |  |  |  | Total of a. Parents (i + ii)
 ${insurers('Sec80DParentsSrCtznHIDtls', 'b. Senior Citizen Parents')}
     HlthInsPremParentsSrCtzn |  | i | amt |  |  |  |  | i. Health Insurance
-    PrevHlthChckUpParentsSrCtzn |  | i | 0..5000 |  |  |  |  | ii. Preventive Health check up
+    PrevHlthChckUpParentsSrCtzn |  | i | ${CHECK_UP} |  |  |  |  | ii. Preventive Health check up
     MedicalExpParentsSrCtzn |  | i | amt |  |  |  |  | iii. Medical Expenditure (This deduction can be claimed on which health insurance is not claimed at (i) above)
-    ParentsSeniorCitizen |  | i | 0..50000 |  |  |  |  | Total of b. Senior Citizen Parents (i + ii + iii)
-    EligibleAmountOfDedn |  | i | 0..100000 |  |  |  |  | 3. Eligible amount of deduction
+    ParentsSeniorCitizen |  | i | ${SENIOR_SIDE} |  |  |  |  | Total of b. Senior Citizen Parents (i + ii + iii)
+    EligibleAmountOfDedn |  | i | 0..${HEALTH_80D_2026_27.total} |  |  |  |  | 3. Eligible amount of deduction
 `;
 
 const TABLE_Schedule80DD = `
 Schedule80DD |  | o |  |  |  |  | schedule80dd | Schedule 80DD
   NatureOfDisability |  | s |  |  | 1=Dependent person with disability;2=Dependent person with severe disability |  |  | 1. Nature of disability
   TypeOfDisability |  | s |  |  | ${DISABILITY_TYPES} |  |  | 2. Type of disability
-  DeductionAmount |  | i | 0..125000 |  |  |  |  | 3. Amount of deduction
+  DeductionAmount |  | i | ${DISABILITY_MAX} |  |  |  |  | 3. Amount of deduction
   DependentType |  | s |  |  | 1=Spouse;2=Son;3=Daughter;4=Father;5=Mother;6=Brother;7=Sister;8=Member of the HUF (in case of HUF) |  |  | 4. Type of dependent
   DependentPan |  | s | 0..10 | [A-Z]{3}[P][A-Z][0-9]{4}[A-Z] |  |  |  | 5. PAN of the dependent
   DependentAadhaar |  | s | 0..12 | [0-9]{12} |  |  |  | 6. Aadhaar of the dependent
@@ -71,7 +77,7 @@ const TABLE_Schedule80U = `
 Schedule80U |  | o |  |  |  |  | schedule80u | Schedule 80U
   NatureOfDisability |  | s |  |  | 1=Self with disability;2=Self with severe disability |  |  | 1. Nature of disability
   TypeOfDisability |  | s |  |  | ${DISABILITY_TYPES} |  |  | 2. Type of disability
-  DeductionAmount |  | i | 0..125000 |  |  |  |  | 3. Amount of deduction
+  DeductionAmount |  | i | ${DISABILITY_MAX} |  |  |  |  | 3. Amount of deduction
   Form10IAFilingDate |  | s | 0..10 | ${DATE} |  |  |  | 4. Date of filing of Form 10IA
   Form10IAAckNum |  | s | 0..15 | ${ALNUM('0,15')} |  |  |  | 5a. Acknowledgement number of Form 10IA
   FormAckNum11A |  | s | 0..15 | ${ALNUM('0,15')} |  |  |  | 5b. Ack No of Form as per Rule 11A(2)(ii) (if available)
@@ -115,7 +121,7 @@ export const DEDUCTION_SCHEDULE_TABLES: Record<string, string> = {
   Schedule80EE: loanTable({ key: 'Schedule80EE', section: '80EE', name: PLAIN_NAME, account: LOAN_ACCOUNT_PATTERNS.strict, interestNo: 'vii' }),
   Schedule80EEA: loanTable({
     key: 'Schedule80EEA', section: '80EEA', name: PLAIN_NAME, account: LOAN_ACCOUNT_PATTERNS.plain, interestNo: 'vii',
-    extra: '  PropStmpDtyVal |  | i | 0..4500000 |  |  |  |  | Stamp value of residential house property\n',
+    extra: `  PropStmpDtyVal |  | i | 0..${DEDUCTION_CHECKS_2026_27.eeaStampCap} |  |  |  |  | Stamp value of residential house property\n`,
   }),
   Schedule80EEB: loanTable({
     key: 'Schedule80EEB', section: '80EEB', name: { range: '1..125', pattern: NAME_PLAIN }, account: LOAN_ACCOUNT_PATTERNS.plain, vehicle: true, interestNo: 'viii',

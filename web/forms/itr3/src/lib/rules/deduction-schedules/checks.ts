@@ -3,8 +3,9 @@ import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit'
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
 import {
-  checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loanAmountRefusal, loanDateOutside, loansMatch24b, sameAsTaxpayer,
+  checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
 } from '../../../../../../shared/src/lib/schedules/deductions/checks';
+import { loanRowRules } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
 import { DEDUCTION_CHECKS_2026_27 as P } from '../../../../../../shared/src/lib/schedules/year-2026-27';
 import { BLOCKS, CHECK_UPS, DISABILITY, factsOf, GEN, HOUSE, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE, type Reader } from './ids';
 import { DEDUCTION_TEXTS as T, LOAN_TEXTS } from './texts';
@@ -69,26 +70,7 @@ export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record
   }
 
   // The loan rows.
-  for (const k of LOAN_KEYS) {
-    const l = LOANS[k];
-    const tx = LOAN_TEXTS[k];
-    const date = `${l.rows}.DateofLoan`;
-    const loan = `${l.rows}.TotalLoanAmt`;
-    const interest = `${l.rows}.${l.interest}`;
-    out[date] = { checks: (e) => (loanDateOutside(k, str(e.value), P) ? m.error(date, tx.date) : undefined) };
-    const loanRefusal = (v: unknown) => {
-      const why = loanAmountRefusal(k, num(v), P);
-      return why === 'notPositive' ? tx.loan : why === 'aboveCap' ? T.eeLoanCap : undefined;
-    };
-    out[loan] = {
-      checks: (e) => { const t = loanRefusal(e.value); return t ? m.error(loan, t) : undefined; },
-      saveValidation: (e) => { const t = loanRefusal(e.value); return t ? m.saveError(loan, t) : ''; },
-    };
-    out[interest] = {
-      checks: (e) => (num(e.value) <= 0 ? m.error(interest, tx.interest) : undefined),
-      saveValidation: (e) => (num(e.value) <= 0 ? m.saveError(interest, tx.interest) : ''),
-    };
-  }
+  for (const k of LOAN_KEYS) Object.assign(out, loanRowRules(ctx, k, LOANS[k], { ...LOAN_TEXTS[k], loanCap: T.eeLoanCap }, P));
   out[STAMP_VALUE] = {
     checks: (e) => (num(e.value) > 0 && r.rows(LOANS['80EEA'].rows).length === 0 ? m.error(STAMP_VALUE, T.stampWithoutLoans) : undefined),
   };

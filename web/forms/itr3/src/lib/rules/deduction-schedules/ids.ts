@@ -2,6 +2,7 @@
 // and the taxpayer's facts that open them.
 import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { isNewRegime, isOldRegime, FS } from '../regime';
+import { LOAN_SCHEDULE_IDS } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
 
 export type Reader = ReturnType<typeof readers>;
 
@@ -39,13 +40,8 @@ export const ELIGIBLE_80D = h80('EligibleAmountOfDedn');
 export const DISABILITY = { dd: 'Schedule80DD', u: 'Schedule80U' } as const;
 export type DisabilitySchedule = (typeof DISABILITY)[keyof typeof DISABILITY];
 
-/** The loan schedules: their rows, interest cell and total. */
-export const LOANS = {
-  '80E': { schedule: 'Schedule80E', rows: 'Schedule80E.Schedule80EDtls', interest: 'Interest80E', total: 'Schedule80E.TotalInterest80E' },
-  '80EE': { schedule: 'Schedule80EE', rows: 'Schedule80EE.Schedule80EEDtls', interest: 'Interest80EE', total: 'Schedule80EE.TotalInterest80EE' },
-  '80EEA': { schedule: 'Schedule80EEA', rows: 'Schedule80EEA.Schedule80EEADtls', interest: 'Interest80EEA', total: 'Schedule80EEA.TotalInterest80EEA' },
-  '80EEB': { schedule: 'Schedule80EEB', rows: 'Schedule80EEB.Schedule80EEBDtls', interest: 'Interest80EEB', total: 'Schedule80EEB.TotalInterest80EEB' },
-} as const;
+/** The loan schedules: rows, interest cell and total. */
+export const LOANS = LOAN_SCHEDULE_IDS;
 export type LoanKey = keyof typeof LOANS;
 export const LOAN_KEYS = Object.keys(LOANS) as LoanKey[];
 export const STAMP_VALUE = 'Schedule80EEA.PropStmpDtyVal';

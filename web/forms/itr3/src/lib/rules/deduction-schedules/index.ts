@@ -16,7 +16,7 @@ import {
 
 const never = () => false;
 
-/** Any of a disability schedule's own entries filled (`but` left out). */
+/** Whether any of the named entries of a disability schedule is filled. */
 const filled = (r: Reader, s: DisabilitySchedule, fields: readonly string[]) => fields.some((f) => r.s(`${s}.${f}`) !== '');
 const DD_ENTRIES = ['TypeOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAFilingDate', 'Form10IAAckNum', 'FormAckNum11A', 'UDIDNum'];
 const U_ENTRIES = ['TypeOfDisability', 'Form10IAFilingDate', 'Form10IAAckNum', 'FormAckNum11A', 'UDIDNum'];

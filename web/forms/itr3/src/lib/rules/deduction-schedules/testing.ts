@@ -1,6 +1,6 @@
-// Helpers of the deduction schedules' specs: gross total income stood in (a field record that
-// recomputes what reads it, or, once built, set directly with its formula stood down); a whole pass and
-// the same inputs typed one by one.
+// Helpers of the deduction schedules' specs: gross total income set directly (its formula
+// stood down, or a field record standing in where Part B-TI is not built); a whole pass
+// and the same inputs typed one by one.
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
 import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
 import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
