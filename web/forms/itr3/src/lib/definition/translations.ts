@@ -26,9 +26,9 @@ import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { DONATION_NOTES } from '../rules/donations/texts';
 import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
 import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
+import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
 import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
-import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
@@ -117,8 +117,8 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...BUSINESS_HINDI_MESSAGES,
   ...ACCOUNTS_HINDI_MESSAGES,
   ...DONATIONS_HINDI_MESSAGES,
-  ...DEDUCTION_HINDI_MESSAGES,
   ...TAX_SCHEDULES_HINDI_MESSAGES,
+  ...DEDUCTION_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -132,10 +132,10 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;
     const account = ACCOUNTS_HINDI_BY_TEXT[String(text)];
     if (account && ACCOUNTS_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = account;
-    const deduction = DEDUCTION_HINDI_BY_TEXT[String(text)];
-    if (deduction && DEDUCTION_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = deduction;
     const tax = TAX_SCHEDULES_HINDI_BY_TEXT[String(text)];
     if (tax && TAX_SCHEDULES_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = tax;
+    const deduction = DEDUCTION_HINDI_BY_TEXT[String(text)];
+    if (deduction && DEDUCTION_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = deduction;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
