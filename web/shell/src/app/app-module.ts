@@ -1,7 +1,6 @@
 import { NgModule, inject, provideBrowserGlobalErrorListeners, provideZoneChangeDetection } from '@angular/core';
 import { HashLocationStrategy, LocationStrategy } from '@angular/common';
 import { HttpBackend, provideHttpClient } from '@angular/common/http';
-import { FormsModule } from '@angular/forms';
 import { BrowserModule } from '@angular/platform-browser';
 import { provideAnimationsAsync } from '@angular/platform-browser/animations/async';
 import { MatProgressSpinnerModule } from '@angular/material/progress-spinner';
@@ -31,7 +30,6 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
   imports: [
     AppRoutingModule,
     BrowserModule,
-    FormsModule,
     OrvaneUtilModule,
     OrvaneVerifyModule.forRoot(environment, true),
     TranslatePipe,
