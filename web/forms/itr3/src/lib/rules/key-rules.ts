@@ -17,6 +17,9 @@ import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
+import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
+import { partBTIRules } from './total-income';
+import { partBTTIRules } from './tax-liability';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -53,6 +56,8 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...{ PartB_TI: partBTIRules, PartB_TTI: partBTTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
+  ...TAX_SCHEDULE_KEY_RULES,
 };
 

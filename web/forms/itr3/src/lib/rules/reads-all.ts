@@ -12,3 +12,6 @@ import './business';
 import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
+import './tax-schedules';
+import './total-income/reads';
+import './tax-liability/reads';
