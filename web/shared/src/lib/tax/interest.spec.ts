@@ -1,4 +1,4 @@
-import { AY_2026_27, AY_2026_27_AUGUST, lateFirstWalkMonth } from './year';
+import { AY_2026_27, AY_2026_27_AUGUST, dueDateByAudit, isDueDateOf, lateFirstWalkMonth, withDueDate } from './year';
 import {
   groupWalkByPayment,
   interestWalk,
@@ -221,6 +221,22 @@ describe('a year with the 31 August due date', () => {
   it('starts 234A in walk month 6 (month 5 with the July due date)', () => {
     expect([lateFirstWalkMonth(AY_2026_27_AUGUST), lateFirstWalkMonth(AY_2026_27)]).toEqual([6, 5]);
     expect([AY_2026_27_AUGUST.dueDate, AY_2026_27_AUGUST.dueMonth, AY_2026_27.dueDate]).toEqual(['2026-08-31', 8, '2026-07-31']);
+  });
+});
+
+describe('due dates by audit', () => {
+  it.each([
+    [false, false, '2026-08-31', 6],
+    [true, false, '2026-10-31', 8],
+    [false, true, '2026-11-30', 9],
+    [true, true, '2026-11-30', 9],
+  ])('audited %s, transfer pricing %s: due %s, first 234A month %d', (audited, transferPricing, due, first) => {
+    const date = dueDateByAudit({ audited, transferPricing });
+    expect(date).toBe(due);
+    expect(lateFirstWalkMonth(withDueDate(AY_2026_27, date))).toBe(first);
+  });
+  it('knows only the year\'s three due dates', () => {
+    expect(['2026-08-31', '2026-10-31', '2026-11-30', '2026-07-31', ''].map((d) => isDueDateOf(d))).toEqual([true, true, true, false, false]);
   });
 });
 
