@@ -18,7 +18,7 @@ describe('ITR-3 field tree and field table', () => {
     ['ScheduleTDS3', 23], ['ScheduleTCS', 17], ['ScheduleIT', 7], ['ScheduleTPSA', 15],
     ['ScheduleDPM', 86], ['ScheduleDOA', 118], ['ScheduleDPMDOA', 2], ['ScheduleDEP', 17], ['ScheduleDCG', 17], ['ScheduleESR', 52],
     ['ITR3ScheduleUD', 22], ['Schedule10AA', 8], ['ScheduleIF', 15], ['ScheduleSPI', 8],
-    ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157], ['ScheduleVIA', 113],
+    ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157], ['ScheduleVIA', 113], ['PartB_TI', 45], ['PartB_TTI', 70],
   ];
   it.each(COUNTS)('%s holds %i ids, each beginning with the key', (key, n) => {
     const table = KEY_FIELD_TABLES[key as (typeof SCHEDULE_KEYS)[number]];
@@ -72,6 +72,7 @@ describe('ITR-3 field tree and field table', () => {
       'PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount': 'clauseiv7provisio139iAmount',
       'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls.Slno': 'slno',
       'ScheduleHP.PropertyDetails.IfLetOut': 'ifLetOut',
+      PartB_TI: 'PartB-TI',
     });
   });
 

@@ -35,6 +35,8 @@ import { TABLE_ScheduleICDS } from './sections/schedule-icds';
 import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
 import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
+import { TABLE_PartB_TI } from './sections/part-b-ti';
+import { TABLE_PartB_TTI } from './sections/part-b-tti';
 
 const BUILT: Record<string, string> = {
   PartA_GEN: TABLE_PartA_GEN,
@@ -72,6 +74,7 @@ const BUILT: Record<string, string> = {
   PARTA_PL: TABLE_PARTA_PL,
   ScheduleVIA: TABLE_ScheduleVIA,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
+  ...{ PartB_TI: TABLE_PartB_TI, PartB_TTI: TABLE_PartB_TTI },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };
 

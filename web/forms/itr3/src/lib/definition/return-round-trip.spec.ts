@@ -35,7 +35,7 @@ describe('ITR-3 return import and export', () => {
     const out = JSON.parse(engine.exportReturn()).ITR.ITR3 as JsonObject;
     const keys = Object.keys(out);
     expect(keys[0]).toBe('CreationInfo');
-    const order = ['CreationInfo', ...TOP_LEVEL_ORDER['ITR3']];
+    const order = ['CreationInfo', ...TOP_LEVEL_ORDER['ITR3']].map((k) => (k === 'PartB_TI' ? 'PartB-TI' : k));
     expect(keys).toEqual(order.filter((k) => keys.includes(k)));
     expect(keys.indexOf('Form_ITR3')).toBe(1);
     expect((out['PartA_GEN2'] as { AuditInfo: { BiiDetails: JsonObject } }).AuditInfo.BiiDetails).toEqual({ '44AD': 'N', '44ADA': 'Y' });
