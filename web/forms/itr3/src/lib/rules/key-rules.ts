@@ -17,6 +17,7 @@ import { BUSINESS_KEY_RULES } from './business';
 import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
+import { surchargeAndInterestRules } from './tax-lines';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -54,5 +55,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
+  PartB_TTI: surchargeAndInterestRules,
 };
 

@@ -12,3 +12,4 @@ import './business';
 import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
+import './tax-lines';

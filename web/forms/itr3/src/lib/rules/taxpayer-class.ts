@@ -5,7 +5,7 @@ import type { Readers } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { ageClassOf, type AgeClass, type Regime } from '../../../../../shared/src/lib/tax/age';
 import { isValidIsoDate } from '../../../../../shared/src/lib/tax/dates';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
-import { isNewRegime, REGIME_FIELDS } from './regime';
+import { isNewRegime, isOldRegime, REGIME_FIELDS } from './regime';
 
 const PI = 'PartA_GEN1.PersonalInfo';
 const FS = 'PartA_GEN1.FilingStatus';
@@ -23,6 +23,13 @@ export const TAXPAYER_READS: readonly string[] = [...Object.values(TAXPAYER), ..
  * tax, and its special-rate tax is surcharged as under the old regime).
  */
 export const regimeOf = (r: Readers): Regime => (isNewRegime((id) => r.s(id)) ? 'new' : 'old');
+
+/** The regime whose slabs apply; none while neither regime test holds (no slab tax then). */
+export function slabRegimeOf(r: Readers): Regime | undefined {
+  const answer = (id: string) => r.s(id);
+  if (isNewRegime(answer)) return 'new';
+  return isOldRegime(answer) ? 'old' : undefined;
+}
 
 const residentIndividual = (r: Readers) => r.s(TAXPAYER.status) === 'I' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
 
