@@ -8,6 +8,7 @@ import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
 import { BUSINESS_PATTERNS } from './business-code-lists';
 import { FOREIGN_CODE_LISTS, FOREIGN_PATTERNS } from './foreign-code-lists';
 import { VIA_CODE_LISTS, VIA_PATTERNS } from './via-code-lists';
+import { TAX_SCHEDULE_CODE_LISTS, TAX_SCHEDULE_PATTERNS } from './tax-schedules-code-lists';
 import { TAX_CODE_LISTS, TAX_PATTERNS } from './tax-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import { OTHER_HEADS_CODES } from './other-heads-codes';
@@ -130,6 +131,7 @@ export const TABLE_LISTS: TableLists = {
     ...FOREIGN_PATTERNS,
     ...BUSINESS_PATTERNS,
     ...VIA_PATTERNS,
+    ...TAX_SCHEDULE_PATTERNS,
     ...TAX_PATTERNS,
   },
   codeLists: {
@@ -138,6 +140,7 @@ export const TABLE_LISTS: TableLists = {
     ...PL_CODE_LISTS,
     ...FOREIGN_CODE_LISTS,
     ...VIA_CODE_LISTS,
+    ...TAX_SCHEDULE_CODE_LISTS,
     ...TAX_CODE_LISTS,
   },
 };

@@ -15,6 +15,7 @@ import { BUSINESS_MESSAGES } from '../rules/business/texts';
 import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 import { VIA_MESSAGES } from '../rules/chapter-via/texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
+import { TAX_SCHEDULE_MESSAGES } from '../rules/tax-schedules';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...PART_A_GEN_MESSAGES,
@@ -30,4 +31,5 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...FOREIGN_MESSAGES,
   ...VIA_MESSAGES,
   ...SET_OFF_MESSAGES,
+  ...TAX_SCHEDULE_MESSAGES,
 };

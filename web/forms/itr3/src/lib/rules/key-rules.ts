@@ -18,6 +18,7 @@ import { FOREIGN_KEY_RULES } from './foreign.rules';
 import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 import { surchargeAndInterestRules } from './tax-lines';
+import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
 
 export type KeyRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 
@@ -56,5 +57,6 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ...FOREIGN_KEY_RULES,
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
   PartB_TTI: surchargeAndInterestRules,
+  ...TAX_SCHEDULE_KEY_RULES,
 };
 

@@ -13,3 +13,4 @@ import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
 import './tax-lines';
+import './tax-schedules';

@@ -1,3 +1,4 @@
+import { headingCAddBack, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack } from './add-backs';
 import { creditChecks, creditSchedule, repeatedCreditYears } from './credit';
 import { deemedIncomeTax, minimumTaxSchedule, minimumTaxSurcharge } from './minimum-tax';
 
@@ -61,5 +62,40 @@ describe('credit of minimum tax', () => {
     expect(c.rows.map(creditChecks.utilisedAboveBalance)).toEqual([true, false]);
     expect(creditChecks.totalUtilisedAboveAvailable(c)).toBe(true);
     expect(repeatedCreditYears(['2019-20', '', '2020-21', '2019-20'])).toEqual([3]);
+  });
+});
+
+describe('alternative minimum tax with add-backs and an IFSC part', () => {
+  const base = { addBacks: [100000], ifscPart: 0, ifscAllowed: false };
+  it.each([
+    // adjusted total income, IFSC part, add-back, tax
+    ['20,00,000 pays nothing', 2000000, 0, 100000, 0],
+    ['20,00,001 pays 18.5 %', 2000001, 0, 100000, 370000],
+    ['nothing added back pays nothing', 3000000, 0, 0, 0],
+    ['IFSC 25,00,000, other part -1,00,000: 9 % of the net', 2400000, 2500000, 100000, 216000],
+    ['IFSC -1,00,000, other part 25,00,000: 18.5 % of the net', 2400000, -100000, 100000, 444000],
+    ['both parts positive: each its rate', 3000000, 1000000, 100000, 90000 + 370000],
+  ])('%s', (_, adjusted, ifscPart, addBack, tax) => {
+    const r = minimumTaxWithAddBacks('old', { ...base, base: adjusted - addBack, addBacks: [addBack], ifscPart, ifscAllowed: true });
+    expect([r.adjusted, r.ifsc + r.other, r.tax]).toEqual([adjusted, adjusted, tax]);
+  });
+
+  it('the new regime has none of it; the IFSC part needs a unit there and income above 0', () => {
+    expect(minimumTaxWithAddBacks('new', { ...base, base: 5000000 }).tax).toBe(0);
+    expect(minimumTaxWithAddBacks('old', { ...base, base: 5000000, ifscPart: 100000 })).toMatchObject({ ifsc: 0, other: 5100000 });
+    expect(minimumTaxWithAddBacks('old', { ...base, base: -500000, ifscPart: 100000, ifscAllowed: true })).toMatchObject({ adjusted: 0, ifsc: 0 });
+  });
+
+  it('line 1 is the specified business loss only where that loss alone makes the return nil', () => {
+    const facts = {
+      totalIncome: 0, headTotal: 0, currentYearLoss: 0, broughtForwardSetOff: 0, profitBeforeTax: 500000, specifiedInProfit: 500000,
+      specifiedIncome: -200000, deduction35AD: 700000, specifiedBeforeDeduction: -700000,
+    };
+    expect(minimumTaxBase(facts)).toBe(-700000);
+    expect(minimumTaxBase({ ...facts, currentYearLoss: 1 })).toBe(0);
+    expect(minimumTaxBase({ ...facts, deduction35AD: 0 })).toBe(0);
+    expect(headingCAddBack(1000000, 150000, 0, 900000)).toBe(850000);
+    expect(sezAddBack(300000, 200000)).toBe(200000);
+    expect(sezAddBack(300000, -5000)).toBe(0);
   });
 });

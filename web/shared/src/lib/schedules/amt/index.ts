@@ -1,2 +1,3 @@
 export * from './minimum-tax';
 export * from './credit';
+export * from './add-backs';

@@ -3,6 +3,8 @@
 // deducted, (v) TDS apportioned to the spouse.
 
 export const SCHEDULE_5A_HEADS = ['HPHeadIncome', 'CapGainHeadIncome', 'OtherSourcesHeadIncome'] as const;
+/** A return with income from a business or profession has that head too. */
+export const SCHEDULE_5A_BUSINESS_HEADS = ['HPHeadIncome', 'CapGainHeadIncome', 'BusHeadIncome', 'OtherSourcesHeadIncome'] as const;
 export const SCHEDULE_5A_FIELDS = ['IncRecvdUndHead', 'AmtApprndOfSpouse', 'AmtTDSDeducted', 'TDSApprndOfSpouse'] as const;
 
 export interface Head5A {
@@ -14,12 +16,14 @@ export interface Head5A {
 
 export type Field5A = keyof Head5A;
 
-export const SCHEDULE_5A_TEXTS = {
+export type Texts5A = Record<'apportionedAboveReceived' | 'tdsAboveReceived' | 'tdsApportionedAboveDeducted' | 'negative', string>;
+
+export const SCHEDULE_5A_TEXTS: Texts5A = {
   apportionedAboveReceived: '(iii) cannot exceed (ii)',
   tdsAboveReceived: '(iv) cannot exceed (ii)',
   tdsApportionedAboveDeducted: '(v) cannot exceed (iv)',
   negative: 'Input cannot be less than 0',
-} as const;
+};
 
 export function totals5A(heads: readonly Head5A[]): Head5A {
   const t: Head5A = { received: 0, apportioned: 0, tdsDeducted: 0, tdsApportioned: 0 };
@@ -32,17 +36,20 @@ export function totals5A(heads: readonly Head5A[]): Head5A {
   return t;
 }
 
-/** The first failing check of one field of a head, or '' (amounts may be absent: pass them as 0). */
-export function check5A(head: Head5A, field: Field5A): string {
+/**
+ * The first failing check of one field of a head, or '' (amounts may be absent: pass them as 0).
+ * A form words the texts its own way; a text left "" is a check the form does not make.
+ */
+export function check5A(head: Head5A, field: Field5A, texts: Texts5A = SCHEDULE_5A_TEXTS): string {
   switch (field) {
     case 'apportioned':
-      return head.apportioned > head.received ? SCHEDULE_5A_TEXTS.apportionedAboveReceived : '';
+      return head.apportioned > head.received ? texts.apportionedAboveReceived : '';
     case 'tdsDeducted':
-      if (head.tdsDeducted < 0) return SCHEDULE_5A_TEXTS.negative;
-      return head.tdsDeducted > head.received ? SCHEDULE_5A_TEXTS.tdsAboveReceived : '';
+      if (head.tdsDeducted < 0) return texts.negative;
+      return head.tdsDeducted > head.received ? texts.tdsAboveReceived : '';
     case 'tdsApportioned':
-      if (head.tdsApportioned < 0) return SCHEDULE_5A_TEXTS.negative;
-      return head.tdsApportioned > head.tdsDeducted ? SCHEDULE_5A_TEXTS.tdsApportionedAboveDeducted : '';
+      if (head.tdsApportioned < 0) return texts.negative;
+      return head.tdsApportioned > head.tdsDeducted ? texts.tdsApportionedAboveDeducted : '';
     default:
       return '';
   }

@@ -75,7 +75,14 @@ export const SPECIAL_RATE_CODES: readonly SpecialRateCode[] = [
   { code: '5BBH', rate: 30, description: '115BBH, transfer of virtual digital assets' },
 ];
 
-const RATES = new Map(SPECIAL_RATE_CODES.map((c) => [c.code, c.rate]));
+/** Codes of business income taxed at a special rate, which ITR-3 lists after "5BBH". */
+export const BUSINESS_SPECIAL_RATE_CODES: readonly SpecialRateCode[] = [
+  { code: '5BBH_BP', rate: 30, description: '115BBH, virtual digital assets transferred in the business' },
+  { code: '5BBF_BP', rate: 10, description: '115BBF, patent income credited to the profit and loss account' },
+  { code: '5BBG_BP', rate: 10, description: '115BBG, carbon credits credited to the profit and loss account' },
+];
+
+const RATES = new Map([...SPECIAL_RATE_CODES, ...BUSINESS_SPECIAL_RATE_CODES].map((c) => [c.code, c.rate]));
 
 /** The rate of a code; 0 for a code not in the table. */
 export function specialRate(code: string): number {
