@@ -38,7 +38,7 @@ const typedOver = (id: string) => (r: Readers, g: Globals) => overriddenAmount(g
 // In the order they read each other: 8a and 8b walk over 8c, 8d and 8da.
 export const INTEREST_LINES: Line[] = [
   { id: I.i234C, reads: INSTALMENT_READS, formula: typedOver(I.i234C) },
-  { id: I.f234F, reads: [...FEE_READS, I.f234F], formula: (r, g) => (r.n(I.f234F) > LATE_FEE_LIMIT ? undefined : computed234F(r, g)) },
+  { id: I.f234F, reads: FEE_READS, formula: (r, g) => (r.n(I.f234F) > LATE_FEE_LIMIT ? undefined : computed234F(r, g)) },
   { id: I.f234I, reads: REVISED_FEE_READS, formula: typedOver(I.f234I) },
   { id: I.i234B, reads: WALK_READS, formula: typedOver(I.i234B) },
   { id: I.i234A, reads: WALK_READS, formula: typedOver(I.i234A) },

@@ -30,7 +30,7 @@ function inputs(c: Case): Inputs {
   const agriRebate = c.agriRebate ?? 0;
   return {
     [`${PI}.Status`]: 'I', [`${PI}.DOB`]: c.dob ?? '1990-01-01', [`${FS}.ResidentialStatus`]: c.residence ?? 'RES',
-    [`${FS}.OptOldRegimeCurrAY`]: c.regime === 'old' ? 'Y' : 'N',
+    [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: c.regime === 'old' ? 'Y' : 'N',
     [SI.rows]: rows,
     [INCOME.total]: c.normal + special, [INCOME.aggregate]: c.normal + (c.agri ?? 0), [INCOME.agri]: c.agri ?? 0, [INCOME.special]: special,
     [TAX.special]: specialTax, [TAX.agriRebate]: agriRebate, [TAX.afterRebate]: roundToRupee(c.normalTax + specialTax - agriRebate),
