@@ -224,6 +224,24 @@ describe('a year with the 31 August due date', () => {
   });
 });
 
+describe('the fifth window after an overpayment by the fourth date', () => {
+  // Tax 1,00,000 by the fourth date and 1,20,000 in all; 1,00,050 paid by the fourth date, nothing later.
+  const taxes = [100000, 100000, 100000, 100000, 120000];
+  const paid = [15000, 30000, 30000, 25050, 0];
+  it.each([
+    [undefined, 199],
+    ['any', 199],
+    // 50 over is not a shortfall below 0 once cut to hundreds: the fifth window owes its whole 20,000.
+    ['wholeStep', 200],
+  ] as const)('carry %s: fifth-window interest %d', (carry, y5) => {
+    expect(instalmentInterest(taxes, paid, { fifthWindowCarry: carry }).quarters[4].Interest).toBe(y5);
+  });
+  it('carries an overpayment of a whole hundred either way', () => {
+    const more = [15000, 30000, 30000, 25100, 0];
+    expect(instalmentInterest(taxes, more, { fifthWindowCarry: 'wholeStep' }).quarters[4].Interest).toBe(199);
+  });
+});
+
 describe('due dates by audit', () => {
   it.each([
     [false, false, '2026-08-31', 6],

@@ -96,7 +96,9 @@ export function taxByWindow(r: Readers): number[] {
 export function computed234C(r: Readers): number {
   if (residentSenior(r) && r.n(BUSINESS_INCOME) === 0) return 0;
   if (pos(netAfterCredits(r)) < INTEREST_THRESHOLD) return 0;
-  return instalmentInterest(taxByWindow(r), paidByInstalmentWindow(paymentsOf(r), AY_2026_27.instalmentWindows)).total;
+  const paid = paidByInstalmentWindow(paymentsOf(r), AY_2026_27.instalmentWindows);
+  // An overpayment by the fourth date counts against the fifth window once it is a whole hundred.
+  return instalmentInterest(taxByWindow(r), paid, { fifthWindowCarry: 'wholeStep' }).total;
 }
 
 export const INSTALMENT_READS: readonly string[] = [
