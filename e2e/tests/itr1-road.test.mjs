@@ -37,9 +37,6 @@ async function chooseItr1(wd) {
   await chooseForm(wd, 'I', 'ITR1', (where) => checks.page(wd, where));
   await atRoute(wd, '/fo-orvane-form1/fo-filing-status-questionnaire');
   await there(wd, '#sp-answer-N');
-  // The form's own texts are loaded again when it becomes current: check the page once they are in.
-  await wd.waitFor(async () => !(await wd.execute('return document.body.innerText.includes("common.labels.questionnaire_heading")')),
-    { what: 'questionnaire texts' });
   await noKeysShown(wd, 'questionnaire');
   // Not filing only because of the seventh proviso.
   await click(wd, '#sp-answer-N');

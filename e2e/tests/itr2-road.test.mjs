@@ -287,10 +287,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await click(wd, '.draft-card .edit-draft');
       // A resumed return opens at the schedule selection, with the schedules it had.
       await hashHas(wd, 'fo-select-schedules');
-      // The form's texts are loaded again as the resumed form becomes current: read the count once they are in.
-      const shown = () => wd.execute('const e = document.querySelector("#schedules-count"); return e ? e.textContent.trim() : ""');
-      await wd.waitFor(async () => !/^common\./.test(await shown()) && (await shown()) !== '', { what: 'schedule count texts' });
-      assert.equal(await shown(), count);
+      assert.equal(await wd.waitForText('#schedules-count'), count);
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
       await press(wd, '#proceed-skip');

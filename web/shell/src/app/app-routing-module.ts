@@ -1,6 +1,7 @@
 import { NgModule } from '@angular/core';
 import { RouterModule, Routes } from '@angular/router';
 import { testFormsOn } from 'orvane-shared/testing-switch';
+import { DynamicTranslateLoader, withFormTexts } from 'orvane-shared/root';
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
 
 const crumb = (breadcrumb: string) => ({ data: { breadcrumb } });
@@ -18,8 +19,10 @@ export const routes: Routes = [
       },
       {
         path: 'fo-orvane-shared',
-        loadChildren: () =>
-          import('./wrappers/orvane-shared-lib-wrapper.module').then((m) => m.ORVANESharedLibWrapperModule),
+        loadChildren: withFormTexts(
+          () => DynamicTranslateLoader.ITR,
+          () => import('./wrappers/orvane-shared-lib-wrapper.module').then((m) => m.ORVANESharedLibWrapperModule),
+        ),
       },
       {
         // Test builds only: the host defines the switch when started for end-to-end tests.
@@ -29,19 +32,19 @@ export const routes: Routes = [
       },
       {
         path: 'fo-orvane-form1',
-        loadChildren: () => import('./wrappers/itr1-lib-wrapper.module').then((m) => m.ITR1LibWrapperModule),
+        loadChildren: withFormTexts('ITR1', () => import('./wrappers/itr1-lib-wrapper.module').then((m) => m.ITR1LibWrapperModule)),
       },
       {
         path: 'fo-orvane-form2',
-        loadChildren: () => import('./wrappers/itr2-lib-wrapper.module').then((m) => m.ITR2LibWrapperModule),
+        loadChildren: withFormTexts('ITR2', () => import('./wrappers/itr2-lib-wrapper.module').then((m) => m.ITR2LibWrapperModule)),
       },
       {
         path: 'fo-orvane-form3',
-        loadChildren: () => import('./wrappers/itr3-lib-wrapper.module').then((m) => m.ITR3LibWrapperModule),
+        loadChildren: withFormTexts('ITR3', () => import('./wrappers/itr3-lib-wrapper.module').then((m) => m.ITR3LibWrapperModule)),
       },
       {
         path: 'fo-orvane-form4',
-        loadChildren: () => import('./wrappers/itr4-lib-wrapper.module').then((m) => m.ITR4LibWrapperModule),
+        loadChildren: withFormTexts('ITR4', () => import('./wrappers/itr4-lib-wrapper.module').then((m) => m.ITR4LibWrapperModule)),
       },
       {
         // The year's other pages (start a return, imports, portal login), after every named route.

@@ -221,6 +221,11 @@ export function importDataRFormJSON(ctx: ConversionContext, value: unknown, id: 
     if (v !== null && typeof v === 'object') return importDataRFormJSON(ctx, v, childId);
     ctx.record.setJsonDataByKey(childId, v);
   };
+  // An empty object or list keeps its place in the record, so a second export
+  // writes it where the first did (its children alone would not recreate it).
+  const empty = (meta.DataType === 'object' && isObj(value) && Object.keys(value).length === 0)
+    || (meta.DataType === 'array' && Array.isArray(value) && value.length === 0);
+  if (empty && ctx.record.getRawDataByKey(id) == null) ctx.record.setJsonDataByKey(id, Array.isArray(value) ? [] : {});
   if (meta.DataType === 'object' && isObj(value)) {
     for (const prop of Object.keys(value)) {
       const childId = `${id}.${Titlex(prop)}`;

@@ -310,6 +310,24 @@ export const EXEMPT_INCOME_CATEGORIES: CodeList = [
   ['OTH', 'Other Incomes'],
 ];
 
+// The diseases section 80DDB names, by the letter each return stores.
+export const DISEASES_80DDB: CodeList = [
+    ['a', 'Dementia'],
+    ['b', 'Dystonia Musculorum Deformans'],
+    ['c', 'Motor Neuron Disease'],
+    ['d', 'Ataxia'],
+    ['e', 'Chorea'],
+    ['f', 'Hemiballismus'],
+    ['g', 'Aphasia'],
+    ['h', 'Parkinsons Disease'],
+    ['i', 'Malignant Cancers'],
+    ['j', 'Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)'],
+    ['k', 'Chronic Renal failure'],
+    ['l', 'Hematological disorders'],
+    ['m', 'Hemophilia'],
+    ['n', 'Thalassaemia'],
+];
+
 export const TDS_SECTIONS: CodeList = [
   ['92A', '192- Salary-Payment to Government employees other than Indian Government employees'],
   ['92B', '192- Salary-Payment to employees other than Government employees'],

@@ -1,7 +1,7 @@
 import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
-import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { TranslateLoader, TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { OrvaneUtilService } from 'orvane-util';
 import { OrvaneSharedService } from './orvane-shared.service';
 import { RootService } from './root.service';
@@ -38,6 +38,6 @@ export class OrvaneSharedModule {
     const root = inject(RootService);
     translate.use(shared.getLangbyItr(root.selectedITR));
     OrvaneUtilService.detectLanguage.subscribe(() => translate.use(shared.getLangbyItr(root.selectedITR)));
-    followFormTexts(translate, () => shared.getLangbyItr(root.selectedITR));
+    followFormTexts(translate, inject(TranslateLoader), () => shared.getLangbyItr(root.selectedITR));
   }
 }

@@ -1,6 +1,6 @@
 // Patterns and code lists that several ITR-1 fields share, referenced from
 // the section tables as "@NAME".
-import { COUNTRIES, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 export type { CodeList };
@@ -205,22 +205,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['80GGA2d', '80GGA(2)(d) Sum paid for Rural Development to the funds, which are notified by Central Govt.'],
     ['80GGA2e', '80GGA(2)(e) Sum paid to National Urban Poverty Eradication Fund as setup and notified by Central Govt.'],
   ],
-  DISEASE_80DDB: [
-    ['a', 'Dementia'],
-    ['b', 'Dystonia Musculorum Deformans'],
-    ['c', 'Motor Neuron Disease'],
-    ['d', 'Ataxia'],
-    ['e', 'Chorea'],
-    ['f', 'Hemiballismus'],
-    ['g', 'Aphasia'],
-    ['h', 'Parkinsons Disease'],
-    ['i', 'Malignant Cancers'],
-    ['j', 'Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)'],
-    ['k', 'Chronic Renal failure'],
-    ['l', 'Hematological disorders'],
-    ['m', 'Hemophilia'],
-    ['n', 'Thalassaemia'],
-  ],
+  DISEASE_80DDB: DISEASES_80DDB,
 };
 
 /** The lists the section tables name as "@NAME". */

@@ -1,5 +1,6 @@
 // The coded fields' own value lists, code and label, in the order a drop-down shows them.
 import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import { DISEASES_80DDB } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import { EXEMPT_INCOME_CODES } from '../../../../../shared/src/lib/schedules/exempt-income/codes';
 import { OTHER_SOURCES_CODES } from '../../../../../shared/src/lib/schedules/heads/other-sources-codes';
@@ -453,22 +454,7 @@ export const FIELD_CODES: Record<string, CodeList> = {
   HEAD_UND_INC_TAXED: [
     ['CG', 'Capital Gain'],
   ],
-  NAME_OF_SPEC_DISEASE80_DDB: [
-    ['a', 'Dementia'],
-    ['b', 'Dystonia Musculorum Deformans'],
-    ['c', 'Motor Neuron Disease'],
-    ['d', 'Ataxia'],
-    ['e', 'Chorea'],
-    ['f', 'Hemiballismus'],
-    ['g', 'Aphasia'],
-    ['h', 'Parkinsons Disease'],
-    ['i', 'Malignant Cancers'],
-    ['j', 'Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)'],
-    ['k', 'Chronic Renal failure'],
-    ['l', 'Hematological disorders'],
-    ['m', 'Hemophilia'],
-    ['n', 'Thalassaemia'],
-  ],
+  NAME_OF_SPEC_DISEASE80_DDB: DISEASES_80DDB,
   TYPEOF_IDENTIFIER: [
     ['OTHPRAN', 'Other than PRAN'],
     ['PRAN', 'PRAN'],

@@ -59,4 +59,20 @@ describe('ITR-3 return import and export', () => {
     delete twice.ITR.ITR3.CreationInfo;
     expect(twice).toEqual(once);
   });
+
+  it('an empty block the first export wrote keeps its place on the next trips', () => {
+    // Part A General's partnership block is written empty while no firm is listed.
+    const trip = (text: string): string => {
+      const engine = registerITR3();
+      engine.importReturn(text);
+      engine.triggerAllFormulae();
+      return engine.exportReturn();
+    };
+    const keys = (text: string) => Object.keys(JSON.parse(text).ITR.ITR3.PartA_GEN1.FilingStatus);
+    const once = trip(JSON.stringify(RETURN));
+    expect(keys(once)).toContain('PartnerInFirm');
+    const twice = trip(once);
+    expect(keys(twice)).toEqual(keys(once));
+    expect(keys(trip(twice))).toEqual(keys(once));
+  });
 });

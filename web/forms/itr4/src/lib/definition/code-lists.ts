@@ -1,6 +1,6 @@
 // Patterns and code lists that several ITR-4 fields share, referenced from
 // the section tables as "@NAME".
-import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 // Free text: empty, or optional blanks around printable ASCII without line breaks.
@@ -214,22 +214,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['1', 'Self or Dependent'],
     ['2', 'Self or Dependent - Senior Citizen'],
   ],
-  DISEASE_80DDB: [
-    ['a', 'Dementia'],
-    ['b', 'Dystonia Musculorum Deformans'],
-    ['c', 'Motor Neuron Disease'],
-    ['d', 'Ataxia'],
-    ['e', 'Chorea'],
-    ['f', 'Hemiballismus'],
-    ['g', 'Aphasia'],
-    ['h', 'Parkinsons Disease'],
-    ['i', 'Malignant Cancers'],
-    ['j', 'Full Blown Acquired Immuno-Deficiency Syndrome (AIDS)'],
-    ['k', 'Chronic Renal failure'],
-    ['l', 'Hematological disorders'],
-    ['m', 'Hemophilia'],
-    ['n', 'Thalassaemia'],
-  ],
+  DISEASE_80DDB: DISEASES_80DDB,
   LOAN_FROM: [
     ['B', 'Bank'],
     ['I', 'Institution'],

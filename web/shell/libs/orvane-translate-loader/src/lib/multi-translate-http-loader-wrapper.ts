@@ -11,6 +11,8 @@ export class MultiTranslateHttpLoaderWrapper implements TranslateLoader {
   constructor(
     backend: HttpBackend,
     private readonly resources: (string | Resource)[],
+    /** Told of each required file that could not be read (its texts count as empty). */
+    private readonly onFailed: (url: string) => void = () => undefined,
   ) {
     // Straight to the back end: no interceptors.
     this.http = new HttpClient(backend);
@@ -24,7 +26,10 @@ export class MultiTranslateHttpLoaderWrapper implements TranslateLoader {
       return this.http.get<Record<string, unknown>>(url).pipe(
         map((body) => (body && typeof body === 'object' ? body : {})),
         catchError((err) => {
-          if (!res.optional) console.error(`translation file ${url} not loaded`, err?.message ?? err);
+          if (!res.optional) {
+            console.error(`translation file ${url} not loaded`, err?.message ?? err);
+            this.onFailed(url);
+          }
           return of({});
         }),
       );

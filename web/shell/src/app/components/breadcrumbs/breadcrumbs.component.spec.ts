@@ -1,8 +1,10 @@
 import { Component } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { Router, provideRouter } from '@angular/router';
-import { TranslatePipe, provideTranslateService } from '@ngx-translate/core';
-import { HostBridgeService, MapService, RootService } from 'orvane-shared/root';
+import { Provider } from '@angular/core';
+import { Observable, Subject, of } from 'rxjs';
+import { TranslateLoader, TranslatePipe, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { BreadcrumbsComponent } from './breadcrumbs.component';
 
@@ -16,7 +18,7 @@ const F = `${Y}/fo-orvane-form1`;
 const home = 'common.labels.nav_home';
 const dashboard = 'common.headers.schedules_summary';
 
-async function mount() {
+async function mount(barTexts: Provider[] = provideTranslateService()) {
   vi.spyOn(HostBridgeService, 'callHost').mockResolvedValue('2026');
   TestBed.configureTestingModule({
     declarations: [BreadcrumbsComponent],
@@ -58,7 +60,7 @@ async function mount() {
       ]),
     ],
   });
-  TestBed.overrideComponent(BreadcrumbsComponent, { set: { providers: [provideTranslateService()] } });
+  TestBed.overrideComponent(BreadcrumbsComponent, { set: { providers: [barTexts] } });
   const router = TestBed.inject(Router);
   const fixture = TestBed.createComponent(BreadcrumbsComponent);
   fixture.detectChanges();
@@ -74,8 +76,42 @@ async function mount() {
   return { router, fixture, el, go, shown };
 }
 
+// The year's texts at once; a form's texts only when the test lets them in.
+const formFiles = new Subject<void>();
+class SlowFormTexts implements TranslateLoader {
+  getTranslation(): Observable<any> {
+    const root = { common: { labels: { nav_home: 'Home' } } };
+    if (!DynamicTranslateLoader.ITR) return of(root);
+    const form = { ...root, common: { ...root.common, headers: { schedules_summary: 'Dashboard' } } };
+    return new Observable((out) => {
+      const s = formFiles.subscribe(() => {
+        out.next(form);
+        out.complete();
+      });
+      return () => s.unsubscribe();
+    });
+  }
+}
+
 describe('breadcrumb bar', { timeout: 30000 }, () => {
-  afterEach(() => vi.restoreAllMocks());
+  afterEach(() => {
+    vi.restoreAllMocks();
+    DynamicTranslateLoader.ITR = '';
+  });
+
+  it('keeps its crumbs in words while the texts of a form becoming current are read', async () => {
+    DynamicTranslateLoader.ITR = '';
+    const { router, fixture, go, shown } = await mount(provideTranslateService({ loader: provideTranslateLoader(SlowFormTexts) }));
+    await go(`${Y}/fo-file-itr-return-home`);
+    expect(shown()).toEqual(['[Home]']);
+    await router.navigateByUrl(`${F}/fo-schedules-summary`);
+    fixture.detectChanges();
+    expect(shown()).toEqual(['[Home]']);
+    formFiles.next();
+    await fixture.whenStable();
+    fixture.detectChanges();
+    expect(shown()).toEqual(['Home', '[Dashboard]']);
+  });
 
   it('shows the path to the page from its route, however it was reached', async () => {
     const { go, shown } = await mount();

@@ -1,9 +1,9 @@
 import { Component, DestroyRef, OnInit, inject } from '@angular/core';
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
 import { ActivatedRouteSnapshot, NavigationEnd, Route, Router } from '@angular/router';
-import { TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { filter, forkJoin } from 'rxjs';
-import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared/root';
+import { TranslateLoader, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
+import { filter } from 'rxjs';
+import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService, replaceTexts } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { RETURN_PAGES, ancestorCrumbs, dashboardCrumb, engineStackAfterClick, formOfUrl, pathCrumbs, pathOf } from './trail';
@@ -21,6 +21,7 @@ import { RETURN_PAGES, ancestorCrumbs, dashboardCrumb, engineStackAfterClick, fo
 export class BreadcrumbsComponent implements OnInit {
   private readonly router = inject(Router);
   private readonly translate = inject(TranslateService);
+  private readonly loader = inject(TranslateLoader);
   private readonly root = inject(RootService);
   private readonly common = inject(CommonFunctionService);
   private readonly destroyRef = inject(DestroyRef);
@@ -68,12 +69,8 @@ export class BreadcrumbsComponent implements OnInit {
     if (form && form !== this.lastForm) {
       this.lastForm = form;
       DynamicTranslateLoader.ITR = form;
-      const langs = this.translate.getLangs();
-      if (!langs.length) {
-        this.showPath(url);
-        return;
-      }
-      forkJoin(langs.map((l) => this.translate.reloadLang(l))).subscribe({
+      // The old texts stay shown until the form's are in: never a key in between.
+      replaceTexts(this.translate, this.loader, this.translate.getLangs()).subscribe({
         complete: () => this.showPath(url),
         error: () => this.showPath(url),
       });
