@@ -2,6 +2,7 @@
 // lines other schedules compute (total income, the tax lines before the
 // surcharge, taxes paid, Schedule SI) hold the values a test gives them, so
 // each case states its inputs as the tax lines read them.
+import { expect } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { registerITR3, typeInputs } from './engine-testing';
