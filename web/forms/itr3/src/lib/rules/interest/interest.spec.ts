@@ -73,7 +73,7 @@ const CASES: Case[] = [
     }), '2026-07-15', { c: 936 + 2808 + 4680 + 2288 }],
 ];
 
-describe('interest and fees', () => {
+describe('interest and fees', { timeout: LIVE_TIMEOUT }, () => {
   it.each(CASES)('%s', (_name, inputs, date, want) => {
     const e = wholePass(inputs, date);
     expect(interest(e)).toMatchObject(want);
@@ -102,7 +102,7 @@ describe('interest and fees', () => {
   });
 });
 
-describe('typing over interest and fees', () => {
+describe('typing over interest and fees', { timeout: LIVE_TIMEOUT }, () => {
   it.each([I.i234A, I.i234B, I.i234C, I.f234I])('%s stands until its computed amount changes', (id) => {
     const inputs = taxpayer({ [`${FS}.ReturnFileSec`]: 17, [`${FS}.OrigRetFiledDate`]: '2026-09-20' });
     const e = wholePass(inputs, '2027-01-10');

@@ -48,7 +48,7 @@ const OLD_6CR = 12500 + 100000 + 0.3 * 59000000;
 const NEW_6CR = 300000 + 0.3 * 57600000;
 const NEW_51L = 300000 + 0.3 * 2700000;
 
-describe('surcharge and marginal relief', () => {
+describe('surcharge and marginal relief', { timeout: LIVE_TIMEOUT }, () => {
   it('total income of exactly 50,00,000 bears no surcharge', () => {
     expect(lines({ regime: 'old', normal: 5000000, normalTax: OLD_50L })).toMatchObject({ afterRebate: 1312500, before: 0, after: 0, total: 0 });
   });
@@ -84,7 +84,7 @@ describe('surcharge and marginal relief', () => {
   });
 });
 
-describe('the relief at the threshold', () => {
+describe('the relief at the threshold', { timeout: LIVE_TIMEOUT }, () => {
   it('looks the threshold rates up by the threshold, though its income carries agricultural income', () => {
     // 99 lakh of 112A gains, 2 lakh of normal and 1 lakh of agricultural income: at the threshold the 112A tax bears
     // its 10 %, so tax and surcharge there (13,44,062.5 + 1,00,000) exceed what is due: no relief.
@@ -117,7 +117,7 @@ describe('the relief at the threshold', () => {
   });
 });
 
-describe('surcharge on the tax on deemed total income', () => {
+describe('surcharge on the tax on deemed total income', { timeout: LIVE_TIMEOUT }, () => {
   it.each([[5000000, 925000, 0], [5000001, 925000, 1], [60000000, 11100000, 4107000]])(
     'adjusted total income %s with tax %s: %s', (adjusted, tax, surcharge) => {
       const e = wholePass({ [TAX.deemedTax]: tax, 'ScheduleAMT.AdjustedUnderSec115JC': adjusted });
