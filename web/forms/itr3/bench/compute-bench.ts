@@ -1,7 +1,8 @@
 // Computation of a full ITR-3 return (business accounts, depreciation, salary,
 // house property, other sources, 300 Schedule 112A rows, losses brought
-// forward): the whole pass, target under 300 ms, and single changes with what
-// depends on them, target under 16 ms. Formula runs are counted too: they do
+// forward, tax payments, through total income and tax): the first whole pass
+// of this fresh process and the warm median, target under 300 ms, and single
+// changes with what depends on them, target under 16 ms. Formula runs are counted too: they do
 // not drift with the machine's load as the times do.
 import { loadavg } from 'node:os';
 import type { FormEngine } from '../../../shared/src/lib/engine/engine';
@@ -10,6 +11,7 @@ import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../src/lib/de
 import { registerITR3 } from '../src/lib/rules/engine-testing';
 
 const SCRIPS = 300;
+const PAYMENTS = 40;
 const RUNS = 7;
 const FS = 'PartA_GEN1.FilingStatus';
 const S112 = 'Schedule112A.Schedule112ADtls';
@@ -45,6 +47,10 @@ const INPUTS: Record<string, unknown> = {
   [CFL('LossCFFromPrev9thYearFromAY', 'DateOfFiling')]: '2017-09-30', [CFL('LossCFFromPrev9thYearFromAY', 'LossFrmSpecifiedBusCF')]: 70000,
   [CFL('LossCFCurrentAssmntYear2026', 'DateOfFiling')]: '2025-07-31', [CFL('LossCFCurrentAssmntYear2026', 'TotalHPPTILossCF')]: 40000,
   [CFL('LossCFCurrentAssmntYear2026', 'BrtFwdBusLoss')]: 25000, [CFL('LossCFCurrentAssmntYear2026', 'TotalSTCGPTILossCF')]: 5000,
+  // Advance tax through the year and self-assessment tax after it.
+  'ScheduleIT.TaxPayment': Array.from({ length: PAYMENTS }, (_, i) => ({
+    BSRCode: '0510002', SrlNoOfChaln: 10000 + i, Amt: 5000 + i, DateDep: i < PAYMENTS / 2 ? `2025-${String(4 + (i % 9)).padStart(2, '0')}-15` : '2026-06-10',
+  })),
 };
 
 /** One change of each kind, with a value for each run. */
@@ -79,6 +85,13 @@ const engine = benchEngine();
 const counter = countFormulas(engine);
 const load = loadavg().map((x) => x.toFixed(1)).join(' ');
 
+// The first pass of this process runs cold (nothing compiled or cached yet).
+counter.runs = 0;
+const f0 = performance.now();
+engine.triggerAllFormulae();
+const firstPass = performance.now() - f0;
+const firstRuns = counter.runs;
+
 const whole: number[] = [];
 let wholeRuns = 0;
 for (let i = 0; i < RUNS; i++) {
@@ -92,8 +105,11 @@ for (const [id] of CHANGES) {
   if (engine.record.getJsonDataByKey(id) === undefined) throw new Error(`the bench return has no ${id}`);
 }
 const rows = (engine.record.getJsonDataByKey(S112) as unknown[]).length;
+const payable = engine.record.getJsonDataByKey('PartB_TTI.TaxPaid.BalTaxPayable');
+const refund = engine.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue');
 console.log(
-  `ITR-3 triggerAllFormulae of a full return (${rows} Schedule 112A rows, accounts, depreciation, losses brought forward): ` +
+  `ITR-3 triggerAllFormulae of a full return (${rows} Schedule 112A rows, ${PAYMENTS} tax payments, accounts, depreciation, losses brought forward; ` +
+    `payable ${payable}, refund ${refund}): first pass of a fresh process ${firstPass.toFixed(1)} ms (${firstRuns} formula runs); warm ` +
     `median ${median(whole).toFixed(1)} ms, min ${Math.min(...whole).toFixed(1)} ms over ${RUNS} passes, ${wholeRuns} formula runs ` +
     `(target < 300 ms; load average ${load})`,
 );

@@ -21,6 +21,9 @@ export const SCREEN_TEXTS = {
     quarter_4: 'On or before 15th Mar (100% of Tax)',
     quarter_5: 'On or before 31st Mar (100% of Tax)',
     prefill_skipped: 'Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.',
+    view_schedule: 'View {{scheduleName}}',
+    fill_10e: 'Fill Form 10E to claim relief',
+    pay_later: 'Pay Later',
     updated_return_not_supported:
       'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A General, or file the updated return on the portal.',
   },
@@ -45,6 +48,9 @@ export const SCREEN_TEXTS = {
     quarter_4: '15 मार्च को या उससे पहले (कर का 100%)',
     quarter_5: '31 मार्च को या उससे पहले (कर का 100%)',
     prefill_skipped: 'कुछ पूर्व-भरे डेटा का उपयोग नहीं किया जा सका और उसे छोड़ दिया गया: {{parts}}। कृपया यह विवरण स्वयं भरें।',
+    view_schedule: '{{scheduleName}} देखें',
+    fill_10e: 'राहत का दावा करने के लिए फॉर्म 10ई भरें',
+    pay_later: 'बाद में भुगतान करें',
     updated_return_not_supported:
       'धारा 139(8A) के अंतर्गत अद्यतन विवरणियाँ इस यूटिलिटी में तैयार नहीं की जा सकतीं। कृपया भाग क सामान्य में फाइलिंग की कोई अन्य धारा चुनें, या अद्यतन विवरणी पोर्टल पर दाखिल करें।',
   },

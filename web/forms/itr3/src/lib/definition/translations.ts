@@ -23,6 +23,8 @@ import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
 import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './business-hindi';
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
+import { TAX_NOTES } from '../rules/tax-liability/texts';
+import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -46,6 +48,7 @@ const NOTES: Record<string, string> = {
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
+  ...TAX_NOTES,
 };
 
 // The one help link of the scrip pages; it saves the shipped instructions.
@@ -93,6 +96,7 @@ const HINDI_LABELS: Record<string, string> = {
   ...DISCLOSURES_HINDI_LABELS,
   ...SET_OFF_HINDI_LABELS,
   ...BUSINESS_HINDI_LABELS_BY_KEY,
+  ...TAX_HINDI_LABELS,
 };
 
 // Messages in Hindi, by their English text.

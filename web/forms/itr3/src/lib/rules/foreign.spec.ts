@@ -34,12 +34,18 @@ const fsiRow = (country: string, tin: string, heads: Inputs) => ({ CountryCodeEx
 
 /**
  * Fields of parts other schedules build (Part B-TI's total income, Part
- * B-TTI's question 14), stood in by a record of the same kind until their
- * tables exist, so that a test can set them.
+ * B-TTI's question 14), set directly with their formulas stood down (or
+ * stood in by a record of the same kind where not built), so that a test can
+ * set them.
  */
 function standIns(engine: FormEngine): void {
   const like: Record<string, string> = { [TOTAL_INCOME]: 'ScheduleTR1.AmtTaxRefunded', [FLAG]: 'ScheduleTR1.TaxPaidOutsideIndFlg' };
-  for (const [id, model] of Object.entries(like)) if (!engine.fields.has(id)) engine.fields.set(id, { ...engine.fields.get(model)!, AffectedIDs: [], AffectedIDs_Formula: [] });
+  for (const [id, model] of Object.entries(like)) {
+    // Built already: set directly, its formula stood down.
+    const rule = engine.rules.get(id);
+    if (engine.fields.has(id)) engine.rules.set(id, { ...rule!, Formula: () => undefined });
+    else engine.fields.set(id, { ...engine.fields.get(model)!, AffectedIDs: [], AffectedIDs_Formula: [] });
+  }
 }
 
 /** Registration with the inputs in the record: every formula, then the relief rows rebuilt (as registration does). */

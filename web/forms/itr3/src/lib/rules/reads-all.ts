@@ -14,3 +14,5 @@ import './chapter-via/reads';
 import './set-off';
 import './tax-lines';
 import './tax-schedules';
+import './total-income/reads';
+import './tax-liability/reads';

@@ -1,7 +1,8 @@
 // For the rule tests: amount fields of schedules whose tables are not built
 // yet (the totals other schedules compute), given to a registered engine
 // with their values and the dependants the rules declare, so that the rules
-// reading them can be tried live and whole.
+// reading them can be tried live and whole; built ones are set directly with
+// their formulas stood down.
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { invertReads } from '../../../../../shared/src/lib/form-kit/field-records';
 import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
@@ -11,7 +12,12 @@ export function withFields(e: FormEngine, values: Record<string, number>): void 
   const dependants = invertReads(allReads('ITR3'), 'formula');
   const fields = new Map(e.fields);
   for (const id of Object.keys(values)) {
-    if (fields.has(id)) continue;
+    if (fields.has(id)) {
+      // Built already: set directly, its formula stood down.
+      const rule = e.rules.get(id);
+      if (rule) e.rules.set(id, { ...rule, Formula: () => undefined });
+      continue;
+    }
     fields.set(id, { ...amount, AffectedIDs: [], AffectedIDs_Formula: dependants.get(id) ?? [], JSONTag: id.split('.').pop()! });
   }
   e.setServiceMap(fields, e.tree);

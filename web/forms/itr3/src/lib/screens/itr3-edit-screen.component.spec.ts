@@ -59,6 +59,10 @@ describe('ITR-3 edit screens', () => {
     expected.PartA_GEN1.PersonalInfo.AssesseeName.MiddleName = 'KUMARI';
     expected.ScheduleIT.TaxPayment[0].Amt = 7500;
     expected.ScheduleIT.TotalTaxPayments = 7500;
+    // Part B-TTI follows the challan: advance tax, taxes paid and the refund.
+    expected.PartB_TTI.TaxPaid.TaxesPaid.AdvanceTax = 7500;
+    expected.PartB_TTI.TaxPaid.TaxesPaid.TotalTaxesPaid = 7500;
+    expected.PartB_TTI.Refund.RefundDue = 7500;
     delete expected.CreationInfo;
     delete after.CreationInfo;
     expect(after).toEqual(expected);

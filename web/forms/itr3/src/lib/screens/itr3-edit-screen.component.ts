@@ -8,6 +8,7 @@ import { Itr3RegistrationService } from '../registration/itr3-registration.servi
 import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } from './itr3-screens';
 import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
+import { TAX_SCREEN_FORM } from './tax-screens';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -21,6 +22,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
   bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
   helpPages: SCRIP_SECTIONS,
+  ...TAX_SCREEN_FORM,
   itemCards: {
     ...PL_CARDS,
     ...ACCOUNTS_CARDS,

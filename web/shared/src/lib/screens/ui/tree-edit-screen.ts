@@ -72,6 +72,15 @@ export interface TreeScreenForm {
   popups?: Record<string, string>;
   /** The page with "pay now" and "pay later": its root id goes to the tax-payment hand-off. */
   payment?: string;
+  /**
+   * The amount payable of the payment page: where given, the page offers payment in place of
+   * "Confirm" only while the amount stored when it opens is above 0.
+   */
+  paymentDue?: string;
+  /** Links beside fields to the screen of the schedule that feeds them ("View <schedule>"). */
+  scheduleLinks?: Readonly<Record<string, ScheduleLink>>;
+  /** A field beside which a link opens the portal's login page (a form to file there). */
+  portalLoginLink?: { field: string; textKey: string };
   /** The page that shows the bank block as the engine's bank panel (its `name` and `root`) in place of its fields. */
   bankPanel?: { page: string; name: string; root: string };
   /** The page of the filtered tables (taxes paid): their view switches start off each time it opens. */
@@ -84,6 +93,12 @@ export interface TreeScreenForm {
   rowPanels?: readonly string[];
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
+}
+
+/** A link to a schedule's screen: its route below the form and the field whose label names it. */
+export interface ScheduleLink {
+  route: string;
+  schedule: string;
 }
 
 /** What the screens need of the form's registration service. */
@@ -182,6 +197,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     if (this.form.notAmounts) this.notAmounts = this.form.notAmounts;
     this.title.setTitle(this.spec.title);
     super.ngOnInit();
+    this.paymentOffered = this.paymentOfferedNow();
     if (this.spec.fieldId === this.form.smartTables) this.openSmartTables();
     const popup = this.form.popups?.[this.spec.fieldId];
     if (popup) void this.dialogs.popup({ contentKey: popup, typeOfPopUp: 'OK' }, '40%');
@@ -240,6 +256,28 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       if (t === key) return out;
       out.push(t);
     }
+  }
+
+  /** Whether the page offers payment (read as it opens: a payment made meanwhile shows at the next visit). */
+  paymentOffered = false;
+
+  private paymentOfferedNow(): boolean {
+    if (this.spec.fieldId !== this.form.payment) return false;
+    const due = this.form.paymentDue;
+    return !due || Number(this.engine.record.getJsonDataByKey(due) ?? 0) > 0;
+  }
+
+  /** "Confirm" is offered unless the page offers payment in its place. */
+  get confirmOffered(): boolean {
+    return !(this.paymentOffered && this.form.paymentDue);
+  }
+
+  scheduleLink(id: string): ScheduleLink | undefined {
+    return this.form.scheduleLinks?.[id];
+  }
+
+  openSchedule(link: ScheduleLink): void {
+    void this.nav1.navigate([this.base(), link.route]);
   }
 
   payNow(): void {

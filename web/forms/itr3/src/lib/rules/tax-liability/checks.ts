@@ -1,0 +1,42 @@
+// The typed lines of Part B-TTI: who may type them, and their checks. The
+// 87A rebate and the cess record a typed amount for the shared override rule.
+import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
+import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
+import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
+import { recordTypedAmount, type OverrideKeys } from '../../../../../../shared/src/lib/tax/override';
+import { isNewRegime } from '../regime';
+import { TAXPAYER } from '../total-income/ids';
+import type { Reader } from '../total-income/taxpayer';
+import { TTI } from './ids';
+import { CESS_KEYS, cessTyped, REBATE_KEYS, rebate87A } from './tax';
+import { T } from './texts';
+
+const typedAmount = (e: FieldElement) => (str(e.value) === '' ? undefined : num(e.value));
+
+export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  const m = messagesOf(ctx);
+  const rebateOpen = () => isNewRegime(r.s) && r.s(TAXPAYER.residence) !== 'NRI';
+  /** The basic check first; a valid entry is recorded against the amount computed now. */
+  const recorded = (id: string, keys: OverrideKeys, open: () => boolean, computed: () => number) => (e: FieldElement): RuleVerdict | undefined => {
+    const meta = ctx.fields.get(id)!;
+    const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+    if (basic[0] !== '') return [basic[0], '', basic[1]];
+    if (open()) recordTypedAmount(ctx.globals, keys, typedAmount(e), computed());
+    return undefined;
+  };
+  const rebateCheck = recorded(TTI.rebate, REBATE_KEYS, rebateOpen, () => rebate87A(r));
+  const cessCheck = recorded(TTI.cess, CESS_KEYS, () => cessTyped(r), () => healthEducationCess(r.n(TTI.afterRebate) + r.n(TTI.surcharge)));
+  return {
+    [TTI.rebate]: {
+      isEditable: rebateOpen,
+      changeValidation: (e) => rebateCheck(e) ?? (isNewRegime(r.s) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
+    },
+    [TTI.cess]: { isEditable: () => cessTyped(r), changeValidation: (e) => cessCheck(e) ?? PASS },
+    [TTI.relief89]: {
+      isEditable: () => r.s(TAXPAYER.status) !== 'H',
+      checks: (e) => (num(e.value) > r.n(TTI.gross) ? m.warning(e.name, T.form10E) : undefined),
+    },
+  };
+}

@@ -1,0 +1,8 @@
+// What the Part B-TI formulas read: declared with their lines.
+import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { LINES } from './computations';
+
+export const PART_B_TI_READS = declareReads('ITR3', {
+  formula: Object.fromEntries(LINES.map((l) => [l.id, l.reads])),
+  checks: {},
+});

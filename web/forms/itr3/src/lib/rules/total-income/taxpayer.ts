@@ -1,0 +1,52 @@
+// The taxpayer as ITR-3's tax lines read it: the regime the slabs follow (the
+// new-regime test wins where both hold, none while neither does), the age
+// class of a resident individual, and the limits below which no tax is due.
+import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { ageClassOf, type AgeClass, type Regime } from '../../../../../../shared/src/lib/tax/age';
+import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from '../../../../../../shared/src/lib/tax/slabs';
+import { isNewRegime, isOldRegime } from '../regime';
+import { TAXPAYER } from './ids';
+
+export type Reader = ReturnType<typeof readers>;
+
+export function taxRegime(r: Reader): Regime | undefined {
+  if (isNewRegime(r.s)) return 'new';
+  return isOldRegime(r.s) ? 'old' : undefined;
+}
+
+export const isIndividual = (r: Reader) => r.s(TAXPAYER.status) === 'I';
+export const isResidentIndividual = (r: Reader) => isIndividual(r) && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
+
+/** Age counts only for a resident individual; an empty date of birth reads as 80 or over. */
+export const slabAge = (r: Reader): AgeClass => (isResidentIndividual(r) ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
+
+/** The slabs of the taxpayer, none while no regime test holds. */
+export function slabsOf(r: Reader): SlabSchedule | undefined {
+  const regime = taxRegime(r);
+  return regime ? slabScheduleFor(regime, slabAge(r)) : undefined;
+}
+
+/** Slab tax T(x), unrounded; 0 while no regime test holds. */
+export const slabTaxOf = (r: Reader, x: number) => {
+  const slabs = slabsOf(r);
+  return slabs ? slabTax(x, slabs).tax : 0;
+};
+
+/** Basic exemption B: 0 while no regime test holds. */
+export function exemptionOf(r: Reader): number {
+  const regime = taxRegime(r);
+  return regime ? basicExemption(regime, slabAge(r)) : 0;
+}
+
+const NEW_REGIME_LIMIT = 400000;
+/**
+ * The amount not chargeable to tax that aggregate income must exceed: the new
+ * regime's, or the old slabs' first step for an individual or HUF (the
+ * resident individual's by age), nothing for anyone else.
+ */
+export function aggregateLimitOf(r: Reader): number {
+  if (isNewRegime(r.s)) return NEW_REGIME_LIMIT;
+  const status = r.s(TAXPAYER.status);
+  if (status !== 'I' && status !== 'H') return 0;
+  return basicExemption('old', slabAge(r));
+}

@@ -1,0 +1,55 @@
+// The Part B-TTI page: with a balance payable it offers payment in place of
+// "Confirm"; once a challan pays the balance, the next visit offers "Confirm".
+// Part B-TI shows its lines with links to the schedules that feed them.
+import { vi } from 'vitest';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
+
+const RETURN = {
+  ITR: {
+    ITR3: {
+      PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: { ...RESIDENT_PART_A.FilingStatus, IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'N' } },
+      ScheduleOS: { IncOthThanOwnRaceHorse: { IntrstFrmSavingBank: 1300000 } },
+    },
+  },
+};
+const PAYABLE = 'PartB_TTI.TaxPaid.BalTaxPayable';
+
+describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
+  it('offers Pay Now and Pay Later while tax is payable, and Confirm once a challan pays it', () => {
+    const { open } = mountITR3(RETURN);
+    const engine = JSONService.engine;
+    const due = Number(engine.record.getJsonDataByKey(PAYABLE));
+    expect(due).toBeGreaterThan(0);
+    const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
+    MapService.paymentHandOff = handOff;
+    const page = open('PartB_TTI');
+    expect(page.el.querySelector('#screen-confirm')).toBeNull();
+    (page.el.querySelector('#pay-now') as HTMLButtonElement).click();
+    (page.el.querySelector('#pay-later') as HTMLButtonElement).click();
+    expect(handOff.goToEpayNow).toHaveBeenCalledWith('PartB_TTI');
+    expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
+    expect(page.el.querySelector('.portal-link')).not.toBeNull();
+
+    // Leaving the page; the challan the payment hand-off brings back, as a self-assessment payment.
+    page.fixture.destroy();
+    engine.record.setJsonDataByKey('ScheduleIT.TaxPayment', [{ BSRCode: '0510002', DateDep: '2026-07-10', SrlNoOfChaln: 12345, Amt: 0 }]);
+    engine.change('ScheduleIT.TaxPayment.0.Amt', due);
+    expect(Number(engine.record.getJsonDataByKey(PAYABLE))).toBe(0);
+    const again = open('PartB_TTI');
+    expect(again.el.querySelector('#pay-now')).toBeNull();
+    expect(again.el.querySelector('#screen-confirm')).not.toBeNull();
+    MapService.paymentHandOff = undefined;
+  }, 60000);
+
+  it('shows Part B-TI read-only with a link to the schedule beside a line', () => {
+    const { open, navigate } = mountITR3(RETURN);
+    const page = open('PartB_TI');
+    expect(page.value('PartB_TI.GrossTotalIncome')).toBe(1300000);
+    expect(page.el.querySelector('#screen-confirm')).not.toBeNull();
+    const link = page.el.querySelector('.view-schedule[data-route="scheduleos"]') as HTMLAnchorElement;
+    link.click();
+    expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form3', 'scheduleos']);
+  }, 60000);
+});
