@@ -6,6 +6,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { BUILD } from './harness.mjs';
 
+const KEY_GRACE_MS = 5000;
 const KEY_LIKE = /\b(?:itr\d|common|form|labels|buttons|headers)\.[a-z0-9_]+\.[a-z0-9_.]+/i;
 
 // Runs in the page: shown codes and ungrouped amounts.
@@ -29,7 +30,14 @@ export class PageChecks {
 
   /** Checks the page shown and saves its picture as <nn>-<where>.png. */
   async page(wd, where) {
-    const { text, bare, ungrouped } = await wd.execute(PAGE_SCAN);
+    // A page whose texts are being loaded again (the form's own, as it becomes current) shows
+    // keys for a moment: a key counts once the texts have had time to come in.
+    let scan = await wd.execute(PAGE_SCAN);
+    for (const until = Date.now() + KEY_GRACE_MS; KEY_LIKE.test(scan.text) && Date.now() < until; ) {
+      await new Promise((r) => setTimeout(r, 250));
+      scan = await wd.execute(PAGE_SCAN);
+    }
+    const { text, bare, ungrouped } = scan;
     const key = KEY_LIKE.exec(text);
     if (key) this.faults.push(`${where}: key ${key[0]}`);
     for (const b of bare) this.faults.push(`${where}: bare code ${b}`);

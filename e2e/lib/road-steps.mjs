@@ -3,7 +3,8 @@
 // the files that land in Downloads, the kept draft, the portal login asked
 // for by the validation and e-verification with an Aadhaar OTP.
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { atRoute, chooseFile, chooseMode, click, enabled, hash, type } from './pages.mjs';
 import { callApp } from './app-call.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
@@ -112,9 +113,9 @@ export async function loginForValidation(wd, password) {
   await atRoute(wd, '/fo-login-userId');
   // The user id goes to the portal first; on a loaded machine that answer can be slow, and a
   // click that lands before the page listens is given again.
+  // The button may still be sliding in under the page's header: a page click, not a pointer one.
   for (let attempt = 1; ; attempt++) {
-    await enabled(wd, '#login-continue');
-    await click(wd, '#login-continue');
+    await press(wd, '#login-continue');
     try {
       await wd.waitFor(async () => String(await hash(wd)).endsWith('/fo-login-password'), { what: '/fo-login-password', timeout: 20000 });
       break;
@@ -143,6 +144,50 @@ export async function everifyNow(wd, otp) {
   const boxes = await wd.findAll('#new-otp input.otp-box');
   for (let i = 0; i < 6; i++) await wd.type(boxes[i], otp[i]);
   await press(wd, '#otp-validate');
+}
+
+/** A field's shown value on an edit screen (an output's value, an input's text). */
+export const shownValue = (wd, id) =>
+  wd.execute('const e = document.getElementById(arguments[0]); return e && (e.getAttribute("data-value") ?? e.value);', [id]);
+
+/** The cells' values of a table's rows as its screen lists them. */
+export const tableRows = (wd, table) =>
+  wd.execute(`return [...document.querySelectorAll('[data-table="' + arguments[0] + '"] .table-row')]
+    .map((r) => [...r.querySelectorAll('.cell')].map((c) => c.getAttribute('data-value')))`, [table]);
+
+/** Deletes the first listed row of `table` with a cell holding one of `values`, as a user does; false when none is left. */
+export async function deleteRowHolding(wd, table, values) {
+  const rows = await tableRows(wd, table);
+  const i = rows.findIndex((cells) => cells.some((v) => values.includes(v)));
+  if (i < 0) return false;
+  await wd.execute(`document.querySelectorAll('[data-table="' + arguments[0] + '"] .table-row')[arguments[1]].querySelector('.delete-row').click()`, [table, i]);
+  await press(wd, '#delete_yes');
+  await wd.waitFor(async () => (await tableRows(wd, table)).length === rows.length - 1, { what: `row ${i + 1} of ${table} deleted` });
+  return true;
+}
+
+/**
+ * A bulk table filled from a CSV file as a user does it: the screen's template
+ * saved into Downloads, the rows written under its header and the file uploaded.
+ */
+export async function uploadCsvRows(wd, downloads, table, rows) {
+  const was = readdirSync(downloads);
+  await press(wd, `[id="${table}_csv_template"]`);
+  const name = await landed(wd, downloads, was, (f) => f.endsWith('_template.csv'), 'CSV template');
+  const header = await wd.waitFor(() => readFileSync(join(downloads, name), 'utf8') || null, { what: 'CSV template written' });
+  const text = [header, ...rows.map((r) => r.join(','))].join('\r\n') + '\r\n';
+  await chooseFile(wd, `[id="${table}_csv"]`, 'rows.csv', text);
+  await wd.waitFor(async () => (await tableRows(wd, table)).length === rows.length, { what: `${rows.length} rows from the CSV file` });
+}
+
+/** Fields of the row or page shown, by their ids after `prefix` (the row's index is found on the page). */
+export async function fillShown(wd, prefix, pairs) {
+  for (const [rest, v] of pairs) {
+    const css = `[id^="${prefix}"][id$=".${rest}"]:not([id$=".${rest}_input"])`;
+    await there(wd, css);
+    const id = await wd.execute('return document.querySelector(arguments[0]).id', [css]);
+    await fill(wd, id, v);
+  }
 }
 
 export const attr = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e && e.getAttribute(arguments[1]);', [css, name]);

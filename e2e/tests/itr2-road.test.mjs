@@ -12,11 +12,12 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
+import { HOME, atRoute, chooseFile, chooseMode, click, hash, openTab } from '../lib/pages.mjs';
+import { callApp } from '../lib/app-call.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, closeNotice, everifyNow, exists, fill, hashHas, importPrefill, keptReturn, landed, loginForValidation, messages,
-  pageErrors, press, selectValue, there, watchConsole,
+  chooseForm, closeNotice, deleteRowHolding, everifyNow, exists, fill, fillShown, hashHas, importPrefill, keptReturn, landed,
+  loginForValidation, messages, pageErrors, press, selectValue, shownValue, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
@@ -26,6 +27,7 @@ const PREFILL = JSON.parse(PREFILL_TEXT);
 const PAN = PREFILL.personalInfo.pan;
 const DRAFT = `${PAN}_FORM_ITR2_26-27`;
 const REP_PAN = 'AAZPI7654M';
+const OTHER_PAN = 'AKRPN4322M';
 const PASSWORD = 'Secret#2';
 const OTP = '573920';
 const VALIDATED = '100000000000032';
@@ -53,6 +55,22 @@ function changedValues(was, now, path = '') {
   return Object.entries(was).flatMap(([k, v]) => changedValues(v, now?.[k], path ? `${path}.${k}` : k));
 }
 
+/** The figures worked by hand, as a return holds them. */
+function sealedFigures(r) {
+  const pick = (o, keys) => Object.fromEntries(keys.map((k) => [k, o?.[k] ?? 0]));
+  assert.deepEqual(pick(r.Schedule112A, ['SaleValue112A', 'TotalBalance112A']), { SaleValue112A: 575000, TotalBalance112A: 242500 });
+  assert.equal(r.Schedule112A.Schedule112ADtls.length, 2);
+  const land = r.ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild;
+  assert.deepEqual(pick(land.SaleofLandBuildDtls[0], Object.keys(LAND_FIGURES)), LAND_FIGURES);
+  assert.deepEqual(pick(land, ['TotalLTCGImmblPrprty', 'TotalExcessTax']), { TotalLTCGImmblPrprty: 4400000, TotalExcessTax: 295749 });
+  assert.equal(r.ScheduleCGFor23.CurrYrLosses.InLtcg12_5Per.StclSetoffAppRate, 60000);
+  assert.equal(r.ScheduleBFLA.LTCG12_5Per.IncBFLA.BFlossPrevYrUndSameHeadSetoff, 117000);
+  assert.equal(r.ScheduleBFLA.LTCG12_5Per.IncBFLA.IncOfCurYrAfterSetOffBFLosses, LTCG_AFTER_LOSSES);
+  assert.deepEqual(pick(r.ScheduleCFL.TotalLossCFSummary.LossSummaryDetail, Object.keys(CARRIED_FIGURES)), CARRIED_FIGURES);
+  const allowances = (r.ScheduleS.AllwncExemptUs10?.AllwncExemptUs10Dtls ?? []).map((a) => a.SalNatureDesc);
+  assert.deepEqual(allowances.filter((c) => c === '10(13A)' || c === '10(5)'), [], 'no old-regime allowance in a new-regime return');
+}
+
 async function questionnaire(wd) {
   await atRoute(wd, '/fo-orvane-form2/fo-filing-status-questionnaire');
   await there(wd, '#sp-answer-N');
@@ -78,8 +96,11 @@ async function scheduleQuestions(wd) {
   for (let i = 0; i < 4 && String(await hash(wd)).includes('fo-master'); i++) {
     await there(wd, '#master_continue');
     await seen(wd)(`schedule questions ${i + 1}`);
-    // Old regime: the pre-filled allowances and deductions stay claimable.
-    if (await exists(wd, '[data-q="g4"] input[value="Y"]')) await click(wd, '[data-q="g4"] input[value="Y"]');
+    // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
+    if (await exists(wd, '[data-q="g4"] input[value="Y"]')) {
+      const offered = await wd.execute('return [...document.querySelectorAll(\'[data-q="g4"] input\')].map((r) => [r.value, r.disabled, r.checked])');
+      assert.deepEqual(offered, [['Y', true, false], ['N', true, true]], 'regime question on a belated return');
+    }
     await press(wd, '#master_continue');
     await wd.waitFor(async () => true, { what: 'next section' });
   }
@@ -121,6 +142,110 @@ const ANSWERS = {
   scheduleesop: [['ScheduleESOP.PanofStartUp', 'AABCK7788M'], ['ScheduleESOP.DPIITRegNo', 'DIPP23456']],
 };
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
+const ALLOWANCES = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
+
+// The data a new user types beyond the pre-fill, with the figures worked by hand.
+const SCRIPS = 'Schedule112A.Schedule112ADtls';
+// Listed shares sold: one bought before 1 February 2018 (its cost floored at the 31 January 2018 value), one after.
+// 200 x 2,500 = 5,00,000 against max(1,60,000, min(5,00,000, 200 x 1,200)) = 2,40,000 and 2,000 of costs: 2,58,000;
+// 50 x 1,500 = 75,000 against 90,000 and 500 of costs: -15,500. Together 5,75,000 sold and 2,42,500 gained.
+const SCRIP_ROWS = [
+  ['BE', 'INE002A01018', 'Coastal Paints Ltd', '200', '2500', '500000', '240000', '160000', '240000', '1200', '240000', '2000', '242000', '258000'],
+  ['AE', 'INE009A01021', 'Harbour Tech Ltd', '50', '1500', '75000', '90000', '90000', '0', '0', '0', '500', '90500', '-15500'],
+];
+const LAND = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
+// A flat bought on 15 August 2010 (index 167) for 25,00,000 and sold on 20 September 2025 (index 376) for 70,00,000
+// (stamp value 68,00,000), 1,00,000 spent on the sale. Without indexation 70,00,000 - 26,00,000 = 44,00,000 at
+// 12.5 % is 5,50,000; indexed cost round(25,00,000 x 376 / 167) = 56,28,743 leaves 12,71,257 at 20 % = 2,54,251;
+// the lower tax is paid: 2,95,749 less.
+const LAND_ROW = [
+  ['FullConsideration', '7000000'], ['PropertyValuation', '6800000'], ['AquisitCost', '2500000'], ['ExpOnTrans', '100000'],
+  ['DateofPurchase', '2010-08-15'], ['DateofSale', '2025-09-20'],
+];
+const BUYER = 'TrnsfImmblPrprty.TrnsfImmblPrprtyDtls';
+const BUYER_ROW = [
+  ['NameOfBuyer', 'Meera Nair'], ['PANofBuyer', 'ABNPN4321K'], ['PercentageShare', '100'], ['Amount', '7000000'],
+  ['AddressOfProperty', 'Flat 12, Sea View, Hill Road, Bandra West'], ['CountryCode', '91'], ['StateCode', '19'], ['PinCode', '400050'],
+];
+const LAND_FIGURES = {
+  AquisitCostIndex: 5628743, LTCGonImmvblPrprty: 4400000, LTCGonImmvblPrprtyBE: 1271257, TaxSec1121a: 254251, TaxSec1121aiiB: 550000,
+  ExcessAmtSec1121a: 295749,
+};
+// Gold sold within two years for 3,00,000 after buying it for 3,60,000: a short-term loss of 60,000 this year,
+// set off against the long-term gains (the only gains of the year).
+const OTHER_ASSETS = 'ScheduleCGFor23.ShortTermCapGainFor23.SaleOnOtherAssets';
+const LOSS_SET_OFF = 'ScheduleCGFor23.CurrYrLosses.InLtcg12_5Per.StclSetoffAppRate';
+// Long-term gains 44,00,000 + 2,42,500 = 46,42,500, less the 60,000 set off, less the losses brought forward
+// (long-term 75,000 + 12,000, short-term 30,000): 44,65,500, accrued by the shares up to 15 June and the flat after.
+const BFLA_LTCG = 'ScheduleBFLA.LTCG12_5Per.IncBFLA';
+const LTCG_AFTER_LOSSES = 4465500;
+const ACCRUAL = 'ScheduleCGFor23.AccruOrRecOfCG.LongTermUnder12_5Per.DateRange';
+const ACCRUED = [['Upto15Of6', '242500'], ['Up16Of9To15Of12', String(LTCG_AFTER_LOSSES - 242500)]];
+// Of the losses brought forward nothing is left but the race-horse loss of 2023-24 (5,000); that of 2019-20 is
+// past its four years. It is carried forward.
+const CARRIED = 'ScheduleCFL.TotalLossCFSummary.LossSummaryDetail';
+const CARRIED_FIGURES = { TotalHPPTILossCF: 0, TotalSTCGPTILossCF: 0, TotalLTCGPTILossCF: 0, OthSrcLossRaceHorseCF: 5000 };
+
+const amountShown = async (wd, id) => {
+  const v = await shownValue(wd, id);
+  return v === null || v === undefined ? null : Number(String(v).replace(/[^\d-]/g, '') || 0);
+};
+
+async function expectShown(wd, figures) {
+  for (const [id, want] of Object.entries(figures)) {
+    await wd.waitFor(async () => (await amountShown(wd, id)) === want, { what: `${id} = ${want} (shown ${await amountShown(wd, id)})`, timeout: 10000 });
+  }
+}
+const under = (prefix, figures) => Object.fromEntries(Object.entries(figures).map(([k, v]) => [`${prefix}.${k}`, v]));
+
+// What a new user does on a schedule before its questions are answered and it is confirmed.
+const STEPS = {
+  // A belated return stays in the new regime: the employer's house rent and leave travel allowances
+  // (pre-filled) claim 0 and are not offered there, so the user removes them.
+  schedules: async (wd) => {
+    const old = ['10(13A)', '10(5)'];
+    const held = (await tableRows(wd, ALLOWANCES)).filter((cells) => cells.some((v) => old.includes(v)));
+    assert.equal(held.length, 2, `pre-filled allowances ${JSON.stringify(held)}`);
+    for (const cells of held) assert.ok(cells.some((v) => v === '0'), `no exemption in the new regime: ${cells}`);
+    while (await deleteRowHolding(wd, ALLOWANCES, old));
+  },
+  schedule112a: async (wd, ctx) => {
+    await uploadCsvRows(wd, ctx.downloads, SCRIPS, SCRIP_ROWS);
+    await expectShown(wd, { 'Schedule112A.SaleValue112A': 575000, 'Schedule112A.TotalBalance112A': 242500 });
+  },
+  schedulecgfor23: async (wd) => {
+    // The flat, on its own page, with its buyer.
+    await press(wd, `[id="${LAND}_add_another"]`);
+    await there(wd, `section[data-screen="${LAND}"]`);
+    await fillShown(wd, `${LAND}.`, LAND_ROW);
+    await press(wd, `[id^="${LAND}."][id$=".${BUYER}_add_another"]`);
+    await fillShown(wd, `${LAND}.`, BUYER_ROW.map(([k, v]) => [`${BUYER}.0.${k}`, v]));
+    const row = await wd.execute(`return document.querySelector('[id^="${LAND}."][id$=".FullConsideration"]').id.replace(/\.FullConsideration$/, '')`);
+    await expectShown(wd, under(row, LAND_FIGURES));
+    await seen(wd)('property sold');
+    await press(wd, '#screen-confirm');
+    await there(wd, 'section[data-screen="ScheduleCGFor23"]', 15000).catch(async () => {
+      throw new Error(`property row not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+    // The gold, on the short-term page of other assets.
+    await press(wd, `[data-page="${OTHER_ASSETS}"] .edit-page`);
+    await there(wd, `section[data-screen="${OTHER_ASSETS}"]`);
+    // Not unquoted shares: the whole consideration is that of other assets.
+    await fill(wd, `${OTHER_ASSETS}.FullValueConsdOthUnqshr`, '300000');
+    await fill(wd, `${OTHER_ASSETS}.DeductSec48.AquisitCost`, '360000');
+    await expectShown(wd, { [`${OTHER_ASSETS}.FullConsideration`]: 300000, [`${OTHER_ASSETS}.BalanceCG`]: -60000 });
+    await press(wd, '#screen-confirm');
+    await there(wd, 'section[data-screen="ScheduleCGFor23"]', 15000).catch(async () => {
+      throw new Error(`other assets not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+    await expectShown(wd, { [LOSS_SET_OFF]: 60000 });
+    for (const [k, v] of ACCRUED) await fill(wd, `${ACCRUAL}.${k}`, v);
+  },
+  schedulebfla: (wd) => expectShown(wd, { [`${BFLA_LTCG}.BFlossPrevYrUndSameHeadSetoff`]: 117000, [`${BFLA_LTCG}.IncOfCurYrAfterSetOffBFLosses`]: LTCG_AFTER_LOSSES }),
+  schedulecfl: (wd) => expectShown(wd, under(CARRIED, CARRIED_FIGURES)),
+};
+// Schedules opened before the others: the gains of Schedule 112A are in before Schedule CG's accrual is stated.
+const FIRST = ['schedule112a'];
 
 async function answer(wd, pairs) {
   for (const [id, v, shownOnly] of pairs) {
@@ -131,11 +256,12 @@ async function answer(wd, pairs) {
 }
 
 // Opens each open schedule of the summary and confirms it; returns what would not confirm.
-async function confirmAll(wd, shown) {
+async function confirmAll(wd, shown, ctx) {
   const refused = [];
   const done = new Set();
   for (;;) {
-    const row = (await summaryRows(wd)).find((r) => r.open && !done.has(r.id));
+    const open = (await summaryRows(wd)).filter((r) => r.open && !done.has(r.id));
+    const row = open.find((r) => FIRST.includes(r.id)) ?? open[0];
     if (!row) break;
     done.add(row.id);
     await press(wd, `#summary-${row.id} button`);
@@ -148,6 +274,7 @@ async function confirmAll(wd, shown) {
       continue;
     }
     if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+    await STEPS[row.id]?.(wd, ctx);
     await answer(wd, ANSWERS[row.id] ?? []);
     await seen(wd)(row.id);
     if (row.id === 'partb_tti') shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
@@ -181,6 +308,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
   let before;
   let count;
   let sealed;
+  let sealedText;
   try {
     await withApp(inst, async (wd) => {
       await there(wd, '#file-return');
@@ -194,7 +322,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       if (await exists(wd, '#popup_ok')) await closeNotice(wd);
       await seen(wd)('return summary');
       const shown = {};
-      const refused = await confirmAll(wd, shown);
+      const refused = await confirmAll(wd, shown, { downloads: inst.downloads });
       assert.deepEqual(refused, [], `selected: ${count}`);
       assert.ok(Number(String(shown.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${shown.tax}`);
       tiles = await summaryRows(wd);
@@ -242,6 +370,9 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.ok(sealed.ITR.ITR2.CreationInfo.Digest.length > 10, 'sealed');
       assert.equal(sealed.ITR.ITR2.PartA_GEN1.PersonalInfo.PAN, PAN);
       assert.equal(sealed.ITR.ITR2.ScheduleHP.PropertyDetails.length, 3);
+      assert.deepEqual([sealed.ITR.ITR2.PartA_GEN1.FilingStatus.ReturnFileSec, sealed.ITR.ITR2.PartA_GEN1.FilingStatus.OptOutNewTaxRegime], [12, 'N']);
+      sealedText = readFileSync(join(inst.downloads, name), 'utf8');
+      sealedFigures(sealed.ITR.ITR2);
 
       // Validation at the portal asks for the login first.
       await press(wd, '#validation_preview');
@@ -301,6 +432,59 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await there(wd, '#summary-title');
       // Every value kept before is still there (the pass may add computed rows of its own).
       assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
+
+      // The exported return imported again replaces the draft, and the form reads it back value for value.
+      const shown = () => wd.execute('const e = document.querySelector("#schedules-count"); return e ? e.textContent.trim() : ""');
+      await press(wd, '#nav-home');
+      await chooseMode(wd, 'import_json');
+      await atRoute(wd, '/fo-upload-itr-json');
+      await chooseFile(wd, '#itr-json-file', `${PAN}_upload.json`, sealedText);
+      await there(wd, '#draft-exist-dialog');
+      await press(wd, '#draft-exist-yes');
+      assert.match(await wd.waitForText('#import-success'), /successfully/);
+      await seen(wd)('return import');
+      await press(wd, '#import-proceed');
+      await hashHas(wd, 'fo-orvane-form2/fo-select-schedules');
+      await wd.waitFor(async () => (await shown()) === count, { what: `the imported return's ${count} schedules` });
+      await press(wd, '#schedules-continue');
+      await hashHas(wd, 'fo-proceed');
+      await press(wd, '#proceed-skip');
+      await there(wd, '#summary-title');
+      if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+      await press(wd, '#summary-parta_gen1 button');
+      await there(wd, '#screen-confirm');
+      await press(wd, '#screen-confirm');
+      await there(wd, '#summary-title');
+      const { CreationInfo, ...exported } = sealed.ITR.ITR2;
+      assert.ok(CreationInfo.Digest);
+      const reread = await keptReturn(wd, DRAFT);
+      assert.deepEqual(changedValues(exported, reread.ITR.ITR2), [], 'the imported return as exported');
+      sealedFigures(reread.ITR.ITR2);
+
+      // A damaged pre-fill document of another taxpayer: one warning names what was left out, the rest maps.
+      await press(wd, '#nav-home');
+      const damaged = structuredClone(PREFILL);
+      damaged.personalInfo.pan = OTHER_PAN;
+      damaged.personalInfo.aadhaarCardNo = 'not*base64';
+      damaged.form26as.tdsOnOthThanSals.tdSonOthThanSal = 'none';
+      const damagedText = JSON.stringify(damaged);
+      await importPrefill(wd, OTHER_PAN, damagedText, seen(wd));
+      await chooseForm(wd, 'I', 'ITR2', seen(wd));
+      await atRoute(wd, '/fo-orvane-form2/fo-filing-status-questionnaire');
+      await there(wd, '#sp-answer-N');
+      const warnings = await wd.execute('return [...document.querySelectorAll("#prefill-skipped")].map((e) => e.textContent.trim())');
+      assert.equal(warnings.length, 1, JSON.stringify(warnings));
+      assert.match(warnings[0], /personalInfo\.aadhaarCardNo/);
+      assert.match(warnings[0], /form26as\.tdsOnOthThanSals\.tdSonOthThanSal/);
+      await seen(wd)('damaged pre-fill');
+      await click(wd, '#sp-answer-N');
+      await press(wd, '#questionnaire-continue');
+      await hashHas(wd, 'fo-select-schedules');
+      await wd.waitFor(async () => /^[1-9]\d* /.test(await shown()), { what: 'schedules selected from the damaged pre-fill' });
+      // The document is kept as it came, not with less.
+      const keptPrefill = JSON.parse(await callApp(wd, 'GetDrafts'))[`${OTHER_PAN}_PREFILL_26`];
+      assert.deepEqual(JSON.parse(Buffer.from(keptPrefill, 'base64').toString('utf8')), damaged);
+      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
     });
   } finally {
     await portal.close();

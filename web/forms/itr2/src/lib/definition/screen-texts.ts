@@ -2,6 +2,7 @@
 // of its tiles (each tile's description).
 import { schedulesData } from '../pages/schedules-data';
 import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
 
 export const SCREEN_TEXTS: Record<string, string> = {
   add: 'Add',
@@ -19,6 +20,7 @@ export const SCREEN_TEXTS: Record<string, string> = {
   csv_help: 'Help',
   csv_instructions: 'Download instructions',
   row_incomplete: 'Incomplete',
+  prefill_skipped: TREE_SCREEN_TEXTS['prefill_skipped'],
   pay_now: 'Pay Now',
   pay_later: 'Pay Later',
   updated_return_not_supported:

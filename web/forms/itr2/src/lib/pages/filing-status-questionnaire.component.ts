@@ -1,20 +1,15 @@
-// Start of an ITR-2 filing: registers the form (the pre-fill document in
-// pre-fill mode) before the engine's questionnaire reads it.
-import { Component, OnInit, inject } from '@angular/core';
+// Start of an ITR-2 filing: the shared questionnaire page over ITR-2's registration
+// (the pre-fill document mapped in pre-fill mode, and what of it was left out said once).
+import { Component, inject } from '@angular/core';
+import { QuestionnaireEntryBase } from '../../../../../shared/src/lib/screens/ui/questionnaire-entry';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 
 @Component({
   selector: 'lib-filing-questionnaire',
   standalone: false,
-  template: `@if (ready) { <lib-filing-status-questionnaire /> }`,
+  templateUrl: '../../../../../shared/src/lib/screens/ui/questionnaire-entry.component.html',
 })
-export class FilingStatusQuestionnaireComponent implements OnInit {
-  private readonly registration = inject(Itr2RegistrationService);
-  ready = false;
-
-  async ngOnInit(): Promise<void> {
-    await this.registration.loadLookups();
-    this.registration.enterQuestionnaire();
-    this.ready = true;
-  }
+export class FilingStatusQuestionnaireComponent extends QuestionnaireEntryBase {
+  protected readonly registration = inject(Itr2RegistrationService);
+  readonly formKey = 'itr2';
 }

@@ -1,4 +1,5 @@
 import { readFileSync } from 'node:fs';
+import { TAX_SCHEDULES_HINDI_SCHEDULES } from './tax-schedules-hindi';
 
 const form = (lang: string) => JSON.parse(readFileSync(`forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`, 'utf8')).itr3.form;
 
@@ -18,7 +19,7 @@ const ACCOUNTS = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_p
 const SCHEDULES = ['schedules', 'schedulehp', 'scheduleei', 'schedulepti', 'schedulefsi', 'scheduletr1', 'scheduleal', 'scheduleos', 'schedulefa'];
 
 describe('ITR-3 salary and other heads in Hindi', () => {
-  it.each([...SCHEDULES, ...ACCOUNTS])('%s: every label, error and warning in Devanagari', (schedule) => {
+  it.each([...SCHEDULES, ...ACCOUNTS, ...TAX_SCHEDULES_HINDI_SCHEDULES])('%s: every label, error and warning in Devanagari', (schedule) => {
     const hi = form('hi');
     const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
     expect(english).toEqual([]);

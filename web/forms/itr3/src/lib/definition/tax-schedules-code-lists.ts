@@ -1,78 +1,29 @@
 // Code lists and patterns of ITR-3's Schedules SI, AMTC, 5A and ESOP.
 import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import { SPECIAL_RATE_SECTION_LABELS } from '../../../../../shared/src/lib/schedules/special-income/section-labels';
 
-/** Schedule SI's section codes in row order, with the descriptions its messages quote. */
-const SI_SECTION_CODES: CodeList = [
-  ['1', '111- Tax on accumulated balance of recognized provident fund'],
-  ['1A', '111A - STCG on shares units on which STT paid as applicable.'],
-  ['5AD1biip', '115AD(1)(b)(ii) - Proviso - Short term capital gains referred to in section 111A rws. 115AD by FII, as applicable u/s 115AD(1)(b)(ii)'],
-  ['21', '112 -LTCG on others'],
-  ['22', '112(1) - LTCG on listed securities/ units without indexation'],
-  ['21ciii', '112(1)(c)(iii) - Long term capital gains on transfer of unlisted securities in the case of non-residents'],
-  ['2A', '112A -  LTCG on sale of shares /units of equity oriented fund/units of business trust on which STT is paid'],
-  ['5A1ai', '115A(1)(a)(i)- Dividends from units purchased in foreign currency for non-residents'],
-  ['5A1aA', '115A(1)(a)(A) - Dividend received by non-resident (not being company) or foreign company from a unit in an International Financial Services Centre, as referred to in sub-section (1A) of section 80LA'],
-  ['5A1aii', '115A(1)(a)(ii) - Interest received from govt/Indian Concerns received in Foreign Currency by non-residents'],
-  ['5A1aiia', '115A(1)(a)(iia) - Interest received by non-resident from infrastructure debt fund'],
-  ['5A1aiiaa', '115A(1)(a)(iiaa) - Income received by non-resident as referred in section 194LC(1)'],
-  ['5A1aiiaaP', '115A(1)(a)(iiaa) -Proviso- Income received by non-resident as referred in proviso to section 194LC(1)'],
-  ['5A1aiiaa2P', '115A(1) (a)(iiaa)-Income received by non-resident as referred in second proviso to section 194LC(1)'],
-  ['5A1aiiab', '115A(1)(a)(iiab) - Income received by non-resident as referred in section 194LD'],
-  ['5A1aiiac', '115A(1)(a)(iiac) - Income received by non-resident as referred in section 194LBA'],
-  ['5A1aiii', '115A(1)(a)(iii) - Income from units purchased in foreign currency in case of non-residents'],
-  ['5A1bA', '115A(1)(b)- Income from royalty or fees for technical services received from Government or Indian concern'],
-  ['5AC1ab', '115AC(1)(a) - Income by way of interest on bonds purchased in foreign currency - non-resident'],
-  ['5AC1abD', '115AC(1)(b) - Income by way of Dividend on GDR purchased in foreign currency - non-resident'],
-  ['5AC1c', '115AC(1)(c) - Long term capital gains arising from their transfer of bonds or GDR purchased in foreign currency in case of a non-resident'],
-  ['5ACA1a', '115ACA(1)(a) - Income by way of Dividends from GDR purchased in foreign currency in case of a resident employee of an Indian company, engaged in knowledge based industry or service'],
-  ['5ACA1b', '115ACA(1)(b) - Long term capital gains arising from the transfer of GDR purchased in foreign currency -resident'],
-  ['5AD1i', '115AD(1)(i) -Income (other than Dividend) received by an FII in respect of securities (other than units as per Sec 115AB)'],
-  ['5AD1iDiv', '115AD(1)(i) - Income (being dividend) received by an FII in respect of securities (other than units referred to in section 115AB)'],
-  ['5AD1iP', '115AD(1)(i) - Income by way of Interest received by an FII in respect of bonds or government securities referred to in section 194LD'],
-  ['5ADii', '115AD(ii) -Short term capital gains (other than on equity share or equity oriented mutual fund referred to in section 111A) by an FII'],
-  ['5ADiii', '115AD(1)(b)(iii) - Long term capital gains (other than on equity share or equity oriented mutual fund referred to in section 112A) by an FII'],
-  ['5ADiiiP', '115AD(1)(b)(iii) Proviso -For NON-RESIDENTS - From sale of equity share in a company or unit of equity oriented fund or unit of a business trust on which STT is paid under section 112A'],
-  ['5BB', '115BB - Winnings from lotteries, crosswords puzzles, races including horse races, card games and other games of any sort or gambling or betting of any form or nature whatsoever'],
-  ['5BBJ', '115BBJ - Winnings from online games'],
-  ['5BBA', '115BBA - Income received by non-resident sportsmen or sports associations or entertainer'],
-  ['5BBE', '115BBE - Tax on income under section 68, 69, 69A, 69B, 69C or 69D.'],
-  ['5BBF', '115BBF -Tax on income from patent'],
-  ['5BBG', '115BBG -Tax on income from transfer of carbon credits'],
-  ['5Ea', '115E(a) - Investment income of a non-resident Indian'],
-  ['5Eb', '115E(b) - Long term capital gains of a non-resident Indian on any foreign exchange asset'],
-  ['DTAASTCG', 'STCG Chargeable at special rates in India as per DTAA'],
-  ['DTAALTCG', 'LTCG Chargeable at special rates in India as per DTAA'],
-  ['DTAAOS', 'Other source income chargeable under DTAA rates'],
-  ['PTI_STCG20P', 'Pass Through Income in the nature of Short Term Capital Gain chargeable @ 20%'],
-  ['PTI_STCG30P', 'Pass Through Income in the nature of Short Term Capital Gain chargeable @ 30%'],
-  ['PTI_LTCG12_5P112A', 'Pass Through Income in the nature of Long Term Capital Gain chargeable @ 12.5% u/s 112A'],
-  ['PTI_LTCG12_5P', 'Pass Through Income in the nature of Long Term Capital Gain chargeable @ 12.5% other than u/s 112A'],
-  ['PTI_5A1ai', 'PTI-115A(1)(a)(i)- Dividends  from units purchase in foreign currency by non-residents'],
-  ['PTI_5A1aA', 'PTI-115A(1)(a)(A)-proviso - Dividend received by non-resident (not being company) or foreign company from a unit in an International Financial Services Centre, as referred to in sub-section (1A) of section 80LA.'],
-  ['PTI_5A1aii', 'PTI - 115A(1)(a)(ii)- Interest received from Govt./Indian Concerns in Forgeign currency by non-residents'],
-  ['PTI_5A1aiia', 'PTI-115A(1)(a)(iia) - Interest received by non-resident from infrastructure debt fund'],
-  ['PTI_5A1aiiaa', 'PTI -115A(1)(a)(iiaa)- Income received by non-resident as referred in section 194LC(1) @ 5%'],
-  ['PTI_5A1aiiaaP', 'PTI -115A(1)(a)(iiaa)- Income received by non-resident as referred in proviso to section 194LC(1) @ 4%'],
-  ['PTI_5A1aiiaa2P', 'PTI-115A(1)(a)(iiaa)-Income received by non-resident as referred in second proviso to section 194LC(1)'],
-  ['PTI_5A1aiiab', 'PTI -115A(1)(a)(iiab)- Income received by non-resident as referred in section 194LD'],
-  ['PTI_5A1aiiac', 'PTI -115A(1)(a)(iiac)- Income received by non-resident as referred in section 194LBA'],
-  ['PTI_5A1aiii', 'PTI -115A(1)(a)(iii)- Income from units of UTI purchased in foreign currency in the case of non-residents'],
-  ['PTI_5A1bA', 'PTI -115A(1)(b)-Income from royalty or fees for technical services received from Government or Indian concern.'],
-  ['PTI_5AC1ab', 'PTI -115AC(1)(a)- Income by way of interest on bonds purchased in foreign currency - Non-residents'],
-  ['PTI_5AC1abD', 'PTI -115AC(1)(b) - Income by way of dividend on GDR purchased in foreign currency'],
-  ['PTI_5ACA1a', 'PTI -115ACA(1)(a)- Income from GDR purchased in foreign currency - resident.'],
-  ['PTI_5AD1i', 'PTI -115AD(1)(i)- Income (other than dividend) received by an FII in respect of securities (other than units referred to in section115AB)'],
-  ['PTI_5AD1iDiv', 'PTI -115AD(1)(i)- Income being dividend received by an FII in respect of securities (other than units referred to in section115AB)'],
-  ['PTI_5AD1iP', 'PTI -115AD(1)(i)- Income by way of Interest received by an FII in respect of bonds or government securities referred to in section 194LD'],
-  ['PTI_5BBA', 'PTI -115BBA- Income received by non-resident sportsmen or sports associations or entertainer'],
-  ['PTI_5BBF', 'PTI-115BBF - Tax on income from patent'],
-  ['PTI_5BBG', 'PTI - 115BBG- Tax on income from transfer of carbon credits'],
-  ['PTI_5Ea', 'PTI -115E(a)- Investment income of a non-resident Indian'],
-  ['5BBH', '115BBH - Income from transfer of Virtual Digital Assets'],
+// ITR-3's wording where its messages quote a description, and its business codes after "5BBH".
+const OWN_WORDING: Readonly<Record<string, string>> = {
+  '1A': '111A - STCG on shares units on which STT paid as applicable.',
+  '2A': '112A -  LTCG on sale of shares /units of equity oriented fund/units of business trust on which STT is paid',
+  '5ADii': '115AD(ii) -Short term capital gains (other than on equity share or equity oriented mutual fund referred to in section 111A) by an FII',
+  '21': '112 -LTCG on others',
+  '22': '112(1) - LTCG on listed securities/ units without indexation',
+  '21ciii': '112(1)(c)(iii) - Long term capital gains on transfer of unlisted securities in the case of non-residents',
+  '5ADiiiP':
+    '115AD(1)(b)(iii) Proviso -For NON-RESIDENTS - From sale of equity share in a company or unit of equity oriented fund or unit of a business trust on which STT is paid under section 112A',
+};
+const BUSINESS_CODES: CodeList = [
   ['5BBH_BP', '115BBH - Income from transfer of Virtual Digital Assets (business income)'],
   ['5BBF_BP', '115BBF - Tax on income from patent (business income)'],
   ['5BBG_BP', '115BBG - Tax on income from transfer of carbon credits (business income)'],
 ];
+
+/** Schedule SI's section codes in row order, with the descriptions its messages quote. */
+const SI_SECTION_CODES: CodeList = SPECIAL_RATE_SECTION_LABELS.flatMap(([code, label]) => [
+  [code, OWN_WORDING[code] ?? label.trim()] as const,
+  ...(code === '5BBH' ? BUSINESS_CODES : []),
+]);
 
 const years = (from: number, to: number): CodeList =>
   Array.from({ length: to - from + 1 }, (_, i) => {

@@ -23,6 +23,7 @@ import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
 import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './business-hindi';
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
+import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
@@ -48,6 +49,7 @@ const NOTES: Record<string, string> = {
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
+  ...TAX_SCHEDULES_NOTES,
   ...TAX_NOTES,
 };
 
@@ -107,6 +109,7 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...OS_FA_HINDI_MESSAGES,
   ...BUSINESS_HINDI_MESSAGES,
   ...ACCOUNTS_HINDI_MESSAGES,
+  ...TAX_SCHEDULES_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -120,6 +123,8 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (hindi && OS_FA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = hindi;
     const account = ACCOUNTS_HINDI_BY_TEXT[String(text)];
     if (account && ACCOUNTS_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = account;
+    const tax = TAX_SCHEDULES_HINDI_BY_TEXT[String(text)];
+    if (tax && TAX_SCHEDULES_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = tax;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);

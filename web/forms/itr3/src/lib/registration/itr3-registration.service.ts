@@ -4,6 +4,7 @@
 // an imported return or a resumed draft, and the return from e-payment).
 import { Injectable } from '@angular/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { importForAMTC, importForSI } from '../../../../../shared/src/lib/engine/import-export';
 import { FormRegistration, isPrefillMode, mergeSkipped, parsePrefill, type PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
 import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
 import { PrefillITR3 } from '../prefill/prefill-itr3';
@@ -47,6 +48,10 @@ export class Itr3RegistrationService extends FormRegistration {
       // The status chosen on the status page wins over any mapped one.
       this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
+    // The special-rate and credit tables get their rows in every mode: a return begun by hand has
+    // no other way to them, and without them its special-rate income would be taxed at the slab rates.
+    importForSI(this.engine.conversionContext);
+    importForAMTC(this.engine.conversionContext);
     this.root.initiatedMaps = true;
     this.engine.triggerAllFormulae();
     this.engine.rebuildReliefSummary();

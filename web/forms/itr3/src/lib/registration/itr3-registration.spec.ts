@@ -32,6 +32,15 @@ describe('ITR-3 registration', () => {
     expect(tiles(reg)).toHaveLength(59);
   });
 
+  it.each(['', 'download_prefill'])('a return begun in mode "%s" has the special-rate and credit rows', (mode) => {
+    const reg = session({ modeOfDataImport: mode, importedPrefillStr: JSON.stringify({ personalInfo: { pan: 'ABCPR1234K' } }), selectedStatus: 'I' });
+    reg.enterQuestionnaire();
+    expect((get('ScheduleSI.SplCodeRateTax') as unknown[]).length).toBe(69);
+    expect((get('ScheduleAMTC.ScheduleAMTCDtls') as Array<Record<string, unknown>>).map((r) => r['AssYr'])).toEqual(
+      Array.from({ length: 13 }, (_, i) => `${2013 + i}-${String(14 + i).padStart(2, '0')}`),
+    );
+  });
+
   it('entry B keeps a resumed selection and takes the catalogue when there is none', () => {
     const kept = [{ CategoryName: 'General', selectAllFlag: false, TotalSelected: 1, child: [{ scheduleId: 'PartAGen', RoutePath: 'parta_gen', isSelected: true }] }];
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K'), selectedSchedulesDataITR3: kept });

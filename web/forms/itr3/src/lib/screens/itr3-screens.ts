@@ -5,6 +5,7 @@ import type { CsvColumnTable } from '../../../../../shared/src/lib/screens/csv-i
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { ACCOUNTS_GRIDS } from './accounts-screens';
 import { PL_GRIDS } from './pl-grids';
+import { TAX_SCHEDULE_GRIDS } from './tax-schedule-grids';
 import { FA_CSV_COLUMNS } from '../definition/sections/schedule-fa';
 
 const FS = 'PartA_GEN1.FilingStatus.';
@@ -21,6 +22,7 @@ const buyerGrid = (item: string): GridSpec => ({ table: `${item}.TrnsfImmblPrprt
 const GRIDS: Record<string, GridSpec[]> = {
   ...ACCOUNTS_GRIDS,
   ...PL_GRIDS,
+  ...TAX_SCHEDULE_GRIDS,
   ScheduleCGFor23: [{ table: `${ST}.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`, ddColumns: ['Rate'] }],
   [`${ST}.SaleofLandBuild.SaleofLandBuildDtls`]: [exemptionGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`)],
   [`${LT}.SaleofLandBuild.SaleofLandBuildDtls`]: [

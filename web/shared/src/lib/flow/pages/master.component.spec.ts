@@ -10,7 +10,7 @@ import { MasterComponent } from './master.component';
 const L = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
 const D = 'ScheduleVIA.UsrDeductUndChapVIA';
 
-function registerItr2() {
+function registerItr2(regimeEditable = true) {
   const eng = JSONService.engine;
   eng.register(
     buildForm('ITR2', [
@@ -19,7 +19,7 @@ function registerItr2() {
         type: 'object',
         children: [
           { key: 'PartA_GEN1.PersonalInfo', type: 'object', children: [{ key: 'PartA_GEN1.PersonalInfo.Status', type: 'string' }] },
-          { key: 'PartA_GEN1.FilingStatus', type: 'object', children: [{ key: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime', type: 'string' }] },
+          { key: 'PartA_GEN1.FilingStatus', type: 'object', children: [{ key: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime', type: 'string', editable: () => regimeEditable }] },
         ],
       },
       {
@@ -89,6 +89,24 @@ describe('schedule questions page', { timeout: 30000 }, () => {
     click('#master_continue');
     expect(eng.record.getJsonDataByKey(`${D}.Section80C`)).toBe(150000);
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form2/fo-schedules-summary');
+  });
+
+  it('ITR-2 whose rule fixes the regime (a belated return): the answer is shown, not offered, and stays', () => {
+    const eng = registerItr2(false);
+    eng.record.setJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime', 'N');
+    const { el, shown, click } = mount();
+    const radio = (v: string) => el.querySelector(`[name="q_g4"][value="${v}"]`) as HTMLInputElement;
+    expect([radio('Y').disabled, radio('N').disabled, radio('N').checked]).toEqual([true, true, true]);
+    click('[name="q_g4"][value="Y"]');
+    click('#master_continue');
+    expect(eng.record.getJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime')).toBe('N');
+    expect(shown()).toEqual(['s4', 's5', 's51']);
+  });
+
+  it('ITR-2 with the regime open: both answers are offered', () => {
+    registerItr2();
+    const { el } = mount();
+    expect([...el.querySelectorAll('[name="q_g4"]')].map((r) => (r as HTMLInputElement).disabled)).toEqual([false, false]);
   });
 
   it('Back from the first section opens the engine hand-over page; unsaved answers are dropped', () => {

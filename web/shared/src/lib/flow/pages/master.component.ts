@@ -67,8 +67,8 @@ interface Question {
         @for (q of questions(); track q.key) {
           <div class="master-question" [attr.data-q]="q.key">
             <p class="q-title">{{ q.title | translate }}</p>
-            <label><input type="radio" [name]="'q_' + q.key" value="Y" [checked]="answers[q.key] === 'Y'" (change)="answer(q.key, 'Y')"> {{ 'common.buttons.yes' | translate }}</label>
-            <label><input type="radio" [name]="'q_' + q.key" value="N" [checked]="answers[q.key] === 'N'" (change)="answer(q.key, 'N')"> {{ 'common.buttons.no' | translate }}</label>
+            <label><input type="radio" [name]="'q_' + q.key" value="Y" [checked]="answers[q.key] === 'Y'" [disabled]="locked(q)" (change)="answer(q.key, 'Y')"> {{ 'common.buttons.yes' | translate }}</label>
+            <label><input type="radio" [name]="'q_' + q.key" value="N" [checked]="answers[q.key] === 'N'" [disabled]="locked(q)" (change)="answer(q.key, 'N')"> {{ 'common.buttons.no' | translate }}</label>
             @if (noteOf(q); as n) { <p class="q-note">{{ n | translate }}</p> }
             @if (q.key === 'g4') {
               <p class="q-note">{{ 'common.master.calculator_note' | translate }} <a href="#" id="master-calculator-link" (click)="openCalculator($event)">{{ 'common.master.calculator_link' | translate }}</a></p>
@@ -231,6 +231,17 @@ export class MasterComponent implements OnInit {
 
   rowTitle(r: string): string {
     return r.startsWith('Section') || r.startsWith('AnyOth') ? `common.master.row_${r}` : `common.master.exempt_${r}`;
+  }
+
+  /**
+   * ITR-2's regime question while the return's own rule fixes the answer (a belated return stays in the new
+   * regime): a Yes there would be undone by the next recomputation, so the choice is shown but not offered.
+   */
+  locked(q: Question): boolean {
+    if (this.formId !== 'ITR2' || q.key !== 'g4') return false;
+    const id = generalInfoId(this.formId, 4);
+    const rule = this.eng.rules.get(id);
+    return !!rule && !rule.isEditable({ id, name: id, value: String(this.read(id) ?? '') });
   }
 
   answer(key: string, v: YN): void {

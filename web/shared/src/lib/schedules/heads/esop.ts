@@ -11,6 +11,8 @@ export interface EsopBlock {
   ceased: string;
   /** Tax attributed to each sale of a partly sold holding. */
   attributed: readonly number[];
+  /** The deferral period has run out: the whole deferral falls due whatever happened. */
+  lapsed?: boolean;
 }
 
 export function totalAttributed(b: Pick<EsopBlock, 'attributed'>): number {
@@ -19,6 +21,7 @@ export function totalAttributed(b: Pick<EsopBlock, 'attributed'>): number {
 
 /** The whole deferral falls due on leaving or on a full sale; a partial sale brings its attributed share. */
 export function esopTaxPayable(b: EsopBlock): number {
+  if (b.lapsed) return b.broughtForward;
   if (b.ceased === 'Y' || b.securityType === 'FS') return b.broughtForward;
   if (b.ceased === 'N' && b.securityType === 'PS') return totalAttributed(b);
   return 0;

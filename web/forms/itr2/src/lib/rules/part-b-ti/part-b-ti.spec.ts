@@ -45,6 +45,20 @@ describe('Part B-TI', () => {
     expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'))).toBe(before);
   });
 
+  it('states both terms of the capital gains on export, the one without gains as 0', () => {
+    const engine = wholePassITR2(base(0, gains112A(200000)));
+    engine.exportReturn();
+    const cg = engine.record.getJsonDataByKey('PartB_TI.CapGain') as Record<string, Record<string, number>>;
+    expect(cg['LongTerm']['TotalLongTerm']).toBeGreaterThan(0);
+    expect(cg['ShortTerm']).toMatchObject({ TotalShortTerm: 0 });
+  });
+
+  it('leaves the capital gains out of an export without any', () => {
+    const engine = wholePassITR2(base(1000));
+    engine.exportReturn();
+    expect(engine.record.getRawDataByKey('PartB_TI.CapGain')).toBeNull();
+  });
+
   it('keeps every line computed', () => {
     const engine = wholePassITR2(base(1000));
     for (const f of LINES) expect(ruleOf(engine, TI(f)).isEditable({ id: TI(f), name: TI(f), value: '' })).toBe(false);

@@ -2,8 +2,7 @@
 // adapters to the shared minimum-tax and credit arithmetic.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { rowIndex, type readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowValue } from '../../../../../../shared/src/lib/form-kit/values';
-import { creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from '../../../../../../shared/src/lib/schedules/amt';
+import { AMTC_FIELDS, AMTC_LINES, creditRowsOf, creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from '../../../../../../shared/src/lib/schedules/amt';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TTI } from '../part-b-tti/computations';
 import { LIABILITY as L } from '../part-b-tti/liability';
@@ -31,9 +30,7 @@ const MINIMUM_TAX_READS = [TI.l12, TI.l9, ...Object.values(VIA), ...TAXPAYER_REA
 export function credit(r: Reader): CreditSchedule {
   return creditSchedule({
     regime: taxpayerClass(r).regime,
-    rows: r.rows(AMTC_ROWS).map((x) => ({
-      year: rowValue(x, 'AssYr'), gross: rowValue(x, 'Gross'), setOffEarlier: rowValue(x, 'AmtCreditSetOfEy'), utilised: rowValue(x, 'AmtCreditUtilized'),
-    })),
+    rows: creditRowsOf(r.rows(AMTC_ROWS), 'Gross'),
     minimumTax: r.n(L.deemedTotal),
     normalTax: r.n(TTI.gross),
     relief90: r.n(L.relief90),
@@ -59,16 +56,5 @@ export const AMTC_COMPUTED: Computed[] = [
   { id: AMTC_CELLS.utilised, reads: TAXPAYER_READS, formula: (r, e) => rowOf(r, e)?.utilised ?? 0 },
   { id: AMTC_CELLS.broughtForward, reads: CREDIT_READS, formula: (r, e) => rowOf(r, e)?.broughtForward ?? 0 },
   { id: AMTC_CELLS.carriedForward, reads: CREDIT_READS, formula: (r, e) => rowOf(r, e)?.carriedForward ?? 0 },
-  { id: AMTC.minimumTax, reads: CREDIT_READS, formula: (r) => credit(r).minimumTax },
-  { id: AMTC.normalTax, reads: CREDIT_READS, formula: (r) => credit(r).normalTax },
-  { id: AMTC.availableAgainst, reads: CREDIT_READS, formula: (r) => credit(r).creditAvailableAgainst },
-  { id: AMTC.currentYear, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
-  { id: AMTC.currentYearCopy, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
-  { id: AMTC.totalGross, reads: CREDIT_READS, formula: (r) => credit(r).totalGross },
-  { id: AMTC.totalSetOff, reads: CREDIT_READS, formula: (r) => credit(r).totalSetOffEarlier },
-  { id: AMTC.totalBroughtForward, reads: CREDIT_READS, formula: (r) => credit(r).totalBroughtForward },
-  { id: AMTC.totalUtilised, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
-  { id: AMTC.totalCarriedForward, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
-  { id: AMTC.used, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
-  { id: AMTC.laterYears, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
+  ...AMTC_LINES.map(([line, figure]): Computed => ({ id: AMTC_FIELDS[line], reads: CREDIT_READS, formula: (r) => figure(credit(r)) })),
 ];

@@ -1,4 +1,6 @@
 // Field ids of Schedules AMT and AMTC.
+import { AMTC_FIELDS, AMTC_ROWS_ID } from '../../../../../../shared/src/lib/schedules/amt/credit-ids';
+
 export const AMT = {
   schedule: 'ScheduleAMT',
   totalIncome: 'ScheduleAMT.TotalIncItemPartBTI',
@@ -7,8 +9,7 @@ export const AMT = {
   tax: 'ScheduleAMT.TaxPayableUnderSec115JC',
 };
 
-const C = 'ScheduleAMTC';
-export const AMTC_ROWS = `${C}.ScheduleAMTCDtls`;
+export const AMTC_ROWS = AMTC_ROWS_ID;
 export const AMTC_CELLS = {
   year: `${AMTC_ROWS}.AssYr`,
   gross: `${AMTC_ROWS}.Gross`,
@@ -17,20 +18,7 @@ export const AMTC_CELLS = {
   utilised: `${AMTC_ROWS}.AmtCreditUtilized`,
   carriedForward: `${AMTC_ROWS}.BalAmtCreditCarryFwd`,
 };
-export const AMTC = {
-  minimumTax: `${C}.TaxSection115JC`,
-  normalTax: `${C}.TaxOthProvisions`,
-  availableAgainst: `${C}.AmtTaxCreditAvailable`,
-  currentYear: `${C}.CurrYrAmtCreditFwd`,
-  currentYearCopy: `${C}.CurrYrCreditCarryFwd`,
-  totalGross: `${C}.TotAMTGross`,
-  totalSetOff: `${C}.TotSetOffEys`,
-  totalBroughtForward: `${C}.TotBalBF`,
-  totalUtilised: `${C}.TotAmtCreditUtilisedCY`,
-  totalCarriedForward: `${C}.TotBalAMTCreditCF`,
-  used: `${C}.TaxSection115JD`,
-  laterYears: `${C}.AmtLiabilityAvailable`,
-};
+export const AMTC = AMTC_FIELDS;
 
 const VIA = 'ScheduleVIA.DeductUndChapVIA';
 export const VIA_HEADING_C = { total: `${VIA}.TotalChapVIADeductions`, s80QQB: `${VIA}.Section80QQB`, s80RRB: `${VIA}.Section80RRB` };

@@ -4,6 +4,7 @@
 // checked against.
 import { A2, A3, A4, A8, B1_EXCESS, B1_TOTAL, B2, B3, B4, B5, B6, B7, B8, B11, CG, LT, ST } from '../schedule-cg/ids';
 import { bflaAfter, type Source } from '../schedule-cg-tables/ids';
+import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from '../../../../../../shared/src/lib/schedules/special-income';
 import { f as os, PF, ROWS_2D, ROWS_2E, TREATY as OS_TREATY } from '../schedule-os/ids';
 
 export const SI = 'ScheduleSI';
@@ -24,25 +25,14 @@ export const SI_TOTALS = {
 };
 
 /** One part of a code's item: an amount of Schedule CG and the treaty item that names it. */
-export interface ItemPart {
-  source: Source;
-  treatyItem: string;
-}
-export interface PoolItem {
-  code: string;
-  /** Parts of the item; none: whatever the earlier items leave of the pool. */
-  parts: readonly ItemPart[];
-}
-export interface Pool {
-  pool: string;
-  treatyTable: string;
-  items: readonly PoolItem[];
+export type ItemPart = SharedItemPart<Source>;
+export interface Pool extends PoolSpec<Source> {
   /** The message number of the class check in edit mode. */
   classMessage: number;
 }
 
-const part = (source: Source, treatyItem: string): ItemPart => ({ source, treatyItem });
-const one = (code: string, source: Source, treatyItem: string): PoolItem => ({ code, parts: [part(source, treatyItem)] });
+const part = (source: Source, treatyItem: string): ItemPart => itemPart(source, treatyItem);
+const one = (code: string, source: Source, treatyItem: string) => poolItem(code, source, treatyItem);
 const equity = (code: string): Source => ({ table: A2, cell: 'EquityMFonSTTDtls.CapgainonAssets', code: ['MFSectionCode', code] });
 const proviso112 = (code: string): Source => ({ table: B2, cell: 'Proviso112Applicabledtls.CapgainonAssets', code: ['Proviso112SectionCode', code] });
 const nri112And115 = (code: string): Source => ({ table: B5, cell: 'CapgainonAssets', code: ['SectionCode', code] });

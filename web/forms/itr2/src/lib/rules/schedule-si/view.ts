@@ -6,7 +6,8 @@ import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/value
 import { classTreatyPart } from '../../../../../../shared/src/lib/schedules/capital-gains';
 import { treatyBySection } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
 import {
-  CAPITAL_GAIN_CODES, exemptionShortfall, sharePool, specialRateTaxes, taxableAfterShortfall, TREATY_RATE_CODES,
+  CAPITAL_GAIN_CODES, exemptionShortfall, poolIncomes as sharedPoolIncomes, poolItemLimit, specialRateTaxes, taxableAfterShortfall,
+  TREATY_RATE_CODES,
 } from '../../../../../../shared/src/lib/schedules/special-income';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
@@ -34,24 +35,12 @@ function netPart(r: Reader, p: ItemPart, treatyTable: string): number {
 
 /** The capital-gain codes' incomes as the pools give them. */
 export function poolIncomes(r: Reader): Record<string, number> {
-  const out: Record<string, number> = {};
-  for (const pool of POOLS) {
-    const items = pool.items.map((it) => ({
-      code: it.code,
-      amount: it.parts.length === 0 ? Infinity : it.parts.reduce((s, p) => s + netPart(r, p, pool.treatyTable), 0),
-    }));
-    sharePool(r.n(pool.pool), items).forEach((v, i) => (out[items[i].code] = (out[items[i].code] ?? 0) + v));
-  }
-  return out;
+  return sharedPoolIncomes(POOLS, (id) => r.n(id), (p, table) => netPart(r, p, table));
 }
 
 /** What an edited entry of a capital-gain code may not exceed: its item, each part net of its treaty part and floored. */
 export function editLimit(r: Reader, code: string): number {
-  for (const pool of POOLS) {
-    const parts = EDIT_LIMIT_PARTS[code] ?? pool.items.filter((it) => it.code === code).flatMap((it) => it.parts);
-    if (pool.items.some((it) => it.code === code)) return parts.reduce((s, p) => s + pos(netPart(r, p, pool.treatyTable)), 0);
-  }
-  return 0;
+  return poolItemLimit(POOLS, code, (p, table) => netPart(r, p, table), EDIT_LIMIT_PARTS[code]);
 }
 
 /** The income of a code that is not a capital gain. */

@@ -8,7 +8,7 @@ const head = (key: string, label: string) => `
       TDSApprndOfSpouse |  | i | amt |  |  |  |  | (v) TDS apportioned in the hands of spouse`;
 
 export const TABLE_Schedule5A2014 = `
-Schedule5A2014 |  | o |  |  |  |  | schedule5a2014 | Schedule 5A - Information regarding apportionment of income between spouses governed by Portuguese Civil Code
+Schedule5A2014 |  | o |  |  |  |  | schedule5a2014 | Schedule 5A
   NameOfSpouse |  | s | 1..125 | @TEXT |  |  |  | Name of the spouse
   PANOfSpouse |  | s | 10..10 | @PAN |  |  |  | PAN of the spouse
   AadhaarOfSpouse |  | s | 0..12 | @AADHAAR |  |  |  | Aadhaar No. of the spouse

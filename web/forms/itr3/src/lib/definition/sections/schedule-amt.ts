@@ -2,7 +2,7 @@
 // minimum tax on it; ScheduleAMTC: the credit of that tax under section 115JD,
 // one row per earlier assessment year.
 export const TABLE_ScheduleAMT = `
-ScheduleAMT |  | o |  |  |  |  | scheduleamt | Schedule AMT - Computation of Alternate Minimum Tax payable under section 115JC
+ScheduleAMT |  | o |  |  |  |  | scheduleamt | Schedule AMT
   TotalIncItem11 |  | i | samt |  |  |  |  | 1. Total Income (Item 14 of PART-B-TI)
   AdjustmentSec115JC |  | o |  |  |  |  |  | 2. Adjustment as per section 115JC(2)
     DeductClaimSec6A |  | i | amt |  |  |  |  | a. Deduction Claimed under any section included in Chapter VI-A under the heading "C.-Deductions in respect of certain incomes"
@@ -16,7 +16,7 @@ ScheduleAMT |  | o |  |  |  |  | scheduleamt | Schedule AMT - Computation of Alt
 `;
 
 export const TABLE_ScheduleAMTC = `
-ScheduleAMTC |  | o |  |  |  |  | scheduleamtc | Schedule AMTC - Computation of tax credit under section 115JD
+ScheduleAMTC |  | o |  |  |  |  | scheduleamtc | Schedule AMTC
   TaxSection115JC |  | i | amt |  |  |  |  | 1. Tax under section 115JC in assessment year 2026-27 (1d of Part-B-TTI)
   TaxOthProvisions |  | i | amt |  |  |  |  | 2. Tax under other provisions of the Act in assessment year 2026-27 (2i of Part-B-TTI)
   AmtTaxCreditAvailable |  | i | amt |  |  |  |  | 3. Amount of tax against which credit is available [enter (2 - 1) if 2 is greater than 1, otherwise enter 0]

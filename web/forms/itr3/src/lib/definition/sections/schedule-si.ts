@@ -2,7 +2,7 @@
 // (the rows come with the return), the part left after the unused basic
 // exemption, and the tax.
 export const TABLE_ScheduleSI = `
-ScheduleSI |  | o |  |  |  |  | schedulesi | Schedule SI - Income chargeable to Income tax at special rates
+ScheduleSI |  | o |  |  |  |  | schedulesi | Schedule SI
   SplCodeRateTax |  | a | 1..0 |  |  |  |  | Income chargeable to tax at special rates
     SecCode |  | s |  |  | @SI_SECTION_CODE |  |  | Section/Description
     SplRatePercent |  | n | 0..100 |  |  |  |  | Special rate  (%)

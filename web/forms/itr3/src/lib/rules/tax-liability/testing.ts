@@ -33,10 +33,14 @@ export function standIns(engine: FormEngine, ids: readonly string[] = STOOD_IN):
     }
     engine.fields.set(id, { ...amount, JSONTag: id.split('.').pop()!, AffectedIDs_Formula: formula.get(id) ?? [], AffectedIDs: checks.get(id) ?? [] });
   }
-  // Schedule SI's rows, read by code.
+  // Schedule SI's rows, read by code (their own formulas, once the schedule has them, stood down too).
   const cells: Array<[string, 'array' | 'string' | 'integer']> = [[SI.rows, 'array'], [`${SI.rows}.SecCode`, 'string'], [`${SI.rows}.SplRateIncTax`, 'integer']];
   for (const [id, DataType] of cells) {
-    if (engine.fields.has(id)) continue;
+    if (engine.fields.has(id)) {
+      const rule = engine.rules.get(id);
+      if (rule) engine.rules.set(id, { ...rule, Formula: () => undefined });
+      continue;
+    }
     engine.fields.set(id, { ...amount, DataType, Min: -99999999999999, JSONTag: id.split('.').pop()!, AffectedIDs_Formula: formula.get(id) ?? [], AffectedIDs: [] });
   }
   return engine;

@@ -1,4 +1,6 @@
 // Field ids of Schedules AMT and AMTC and of what they read.
+import { AMTC_FIELDS, AMTC_ROWS_ID } from '../../../../../../shared/src/lib/schedules/amt/credit-ids';
+
 const AMT_KEY = 'ScheduleAMT';
 const ADJ = `${AMT_KEY}.AdjustmentSec115JC`;
 export const AMT = {
@@ -15,28 +17,13 @@ export const AMT = {
 };
 
 const C = 'ScheduleAMTC';
-export const AMTC_ROWS = `${C}.ScheduleAMTCDtls`;
+export const AMTC_ROWS = AMTC_ROWS_ID;
 export const AMTC_CELL = {
   year: 'AssYr', gross: 'AmtCreditFwd', setOffEarlier: 'AmtCreditSetOfEy', broughtForward: 'AmtCreditBalBroughtFwd',
   utilised: 'AmtCreditUtilized', carriedForward: 'BalAmtCreditCarryFwd',
 } as const;
 export const amtcCell = (name: keyof typeof AMTC_CELL) => `${AMTC_ROWS}.${AMTC_CELL[name]}`;
-export const AMTC = {
-  schedule: C,
-  minimumTax: `${C}.TaxSection115JC`,
-  normalTax: `${C}.TaxOthProvisions`,
-  availableAgainst: `${C}.AmtTaxCreditAvailable`,
-  currentYearLabel: `${C}.CurrAssYr`,
-  currentYear: `${C}.CurrYrAmtCreditFwd`,
-  currentYearCarried: `${C}.CurrYrCreditCarryFwd`,
-  totalGross: `${C}.TotAMTGross`,
-  totalSetOff: `${C}.TotSetOffEys`,
-  totalBroughtForward: `${C}.TotBalBF`,
-  totalUtilised: `${C}.TotAmtCreditUtilisedCY`,
-  totalCarriedForward: `${C}.TotBalAMTCreditCF`,
-  used: `${C}.TaxSection115JD`,
-  laterYears: `${C}.AmtLiabilityAvailable`,
-};
+export const AMTC = { schedule: C, currentYearLabel: `${C}.CurrAssYr`, ...AMTC_FIELDS };
 
 const TI = 'PartB_TI';
 const BP = 'ITR3ScheduleBP';

@@ -68,7 +68,7 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
   }],
   ['minimum tax 2,50,000 against 2,00,000: 50,000 of credit carried forward', {
     ...OLD, [CS.minimumTax]: 250000, [CS.normalTax]: 200000,
-  }, { [AMTC.currentYear]: 50000, [AMTC.currentYearCarried]: 50000, [AMTC.totalGross]: 50000, [AMTC.laterYears]: 50000, [AMTC.availableAgainst]: 0 }],
+  }, { [AMTC.currentYear]: 50000, [AMTC.currentYearCopy]: 50000, [AMTC.totalGross]: 50000, [AMTC.laterYears]: 50000, [AMTC.availableAgainst]: 0 }],
   ['foreign relief above the normal tax shrinks the credit', {
     ...OLD, [CS.minimumTax]: 250000, [CS.normalTax]: 200000, [CS.relief90]: 230000,
   }, { [AMTC.currentYear]: 20000 }],
@@ -85,9 +85,10 @@ describe('ITR-3 Schedules AMT and AMTC', () => {
     const whole = computedITR3(inputs);
     for (const [id, v] of Object.entries(want)) expect(read(whole, id), id).toBe(v);
     // Typing the inputs one by one gives what the whole pass gives, and a second pass changes nothing.
-    expect(snapshot(typedITR3(inputs))).toEqual(snapshot(whole));
+    const first = snapshot(whole);
+    expect(snapshot(typedITR3(inputs))).toEqual(first);
     whole.triggerAllFormulae();
-    expect(snapshot(whole)).toEqual(snapshot(computedITR3(inputs)));
+    expect(snapshot(whole)).toEqual(first);
   });
 
   it('refuses credit used or set off beyond what stands, and on save beyond item 3', () => {

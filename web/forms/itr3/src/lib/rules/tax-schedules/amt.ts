@@ -5,13 +5,12 @@ import { mergeAll, messagesOf, readers, rowIndex, type Readers } from '../../../
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
-import { rowValue } from '../../../../../../shared/src/lib/form-kit/values';
 import {
-  creditChecks, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
+  AMTC_FIELDS, AMTC_LINES, creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
   type AddBackResult, type CreditRow, type CreditSchedule,
 } from '../../../../../../shared/src/lib/schedules/amt';
 import { isNewRegime, REGIME_FIELDS } from '../regime';
-import { AMT, AMT_SOURCES as S, AMTC, AMTC_ROWS, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
+import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, AMTC_ROWS, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 
 export const AMT_TEXTS = {
   mandatory: 'This is a mandatory field,please enter a valid input.',
@@ -55,9 +54,7 @@ const rowOf = (c: CreditSchedule, e: FieldElement) => c.rows[rowIndex(e.name, AM
 export function credit(r: Readers): CreditSchedule {
   return creditSchedule({
     regime: regime(r),
-    rows: r.rows(AMTC_ROWS).map((x) => ({
-      year: rowValue(x, 'AssYr'), gross: rowValue(x, 'AmtCreditFwd'), setOffEarlier: rowValue(x, 'AmtCreditSetOfEy'), utilised: rowValue(x, 'AmtCreditUtilized'),
-    })),
+    rows: creditRowsOf(r.rows(AMTC_ROWS), AMTC_CELL.gross),
     minimumTax: r.n(CS.minimumTax),
     normalTax: r.n(CS.normalTax),
     relief90: r.n(CS.relief90),
@@ -91,19 +88,8 @@ const COMPUTED: Computed[] = [
   { id: amtcCell('utilised'), reads: REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: amtcCell('broughtForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
   { id: amtcCell('carriedForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
-  { id: AMTC.minimumTax, reads: CREDIT_READS, formula: (r) => credit(r).minimumTax },
-  { id: AMTC.normalTax, reads: CREDIT_READS, formula: (r) => credit(r).normalTax },
-  { id: AMTC.availableAgainst, reads: CREDIT_READS, formula: (r) => credit(r).creditAvailableAgainst },
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
-  { id: AMTC.currentYear, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
-  { id: AMTC.currentYearCarried, reads: CREDIT_READS, formula: (r) => credit(r).currentYearCredit },
-  { id: AMTC.totalGross, reads: CREDIT_READS, formula: (r) => credit(r).totalGross },
-  { id: AMTC.totalSetOff, reads: CREDIT_READS, formula: (r) => credit(r).totalSetOffEarlier },
-  { id: AMTC.totalBroughtForward, reads: CREDIT_READS, formula: (r) => credit(r).totalBroughtForward },
-  { id: AMTC.totalUtilised, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
-  { id: AMTC.totalCarriedForward, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
-  { id: AMTC.used, reads: CREDIT_READS, formula: (r) => credit(r).totalUtilised },
-  { id: AMTC.laterYears, reads: CREDIT_READS, formula: (r) => credit(r).totalCarriedForward },
+  ...AMTC_LINES.map(([line, figure]): Computed => ({ id: AMTC_FIELDS[line], reads: CREDIT_READS, formula: (r) => figure(credit(r)) })),
 ];
 
 declareReads('ITR3', {

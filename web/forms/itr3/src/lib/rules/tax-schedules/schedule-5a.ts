@@ -7,7 +7,7 @@ import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 import {
-  check5A, SCHEDULE_5A_BUSINESS_HEADS as HEADS, SCHEDULE_5A_FIELDS as FIELDS, spouseAadhaarRequired, totals5A, type Field5A, type Head5A, type Texts5A,
+  check5A, SCHEDULE_5A_BUSINESS_HEADS as HEADS, SCHEDULE_5A_FIELDS as FIELDS, spouseAadhaarRequired, type Field5A, type Head5A, type Texts5A,
 } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
 
 export const S5A = 'Schedule5A2014';
@@ -80,7 +80,7 @@ export function schedule5ARules(ctx: FormRuleContext): Record<string, RuleOverri
   };
   for (const id of [...SPOUSE, ...HEADS.map((h) => `${S5A}.${h}`)]) out[id] = { isMandatory: applies };
   for (const f of FIELDS) {
-    out[`${TOTAL}.${f}`] = { isEditable: () => false, Formula: () => totals5A(HEADS.map((h) => head(h)))[MEMBER[f]] };
+    out[`${TOTAL}.${f}`] = { isEditable: () => false, Formula: () => HEADS.reduce((sum, h) => sum + r.n(cell(h, f)), 0) };
     for (const h of HEADS) {
       out[cell(h, f)] = {
         isMandatory: applies,

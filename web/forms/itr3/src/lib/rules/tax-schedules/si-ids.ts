@@ -3,6 +3,7 @@
 // which Schedule BFLA pool, in the order they take, with the treaty item that
 // names it; the sources of the other codes.
 import type { Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
+import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from '../../../../../../shared/src/lib/schedules/special-income';
 
 export const SI = 'ScheduleSI';
 export const SI_ROWS = `${SI}.SplCodeRateTax`;
@@ -26,25 +27,14 @@ export const TREATY_LT = `${LT}.NRICgDTAA.NRIDTAADtls`;
 export const LAND_EXCESS_TAX = `${LT}.SaleofLandBuild.TotalExcessTax`;
 
 /** One part of a code's item: an amount of Schedule CG and the treaty item that names it. */
-export interface ItemPart {
-  source: Source;
-  treatyItem: string;
-}
-export interface PoolItem {
-  code: string;
-  /** Parts of the item; none: whatever the earlier items leave of the pool. */
-  parts: readonly ItemPart[];
-}
-export interface Pool {
-  pool: string;
-  treatyTable: string;
-  items: readonly PoolItem[];
+export type ItemPart = SharedItemPart<Source>;
+export interface Pool extends PoolSpec<Source> {
   /** The message when the edited class does not add up to the pool. */
   classText: string;
 }
 
-const part = (source: Source, treatyItem: string): ItemPart => ({ source, treatyItem });
-const one = (code: string, source: Source, treatyItem: string): PoolItem => ({ code, parts: [part(source, treatyItem)] });
+const part = (source: Source, treatyItem: string): ItemPart => itemPart(source, treatyItem);
+const one = (code: string, source: Source, treatyItem: string) => poolItem(code, source, treatyItem);
 const equity = (code: string): Source => ({ table: `${ST}.EquityMFonSTT`, cell: 'EquityMFonSTTDtls.CapgainonAssets', code: ['MFSectionCode', code] });
 const proviso112 = (code: string): Source => ({
   table: `${LT}.Proviso112Applicable`, cell: 'Proviso112Applicabledtls.CapgainonAssets', code: ['Proviso112SectionCode', code],

@@ -96,10 +96,10 @@ describe('ITR-3 Schedule SI', () => {
       const { row } = rowOf(whole, code);
       expect([row['SplRateInc'], row['ScheduleSI_TE2'], row['SplRateIncTax']], code).toEqual([income, taxable, tax]);
     }
-    const live = engineWith(inputs, true);
-    expect(si(live)).toEqual(si(whole));
+    const first = si(whole);
+    expect(si(engineWith(inputs, true))).toEqual(first);
     whole.triggerAllFormulae();
-    expect(si(whole)).toEqual(si(engineWith(inputs, false)));
+    expect(si(whole)).toEqual(first);
   });
 
   it('edited rows: above the item, or a class off its pool by more than 10, give their message and keep the entry', () => {

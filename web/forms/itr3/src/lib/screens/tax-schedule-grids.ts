@@ -1,0 +1,13 @@
+// Tables of Schedules SI, AMTC and ESOP edited in place on their screens.
+import type { GridSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+
+const ESOP_BLOCKS = ['2122', '2223', '2324', '2425', '2526'];
+
+export const TAX_SCHEDULE_GRIDS: Record<string, GridSpec[]> = {
+  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'] }],
+  ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'] }],
+  ...Object.fromEntries(ESOP_BLOCKS.map((b) => {
+    const block = `ScheduleESOP.ScheduleESOP${b}_Type`;
+    return [block, [{ table: `${block}.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType` }]];
+  })),
+};

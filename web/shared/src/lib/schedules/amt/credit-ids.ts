@@ -1,0 +1,44 @@
+// Field ids of the credit schedule (AMTC) the individual returns share; the
+// forms name the gross credit of a year's row differently.
+import { rowValue } from '../../form-kit/values';
+import type { CreditRowInput, CreditSchedule } from './credit';
+
+const C = 'ScheduleAMTC';
+export const AMTC_ROWS_ID = `${C}.ScheduleAMTCDtls`;
+export const AMTC_FIELDS = {
+  minimumTax: `${C}.TaxSection115JC`,
+  normalTax: `${C}.TaxOthProvisions`,
+  availableAgainst: `${C}.AmtTaxCreditAvailable`,
+  currentYear: `${C}.CurrYrAmtCreditFwd`,
+  currentYearCopy: `${C}.CurrYrCreditCarryFwd`,
+  totalGross: `${C}.TotAMTGross`,
+  totalSetOff: `${C}.TotSetOffEys`,
+  totalBroughtForward: `${C}.TotBalBF`,
+  totalUtilised: `${C}.TotAmtCreditUtilisedCY`,
+  totalCarriedForward: `${C}.TotBalAMTCreditCF`,
+  used: `${C}.TaxSection115JD`,
+  laterYears: `${C}.AmtLiabilityAvailable`,
+};
+
+/** The credit rows as the schedule holds them, `grossCell` naming the year's gross credit. */
+export function creditRowsOf(rows: ReadonlyArray<Record<string, unknown>>, grossCell: string): CreditRowInput[] {
+  return rows.map((x) => ({
+    year: rowValue(x, 'AssYr'), gross: rowValue(x, grossCell), setOffEarlier: rowValue(x, 'AmtCreditSetOfEy'), utilised: rowValue(x, 'AmtCreditUtilized'),
+  }));
+}
+
+/** The schedule's lines and totals, each with the figure of the credit schedule it shows. */
+export const AMTC_LINES: ReadonlyArray<readonly [keyof typeof AMTC_FIELDS, (c: CreditSchedule) => number]> = [
+  ['minimumTax', (c) => c.minimumTax],
+  ['normalTax', (c) => c.normalTax],
+  ['availableAgainst', (c) => c.creditAvailableAgainst],
+  ['currentYear', (c) => c.currentYearCredit],
+  ['currentYearCopy', (c) => c.currentYearCredit],
+  ['totalGross', (c) => c.totalGross],
+  ['totalSetOff', (c) => c.totalSetOffEarlier],
+  ['totalBroughtForward', (c) => c.totalBroughtForward],
+  ['totalUtilised', (c) => c.totalUtilised],
+  ['totalCarriedForward', (c) => c.totalCarriedForward],
+  ['used', (c) => c.totalUtilised],
+  ['laterYears', (c) => c.totalCarriedForward],
+];
