@@ -13,3 +13,5 @@ console.log(`import, recomputation and the page drawn again (ms): ${list('drawn'
 console.log(`median: ${median(runs.map((r) => r.drawn)).toFixed(0)} ms (target under 2000); the import alone: ${median(runs.map((r) => r.importMs)).toFixed(0)} ms`);
 console.log(`longest frame while scrolling through the table, ${r0.frames} frames (ms): ${list('worst')}`);
 console.log(`frames while scrolling: median ${median(runs.map((r) => r.medianFrame)).toFixed(0)} ms; over 50 ms: ${runs.map((r) => r.slowFrames).join(', ')} of ${r0.frames}`);
+// Counts, which hold however loaded the machine is.
+console.log(`cell formulas run by the import and the page: ${r0.formulaRuns}; rows drawn or changed while scrolling: ${r0.rowsRedrawn} in ${r0.framesRedrawing} of ${r0.frames} frames, at most ${r0.mostRowsInFrame} in one`);

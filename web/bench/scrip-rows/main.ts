@@ -65,6 +65,15 @@ async function run() {
   const screen = app.injector.get(ApplicationRef).components[0].instance as Itr2EditScreenComponent;
   const engine = JSONService.engine;
   const text = scripFile(csvTemplate(engine.fields, TABLE, csvMapITR2$2[TABLE]), ROWS);
+  // Cell formulas run by the import and the page's recomputation: a count that holds however loaded the machine is.
+  let formulaRuns = 0;
+  for (const rule of engine.rules.values()) {
+    const formula = rule.Formula;
+    rule.Formula = (e) => {
+      formulaRuns++;
+      return formula(e);
+    };
+  }
   const t0 = performance.now();
   const imported = await screen.importCsv(TABLE, csvMapITR2$2[TABLE], text);
   const importMs = performance.now() - t0;
@@ -75,7 +84,7 @@ async function run() {
   const drawnRows = document.querySelectorAll(`[data-table="${TABLE}"] .table-row`).length;
   const grandfathered = Number(engine.record.getJsonDataByKey(`${TABLE}.0.TotFairMktValueCapAst`) ?? 0);
   const scroll = await scrollThrough();
-  benchResult({ rows: ROWS, imported, stored, drawnRows, grandfathered, importMs, drawn, ...scroll });
+  benchResult({ rows: ROWS, imported, stored, drawnRows, grandfathered, importMs, drawn, formulaRuns, ...scroll });
 }
 
 run().catch((e) => benchResult({ error: String(e) }));

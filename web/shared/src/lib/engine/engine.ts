@@ -120,6 +120,38 @@ export class FormEngine {
     recomputeThroughRecord(this.formulaContext, pairs);
   }
 
+  /**
+   * What every field a table's members feed depends on, recomputed through the
+   * record after the table changed as a whole (rows imported or deleted); with
+   * `ownRows`, the computed cells of the table's own rows too: in one pass of
+   * the table's rule where it has one and no page value lies under the table
+   * (the pass reads the stored rows only), else cell by cell. Returns whether
+   * the rows were computed in one pass.
+   */
+  recomputeTable(tableId: string, ownRows = false): boolean {
+    const prefix = getMapKey(tableId) + '.';
+    const done = ownRows ? this.computeRows(tableId) : undefined;
+    const wanted = (dep: string) => (done ? !done.has(dep) : ownRows || !dep.startsWith(prefix));
+    const pairs: FormulaPair[] = [];
+    for (const [key, meta] of this.fields) {
+      if (!key.startsWith(prefix)) continue;
+      const src = tableId + key.slice(prefix.length - 1);
+      for (const dep of meta.AffectedIDs_Formula ?? []) if (wanted(dep)) pairs.push([src, dep]);
+    }
+    this.recompute(pairs);
+    return done !== undefined;
+  }
+
+  /** The rows of a table computed by its rule's one pass: the cell keys it computed, or undefined when not run. */
+  private computeRows(tableId: string): ReadonlySet<string> | undefined {
+    const pass = this.rules.get(getMapKey(tableId))?.RowsFormula;
+    if (!pass) return undefined;
+    const under = `${tableId}.`;
+    for (const id of this.pageValues.keys()) if (id === tableId || id.startsWith(under)) return undefined;
+    const rows = this.record.getRawDataByKey(tableId);
+    return Array.isArray(rows) && pass.run(rows) ? new Set(pass.keys) : undefined;
+  }
+
   /** Writes a value and recomputes its dependants through the record. */
   change(id: string, value: unknown): void {
     this.record.setJsonDataByKey(id, value);

@@ -117,7 +117,7 @@ export function deepCopy<T>(v: T): T {
 }
 
 /** A stored value with its type's default: "" missing, 0 for non-numeric numbers, [] for lists. */
-function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
+export function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
   const v = stored === undefined ? '' : stored;
   switch (meta.DataType) {
     case 'integer':

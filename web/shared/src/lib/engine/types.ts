@@ -114,6 +114,20 @@ export interface FieldRuleRecord {
   saveValidation(elem: FieldElement): string;
   /** Allowed codes for the situation; nothing = all codes of Enum. */
   EnumCondition(elem: FieldElement): Array<string | number> | undefined | void;
+  /** On a table's own rule: its rows' computed cells in one pass (see `RowsFormula`). */
+  RowsFormula?: RowsFormula;
+}
+
+/**
+ * The computed cells of a table's rows worked out over the stored row objects
+ * in one pass, as the cells' own formulas would leave them: a long table
+ * brought in at once costs one step a row instead of one a cell.
+ */
+export interface RowsFormula {
+  /** The cell keys it computes. */
+  keys: readonly string[];
+  /** Computes them in place; false, having changed nothing, where it cannot (the cells are then computed one by one). */
+  run(rows: unknown[]): boolean;
 }
 
 /** Field table and rule map of a form, in table order. */

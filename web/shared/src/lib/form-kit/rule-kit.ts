@@ -111,6 +111,7 @@ export function buildRules(
       saveValidation: o.saveValidation ?? (() => ''),
       EnumCondition: o.EnumCondition ?? (() => undefined),
     };
+    if (o.RowsFormula) record.RowsFormula = o.RowsFormula;
     map.set(key, record);
   }
   return map;

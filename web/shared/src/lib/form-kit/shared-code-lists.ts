@@ -788,6 +788,16 @@ export const TDS_SECTION_GROUPS = {
 /** Exempt incomes that form part of salary, for the comparison of salary TDS with salary. */
 export const SALARY_LIKE_EXEMPT = ['10(11)', '10(12)', '10(13)', '10(18)', '10(19)', '10(26AAA)', 'DMD'];
 
+/**
+ * A loan's account number: 1 to 20 letters, digits, "/" and "-", not beginning with a
+ * separator, no two separators in a row, not all zeros, some digit 1-9, ending in a digit;
+ * `strict` also refuses a run of zeros standing between letters or separators.
+ */
+export const LOAN_ACCOUNT_PATTERNS = {
+  strict: '^(?!0{1,20}$)(?![\\/-])(?!.*[\\/-]{2})(?=.*[1-9])(?=.*\\d$)(?!.*(?<=[A-Za-z\\/-])0+(?=[A-Za-z\\/-]))[A-Za-z0-9\\/-]{1,20}$',
+  plain: '^(?![/-])(?!.*[/-]{2})(?!0+$)(?=.*[1-9])(?=.{1,20}$)[A-Za-z0-9/-]*[0-9]$',
+} as const;
+
 export const SHARED_PATTERNS: Record<string, string> = {
   // Names, addresses, descriptions: empty, or not blanks alone; no double quote.
   TEXT: '(?!\\s+$)[a-zA-Z0-9_ =!@#$%^*(){}\\[\\]|\\\\:;\',.?/~`\\-+<>&]*',

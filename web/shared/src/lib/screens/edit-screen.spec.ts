@@ -101,6 +101,20 @@ describe('edit screen', () => {
     expect((eng.record.getJsonDataByKey(TABLE) as unknown[]).length).toBe(2);
   });
 
+  it('rows added in place and saved reach the total shown beside them', () => {
+    const rowCells = [0, 1].flatMap((i) => [
+      { name: `${TABLE}.${i}.Name`, kind: 'input' as const, value: i === 0 ? 'Ann' : 'Bob' },
+      { name: `${TABLE}.${i}.Value`, kind: 'input' as const, value: String(15 * (i + 1)) },
+    ]);
+    const { eng, model, page, ctl } = setup([...pageControls(), ...rowCells]);
+    model.addGridRow(TABLE);
+    model.addGridRow(TABLE);
+    ctl('Pg.Pan').value = 'ABCDE1234F';
+    expect(model.saveData(page)).toBe(true);
+    expect((eng.record.getJsonDataByKey(TABLE) as unknown[]).length).toBe(2);
+    expect(eng.record.getJsonDataByKey('Pg.Total')).toBe(45);
+  });
+
   it('deleting ticked rows 1 and 3 of 4 after confirmation leaves the former rows 0 and 2 and recomputes', () => {
     const controls = [...pageControls(), ...[0, 1, 2, 3].map((i) => ({ name: `${TABLE}.${i}.Value`, kind: 'output' as const, value: String(10 * (i + 1)) }))];
     const { eng, model, page, focused } = setup(controls, 4);

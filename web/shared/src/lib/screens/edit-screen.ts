@@ -125,19 +125,9 @@ export class EditScreenModel {
     computationAndCalculation(this.engine.formulaContext, this.tracked(page));
   }
 
-  /**
-   * What every field a table's members feed depends on, recomputed through the
-   * record; with `ownRows`, the computed columns of the table's own rows too.
-   */
+  /** What the table feeds recomputed; with `ownRows`, its rows' computed cells too (see `FormEngine.recomputeTable`). */
   private recomputeFedBy(tableId: string, ownRows = false): void {
-    const prefix = getMapKey(tableId) + '.';
-    const pairs: FormulaPair[] = [];
-    for (const [key, meta] of this.engine.fields) {
-      if (!key.startsWith(prefix)) continue;
-      const src = tableId + key.slice(prefix.length - 1);
-      for (const dep of meta.AffectedIDs_Formula ?? []) if (ownRows || !dep.startsWith(prefix)) pairs.push([src, dep]);
-    }
-    this.engine.recompute(pairs);
+    this.engine.recomputeTable(tableId, ownRows);
   }
 
   /** The page, with every value a formula shows on it noted as unsaved. */
@@ -183,6 +173,9 @@ export class EditScreenModel {
     const shown = new Set(page.controls().map((c) => getMapKey(c.name)));
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);
+    // Rows added in place were not in the record while the page computed what they feed
+    // (a total shown beside them): now they are, so it is computed again.
+    for (const [table, grid] of this.selfArray) if (grid.length > 0) this.recomputeFedBy(this.concreteId(table));
     this.hooks.confirmTile(this.def.formId);
     const written = this.writeDraft();
     if (written === true) this.hooks.back(this.def.formId);

@@ -20,6 +20,15 @@ describe('row window', () => {
     expect(windowFor(n, view(top), current, SIZES)).toEqual(want);
   });
 
+  it.each([
+    // row 0 at, current window, window drawn
+    [-5000, { start: 0, end: 10 }, { start: 480, end: 530 }], // rows 500-509 seen: two screenfuls each side
+    [-5140, { start: 480, end: 530 }, { start: 480, end: 530 }], // 14 rows on (a screenful is 10): unchanged
+    [-5160, { start: 480, end: 530 }, { start: 496, end: 546 }], // 16 rows on: moves
+  ])('two screenfuls each side: row 0 at %i px, window %o: draws %o', (top, current, want) => {
+    expect(windowFor(1000, view(top), current, { ...SIZES, screens: 2 })).toEqual(want);
+  });
+
   it('a window far larger than the viewport shrinks; one beyond the maximum is cut around the rows seen', () => {
     expect(windowFor(1000, view(-5000), { start: 0, end: 600 }, SIZES)).toEqual({ start: 490, end: 520 });
     const tall = { rowsTop: -5000, rowHeight: 1, viewTop: 0, viewBottom: 100 };

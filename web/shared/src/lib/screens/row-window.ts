@@ -10,9 +10,18 @@ export interface WindowSizes {
   rowHeight: number;
   /** Most rows drawn at once, whatever the viewport. */
   max: number;
+  /** Screenfuls drawn beyond the visible rows on each side (1 when not given). */
+  screens?: number;
 }
 
 export const WINDOW_SIZES: WindowSizes = { first: 40, rowHeight: 40, max: 400 };
+
+/**
+ * Read-only row tables (a row a line, no inputs): two screenfuls each side, so
+ * that scrolling moves the window every screenful and a half rather than
+ * every half; grids of inputs keep the smaller window, cheaper to check.
+ */
+export const ROW_TABLE_SIZES: WindowSizes = { ...WINDOW_SIZES, screens: 2 };
 
 export interface RowRange {
   start: number;
@@ -32,9 +41,9 @@ export interface GridView {
 const clamp = (v: number, lo: number, hi: number) => Math.max(lo, Math.min(hi, v));
 
 /**
- * The rows to draw: the visible ones and a screenful each side. The current
- * window stays while it still reaches half a screenful past the visible rows,
- * so that a scroll of a few rows draws nothing.
+ * The rows to draw: the visible ones and `sizes.screens` screenfuls each side.
+ * The current window stays while it still reaches half a screenful past the
+ * visible rows, so that a scroll of a few rows draws nothing.
  */
 export function windowFor(length: number, view: GridView, current: RowRange, sizes: WindowSizes = WINDOW_SIZES): RowRange {
   if (length <= sizes.first) return { start: 0, end: length };
@@ -45,13 +54,14 @@ export function windowFor(length: number, view: GridView, current: RowRange, siz
   if (to === from) return current; // the grid is out of sight
   const screen = Math.max(1, Math.ceil((view.viewBottom - view.viewTop) / h));
   const half = Math.ceil(screen / 2);
+  const ahead = screen * Math.max(1, sizes.screens ?? 1);
   const size = current.end - current.start;
   const covers = current.start <= Math.max(0, from - half) && current.end >= Math.min(length, to + half);
-  if (covers && size <= Math.min(sizes.max, 4 * screen) && current.end <= length) return current;
+  if (covers && size <= Math.min(sizes.max, 2 * (ahead + screen)) && current.end <= length) return current;
   // An even start keeps the rows' striping where it was.
-  let start = Math.max(0, from - screen);
+  let start = Math.max(0, from - ahead);
   start -= start % 2;
-  let end = Math.min(length, to + screen);
+  let end = Math.min(length, to + ahead);
   if (end - start > sizes.max) {
     start = Math.max(0, Math.min(from, length - sizes.max));
     start -= start % 2;

@@ -16,6 +16,7 @@ import { FOREIGN_MESSAGES } from '../rules/foreign.texts';
 import { VIA_MESSAGES } from '../rules/chapter-via/texts';
 import { SET_OFF_MESSAGES } from '../rules/set-off/texts';
 import { TAX_SCHEDULE_MESSAGES } from '../rules/tax-schedules';
+import { DEDUCTION_SCHEDULE_MESSAGES } from '../rules/deduction-schedules/texts';
 import { TAX_LIABILITY_MESSAGES } from '../rules/tax-liability/texts';
 
 export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
@@ -33,5 +34,6 @@ export const ITR3_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...VIA_MESSAGES,
   ...SET_OFF_MESSAGES,
   ...TAX_SCHEDULE_MESSAGES,
+  ...DEDUCTION_SCHEDULE_MESSAGES,
   ...TAX_LIABILITY_MESSAGES,
 };

@@ -36,6 +36,7 @@ import { TABLE_ScheduleGST } from './sections/schedule-gst';
 import { tileRootTables } from './sections/tile-roots';
 import { TABLE_ScheduleBFLA, TABLE_ScheduleCFL, TABLE_ScheduleCYLA } from './sections/set-off';
 import { TAX_SCHEDULE_TABLES } from './sections/tax-schedules';
+import { DEDUCTION_SCHEDULE_TABLES } from './sections/deduction-schedules';
 import { TABLE_PartB_TI } from './sections/part-b-ti';
 import { TABLE_PartB_TTI } from './sections/part-b-tti';
 
@@ -76,6 +77,7 @@ const BUILT: Record<string, string> = {
   ScheduleVIA: TABLE_ScheduleVIA,
   ...{ ScheduleCYLA: TABLE_ScheduleCYLA, ScheduleBFLA: TABLE_ScheduleBFLA, ScheduleCFL: TABLE_ScheduleCFL },
   ...TAX_SCHEDULE_TABLES,
+  ...DEDUCTION_SCHEDULE_TABLES,
   ...{ PartB_TI: TABLE_PartB_TI, PartB_TTI: TABLE_PartB_TTI },
   ...{ ScheduleFSI: TABLE_ScheduleFSI, ScheduleTR1: TABLE_ScheduleTR1, ScheduleFA: TABLE_ScheduleFA, ScheduleAL: TABLE_ScheduleAL },
 };

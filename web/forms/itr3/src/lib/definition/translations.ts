@@ -24,6 +24,8 @@ import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './busines
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
+import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
+import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 
@@ -50,6 +52,7 @@ const NOTES: Record<string, string> = {
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
   ...TAX_SCHEDULES_NOTES,
+  ...DEDUCTION_SCHEDULE_NOTES,
   ...TAX_NOTES,
 };
 
@@ -110,6 +113,7 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...BUSINESS_HINDI_MESSAGES,
   ...ACCOUNTS_HINDI_MESSAGES,
   ...TAX_SCHEDULES_HINDI_MESSAGES,
+  ...DEDUCTION_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -125,8 +129,11 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (account && ACCOUNTS_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = account;
     const tax = TAX_SCHEDULES_HINDI_BY_TEXT[String(text)];
     if (tax && TAX_SCHEDULES_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = tax;
+    const deduction = DEDUCTION_HINDI_BY_TEXT[String(text)];
+    if (deduction && DEDUCTION_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = deduction;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
+  Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
   return hi;

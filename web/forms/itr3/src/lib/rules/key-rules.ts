@@ -19,6 +19,7 @@ import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 import { surchargeAndInterestRules } from './tax-lines';
 import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
+import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 import { partBTIRules } from './total-income';
 import { partBTTIRules } from './tax-liability';
 
@@ -57,6 +58,7 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ScheduleVIA: scheduleVIARules,
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
+  ...DEDUCTION_SCHEDULE_KEY_RULES,
   ...{ PartB_TI: partBTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
   PartB_TTI: (ctx) => mergeAll(partBTTIRules(ctx), surchargeAndInterestRules(ctx)),

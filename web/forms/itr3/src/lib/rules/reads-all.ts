@@ -14,5 +14,6 @@ import './chapter-via/reads';
 import './set-off';
 import './tax-lines';
 import './tax-schedules';
+import './deduction-schedules';
 import './total-income/reads';
 import './tax-liability/reads';

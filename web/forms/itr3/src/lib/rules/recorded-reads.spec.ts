@@ -79,6 +79,15 @@ const RETURNS: Array<Record<string, unknown>> = [
     'ScheduleAL.ImmovableDetails': [{ Description: 'D', AddressAL: { PinCode: 110001 } }],
     'ScheduleAL.InterestHeldInaAsset': [{ NameOfFirm: 'F', AddressAL: { StateCode: '99', CountryCode: '2' } }],
   },
+  // The deduction schedules: every 80D block, 80DD and 80U, the loan tables beside a 24(b) loan.
+  {
+    [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'Y', [`${PI}Status`]: 'I', 'Schedule80C.Schedule80CDtls': [{ Amount: 5, IdentificationNo: 'A' }],
+    ...Object.fromEntries(['Sec80DSelfFamHIDtls', 'Sec80DSelfFamSrCtznHIDtls', 'Sec80DParentsHIDtls', 'Sec80DParentsSrCtznHIDtls']
+      .map((b) => [`Schedule80D.Sec80DSelfFamSrCtznHealth.${b}.Sch80DInsDtls`, [{ InsurerName: 'I', PolicyNo: 'P', HealthInsAmt: 5 }]])),
+    'Schedule80DD.NatureOfDisability': '1', 'Schedule80U.NatureOfDisability': '2', 'Schedule80U.TypeOfDisability': '2',
+    'Schedule80E.Schedule80EDtls': [{ Interest80E: 5 }], 'Schedule80EE.Schedule80EEDtls': [{ Interest80EE: 5 }], 'Schedule80EEB.Schedule80EEBDtls': [{ Interest80EEB: 5 }],
+    'ScheduleHP.PropertyDetails': [{ Rentdetails: { IntOnBorwCap: 5, Section24B: { TotalInterestUs24B: 5, Section24BDtls: [{ InterestUs24B: 5 }] } } }],
+  },
 ];
 
 describe('ITR-3 formulas and their recorded reads', () => {

@@ -24,6 +24,8 @@ const GRIDS: Record<string, GridSpec[]> = {
   ...PL_GRIDS,
   ...TAX_SCHEDULE_GRIDS,
   ScheduleCGFor23: [{ table: `${ST}.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`, ddColumns: ['Rate'] }],
+  // The 80C rows are edited in place, with "add another".
+  Schedule80C: [{ table: 'Schedule80C.Schedule80CDtls' }],
   [`${ST}.SaleofLandBuild.SaleofLandBuildDtls`]: [exemptionGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`)],
   [`${LT}.SaleofLandBuild.SaleofLandBuildDtls`]: [
     { table: `${LT}.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls`, ddColumns: ['ImproveDate'] },

@@ -1,6 +1,6 @@
 // Patterns and code lists that several ITR-4 fields share, referenced from
 // the section tables as "@NAME".
-import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, LOAN_ACCOUNT_PATTERNS, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 
 // Free text: empty, or optional blanks around printable ASCII without line breaks.
@@ -22,7 +22,7 @@ export const PATTERNS: Record<string, string> = {
   UDID_U: '([a-zA-Z0-9]{18})',
   PRAN: '[0-9]{12}',
   IDENTIFIER: '^(?=.*[A-Za-z0-9])[A-Za-z0-9 ]+$',
-  LOAN_ACC: '^(?!0{1,20}$)(?![\\/-])(?!.*[\\/-]{2})(?=.*[1-9])(?=.*\\d$)(?!.*(?<=[A-Za-z\\/-])0+(?=[A-Za-z\\/-]))[A-Za-z0-9\\/-]{1,20}$',
+  LOAN_ACC: LOAN_ACCOUNT_PATTERNS.strict,
   ARN: '[0-9a-zA-Z]*',
   TXN_REF: '^[a-zA-Z0-9/-]+$',
   AMOUNT14: '^[0-9]{1,14}$',
@@ -30,7 +30,7 @@ export const PATTERNS: Record<string, string> = {
   ANY75: '^.{1,75}$',
   OWNER_OTHER: '^(?=.*[A-Za-z0-9])[A-Za-z0-9 ]+$',
   PAN_TAN: '[A-Z]{4}[0-9]{5}[A-Z]|[A-Z]{5}[0-9]{4}[A-Z]',
-  LOAN_ACC_HP: '^(?![/-])(?!.*[/-]{2})(?!0+$)(?=.*[1-9])(?=.{1,20}$)[A-Za-z0-9/-]*[0-9]$',
+  LOAN_ACC_HP: LOAN_ACCOUNT_PATTERNS.plain,
   PAN: '[A-Z]{5}[0-9]{4}[A-Z]',
   VER_PAN: '[A-Z]{3}P[A-Z][0-9]{4}[A-Z]',
   AADHAAR: '[0-9]{12}',

@@ -3,13 +3,14 @@
 // column totals gated by which schedule applies, and the availability,
 // editability and mandatory cells by category. A form passes its ids, the
 // name of column 9 and its texts.
-import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
+import type { FieldElement } from '../../engine/types';
 import { mergeAll, messagesOf, rowPrefix } from '../check-kit';
 import { rowNum, rowText } from '../values';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../rule-kit';
 import {
-  CONSOLIDATED, ISIN_NOT_REQUIRED, scripAvailability, scripEligible, scripRow, scripTotals, type ScripInput, type ScripResult, type ScripTotals,
+  scripAvailability, scripEligible, scripRow, scripTotals, type ScripInput, type ScripRounding, type ScripTotals,
 } from '../../schedules/capital-gains';
+import { SCRIP_INPUTS, scripRowCells, scripRowsFormula, type ScripRowView } from './scrip-rows';
 
 export interface ScripReader {
   n(id: string): number;
@@ -51,7 +52,6 @@ export interface ScripComputed {
   formula: (r: ScripReader, e: FieldElement, issuer: (isin: string) => string) => unknown;
 }
 
-export const SCRIP_INPUTS = ['ShareOnOrBefore', 'NumSharesUnits', 'SalePricePerShareUnit', 'TotSaleValue', 'AcquisitionCost', 'FairMktValuePerShareunit', 'ExpExclCnctTransfer'];
 
 /** The 14 columns of a row in file order. */
 export const scripCells = (s: ScripSchedule) => [
@@ -114,16 +114,19 @@ export const scripAvailabilityReads = (f: ScripForm) => [
  * reuse them.
  */
 const lastTotals = new WeakMap<ScripSchedule, { inputs: ScripInput[]; totals: ScripTotals }>();
-const sameInputs = (a: readonly ScripInput[], b: readonly ScripInput[]) =>
-  a.length === b.length &&
-  a.every((x, i) => {
-    const y = b[i];
-    return x.category === y.category && x.units === y.units && x.salePrice === y.salePrice && x.saleValue === y.saleValue &&
-      x.cost === y.cost && x.fairValuePerUnit === y.fairValuePerUnit && x.expenses === y.expenses;
+// Compared with the rows themselves: the eight totals of a long table then build the rows' figures once, not eight times.
+const sameInputs = (a: readonly ScripInput[], rows: ReadonlyArray<Record<string, unknown>>) =>
+  a.length === rows.length &&
+  rows.every((x, i) => {
+    const y = a[i];
+    return rowText(x, 'ShareOnOrBefore') === y.category && rowNum(x, 'NumSharesUnits') === y.units && rowNum(x, 'SalePricePerShareUnit') === y.salePrice &&
+      rowNum(x, 'TotSaleValue') === y.saleValue && rowNum(x, 'AcquisitionCost') === y.cost && rowNum(x, 'FairMktValuePerShareunit') === y.fairValuePerUnit &&
+      rowNum(x, 'ExpExclCnctTransfer') === y.expenses;
   });
-function totalsOf(s: ScripSchedule, inputs: ScripInput[]): ScripTotals {
+function totalsOf(s: ScripSchedule, rows: ReadonlyArray<Record<string, unknown>>): ScripTotals {
   const last = lastTotals.get(s);
-  if (last && sameInputs(last.inputs, inputs)) return last.totals;
+  if (last && sameInputs(last.inputs, rows)) return last.totals;
+  const inputs = rows.map(scripInputOfRow);
   const totals = scripTotals(inputs, rounding(s));
   lastTotals.set(s, { inputs, totals });
   return totals;
@@ -131,26 +134,17 @@ function totalsOf(s: ScripSchedule, inputs: ScripInput[]): ScripTotals {
 
 /** The rows hold whole rupees: the products of units and prices are rounded. */
 const rounding = (s: ScripSchedule) => ({ roundBalance: s.roundBalance, roundProducts: true });
-const clearIfStored = (r: ScripReader, e: FieldElement) => (r.s(e.name) !== '' ? FORMULA_DELETE : undefined);
 
 function scheduleComputations(f: ScripForm, s: ScripSchedule): ScripComputed[] {
   const cell = (c: string) => `${s.rows}.${c}`;
-  const inRow = (g: (row: string, r: ScripReader, e: FieldElement, issuer: (isin: string) => string) => unknown): ScripComputed['formula'] =>
-    (r, e, issuer) => {
+  const rowCells = scripRowCells(s.lowerColumn).map((c): ScripComputed => ({
+    id: cell(c.cell),
+    reads: c.reads.map(cell),
+    formula: (r, e, issuer) => {
       const row = rowPrefix(e.name, s.rows);
-      return row === undefined ? undefined : g(row, r, e, issuer);
-    };
-  const category = (r: ScripReader, row: string) => r.s(`${row}.ShareOnOrBefore`);
-  const column = (id: string, key: keyof ScripResult): ScripComputed => ({
-    id: cell(id),
-    reads: SCRIP_INPUTS.map(cell),
-    formula: inRow((row, r) => scripRow(scripInput(r, row), rounding(s))[key]),
-  });
-  const zeroAfter = (id: string): ScripComputed => ({
-    id: cell(id),
-    reads: [cell('ShareOnOrBefore')],
-    formula: inRow((row, r) => (category(r, row) === 'AE' ? 0 : undefined)),
-  });
+      return row === undefined ? undefined : c.formula(rowView(r, row, rounding(s)), issuer);
+    },
+  }));
   const totalKey = s === f.s112A ? 'totals112A' : 'totals115AD';
   const totals = (Object.entries(s.totals) as Array<[keyof ScripTotals, string]>).map(([key, id]): ScripComputed => ({
     id,
@@ -158,60 +152,31 @@ function scheduleComputations(f: ScripForm, s: ScripSchedule): ScripComputed[] {
     formula: (r) => {
       if (!scripAvailabilityOf(f, r)[totalKey]) return 0;
       // The saved rows read as one list: a thousand rows cost one read, not seven thousand.
-      return totalsOf(s, (r.rows(s.rows) as Array<Record<string, unknown>>).map(scripInputOfRow))[key];
+      return totalsOf(s, r.rows(s.rows) as Array<Record<string, unknown>>)[key];
     },
   }));
   return [
-    {
-      id: cell('ISINCode'),
-      reads: [cell('ShareOnOrBefore')],
-      formula: inRow((row, r, e) => {
-        const c = category(r, row);
-        if (c === 'AE') return ISIN_NOT_REQUIRED;
-        // A "BE" row needs a real ISIN; one left from "AE" is cleared.
-        if (c === 'BE') return r.s(e.name) === ISIN_NOT_REQUIRED ? FORMULA_DELETE : undefined;
-        return clearIfStored(r, e);
-      }),
-    },
-    {
-      id: cell('ShareUnitName'),
-      reads: [cell('ShareOnOrBefore'), cell('ISINCode')],
-      formula: inRow((row, r, e, issuer) => {
-        const c = category(r, row);
-        if (c === 'AE') return CONSOLIDATED;
-        if (c === 'BE') {
-          const name = issuer(r.s(`${row}.ISINCode`));
-          if (name !== '') return name;
-          return r.s(e.name) === CONSOLIDATED ? FORMULA_DELETE : undefined;
-        }
-        return clearIfStored(r, e);
-      }),
-    },
-    zeroAfter('NumSharesUnits'),
-    zeroAfter('SalePricePerShareUnit'),
-    zeroAfter('FairMktValuePerShareunit'),
-    {
-      id: cell('TotSaleValue'),
-      // The row's other inputs are read on the way, though only units and price count.
-      reads: SCRIP_INPUTS.filter((c) => c !== 'TotSaleValue').map(cell),
-      formula: inRow((row, r) => (category(r, row) === 'BE' ? scripRow(scripInput(r, row), rounding(s)).saleValue : undefined)),
-    },
-    column('TotFairMktValueCapAst', 'totalFairValue'),
-    column(s.lowerColumn, 'lowerOfSaleAndFairValue'),
-    column('CostAcqWithoutIndx', 'costWithoutIndexation'),
-    column('TotalDeductions', 'totalDeductions'),
-    column('Balance', 'balance'),
+    ...rowCells,
     ...totals,
     ...(s.total ? [{ id: s.total, reads: [s.totals.balance], formula: (r: ScripReader) => r.n(s.totals.balance) }] : []),
   ];
 }
+
+/** A row of the record as its cells' formulas read it through the rules' reads. */
+const rowView = (r: ScripReader, row: string, rounding: ScripRounding): ScripRowView => ({
+  text: (c) => r.s(`${row}.${c}`),
+  input: () => scripInput(r, row),
+  result: () => scripRow(scripInput(r, row), rounding),
+});
 
 /** The computed cells of both schedules, each with what it reads. */
 export const scripComputations = (f: ScripForm): ScripComputed[] => [...scheduleComputations(f, f.s112A), ...scheduleComputations(f, f.s115AD)];
 
 const DEDUCTIONS_LIMIT = 99999999999999;
 
-function scheduleRules(ctx: FormRuleContext, r: ScripReader, f: ScripForm, s: ScripSchedule, other: ScripSchedule): Record<string, RuleOverrides> {
+function scheduleRules(
+  ctx: FormRuleContext, r: ScripReader, f: ScripForm, s: ScripSchedule, other: ScripSchedule, issuer: (isin: string) => string,
+): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const eligible = () => {
     const e = scripEligible(r.s(f.gen.fiiFpi), r.s(f.gen.residence), r.s(f.gen.benefit115H));
@@ -230,6 +195,8 @@ function scheduleRules(ctx: FormRuleContext, r: ScripReader, f: ScripForm, s: Sc
     isAvailable: shown,
     isEditable: shown,
     saveValidation: (e) => (scripAvailabilityOf(f, r).conflict ? m.saveError(e.name, s.bothText) : ''),
+    // The rows' cells are shown (and computed) exactly where the rows are.
+    RowsFormula: scripRowsFormula(ctx.fields, s.rows, scripRowCells(s.lowerColumn), shown, issuer, rounding(s)),
   };
   const after = (e: FieldElement) => category(e) === 'AE';
   const rules: Record<string, RuleOverrides> = {
@@ -265,7 +232,7 @@ export function scripRules(ctx: FormRuleContext, r: ScripReader, f: ScripForm): 
     computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e, issuer) };
     if (!user.has(c.id)) computed[c.id].isEditable = never;
   }
-  return mergeAll(computed, scheduleRules(ctx, r, f, f.s112A, f.s115AD), scheduleRules(ctx, r, f, f.s115AD, f.s112A));
+  return mergeAll(computed, scheduleRules(ctx, r, f, f.s112A, f.s115AD, issuer), scheduleRules(ctx, r, f, f.s115AD, f.s112A, issuer));
 }
 
 /** What the rules of both schedules read. */

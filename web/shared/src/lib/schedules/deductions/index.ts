@@ -4,3 +4,4 @@ export * from './limits';
 export * from './checks';
 export * from './royalties';
 export * from './employers';
+export * from './loan-rules';

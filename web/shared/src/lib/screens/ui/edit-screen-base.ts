@@ -19,7 +19,7 @@ import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from 
 import { isConfirmed } from '../dialogs';
 import { SmartTables, tickedSmartRows } from '../smart-table';
 import { pairsOf, FormulaPair } from '../../engine/formulas';
-import { RowWindows, WINDOW_SIZES, windowFor } from '../row-window';
+import { RowWindows, WINDOW_SIZES, windowFor, type WindowSizes } from '../row-window';
 import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { takeNotices } from '../../form-kit/rule-kit';
@@ -66,13 +66,17 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   /** Whether the rows a CSV file brings in get their computed columns at once. */
   csvRecomputesRows = false;
   /** Which rows of each long grid are drawn (`shownRows`). */
-  readonly rowWindows = new RowWindows(WINDOW_SIZES, {
+  readonly rowWindows = new RowWindows(this.windowSizes(), {
     leave: (key, row, index) => this.keepRow(key, row, index),
     enter: (key, row) => {
       if (this.keptRows.get(key, row)) this.toRestore.add([key, row]);
     },
     reset: (key) => this.keptRows.reset(key),
   });
+  /** How much of a long table is drawn; a screen of read-only row tables may draw more (called while constructing). */
+  protected windowSizes(): WindowSizes {
+    return WINDOW_SIZES;
+  }
   /** What rows not drawn hold: values typed, ticks, messages. */
   readonly keptRows = new KeptRows();
   private toRestore = new Set<[string, object]>();

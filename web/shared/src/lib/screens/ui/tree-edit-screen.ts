@@ -15,6 +15,7 @@ import { formLabelKey, messageFieldKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
 import type { JsonObject } from '../../engine/record';
 import { groupedInputText } from '../shown-value';
+import { ROW_TABLE_SIZES, type WindowSizes } from '../row-window';
 import type { ScreenSpec } from '../../form-kit/screen-table';
 import { findNode, LayoutItem, screenLayout } from '../../form-kit/screen-layout';
 import { HostBridgeService } from '../../bridge/host-bridge.service';
@@ -397,6 +398,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   rows(tableId: string): unknown[] {
     const v = this.engine.record.getJsonDataByKey(this.id(tableId));
     return Array.isArray(v) ? v : (NO_ROWS as unknown[]);
+  }
+
+  /** The windowed tables here are row tables (their grids are drawn whole). */
+  protected override windowSizes(): WindowSizes {
+    return ROW_TABLE_SIZES;
   }
 
   /** A long row table draws only the rows near the viewport, as long grids do. */

@@ -4,9 +4,10 @@ import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
 import {
-  checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loanAmountRefusal, loanDateOutside, loansMatch24b, sameAsTaxpayer,
+  checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
 } from '../../../../../../shared/src/lib/schedules/deductions/checks';
 import { ITR2_DEDUCTION_CHECKS as P } from '../../../../../../shared/src/lib/schedules/itr2-params';
+import { loanRowRules } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
 import { DEDUCTION_TEXTS as T } from '../../definition/messages-deductions';
 import { factsOf } from '../schedule-via/ids';
 import { C80, CHECK_UPS, DISABILITY, GEN, h80, HOUSE, INSURANCE_TABLES, insurerRows, LOANS, STAMP_VALUE, type LoanKey, type Reader } from './ids';
@@ -79,25 +80,7 @@ export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record
   out[`${dd}.FormAckNum11A`] = { checksFirst: (e) => (str(e.value).length !== 15 ? m.error(`${dd}.FormAckNum11A`, T.ack11A) : undefined) };
 
   // The loan schedules.
-  for (const [k, l] of Object.entries(LOANS) as Array<[LoanKey, (typeof LOANS)[LoanKey]]>) {
-    const tx = LOAN_TEXTS[k];
-    const date = `${l.rows}.DateofLoan`;
-    const loan = `${l.rows}.TotalLoanAmt`;
-    const interest = `${l.rows}.${l.interest}`;
-    out[date] = { checks: (e) => (loanDateOutside(k, str(e.value), P) ? m.error(date, tx.date) : undefined) };
-    const loanRefusal = (v: unknown) => {
-      const why = loanAmountRefusal(k, num(v), P);
-      return why === 'notPositive' ? tx.loan : why === 'aboveCap' ? T.eeLoanCap : undefined;
-    };
-    out[loan] = {
-      checks: (e) => { const t = loanRefusal(e.value); return t ? m.error(loan, t) : undefined; },
-      saveValidation: (e) => { const t = loanRefusal(e.value); return t ? m.saveError(loan, t) : ''; },
-    };
-    out[interest] = {
-      checks: (e) => (num(e.value) <= 0 ? m.error(interest, tx.interest) : undefined),
-      saveValidation: (e) => (num(e.value) <= 0 ? m.saveError(interest, tx.interest) : ''),
-    };
-  }
+  for (const [k, l] of Object.entries(LOANS) as Array<[LoanKey, (typeof LOANS)[LoanKey]]>) Object.assign(out, loanRowRules(ctx, k, l, { ...LOAN_TEXTS[k], loanCap: T.eeLoanCap }, P));
   out[STAMP_VALUE] = {
     checks: (e) => {
       if (num(e.value) > P.eeaStampCap) return m.error(STAMP_VALUE, T.eeaStampCap);

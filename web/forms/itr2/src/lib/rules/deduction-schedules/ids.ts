@@ -1,5 +1,6 @@
 // Field ids of the deduction schedules 80C to 80EEB.
 import { GEN, type Reader } from '../schedule-via/ids';
+import { LOAN_SCHEDULE_IDS } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
 
 export { GEN };
 export type { Reader };
@@ -28,12 +29,7 @@ export const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 
 export const DISABILITY = { dd: 'Schedule80DD', u: 'Schedule80U' } as const;
 
 /** The loan schedules: rows, interest cell and total. */
-export const LOANS = {
-  '80E': { schedule: 'Schedule80E', rows: 'Schedule80E.Schedule80EDtls', interest: 'Interest80E', total: 'Schedule80E.TotalInterest80E' },
-  '80EE': { schedule: 'Schedule80EE', rows: 'Schedule80EE.Schedule80EEDtls', interest: 'Interest80EE', total: 'Schedule80EE.TotalInterest80EE' },
-  '80EEA': { schedule: 'Schedule80EEA', rows: 'Schedule80EEA.Schedule80EEADtls', interest: 'Interest80EEA', total: 'Schedule80EEA.TotalInterest80EEA' },
-  '80EEB': { schedule: 'Schedule80EEB', rows: 'Schedule80EEB.Schedule80EEBDtls', interest: 'Interest80EEB', total: 'Schedule80EEB.TotalInterest80EEB' },
-} as const;
+export const LOANS = LOAN_SCHEDULE_IDS;
 export type LoanKey = keyof typeof LOANS;
 export const STAMP_VALUE = 'Schedule80EEA.PropStmpDtyVal';
 

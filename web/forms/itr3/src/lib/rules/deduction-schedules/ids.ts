@@ -1,0 +1,68 @@
+// Field ids of ITR-3's deduction schedules 80C, 80D, 80DD, 80U, 80E, 80EE, 80EEA and 80EEB,
+// and the taxpayer's facts that open them.
+import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { isNewRegime, isOldRegime, FS } from '../regime';
+import { LOAN_SCHEDULE_IDS } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
+
+export type Reader = ReturnType<typeof readers>;
+
+export const GEN = {
+  status: 'PartA_GEN1.PersonalInfo.Status',
+  pan: 'PartA_GEN1.PersonalInfo.PAN',
+  aadhaar: 'PartA_GEN1.PersonalInfo.AadhaarCardNo',
+  residence: `${FS}ResidentialStatus`,
+  gti: 'PartB_TI.GrossTotalIncome',
+} as const;
+
+export const C80 = { schedule: 'Schedule80C', rows: 'Schedule80C.Schedule80CDtls', total: 'Schedule80C.TotalAmt' } as const;
+
+export const H80 = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
+export const h80 = (f: string) => `${H80}.${f}`;
+export const SELF_FLAG = h80('SeniorCitizenFlag');
+export const PARENTS_FLAG = h80('ParentsSeniorCitizenFlag');
+
+/**
+ * The four blocks of 80D: the flag that decides them, the answer that is theirs (both
+ * blocks of a side apply while its flag is unanswered), the insurer table, and the
+ * premium, the typed amounts and the total of the block.
+ */
+export const BLOCKS = [
+  { label: '1a', flag: 'SeniorCitizenFlag', senior: false, table: 'Sec80DSelfFamHIDtls', premium: 'HealthInsPremSlfFam', typed: ['PrevHlthChckUpSlfFam'], total: 'SelfAndFamily' },
+  { label: '1b', flag: 'SeniorCitizenFlag', senior: true, table: 'Sec80DSelfFamSrCtznHIDtls', premium: 'HlthInsPremSlfFamSrCtzn', typed: ['PrevHlthChckUpSlfFamSrCtzn', 'MedicalExpSlfFamSrCtzn'], total: 'SelfAndFamilySeniorCitizen' },
+  { label: '2a', flag: 'ParentsSeniorCitizenFlag', senior: false, table: 'Sec80DParentsHIDtls', premium: 'HlthInsPremParents', typed: ['PrevHlthChckUpParents'], total: 'Parents' },
+  { label: '2b', flag: 'ParentsSeniorCitizenFlag', senior: true, table: 'Sec80DParentsSrCtznHIDtls', premium: 'HlthInsPremParentsSrCtzn', typed: ['PrevHlthChckUpParentsSrCtzn', 'MedicalExpParentsSrCtzn'], total: 'ParentsSeniorCitizen' },
+] as const;
+export type Block = (typeof BLOCKS)[number];
+export const insurerRows = (b: Block) => h80(`${b.table}.Sch80DInsDtls`);
+export const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map(h80);
+export const ELIGIBLE_80D = h80('EligibleAmountOfDedn');
+
+export const DISABILITY = { dd: 'Schedule80DD', u: 'Schedule80U' } as const;
+export type DisabilitySchedule = (typeof DISABILITY)[keyof typeof DISABILITY];
+
+/** The loan schedules: rows, interest cell and total. */
+export const LOANS = LOAN_SCHEDULE_IDS;
+export type LoanKey = keyof typeof LOANS;
+export const LOAN_KEYS = Object.keys(LOANS) as LoanKey[];
+export const STAMP_VALUE = 'Schedule80EEA.PropStmpDtyVal';
+export const HOUSE = {
+  properties: 'ScheduleHP.PropertyDetails',
+  interest: 'Rentdetails.IntOnBorwCap',
+  total24b: 'Rentdetails.Section24B.TotalInterestUs24B',
+  loans: 'Rentdetails.Section24B.Section24BDtls',
+} as const;
+
+/** The taxpayer as these schedules read it; the two regime tests are separate. */
+export interface Facts {
+  newRegime: boolean;
+  oldChosen: boolean;
+  status: string;
+  residence: string;
+}
+
+export const factsOf = (r: Reader): Facts => ({
+  newRegime: isNewRegime(r.s),
+  oldChosen: isOldRegime(r.s),
+  status: r.s(GEN.status),
+  residence: r.s(GEN.residence),
+});
