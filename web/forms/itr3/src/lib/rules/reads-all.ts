@@ -12,6 +12,7 @@ import './business';
 import './foreign.rules';
 import './chapter-via/reads';
 import './set-off';
+import './tax-lines';
 import './tax-schedules';
 import './deduction-schedules';
 import './total-income/reads';
