@@ -1,15 +1,9 @@
 import { NgModule, inject, provideBrowserGlobalErrorListeners, provideZoneChangeDetection } from '@angular/core';
 import { HashLocationStrategy, LocationStrategy } from '@angular/common';
 import { HttpBackend, provideHttpClient } from '@angular/common/http';
-import { FormsModule } from '@angular/forms';
 import { BrowserModule } from '@angular/platform-browser';
 import { provideAnimationsAsync } from '@angular/platform-browser/animations/async';
-import { MatDialogModule, MatDialogRef } from '@angular/material/dialog';
-import { MatDividerModule } from '@angular/material/divider';
-import { MatIconModule } from '@angular/material/icon';
-import { MatMenuModule } from '@angular/material/menu';
 import { MatProgressSpinnerModule } from '@angular/material/progress-spinner';
-import { MatSnackBarModule } from '@angular/material/snack-bar';
 import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedRootModule } from 'orvane-shared/root';
@@ -21,7 +15,6 @@ import { AppComponent } from './app.component';
 import { BreadcrumbsComponent } from './components/breadcrumbs/breadcrumbs.component';
 import { FooterOfflineComponent } from './components/footer-offline/footer-offline.component';
 import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
-import { MessageToast2Component } from './components/message-toast2/message-toast2.component';
 import { NavbarOfflineComponent } from './components/navbar-offline/navbar-offline.component';
 import { CommonFunctionService } from './services/common-function.service';
 import { OrvaneLiveService } from './services/orvane-live.service';
@@ -29,9 +22,7 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
 
 @NgModule({
   declarations: [
-    NavbarOfflineComponent,
     AppComponent,
-    MessageToast2Component,
     LoaderDialogComponent,
     FooterOfflineComponent,
     BreadcrumbsComponent,
@@ -39,18 +30,13 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
   imports: [
     AppRoutingModule,
     BrowserModule,
-    FormsModule,
     OrvaneUtilModule,
     OrvaneVerifyModule.forRoot(environment, true),
     TranslatePipe,
     OrvaneSharedRootModule.forRoot(environment),
-    MatMenuModule,
-    MatIconModule,
-    MatDividerModule,
-    MatDialogModule,
     MatProgressSpinnerModule,
-    MatSnackBarModule,
     NgIdleKeepaliveModule.forRoot(),
+    NavbarOfflineComponent,
   ],
   providers: [
     provideBrowserGlobalErrorListeners(),
@@ -63,7 +49,6 @@ import { translateHttpLoaderFactory } from './translate-http-loader-factory';
     CommonFunctionService,
     // e-verify now hands its record to the e-verification wizard's service.
     { provide: E_VERIFICATION_RECEIVER, useExisting: OrvaneVerifyService },
-    { provide: MatDialogRef, useValue: {} },
     provideHttpClient(),
     provideTranslateService({
       loader: provideTranslateLoader(() => translateHttpLoaderFactory(inject(HttpBackend))),

@@ -10,6 +10,8 @@ export interface FeeContext {
   originalFilingDate: string;
   /** Income the 1000/5000 step is tested on. */
   income: number;
+  /** Due date the original return is measured against, when not the year's (a modified return's own). */
+  originalDueDate?: string;
 }
 
 /** One row of a fee table; the first row whose condition holds decides. */
@@ -79,7 +81,7 @@ export function revisedReturnFee(
 
 /** Filed by 31 December of the assessment year (the day the revised-return window opens). */
 const byYearEnd = (c: FeeContext, y: AssessmentYearDates) => c.filingDate <= y.lateRevisedFrom;
-const originalLate = (c: FeeContext, y: AssessmentYearDates) => c.originalFilingDate > y.dueDate;
+const originalLate = (c: FeeContext, y: AssessmentYearDates) => c.originalFilingDate > (c.originalDueDate || y.dueDate);
 const small = (c: FeeContext) => c.income <= SMALL_INCOME_LIMIT;
 
 /**

@@ -39,6 +39,12 @@ export interface Instalment234CResult {
 export interface Instalment234COptions {
   /** Shortfalls are cut to a multiple of this before the rate (100 by default; 1 = not cut). */
   shortfallStep?: number;
+  /**
+   * How an overpayment by the fourth date carries into the fifth window:
+   * 'any' (default) every rupee of it; 'wholeStep' only once the fourth
+   * window's shortfall, cut to `shortfallStep`, is below 0.
+   */
+  fifthWindowCarry?: 'any' | 'wholeStep';
 }
 
 /**
@@ -68,7 +74,9 @@ export function instalmentInterest(
   const g4 = quarters[3].AmountPayable;
   const h5 = paidByWindow[4] ?? 0;
   const g5 = roundToRupee(taxByWindow[4] ?? 0) - g4;
-  const excess = Math.max(0, paidSoFar - g4);
+  const over = paidSoFar - g4;
+  const carries = options.fifthWindowCarry === 'wholeStep' ? roundDownTo(-over, step) < 0 : over > 0;
+  const excess = carries ? over : 0;
   const short5 = g5 - excess - h5;
   const y5 = Math.max(0, roundToRupee(LAST_WINDOW_RATE_234C * roundDownTo(short5, step)));
   quarters.push({ AmountPayable: g5, AmtPaid: h5, Shortfall: short5, RateOfInterest: LAST_WINDOW_RATE_234C * 100, Interest: y5 });

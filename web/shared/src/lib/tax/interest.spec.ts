@@ -1,4 +1,4 @@
-import { AY_2026_27, AY_2026_27_AUGUST, lateFirstWalkMonth } from './year';
+import { AY_2026_27, AY_2026_27_AUGUST, dueDateByAudit, isDueDateOf, lateFirstWalkMonth, withDueDate } from './year';
 import {
   groupWalkByPayment,
   interestWalk,
@@ -221,6 +221,40 @@ describe('a year with the 31 August due date', () => {
   it('starts 234A in walk month 6 (month 5 with the July due date)', () => {
     expect([lateFirstWalkMonth(AY_2026_27_AUGUST), lateFirstWalkMonth(AY_2026_27)]).toEqual([6, 5]);
     expect([AY_2026_27_AUGUST.dueDate, AY_2026_27_AUGUST.dueMonth, AY_2026_27.dueDate]).toEqual(['2026-08-31', 8, '2026-07-31']);
+  });
+});
+
+describe('the fifth window after an overpayment by the fourth date', () => {
+  // Tax 1,00,000 by the fourth date and 1,20,000 in all; 1,00,050 paid by the fourth date, nothing later.
+  const taxes = [100000, 100000, 100000, 100000, 120000];
+  const paid = [15000, 30000, 30000, 25050, 0];
+  it.each([
+    [undefined, 199],
+    ['any', 199],
+    // 50 over is not a shortfall below 0 once cut to hundreds: the fifth window owes its whole 20,000.
+    ['wholeStep', 200],
+  ] as const)('carry %s: fifth-window interest %d', (carry, y5) => {
+    expect(instalmentInterest(taxes, paid, { fifthWindowCarry: carry }).quarters[4].Interest).toBe(y5);
+  });
+  it('carries an overpayment of a whole hundred either way', () => {
+    const more = [15000, 30000, 30000, 25100, 0];
+    expect(instalmentInterest(taxes, more, { fifthWindowCarry: 'wholeStep' }).quarters[4].Interest).toBe(199);
+  });
+});
+
+describe('due dates by audit', () => {
+  it.each([
+    [false, false, '2026-08-31', 6],
+    [true, false, '2026-10-31', 8],
+    [false, true, '2026-11-30', 9],
+    [true, true, '2026-11-30', 9],
+  ])('audited %s, transfer pricing %s: due %s, first 234A month %d', (audited, transferPricing, due, first) => {
+    const date = dueDateByAudit({ audited, transferPricing });
+    expect(date).toBe(due);
+    expect(lateFirstWalkMonth(withDueDate(AY_2026_27, date))).toBe(first);
+  });
+  it('knows only the year\'s three due dates', () => {
+    expect(['2026-08-31', '2026-10-31', '2026-11-30', '2026-07-31', ''].map((d) => isDueDateOf(d))).toEqual([true, true, true, false, false]);
   });
 });
 

@@ -1,5 +1,6 @@
 import { FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault } from './fees';
 import { lateWalkMonths } from './interest-walk';
+import { AY_2026_27_AUGUST } from './year';
 import { landBuildingRelief, specialTaxByWindow, type QuarterlySpecialInput } from './quarterly-special-tax';
 
 const zero = [0, 0, 0, 0, 0];
@@ -48,6 +49,13 @@ describe('late-filing fee looking at the original return', () => {
     ['modified, original late', 19, '2026-11-01', 900000, '2026-08-01', 5000],
     ['a notice under 148', 14, '2027-01-15', 900000, '', 0],
   ])('%s', (_n, section, date, income, original, want) => expect(fee(section, date, income, original)).toBe(want));
+
+  it('measures a modified return\'s original against the due date it names', () => {
+    const modified = (originalDueDate?: string) =>
+      feeFromTable(FEE_234F_BY_ORIGINAL_TABLE, { section: 19, filingDate: '2026-12-01', originalFilingDate: '2026-09-15', income: 900000, originalDueDate },
+        AY_2026_27_AUGUST, lateFeeByDefault(19));
+    expect([modified(), modified('2026-10-31')]).toEqual([5000, 0]);
+  });
 
   it('runs late-filing months from month 5 of the walk', () => {
     expect([lateWalkMonths('2026-07-31'), lateWalkMonths('2026-08-01'), lateWalkMonths('2027-01-10')])

@@ -65,3 +65,30 @@ export const AY_2026_27_AUGUST: AssessmentYearDates = withDueDate(AY_2026_27, '2
 export function lateFirstWalkMonth(year: AssessmentYearDates = AY_2026_27): number {
   return year.dueMonth - year.walkStartMonth + 2 + 12 * (year.dueYear - year.walkStartYear);
 }
+
+/**
+ * Due dates of a return by the audits its accounts need: books without an
+ * audit, a tax audit (or one under another law), a transfer-pricing report.
+ */
+export interface DueDatesByAudit {
+  plain: string;
+  audited: string;
+  transferPricing: string;
+}
+
+export const DUE_DATES_BY_AUDIT_2026_27: DueDatesByAudit = {
+  plain: '2026-08-31',
+  audited: '2026-10-31',
+  transferPricing: '2026-11-30',
+};
+
+/** The due date of a return; a transfer-pricing report wins over an audit. */
+export function dueDateByAudit(audit: { audited: boolean; transferPricing: boolean }, dates: DueDatesByAudit = DUE_DATES_BY_AUDIT_2026_27): string {
+  if (audit.transferPricing) return dates.transferPricing;
+  return audit.audited ? dates.audited : dates.plain;
+}
+
+/** Whether `date` is one of the year's due dates (a modified return names its own). */
+export function isDueDateOf(date: string, dates: DueDatesByAudit = DUE_DATES_BY_AUDIT_2026_27): boolean {
+  return date === dates.plain || date === dates.audited || date === dates.transferPricing;
+}

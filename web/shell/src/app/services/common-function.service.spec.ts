@@ -1,8 +1,7 @@
 import { TestBed } from '@angular/core/testing';
-import { MatDialog } from '@angular/material/dialog';
-import { MatSnackBar } from '@angular/material/snack-bar';
 import { HostBridgeService, base64ToText } from 'orvane-shared';
 import { CommonFunctionService } from './common-function.service';
+import { ShellOverlays } from './shell-overlays.service';
 
 describe('CommonFunctionService', () => {
   let close: ReturnType<typeof vi.fn>;
@@ -19,8 +18,7 @@ describe('CommonFunctionService', () => {
     TestBed.configureTestingModule({
       providers: [
         CommonFunctionService,
-        { provide: MatDialog, useValue: { open: vi.fn(() => ({ close })) } },
-        { provide: MatSnackBar, useValue: { openFromComponent: toast } },
+        { provide: ShellOverlays, useValue: { busy: () => ({ close }), toast } },
       ],
     });
     svc = TestBed.inject(CommonFunctionService);
@@ -53,7 +51,7 @@ describe('CommonFunctionService', () => {
     HostBridgeService.drafts = { K: 'a', K_Info: 'b' };
     await expect(svc.cleardraft('K')).rejects.toThrow('x');
     expect(HostBridgeService.drafts).toEqual({ K: 'a', K_Info: 'b' });
-    expect(toast.mock.calls[0][1].data).toEqual({ message: 'messages.server_error', icon: 'error' });
+    expect(toast.mock.calls[0][0]).toEqual({ message: 'messages.server_error', icon: 'error' });
     expect(close).toHaveBeenCalled();
   });
 
@@ -63,8 +61,7 @@ describe('CommonFunctionService', () => {
     ['common.labels.saved', 'success', { message: 'common.labels.saved', icon: 'success' }],
   ])('showToastMsg(%j, %j)', (key, icon, data) => {
     svc.showToastMsg(key, icon);
-    const config = toast.mock.calls[0][1];
-    expect(config).toMatchObject({ data, duration: 5000, horizontalPosition: 'right', verticalPosition: 'bottom' });
+    expect(toast.mock.calls[0][0]).toEqual(data);
   });
 
   it('saveJsonDraft keys the draft by PAN, form and year and fills the map before the host call', async () => {

@@ -1,11 +1,9 @@
 import { Injectable, inject } from '@angular/core';
-import { MatDialog } from '@angular/material/dialog';
-import { MatSnackBar } from '@angular/material/snack-bar';
 import { Router } from '@angular/router';
 import { HostApp, HostBridgeService, SessionVars, newSessionVars, textToBase64, writeDraft } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
-import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
-import { MessageToast2Component, MessageToast2Data } from '../components/message-toast2/message-toast2.component';
+import type { MessageToast2Data } from '../components/message-toast2/message-toast2.component';
+import { ShellOverlays } from './shell-overlays.service';
 import {
   panAndNameFromFormJson,
   panAndNameFromPrefillJson,
@@ -18,8 +16,7 @@ import { foReturnsData, parseReply, prefillRequest, profileRequest } from '../pa
 // The shell's session record and the operations its pages share.
 @Injectable()
 export class CommonFunctionService {
-  private readonly dialog = inject(MatDialog);
-  private readonly snackBar = inject(MatSnackBar);
+  private readonly overlays = inject(ShellOverlays);
   private readonly router = inject(Router, { optional: true });
   private readonly util = inject(OrvaneUtilService, { optional: true });
 
@@ -36,7 +33,7 @@ export class CommonFunctionService {
   }
 
   cleardraft(key: string): Promise<void> {
-    const busy = this.dialog.open(LoaderDialogComponent, { disableClose: true });
+    const busy = this.overlays.busy();
     return HostBridgeService.callHost('DeleteDraft', key).then(
       () => {
         delete HostBridgeService.drafts[key];
@@ -94,12 +91,7 @@ export class CommonFunctionService {
   showToastMsg(key: string, icon?: string): void {
     const message = !key || key.length < 3 ? 'messages.server_error' : key;
     const data: MessageToast2Data = { message, icon: icon || 'warning' };
-    this.snackBar.openFromComponent(MessageToast2Component, {
-      data,
-      duration: 5000,
-      horizontalPosition: 'right',
-      verticalPosition: 'bottom',
-    });
+    void this.overlays.toast(data);
   }
 
   generateTraceId(): string {
@@ -130,7 +122,7 @@ export class CommonFunctionService {
   // The pre-filled data of the logged-in PAN, kept as its draft and shown.
   async DownloadPrefill(): Promise<void> {
     const vars = this.rootServiceVars;
-    const busy = this.dialog.open(LoaderDialogComponent, { disableClose: true });
+    const busy = this.overlays.busy();
     let text: string;
     try {
       const body = prefillRequest(vars.assessmentYear, vars.panInput, this.generateTraceId());

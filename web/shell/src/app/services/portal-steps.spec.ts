@@ -1,10 +1,9 @@
 import { TestBed } from '@angular/core/testing';
-import { MatDialog } from '@angular/material/dialog';
-import { MatSnackBar } from '@angular/material/snack-bar';
 import { Router } from '@angular/router';
 import { HostBridgeService, base64ToText } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService, prefillContent } from './common-function.service';
+import { ShellOverlays } from './shell-overlays.service';
 
 describe('the portal steps after a login', () => {
   let host: Record<string, ReturnType<typeof vi.fn>>;
@@ -24,8 +23,7 @@ describe('the portal steps after a login', () => {
     TestBed.configureTestingModule({
       providers: [
         CommonFunctionService,
-        { provide: MatDialog, useValue: { open: vi.fn(() => ({ close })) } },
-        { provide: MatSnackBar, useValue: { openFromComponent: toast } },
+        { provide: ShellOverlays, useValue: { busy: () => ({ close }), toast } },
         { provide: Router, useValue: { navigate } },
       ],
     });

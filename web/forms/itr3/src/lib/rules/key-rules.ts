@@ -3,7 +3,7 @@
 // its table entry, no save check and no code condition.
 import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import type { ScheduleKey } from '../definition/itr3-definition';
-import { rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { auditRules, partAGenRules } from './part-a-gen.rules';
 import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARules } from './capital-gains';
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';
@@ -19,6 +19,7 @@ import { scheduleVIARules } from './chapter-via';
 import { scheduleBFLARules, scheduleCFLRules, scheduleCYLARules } from './set-off';
 import { DONATION_KEY_RULES } from './donations';
 import { UNDERTAKING_KEY_RULES } from './undertakings';
+import { surchargeAndInterestRules } from './tax-lines';
 import { TAX_SCHEDULE_KEY_RULES } from './tax-schedules';
 import { DEDUCTION_SCHEDULE_KEY_RULES } from './deduction-schedules';
 import { partBTIRules } from './total-income';
@@ -61,8 +62,9 @@ export const KEY_RULES: Partial<Record<ScheduleKey, KeyRules>> = {
   ...BUSINESS_KEY_RULES,
   ...FOREIGN_KEY_RULES,
   ...DEDUCTION_SCHEDULE_KEY_RULES,
-  ...{ PartB_TI: partBTIRules, PartB_TTI: partBTTIRules },
+  ...{ PartB_TI: partBTIRules },
   ...{ ScheduleCYLA: scheduleCYLARules, ScheduleBFLA: scheduleBFLARules, ScheduleCFL: scheduleCFLRules },
+  PartB_TTI: (ctx) => mergeAll(partBTTIRules(ctx), surchargeAndInterestRules(ctx)),
   ...TAX_SCHEDULE_KEY_RULES,
 };
 

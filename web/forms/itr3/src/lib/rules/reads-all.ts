@@ -14,6 +14,7 @@ import './chapter-via/reads';
 import './donations/reads';
 import './undertakings';
 import './set-off';
+import './tax-lines';
 import './tax-schedules';
 import './deduction-schedules';
 import './total-income/reads';

@@ -62,7 +62,8 @@ describe('ITR-3 edit screens', () => {
     // Part B-TTI follows the challan: advance tax, taxes paid and the refund.
     expected.PartB_TTI.TaxPaid.TaxesPaid.AdvanceTax = 7500;
     expected.PartB_TTI.TaxPaid.TaxesPaid.TotalTaxesPaid = 7500;
-    expected.PartB_TTI.Refund.RefundDue = 7500;
+    // Less the interest and fees the return owes (the late-filing fee of the imported return).
+    expected.PartB_TTI.Refund.RefundDue = 7500 - Number(before.PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay ?? 0);
     delete expected.CreationInfo;
     delete after.CreationInfo;
     expect(after).toEqual(expected);

@@ -1,5 +1,6 @@
 import { Component, inject } from '@angular/core';
 import { MAT_SNACK_BAR_DATA, MatSnackBarRef } from '@angular/material/snack-bar';
+import { TranslatePipe } from '@ngx-translate/core';
 import { OrvaneUtilService } from 'orvane-util';
 
 export interface MessageToast2Data {
@@ -16,9 +17,10 @@ const ICONS: Record<string, string> = {
 };
 
 // A toast: icon, translated message (as text, never as markup) and a close control.
+// Standalone, so that it is fetched with the snack bar the first time a toast opens.
 @Component({
   selector: 'app-message-toast2',
-  standalone: false,
+  imports: [TranslatePipe],
   template: `<div class="toast-row">
     <img class="toast-icon" [src]="iconSrc" alt="" />
     <span class="toast-message">{{ data.message | translate: data.translateOptions }}</span>

@@ -4,12 +4,16 @@ import { HostBridgeService } from 'orvane-shared/root';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { CommonFunctionService } from '../../services/common-function.service';
 import { environment } from '../../../environments/environment';
+import { TranslatePipe } from '@ngx-translate/core';
+// Used in deferred blocks only: fetched on a menu's first press.
+import { HeaderMenuComponent } from '../header-menu/header-menu.component';
+import type { HeaderMenuItem } from '../header-menu/header-menu.component';
 
 // The header: home and help, product line, call-us and language menus, font
 // sizes, theme switch, version and the connection indicator.
 @Component({
   selector: 'app-navbar-offline',
-  standalone: false,
+  imports: [TranslatePipe, HeaderMenuComponent],
   templateUrl: './navbar-offline.component.html',
   styleUrl: './navbar-offline.component.scss',
 })
@@ -20,6 +24,15 @@ export class NavbarOfflineComponent implements OnInit, OnDestroy {
   private readonly zone = inject(NgZone);
   version = '';
   online = true;
+  /** The menus are fetched on their first press. */
+  callUsPressed = false;
+  languagePressed = false;
+  readonly callUs: HeaderMenuItem[] = [
+    { key: 'common.labels.nav_mob_no_1' },
+    { key: 'common.labels.nav_mob_no_2' },
+    { key: 'common.labels.nav_mob_no_3' },
+  ];
+  readonly languages: HeaderMenuItem[] = [{ key: 'common.labels.nav_lang_en', select: () => this.live.updateLanguage('en') }];
   private readonly onOnline = () => this.zone.run(() => (this.online = true));
   private readonly onOffline = () => this.zone.run(() => (this.online = false));
 
@@ -35,6 +48,10 @@ export class NavbarOfflineComponent implements OnInit, OnDestroy {
   ngOnDestroy(): void {
     window.removeEventListener('online', this.onOnline);
     window.removeEventListener('offline', this.onOffline);
+  }
+
+  get languageKey(): string {
+    return this.live.translationLang === 'hi' ? 'common.labels.nav_lang_hi' : 'common.labels.nav_lang_en';
   }
 
   get dark(): boolean {

@@ -26,7 +26,8 @@ describe('ITR-3 Parts B-TI and B-TTI through export and import', () => {
     const text = first.exportReturn();
     const out = parts(text);
     expect(out.ti.TotalIncome).toBe(1300000);
-    expect(out.tti.TaxPaid.BalTaxPayable).toBe(28000);
+    // 28,000 of tax left after advance tax, 1,120 under 234B and 886 under 234C, to tens.
+    expect(out.tti.TaxPaid.BalTaxPayable).toBe(30010);
     expect(out.tti.Refund.BankAccountDtls.BankDtlsFlag).toBe('Y');
     const second = registerITR3();
     expect(second.importReturn(text)).toBe('');

@@ -1,0 +1,69 @@
+// Items 8a and 8b: interest under 234A and 234B by the shared monthly walk,
+// from the due date the audits give. The walk runs twice: for 234A the
+// month's 234B interest falls due only where 234B is charged at all.
+import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
+import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
+import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { AY_2026_27, withDueDate } from '../../../../../../shared/src/lib/tax/year';
+import { INTEREST, PAID_TAX } from '../tax-line-ids';
+import { residentSenior, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
+import { FILING, filingDateOf, INTEREST_THRESHOLD, NET_READS, netAfterCredits, PAYMENT_READS, paymentsOf, sectionOf } from './common';
+import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
+
+const BUSINESS_INCOME = 'ITR3ScheduleBP.IncChrgUnHdProftGain';
+/** The revised-return fee falls due in January of the assessment year (walk month 10). */
+const REVISED_FEE_MONTH = 10;
+
+/** Tax left unpaid after advance tax is at least 10000 and advance tax fell short of 90 %. */
+const advanceTaxShort = (r: Readers) => {
+  const net = netAfterCredits(r);
+  return net >= INTEREST_THRESHOLD && r.n(PAID_TAX.advance) < 0.9 * net;
+};
+
+/** 234A months: from the original's date for a revised or modified return, a modified one against its own due date. */
+function lateMonths(r: Readers, g: Globals) {
+  const sec = sectionOf(r);
+  if (sec === 19) return lateWalkMonths(r.s(FILING.original), withDueDate(AY_2026_27, originalDueDate(r)));
+  return lateWalkMonths(sec === 17 ? r.s(FILING.original) : filingDateOf(g), withDueDate(AY_2026_27, returnDueDate(r)));
+}
+
+function walk(r: Readers, g: Globals, rule: '234A' | '234B') {
+  const late = lateMonths(r, g);
+  const revised = sectionOf(r) === 17;
+  // A resident senior without business income owes no advance tax, so no 234B falls due in the 234A walk.
+  const noAdvanceTax = residentSenior(r) && r.s(TAXPAYER.businessIncome) === 'N';
+  return interestWalk({
+    months: walkMonthsTo(filingDateOf(g)),
+    openingShortfall: pos(netAfterCredits(r) - r.n(PAID_TAX.advance)),
+    openingDue: r.n(INTEREST.i234C),
+    paymentsByMonth: paymentsByWalkMonth(paymentsOf(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
+    lateFirstMonth: late.first,
+    lateLastMonth: late.last,
+    add234BToDue: rule === '234B' || (advanceTaxShort(r) && !noAdvanceTax),
+    accrue234B: true,
+    lateFee: r.n(INTEREST.f234F),
+    revisedFee: revised ? r.n(INTEREST.f234I) : 0,
+    revisedFeeMonth: revised ? REVISED_FEE_MONTH : 0,
+    monthlyAccrual: 'floor',
+    baseStep: 1,
+  });
+}
+
+export function computed234A(r: Readers, g: Globals): number {
+  return roundToRupee(walk(r, g, '234A').interest234A);
+}
+
+/** No 234B within the previous year, for a resident senior without business income, or while advance tax sufficed. */
+export function computed234B(r: Readers, g: Globals): number {
+  if (filingDateOf(g) <= AY_2026_27.fyEnd) return 0;
+  if (residentSenior(r) && r.n(BUSINESS_INCOME) === 0) return 0;
+  if (!advanceTaxShort(r)) return 0;
+  return roundToRupee(walk(r, g, '234B').interest234B);
+}
+
+export const WALK_READS: readonly string[] = [
+  ...NET_READS, PAID_TAX.advance, ...TAXPAYER_READS, ...PAYMENT_READS, ...DUE_DATE_READS, FILING.section, FILING.original,
+  INTEREST.i234C, INTEREST.f234F, INTEREST.f234I, BUSINESS_INCOME,
+];
+export { BUSINESS_INCOME };

@@ -1,0 +1,28 @@
+// Who the taxpayer is, as the surcharge and interest rules ask it beyond the
+// tax lines' own reading (the slab regime and age of total-income/taxpayer):
+// the regime the surcharge rates follow and the resident senior whom advance
+// tax does not bind.
+import type { Readers } from '../../../../../shared/src/lib/form-kit/check-kit';
+import type { Regime } from '../../../../../shared/src/lib/tax/age';
+import { isValidIsoDate } from '../../../../../shared/src/lib/tax/dates';
+import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import { isNewRegime } from './regime';
+import { TAXPAYER as PERSON, TAXPAYER_READS as PERSON_READS } from './total-income/ids';
+
+export { slabAge as slabAgeOf, taxRegime as slabRegimeOf } from './total-income/taxpayer';
+
+export const TAXPAYER = { ...PERSON, businessIncome: 'PartA_GEN1.FilingStatus.IncFrmBusOrProf' };
+export const TAXPAYER_READS: readonly string[] = [...PERSON_READS, TAXPAYER.businessIncome];
+
+/**
+ * The regime the rates follow: the new one when its test holds, else the
+ * old one (a return whose regime questions are unanswered has no normal
+ * tax, and its special-rate tax is surcharged as under the old regime).
+ */
+export const regimeOf = (r: Readers): Regime => (isNewRegime((id) => r.s(id)) ? 'new' : 'old');
+
+/** An individual resident in India aged 60 or over by a date of birth entered. */
+export function residentSenior(r: Readers): boolean {
+  const dob = r.s(TAXPAYER.dob);
+  return r.s(TAXPAYER.status) === 'I' && r.s(TAXPAYER.residence) === 'RES' && isValidIsoDate(dob) && dob <= AY_2026_27.seniorBornBy;
+}

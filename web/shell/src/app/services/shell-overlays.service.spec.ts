@@ -1,0 +1,52 @@
+import { TestBed } from '@angular/core/testing';
+import { MatDialog } from '@angular/material/dialog';
+import { MatSnackBar } from '@angular/material/snack-bar';
+import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
+import { MessageToast2Component } from '../components/message-toast2/message-toast2.component';
+import { ShellOverlays } from './shell-overlays.service';
+
+describe('ShellOverlays', () => {
+  let open: ReturnType<typeof vi.fn>;
+  let close: ReturnType<typeof vi.fn>;
+  let toast: ReturnType<typeof vi.fn>;
+  let overlays: ShellOverlays;
+
+  beforeEach(() => {
+    close = vi.fn();
+    open = vi.fn(() => ({ close }));
+    toast = vi.fn();
+    TestBed.configureTestingModule({
+      providers: [
+        { provide: MatDialog, useValue: { open } },
+        { provide: MatSnackBar, useValue: { openFromComponent: toast } },
+      ],
+    });
+    overlays = TestBed.inject(ShellOverlays);
+  });
+
+  it('opens the busy dialog once its code is in, and closes it', async () => {
+    const busy = overlays.busy();
+    await vi.waitFor(() => expect(open).toHaveBeenCalledWith(LoaderDialogComponent, { disableClose: true }));
+    busy.close();
+    expect(close).toHaveBeenCalledTimes(1);
+  });
+
+  it('never shows a busy dialog closed before its code came in', async () => {
+    overlays.busy().close();
+    const later = overlays.busy();
+    await vi.waitFor(() => expect(open).toHaveBeenCalledTimes(1));
+    // Only the second one opened, and nothing is left open once it closes.
+    later.close();
+    expect(close).toHaveBeenCalledTimes(1);
+  });
+
+  it('shows a toast at the bottom right for five seconds', async () => {
+    await overlays.toast({ message: 'common.labels.saved', icon: 'success' });
+    expect(toast).toHaveBeenCalledWith(MessageToast2Component, {
+      data: { message: 'common.labels.saved', icon: 'success' },
+      duration: 5000,
+      horizontalPosition: 'right',
+      verticalPosition: 'bottom',
+    });
+  });
+});
