@@ -173,6 +173,17 @@ describe('ITR-3 Schedule BP', () => {
     expect(messageText(ruleOf(e, name).saveValidation(elem(name, '')))).toBe(BP_TEXTS.nature);
   });
 
+  it('5d above Schedule EI\'s total fails on save; equal to it passes', () => {
+    // 5d of 1,050 (dividend 300, further rows 750) against exempt interest of 1,049 and of 1,050.
+    const rows = { [L.dividend5c]: 300, [L.rows5c]: [{ OperatingRevenueName: 'Agricultural', OperatingRevenueAmt: 750 }] };
+    const below = engineWith({}, { ...rows, 'ScheduleEI.InterestInc': 1049 }, false);
+    expect(read(below, 'ScheduleEI.TotalExemptInc')).toBe(1049);
+    expect(saveCheck(below, L.l5d)).toBe(BP_TEXTS.exemptIncome);
+    const equal = engineWith({}, { ...rows, 'ScheduleEI.InterestInc': 1050 }, false);
+    expect(read(equal, 'ScheduleEI.TotalExemptInc')).toBe(1050);
+    expect(saveCheck(equal, L.l5d)).toBe('');
+  });
+
   it('24e below what ESR debits beyond the deduction is refused: 39,999 fails, 40,000 passes', () => {
     const e = engineWith({}, { ...OLD, ...esr('Section35_1_i', 100000, 60000) }, true);
     expect(verdict(e, L.l24e, 39999)).toBe(BP_TEXTS.esrMinimum);
