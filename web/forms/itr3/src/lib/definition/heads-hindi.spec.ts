@@ -1,5 +1,6 @@
 import { readFileSync } from 'node:fs';
 import { TAX_SCHEDULES_HINDI_SCHEDULES } from './tax-schedules-hindi';
+import { VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 
 const form = (lang: string) => JSON.parse(readFileSync(`forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`, 'utf8')).itr3.form;
 
@@ -19,9 +20,15 @@ const ACCOUNTS = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_p
 const SCHEDULES = ['schedules', 'schedulehp', 'scheduleei', 'schedulepti', 'schedulefsi', 'scheduletr1', 'scheduleal', 'scheduleos', 'schedulefa'];
 
 describe('ITR-3 salary and other heads in Hindi', () => {
-  it.each([...SCHEDULES, ...ACCOUNTS, ...TAX_SCHEDULES_HINDI_SCHEDULES])('%s: every label, error and warning in Devanagari', (schedule) => {
+  it.each([...SCHEDULES, ...ACCOUNTS, ...TAX_SCHEDULES_HINDI_SCHEDULES, ...VIA_HINDI_SCHEDULES])('%s: every label, error and warning in Devanagari', (schedule) => {
     const hi = form('hi');
     const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
+    expect(english).toEqual([]);
+  });
+
+  it.each(['schedulecyla', 'schedulebfla', 'schedulecfl'])('%s: every error and warning in Devanagari', (schedule) => {
+    const hi = form('hi');
+    const english = (['errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
     expect(english).toEqual([]);
   });
 });

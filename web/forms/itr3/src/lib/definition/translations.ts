@@ -31,6 +31,8 @@ import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
+import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
+import { SET_OFF_HINDI_MESSAGES } from '../rules/set-off/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -119,6 +121,8 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...DONATIONS_HINDI_MESSAGES,
   ...TAX_SCHEDULES_HINDI_MESSAGES,
   ...DEDUCTION_HINDI_MESSAGES,
+  ...VIA_HINDI_MESSAGES,
+  ...SET_OFF_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -136,6 +140,8 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (tax && TAX_SCHEDULES_HINDI_SCHEDULES.some((s) => key === s || key.startsWith(`${s}_`))) labels[key] = tax;
     const deduction = DEDUCTION_HINDI_BY_TEXT[String(text)];
     if (deduction && DEDUCTION_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = deduction;
+    const via = VIA_HINDI_BY_TEXT[String(text)];
+    if (via && VIA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = via;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);

@@ -32,7 +32,7 @@ export const T = {
   aboveComputed: 'Entered Value is greater than Calculated Value',
 };
 
-const yearDate = (earliest: string) => `${earliest.slice(8, 10)}/${earliest.slice(5, 7)}/${earliest.slice(0, 4)}`;
+export const yearDate = (earliest: string) => `${earliest.slice(8, 10)}/${earliest.slice(5, 7)}/${earliest.slice(0, 4)}`;
 
 export const SET_OFF_MESSAGES: Record<string, FieldMessagesSpec> = {
   // CYLA
