@@ -1,6 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { TAX_SCHEDULES_HINDI_SCHEDULES } from './tax-schedules-hindi';
 import { VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
+import { SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
 const form = (lang: string) => JSON.parse(readFileSync(`forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`, 'utf8')).itr3.form;
 
@@ -26,9 +27,11 @@ describe('ITR-3 salary and other heads in Hindi', () => {
     expect(english).toEqual([]);
   });
 
-  it.each(['schedulecyla', 'schedulebfla', 'schedulecfl'])('%s: every error and warning in Devanagari', (schedule) => {
+  // Their year rows are figures alone (2010-11 …), the same in either language.
+  it.each(SET_OFF_HINDI_SCHEDULES)('%s: every label, error and warning in Devanagari', (schedule) => {
     const hi = form('hi');
-    const english = (['errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
+    const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) =>
+      textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t) && !/^\d{4}-\d{2}$/.test(t)));
     expect(english).toEqual([]);
   });
 });

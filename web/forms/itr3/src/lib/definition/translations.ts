@@ -32,7 +32,7 @@ import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTE
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
 import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
-import { SET_OFF_HINDI_MESSAGES } from '../rules/set-off/hindi';
+import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -142,6 +142,8 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (deduction && DEDUCTION_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = deduction;
     const via = VIA_HINDI_BY_TEXT[String(text)];
     if (via && VIA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = via;
+    const setOff = SET_OFF_HINDI_BY_TEXT[String(text)];
+    if (setOff && SET_OFF_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = setOff;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);

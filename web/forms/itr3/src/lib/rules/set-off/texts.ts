@@ -65,9 +65,9 @@ export const SET_OFF_NOTES: Record<string, string> = {
 };
 
 export const SET_OFF_HINDI_LABELS: Record<string, string> = {
-  schedulecyla: 'अनुसूची सीवाईएलए - चालू वर्ष की हानियों का मुजरा',
-  schedulebfla: 'अनुसूची बीएफएलए - पूर्ववर्ती वर्षों की अग्रनीत हानियों का मुजरा',
-  schedulecfl: 'अनुसूची सीएफएल - भावी वर्षों में अग्रनीत की जाने वाली हानियां',
+  schedulecyla: 'अनुसूची सीवाईएलए - चालू वर्ष की हानियों का समायोजन',
+  schedulebfla: 'अनुसूची बीएफएलए - पूर्ववर्ती वर्षों की आगे लाई गई हानियों का समायोजन',
+  schedulecfl: 'अनुसूची सीएफएल - भावी वर्षों में आगे ले जाई जाने वाली हानियां',
   schedulecyla_schedulecyla_gr5: 'आय का शीर्ष / स्रोत',
   schedulebfla_schedulebfla_gr5: 'आय का शीर्ष / स्रोत',
   schedulecyla_editautopoulateddetail: 'क्या आप ऊपर की सारणी में स्वतः भरे गए विवरण संपादित करना चाहते हैं?',
