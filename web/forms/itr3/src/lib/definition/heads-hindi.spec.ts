@@ -21,7 +21,7 @@ const ACCOUNTS = ['parta_bs', 'manufacturingaccount', 'tradingaccount', 'parta_p
 const SCHEDULES = ['schedules', 'schedulehp', 'scheduleei', 'schedulepti', 'schedulefsi', 'scheduletr1', 'scheduleal', 'scheduleos', 'schedulefa'];
 
 describe('ITR-3 salary and other heads in Hindi', () => {
-  it.each([...SCHEDULES, ...ACCOUNTS, ...TAX_SCHEDULES_HINDI_SCHEDULES, ...VIA_HINDI_SCHEDULES])('%s: every label, error and warning in Devanagari', (schedule) => {
+  it.each([...SCHEDULES, ...ACCOUNTS, ...TAX_SCHEDULES_HINDI_SCHEDULES, ...VIA_HINDI_SCHEDULES, 'partb_ti', 'partb_tti'])('%s: every label, error and warning in Devanagari', (schedule) => {
     const hi = form('hi');
     const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) => textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t)));
     expect(english).toEqual([]);

@@ -31,6 +31,7 @@ import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
+import { TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
 import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
@@ -123,6 +124,7 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...DEDUCTION_HINDI_MESSAGES,
   ...VIA_HINDI_MESSAGES,
   ...SET_OFF_HINDI_MESSAGES,
+  ...TI_TTI_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {
@@ -144,6 +146,7 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
     if (via && VIA_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = via;
     const setOff = SET_OFF_HINDI_BY_TEXT[String(text)];
     if (setOff && SET_OFF_HINDI_SCHEDULES.includes(key.split('_')[0]!)) labels[key] = setOff;
+    if (TI_TTI_HINDI_BY_TEXT[String(text)] && /^partb_tt?i(_|$)/.test(key)) labels[key] = TI_TTI_HINDI_BY_TEXT[String(text)]!;
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
