@@ -4,7 +4,7 @@
 // Object.prototype.
 
 import { FieldMetaRecord, FieldTable } from './types';
-import { getMapKey, isIndexSegment, splitPath } from './paths';
+import { getMapKey, idFacts, isIndexSegment, splitPath } from './paths';
 
 export type JsonValue = unknown;
 export type JsonObject = Record<string, unknown>;
@@ -38,7 +38,7 @@ export function walk(root: unknown, segs: readonly string[]): unknown {
     if (cur === null || cur === undefined) return undefined;
     if (Array.isArray(cur)) {
       if (!isIndexSegment(seg)) return undefined;
-      const i = Number(seg);
+      const i = +seg;
       if (i >= cur.length) return undefined;
       cur = cur[i];
     } else if (typeof cur === 'object') {
@@ -122,6 +122,8 @@ export function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
   switch (meta.DataType) {
     case 'integer':
     case 'number':
+      // A finite number's text always parses (the common case, without making the text).
+      if (typeof v === 'number' && Number.isFinite(v)) return v;
       return Number.isNaN(parseInt(String(v), 10)) ? 0 : v;
     case 'array':
       return v === '' ? [] : v;
@@ -166,9 +168,11 @@ export class ReturnRecord {
   /** Read with the type's default: "" missing, 0 for non-numeric numbers, [] for lists. */
   getJsonDataByKey(key: string, jsonObj: unknown = ''): unknown {
     if (jsonObj !== '') return undefined;
-    const meta = this.meta(key);
+    // One lookup for the key and the segments: every formula's reads come here.
+    const facts = idFacts(key);
+    const meta = this.fields.get(facts.key);
     if (!meta) return '';
-    return typedRead(meta, walk(this.part, splitPath(key)));
+    return typedRead(meta, walk(this.part, facts.segs ?? splitPath(key)));
   }
 
   /**
