@@ -6,6 +6,7 @@
 // not drift with the machine's load as the times do.
 import { loadavg } from 'node:os';
 import type { FormEngine } from '../../../shared/src/lib/engine/engine';
+import type { FieldElement } from '../../../shared/src/lib/engine/types';
 import type { JsonObject } from '../../../shared/src/lib/engine/record';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../src/lib/definition/filled-accounts.fixture';
 import { registerITR3 } from '../src/lib/rules/engine-testing';
@@ -70,12 +71,15 @@ function benchEngine(): FormEngine {
   return engine;
 }
 
-/** Counts every formula the engine runs. */
+/** Counts every formula the engine runs (a column's pass counts each of its cells). */
 function countFormulas(engine: FormEngine): { runs: number } {
   const counter = { runs: 0 };
   for (const [key, rule] of engine.rules) {
     const formula = rule.Formula;
-    engine.rules.set(key, { ...rule, Formula: (e) => (counter.runs++, formula(e)) });
+    const column = rule.ColumnFormula;
+    const counted = (e: FieldElement) => (counter.runs++, formula(e));
+    const columnCounted = column && { formula: counted, run: (elems: readonly FieldElement[]) => ((counter.runs += elems.length), column.run(elems)) };
+    engine.rules.set(key, { ...rule, Formula: counted, ...(columnCounted && { ColumnFormula: columnCounted }) });
   }
   return counter;
 }

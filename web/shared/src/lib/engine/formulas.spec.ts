@@ -179,3 +179,71 @@ describe('a change made again', () => {
     expect((eng.record.getJsonDataByKey('Rates.Rows') as unknown[]).length).toBe(rows);
   });
 });
+
+describe('a cell worked out for several rows together', () => {
+  const ROWS = 'Col.Rows';
+  const setUp = (opts: { wrap?: boolean; shown?: (row: number) => boolean } = {}) => {
+    const log: string[] = [];
+    const eng = new FormEngine(FIXTURE_SETTINGS);
+    const base = (id: string) => Number(eng.record.getJsonDataByKey(id.replace(/Share$/, 'Base')));
+    const def = buildForm('ITR2', [
+      {
+        key: 'Col',
+        type: 'object',
+        children: [
+          {
+            key: ROWS,
+            type: 'array',
+            children: [
+              { key: `${ROWS}.Base`, type: 'integer', affects: [`${ROWS}.Share`] },
+              {
+                key: `${ROWS}.Share`,
+                type: 'integer',
+                available: (e) => opts.shown?.(Number(e.name.split('.')[2])) ?? true,
+                // Each row's share of the whole table: one reckoning serves every row.
+                formula: (e) => {
+                  log.push(`cell ${e.name}`);
+                  const all = (eng.record.getJsonDataByKey(ROWS) as Array<Record<string, number>>).reduce((s, r) => s + r['Base'], 0);
+                  return Math.round((100 * base(e.name)) / all);
+                },
+              },
+            ],
+          },
+        ],
+      },
+    ]);
+    const rule = def.rules.get(`${ROWS}.Share`)!;
+    rule.ColumnFormula = {
+      formula: rule.Formula,
+      run: (elems) => {
+        log.push(`column ${elems.length}`);
+        const all = (eng.record.getJsonDataByKey(ROWS) as Array<Record<string, number>>).reduce((s, r) => s + r['Base'], 0);
+        return elems.map((e) => Math.round((100 * base(e.name)) / all));
+      },
+    };
+    if (opts.wrap) def.rules.set(`${ROWS}.Share`, { ...rule, Formula: (e) => rule.Formula(e) });
+    eng.register(def);
+    eng.record.setJsonDataByKey(ROWS, [{ Base: 1, Share: 5 }, { Base: 1, Share: 5 }, { Base: 2, Share: 5 }]);
+    return { eng, log, shares: () => (eng.record.getJsonDataByKey(ROWS) as Array<Record<string, number>>).map((r) => r['Share']) };
+  };
+
+  it('runs once for the rows it is given, with what each row would get alone', () => {
+    const { eng, log, shares } = setUp();
+    eng.triggerAllFormulae();
+    expect(log).toEqual(['column 3']);
+    expect(shares()).toEqual([25, 25, 50]);
+  });
+
+  it('still removes the value of a row where the cell is not shown', () => {
+    const { eng, shares } = setUp({ shown: (row) => row !== 1 });
+    eng.triggerAllFormulae();
+    expect(shares()).toEqual([25, undefined, 50]);
+  });
+
+  it('gives way to a Formula put over it: the cells are computed one by one', () => {
+    const { eng, log, shares } = setUp({ wrap: true });
+    eng.triggerAllFormulae();
+    expect(log).toEqual(['cell Col.Rows.0.Share', 'cell Col.Rows.1.Share', 'cell Col.Rows.2.Share']);
+    expect(shares()).toEqual([25, 25, 50]);
+  });
+});

@@ -160,8 +160,14 @@ function computeOne(ctx: FormulaContext, id: string, key: string): void {
   const meta = ctx.fields.get(key);
   if (!rule || !meta || meta.FormulaType === FormulaType.PageChangeOnly) return;
   const elem: FieldElement = { id, name: id, value: ctx.record.getJsonDataByKey(id) as string };
+  computeElement(ctx, rule, meta, elem, () => rule.Formula(elem));
+}
+
+/** Writes what `formula` gives for an available element, or removes the value of an unavailable one. */
+function computeElement(ctx: FormulaContext, rule: FieldRuleRecord, meta: FieldMetaRecord, elem: FieldElement, formula: () => unknown): void {
+  const id = elem.id;
   if (isAvailable(rule, elem) || meta.FormulaType === FormulaType.KeepWhenUnavailable) {
-    const r = rule.Formula(elem);
+    const r = formula();
     if (r === undefined) return;
     if (r === FORMULA_DELETE) ctx.record.deleteJSONDataBykey(id);
     else ctx.record.setJsonDataByKey(id, r);
@@ -169,6 +175,25 @@ function computeOne(ctx: FormulaContext, id: string, key: string): void {
     // Only an existing value is removed, so no empty parent is conjured up.
     ctx.record.deleteJSONDataBykey(id);
   }
+}
+
+/**
+ * Computes ids of one key that follow one another in the order through the
+ * key's `ColumnFormula`, worked out once, when the first of them is available
+ * (each id is still tested and written in turn, as one by one). False where
+ * the key has none that stands for its Formula.
+ */
+function computeColumn(ctx: FormulaContext, ids: readonly string[], key: string): boolean {
+  const rule = ctx.rules.get(key);
+  const column = rule?.ColumnFormula;
+  if (!rule || !column || column.formula !== rule.Formula) return false;
+  const meta = ctx.fields.get(key);
+  if (!meta || meta.FormulaType === FormulaType.PageChangeOnly) return true;
+  // Each id is written only at its turn, so every value read now is the one it would have then.
+  const elems: FieldElement[] = ids.map((id) => ({ id, name: id, value: ctx.record.getJsonDataByKey(id) as string }));
+  let results: unknown[] | undefined;
+  elems.forEach((elem, i) => computeElement(ctx, rule, meta, elem, () => (results ??= column.run(elems))[i]));
+  return true;
 }
 
 /** Ids to compute, in order, with the field key of each. */
@@ -233,7 +258,15 @@ function orderOf(shape: Shape, ids: string[]): ComputeOrder {
 }
 
 function runOrder(ctx: FormulaContext, order: ComputeOrder): void {
-  for (let i = 0; i < order.ids.length; i++) computeOne(ctx, order.ids[i], order.keys[i]);
+  const { ids, keys } = order;
+  for (let i = 0; i < ids.length; ) {
+    let end = i + 1;
+    while (end < ids.length && keys[end] === keys[i]) end++;
+    if (end - i === 1 || !computeColumn(ctx, ids.slice(i, end), keys[i])) {
+      for (let k = i; k < end; k++) computeOne(ctx, ids[k], keys[k]);
+    }
+    i = end;
+  }
 }
 
 /**

@@ -112,6 +112,7 @@ export function buildRules(
       EnumCondition: o.EnumCondition ?? (() => undefined),
     };
     if (o.RowsFormula) record.RowsFormula = o.RowsFormula;
+    if (o.ColumnFormula) record.ColumnFormula = o.ColumnFormula;
     map.set(key, record);
   }
   return map;
