@@ -222,10 +222,17 @@ function orderOf(shape: Shape, ids: string[]): ComputeOrder {
   const pending = new Map<string, number>();
   for (const k of keys) pending.set(k, 0);
   const targets = new Map<string, string[]>();
+  // Which key last listed a dependant: a key listing one twice counts it once.
+  const listedBy = new Map<string, string>();
   for (const k of keys) {
-    const t = [...new Set(shape.meta(k)?.AffectedIDs_Formula ?? [])].filter((d) => inSet.has(d));
+    const t: string[] = [];
+    for (const d of shape.meta(k)?.AffectedIDs_Formula ?? []) {
+      if (!inSet.has(d) || listedBy.get(d) === k) continue;
+      listedBy.set(d, k);
+      t.push(d);
+      pending.set(d, pending.get(d)! + 1);
+    }
     targets.set(k, t);
-    for (const d of t) pending.set(d, pending.get(d)! + 1);
   }
   const layer = new Map<string, number>();
   let current = keys.filter((k) => pending.get(k) === 0);
@@ -259,13 +266,19 @@ function orderOf(shape: Shape, ids: string[]): ComputeOrder {
 
 function runOrder(ctx: FormulaContext, order: ComputeOrder): void {
   const { ids, keys } = order;
-  for (let i = 0; i < ids.length; ) {
-    let end = i + 1;
-    while (end < ids.length && keys[end] === keys[i]) end++;
-    if (end - i === 1 || !computeColumn(ctx, ids.slice(i, end), keys[i])) {
-      for (let k = i; k < end; k++) computeOne(ctx, ids[k], keys[k]);
+  // The record logs what the pass writes, so a rule can tell whether what it read has moved.
+  ctx.record.beginPass();
+  try {
+    for (let i = 0; i < ids.length; ) {
+      let end = i + 1;
+      while (end < ids.length && keys[end] === keys[i]) end++;
+      if (end - i === 1 || !computeColumn(ctx, ids.slice(i, end), keys[i])) {
+        for (let k = i; k < end; k++) computeOne(ctx, ids[k], keys[k]);
+      }
+      i = end;
     }
-    i = end;
+  } finally {
+    ctx.record.endPass();
   }
 }
 

@@ -49,6 +49,9 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
     notice: (key) => queueNotice(engine.globalVariables, key),
+    // Values a page holds are read before the record and are not in its log.
+    changeMark: () => (engine.pageValues.size > 0 ? undefined : engine.record.mark()),
+    writtenSince: (mark) => (engine.pageValues.size > 0 ? undefined : engine.record.writtenSince(mark)),
   };
 }
 
