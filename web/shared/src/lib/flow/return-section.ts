@@ -53,10 +53,11 @@ export function returnDueDateOf(form: string, read: ReturnRead): string {
 }
 
 /**
- * The section to store at entry, or undefined to leave the stored one.
- * `d` is the return's due date. Up to the due date a belated 139(4) becomes 139(1); for ITR-3 and ITR-4 an
- * on-time 139(1) becomes 139(4) after it, until the year's end; after the
- * year's end a 139(4) goes back to 139(1) and a 139(1) stays.
+ * The section to store at entry, or undefined to leave the stored one, by
+ * the return's due date `d`. Up to the due date a belated 139(4) becomes
+ * 139(1); for ITR-3 and ITR-4 an on-time 139(1) becomes 139(4) after it,
+ * until the year's end; after the year's end a 139(4) goes back to 139(1)
+ * and a 139(1) stays.
  */
 export function correctedSection(form: string, stored: unknown, today: string, d: string = dueDateOf(form)): number | undefined {
   const r = Number(stored);
