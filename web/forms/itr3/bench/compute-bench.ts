@@ -14,6 +14,7 @@ import { registerITR3 } from '../src/lib/rules/engine-testing';
 const SCRIPS = 300;
 const PAYMENTS = 40;
 const RUNS = 7;
+const CHANGE_RUNS = 15;
 const FS = 'PartA_GEN1.FilingStatus';
 const S112 = 'Schedule112A.Schedule112ADtls';
 const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';
@@ -118,9 +119,13 @@ console.log(
     `(target < 300 ms; load average ${load})`,
 );
 for (const [what, id, value] of CHANGES) {
+  // The first change of a field finds its dependants; the same field typed again reuses them.
+  const f0 = performance.now();
+  engine.change(id, value(CHANGE_RUNS));
+  const first = performance.now() - f0;
   const times: number[] = [];
   let runs = 0;
-  for (let i = 0; i < RUNS; i++) {
+  for (let i = 0; i < CHANGE_RUNS; i++) {
     counter.runs = 0;
     const t0 = performance.now();
     engine.change(id, value(i));
@@ -129,6 +134,6 @@ for (const [what, id, value] of CHANGES) {
   }
   console.log(
     `ITR-3 change of ${what} with its dependants: median ${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms ` +
-      `over ${RUNS} changes, ${runs} formula runs (target < 16 ms)`,
+      `over ${CHANGE_RUNS} changes, ${runs} formula runs, first change ${first.toFixed(2)} ms (target < 16 ms)`,
   );
 }
