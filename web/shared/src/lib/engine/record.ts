@@ -136,17 +136,19 @@ export function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
 export interface ChangeMark {
   readonly log: readonly string[];
   readonly at: number;
+  readonly unnamed: number;
 }
 
 /** The internal return record of one form, keyed by field ids. */
 export class ReturnRecord {
   private json: JsonObject;
-  /**
-   * While a pass of formulas runs: the ids written so far, in order, with ""
-   * for a change no id names (the record or its part handed out, a list or
-   * object handed out or stored, whose holder may change it in place).
-   */
+  /** While a pass of formulas runs: the ids written so far, in order. */
   private passLog?: string[];
+  /**
+   * Changes no id names, counted: the record or its part handed out, a list or
+   * object handed out or stored (its holder may change it in place), a reset.
+   */
+  private unnamed = 0;
   private passDepth = 0;
 
   constructor(
@@ -202,7 +204,7 @@ export class ReturnRecord {
   /** The point the running pass has reached; undefined outside a pass. */
   mark(): ChangeMark | undefined {
     const log = this.passLog;
-    return log && { log, at: log.length };
+    return log && { log, at: log.length, unnamed: this.unnamed };
   }
 
   /**
@@ -212,18 +214,17 @@ export class ReturnRecord {
    */
   writtenSince(mark: ChangeMark): readonly string[] | undefined {
     const log = this.passLog;
-    if (!log || mark.log !== log) return undefined;
-    const since = log.slice(mark.at);
-    return since.includes('') ? undefined : since;
+    if (!log || mark.log !== log || mark.unnamed !== this.unnamed) return undefined;
+    return log.slice(mark.at);
   }
 
   private unnamedChange(): void {
-    this.passLog?.push('');
+    this.unnamed++;
   }
 
   /** A value handed out: a list or object may be changed in place by whoever holds it. */
   private handedOut<T>(v: T): T {
-    if (this.passLog && v !== null && typeof v === 'object') this.passLog.push('');
+    if (v !== null && typeof v === 'object') this.unnamed++;
     return v;
   }
 
@@ -277,7 +278,8 @@ export class ReturnRecord {
     if (meta.DataType === 'integer') v = toInteger(value);
     else if (meta.DataType === 'number') v = toDecimal(value);
     // A list or object is stored as given: its giver may still change it.
-    this.passLog?.push(typeof v === 'object' ? '' : key);
+    if (typeof v === 'object') this.unnamed++;
+    else this.passLog?.push(key);
     writePath(this.ownPart(), splitPath(key), v);
   }
 
@@ -292,7 +294,8 @@ export class ReturnRecord {
     const parentSegs = segs.slice(0, -1);
     const last = segs[segs.length - 1];
     // The parent: a list's later rows move down.
-    this.passLog?.push(parentSegs.join('.'));
+    if (parentSegs.length === 0) this.unnamed++;
+    else this.passLog?.push(parentSegs.join('.'));
     const part = this.ownPart();
     const parent = parentSegs.length ? walk(part, parentSegs) : part;
     if (parent === undefined || parent === null || typeof parent !== 'object') {
