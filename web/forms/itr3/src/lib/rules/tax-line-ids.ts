@@ -4,16 +4,19 @@
 import { LINE } from './total-income/ids';
 import { SI as TTI_SI, TTI } from './tax-liability/ids';
 
-export const INCOME = {
+// Plain field ids (the tables type theirs as literals).
+const ids = <K extends string>(o: Record<K, string>): Record<K, string> => o;
+
+export const INCOME = ids({
   gross: LINE.gti,
   currentYearLoss: LINE.currentLoss,
   total: LINE.total,
   special: LINE.special,
   agri: LINE.agri,
   aggregate: LINE.aggregate,
-};
+});
 
-export const TAX = {
+export const TAX = ids({
   special: TTI.special,
   agriRebate: TTI.agriRebate,
   rebate87A: TTI.rebate,
@@ -28,27 +31,27 @@ export const TAX = {
   credit115JD: TTI.credit,
   reliefTotal: TTI.reliefTotal,
   net: TTI.net,
-};
+});
 
-export const INTEREST = {
+export const INTEREST = ids({
   i234A: TTI.int234A,
   i234B: TTI.int234B,
   i234C: TTI.int234C,
   f234F: TTI.fee234F,
   f234I: TTI.fee234I,
   total: TTI.interestTotal,
-};
+});
 
-export const PAID_TAX = {
+export const PAID_TAX = ids({
   advance: TTI.advance,
   tds: TTI.tds,
   tcs: TTI.tcs,
-};
+});
 
 /** Rows of Schedule SI: code, rate, income, tax and the income after the unabsorbed exemption. */
-export const SI = {
+export const SI = ids({
   rows: TTI_SI.rows,
   income: 'ScheduleSI.TotSplRateInc',
   tax: TTI_SI.totalTax,
-};
+});
 export const siCell = (cell: string) => `${SI.rows}.${cell}`;
