@@ -46,7 +46,7 @@ const ALL_80G_ROWS = G80_TABLES.flatMap((t) => rowCells(g80Rows(t.key)));
 
 /** Every table's eligible total, with the limit they share. */
 export function donations80GOf(r: Reader) {
-  const rows = G80_TABLES.flatMap((t) => r.rows(g80Rows(t.key)).map((x) => ({ class: t.letter, cash: cash(x), other: other(x) })));
+  const rows = G80_TABLES.flatMap((t) => r.rows(g80Rows(t.key)).map((x) => ({ class: t.cls, cash: cash(x), other: other(x) })));
   const allowed = Object.fromEntries(LIMITING.map((s) => [s.section, r.n(allowedOf(s.section))]));
   const others = otherDeductionsForLimit(allowed, r.n(claimedOf('80GG')), gti(r), P);
   return donations80G(rows, donationBase(r), others, P, gti(r));
@@ -63,7 +63,7 @@ const donated = (rows: string): Computed => ({ id: `${rows}.DonationAmt`, reads:
 export const COMPUTED: Computed[] = [
   ...G80_TABLES.flatMap((t): Computed[] => {
     const rows = g80Rows(t.key);
-    const limited = t.letter === 'C' || t.letter === 'D';
+    const limited = t.cls === 'C' || t.cls === 'D';
     return [
       donated(rows),
       {
@@ -71,15 +71,15 @@ export const COMPUTED: Computed[] = [
         reads: limited ? [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS] : [...rowCells(rows), ...BASE_READS],
         formula: (r, e) => {
           const x = rowOfCell(r, e, rows);
-          const own = eligible80GRow(t.letter, cash(x), other(x), donationBase(r), P);
-          return limited ? withinQualifyingLimit(t.letter, own, donations80GOf(r)) : own;
+          const own = eligible80GRow(t.cls, cash(x), other(x), donationBase(r), P);
+          return limited ? withinQualifyingLimit(t.cls, own, donations80GOf(r)) : own;
         },
       },
       // The bank transfer's details stand only beside an amount in other mode and no cash.
       { id: `${rows}.TransactionRefNum`, reads: rowCells(rows), formula: (r, e) => (bankDetailsStand(rowOfCell(r, e, rows)) ? undefined : '') },
       { id: `${rows}.IFSCCode`, reads: rowCells(rows), formula: (r, e) => (bankDetailsStand(rowOfCell(r, e, rows)) ? undefined : '') },
       ...totals(rows, { cash: g80Total(t.key, t.cash), other: g80Total(t.key, t.other), total: g80Total(t.key, t.total) }),
-      { id: g80Total(t.key, t.eligible), reads: [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS], formula: (r) => donations80GOf(r).byClass[t.letter] },
+      { id: g80Total(t.key, t.eligible), reads: [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS], formula: (r) => donations80GOf(r).byClass[t.cls] },
     ];
   }),
   ...(['cash', 'other', 'total', 'eligible'] as const).map((k): Computed => {
