@@ -5,6 +5,7 @@ import {
 } from './checks';
 import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit, withinQualifyingLimit } from './donations';
 import { ITR3_DONATIONS } from '../itr3-donation-params';
+import { donatedCell, donationTotals, g80RowsOf } from './cells';
 
 const row = (cls: string, other: number, cash = 0) => ({ class: cls, cash, other });
 
@@ -144,5 +145,21 @@ describe('the donees a check looks at', () => {
   });
   it('knows the taxpayer\'s own PAN whatever its case, and never an empty one', () => {
     expect([isOwnPan('aaapa1111a', ['AAAPA1111A', '']), isOwnPan('', ['', '']), isOwnPan('BBBPB2222B', ['AAAPA1111A'])]).toEqual([true, false, false]);
+  });
+});
+
+describe('the cells every donation table has', () => {
+  const tables: Record<string, unknown[]> = {
+    T: [{ DonationAmtCash: 100, DonationAmtOtherMode: 250 }, { DonationAmtCash: -5, DonationAmtOtherMode: '40' }],
+    'Schedule80G.Don50PercentApprReqd.DoneeWithPan': [{ DonationAmtCash: 10, DonationAmtOtherMode: 0 }],
+  };
+  const r = { rows: (id: string) => (tables[id] ?? []) as Array<Record<string, unknown>> };
+  it('sums cash, other mode and both over the rows, a negative amount counting nothing', () => {
+    const cells = donationTotals<typeof r>('T', { cash: 'c', other: 'o', total: 't' });
+    expect(cells.map((c) => [c.id, c.formula(r, { name: c.id } as never)])).toEqual([['c', 100], ['o', 290], ['t', 390]]);
+    expect(donatedCell<typeof r>('T', (x) => x.rows('T')[1]).formula(r, { name: 'T.1.DonationAmt' } as never)).toBe(40);
+  });
+  it('takes the 80G rows under the class of their table', () => {
+    expect(g80RowsOf(r)).toEqual([{ class: 'D', cash: 10, other: 0 }]);
   });
 });
