@@ -19,6 +19,8 @@ export interface PrefillTarget {
   /** The field table's type of an id, undefined when the table lacks it. */
   typeOf(id: string): string | undefined;
   globals: Map<string, unknown>;
+  /** A value already in the record (rules that follow from what the copies wrote read it). */
+  recorded?(id: string): unknown;
 }
 
 
@@ -27,6 +29,7 @@ export function engineTarget(engine: FormEngine): PrefillTarget {
     read: (path) => engine.getPrefillDataByKey(path),
     write: (id, v) => engine.record.setJsonDataByKey(id, v),
     typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
+    recorded: (id) => engine.record.getJsonDataByKey(id),
     get globals() {
       return engine.globalVariables;
     },
