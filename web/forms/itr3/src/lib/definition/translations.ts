@@ -5,10 +5,14 @@ import {
   dropdownAnnouncements,
   fieldTranslations,
   hindiByName,
+  hindiDropdownAnnouncements,
   translateMessages,
   type TranslationTree,
 } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { HINDI_CODE_TEXTS } from '../../../../../shared/src/lib/form-kit/code-texts-hindi';
 import { staticMapITR3 } from './itr3-definition';
+import { defaultCatalogue } from '../pages/schedules-data';
+import { tileNotes } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { SCREEN_TEXTS } from './screen-texts';
 import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
 import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes';
@@ -26,12 +30,17 @@ import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { DONATION_NOTES } from '../rules/donations/texts';
 import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
 import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
-import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
+import {
+  TAX_SCHEDULES_HINDI_BY_TEXT,
+  TAX_SCHEDULES_HINDI_MESSAGES,
+  TAX_SCHEDULES_HINDI_NOTES,
+  TAX_SCHEDULES_HINDI_SCHEDULES,
+  TAX_SCHEDULES_NOTES,
+} from './tax-schedules-hindi';
 import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
-import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
-import { TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
+import { TAX_HINDI_LABELS, TAX_HINDI_NOTES, TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
 import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
@@ -68,13 +77,20 @@ const CSV_HELP = {
   '0': { linkText: 'Instructions for filling Schedule 112A/115AD(1)(b)(iii)(p) (including instructions to fill CSV file)' },
 };
 
+/** Each summary row shows its tile's description where no screen has its own note under the route. */
+function withTileNotes(notes: Record<string, string>): Record<string, string> {
+  const out = { ...notes };
+  for (const [route, desc] of Object.entries(tileNotes(defaultCatalogue()))) out[route] ??= desc;
+  return out;
+}
+
 export function formTranslations(): TranslationTree {
   const own = fieldTranslations(staticMapITR3, SHARED_CODE_FIELDS);
   return {
     itr3: {
       form: {
         labels: own.labels,
-        notes: NOTES,
+        notes: withTileNotes(NOTES),
         errors: own.errors,
         warnings: own.warnings,
         enums: own.enums,
@@ -150,7 +166,9 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
-  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES);
+  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES, TAX_HINDI_NOTES, TAX_SCHEDULES_HINDI_NOTES);
+  translateMessages(hi.itr3.form['enums'], HINDI_CODE_TEXTS);
+  Object.assign(hi.itr3.form['dropdowns'], hindiDropdownAnnouncements(staticMapITR3, labels));
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
   return hi;

@@ -322,7 +322,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     if (String(r).startsWith('err:')) this.dialogs.toast(String(r), 'error');
   }
 
+  /** Opens the form's questionnaire, which comes back to this page when answered. */
   editResponse(): void {
+    this.registration.root.pathFromWhereQRouted = this.nav1.url;
     void this.nav1.navigateByUrl(`${this.base()}/fo-filing-status-questionnaire`);
   }
 
@@ -409,6 +411,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   protected override windowRows(table: string): object[] | undefined {
     if (this.items.some((it) => it.kind === 'rows' && it.id === table)) return this.rows(table) as object[];
     return super.windowRows(table);
+  }
+
+  /** A grid whose rows the computation keeps (one per code): no Add, no Delete. */
+  fixedRows(tableId: string): boolean {
+    return this.spec.grids.some((g) => g.table === tableId && g.fixedRows);
   }
 
   gridRows(tableId: string): number[] {
