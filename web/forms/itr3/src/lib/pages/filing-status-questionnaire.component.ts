@@ -1,23 +1,17 @@
 // Registration entry A: a new ITR-3 return (with the pre-filled data in the
-// pre-fill modes); the engine's questionnaire then reads the registered return.
-import { Component, OnInit, inject } from '@angular/core';
+// pre-fill modes) on the shared questionnaire page, which says once what of
+// the pre-fill document was left out; the engine's questionnaire then reads
+// the registered return.
+import { Component, inject } from '@angular/core';
+import { QuestionnaireEntryBase } from '../../../../../shared/src/lib/screens/ui/questionnaire-entry';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 
 @Component({
   selector: 'lib-filing-questionnaire',
   standalone: false,
-  template: `
-    @if (ready) {
-      <lib-filing-status-questionnaire />
-    }`,
+  templateUrl: '../../../../../shared/src/lib/screens/ui/questionnaire-entry.component.html',
 })
-export class FilingStatusQuestionnaireComponent implements OnInit {
-  private readonly registration = inject(Itr3RegistrationService);
-  ready = false;
-
-  async ngOnInit(): Promise<void> {
-    await this.registration.loadLookups();
-    this.registration.enterQuestionnaire();
-    this.ready = true;
-  }
+export class FilingStatusQuestionnaireComponent extends QuestionnaireEntryBase {
+  protected readonly registration = inject(Itr3RegistrationService);
+  readonly formKey = 'itr3';
 }
