@@ -2,7 +2,7 @@ import { Component, Input, OnInit, inject } from '@angular/core';
 import { RootService } from '../root/root.service';
 import { JSONService } from '../engine/services/json.service';
 import { FLOW_TODAY } from './flow-nav';
-import { SectionOption, SectionState, correctedSection, isNoticeSection, sectionOptionsOf, sectionStates } from './return-section';
+import { SectionOption, SectionState, correctedSection, isNoticeSection, returnDueDateOf, sectionOptionsOf, sectionStates } from './return-section';
 
 // The section under which the return is filed, corrected by the date of filing.
 @Component({
@@ -51,7 +51,7 @@ export class ReturnFileSecComponent implements OnInit {
     this.form = String(this.root.selectedITR ?? '');
     const date = this.today();
     this.atEntry = this.json.getRawDataByKey(this.iname);
-    const fixed = correctedSection(this.form, this.atEntry, date);
+    const fixed = correctedSection(this.form, this.atEntry, date, this.dueDate());
     if (fixed !== undefined) this.json.engine.change(this.iname, fixed);
     const now = Number(this.json.getRawDataByKey(this.iname));
     this.selected = Number.isFinite(now) && now > 0 ? now : undefined;
@@ -79,6 +79,11 @@ export class ReturnFileSecComponent implements OnInit {
   }
 
   private refresh(): void {
-    this.states = sectionStates(this.form, this.atEntry, this.today(), this.noticeGroup);
+    this.states = sectionStates(this.form, this.atEntry, this.today(), this.noticeGroup, this.dueDate());
+  }
+
+  /** The return's own due date (later for an audited business). */
+  private dueDate(): string {
+    return returnDueDateOf(this.form, (id) => this.json.getRawDataByKey(id));
   }
 }

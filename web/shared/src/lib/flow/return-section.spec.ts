@@ -1,4 +1,4 @@
-import { correctedSection, isNoticeSection, sectionOptionsOf, sectionStates } from './return-section';
+import { correctedSection, isNoticeSection, returnDueDateOf, sectionOptionsOf, sectionStates, setReturnDueDate } from './return-section';
 
 describe('stored return section corrected by the date of filing', () => {
   it.each([
@@ -46,4 +46,24 @@ describe('which sections can be chosen', () => {
 
   it.each([[13, true], [14, true], [15, true], [16, true], [18, true], [11, false], [12, false], [undefined, false]])(
     'notice group for %s', (r, notice) => expect(isNoticeSection(r)).toBe(notice));
+});
+
+describe("a form's own due date", () => {
+  afterEach(() => setReturnDueDate('ITR3', undefined));
+
+  it('a form without one keeps its fixed date; one that gives a function gets its answer', () => {
+    expect(returnDueDateOf('ITR3', () => '')).toBe('2026-08-31');
+    setReturnDueDate('ITR3', (read) => (read('audit') === 'Y' ? '2026-10-31' : '2026-08-31'));
+    expect(returnDueDateOf('ITR3', () => 'Y')).toBe('2026-10-31');
+    expect(returnDueDateOf('ITR3', () => 'N')).toBe('2026-08-31');
+    expect(returnDueDateOf('ITR4', () => 'Y')).toBe('2026-08-31');
+  });
+
+  it.each([
+    [11, '2026-10-15', '2026-10-31', undefined], [12, '2026-10-15', '2026-10-31', 11], [11, '2026-11-01', '2026-10-31', 12],
+    [11, '2026-12-01', '2026-11-30', 12], [12, '2026-11-30', '2026-11-30', 11],
+  ])('stored %i on %s due %s: %s', (stored, today, due, after) => {
+    expect(correctedSection('ITR3', stored, today, due)).toBe(after);
+    expect(sectionStates('ITR3', stored, today, false, due).get(12)?.enabled).toBe(today > due);
+  });
 });

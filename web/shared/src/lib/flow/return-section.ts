@@ -33,15 +33,34 @@ export function dueDateOf(form: string): string {
 
 const late = (form: string) => form === 'ITR3' || form === 'ITR4';
 
+/** Reads a value of the return being prepared. */
+export type ReturnRead = (id: string) => unknown;
+const OWN_DUE_DATES = new Map<string, (read: ReturnRead) => string>();
+
 /**
- * The section to store at entry, or undefined to leave the stored one.
- * Up to the due date a belated 139(4) becomes 139(1); for ITR-3 and ITR-4 an
- * on-time 139(1) becomes 139(4) after it, until the year's end; after the
- * year's end a 139(4) goes back to 139(1) and a 139(1) stays.
+ * A form whose due date follows from the return itself (an audited business
+ * files later) gives the function that works it out; the others keep the
+ * form's fixed date.
  */
-export function correctedSection(form: string, stored: unknown, today: string): number | undefined {
+export function setReturnDueDate(form: string, dueDate: ((read: ReturnRead) => string) | undefined): void {
+  if (dueDate) OWN_DUE_DATES.set(form, dueDate);
+  else OWN_DUE_DATES.delete(form);
+}
+
+/** The due date of the return being prepared with `form`. */
+export function returnDueDateOf(form: string, read: ReturnRead): string {
+  return OWN_DUE_DATES.get(form)?.(read) || dueDateOf(form);
+}
+
+/**
+ * The section to store at entry, or undefined to leave the stored one, by
+ * the return's due date `d`. Up to the due date a belated 139(4) becomes
+ * 139(1); for ITR-3 and ITR-4 an on-time 139(1) becomes 139(4) after it,
+ * until the year's end; after the year's end a 139(4) goes back to 139(1)
+ * and a 139(1) stays.
+ */
+export function correctedSection(form: string, stored: unknown, today: string, d: string = dueDateOf(form)): number | undefined {
   const r = Number(stored);
-  const d = dueDateOf(form);
   if (r === 12 && today <= d) return 11;
   if (r === 12 && today > YEAR_END) return 11;
   if (late(form) && r === 11 && today > d && today <= YEAR_END) return 12;
@@ -59,9 +78,8 @@ export interface SectionState {
 export const isNoticeSection = (stored: unknown) => NOTICE_SECTIONS.includes(Number(stored));
 
 /** What each option allows, by the form, the section found at entry, the date and the active group. */
-export function sectionStates(form: string, atEntry: unknown, today: string, noticeGroup: boolean): Map<number, SectionState> {
+export function sectionStates(form: string, atEntry: unknown, today: string, noticeGroup: boolean, d: string = dueDateOf(form)): Map<number, SectionState> {
   const r = Number(atEntry);
-  const d = dueDateOf(form);
   const afterYear = today > YEAR_END;
   const out = new Map<number, SectionState>();
   for (const o of SECTION_OPTIONS) {

@@ -19,6 +19,8 @@ export interface PrefillTarget {
   /** The field table's type of an id, undefined when the table lacks it. */
   typeOf(id: string): string | undefined;
   globals: Map<string, unknown>;
+  /** A value already in the record (rules that follow from what the copies wrote read it). */
+  recorded?(id: string): unknown;
 }
 
 
@@ -27,6 +29,7 @@ export function engineTarget(engine: FormEngine): PrefillTarget {
     read: (path) => engine.getPrefillDataByKey(path),
     write: (id, v) => engine.record.setJsonDataByKey(id, v),
     typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
+    recorded: (id) => engine.record.getJsonDataByKey(id),
     get globals() {
       return engine.globalVariables;
     },
@@ -81,6 +84,13 @@ const at = (o: Record<string, unknown>, path: string): unknown => path.split('.'
  * spelt alike in both, `lower` keys start lower-case in the document, `named`
  * gives a document key per field; `append` rows follow the rows an earlier
  * line wrote into the same table.
+ *
+ * A rows line may name a list inside each row of an outer list with `[]`
+ * (`a.list[].inner`). With `[]` on both sides, the inner rows of outer row n
+ * fill the inner table of the outer target row that row n went to (after the
+ * rows before it when an earlier line appended the outer list); with `[]` on
+ * the source side only, the inner rows of every outer row follow one another
+ * in the one target table.
  */
 export interface CopyLine {
   to: string;
@@ -114,37 +124,76 @@ const keysOf = (line: CopyLine): Array<[string, string]> => [
   ...Object.entries(line.named ?? {}),
 ];
 
+const NESTED = '[]';
+
+/** The path before and after a `[]`, or the path alone. */
+function nestedParts(path: string): [string, string | undefined] {
+  const i = path.indexOf(NESTED);
+  return i < 0 ? [path, undefined] : [path.slice(0, i), path.slice(i + NESTED.length + 1)];
+}
+
 /**
  * Runs the lines in order (a later write to a field wins). Returns, per
  * table, how many rows were written, so that rules after the copy can find them.
  */
 export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], skipped: string[]): Map<string, number> {
   const written = new Map<string, number>();
+  // Where the rows of a source list went: `${from} ${to}` to the first target row.
+  const firstRow = new Map<string, number>();
+  const skip = (what: string) => {
+    if (!skipped.includes(what)) skipped.push(what);
+  };
+  /** A source list (absent or "" gives none); a value that is not a list is named and gives none. */
+  const listAt = (v: unknown, path: string): unknown[] => {
+    if (v === undefined || v === null || v === '') return [];
+    if (Array.isArray(v)) return v;
+    skip(path);
+    return [];
+  };
+  /** Copies the rows of a list into the table from its row `start`; returns how many rows it took. */
+  const copyRows = (keys: Array<[string, string]>, list: unknown[], from: string, table: string, start: number): number => {
+    list.forEach((row, i) => {
+      if (!isObject(row)) {
+        skip(`${from}.${i}`);
+        return;
+      }
+      for (const [field, key] of keys) putValue(t, skipped, `${table}.${start + i}.${field}`, at(row, key), `${from}.${i}.${key}`);
+    });
+    return list.length;
+  };
   for (const line of lines) {
-    const src = t.read(line.from);
-    if (src === undefined || src === null) continue;
     const keys = keysOf(line);
     if (!line.rows) {
+      const src = t.read(line.from);
+      if (src === undefined || src === null) continue;
       if (!isObject(src)) {
-        if (!skipped.includes(line.from)) skipped.push(line.from);
+        skip(line.from);
         continue;
       }
       for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${field}`, at(src, key), `${line.from}.${key}`);
       continue;
     }
-    if (!Array.isArray(src)) {
-      if (src !== '' && !skipped.includes(line.from)) skipped.push(line.from);
+    const [fromOuter, fromInner] = nestedParts(line.from);
+    const [toOuter, toInner] = nestedParts(line.to);
+    const outer = listAt(t.read(fromOuter), fromOuter);
+    let start = line.append ? (written.get(toOuter) ?? 0) : 0;
+    if (fromInner === undefined) {
+      firstRow.set(`${line.from} ${line.to}`, start);
+      written.set(line.to, Math.max(written.get(line.to) ?? 0, start + copyRows(keys, outer, line.from, line.to, start)));
       continue;
     }
-    const start = line.append ? (written.get(line.to) ?? 0) : 0;
-    src.forEach((row, i) => {
+    const base = firstRow.get(`${fromOuter} ${toOuter}`) ?? 0;
+    outer.forEach((row, n) => {
       if (!isObject(row)) {
-        skipped.push(`${line.from}.${i}`);
+        skip(`${fromOuter}.${n}`);
         return;
       }
-      for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${start + i}.${field}`, at(row, key), `${line.from}.${i}.${key}`);
+      const from = `${fromOuter}.${n}.${fromInner}`;
+      const inner = listAt(at(row, fromInner), from);
+      if (toInner !== undefined) copyRows(keys, inner, from, `${toOuter}.${base + n}.${toInner}`, 0);
+      else start += copyRows(keys, inner, from, toOuter, start);
     });
-    written.set(line.to, Math.max(written.get(line.to) ?? 0, start + src.length));
+    if (toInner === undefined) written.set(toOuter, Math.max(written.get(toOuter) ?? 0, start));
   }
   return written;
 }

@@ -7,6 +7,8 @@ import { formLabelKey } from '../engine/messages';
 export interface GridSpec {
   table: string;
   ddColumns?: string[];
+  /** Rows the computation creates, one per code: drawn without Add and Delete. */
+  fixedRows?: boolean;
 }
 
 export interface ScreenSpec {

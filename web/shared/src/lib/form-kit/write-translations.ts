@@ -56,6 +56,19 @@ export function dropdownAnnouncements(fields: FieldTable, labels: Record<string,
   return out;
 }
 
+/** The same announcements in Hindi, for the drop-downs whose label the Hindi file gives in Hindi. */
+export function hindiDropdownAnnouncements(fields: FieldTable, hindiLabels: Record<string, unknown>): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const [id, r] of fields) {
+    const key = messageFieldKey(id);
+    const label = hindiLabels[key];
+    if (r.Enum.size === 0 || typeof label !== 'string' || !/[\u0900-\u097F]/.test(label)) continue;
+    out[`${key}_select`] = `${label} चुनें`;
+    out[`${key}_selected`] = `{{value}} ${label} में चयनित`;
+  }
+  return out;
+}
+
 /** The file text of a translation tree. */
 export function translationFileText(tree: TranslationTree): string {
   return JSON.stringify(tree, null, 2) + '\n';

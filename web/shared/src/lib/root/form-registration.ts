@@ -12,6 +12,7 @@ import type { JsonObject } from '../engine/record';
 import { LookupTables } from '../engine/lookups';
 import type { FieldTable, JTreeNode, RuleMap } from '../engine/types';
 import type { ScheduleCategory } from './schedule-catalogue';
+import { setReturnDueDate, type ReturnRead } from '../flow/return-section';
 
 export interface PrefillResult {
   /** Document paths that were left out, in the order met. */
@@ -31,6 +32,8 @@ export interface FormRegistrationDef {
   /** Start hooks of the form's pages (run on opening and when the return is prepared). */
   startHooks?(): Record<string, () => void>;
   defaultCatalogue(): ScheduleCategory[];
+  /** The return's due date when it depends on the return (audits); else the form's fixed date applies. */
+  dueDate?(read: ReturnRead): string;
 }
 
 export abstract class FormRegistration {
@@ -89,6 +92,7 @@ export abstract class FormRegistration {
     DynamicTranslateLoader.ITR = this.def.formId;
     this.engine.selectForm(this.def.formId);
     JSONService.setServiceMap(this.def.createStaticMap(), this.def.tree);
+    setReturnDueDate(this.def.formId, this.def.dueDate?.bind(this.def));
   }
 
   protected ruleMap(): void {

@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { TAX_SCHEDULES_HINDI_SCHEDULES } from './tax-schedules-hindi';
 import { VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 import { SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
+import { HINDI_CODE_TEXTS } from '../../../../../shared/src/lib/form-kit/code-texts-hindi';
 
 const form = (lang: string) => JSON.parse(readFileSync(`forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`, 'utf8')).itr3.form;
 
@@ -33,5 +34,40 @@ describe('ITR-3 salary and other heads in Hindi', () => {
     const english = (['labels', 'errors', 'warnings'] as const).flatMap((part) =>
       textsOf(hi[part], schedule).filter(([, t]) => !/[\u0900-\u097F]/.test(t) && !/^\d{4}-\d{2}$/.test(t)));
     expect(english).toEqual([]);
+  });
+
+  it.each([...TAX_SCHEDULES_HINDI_SCHEDULES, 'partb_ti', 'partb_tti'])('%s: every note in Devanagari', (schedule) => {
+    const notes = textsOf(form('hi').notes, schedule);
+    expect(notes.length).toBeGreaterThan(0);
+    expect(notes.filter(([, t]) => !/[\u0900-\u097F]/.test(t))).toEqual([]);
+  });
+});
+
+describe('ITR-3 Hindi terms', () => {
+  it('gives each code a text the forms share in Hindi its Hindi text', () => {
+    const en = form('en').enums as Record<string, Record<string, string>>;
+    const hi = form('hi').enums as Record<string, Record<string, string>>;
+    const left = Object.entries(en).flatMap(([list, codes]) =>
+      Object.entries(codes).filter(([code, text]) => HINDI_CODE_TEXTS[text] && hi[list]![code] !== HINDI_CODE_TEXTS[text]).map(([code]) => `${list}.${code}`));
+    expect(left).toEqual([]);
+    expect(hi['partb_tti_assetoutindiaflag']).toEqual({ YES: 'हाँ', NO: 'नहीं' });
+    expect(hi['parta_gen1_filingstatus_optoldregimecurray']).toEqual({ Y: 'हाँ', N: 'नहीं' });
+  });
+
+  it('announces a drop-down with a Hindi label in Hindi, and one with an English label in English', () => {
+    const { labels, dropdowns } = form('hi') as Record<string, Record<string, string>>;
+    const bank = 'partb_tti_refund_bankaccountdtls_bankdtlsflag';
+    expect(dropdowns[`${bank}_select`]).toBe(`${labels[bank]} चुनें`);
+    expect(dropdowns[`${bank}_selected`]).toBe(`{{value}} ${labels[bank]} में चयनित`);
+    const english = Object.keys(labels).find((k) => dropdowns[`${k}_select`] && !/[\u0900-\u097F]/.test(labels[k]!))!;
+    expect(dropdowns[`${english}_select`]).toBe(`select ${labels[english]}`);
+  });
+
+  // Set-off is समायोजन, brought forward आगे लाई गई and carried forward आगे ले जाई गई throughout.
+  it('uses one word for set-off, brought forward and carried forward', () => {
+    const text = readFileSync('forms/itr3/assets/orvane-live-26/i18n/ITR3/hi.json', 'utf8');
+    expect(text.match(/मुजरा|अग्रनीत|अग्रेनीत/g)).toBeNull();
+    const labels = form('hi').labels as Record<string, string>;
+    expect(labels['partb_ti_broughtfwdlossessetoff']).toContain('समायोजित की जाने वाली आगे लाई गई हानियाँ');
   });
 });

@@ -14,6 +14,15 @@ export const TAX_SCHEDULES_NOTES: Record<string, string> = {
     'Information related to Tax deferred - relatable to income on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC',
 };
 
+export const TAX_SCHEDULES_HINDI_NOTES: Record<string, string> = {
+  schedulesi: 'विशेष दरों पर आयकर से प्रभार्य आय',
+  scheduleamt: 'धारा 115JC के अंतर्गत देय वैकल्पिक न्यूनतम कर की संगणना',
+  scheduleamtc: 'धारा 115JD के अंतर्गत कर क्रेडिट की संगणना',
+  schedule5a2014: 'पुर्तगाली सिविल संहिता द्वारा शासित पति-पत्नी के बीच आय के प्रभाजन से संबंधित जानकारी',
+  scheduleesop:
+    'आस्थगित कर से संबंधित जानकारी - धारा 80-IAC में निर्दिष्ट पात्र स्टार्ट-अप नियोजक से प्राप्त धारा 17(2)(vi) में निर्दिष्ट परिलब्धियों की आय से संबंधित',
+};
+
 const YEARS = ['2021-22', '2022-23', '2023-24', '2024-25', '2025-26', '2026-27'];
 
 export const TAX_SCHEDULES_HINDI_BY_TEXT: Record<string, string> = {
@@ -55,7 +64,7 @@ export const TAX_SCHEDULES_HINDI_BY_TEXT: Record<string, string> = {
   'Assessment year in which AMT credit was brought forward': 'निर्धारण वर्ष जिसमें एएमटी क्रेडिट आगे लाया गया',
   'Assessment Year (A)': 'निर्धारण वर्ष (क)',
   'Gross (B1)': 'सकल (ख1)',
-  'Set-off in earlier assessment years (B2)': 'पूर्व निर्धारण वर्षों में मुजरा (ख2)',
+  'Set-off in earlier assessment years (B2)': 'पूर्व निर्धारण वर्षों में समायोजन (ख2)',
   'Balance brought forward to the current assessment year (B3) = (B1) - (B2)': 'चालू निर्धारण वर्ष में आगे लाई गई शेष राशि (ख3) = (ख1) - (ख2)',
   'Amount of AMT Credit Utilised during the Current Assessment Year (C)': 'चालू निर्धारण वर्ष के दौरान उपयोग किए गए एएमटी क्रेडिट की राशि (ग)',
   'Balance AMT Credit Carried Forward (D) = (B3) - (C)': 'आगे ले जाया गया शेष एएमटी क्रेडिट (घ) = (ख3) - (ग)',
@@ -63,7 +72,7 @@ export const TAX_SCHEDULES_HINDI_BY_TEXT: Record<string, string> = {
   'Gross (B1) of the current assessment year': 'चालू निर्धारण वर्ष का सकल (ख1)',
   'Balance AMT Credit Carried Forward (D) of the current assessment year': 'चालू निर्धारण वर्ष का आगे ले जाया गया शेष एएमटी क्रेडिट (घ)',
   'Total of Gross (B1)': 'सकल (ख1) का योग',
-  'Total of set-off in earlier assessment years (B2)': 'पूर्व निर्धारण वर्षों में मुजरा (ख2) का योग',
+  'Total of set-off in earlier assessment years (B2)': 'पूर्व निर्धारण वर्षों में समायोजन (ख2) का योग',
   'Total of balance brought forward (B3)': 'आगे लाई गई शेष राशि (ख3) का योग',
   'Total of AMT credit utilised during the current assessment year (C)': 'चालू निर्धारण वर्ष के दौरान उपयोग किए गए एएमटी क्रेडिट (ग) का योग',
   'Total of balance AMT credit carried forward (D)': 'आगे ले जाए गए शेष एएमटी क्रेडिट (घ) का योग',

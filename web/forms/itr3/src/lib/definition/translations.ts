@@ -5,9 +5,11 @@ import {
   dropdownAnnouncements,
   fieldTranslations,
   hindiByName,
+  hindiDropdownAnnouncements,
   translateMessages,
   type TranslationTree,
 } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { HINDI_CODE_TEXTS } from '../../../../../shared/src/lib/form-kit/code-texts-hindi';
 import { staticMapITR3 } from './itr3-definition';
 import { SCREEN_TEXTS } from './screen-texts';
 import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
@@ -26,12 +28,17 @@ import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { DONATION_NOTES } from '../rules/donations/texts';
 import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
 import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
-import { TAX_SCHEDULES_HINDI_BY_TEXT, TAX_SCHEDULES_HINDI_MESSAGES, TAX_SCHEDULES_HINDI_SCHEDULES, TAX_SCHEDULES_NOTES } from './tax-schedules-hindi';
+import {
+  TAX_SCHEDULES_HINDI_BY_TEXT,
+  TAX_SCHEDULES_HINDI_MESSAGES,
+  TAX_SCHEDULES_HINDI_NOTES,
+  TAX_SCHEDULES_HINDI_SCHEDULES,
+  TAX_SCHEDULES_NOTES,
+} from './tax-schedules-hindi';
 import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
-import { TAX_HINDI_LABELS } from '../rules/tax-liability/hindi';
-import { TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
+import { TAX_HINDI_LABELS, TAX_HINDI_NOTES, TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
 import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
@@ -150,7 +157,9 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
-  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES);
+  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES, TAX_HINDI_NOTES, TAX_SCHEDULES_HINDI_NOTES);
+  translateMessages(hi.itr3.form['enums'], HINDI_CODE_TEXTS);
+  Object.assign(hi.itr3.form['dropdowns'], hindiDropdownAnnouncements(staticMapITR3, labels));
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr3.form['warnings'], HINDI_MESSAGES);
   return hi;

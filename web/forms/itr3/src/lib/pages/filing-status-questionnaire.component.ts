@@ -1,7 +1,6 @@
 // Registration entry A: a new ITR-3 return (with the pre-filled data in the
-// pre-fill modes) on the shared questionnaire page, which says once what of
-// the pre-fill document was left out; the engine's questionnaire then reads
-// the registered return.
+// pre-fill modes, and what of it was left out said once); the engine's
+// questionnaire then reads the registered return.
 import { Component, inject } from '@angular/core';
 import { QuestionnaireEntryBase } from '../../../../../shared/src/lib/screens/ui/questionnaire-entry';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';

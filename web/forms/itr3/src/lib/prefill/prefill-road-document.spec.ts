@@ -42,4 +42,10 @@ describe('the road\'s pre-fill document', () => {
     const paid = 'PartB_TTI.TaxPaid.TaxesPaid.';
     expect([get(paid + 'TDS'), get(paid + 'TCS'), get(paid + 'AdvanceTax')]).toEqual([31200 + 74640 + 13200, 14500, 1050000]);
   });
+
+  it('gives the salary head the employer\'s income chargeable, and a tax on the total income', () => {
+    expect(get('ScheduleS.TotIncUnderHeadSalaries')).toBe(576300);
+    expect(get('ScheduleS.TotIncUnderHeadSalaries')).toBe(get('ScheduleTDS1.TDSonSalary.0.IncChrgSal'));
+    expect(get('PartB_TTI.ComputationOfTaxLiability.TaxPayableOnTI.GrossTaxLiability')).toBeGreaterThan(0);
+  });
 });

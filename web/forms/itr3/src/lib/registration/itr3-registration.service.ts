@@ -13,6 +13,7 @@ import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine
 import { createStaticMap, jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from '../rules/change-map-itr3';
 import { defaultCatalogue } from '../pages/schedules-data';
+import { dueDateOfReturn } from '../rules/interest/due-date';
 
 const STATUS = 'PartA_GEN1.PersonalInfo.Status';
 
@@ -25,6 +26,8 @@ export class Itr3RegistrationService extends FormRegistration {
     tree: jTreeITR3,
     ruleMap: () => buildChangeMapITR3(buildKeyRuleMaps(engineRuleContext(this.engine, staticMapITR3, JSONService.lookups))),
     defaultCatalogue,
+    // An audited business files later: the section chosen by date follows the return's own due date.
+    dueDate: dueDateOfReturn,
   };
 
   /** The preview page's list of schedules, registered with every return prepared. */
@@ -32,7 +35,7 @@ export class Itr3RegistrationService extends FormRegistration {
     this.engine.preview = new ITR3PreviewService().getSchedules();
   }
 
-  /** Entry A: the catalogue afresh, tables, rules, the pre-fill in its modes, the flag, formulas, breadcrumbs. */
+  /** Entry A: the catalogue afresh, tables, rules, the pre-fill in its modes, previews, the flag, formulas, breadcrumbs. */
   enterQuestionnaire(): PrefillResult {
     // A hand-over raised by the shell is taken here too, as on the other forms' first page.
     this.takeHandOver();
@@ -41,22 +44,23 @@ export class Itr3RegistrationService extends FormRegistration {
     this.ensureCatalogue(true);
     this.tablesAndTree();
     this.ruleMap();
-    if (isPrefillMode(this.root.modeOfDataImport)) {
+    const prefill = isPrefillMode(this.root.modeOfDataImport);
+    if (prefill) {
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
       result = mergeSkipped(result, PrefillITR3.importPrefillITR3(engineTarget(this.engine)));
-      // The status chosen on the status page wins over any mapped one.
-      this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
     }
     // The special-rate and credit tables get their rows in every mode: a return begun by hand has
     // no other way to them, and without them its special-rate income would be taxed at the slab rates.
     importForSI(this.engine.conversionContext);
     importForAMTC(this.engine.conversionContext);
+    // The status chosen on the status page wins over any mapped one.
+    if (prefill) this.engine.record.setJsonDataByKey(STATUS, this.root.selectedStatus);
+    this.previews();
     this.root.initiatedMaps = true;
     this.engine.triggerAllFormulae();
     this.engine.rebuildReliefSummary();
     this.breadcrumbs();
-    this.previews();
     this.lastPrefill = result;
     return result;
   }

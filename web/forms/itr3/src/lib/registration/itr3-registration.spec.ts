@@ -4,6 +4,7 @@ import { JSONService } from '../../../../../shared/src/lib/engine/services/json.
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { Itr3RegistrationService } from './itr3-registration.service';
+import { returnDueDateOf } from '../../../../../shared/src/lib/flow/return-section';
 
 const PAN = 'PartA_GEN1.PersonalInfo.PAN';
 const STATUS = 'PartA_GEN1.PersonalInfo.Status';
@@ -73,5 +74,44 @@ describe('ITR-3 registration', () => {
     expect(tiles(reg).filter((t) => t.isMandatory)).toHaveLength(14);
     expect(tiles(reg).filter((t) => t.isSelected && !t.isMandatory).map((t) => t.scheduleId)).toEqual(['ScheduleOS', 'ScheduleIF', 'ScheduleESOP']);
     expect(tiles(reg).filter((t) => t.SeqId === 38).map((t) => t.scheduleId)).toEqual(['ScheduleSI', 'Schedule80EEA']);
+  });
+  it('after a pre-fill every formula has run: mapped values a formula owns are replaced', () => {
+    const doc = {
+      personalInfo: { pan: 'ABCPR1234K' },
+      form26as: { tdsOnOthThanSals: { tdSonOthThanSal: [{ sectionCode: '94C', TDSCreditName: 'O', taxDeductCreditDtls: { taxDeductedOwnHands: 500, taxClaimedOwnHands: 0 }, grossAmount: 5000 }] } },
+      lastFiledITR: { scheduleDPM: { PlantMachinery: { Rate15: { DepreciationDetail: { WdvfirstDay: 100000 } } } } },
+      form10CCB: { form10CCBAmountDetls: [{ subSecCd: 'form10ccb10', deductAmountSec80: 100 }, { subSecCd: 'form10ccb10', deductAmountSec80: 300 }] },
+    };
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
+    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    const tds = 'ScheduleTDS2.TDSOthThanSalaryDtls.0.';
+    // Another person's credit keeps nothing in own hands; a row claiming nothing keeps no gross amount.
+    expect([get(`${tds}TaxDeductCreditDtls.TaxDeductedOwnHands`), get(`${tds}GrossAmount`)]).toEqual([0, 0]);
+    expect(get('ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail.Total')).toBe(100000);
+    expect(get('Schedule80_IB.DeductHousUs80_IB_10_Und.Sch80DeductAmtDtls.1.DeductAmountSec80')).toBe(300);
+  });
+
+  it('a malformed pre-fill: what was left out is named, the rest is mapped and registration completes', () => {
+    const doc = { personalInfo: { pan: 'ABCPR1234K', aadhaarCardNo: '@@@' }, form3CD: ['not', 'an', 'object'], scheduleCFL: { CarryFwdLossDetail: 'none' } };
+    const reg = session({ modeOfDataImport: 'download_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
+    const { skipped } = reg.enterQuestionnaire();
+    expect(skipped).toEqual(expect.arrayContaining(['personalInfo.aadhaarCardNo', 'scheduleCFL.CarryFwdLossDetail']));
+    expect(new Set(skipped).size).toBe(skipped.length);
+    expect(reg.lastPrefill.skipped).toEqual(skipped);
+    expect(get(PAN)).toBe('ABCPR1234K');
+    expect(reg.root.initiatedMaps).toBe(true);
+    expect((get('ScheduleSI.SplCodeRateTax') as unknown[]).length).toBe(69);
+  });
+
+  it('text that is not a document is named as a whole and registration still completes', () => {
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{"personalInfo": ', selectedStatus: 'I' });
+    expect(reg.enterQuestionnaire().skipped).toEqual(['the whole document']);
+    expect(reg.root.initiatedMaps).toBe(true);
+  });
+
+  it('the filing section choice follows the return\'s own due date once ITR-3 is registered', () => {
+    const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify({ form3CD: { AuditInfo: { LiableSec44ABflg: 'Y' } } }), selectedStatus: 'I' });
+    reg.enterQuestionnaire();
+    expect(returnDueDateOf('ITR3', (id) => JSONService.engine.record.getRawDataByKey(id))).toBe('2026-10-31');
   });
 });

@@ -1,57 +1,57 @@
-// Ids of the total-income and tax lines that the surcharge, interest and
-// fee rules read or write.
-const TI = 'PartB_TI';
-const CTL = 'PartB_TTI.ComputationOfTaxLiability';
-const ON_TI = `${CTL}.TaxPayableOnTI`;
-const DEEMED = `${CTL}.TaxPayableOnDeemedTI`;
-const PAY = `${CTL}.IntrstPay`;
-const PAID = 'PartB_TTI.TaxPaid.TaxesPaid';
+// The total-income and tax lines that the surcharge, interest and fee rules
+// read or write, under the names those rules use; the ids themselves are the
+// tables of Parts B-TI and B-TTI.
+import { LINE } from './total-income/ids';
+import { SI as TTI_SI, TTI } from './tax-liability/ids';
 
-export const INCOME = {
-  gross: `${TI}.GrossTotalIncome`,
-  currentYearLoss: `${TI}.CurrentYearLoss`,
-  total: `${TI}.TotalIncome`,
-  special: `${TI}.IncChargeableTaxSplRates`,
-  agri: `${TI}.NetAgricultureIncomeOrOtherIncomeForRate`,
-  aggregate: `${TI}.AggregateIncome`,
-};
+// Plain field ids (the tables type theirs as literals).
+const ids = <K extends string>(o: Record<K, string>): Record<K, string> => o;
 
-export const TAX = {
-  special: `${ON_TI}.TaxAtSpecialRates`,
-  agriRebate: `${ON_TI}.RebateOnAgriInc`,
-  rebate87A: `${ON_TI}.Rebate87A`,
-  afterRebate: `${ON_TI}.TaxPayableOnRebate`,
-  bbeBefore: `${ON_TI}.Surcharge25ofSIBeforeMarginal`,
-  before: `${ON_TI}.SurchargeOnAboveCroreBeforeMarginal`,
-  bbe: `${ON_TI}.Surcharge25ofSI`,
-  after: `${ON_TI}.SurchargeOnAboveCrore`,
-  surcharge: `${ON_TI}.TotalSurcharge`,
-  deemedTax: `${DEEMED}.TaxDeemedTISec115JC`,
-  deemedSurcharge: `${DEEMED}.SurchargeOnAboveCrore`,
-  credit115JD: `${CTL}.CreditUS115JD`,
-  reliefTotal: `${CTL}.TaxRelief.TotTaxRelief`,
-  net: `${CTL}.NetTaxLiability`,
-};
+export const INCOME = ids({
+  gross: LINE.gti,
+  currentYearLoss: LINE.currentLoss,
+  total: LINE.total,
+  special: LINE.special,
+  agri: LINE.agri,
+  aggregate: LINE.aggregate,
+});
 
-export const INTEREST = {
-  i234A: `${PAY}.IntrstPayUs234A`,
-  i234B: `${PAY}.IntrstPayUs234B`,
-  i234C: `${PAY}.IntrstPayUs234C`,
-  f234F: `${PAY}.LateFilingFee234F`,
-  f234I: `${PAY}.FeeFurnish234I`,
-  total: `${PAY}.TotalIntrstPay`,
-};
+export const TAX = ids({
+  special: TTI.special,
+  agriRebate: TTI.agriRebate,
+  rebate87A: TTI.rebate,
+  afterRebate: TTI.afterRebate,
+  bbeBefore: TTI.surcharge115BBEBefore,
+  before: TTI.surchargeBefore,
+  bbe: TTI.surcharge115BBE,
+  after: TTI.surchargeAfterRelief,
+  surcharge: TTI.surcharge,
+  deemedTax: TTI.deemedTax,
+  deemedSurcharge: TTI.deemedSurcharge,
+  credit115JD: TTI.credit,
+  reliefTotal: TTI.reliefTotal,
+  net: TTI.net,
+});
 
-export const PAID_TAX = {
-  advance: `${PAID}.AdvanceTax`,
-  tds: `${PAID}.TDS`,
-  tcs: `${PAID}.TCS`,
-};
+export const INTEREST = ids({
+  i234A: TTI.int234A,
+  i234B: TTI.int234B,
+  i234C: TTI.int234C,
+  f234F: TTI.fee234F,
+  f234I: TTI.fee234I,
+  total: TTI.interestTotal,
+});
+
+export const PAID_TAX = ids({
+  advance: TTI.advance,
+  tds: TTI.tds,
+  tcs: TTI.tcs,
+});
 
 /** Rows of Schedule SI: code, rate, income, tax and the income after the unabsorbed exemption. */
-export const SI = {
-  rows: 'ScheduleSI.SplCodeRateTax',
+export const SI = ids({
+  rows: TTI_SI.rows,
   income: 'ScheduleSI.TotSplRateInc',
-  tax: 'ScheduleSI.TotSplRateIncTax',
-};
+  tax: TTI_SI.totalTax,
+});
 export const siCell = (cell: string) => `${SI.rows}.${cell}`;

@@ -1,11 +1,12 @@
-// Tables of Schedules SI, AMTC and ESOP edited in place on their screens.
+// Tables of Schedules SI, AMTC and ESOP edited in place on their screens. The
+// rows of SI and AMTC are made by the computation, one per code, and stay.
 import type { GridSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
 
 const ESOP_BLOCKS = ['2122', '2223', '2324', '2425', '2526'];
 
 export const TAX_SCHEDULE_GRIDS: Record<string, GridSpec[]> = {
-  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'] }],
-  ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'] }],
+  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'], fixedRows: true }],
+  ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'], fixedRows: true }],
   ...Object.fromEntries(ESOP_BLOCKS.map((b) => {
     const block = `ScheduleESOP.ScheduleESOP${b}_Type`;
     return [block, [{ table: `${block}.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType` }]];

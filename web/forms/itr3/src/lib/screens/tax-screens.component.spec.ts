@@ -1,6 +1,7 @@
 // The Part B-TTI page: with a balance payable it offers payment in place of
 // "Confirm"; once a challan pays the balance, the next visit offers "Confirm".
 // Part B-TI shows its lines with links to the schedules that feed them.
+// Schedules SI and AMTC draw the rows the computation made, without Add or Delete.
 import { vi } from 'vitest';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
@@ -51,5 +52,30 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const link = page.el.querySelector('.view-schedule[data-route="scheduleos"]') as HTMLAnchorElement;
     link.click();
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form3', 'scheduleos']);
+  }, 60000);
+
+  it.each([
+    ['ScheduleSI', 'ScheduleSI.SplCodeRateTax', 69],
+    ['ScheduleAMTC', 'ScheduleAMTC.ScheduleAMTCDtls', 13],
+  ])('draws the rows of %s without adding or deleting', (screen, table, count) => {
+    const { open } = mountITR3(RETURN);
+    const page = open(screen);
+    const grid = page.el.querySelector(`[data-grid="${table}"]`) as HTMLElement;
+    expect(grid.querySelectorAll('.grid-row').length).toBe(count);
+    expect(grid.querySelector('.add-grid-row')).toBeNull();
+    expect(grid.querySelector('.delete-grid-row')).toBeNull();
+  }, 60000);
+
+  it('keeps Add and Delete on the sale rows of Schedule ESOP', () => {
+    const sold = { ScheduleESOP2122_Type: { TaxDeferredBFEarlierAY: 50000, ScheduleESOPEventDtls: { SecurityType: 'PS', CeasedEmployee: 'N' } } };
+    const { open } = mountITR3({ ITR: { ITR3: { ...RETURN.ITR.ITR3, ScheduleESOP: { PanofStartUp: 'AAAAA1234A', DPIITRegNo: 'DIPP1234', ...sold } } } });
+    const screen = 'ScheduleESOP.ScheduleESOP2122_Type';
+    const table = `${screen}.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType`;
+    const page = open(screen);
+    const grid = page.el.querySelector(`[data-grid="${table}"]`) as HTMLElement;
+    (grid.querySelector('.add-grid-row') as HTMLButtonElement).click();
+    page.fixture.detectChanges();
+    expect(grid.querySelectorAll('.grid-row').length).toBe(1);
+    expect(grid.querySelector('.delete-grid-row')).not.toBeNull();
   }, 60000);
 });

@@ -411,6 +411,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return super.windowRows(table);
   }
 
+  /** A grid whose rows the computation keeps (one per code): no Add, no Delete. */
+  fixedRows(tableId: string): boolean {
+    return this.spec.grids.some((g) => g.table === tableId && g.fixedRows);
+  }
+
   gridRows(tableId: string): number[] {
     const grid = this.model.selfArray.get(tableId);
     return grid ? Array.from({ length: grid.length }, (_, i) => i) : [];

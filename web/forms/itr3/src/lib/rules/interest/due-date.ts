@@ -37,3 +37,16 @@ export function originalDueDate(r: Readers): string {
   const own = r.s(F.ownDueDate);
   return isDueDateOf(own) ? own : returnDueDate(r);
 }
+
+/** The due date over plain reads of the return (the filing-section choice and the pre-fill use it). */
+export function dueDateOfReturn(read: (id: string) => unknown): string {
+  const text = (v: unknown) => (v === undefined || v === null ? '' : String(v));
+  return returnDueDate({
+    n: (id) => Number(read(id)) || 0,
+    s: (id) => text(read(id)),
+    rows: (id) => {
+      const v = read(id);
+      return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
+    },
+  });
+}

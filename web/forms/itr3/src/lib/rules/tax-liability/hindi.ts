@@ -13,9 +13,9 @@ const BY_ID: Record<string, string> = {
   'PartB_TI.CapGain': '4. पूंजी अभिलाभ',
   'PartB_TI.IncFromOS': '5. अन्य स्रोतों से आय',
   [TI.headTotal]: '6. शीर्षवार आय का योग (1 + 2 + 3v + 4e + 5d)',
-  [TI.currentLoss]: '7. 6 के विरुद्ध मुजरा की जाने वाली चालू वर्ष की हानियाँ',
-  [TI.afterCurrent]: '8. चालू वर्ष की हानियों के मुजरा के बाद शेष (6 - 7)',
-  [TI.broughtForward]: '9. 8 के विरुद्ध मुजरा की जाने वाली अग्रनीत हानियाँ',
+  [TI.currentLoss]: '7. 6 के विरुद्ध समायोजित की जाने वाली चालू वर्ष की हानियाँ',
+  [TI.afterCurrent]: '8. चालू वर्ष की हानियों के समायोजन के बाद शेष (6 - 7)',
+  [TI.broughtForward]: '9. 8 के विरुद्ध समायोजित की जाने वाली आगे लाई गई हानियाँ',
   [TI.gti]: '10. सकल कुल आय (8 - 9)',
   [TI.specialInGti]: '11. 10 में सम्मिलित, धारा 111क, 112, 112क आदि के अंतर्गत विशेष दरों पर प्रभार्य आय',
   'PartB_TI.DeductionsUndSchVIADtl': '12. अध्याय VI-क के अंतर्गत कटौतियाँ',
@@ -24,7 +24,7 @@ const BY_ID: Record<string, string> = {
   [TI.special]: '15. 14 में सम्मिलित और विशेष दरों पर प्रभार्य आय',
   [TI.agri]: '16. दर के प्रयोजन के लिए शुद्ध कृषि आय / कोई अन्य आय',
   [TI.aggregate]: '17. समग्र आय (14 - 15 + 16)',
-  [TI.lossCarried]: '18. अग्रनीत की जाने वाली चालू वर्ष की हानियाँ',
+  [TI.lossCarried]: '18. आगे ले जाई जाने वाली चालू वर्ष की हानियाँ',
   [TI.deemed]: '19. धारा 115जग के अंतर्गत मानी गई कुल आय',
   [TTI.normal]: 'क. भाग ख-टीआई के 17 पर सामान्य दरों पर कर',
   [TTI.special]: 'ख. विशेष दरों पर कर',
@@ -45,6 +45,16 @@ const BY_ID: Record<string, string> = {
 };
 
 export const TAX_HINDI_LABELS: Record<string, string> = Object.fromEntries(Object.entries(BY_ID).map(([id, text]) => [key(id), text]));
+
+// The notes of the two screens and of the rebate and relief lines.
+export const TAX_HINDI_NOTES: Record<string, string> = {
+  partb_ti: 'कुल आय की संगणना',
+  partb_tti: 'कुल आय पर कर देयता की संगणना',
+  [key(TTI.rebate)]:
+    'नई कर व्यवस्था में धारा 87A के अंतर्गत छूट केवल सामान्य दरों पर कर योग्य आय पर, अर्थात विशेष दरों पर कर योग्य आय को अलग करने के बाद, उपलब्ध होगी।',
+  [key(TTI.relief89)]:
+    'वर्ष के दौरान प्राप्त वेतन के बकाया या अग्रिम वेतन की दशा में आयकर अधिनियम के अनुसार धारा 89 के अंतर्गत राहत की संगणना करें। कृपया फॉर्म 10E अवश्य प्रस्तुत करें',
+};
 
 // The other lines of Parts B-TI and B-TTI, by their English text, so a text
 // repeated across the two tables is written once.
@@ -83,7 +93,7 @@ export const TI_TTI_HINDI_BY_TEXT: Record<string, string> = {
     'ग. घुड़दौड़ के घोड़ों के स्वामित्व और रखरखाव के क्रियाकलाप से (अनुसूची ओएस का 3e) (हानि होने पर शून्य लिखें)',
   'd. Total (5a + 5b + 5c) (enter nil if loss)': 'घ. योग (5a + 5b + 5c) (हानि होने पर शून्य लिखें)',
   'a. Part-B, CA and D of Chapter VI-A [(1 + 3) of Schedule VI-A, limited to the income after set-off]':
-    'क. अध्याय VI-क का भाग-ख, गक और घ [अनुसूची VI-क का (1 + 3), मुजरा के बाद की आय तक सीमित]',
+    'क. अध्याय VI-क का भाग-ख, गक और घ [अनुसूची VI-क का (1 + 3), समायोजन के बाद की आय तक सीमित]',
   'b. Part-C of Chapter VI-A [(2) of Schedule VI-A]': 'ख. अध्याय VI-क का भाग-ग [अनुसूची VI-क का (2)]',
   'c. Total (12a + 12b) [limited to (10 - 11)]': 'ग. योग (12a + 12b) [(10 - 11) तक सीमित]',
   'Computation of tax liability on total income': 'कुल आय पर कर देयता की संगणना',

@@ -1,0 +1,25 @@
+// What the ITR-3 pre-fill rules beyond a copy work with: the run's writer,
+// table counters and working values over the target.
+import { isObject, prefillRun, type PrefillTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+
+export type PrefillRun = ReturnType<typeof prefillRun> & { t: PrefillTarget };
+
+/** One rule group of the pass, named for the warning when it cannot be applied. */
+export interface PrefillRule {
+  name: string;
+  apply(run: PrefillRun): void;
+}
+
+export const given = (v: unknown) => v !== undefined && v !== null && v !== '';
+
+/** A key of a document row, undefined when the row is not an object. */
+export const field = (row: unknown, key: string): unknown => (isObject(row) ? row[key] : undefined);
+
+/** The document list at `path` as objects (others named as skipped), with their positions. */
+export function listAt(run: PrefillRun, path: string): Array<[Record<string, unknown>, number]> {
+  const out: Array<[Record<string, unknown>, number]> = [];
+  run.w.list(run.t.read(path), path).forEach((r, i) => {
+    if (r) out.push([r, i]);
+  });
+  return out;
+}
