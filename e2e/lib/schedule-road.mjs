@@ -113,7 +113,8 @@ export async function confirmAll(wd, { steps = {}, answers = {}, first = [], ctx
     try {
       await there(wd, '#screen-confirm', 20000);
     } catch {
-      refused.push(`${row.id}: did not open (${await hash(wd)})`);
+      refused.push(`${row.id}: did not open (${await hash(wd)}) ${await wd.execute('return (window.__pageErrors || []).slice(-2).join(" | ")')}`);
+      await picture(`${row.id} not opened`);
       await wd.execute('history.back()');
       await there(wd, '#summary-title');
       continue;

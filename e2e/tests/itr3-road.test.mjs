@@ -97,6 +97,7 @@ const ANSWERS = {
   schedulecfl: ['TotalHPPTILossCF', 'BusLossOthThanSpecLossCF', 'LossFrmSpecBusCF', 'LossFrmSpecifiedBusCF', 'TotalSTCGPTILossCF', 'TotalLTCGPTILossCF',
     'OthSrcLossRaceHorseCF'].map((k) => [`ScheduleCFL.CurrentAYloss.LossSummaryDetail.${k}`, '0', true]),
   itr3scheduleud: [['ITR3ScheduleUD.CurBalCFNY', '0', true], ['ITR3ScheduleUD.CurAllowBalCFNY', '0', true]],
+  scheduleal: [['ScheduleAL.InterstAOPFlag', 'N', true], ['ScheduleAL.LiabilityInRelatAssets', '0', true]],
   // Nothing claimed under 80DDB.
   schedulevia: [['ScheduleVIA.UsrDeductUndChapVIA.Section80DDB', '0']],
   partb_tti: [['PartB_TTI.AssetOutIndiaFlag', 'NO', true]],
@@ -115,11 +116,11 @@ const STEPS = {
     // The refund account, where the document's accounts did not come in.
     if ((await tableRows(wd, BANKS)).length === 0) {
       const [bank] = PREFILL.bankAccountDtls[0].addtnlBankDetails;
-      await press(wd, `[id="${BANKS}_add_another"]`);
-      await there(wd, `section[data-screen="${BANKS}"]`);
+      await press(wd, '#add_bank_account');
       await fillShown(wd, `${BANKS}.`, [['IFSCCode', bank.ifsccode], ['BankName', bank.bankName], ['BankAccountNo', bank.bankAccountNo],
-        ['AccountType', bank.AccountType], ['UseForRefund', 'true']]);
-      await press(wd, '#screen-confirm');
+        ['AccountType', bank.AccountType]]);
+      await wd.execute('document.querySelector(arguments[0]).click()', [`[id^="${BANKS}."][id$=".UseForRefund"]`]);
+      await press(wd, '#bank_save');
       await there(wd, 'section[data-screen="PartA_GEN"]', 15000).catch(async () => {
         throw new Error(`bank account not accepted: ${JSON.stringify(await messages(wd))}`);
       });
@@ -134,6 +135,13 @@ const STEPS = {
     await seen(wd)('44AD');
     await confirmSubPage(wd, '44AD');
   },
+  // The blocks brought from the last return: nothing sold or disallowed this year.
+  scheduledpmdoa: (wd) => wd.execute(`for (const e of document.querySelectorAll('input[id^="ScheduleDPM."], input[id^="ScheduleDOA."]')) {
+      const block = e.id.slice(0, e.id.indexOf('.DepreciationDetail.') + 20);
+      if (document.getElementById(block + 'WDVFirstDay')?.value && e.value === '' && /[.](RealizationTotalPeriod|RealizationPeriodLessThan180days|DepDisAllowUs38_2|ProportionateAggDepreciation|ExpdrOnTrforSaleAsset|CapGainUs50)$/.test(e.id)) {
+        e.value = '0'; e.dispatchEvent(new Event('change')); e.dispatchEvent(new Event('blur'));
+      }
+    }`),
   // A life insurance premium of 1,20,000 under 80C.
   schedule80c: async (wd) => {
     await press(wd, '[id="Schedule80C.Schedule80CDtls_add_another"]');
@@ -244,9 +252,9 @@ function typedFigures(r) {
   assert.equal(r.ScheduleTDS2.TotalTDSonOthThanSals, 28640);
 }
 
-// Not yet whole: the road stops at the refund bank account, which the pre-fill's copy does not bring in yet and
-// which the ITR-3 screens offer no row of their own to add.
-const NOT_YET = 'stops at the refund bank account of Part A General';
+// Not yet whole: on main's pre-fill of the fixture, Part B-TTI draws its figures (a gross tax of 1,27,26,255)
+// but shows no Confirm within 20 s, so the road stops there; the steps after it were not yet run in the window.
+const NOT_YET = 'Part B-TTI shows no Confirm on the pre-filled return';
 
 test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart with the same tax, and a malformed pre-fill still opens the form', { todo: NOT_YET }, async () => {
   const started = Date.now();
