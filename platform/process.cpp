@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,13 @@ char StateOf(const std::string& stat) {
   auto close = stat.rfind(')');
   if (close == std::string::npos || close + 2 >= stat.size()) return '?';
   return stat[close + 2];
+}
+
+// Parent id from /proc/PID/stat: the field after the state letter.
+pid_t ParentOf(const std::string& stat) {
+  auto close = stat.rfind(')');
+  if (close == std::string::npos || close + 4 >= stat.size()) return 0;
+  return static_cast<pid_t>(std::atol(stat.c_str() + close + 4));
 }
 
 std::vector<char*> ArgvFor(const std::string& program, const std::vector<std::string>& args) {
@@ -87,8 +95,12 @@ bool IsProgramNamed(const std::string& running, const std::string& recorded) {
 
 pid_t FindProcessIn(const std::vector<ProcessInfo>& processes, const ProcessQuery& query, pid_t self,
                     uid_t self_uid) {
+  const ProcessInfo* own = nullptr;
+  for (const auto& p : processes)
+    if (p.pid == self) own = &p;
+  auto own_fork = [&](const ProcessInfo& p) { return own && p.parent == self && p.argv == own->argv; };
   for (const auto& p : processes) {
-    if (p.pid == self || p.zombie) continue;
+    if (p.pid == self || p.zombie || own_fork(p)) continue;
     if (query.same_user_only && p.uid != self_uid) continue;
     if (query.name.empty() || IsProgramNamed(p.program, query.name)) return p.pid;
   }
@@ -109,7 +121,9 @@ std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
     info.uid = st.st_uid;
     info.argv = SplitCmdline(ReadAll(base + "/cmdline"));
     info.program = ProgramName(info.argv);
-    info.zombie = StateOf(ReadAll(base + "/stat")) == 'Z';
+    const std::string stat = ReadAll(base + "/stat");
+    info.zombie = StateOf(stat) == 'Z';
+    info.parent = ParentOf(stat);
     out.push_back(std::move(info));
   }
   closedir(dir);

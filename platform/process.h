@@ -16,6 +16,7 @@ struct ProcessInfo {
   std::string program;  // last element of argv[0] as started
   std::vector<std::string> argv;
   bool zombie = false;
+  pid_t parent = 0;
 };
 
 // Every process readable under /proc, in ascending pid order.
@@ -38,9 +39,12 @@ struct ProcessQuery {
 };
 
 // The first process (in ascending id order) other than self whose program is
-// the one named (IsProgramNamed), skipping zombies; -1 if none. An empty name
-// matches every other process, so a record that did not load still finds
-// "another copy".
+// the one named (IsProgramNamed), skipping zombies and self's own forks; -1 if
+// none. An empty name matches every other process, so a record that did not
+// load still finds "another copy".
+// A fork is a child of self that still carries self's command line: the web
+// view starts its helper processes by forking, and until the child starts its
+// program it looks exactly like a second copy of ours.
 pid_t FindProcessIn(const std::vector<ProcessInfo>& processes, const ProcessQuery& query, pid_t self,
                     uid_t self_uid);
 

@@ -7,7 +7,7 @@ import { spawn } from 'node:child_process';
 import { copyFileSync, existsSync, readFileSync, statSync, writeFileSync, chmodSync, readdirSync, readlinkSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
 import { join } from 'node:path';
-import { freshInstall, withUpdater, readConfigPlain, sleep, startDirect, waitGone } from '../lib/harness.mjs';
+import { freshInstall, withUpdater, readConfigPlain, sleep, startDirect, waitGone, endLeftovers } from '../lib/harness.mjs';
 import { makeZip } from '../lib/zip.mjs';
 import { startUpdateServer, manifestFor } from '../fakes/update-server.mjs';
 import settings from '../lib/settings.mjs';
@@ -276,6 +276,8 @@ test('"Continue" starts the real preparer, which ends the launcher and clears th
       } catch {}
     }
     await waitGone(join(inst.app, 'orvane'));
+    // One that showed a notice does not end on SIGTERM while the notice is up.
+    endLeftovers(join(inst.app, 'orvane'));
     await server.close();
     inst.cleanup();
   }

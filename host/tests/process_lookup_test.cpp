@@ -5,13 +5,14 @@
 using platform::ProcessInfo;
 
 namespace {
-ProcessInfo P(pid_t pid, uid_t uid, std::vector<std::string> argv, bool zombie = false) {
+ProcessInfo P(pid_t pid, uid_t uid, std::vector<std::string> argv, bool zombie = false, pid_t parent = 1) {
   ProcessInfo p;
   p.pid = pid;
   p.uid = uid;
   p.program = platform::ProgramName(argv);
   p.argv = std::move(argv);
   p.zombie = zombie;
+  p.parent = parent;
   return p;
 }
 }  // namespace
@@ -50,4 +51,24 @@ TEST(ProcessLookup, ARecordNamingAFolderFindsTheProgramByItsLastElement) {
   EXPECT_EQ(host::FindProcessIn(procs, {"bin/orvane"}, 99, 1000), 40);
   EXPECT_EQ(host::FindProcessIn(procs, {"orvane"}, 99, 1000), 40);
   EXPECT_EQ(host::FindProcessIn(procs, {"bin/orvane-updater"}, 99, 1000), -1);
+}
+
+TEST(ProcessLookup, OwnForksAreNoSecondCopyButACopyStartedElsewhereIs) {
+  const std::vector<std::string> line = {"/opt/orvane/orvane", " 1"};
+  const ProcessInfo self = P(60, 1000, line);
+  struct Case {
+    const char* what;
+    ProcessInfo other;
+    pid_t found;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"a fork of ours that has not started its helper", P(61, 1000, line, false, 60), -1},
+           {"a copy started by someone else with the same line", P(62, 1000, line, false, 7), 62},
+           {"a child of ours running the program with another line", P(63, 1000, {"/opt/orvane/orvane"}, false, 60), 63},
+           {"a child of ours that started its helper", P(64, 1000, {"/usr/lib/webkit/WebKitWebProcess", "7"}, false, 60), -1},
+       }) {
+    EXPECT_EQ(host::FindProcessIn({self, c.other}, {"orvane"}, 60, 1000), c.found) << c.what;
+  }
+  // Without our own entry nothing is known to be a fork.
+  EXPECT_EQ(host::FindProcessIn({P(61, 1000, line, false, 60)}, {"orvane"}, 60, 1000), 61);
 }

@@ -1,7 +1,10 @@
 #include "process.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 TEST(Process, CmdlineAndProgramName) {
   std::string raw("/opt/app/orvane-updater\0 1\0", 27);
@@ -24,6 +27,36 @@ TEST(Process, ListsOurselves) {
       EXPECT_FALSE(p.zombie);
     }
   EXPECT_TRUE(found);
+}
+
+TEST(Process, AForkThatHasNotStartedItsProgramIsNoSecondCopy) {
+  // The child stays a bare fork (no exec) until the pipe closes.
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    char c;
+    close(gate[1]);
+    (void)!read(gate[0], &c, 1);
+    _exit(0);
+  }
+  close(gate[0]);
+  // Only this process and its child: other test processes may run beside us.
+  auto all = platform::ListProcesses();
+  std::vector<platform::ProcessInfo> pair;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(pair),
+               [&](const platform::ProcessInfo& p) { return p.pid == getpid() || p.pid == child; });
+  close(gate[1]);
+  waitpid(child, nullptr, 0);
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_EQ(pair[0].argv, pair[1].argv);
+  const auto& forked = pair[0].pid == child ? pair[0] : pair[1];
+  EXPECT_EQ(forked.parent, getpid());
+  EXPECT_EQ(platform::FindProcessIn(pair, {"platform_tests"}, getpid(), getuid()), -1);
+  EXPECT_EQ(platform::FindProcessIn(pair, {""}, getpid(), getuid()), -1);
+  // Seen from the child, the parent is another copy.
+  EXPECT_EQ(platform::FindProcessIn(pair, {"platform_tests"}, child, getuid()), getpid());
 }
 
 TEST(Process, RunToCompletionPassesLargeInputAndCollectsOutput) {

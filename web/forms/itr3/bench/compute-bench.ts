@@ -6,52 +6,9 @@
 // not drift with the machine's load as the times do.
 import { loadavg } from 'node:os';
 import type { FormEngine } from '../../../shared/src/lib/engine/engine';
-import type { JsonObject } from '../../../shared/src/lib/engine/record';
-import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../src/lib/definition/filled-accounts.fixture';
-import { registerITR3 } from '../src/lib/rules/engine-testing';
+import { fullReturnEngine, PAYMENTS, S112 } from './full-return';
 
-const SCRIPS = 300;
-const PAYMENTS = 40;
 const RUNS = 7;
-const FS = 'PartA_GEN1.FilingStatus';
-const S112 = 'Schedule112A.Schedule112ADtls';
-const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';
-const CFL = (year: string, cell: string) => `ScheduleCFL.${year}.CarryFwdLossDetail.${cell}`;
-
-const employer = (basic: number) => ({
-  NameOfEmployer: 'Employer', NatureOfEmployment: 'OTH',
-  Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: basic }] } },
-});
-const letOut = (rent: number) => ({
-  IfLetOut: 'L', PropCoOwnedFlg: 'NO', PropertyOwner: 'SE', TenantDetails: [{ NameofTenant: 'Tenant' }],
-  Rentdetails: { AnnualLetableValue: rent, LocalTaxes: 20000, Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', InterestUs24B: 350000 }] } },
-});
-const scrip = (i: number) => ({
-  ShareOnOrBefore: i % 2 ? 'AE' : 'BE', ISINCode: `INE${String(i).padStart(9, '0')}`, ShareUnitName: `Scrip ${i}`,
-  NumSharesUnits: 10 + (i % 50), SalePricePerShareUnit: 100 + (i % 900), TotSaleValue: 100000 + i * 37,
-  AcquisitionCost: 60000 + i * 11, ExpExclCnctTransfer: i % 40,
-});
-
-/** The inputs by id, stored over the imported accounts. */
-const INPUTS: Record<string, unknown> = {
-  [`${FS}.IncFrmBusOrProf`]: 'Y', [`${FS}.Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}.F10IEACurrAYOldRegime`]: 'Y',
-  'ScheduleS.Salaries': [employer(900000), employer(300000)],
-  'ScheduleHP.PropertyDetails': [letOut(300000), letOut(180000)],
-  'ScheduleOS.IncOthThanOwnRaceHorse.DividendOthThan22e': 100000,
-  'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmSavingBank': 12000,
-  'ScheduleOS.IncOthThanOwnRaceHorse.FamilyPension': 30000,
-  'ScheduleOS.IncFromOwnHorse.Receipts': 10000, 'ScheduleOS.IncFromOwnHorse.DeductSec57': 30000,
-  [`${P15}.WDVFirstDay`]: 100000, [`${P15}.AdditionsGrThan180Days`]: 20000, [`${P15}.AdditionsLessThan180Days`]: 10000,
-  [`${P15}.RealizationTotalPeriod`]: 5000,
-  [S112]: Array.from({ length: SCRIPS }, (_, i) => scrip(i)),
-  [CFL('LossCFFromPrev9thYearFromAY', 'DateOfFiling')]: '2017-09-30', [CFL('LossCFFromPrev9thYearFromAY', 'LossFrmSpecifiedBusCF')]: 70000,
-  [CFL('LossCFCurrentAssmntYear2026', 'DateOfFiling')]: '2025-07-31', [CFL('LossCFCurrentAssmntYear2026', 'TotalHPPTILossCF')]: 40000,
-  [CFL('LossCFCurrentAssmntYear2026', 'BrtFwdBusLoss')]: 25000, [CFL('LossCFCurrentAssmntYear2026', 'TotalSTCGPTILossCF')]: 5000,
-  // Advance tax through the year and self-assessment tax after it.
-  'ScheduleIT.TaxPayment': Array.from({ length: PAYMENTS }, (_, i) => ({
-    BSRCode: '0510002', SrlNoOfChaln: 10000 + i, Amt: 5000 + i, DateDep: i < PAYMENTS / 2 ? `2025-${String(4 + (i % 9)).padStart(2, '0')}-15` : '2026-06-10',
-  })),
-};
 
 /** One change of each kind, with a value for each run. */
 const CHANGES: Array<[string, string, (i: number) => number]> = [
@@ -60,15 +17,6 @@ const CHANGES: Array<[string, string, (i: number) => number]> = [
   ['a Schedule 112A row', `${S112}.150.TotSaleValue`, (i) => 200000 + i],
   ['a house-property rent', 'ScheduleHP.PropertyDetails.0.Rentdetails.AnnualLetableValue', (i) => 310000 + i * 1000],
 ];
-
-function benchEngine(): FormEngine {
-  const engine = registerITR3();
-  const part = { ...(TRADER.ITR.ITR3 as JsonObject), ...structuredClone(FILLED_ACCOUNTS), ...structuredClone(FILLED_OTHER_INFORMATION) };
-  const refused = engine.importReturn(JSON.stringify({ ITR: { ITR3: part } }));
-  if (refused) throw new Error(`the bench return was refused: ${refused}`);
-  for (const [id, v] of Object.entries(INPUTS)) engine.record.setJsonDataByKey(id, structuredClone(v));
-  return engine;
-}
 
 /** Counts every formula the engine runs. */
 function countFormulas(engine: FormEngine): { runs: number } {
@@ -81,7 +29,7 @@ function countFormulas(engine: FormEngine): { runs: number } {
 }
 
 const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const engine = benchEngine();
+const engine = fullReturnEngine();
 const counter = countFormulas(engine);
 const load = loadavg().map((x) => x.toFixed(1)).join(' ');
 

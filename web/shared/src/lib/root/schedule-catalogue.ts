@@ -18,3 +18,10 @@ export interface ScheduleCategory {
   TotalSelected: number;
   child: ScheduleTile[];
 }
+
+/** The summary's note under each tile: the tile's description, keyed by its route. */
+export function tileNotes(catalogue: ScheduleCategory[]): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const c of catalogue) for (const t of c.child) out[t.RoutePath] = t.desc;
+  return out;
+}

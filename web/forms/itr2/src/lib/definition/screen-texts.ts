@@ -1,7 +1,7 @@
 // The texts of ITR-2's edit screens ("itr2.screens.*") and the summary notes
 // of its tiles (each tile's description).
 import { schedulesData } from '../pages/schedules-data';
-import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import { tileNotes as notesOfTiles, type ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
 
 export const SCREEN_TEXTS: Record<string, string> = {
@@ -28,8 +28,4 @@ export const SCREEN_TEXTS: Record<string, string> = {
 };
 
 /** The summary's note under each tile: the tile's description, keyed by its route. */
-export function tileNotes(): Record<string, string> {
-  const out: Record<string, string> = {};
-  for (const c of JSON.parse(schedulesData) as ScheduleCategory[]) for (const t of c.child) out[t.RoutePath] = t.desc;
-  return out;
-}
+export const tileNotes = (): Record<string, string> => notesOfTiles(JSON.parse(schedulesData) as ScheduleCategory[]);

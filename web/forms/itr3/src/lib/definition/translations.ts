@@ -11,6 +11,8 @@ import {
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { HINDI_CODE_TEXTS } from '../../../../../shared/src/lib/form-kit/code-texts-hindi';
 import { staticMapITR3 } from './itr3-definition';
+import { defaultCatalogue } from '../pages/schedules-data';
+import { tileNotes } from '../../../../../shared/src/lib/root/schedule-catalogue';
 import { SCREEN_TEXTS } from './screen-texts';
 import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
 import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes';
@@ -75,13 +77,20 @@ const CSV_HELP = {
   '0': { linkText: 'Instructions for filling Schedule 112A/115AD(1)(b)(iii)(p) (including instructions to fill CSV file)' },
 };
 
+/** Each summary row shows its tile's description where no screen has its own note under the route. */
+function withTileNotes(notes: Record<string, string>): Record<string, string> {
+  const out = { ...notes };
+  for (const [route, desc] of Object.entries(tileNotes(defaultCatalogue()))) out[route] ??= desc;
+  return out;
+}
+
 export function formTranslations(): TranslationTree {
   const own = fieldTranslations(staticMapITR3, SHARED_CODE_FIELDS);
   return {
     itr3: {
       form: {
         labels: own.labels,
-        notes: NOTES,
+        notes: withTileNotes(NOTES),
         errors: own.errors,
         warnings: own.warnings,
         enums: own.enums,

@@ -19,6 +19,8 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   datePattern: PATTERNS['DATE'],
   route: 'fo-orvane-form3',
   returnSection: 'PartA_GEN1.FilingStatus.ReturnFileSec',
+  // Part A General's page carries the regime calculator and the way back to the questionnaire.
+  personalInformation: 'PartA_GEN',
   // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
   bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
   helpPages: SCRIP_SECTIONS,

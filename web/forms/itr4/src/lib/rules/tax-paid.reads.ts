@@ -6,7 +6,7 @@ import { B4 } from './other-sources.ids';
 import { EI } from './exempt-income.ids';
 import { PAID, SUMMARY } from './tax-liability.ids';
 import { SUMMARY_COPIES } from './tax-summary.copies';
-import { TDS2_COLUMNS, TDS3_COLUMNS } from './tax-paid.rules';
+import { TDS2_COLUMNS, TDS3_COLUMNS } from './tax-paid.columns';
 
 const S1 = PAID.tds1Rows;
 const formula: Record<string, string[]> = {

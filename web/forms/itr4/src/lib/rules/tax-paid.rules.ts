@@ -13,30 +13,11 @@ import { B2 } from './salary.ids';
 import { B4 } from './other-sources.ids';
 import { EI } from './exempt-income.ids';
 import { PAID } from './tax-liability.ids';
+import { TDS2_COLUMNS, TDS3_COLUMNS, type CreditColumns } from './tax-paid.columns';
 
 const rows = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 const always = () => true;
 const never = () => false;
-
-/** The cells of the credit columns of one TDS schedule, relative to its row. */
-export interface CreditColumns {
-  table: string;
-  year: string;
-  broughtForward: string;
-  deducted: string;
-  claimed: string;
-  gross: string;
-  head: string;
-}
-
-export const TDS2_COLUMNS: CreditColumns = {
-  table: PAID.tds2Rows, year: 'Grp5.DeductedYr', broughtForward: 'Grp5.BroughtFwdTDSAmt', deducted: 'Grp6.TDSDeducted',
-  claimed: 'Grp7.TDSClaimed', gross: 'Grp8.GrossAmount', head: 'Grp8.HeadOfIncome',
-};
-export const TDS3_COLUMNS: CreditColumns = {
-  table: PAID.tds3Rows, year: 'Grp9.DeductedYr', broughtForward: 'Grp9.BroughtFwdTDSAmt', deducted: 'Grp10.TDSDeducted',
-  claimed: 'Grp11.TDSClaimed', gross: 'Grp12.GrossAmount', head: 'Grp12.HeadOfIncome',
-};
 
 /** The date checks of a tax payment, the last failing one deciding. */
 export function paymentDateCheck(id: string, date: string, systemDate: string, section: number): RuleVerdict | undefined {

@@ -7,7 +7,7 @@ import { enteredLast, OLD, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { B2 } from './salary.ids';
 import { PAID, SUMMARY, TAX } from './tax-liability.ids';
-import { TDS2_COLUMNS, TDS3_COLUMNS } from './tax-paid.rules';
+import { TDS2_COLUMNS, TDS3_COLUMNS } from './tax-paid.columns';
 import { income, num, payments, taxPass } from './tax-testing';
 
 type Json = Record<string, unknown>;

@@ -322,7 +322,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     if (String(r).startsWith('err:')) this.dialogs.toast(String(r), 'error');
   }
 
+  /** Opens the form's questionnaire, which comes back to this page when answered. */
   editResponse(): void {
+    this.registration.root.pathFromWhereQRouted = this.nav1.url;
     void this.nav1.navigateByUrl(`${this.base()}/fo-filing-status-questionnaire`);
   }
 

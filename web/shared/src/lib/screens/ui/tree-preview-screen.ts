@@ -2,6 +2,8 @@
 // fields with their stored values and its tables row by row, sub-pages drawn
 // by the same screen inside it. Each form gives its tables and part names
 // (`form`) and points its component at `tree-preview-screen.component.html`.
+// A field, group, sub-page or table its rule holds not available is left out
+// with everything below it, as the edit screens leave it out.
 import { Directive, Input, OnChanges, Type, inject } from '@angular/core';
 import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../engine/services/json.service';
@@ -41,8 +43,32 @@ export abstract class TreePreviewScreenBase implements OnChanges {
 
   ngOnChanges(): void {
     const node = findNode(this.form.tree, this.partId);
-    this.items = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    this.items = node ? this.availableOnly(screenLayout(node, this.form.fields, this.form.datePattern)) : [];
     this.name = this.nested ? '' : this.form.partName(this.partId);
+  }
+
+  /** Asks the rule directly, so the engine's not-available set of the edit pages is left alone. */
+  isElementAvailable(id: string): boolean {
+    const rule = JSONService.engine.rules.get(getMapKey(id));
+    return !!rule && !!rule.isAvailable({ id, name: id, value: '' });
+  }
+
+  /** Drops each item that is not available and the items below it (deeper, straight after it). */
+  private availableOnly(items: LayoutItem[]): LayoutItem[] {
+    const out: LayoutItem[] = [];
+    let skipBelow = -1;
+    for (const item of items) {
+      if (skipBelow >= 0 && item.depth > skipBelow) continue;
+      skipBelow = -1;
+      if (this.isElementAvailable(item.id)) out.push(item);
+      else skipBelow = item.depth;
+    }
+    return out;
+  }
+
+  /** A table cell's text, empty where the cell's rule holds it not available for that row. */
+  cell(id: string): string {
+    return this.isElementAvailable(id) ? this.text(id) : '';
   }
 
   /** The stored value as the printed form shows it: code text, grouped amount, or the value. */

@@ -1,0 +1,166 @@
+// The ITR-3 preview page over a full return (the computation benchmark's:
+// accounts, depreciation, salary, house property, 300 scrips, losses, tax
+// payments): its sections in order with their titles, the schedules and the
+// parts it leaves out when they are not available, the tables row by row.
+import { TestBed } from '@angular/core/testing';
+import { Router } from '@angular/router';
+import { MatDialog } from '@angular/material/dialog';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { of } from 'rxjs';
+import { vi } from 'vitest';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { RootService } from '../../../../../shared/src/lib/root/root.service';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { OrvaneFlowModule } from '../../../../../shared/src/lib/flow/orvane-flow.module';
+import { PdfPreviewComponent } from '../../../../../shared/src/lib/flow/pages/pdf-preview.component';
+import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import { fullReturnEngine } from '../../../bench/full-return';
+import { staticMapITR3 } from '../definition/itr3-definition';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { Itr3PreviewScreenComponent } from './itr3-preview-screen.component';
+import { ITR3PreviewService } from './itr3-preview.service';
+
+const FS = 'PartA_GEN1.FilingStatus';
+const AD = 'PARTA_PL.NatOfBus44AD';
+
+/** The full return as the page exports it, computed once. */
+const FULL: JsonObject = (() => {
+  const eng = fullReturnEngine();
+  eng.triggerAllFormulae();
+  return eng.generateReturnDocument() as JsonObject;
+})();
+
+/** The full return with `edit` applied to its ITR3 block, imported and registered as a resumed draft. */
+function mount(edit: (itr3: Record<string, any>) => void = () => undefined) {
+  const doc = structuredClone(FULL) as { ITR: { ITR3: Record<string, any> } };
+  edit(doc.ITR.ITR3);
+  RootService.rootServiceInitialisers = {
+    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc),
+  } as never;
+  RootService.initialiseService = true;
+  TestBed.configureTestingModule({
+    declarations: [Itr3PreviewScreenComponent],
+    imports: [OrvaneFlowModule, TranslatePipe],
+    providers: [
+      provideTranslateService(),
+      { provide: Router, useValue: { navigateByUrl: vi.fn(), url: '/foreturns-ay26/fo-orvane-shared/fo-pdf-preview' } },
+      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), loader: () => ({ close: vi.fn() }) } },
+      { provide: MatDialog, useValue: { open: vi.fn(() => ({ afterClosed: () => of(undefined) })) } },
+      MapService,
+    ],
+  });
+  expect(TestBed.inject(Itr3RegistrationService).enterSelect()).toBe('');
+}
+
+/** The page's tabs, by schedule id. */
+function pageTabs(): string[] {
+  const f = TestBed.createComponent(PdfPreviewComponent);
+  f.detectChanges();
+  return [...(f.nativeElement as HTMLElement).querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id')!);
+}
+
+function screen(id: string): HTMLElement {
+  const f = TestBed.createComponent(Itr3PreviewScreenComponent);
+  f.componentRef.setInput('partId', id);
+  f.detectChanges();
+  return f.nativeElement as HTMLElement;
+}
+
+const SCHEDULES = new ITR3PreviewService().getSchedules();
+// Not available on the full return: no Portuguese civil code, a resident, business income, no secondary adjustment.
+const NOT_ON_FULL = ['Schedule5A2014', 'Schedule115AD', 'Schedule80GGA', 'ScheduleTPSA'];
+const PAGE_MS = 60000;
+
+describe('ITR-3 preview page', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it('lists the 59 schedules in print order with their titles, trailing blanks kept', () => {
+    expect(SCHEDULES.map((e) => [e.ID, e.name])).toEqual([
+      ['PartA_GEN', 'Part A - General Information'], ['Schedule5A2014', 'Schedule 5A'], ['PARTA_BS', 'Part A - Balance Sheet'],
+      ['ManufacturingAccount', 'Part A - Manufacturing  Account'], ['TradingAccount', 'Part A - Trading Account'], ['PARTA_PL', 'Part A - P & L'],
+      ['PARTA_OI', 'Part A - OI (Other Information)'], ['PARTA_QD', 'Part A - QD'], ['ScheduleS', 'Schedule Salary'],
+      ['ScheduleHP', 'Schedule House Property'], ['ITR3ScheduleBP', 'Schedule BP'], ['ScheduleDPMDOA', 'Schedule DPM-DOA'],
+      ['ScheduleDEP', 'Schedule DEP'], ['ScheduleDCG', 'Schedule DCG'], ['ScheduleESR', 'Schedule ESR'], ['ScheduleCGFor23', 'Schedule CG'],
+      ['Schedule112A', 'Schedule 112A'], ['Schedule115AD', 'Schedule 115AD(1)(b)(iii) Proviso'], ['ScheduleVDA', 'Schedule VDA'],
+      ['ScheduleOS', 'Schedule Other Sources'], ['ScheduleCYLA', 'Schedule CYLA'], ['ScheduleBFLA', 'Schedule BFLA'], ['ScheduleCFL', 'Schedule CFL'],
+      ['ITR3ScheduleUD', 'Schedule UD'], ['ScheduleICDS', 'Schedule ICDS'], ['Schedule10AA', 'Schedule 10AA'], ['Schedule80G', 'Schedule 80G'],
+      ['Schedule80GGA', 'Schedule 80GGA'], ['Schedule80D', 'Schedule 80D'], ['Schedule80RA', 'Schedule RA'], ['Schedule80_IA', 'Schedule 80-IA'],
+      ['Schedule80_IB', 'Schedule 80-IB'], ['Schedule80_IC', 'Schedule 80-IE '], ['Schedule80C', 'Schedule 80C'], ['ScheduleVIA', 'Schedule VI-A'],
+      ['Schedule80E', 'Schedule 80E'], ['ScheduleAMT', 'Schedule AMT'], ['Schedule80EE', 'Schedule 80EE'], ['ScheduleAMTC', 'Schedule AMTC'],
+      ['ScheduleSI', 'Schedule SI'], ['Schedule80EEA', 'Schedule 80EEA'], ['ScheduleSPI', 'Schedule SPI'], ['Schedule80EEB', 'Schedule 80EEB'],
+      ['ScheduleIF', 'Schedule IF'], ['Schedule80U', 'Schedule 80U'], ['ScheduleEI', 'Schedule EI'], ['Schedule80DD', 'Schedule 80DD'],
+      ['SchedulePTI', 'Schedule PTI'], ['Schedule80GGC', 'Schedule 80GGC'], ['ScheduleTPSA', 'Schedule TPSA '], ['ScheduleFSI', 'Schedule FSI'],
+      ['ScheduleTR1', 'Schedule TR'], ['ScheduleFA', 'Schedule FA'], ['ScheduleAL', 'Schedule AL'], ['ScheduleGST', 'Schedule GST'],
+      ['ScheduleESOP', 'Schedule : Tax deferred on ESOP '], ['PartB_TI', 'Part B - TI '], ['TaxPaid', 'Tax Paid'], ['PartB_TTI', 'Part B - TTI'],
+    ]);
+    expect(new ITR3PreviewService().getSchedules()).not.toBe(SCHEDULES);
+  });
+
+  it('draws every schedule under its exact title, every code by its text', () => {
+    mount();
+    let resolved = 0;
+    for (const e of SCHEDULES) {
+      const el = screen(e.ID);
+      expect(el.querySelector(`[data-part="${e.ID}"] > h3`)!.textContent, e.ID).toBe(e.name);
+      for (const c of el.querySelectorAll('[data-code]')) {
+        const id = c.getAttribute('data-id')!;
+        const codes = staticMapITR3.get(getMapKey(id))!.Enum as Map<unknown, string>;
+        const code = c.getAttribute('data-code')!;
+        const text = codes.get(code) ?? codes.get(Number(code));
+        expect(text, `${id} = ${code}`).toBeDefined();
+        expect(c.textContent!.trim(), id).toBe(text!.trim());
+        resolved++;
+      }
+    }
+    // Codes of Part A General, the accounts, salary, house property, 300 scrips and the tax payments.
+    expect(resolved).toBeGreaterThan(300);
+  }, PAGE_MS);
+
+  it.each<[string, (r: Record<string, any>) => void, string[], string[]]>([
+    ['the full return', () => undefined, [], NOT_ON_FULL],
+    ['the new regime', (r) => Object.assign(r['PartA_GEN1'].FilingStatus, { OptOldRegimeCurrAY: 'N', F10IEACurrAYOldRegime: 'N' }), [],
+      ['Schedule80C', 'Schedule80D', 'Schedule10AA', 'ScheduleAMT', 'Schedule80G']],
+    ['the Portuguese civil code', (r) => (r['PartA_GEN1'].FilingStatus.PortugeseCC5A = 'Y'), ['Schedule5A2014'], []],
+    ['a belated return', (r) => (r['PartA_GEN1'].FilingStatus.ReturnFileSec = 12), ['Schedule80C'], ['Schedule80_IA', 'Schedule80_IB', 'Schedule80_IC']],
+  ])('%s: the page shows the available schedules in print order, no others', (_, edit, shown, absent) => {
+    mount(edit);
+    const tabs = pageTabs();
+    const eng = JSONService.engine;
+    expect(tabs).toEqual(SCHEDULES.map((e) => e.ID).filter((id) => eng.isAvailable(id)));
+    for (const id of shown) expect(tabs, id).toContain(id);
+    for (const id of absent) expect(tabs, id).not.toContain(id);
+  }, PAGE_MS);
+
+  it('the balance sheet shows every one of its fields, zero or not', () => {
+    mount();
+    const leaves = [...staticMapITR3.entries()].filter(([k, m]) => k.startsWith('PARTA_BS.') && m.DataType !== 'object' && m.DataType !== 'array').map(([k]) => k);
+    const shown = [...screen('PARTA_BS').querySelectorAll('.preview-value')].map((v) => v.getAttribute('data-id'));
+    expect(new Set(shown)).toEqual(new Set(leaves));
+    expect(shown).toHaveLength(leaves.length);
+  }, PAGE_MS);
+
+  it('three 44AD businesses show as three numbered rows with their codes in words', () => {
+    const rows = ['09022', '09001', '06002'].map((CodeAD, i) => ({ CodeAD, NameOfBusiness: `BUSINESS ${i + 1}` }));
+    mount((r) => (r['PARTA_PL'][AD.split('.')[1]] = rows));
+    const table = screen('PARTA_PL').querySelector(`table[data-id="${AD}"]`)!;
+    const body = [...table.querySelectorAll('tbody tr')];
+    expect(body.map((tr) => tr.querySelector('.preview-serial')!.textContent)).toEqual(['1', '2', '3']);
+    expect(body.map((tr) => tr.querySelector(`[data-id="${AD}.${body.indexOf(tr)}.NameOfBusiness"]`)!.textContent)).toEqual(['BUSINESS 1', 'BUSINESS 2', 'BUSINESS 3']);
+    const code = table.querySelector(`[data-id="${AD}.1.CodeAD"]`)!;
+    expect(code.getAttribute('data-code')).toBe('09001');
+    expect(code.textContent).toMatch(/motor vehicles/i);
+  }, PAGE_MS);
+
+  it.each<[string, (r: Record<string, any>) => void, string, boolean]>([
+    ['an original return leaves out the receipt of the return it revises', () => undefined, `${FS}.ReceiptNo`, false],
+    ['a revised return shows it', (r) => Object.assign(r['PartA_GEN1'].FilingStatus, { ReturnFileSec: 17, ReceiptNo: '123456789012345', OrigRetFiledDate: '2026-07-01' }), `${FS}.ReceiptNo`, true],
+    ['no foreign portfolio investor: no registration number', () => undefined, `${FS}.SebiRegnNo`, false],
+    ['a foreign portfolio investor: the number shows', (r) => Object.assign(r['PartA_GEN1'].FilingStatus, { FiiFpiFlag: 'Y', SebiRegnNo: 'INFPI1234' }), `${FS}.SebiRegnNo`, true],
+  ])('Part A General: %s', (_, edit, id, present) => {
+    mount(edit);
+    expect(!!screen('PartA_GEN').querySelector(`[data-id="${id}"]`)).toBe(present);
+  }, PAGE_MS);
+});
