@@ -98,12 +98,12 @@ export async function answer(wd, pairs) {
 
 /**
  * Opens each open schedule of the summary (those of `first` before the rest),
- * runs its step and answers, and confirms it; gives what would not confirm.
+ * runs its step and answers, and confirms it (those of `except` are left to the caller); gives what would not confirm.
  * `onScreen(wd, id)` looks at each screen before it is confirmed.
  */
-export async function confirmAll(wd, { steps = {}, answers = {}, first = [], ctx, onScreen = async () => {}, picture = async () => {} }) {
+export async function confirmAll(wd, { steps = {}, answers = {}, first = [], except = [], ctx, onScreen = async () => {}, picture = async () => {} }) {
   const refused = [];
-  const done = new Set();
+  const done = new Set(except);
   for (;;) {
     const open = (await summaryRows(wd)).filter((r) => r.open && !done.has(r.id));
     const row = first.map((id) => open.find((r) => r.id === id)).find(Boolean) ?? open[0];

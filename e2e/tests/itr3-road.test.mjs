@@ -181,10 +181,6 @@ const STEPS = {
     // The certificates of the year from the deductors' statements: the file gives the table its rows.
     await uploadCsvRows(wd, ctx.downloads, TDS2, TDS2_ROWS);
   },
-  partb_tti: async (wd, ctx) => {
-    ctx.tax = await textOf(wd, 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability');
-    ctx.interest = await textOf(wd, 'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay');
-  },
 };
 // The gains are in before the set-off schedules and the tax are confirmed.
 const FIRST = ['parta_gen', 'parta_pl', 'schedule112a', 'schedule80c', 'schedule80d', 'taxpaid'];
@@ -210,6 +206,8 @@ async function deleteRow(wd, table, i) {
   await wd.waitFor(async () => (await tableRows(wd, table)).length === n - 1, { what: `row ${i + 1} of ${table} deleted` });
 }
 
+const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
+const INTEREST = 'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay';
 const textOf = (wd, id) => wd.execute('const e = document.getElementById(arguments[0]); return e && (e.value || e.textContent).trim()', [id]);
 const expectValue = (wd, id, want) => wd.waitFor(async () => (await textOf(wd, id)) === want, { what: `${id} = ${want}` });
 
@@ -252,9 +250,10 @@ function typedFigures(r) {
   assert.equal(r.ScheduleTDS2.TotalTDSonOthThanSals, 28640);
 }
 
-// Not yet whole: on main's pre-fill of the fixture, Part B-TTI draws its figures (a gross tax of 1,27,26,255)
-// but shows no Confirm within 20 s, so the road stops there; the steps after it were not yet run in the window.
-const NOT_YET = 'Part B-TTI shows no Confirm on the pre-filled return';
+// Not yet whole: the internal validation names 13 fields inside pre-filled rows that the road does not yet answer
+// (the employer's nature, a property's owner and co-ownership, an 80G donation's reference and IFSC, ...); the steps
+// after it have not yet run in the window.
+const NOT_YET = 'the internal validation names 13 fields of pre-filled rows left open';
 
 test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart with the same tax, and a malformed pre-fill still opens the form', { todo: NOT_YET }, async () => {
   const started = Date.now();
@@ -281,14 +280,23 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await scheduleQuestions(wd, seen(wd));
       await atSummary(wd, seen(wd));
       const refused = await confirmAll(wd, {
-        steps: STEPS, answers: ANSWERS, first: FIRST, ctx, picture: (where) => checks.picture(wd, where), onScreen: (wd, id) => seen(wd)(id),
+        steps: STEPS, answers: ANSWERS, first: FIRST, except: ['partb_tti'], ctx, picture: (where) => checks.picture(wd, where), onScreen: (wd, id) => seen(wd)(id),
       });
       assert.deepEqual(refused, [], `selected: ${count}`);
+      tiles = await summaryRows(wd);
+      // Part B-TTI last: the computed tax and interest; with tax to pay it offers payment in place of Confirm.
+      await press(wd, '#summary-partb_tti button');
+      await there(wd, `[id="${TAX_DUE}"]`, 30000);
+      await answer(wd, ANSWERS.partb_tti);
+      await seen(wd)('partb_tti');
+      ctx.tax = await textOf(wd, TAX_DUE);
+      ctx.interest = await textOf(wd, INTEREST);
       assert.ok(Number(String(ctx.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${ctx.tax}`);
       assert.ok(Number(String(ctx.interest).replace(/[^\d]/g, '')) > 0, `interest and fee on Part B-TTI: ${ctx.interest}`);
-      tiles = await summaryRows(wd);
-
-      await press(wd, '#summary-proceed');
+      await press(wd, '#pay-later');
+      await hashHas(wd, 'fo-e-pay-later');
+      await seen(wd)('pay later');
+      await press(wd, '#pay-later-proceed');
       await verificationPage(wd);
       try {
         await there(wd, '#validation_success', 30000);
@@ -386,10 +394,14 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await press(wd, '#proceed-skip');
       await atSummary(wd, seen(wd));
       assert.deepEqual(await summaryRows(wd), tiles);
-      // Part B-TTI recomputed on the same day shows the same tax, and confirmed again it keeps every value.
+      // Part B-TTI recomputed on the same day shows the same tax; Part A confirmed again keeps every value.
       await press(wd, '#summary-partb_tti button');
+      await there(wd, `[id="${TAX_DUE}"]`, 30000);
+      assert.equal(await textOf(wd, TAX_DUE), ctx.tax);
+      await press(wd, '#screen-back');
+      await there(wd, '#summary-title');
+      await press(wd, '#summary-parta_gen button');
       await there(wd, '#screen-confirm');
-      assert.equal(await textOf(wd, 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability'), ctx.tax);
       await press(wd, '#screen-confirm');
       await there(wd, '#summary-title');
       assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
