@@ -302,7 +302,13 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
         await there(wd, '#validation_success', 30000);
         await seen(wd)('internal validation');
       } catch (e) {
-        throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
+        const pages = [];
+        for (let i = 0; i < 4; i++) {
+          pages.push(await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText"));
+          await wd.execute("const n = [...document.querySelectorAll('#validation_errors *')].find((x) => x.textContent.trim() === '›'); if (n) n.click();");
+          await new Promise((r) => setTimeout(r, 300));
+        }
+        throw new Error(`internal validation: ${pages.join('\n')}`);
       }
 
       // The preview: every section drawn, then the PDF.
