@@ -94,3 +94,28 @@ export function prefillReturnFileSec(t: PrefillTarget, w: Writer, dueDate: strin
   const today = String(t.globals.get('systemDate') ?? '');
   return today <= dueDate ? 11 : 12;
 }
+
+/** The representative named in the document: any of `keys` under "assesseeRep." given. */
+export function representativeGiven(t: PrefillTarget, keys: readonly string[]): boolean {
+  return keys.some((k) => given(t.read(`assesseeRep.${k}`)));
+}
+
+/** A dividend of the statement falls whole in the first window (up to 15 June); the later windows get 0. */
+export function dividendInFirstWindow(r: Row): void {
+  const q = 'DividendInc.DateRange.';
+  r.copy(q + 'Upto15Of6', r.prop('OthSrcOthAmount'));
+  for (const f of ['Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3']) r.fixed(q + f, 0);
+}
+
+/**
+ * A row of exempt allowances, whose amount is kept as a working value under its nature's code
+ * for the salary checks; `keepAbsent` keeps the code even without an amount.
+ */
+export function exemptAllowanceRow(globals: Map<string, unknown>, keepAbsent: boolean): (r: Row) => void {
+  return (r) => {
+    r.same('SalNatureDesc', 'SalOthAmount');
+    const code = r.value('SalNatureDesc');
+    const amount = r.value('SalOthAmount');
+    if (typeof code === 'string' && code !== '' && (keepAbsent || amount !== undefined)) globals.set(code, amount);
+  };
+}

@@ -17,3 +17,4 @@ export * from './threshold-budget';
 export * from './surcharge-on-tax';
 export * from './surcharge-relief';
 export * from './quarterly-special-tax';
+export * from './quarterly-special-sources';

@@ -1,5 +1,7 @@
 import { isoInRange } from './dates';
-import { INTEREST_BASE_STEP, roundDownTo, roundToRupee } from './rounding';
+import { CESS_RATE } from './cess';
+import { INTEREST_BASE_STEP, pos, roundDownTo, roundToRupee } from './rounding';
+import { slabTax, type SlabSchedule } from './slabs';
 
 /**
  * Interest for deferment of advance-tax instalments (234C): five windows,
@@ -134,4 +136,29 @@ export function paidByInstalmentWindow(
   return windows.map(([from, to]) =>
     payments.reduce((sum, p) => (isoInRange(p.date, from, to) ? sum + (Number(p.amount) || 0) : sum), 0),
   );
+}
+
+/** The year's tax lines that carry over to each window's tax. */
+export interface WindowTaxLines {
+  /** Tax after the 87A rebate and the surcharge on it: the surcharge applies to each window in the same ratio. */
+  afterRebate: number;
+  surcharge: number;
+  agriculturalRebate: number;
+  rebate87A: number;
+  /** Taxes deducted and collected, the minimum-tax credit and reliefs: taken off each window's tax. */
+  credits: number;
+}
+
+/** The tax due by each window: slab tax on the window's income plus its special-rate tax, with surcharge and cess. */
+export function taxDueByWindow(
+  incomes: readonly number[],
+  specialTax: readonly number[],
+  schedule: SlabSchedule,
+  lines: WindowTaxLines,
+): number[] {
+  const surchargeRatio = lines.afterRebate > 0 ? lines.surcharge / lines.afterRebate : 0;
+  return incomes.map((inc, q) => {
+    const tax = slabTax(inc, schedule).tax + (specialTax[q] ?? 0) - lines.agriculturalRebate;
+    return roundToRupee(pos(tax * (1 + surchargeRatio) - lines.rebate87A) * (1 + CESS_RATE)) - lines.credits;
+  });
 }

@@ -19,8 +19,11 @@ import {
   copyProfile,
   copyVerification,
   deductorRow,
+  dividendInFirstWindow,
   donee50YRow,
+  exemptAllowanceRow,
   prefillReturnFileSec,
+  representativeGiven,
   salaryTdsRow,
   statementPropertyRow,
   taxPaymentRow,
@@ -110,11 +113,7 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   });
 
   group('assesseeRep', () => {
-    const given = ['repName', 'repEmailID', 'countryCodeRepMobileNo', 'repMobileNo'].some((k) => {
-      const v = t.read(`assesseeRep.${k}`);
-      return v !== undefined && v !== null && v !== '';
-    });
-    t.write(FS + 'AsseseeRepFlg', given ? 'Y' : 'N');
+    t.write(FS + 'AsseseeRepFlg', representativeGiven(t, ['repName', 'repEmailID', 'countryCodeRepMobileNo', 'repMobileNo']) ? 'Y' : 'N');
   });
 
   group('personalInfo', () => copyProfile(t, w, PI + 'Profile.'));
@@ -161,22 +160,14 @@ export function importPrefillITR1(t: PrefillTarget): PrefillResult {
   group('form26as.incomeDeductionsOthersInc', () => {
     rows(OS, 'form26as.incomeDeductionsOthersInc', (r) => {
       r.same('OthSrcOthAmount', 'OthSrcNatureDesc');
-      if (r.value('OthSrcNatureDesc') !== 'DIV') return;
-      const q = 'DividendInc.DateRange.';
-      r.copy(q + 'Upto15Of6', r.prop('OthSrcOthAmount'));
-      for (const f of ['Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3']) r.fixed(q + f, 0);
+      if (r.value('OthSrcNatureDesc') === 'DIV') dividendInFirstWindow(r);
     });
   });
 
   group('incDeductionsOthIncZXQ', () => rows(OS, 'incDeductionsOthIncZXQ', (r) => r.same('OthSrcNatureDesc', 'OthSrcOthAmount')));
 
   group('form24q.allwncExemptUs10DtlsType', () => {
-    rows(SAL + 'AllwncExemptUs10Dtls', 'form24q.allwncExemptUs10DtlsType', (r) => {
-      r.same('SalNatureDesc', 'SalOthAmount');
-      const code = r.value('SalNatureDesc');
-      const amount = r.value('SalOthAmount');
-      if (typeof code === 'string' && code !== '' && amount !== undefined) g.set(code, amount);
-    });
+    rows(SAL + 'AllwncExemptUs10Dtls', 'form24q.allwncExemptUs10DtlsType', exemptAllowanceRow(g, false));
   });
 
   group('form24q.incomeDeductions', () => {

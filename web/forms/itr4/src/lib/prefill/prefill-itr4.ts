@@ -16,8 +16,11 @@ import {
   copyProfile,
   copyVerification,
   deductorRow,
+  dividendInFirstWindow,
   donee50YRow,
+  exemptAllowanceRow,
   prefillReturnFileSec,
+  representativeGiven,
   salaryTdsRow,
   statementPropertyRow,
   taxPaymentRow,
@@ -106,14 +109,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
     };
     rows(OS, 'form26as.incomeDeductionsOthersInc', (r) => {
       nature(r);
-      if (r.value('OthSrcNatureDesc') !== 'DIV') return;
-      // The whole pre-filled dividend falls in the period up to 15 June.
-      const q = 'DividendInc.DateRange.';
-      r.fixed(q + 'Up16Of3To31Of3', 0);
-      r.fixed(q + 'Up16Of9To15Of12', 0);
-      r.copy(q + 'Upto15Of6', r.prop('OthSrcOthAmount'));
-      r.fixed(q + 'Upto15Of9', 0);
-      r.fixed(q + 'Up16Of12To15Of3', 0);
+      if (r.value('OthSrcNatureDesc') === 'DIV') dividendInFirstWindow(r);
     });
     rows(OS, 'incDeductionsOthIncZXQ', nature);
   });
@@ -134,11 +130,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
     }
     w.copy(SAL + 'ScheduleEA10_13A.ActlHRARecv', 'form24q.scheduleEA10_13A.actlHRARecv');
     w.copy(SAL + 'ScheduleEA10_13A.Placeofwork', 'lastFiledITR.scheduleEA10_13A.placeofwork');
-    rows(SAL + 'AllwncExemptUs10Dtls', 'form24q.allwncExemptUs10DtlsType', (r) => {
-      r.same('SalNatureDesc', 'SalOthAmount');
-      const code = r.value('SalNatureDesc');
-      if (typeof code === 'string' && code !== '') g.set(code, r.value('SalOthAmount'));
-    });
+    rows(SAL + 'AllwncExemptUs10Dtls', 'form24q.allwncExemptUs10DtlsType', exemptAllowanceRow(g, true));
   });
 
   const deductor = deductorRow;
@@ -223,8 +215,7 @@ export function importPrefillITR4(t: PrefillTarget): PrefillResult {
   });
 
   group('assesseeRep', () => {
-    const rep = ['repName', 'repPAN', 'repAddress', 'repCapacity', 'aadhaarCardNo'].some((k) => given(read(`assesseeRep.${k}`)));
-    t.write(FS + 'AsseseeRepFlg', rep ? 'Y' : 'N');
+    t.write(FS + 'AsseseeRepFlg', representativeGiven(t, ['repName', 'repPAN', 'repAddress', 'repCapacity', 'aadhaarCardNo']) ? 'Y' : 'N');
     const r = FS + 'AssesseeDetails.AssesseeRepDetails.';
     w.copy(r + 'Repcontact.CountryCodeRepMobileNo', 'assesseeRep.countryCodeRepMobileNo');
     w.copy(r + 'Repcontact.RepMobileNo', 'assesseeRep.repMobileNo');

@@ -1,5 +1,6 @@
 import { ITR2_CHAPTER_VIA, ITR2_DEDUCTION_CHECKS, ITR2_HEALTH_80D } from '../itr2-params';
 import { checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loanDateOutside, loansMatch24b, sameAsTaxpayer } from './checks';
+import { ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from './employers';
 import { allowedDeductions, chapterVIATotals, type ChapterVIAInput } from './limits';
 import { disabilityDeduction, disabilityForms, health80D, type Health80DInput } from './schedules';
 
@@ -144,5 +145,20 @@ describe('Chapter VI-A limits with the ITR-2 figures', () => {
     const allowed = allowedDeductions({ ...person, gti: 300000, claims: { '80C': 150000 } }, ITR2_CHAPTER_VIA);
     expect(chapterVIATotals({ regime: 'old', gti: 300000, noDeductionIncome: 300000, claimed: { '80C': 150000 }, allowed }, ITR2_CHAPTER_VIA))
       .toEqual({ claimed: 150000, allowed: 0 });
+  });
+});
+
+describe('the employers of a salary schedule', () => {
+  const employers = [
+    { NatureOfEmployment: 'CGOV', NameOfEmployer: 'A', Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: 1000 }, { NatureDesc: '17', OthAmount: '250' }] } } },
+    { NatureOfEmployment: 'PE', NameOfEmployer: '' },
+  ];
+  it('reads each employer\'s nature and name, and every salary row by nature across the employers', () => {
+    expect(employerFactsOfRows(employers)).toEqual([{ nature: 'CGOV', name: 'A' }, { nature: 'PE', name: '' }]);
+    expect(salaryByNatureOfRows(employers, 'Salarys.NatureOfSalary.OthersIncDtls')).toEqual([{ nature: '1', amount: 1000 }, { nature: '17', amount: 250 }]);
+    expect(ccd1ReadsOfEmployers(employerFactsOfRows(employers))).toBe('income');
+  });
+  it('finds an exempt allowance by its nature', () => {
+    expect([hasAllowanceOf([{ SalNatureDesc: '10(13A)' }], '10(13A)'), hasAllowanceOf([], '10(13A)')]).toEqual([true, false]);
   });
 });

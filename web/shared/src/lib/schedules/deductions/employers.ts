@@ -1,4 +1,5 @@
 // What the employers of a salary schedule decide for the pension-scheme sections.
+import { rowNum, rowText, rowValue, type Row } from '../../form-kit/values';
 import { code } from '../amounts';
 
 export interface EmployerFacts {
@@ -26,4 +27,22 @@ export function cchIncomeOfRows(rows: ReadonlyArray<{ nature: string; amount: nu
   const list = Array.isArray(rows) ? rows : [];
   const fund = regime === 'new';
   return list.reduce((s, r) => s + ((code(r?.nature) === fundNature) === fund ? Math.max(0, Number(r?.amount) || 0) : 0), 0);
+}
+
+/** The employers of a salary schedule as its employer rows hold them. */
+export function employerFactsOfRows(employers: readonly Row[]): EmployerFacts[] {
+  return (Array.isArray(employers) ? employers : []).map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }));
+}
+
+/** Every employer's salary rows by nature; `salaryRows` is the rows' place inside an employer row. */
+export function salaryByNatureOfRows(employers: readonly Row[], salaryRows: string): Array<{ nature: string; amount: number }> {
+  return (Array.isArray(employers) ? employers : []).flatMap((e) => {
+    const v = rowValue(e, salaryRows);
+    return (Array.isArray(v) ? (v as Row[]) : []).map((x) => ({ nature: rowText(x, 'NatureDesc'), amount: rowNum(x, 'OthAmount') }));
+  });
+}
+
+/** The salary schedule's exempt allowances include one of this nature (house rent: "10(13A)"). */
+export function hasAllowanceOf(allowances: readonly Row[], nature: string): boolean {
+  return (Array.isArray(allowances) ? allowances : []).some((x) => rowText(x, 'SalNatureDesc') === nature);
 }

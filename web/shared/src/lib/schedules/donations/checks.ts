@@ -1,4 +1,6 @@
 // The donation schedules' duplicate and date checks as predicates.
+import { num, str } from '../../form-kit/rule-kit';
+import { rowNum, rowText, type Row } from '../../form-kit/values';
 import { amount, code } from '../amounts';
 
 /** A fund listed by one PAN that may repeat across rows and classes. */
@@ -91,4 +93,50 @@ export function sameDoneeInClass(rows: readonly DoneeRow[], at: number, exemptPa
     if (code(r?.arn) === code(mine?.arn) || code(r?.arn) === '' || code(mine?.arn) === '') return 'sameArn';
   }
   return found;
+}
+
+/** One 80G table's stored rows under its class. */
+export interface DoneeTable {
+  class: string;
+  rows: readonly Row[];
+}
+
+/** The cell being checked: the table's place in the list, the row's in the table, the value typed. */
+export interface TypedDoneeCell {
+  table: number;
+  row: number;
+  cell: 'pan' | 'cash';
+  value: unknown;
+}
+
+const doneeOf = (cls: string, x: Row): DoneeRow => ({ class: cls, pan: rowText(x, 'DoneePAN'), arn: rowText(x, 'ArnNbr'), cash: rowNum(x, 'DonationAmtCash') });
+
+/**
+ * Every row of the 80G tables as a donee of its class, the checked row holding the value typed.
+ * A row not stored yet is added at the end from `pending` (what the page holds of it, if known).
+ */
+export function doneesWithTyped(tables: readonly DoneeTable[], typed: TypedDoneeCell, pending: Row = {}): { rows: DoneeRow[]; at: number } {
+  const rows: DoneeRow[] = [];
+  let at = -1;
+  const put = (row: DoneeRow) => {
+    if (typed.cell === 'pan') row.pan = str(typed.value);
+    else row.cash = num(typed.value);
+    return row;
+  };
+  tables.forEach((t, ti) => (Array.isArray(t.rows) ? t.rows : []).forEach((x, j) => {
+    const row = doneeOf(t.class, x);
+    if (ti === typed.table && j === typed.row) {
+      at = rows.length;
+      put(row);
+    }
+    rows.push(row);
+  }));
+  if (at < 0) at = rows.push(put(doneeOf(tables[typed.table]?.class ?? '', pending))) - 1;
+  return { rows, at };
+}
+
+/** A PAN typed that is the taxpayer's own or the verifier's. */
+export function isOwnPan(value: unknown, own: readonly string[]): boolean {
+  const pan = str(value).toUpperCase();
+  return pan !== '' && own.some((o) => pan === str(o).toUpperCase());
 }

@@ -1,7 +1,11 @@
 import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../itr2-params';
-import { cashAboveLimit, cashTwiceForPan, contributionDateRefusal, EXEMPT_DONEE_PAN, panAndArnTwice, panInOtherClass, sameDoneeInClass, type DoneeRow } from './checks';
+import {
+  cashAboveLimit, cashTwiceForPan, contributionDateRefusal, doneesWithTyped, EXEMPT_DONEE_PAN, isOwnPan, panAndArnTwice, panInOtherClass, sameDoneeInClass,
+  type DoneeRow,
+} from './checks';
 import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit, withinQualifyingLimit } from './donations';
 import { ITR3_DONATIONS } from '../itr3-donation-params';
+import { donatedCell, donationTotals, g80RowsOf } from './cells';
 
 const row = (cls: string, other: number, cash = 0) => ({ class: cls, cash, other });
 
@@ -119,5 +123,43 @@ describe('one scan of a class for the same donee', () => {
     ['another class', [{ class: 'C', pan: 'PQRSX9876Z', arn: 'A1' }, d('PQRSX9876Z', 'A1')], 1, '', undefined],
   ])('%s', (_name, rows, at, exempt, want) => {
     expect(sameDoneeInClass(rows, at, exempt)).toBe(want);
+  });
+});
+
+describe('the donees a check looks at', () => {
+  const donee = (pan: string, cash: number, arn = '') => ({ DoneePAN: pan, ArnNbr: arn, DonationAmtCash: cash });
+  const tables = [
+    { class: 'A', rows: [donee('AAAPA1111A', 100)] },
+    { class: 'D', rows: [donee('BBBPB2222B', 0, 'R1'), donee('CCCPC3333C', 50, 'R2')] },
+  ];
+  it('puts the typed value in its stored row, in table order across the classes', () => {
+    const d = doneesWithTyped(tables, { table: 1, row: 1, cell: 'pan', value: 'AAAPA1111A' });
+    expect(d.at).toBe(2);
+    expect(d.rows[2]).toEqual({ class: 'D', pan: 'AAAPA1111A', arn: 'R2', cash: 50 });
+    expect(panInOtherClass(d.rows, d.at)).toBe(true);
+  });
+  it('adds a row not stored yet under its table\'s class, from what the page holds of it', () => {
+    const d = doneesWithTyped(tables, { table: 0, row: 1, cell: 'cash', value: '300' }, donee('BBBPB2222B', 0, 'R9'));
+    expect(d.rows[d.at]).toEqual({ class: 'A', pan: 'BBBPB2222B', arn: 'R9', cash: 300 });
+    expect(doneesWithTyped(tables, { table: 0, row: 5, cell: 'pan', value: 'x' }).rows[3]).toEqual({ class: 'A', pan: 'x', arn: '', cash: 0 });
+  });
+  it('knows the taxpayer\'s own PAN whatever its case, and never an empty one', () => {
+    expect([isOwnPan('aaapa1111a', ['AAAPA1111A', '']), isOwnPan('', ['', '']), isOwnPan('BBBPB2222B', ['AAAPA1111A'])]).toEqual([true, false, false]);
+  });
+});
+
+describe('the cells every donation table has', () => {
+  const tables: Record<string, unknown[]> = {
+    T: [{ DonationAmtCash: 100, DonationAmtOtherMode: 250 }, { DonationAmtCash: -5, DonationAmtOtherMode: '40' }],
+    'Schedule80G.Don50PercentApprReqd.DoneeWithPan': [{ DonationAmtCash: 10, DonationAmtOtherMode: 0 }],
+  };
+  const r = { rows: (id: string) => (tables[id] ?? []) as Array<Record<string, unknown>> };
+  it('sums cash, other mode and both over the rows, a negative amount counting nothing', () => {
+    const cells = donationTotals<typeof r>('T', { cash: 'c', other: 'o', total: 't' });
+    expect(cells.map((c) => [c.id, c.formula(r, { name: c.id } as never)])).toEqual([['c', 100], ['o', 290], ['t', 390]]);
+    expect(donatedCell<typeof r>('T', (x) => x.rows('T')[1]).formula(r, { name: 'T.1.DonationAmt' } as never)).toBe(40);
+  });
+  it('takes the 80G rows under the class of their table', () => {
+    expect(g80RowsOf(r)).toEqual([{ class: 'D', cash: 10, other: 0 }]);
   });
 });

@@ -3,7 +3,10 @@ import type { FieldElement } from '../../../../../../shared/src/lib/engine/types
 import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { cashAboveLimit, cashTwiceForPan, contributionDateRefusal, panAndArnTwice, panInOtherClass, type DoneeRow } from '../../../../../../shared/src/lib/schedules/donations/checks';
+import {
+  cashAboveLimit, cashTwiceForPan, doneesWithTyped, isOwnPan, panAndArnTwice, panInOtherClass,
+} from '../../../../../../shared/src/lib/schedules/donations/checks';
+import { bankTransferRules, contributionDateRule, noAmountOnSave } from '../../../../../../shared/src/lib/schedules/donations/rules';
 import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr2-params';
 import { DONATION_TEXTS as T } from '../../definition/messages-donations';
 import { GEN, type Reader } from '../schedule-via/ids';
@@ -14,29 +17,12 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
   const upper = (v: unknown) => str(v).toUpperCase();
-  const isTaxpayers = (v: unknown) => upper(v) !== '' && (upper(v) === upper(r.s(GEN.pan)) || upper(v) === upper(r.s(GEN.verifierPan)));
+  const isTaxpayers = (v: unknown) => isOwnPan(v, [r.s(GEN.pan), r.s(GEN.verifierPan)]);
   /** Every 80G row with its class, the checked cell's row taking the value being checked. */
-  const donees = (e: FieldElement, table: string, cell: keyof DoneeRow): { rows: DoneeRow[]; at: number } => {
-    const rows: DoneeRow[] = [];
-    let at = -1;
-    const i = rowIndex(e.name, table);
-    for (const t of G80_TABLES) {
-      r.rows(g80Rows(t.key)).forEach((x, j) => {
-        const row: DoneeRow = { class: t.cls, pan: rowText(x, 'DoneePAN'), arn: rowText(x, 'ArnNbr'), cash: rowNum(x, 'DonationAmtCash') };
-        if (g80Rows(t.key) === table && j === i) {
-          at = rows.length;
-          (row as unknown as Record<string, unknown>)[cell] = cell === 'cash' ? num(e.value) : str(e.value);
-        }
-        rows.push(row);
-      });
-    }
-    // A row not stored yet is checked as it is being typed.
-    if (at < 0) {
-      const cls = G80_TABLES.find((t) => g80Rows(t.key) === table)?.cls ?? '';
-      at = rows.push({ class: cls, pan: cell === 'pan' ? str(e.value) : '', cash: cell === 'cash' ? num(e.value) : 0 }) - 1;
-    }
-    return { rows, at };
-  };
+  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesWithTyped(
+    G80_TABLES.map((t) => ({ class: t.cls, rows: r.rows(g80Rows(t.key)) })),
+    { table: G80_TABLES.findIndex((t) => g80Rows(t.key) === table), row: rowIndex(e.name, table), cell, value: e.value },
+  );
 
   for (const t of G80_TABLES) {
     const rows = g80Rows(t.key);
@@ -76,10 +62,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
       isEditable: (e) => rowNum(rowOfCell(r, e, rows), 'DonationAmtCash') <= 0,
       saveValidation: (e) => (bothZero(e, 'other') ? m.saveError(otherId, noAmount) : ''),
     };
-    const byBank = (e: FieldElement) => rowNum(rowOfCell(r, e, rows), 'DonationAmtOtherMode') > 0;
-    out[`${rows}.TransactionRefNum`] = { isEditable: byBank, isMandatory: byBank };
-    const ifsc = `${rows}.IFSCCode`;
-    out[ifsc] = { isEditable: byBank, isMandatory: byBank, checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(ifsc, T.ifscUnknown) : undefined) };
+    Object.assign(out, bankTransferRules(ctx, rows, (e) => rowNum(rowOfCell(r, e, rows), 'DonationAmtOtherMode') > 0, T.ifscUnknown));
   }
 
   const ggaPan = `${GGA_ROWS}.DoneePAN`;
@@ -90,30 +73,19 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
       return r.rows(GGA_ROWS).some((x, j) => j !== i && upper(rowText(x, 'DoneePAN')) === upper(e.value)) ? m.error(ggaPan, T.ggaTwice) : undefined;
     },
   };
-  for (const [cell, mine] of [['DonationAmtCash', 'DonationAmtOtherMode'], ['DonationAmtOtherMode', 'DonationAmtCash']] as const) {
-    const id = `${GGA_ROWS}.${cell}`;
-    out[id] = { saveValidation: (e) => (num(e.value) <= 0 && rowNum(rowOfCell(r, e, GGA_ROWS), mine) <= 0 ? m.saveError(id, T.ggaNoAmount) : '') };
-  }
+  Object.assign(out, noAmountOnSave(ctx, GGA_ROWS, (e) => rowOfCell(r, e, GGA_ROWS), T.ggaNoAmount));
 
   const date = `${GGC_ROWS}.DonationDate`;
-  out[date] = {
-    checks: (e) => {
-      const why = contributionDateRefusal(str(e.value), str(ctx.globals.get('systemDate')), ITR2_CONTRIBUTION_YEAR);
-      return why === 'afterToday' ? m.error(date, T.ggcAfterToday) : why === 'outsideYear' ? m.error(date, T.ggcOutsideYear) : undefined;
-    },
-  };
+  out[date] = contributionDateRule(ctx, date, ITR2_CONTRIBUTION_YEAR, { afterToday: T.ggcAfterToday, outsideYear: T.ggcOutsideYear });
   const party = `${GGC_ROWS}.PoliticalPartyPAN`;
   out[party] = { checks: (e) => (isTaxpayers(e.value) ? m.error(party, T.partyIsTaxpayer) : undefined) };
-  const ggcIfsc = `${GGC_ROWS}.IFSCCode`;
   const ggcRow = (e: FieldElement) => rowOfCell(r, e, GGC_ROWS);
   const filled = (e: FieldElement) => {
     const x = ggcRow(e);
     return ['DonationDate', 'TransactionRefNum', 'IFSCCode'].some((c) => rowText(x, c) !== '') || rowNum(x, 'DonationAmtCash') > 0 || rowNum(x, 'DonationAmtOtherMode') > 0;
   };
   const hasAmount = (e: FieldElement) => rowNum(ggcRow(e), 'DonationAmtCash') > 0 || rowNum(ggcRow(e), 'DonationAmtOtherMode') > 0;
-  const byBank = (e: FieldElement) => rowNum(ggcRow(e), 'DonationAmtOtherMode') > 0;
-  out[ggcIfsc] = { isEditable: byBank, isMandatory: byBank, checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(ggcIfsc, T.ggcIfsc) : undefined) };
-  out[`${GGC_ROWS}.TransactionRefNum`] = { isEditable: byBank, isMandatory: byBank };
+  Object.assign(out, bankTransferRules(ctx, GGC_ROWS, (e) => rowNum(ggcRow(e), 'DonationAmtOtherMode') > 0, T.ggcIfsc));
   out[`${GGC_ROWS}.PoliticalPartyName`] = { isMandatory: hasAmount };
   out[party].isMandatory = hasAmount;
   for (const [cell, theirs, text] of [['DonationAmtCash', 'DonationAmtOtherMode', T.ggcNoAmountCash], ['DonationAmtOtherMode', 'DonationAmtCash', T.ggcNoAmountOther]] as const) {

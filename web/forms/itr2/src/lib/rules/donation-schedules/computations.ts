@@ -5,8 +5,8 @@ import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { rowNum, type Row } from '../../../../../../shared/src/lib/form-kit/values';
 import {
   contributions80GGC, donations80G, eligible80GGARow, eligible80GGCRow, eligible80GRow, otherDeductionsForLimit,
-  type DonationClass,
 } from '../../../../../../shared/src/lib/schedules/donations/donations';
+import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from '../../../../../../shared/src/lib/schedules/donations/cells';
 import { ITR2_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr2-params';
 import { allowedOf, claimedOf, INCOME, SECTIONS, type Reader } from '../schedule-via/ids';
 import { G80_GRAND, G80_TABLES, g80Rows, g80Total, GGA_ROWS, GGA_TOTALS, GGC_ROWS, GGC_TOTALS } from './ids';
@@ -22,7 +22,6 @@ const P = ITR2_DONATIONS;
 export const donationBase = (r: Reader) => Math.max(0, r.n(INCOME.gti) - r.n(INCOME.special));
 const gti = (r: Reader) => r.n(INCOME.gti);
 const BASE_READS = [INCOME.gti, INCOME.special];
-const sum = (rows: Row[], cell: string) => rows.reduce((s, x) => s + Math.max(0, rowNum(x, cell)), 0);
 
 /** The row a cell belongs to. */
 export function rowOfCell(r: Reader, e: FieldElement, table: string): Row {
@@ -37,27 +36,25 @@ const other = (x: Row) => rowNum(x, 'DonationAmtOtherMode');
 export const limitAllowed = (r: Reader) => Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(allowedOf(s.section))]));
 const LIMIT_READS = [...SECTIONS.filter((s) => s.section !== '80G' && s.section !== '80GG').map((s) => allowedOf(s.section)), claimedOf('80GG')];
 
-const g80RowsOf = (r: Reader) => G80_TABLES.flatMap((t) => r.rows(g80Rows(t.key)).map((x) => ({ class: t.cls as DonationClass, cash: cash(x), other: other(x) })));
 export function donations80GOf(r: Reader) {
   const base = donationBase(r);
   const others = otherDeductionsForLimit(limitAllowed(r), r.n(claimedOf('80GG')), gti(r), P);
   return donations80G(g80RowsOf(r), base, others, P);
 }
 
-const rowCells = (table: string) => [table, `${table}.DonationAmtCash`, `${table}.DonationAmtOtherMode`];
+const rowCells = donationAmountReads;
+const donated = (rows: string): Computed => donatedCell<Reader>(rows, (r, e) => rowOfCell(r, e, rows));
 const ALL_80G_ROWS = G80_TABLES.flatMap((t) => rowCells(g80Rows(t.key)));
 
 export const COMPUTED: Computed[] = [
   ...G80_TABLES.flatMap((t): Computed[] => {
     const rows = g80Rows(t.key);
     return [
-      { id: `${rows}.DonationAmt`, reads: rowCells(rows), formula: (r, e) => { const x = rowOfCell(r, e, rows); return Math.max(0, cash(x)) + Math.max(0, other(x)); } },
+      donated(rows),
       { id: `${rows}.EligibleDonationAmt`, reads: [...rowCells(rows), ...BASE_READS], formula: (r, e) => { const x = rowOfCell(r, e, rows); return eligible80GRow(t.cls, cash(x), other(x), donationBase(r), P); } },
       { id: `${rows}.TransactionRefNum`, reads: rowCells(rows), formula: (r, e) => (other(rowOfCell(r, e, rows)) > 0 ? undefined : '') },
       { id: `${rows}.IFSCCode`, reads: rowCells(rows), formula: (r, e) => (other(rowOfCell(r, e, rows)) > 0 ? undefined : '') },
-      { id: g80Total(t.key, t.cash), reads: rowCells(rows), formula: (r) => sum(r.rows(rows), 'DonationAmtCash') },
-      { id: g80Total(t.key, t.other), reads: rowCells(rows), formula: (r) => sum(r.rows(rows), 'DonationAmtOtherMode') },
-      { id: g80Total(t.key, t.total), reads: rowCells(rows), formula: (r) => sum(r.rows(rows), 'DonationAmtCash') + sum(r.rows(rows), 'DonationAmtOtherMode') },
+      ...donationTotals<Reader>(rows, { cash: g80Total(t.key, t.cash), other: g80Total(t.key, t.other), total: g80Total(t.key, t.total) }),
       { id: g80Total(t.key, t.eligible), reads: [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS], formula: (r) => donations80GOf(r).byClass[t.cls] },
     ];
   }),
@@ -65,19 +62,15 @@ export const COMPUTED: Computed[] = [
     const parts = G80_TABLES.map((t) => g80Total(t.key, t[k]));
     return { id: G80_GRAND[k], reads: parts, formula: (r) => parts.reduce((s, id) => s + r.n(id), 0) };
   }),
-  { id: `${GGA_ROWS}.DonationAmt`, reads: rowCells(GGA_ROWS), formula: (r, e) => { const x = rowOfCell(r, e, GGA_ROWS); return Math.max(0, cash(x)) + Math.max(0, other(x)); } },
+  donated(GGA_ROWS),
   { id: `${GGA_ROWS}.EligibleDonationAmt`, reads: [...rowCells(GGA_ROWS), ...BASE_READS], formula: (r, e) => { const x = rowOfCell(r, e, GGA_ROWS); return eligible80GGARow(cash(x), other(x), donationBase(r), P); } },
-  { id: GGA_TOTALS.cash, reads: rowCells(GGA_ROWS), formula: (r) => sum(r.rows(GGA_ROWS), 'DonationAmtCash') },
-  { id: GGA_TOTALS.other, reads: rowCells(GGA_ROWS), formula: (r) => sum(r.rows(GGA_ROWS), 'DonationAmtOtherMode') },
-  { id: GGA_TOTALS.total, reads: rowCells(GGA_ROWS), formula: (r) => sum(r.rows(GGA_ROWS), 'DonationAmtCash') + sum(r.rows(GGA_ROWS), 'DonationAmtOtherMode') },
+  ...donationTotals<Reader>(GGA_ROWS, GGA_TOTALS),
   { id: GGA_TOTALS.eligible, reads: [...rowCells(GGA_ROWS), ...BASE_READS], formula: (r) => r.rows(GGA_ROWS).reduce((s, x) => s + eligible80GGARow(cash(x), other(x), donationBase(r), P), 0) },
-  { id: `${GGC_ROWS}.DonationAmt`, reads: rowCells(GGC_ROWS), formula: (r, e) => { const x = rowOfCell(r, e, GGC_ROWS); return Math.max(0, cash(x)) + Math.max(0, other(x)); } },
+  donated(GGC_ROWS),
   { id: `${GGC_ROWS}.EligibleDonationAmt`, reads: [...rowCells(GGC_ROWS), INCOME.gti], formula: (r, e) => eligible80GGCRow(other(rowOfCell(r, e, GGC_ROWS)), gti(r)) },
   // Cash entered empties the bank transfer's details.
   { id: `${GGC_ROWS}.TransactionRefNum`, reads: rowCells(GGC_ROWS), formula: (r, e) => (cash(rowOfCell(r, e, GGC_ROWS)) > 0 ? '' : undefined) },
   { id: `${GGC_ROWS}.IFSCCode`, reads: rowCells(GGC_ROWS), formula: (r, e) => (cash(rowOfCell(r, e, GGC_ROWS)) > 0 ? '' : undefined) },
-  { id: GGC_TOTALS.cash, reads: rowCells(GGC_ROWS), formula: (r) => sum(r.rows(GGC_ROWS), 'DonationAmtCash') },
-  { id: GGC_TOTALS.other, reads: rowCells(GGC_ROWS), formula: (r) => sum(r.rows(GGC_ROWS), 'DonationAmtOtherMode') },
-  { id: GGC_TOTALS.total, reads: rowCells(GGC_ROWS), formula: (r) => contributions80GGC(r.rows(GGC_ROWS).map((x) => ({ cash: cash(x), other: other(x) })), gti(r), P).claimed },
+  ...donationTotals<Reader>(GGC_ROWS, GGC_TOTALS),
   { id: GGC_TOTALS.eligible, reads: [...rowCells(GGC_ROWS), INCOME.gti], formula: (r) => contributions80GGC(r.rows(GGC_ROWS).map((x) => ({ cash: cash(x), other: other(x) })), gti(r), P).allowed },
 ];

@@ -7,12 +7,14 @@ import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/value
 import {
   FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault, revisedReturnFee, waiveFeeBelowExemption,
 } from '../../../../../../shared/src/lib/tax/fees';
-import { incomeByWindow, instalmentInterest, paidByInstalmentWindow } from '../../../../../../shared/src/lib/tax/instalments';
+import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from '../../../../../../shared/src/lib/tax/instalments';
 import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
 import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
-import { landBuildingRelief, specialTaxByWindow } from '../../../../../../shared/src/lib/tax/quarterly-special-tax';
+import {
+  addedByWindow, specialTaxFromReturn, specialTaxReads, windowAmounts, type SpecialRateSources,
+} from '../../../../../../shared/src/lib/tax/quarterly-special-sources';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { basicExemption, slabScheduleFor, slabTax } from '../../../../../../shared/src/lib/tax/slabs';
+import { basicExemption, slabScheduleFor } from '../../../../../../shared/src/lib/tax/slabs';
 import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
@@ -34,14 +36,10 @@ const FILING = { section: `${FS}.ReturnFileSec`, original: `${FS}.OrigRetFiledDa
 const PAYMENTS = 'ScheduleIT.TaxPayment';
 const PAYMENT_READS = [PAYMENTS, `${PAYMENTS}.DateDep`, `${PAYMENTS}.Amt`];
 const VIA_TOTAL = 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions';
-const SI_ROWS = 'ScheduleSI.SplCodeRateTax';
-const SI = { income: 'ScheduleSI.TotSplRateInc', tax: 'ScheduleSI.TotSplRateIncTax' };
-const SI_READS = [SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.ScheduleSI_TE9`, `${SI_ROWS}.SplRateIncTax`, SI.income, SI.tax];
+const SI = { rows: 'ScheduleSI.SplCodeRateTax', income: 'ScheduleSI.TotSplRateInc', tax: 'ScheduleSI.TotSplRateIncTax' };
 
 export const INTEREST_THRESHOLD = 10000;
 const REVISED_FEE_MONTH = 10;
-const CESS = 1.04;
-const EXEMPT_112A = 125000;
 
 /** Typed 13a, 13b, 13c and 13da stand until the computed amount changes. */
 export const INTEREST_LIFE: OverrideLife = 'untilComputedChanges';
@@ -55,28 +53,25 @@ export const INTEREST_KEYS = {
 // ---- accruals by window ----
 const CG_ACCRUALS = 'ScheduleCGFor23.AccruOrRecOfCG';
 const windows = (group: string) => TABLE10_BUCKETS.map((b) => `${group}.DateRange.${b}`);
-const ACCRUALS = {
-  stcg20: windows(`${CG_ACCRUALS}.ShortTermUnder20Per`),
-  stcg30: windows(`${CG_ACCRUALS}.ShortTermUnder30Per`),
-  stcgNormal: windows(`${CG_ACCRUALS}.ShortTermUnderAppRate`),
-  stcgTreaty: windows(`${CG_ACCRUALS}.ShortTermUnderDTAARate`),
-  ltcg12_5: windows(`${CG_ACCRUALS}.LongTermUnder12_5Per`),
-  ltcgTreaty: windows(`${CG_ACCRUALS}.LongTermUnderDTAARate`),
-  div115BBDA: windows('ScheduleOS.DividendIncUs115BBDA'),
-  divAiii: windows('ScheduleOS.DividendIncUs115BBDAaiii'),
-  income89A: windows('ScheduleOS.NOT89A'),
-  div10: ['DividendIncUs115AC', 'DividendIncUs115ACA', 'DividendIncUs115A1aA'].map((t) => windows(`ScheduleOS.${t}`)),
-  div20: ['DividendIncUs115A1ai', 'DividendIncUs115AD1i'].map((t) => windows(`ScheduleOS.${t}`)),
-  divTreaty: windows('ScheduleOS.DividendDTAA'),
-  lottery: windows('ScheduleOS.IncFrmLottery'),
+const SPECIAL: SpecialRateSources = {
+  accruals: {
+    stcg20: windows(`${CG_ACCRUALS}.ShortTermUnder20Per`),
+    stcg30: windows(`${CG_ACCRUALS}.ShortTermUnder30Per`),
+    stcgNormal: windows(`${CG_ACCRUALS}.ShortTermUnderAppRate`),
+    stcgTreaty: windows(`${CG_ACCRUALS}.ShortTermUnderDTAARate`),
+    ltcg12_5: windows(`${CG_ACCRUALS}.LongTermUnder12_5Per`),
+    ltcgTreaty: windows(`${CG_ACCRUALS}.LongTermUnderDTAARate`),
+    dividend10: ['DividendIncUs115AC', 'DividendIncUs115ACA', 'DividendIncUs115A1aA'].map((t) => windows(`ScheduleOS.${t}`)),
+    dividend20: ['DividendIncUs115A1ai', 'DividendIncUs115AD1i'].map((t) => windows(`ScheduleOS.${t}`)),
+    dividendTreaty: windows('ScheduleOS.DividendDTAA'),
+    lottery: windows('ScheduleOS.IncFrmLottery'),
+  },
+  si: { rows: SI.rows, adjustedColumn: 'ScheduleSI_TE9', income: SI.income, tax: SI.tax },
+  totalIncome: TI.l12,
+  landBuildingExcessTax: B1_EXCESS,
 };
-const ACCRUAL_READS = Object.values(ACCRUALS).flat(2);
-
-const amounts = (r: Reader, ids: readonly string[]) => ids.map((id) => r.n(id));
-const added = (...lists: number[][]) => lists[0].map((_, q) => lists.reduce((s, l) => s + (l[q] ?? 0), 0));
-const siRowsOf = (r: Reader, codes: readonly string[]) => r.rows(SI_ROWS).filter((x) => codes.includes(rowText(x, 'SecCode')));
-const te9Of = (r: Reader, codes: readonly string[]) => siRowsOf(r, codes).reduce((s, x) => s + pos(rowNum(x, 'ScheduleSI_TE9')), 0);
-const taxOf = (r: Reader, codes: readonly string[]) => siRowsOf(r, codes).reduce((s, x) => s + pos(rowNum(x, 'SplRateIncTax')), 0);
+/** Accruals taxed at normal rates. */
+const NORMAL_ACCRUALS = [...['DividendIncUs115BBDA', 'DividendIncUs115BBDAaiii', 'NOT89A'].map((t) => windows(`ScheduleOS.${t}`)), SPECIAL.accruals.stcgNormal];
 
 // ---- common values ----
 const section = (r: Reader) => Number(r.s(FILING.section)) || 0;
@@ -125,34 +120,15 @@ export function computed234B(r: Reader, g: Globals): number {
 export function computed234C(r: Reader): number {
   if (residentSenior(r) || pos(netAfterCredits(r)) < INTEREST_THRESHOLD) return 0;
   const { regime, age } = taxpayerClass(r);
-  const normalIncome = pos(r.n(TI.l12) - r.n(SI.income));
-  const special = specialTaxByWindow({
-    unusedExemption: pos(basicExemption(regime, age) - normalIncome),
-    stcg20: amounts(r, ACCRUALS.stcg20),
-    stcg30: amounts(r, ACCRUALS.stcg30),
-    stcgNormal: amounts(r, ACCRUALS.stcgNormal),
-    ltcg12_5: amounts(r, ACCRUALS.ltcg12_5),
-    dividend10: added(...ACCRUALS.div10.map((w) => amounts(r, w))),
-    dividend20: added(...ACCRUALS.div20.map((w) => amounts(r, w))),
-    lottery: amounts(r, ACCRUALS.lottery),
-    treaty: [
-      { tax: taxOf(r, ['DTAASTCG']), accruals: amounts(r, ACCRUALS.stcgTreaty) },
-      { tax: taxOf(r, ['DTAALTCG']), accruals: amounts(r, ACCRUALS.ltcgTreaty) },
-      { tax: taxOf(r, ['DTAAOS']), accruals: amounts(r, ACCRUALS.divTreaty) },
-    ],
-    exempt12_5: Math.min(te9Of(r, ['2A', 'PTI_LTCG12_5P112A']), EXEMPT_112A) + Math.min(te9Of(r, ['5ADiiiP']), EXEMPT_112A),
-    landBuildingRelief: landBuildingRelief(te9Of(r, ['21']), pos(r.n(B1_EXCESS))),
-    specialTaxTotal: pos(r.n(SI.tax)),
-  });
-  const normalAccruals = added(amounts(r, ACCRUALS.div115BBDA), amounts(r, ACCRUALS.divAiii), amounts(r, ACCRUALS.income89A), amounts(r, ACCRUALS.stcgNormal));
+  const special = specialTaxFromReturn(r, SPECIAL, basicExemption(regime, age));
+  const normalAccruals = addedByWindow(...NORMAL_ACCRUALS.map((cells) => windowAmounts(r, cells)));
   const incomes = incomeByWindow(r.n(TI.l15), normalAccruals, r.n(VIA_TOTAL));
-  const schedule = slabScheduleFor(regime, age);
-  const line4 = r.n(TTI.afterRebate);
-  const surchargeRatio = line4 > 0 ? r.n(TTI.surcharge) / line4 : 0;
-  const credits = r.n(L.tds) + r.n(L.tcs) + r.n(L.credit) + r.n(L.reliefTotal);
-  const taxes = incomes.map((inc, q) => {
-    const tax = slabTax(inc, schedule).tax + special[q] - r.n(TTI.agriRebate);
-    return roundToRupee(pos(tax * (1 + surchargeRatio) - r.n(TTI.rebate)) * CESS) - credits;
+  const taxes = taxDueByWindow(incomes, special, slabScheduleFor(regime, age), {
+    afterRebate: r.n(TTI.afterRebate),
+    surcharge: r.n(TTI.surcharge),
+    agriculturalRebate: r.n(TTI.agriRebate),
+    rebate87A: r.n(TTI.rebate),
+    credits: r.n(L.tds) + r.n(L.tcs) + r.n(L.credit) + r.n(L.reliefTotal),
   });
   return instalmentInterest(taxes, paidByInstalmentWindow(payments(r), AY_2026_27.instalmentWindows)).total;
 }
@@ -189,7 +165,7 @@ const typedOver = (id: string): Computed['formula'] => (r, g) => overriddenAmoun
 export const INTEREST_COMPUTED: Computed[] = [
   {
     id: I.i234C,
-    reads: [...NET_READS, ...PAYMENT_READS, ...ACCRUAL_READS, ...SI_READS, B1_EXCESS, TI.l12, TI.l15, VIA_TOTAL,
+    reads: [...NET_READS, ...PAYMENT_READS, ...specialTaxReads(SPECIAL), ...NORMAL_ACCRUALS.flat(), TI.l15, VIA_TOTAL,
       TTI.afterRebate, TTI.surcharge, TTI.agriRebate, TTI.rebate, L.credit, L.reliefTotal],
     formula: typedOver(I.i234C),
   },

@@ -1,22 +1,18 @@
 // The computed cells of Schedules CYLA, BFLA and CFL, each with what it reads,
 // so that the declared reads and the formulas come from one table. A typed
 // set-off cell's formula leaves it as it is while its schedule is in edit mode.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from '../../../../../../shared/src/lib/schedules/losses/cells';
 import {
   BFLA_EDIT, BFLA_IN, BFLA_INCOME, BFLA_OUT, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
   CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,
-  HOUSE_HEADS, KINDS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, ALWAYS_COMPUTED, yearKinds,
+  HOUSE_HEADS, KINDS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, ALWAYS_COMPUTED, yearKinds, type Head, type LossKind,
 } from './ids';
 import {
-  bflaEditing, bflaView, broughtForwardPools, cflView, currentLosses, currentLossTyped, cylaEditing, cylaView, headIncomes, houseLoss,
+  bflaEditing, bflaView, broughtForwardPools, cflView, currentLosses, currentLossTyped, cylaEditing, cylaView, houseLoss,
   otherSourceLoss, type Reader,
 } from './view';
 
-export interface Computed {
-  id: string;
-  reads: readonly string[];
-  formula: (r: Reader, e: FieldElement) => unknown;
-}
+export type Computed = SetOffCell<Reader>;
 
 const CYLA_SET_READS = [...HEAD_INPUTS, CYLA_EDIT];
 const CYLA_READS = [...CYLA_SET_READS, ...CYLA_TYPED];
@@ -25,16 +21,17 @@ const BFLA_READS = [...BFLA_SET_READS, ...BFLA_TYPED];
 const CURRENT_LOSS_READS = [...CYLA_READS, ...CG_SHORT_LEFT, ...CG_LONG_LEFT, GEN.returnSec];
 const CFL_READS = [...BFLA_READS, ...CURRENT_LOSS_READS, ...KINDS.map((k) => cflSummary('CurrentAYloss', k))];
 
-const cylaCells: Computed[] = HEADS.flatMap((h): Computed[] => [
-  { id: cyla(h, 'IncOfCurYrUnderThatHead'), reads: [headSource(h)], formula: (r) => headIncomes(r)[h] },
-  { id: cyla(h, 'IncOfCurYrAfterSetOff'), reads: CYLA_READS, formula: (r) => cylaView(r).heads[h].after },
-  ...(HOUSE_HEADS.includes(h)
-    ? [{ id: cyla(h, CYLA_HOUSE), reads: CYLA_SET_READS, formula: (r: Reader) => (cylaEditing(r) ? undefined : cylaView(r).heads[h].house) }]
-    : []),
-  ...(OTHER_SOURCE_HEADS.includes(h)
-    ? [{ id: cyla(h, CYLA_OS), reads: CYLA_SET_READS, formula: (r: Reader) => (cylaEditing(r) ? undefined : cylaView(r).heads[h].otherSource) }]
-    : []),
-]);
+const cylaCells: Computed[] = headRowCells<Reader, Head>({
+  heads: HEADS,
+  id: cyla,
+  income: headIncomeCell('IncOfCurYrUnderThatHead', headSource),
+  after: { cell: 'IncOfCurYrAfterSetOff', reads: CYLA_READS, value: (r, h) => cylaView(r).heads[h].after },
+  columns: [
+    { cell: CYLA_HOUSE, heads: HOUSE_HEADS, reads: CYLA_SET_READS, value: (r, h) => cylaView(r).heads[h].house },
+    { cell: CYLA_OS, heads: OTHER_SOURCE_HEADS, reads: CYLA_SET_READS, value: (r, h) => cylaView(r).heads[h].otherSource },
+  ],
+  editing: cylaEditing,
+});
 
 const cylaTotals: Computed[] = [
   { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
@@ -48,38 +45,31 @@ const cylaTotals: Computed[] = [
 /** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
 export const RECOMPUTE_OS3C = 'recomputeOS3c';
 
-const bflaCells = (raise: (flag: string) => void): Computed[] =>
-  HEADS.flatMap((h): Computed[] => [
-    { id: bfla(h, BFLA_IN), reads: CYLA_READS, formula: (r) => cylaView(r).heads[h].after },
-    {
-      id: bfla(h, BFLA_OUT),
-      reads: BFLA_READS,
-      formula: (r, e) => {
-        const v = bflaView(r).after[h];
-        if (h === 'OthSrcExclRaceHorse' && r.n(e.name) !== v) raise(RECOMPUTE_OS3C);
-        return v;
-      },
-    },
-    ...(SET_OFF_HEADS.includes(h)
-      ? [{
-          id: bfla(h, BFLA_SET),
-          reads: BFLA_SET_READS,
-          formula: (r: Reader) => (bflaEditing(r) && !ALWAYS_COMPUTED.includes(h) ? undefined : bflaView(r).computed.heads[h].setOff),
-        }]
-      : []),
-  ]);
+const bflaCells = (raise: (flag: string) => void): Computed[] => headRowCells<Reader, Head>({
+  heads: HEADS,
+  id: bfla,
+  income: { cell: BFLA_IN, reads: () => CYLA_READS, value: (r, h) => cylaView(r).heads[h].after },
+  after: { cell: BFLA_OUT, reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
+  columns: [{ cell: BFLA_SET, heads: SET_OFF_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.heads[h].setOff, alwaysComputed: ALWAYS_COMPUTED }],
+  editing: bflaEditing,
+  raiseOnChange: { head: 'OthSrcExclRaceHorse', flag: RECOMPUTE_OS3C, raise },
+});
 
 const bflaTotals: Computed[] = [
   { id: BFLA_TOTAL, reads: BFLA_READS, formula: (r) => bflaView(r).total },
   { id: BFLA_INCOME, reads: BFLA_READS, formula: (r) => bflaView(r).incomeAfter },
 ];
 
-const cflCells: Computed[] = KINDS.flatMap((k): Computed[] => [
-  { id: cflSummary('TotalOfBFLossesEarlierYrs', k), reads: CFL_EARLIER, formula: (r) => broughtForwardPools(r)[k] },
-  { id: cflSummary('AdjTotBFLossInBFLA', k), reads: BFLA_READS, formula: (r) => cflView(r).used[k] },
-  { id: cflSummary('CurrentAYloss', k), reads: CURRENT_LOSS_READS, formula: (r) => (currentLossTyped(r) ? undefined : currentLosses(r)[k]) },
-  { id: cflSummary('TotalLossCFSummary', k), reads: CFL_READS, formula: (r) => cflView(r).carried[k] },
-]);
+const cflCells: Computed[] = carryForwardCells<Reader, LossKind>({
+  kinds: KINDS,
+  id: cflSummary,
+  rows: {
+    TotalOfBFLossesEarlierYrs: { reads: CFL_EARLIER, value: (r, k) => broughtForwardPools(r)[k] },
+    AdjTotBFLossInBFLA: { reads: BFLA_READS, value: (r, k) => cflView(r).used[k] },
+    TotalLossCFSummary: { reads: CFL_READS, value: (r, k) => cflView(r).carried[k] },
+  },
+  current: { reads: CURRENT_LOSS_READS, value: (r, k) => currentLosses(r)[k], typed: currentLossTyped },
+});
 
 /** `raise` sets a working value to true (read at the time, as registration replaces the working values). */
 export const computedCells = (raise: (flag: string) => void): Computed[] => [...cylaCells, ...cylaTotals, ...bflaCells(raise), ...bflaTotals, ...cflCells];

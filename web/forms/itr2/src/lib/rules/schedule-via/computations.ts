@@ -2,9 +2,11 @@
 // allowed amount from the shared Chapter VI-A arithmetic with ITR-2's record.
 import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
-import { rowNum, rowText, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
 import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
-import { ccd1ReadsOfEmployers, cchIncomeOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
+import {
+  ccd1ReadsOfEmployers, cchIncomeOfRows, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows,
+} from '../../../../../../shared/src/lib/schedules/deductions/employers';
 import { royaltyDeductions } from '../../../../../../shared/src/lib/schedules/deductions/royalties';
 import type { DeductionAmounts } from '../../../../../../shared/src/lib/schedules/deductions/sections';
 import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
@@ -61,11 +63,7 @@ export function scheduleClaim(r: Reader, s: ViaSection): number {
 }
 
 const employers = (r: Reader) => r.rows(INCOME.employers);
-const salaryRows = (r: Reader) =>
-  employers(r).flatMap((e) => {
-    const v = rowValue(e, SALARY_ROWS);
-    return (Array.isArray(v) ? (v as Row[]) : []).map((x) => ({ nature: rowText(x, 'NatureDesc'), amount: rowNum(x, 'OthAmount') }));
-  });
+const salaryRows = (r: Reader) => salaryByNatureOfRows(employers(r), SALARY_ROWS);
 
 /** Basic salary and dearness allowance of all employers. */
 export const basicDA = (r: Reader) => salaryRows(r).filter((x) => BASIC_DA_NATURES.includes(x.nature)).reduce((s, x) => s + Math.max(0, x.amount), 0);
@@ -73,8 +71,8 @@ export const basicDA = (r: Reader) => salaryRows(r).filter((x) => BASIC_DA_NATUR
 export const salaryBesidesFund = (r: Reader) => salaryRows(r).some((x) => x.nature !== FUND_NATURE && x.amount > 0);
 /** The Agniveer fund's contribution is in the salary. */
 export const fundInSalary = (r: Reader) => salaryRows(r).some((x) => x.nature === FUND_NATURE && x.amount > 0);
-export const employerNatures = (r: Reader) => employers(r).map((e) => rowText(e, 'NatureOfEmployment'));
-export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x) => rowText(x, 'SalNatureDesc') === HRA_ALLOWANCE);
+export const employerNatures = (r: Reader) => employerFactsOfRows(employers(r)).map((e) => e.nature);
+export const hasHraAllowance = (r: Reader) => hasAllowanceOf(r.rows(INCOME.allowances), HRA_ALLOWANCE);
 
 const claims = (r: Reader): Record<ViaSection, number> =>
   Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(claimedOf(s.section))])) as Record<ViaSection, number>;
@@ -83,15 +81,15 @@ const claims = (r: Reader): Record<ViaSection, number> =>
 function viaInputs(r: Reader) {
   const f: Facts = factsOf(r);
   const regime: 'old' | 'new' = f.old ? 'old' : 'new';
-  const list = employers(r);
+  const list = employerFactsOfRows(employers(r));
   return {
     f,
     regime,
     claims: claims(r),
     gti: r.n(INCOME.gti),
     royaltyIncome: r.n(INCOME.otherIncome),
-    natures: list.map((e) => rowText(e, 'NatureOfEmployment')),
-    ccd1Reads: ccd1ReadsOfEmployers(list.map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
+    natures: list.map((e) => e.nature),
+    ccd1Reads: ccd1ReadsOfEmployers(list),
     salaryBase: basicDA(r),
     cchIncome: cchIncomeOfRows(salaryRows(r), FUND_NATURE, regime),
     hra: hasHraAllowance(r),

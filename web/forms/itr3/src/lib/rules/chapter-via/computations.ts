@@ -4,9 +4,9 @@
 // the business income left after set-off.
 import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
-import { rowNum, rowText, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
 import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
-import { ccd1ReadsOfEmployers } from '../../../../../../shared/src/lib/schedules/deductions/employers';
+import { ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
 import { DEDUCTION_SECTIONS, type DeductionAmounts, type DeductionSection } from '../../../../../../shared/src/lib/schedules/deductions/sections';
 import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
 import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
@@ -73,11 +73,7 @@ export function section80U(r: Reader): number | undefined {
 }
 
 const employers = (r: Reader) => r.rows(INCOME.employers);
-const salaryRows = (r: Reader) =>
-  employers(r).flatMap((e) => {
-    const v = rowValue(e, SALARY_ROWS);
-    return (Array.isArray(v) ? (v as Row[]) : []).map((x) => ({ nature: rowText(x, 'NatureDesc'), amount: rowNum(x, 'OthAmount') }));
-  });
+const salaryRows = (r: Reader) => salaryByNatureOfRows(employers(r), SALARY_ROWS);
 const salaryOf = (r: Reader, keep: (nature: string) => boolean) => salaryRows(r).filter((x) => keep(x.nature)).reduce((s, x) => s + x.amount, 0);
 
 /** Basic salary and dearness allowance of all employers. */
@@ -86,8 +82,8 @@ export const basicDA = (r: Reader) => salaryOf(r, (n) => BASIC_DA_NATURES.includ
 export const fundCredit = (r: Reader) => salaryOf(r, (n) => n === FUND_NATURE);
 /** Salary other than basic, dearness allowance and the fund's credit. */
 export const otherSalary = (r: Reader) => salaryOf(r, (n) => n !== FUND_NATURE && !BASIC_DA_NATURES.includes(n));
-export const employerNatures = (r: Reader) => employers(r).map((e) => rowText(e, 'NatureOfEmployment'));
-export const hasHraAllowance = (r: Reader) => r.rows(INCOME.allowances).some((x) => rowText(x, 'SalNatureDesc') === HRA_ALLOWANCE);
+export const employerNatures = (r: Reader) => employerFactsOfRows(employers(r)).map((e) => e.nature);
+export const hasHraAllowance = (r: Reader) => hasAllowanceOf(r.rows(INCOME.allowances), HRA_ALLOWANCE);
 /** 80CCH's group and claim: a central-government employee with other salary. */
 export const cchOpen = (r: Reader) => employerNatures(r).includes('CGOV') && otherSalary(r) > 0;
 
@@ -103,13 +99,13 @@ const claimsOf = (r: Reader, with80G = true): Record<ViaSection, number> =>
 /** What the allowed amounts read, as plain figures (also the key of their memo); without 80G and 80GG for the other sections. */
 function viaInputs(r: Reader, with80G: boolean) {
   const f: Facts = factsOf(r);
-  const list = employers(r);
+  const list = employerFactsOfRows(employers(r));
   return {
     f,
     claims: claimsOf(r, with80G),
     gti: r.n(INCOME.gti),
-    natures: list.map((e) => rowText(e, 'NatureOfEmployment')),
-    ccd1Reads: ccd1ReadsOfEmployers(list.map((e) => ({ nature: rowText(e, 'NatureOfEmployment'), name: rowText(e, 'NameOfEmployer') }))),
+    natures: list.map((e) => e.nature),
+    ccd1Reads: ccd1ReadsOfEmployers(list),
     salaryBase: basicDA(r),
     cchIncome: f.newRegime ? fundCredit(r) : otherSalary(r),
     hra: hasHraAllowance(r),

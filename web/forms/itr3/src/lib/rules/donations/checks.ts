@@ -5,8 +5,9 @@ import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../../../../../shared/src/lib/form-kit/values';
 import {
-  cashAboveLimit, cashTwiceForPan, contributionDateRefusal, EXEMPT_DONEE_PAN, firstOtherRowWithPan, panInOtherClass, sameDoneeInClass, type DoneeRow,
+  cashAboveLimit, cashTwiceForPan, doneesWithTyped, EXEMPT_DONEE_PAN, firstOtherRowWithPan, isOwnPan, panInOtherClass, sameDoneeInClass,
 } from '../../../../../../shared/src/lib/schedules/donations/checks';
+import { bankTransferRules, contributionDateRule, noAmountOnSave } from '../../../../../../shared/src/lib/schedules/donations/rules';
 import { ITR3_CONTRIBUTION_YEAR, ITR3_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr3-donation-params';
 import type { Reader } from '../chapter-via/ids';
 import { bankDetailsStand, cash, other, rowOfCell } from './computations';
@@ -19,31 +20,13 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
   const upper = (v: unknown) => str(v).toUpperCase();
-  const isTaxpayers = (v: unknown) => upper(v) !== '' && (upper(v) === upper(r.s(OWN_PANS.pan)) || upper(v) === upper(r.s(OWN_PANS.verifier)));
-  /** Every 80G row with its class; the checked cell's row takes the value being checked. */
-  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash'): { rows: DoneeRow[]; at: number } => {
-    const rows: DoneeRow[] = [];
-    let at = -1;
-    const i = rowIndex(e.name, table);
-    for (const t of G80_TABLES) {
-      r.rows(g80Rows(t.key)).forEach((x, j) => {
-        const row: DoneeRow = { class: t.letter, pan: rowText(x, 'DoneePAN'), arn: rowText(x, 'ArnNbr'), cash: cash(x) };
-        if (g80Rows(t.key) === table && j === i) {
-          at = rows.length;
-          if (cell === 'pan') row.pan = str(e.value);
-          else row.cash = num(e.value);
-        }
-        rows.push(row);
-      });
-    }
-    // A row not stored yet is checked as the page holds it.
-    if (at < 0) {
-      const x = rowOfCell(r, e, table);
-      const letter = G80_TABLES.find((t) => g80Rows(t.key) === table)?.letter ?? '';
-      at = rows.push({ class: letter, pan: cell === 'pan' ? str(e.value) : rowText(x, 'DoneePAN'), arn: rowText(x, 'ArnNbr'), cash: cell === 'cash' ? num(e.value) : cash(x) }) - 1;
-    }
-    return { rows, at };
-  };
+  const isTaxpayers = (v: unknown) => isOwnPan(v, [r.s(OWN_PANS.pan), r.s(OWN_PANS.verifier)]);
+  /** Every 80G row with its class; the checked cell's row takes the value being checked, a row not stored yet as the page holds it. */
+  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesWithTyped(
+    G80_TABLES.map((t) => ({ class: t.cls, rows: r.rows(g80Rows(t.key)) })),
+    { table: G80_TABLES.findIndex((t) => g80Rows(t.key) === table), row: rowIndex(e.name, table), cell, value: e.value },
+    rowOfCell(r, e, table),
+  );
 
   for (const t of G80_TABLES) {
     const rows = g80Rows(t.key);
@@ -66,8 +49,8 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
       return elsewhere ? m.error(pan, T.otherBlock) : undefined;
     };
     out[pan] = {
-      checks: (e) => panVerdict(e, t.letter),
-      saveValidation: (e) => panVerdict(e, t.letter)?.[0] ?? '',
+      checks: (e) => panVerdict(e, t.cls),
+      saveValidation: (e) => panVerdict(e, t.cls)?.[0] ?? '',
     };
     const bothZero = (e: FieldElement, mine: 'cash' | 'other') => {
       const x = row(e);
@@ -76,26 +59,23 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
     out[cashId] = {
       isEditable: (e) => other(row(e)) <= 0,
       checks: (e) => {
-        if (bothZero(e, 'cash')) return m.error(cashId, T.cashMissing(t.letter));
+        if (bothZero(e, 'cash')) return m.error(cashId, T.cashMissing(t.cls));
         if (cashAboveLimit(num(e.value), ITR3_DONATIONS.cashLimit)) return m.error(cashId, T.cashLimit);
         // Only the first other row of the table with the donee's PAN is looked at.
         const d = donees(e, rows, 'cash');
-        const own = d.rows.map((x, j) => ({ x, j })).filter(({ x }) => x.class === t.letter);
+        const own = d.rows.map((x, j) => ({ x, j })).filter(({ x }) => x.class === t.cls);
         const at = own.findIndex(({ j }) => j === d.at);
         const first = firstOtherRowWithPan(own.map(({ x }) => x), at);
         return first >= 0 && num(e.value) > 0 && (own[first]!.x.cash ?? 0) > 0 ? m.error(cashId, T.cashTwice) : undefined;
       },
-      saveValidation: (e) => (bothZero(e, 'cash') ? m.saveError(cashId, T.cashMissing(t.letter)) : ''),
+      saveValidation: (e) => (bothZero(e, 'cash') ? m.saveError(cashId, T.cashMissing(t.cls)) : ''),
     };
     out[otherId] = {
       isEditable: (e) => cash(row(e)) <= 0,
-      checks: (e) => (bothZero(e, 'other') ? m.error(otherId, T.noAmount(t.letter)) : undefined),
-      saveValidation: (e) => (bothZero(e, 'other') ? m.saveError(otherId, T.noAmount(t.letter)) : ''),
+      checks: (e) => (bothZero(e, 'other') ? m.error(otherId, T.noAmount(t.cls)) : undefined),
+      saveValidation: (e) => (bothZero(e, 'other') ? m.saveError(otherId, T.noAmount(t.cls)) : ''),
     };
-    const byBank = (e: FieldElement) => bankDetailsStand(row(e));
-    out[`${rows}.TransactionRefNum`] = { isEditable: byBank, isMandatory: byBank };
-    const ifsc = `${rows}.IFSCCode`;
-    out[ifsc] = { isEditable: byBank, isMandatory: byBank, checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(ifsc, T.ifscUnknown) : undefined) };
+    Object.assign(out, bankTransferRules(ctx, rows, (e) => bankDetailsStand(row(e)), T.ifscUnknown));
   }
 
   const ggaPan = `${GGA_ROWS}.DoneePAN`;
@@ -106,14 +86,9 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
       return upper(e.value) !== '' && r.rows(GGA_ROWS).some((x, j) => j !== i && upper(rowText(x, 'DoneePAN')) === upper(e.value)) ? m.error(ggaPan, T.ggaTwice) : undefined;
     },
   };
-  const noAmountOnSave = (rows: string, text: string) => {
-    for (const [cell, theirs] of [['DonationAmtCash', 'DonationAmtOtherMode'], ['DonationAmtOtherMode', 'DonationAmtCash']] as const) {
-      const id = `${rows}.${cell}`;
-      out[id] = { saveValidation: (e) => (num(e.value) <= 0 && rowNum(rowOfCell(r, e, rows), theirs) <= 0 ? m.saveError(id, text) : '') };
-    }
-  };
-  noAmountOnSave(GGA_ROWS, T.ggaNoAmount);
-  noAmountOnSave(RA_ROWS, T.raNoAmount);
+  for (const [rows, text] of [[GGA_ROWS, T.ggaNoAmount], [RA_ROWS, T.raNoAmount]] as const) {
+    Object.assign(out, noAmountOnSave(ctx, rows, (e) => rowOfCell(r, e, rows), text));
+  }
   const raPan = `${RA_ROWS}.DoneePAN`;
   out[raPan] = { checks: (e) => (isTaxpayers(e.value) ? m.error(raPan, T.doneeIsTaxpayer) : undefined) };
 
@@ -134,13 +109,7 @@ function contributionChecks(ctx: FormRuleContext, r: Reader, m: ReturnType<typeo
   const byBank = (e: FieldElement) => other(row(e)) > 0;
 
   const date = `${GGC_ROWS}.DonationDate`;
-  out[date] = {
-    isMandatory: filled,
-    checks: (e) => {
-      const why = contributionDateRefusal(str(e.value), str(ctx.globals.get('systemDate')), ITR3_CONTRIBUTION_YEAR);
-      return why === 'afterToday' ? m.error(date, T.ggcAfterToday) : why === 'outsideYear' ? m.error(date, T.ggcOutsideYear) : undefined;
-    },
-  };
+  out[date] = { isMandatory: filled, ...contributionDateRule(ctx, date, ITR3_CONTRIBUTION_YEAR, { afterToday: T.ggcAfterToday, outsideYear: T.ggcOutsideYear }) };
   const cashId = `${GGC_ROWS}.DonationAmtCash`;
   out[cashId] = {
     isEditable: (e) => other(row(e)) <= 0 && !bankTyped(row(e)),
@@ -154,9 +123,7 @@ function contributionChecks(ctx: FormRuleContext, r: Reader, m: ReturnType<typeo
     checks: (e) => (bothZero(e) ? m.error(otherId, T.ggcNoAmount) : undefined),
     saveValidation: (e) => (bothZero(e) ? m.saveError(otherId, T.ggcNoAmount) : ''),
   };
-  const ifsc = `${GGC_ROWS}.IFSCCode`;
-  out[ifsc] = { isEditable: byBank, isMandatory: byBank, checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(ifsc, T.ggcIfscUnknown) : undefined) };
-  out[`${GGC_ROWS}.TransactionRefNum`] = { isEditable: byBank, isMandatory: byBank };
+  Object.assign(out, bankTransferRules(ctx, GGC_ROWS, byBank, T.ggcIfscUnknown));
   out[`${GGC_ROWS}.PoliticalPartyName`] = { isMandatory: hasAmount };
   const party = `${GGC_ROWS}.PoliticalPartyPAN`;
   out[party] = { isMandatory: hasAmount, checks: (e) => (isTaxpayers(e.value) ? m.error(party, T.partyIsTaxpayer) : undefined) };

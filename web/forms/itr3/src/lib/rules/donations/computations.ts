@@ -7,6 +7,7 @@ import { rowNum, type Row } from '../../../../../../shared/src/lib/form-kit/valu
 import {
   contributions80GGC, donations80G, eligible80GGARow, eligible80GGCRow, eligible80GRow, otherDeductionsForLimit, withinQualifyingLimit,
 } from '../../../../../../shared/src/lib/schedules/donations/donations';
+import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from '../../../../../../shared/src/lib/schedules/donations/cells';
 import { ITR3_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr3-donation-params';
 import { allowedOf, claimedOf, INCOME, SECTIONS, type Reader } from '../chapter-via/ids';
 import { G80_GRAND, G80_TABLES, g80Rows, g80Total, GGA_ROWS, GGA_TOTALS, GGC_ROWS, GGC_TOTALS, RA_ROWS, RA_TOTALS } from './ids';
@@ -35,35 +36,29 @@ export function rowOfCell(r: Reader, e: FieldElement, table: string): Row {
 export const cash = (x: Row) => rowNum(x, 'DonationAmtCash');
 export const other = (x: Row) => rowNum(x, 'DonationAmtOtherMode');
 const sum = (rows: Row[], cell: string) => rows.reduce((s, x) => s + Math.max(0, rowNum(x, cell)), 0);
-const given = (x: Row) => Math.max(0, cash(x)) + Math.max(0, other(x));
 
 // The qualifying limit reads the allowed Chapter VI-A sections but 80G and 80GG, and the claimed 80GG.
 const LIMITING = SECTIONS.filter((s) => s.section !== '80G' && s.section !== '80GG');
 const LIMIT_READS = [...LIMITING.map((s) => allowedOf(s.section)), claimedOf('80GG')];
 
-const rowCells = (table: string) => [table, `${table}.DonationAmtCash`, `${table}.DonationAmtOtherMode`];
+const rowCells = donationAmountReads;
 const ALL_80G_ROWS = G80_TABLES.flatMap((t) => rowCells(g80Rows(t.key)));
 
 /** Every table's eligible total, with the limit they share. */
 export function donations80GOf(r: Reader) {
-  const rows = G80_TABLES.flatMap((t) => r.rows(g80Rows(t.key)).map((x) => ({ class: t.letter, cash: cash(x), other: other(x) })));
   const allowed = Object.fromEntries(LIMITING.map((s) => [s.section, r.n(allowedOf(s.section))]));
   const others = otherDeductionsForLimit(allowed, r.n(claimedOf('80GG')), gti(r), P);
-  return donations80G(rows, donationBase(r), others, P, gti(r));
+  return donations80G(g80RowsOf(r), donationBase(r), others, P, gti(r));
 }
 
 const ggcRows = (r: Reader) => r.rows(GGC_ROWS).map((x) => ({ cash: cash(x), other: other(x) }));
-const totals = (rows: string, t: { cash: string; other: string; total: string }): Computed[] => [
-  { id: t.cash, reads: rowCells(rows), formula: (r) => sum(r.rows(rows), 'DonationAmtCash') },
-  { id: t.other, reads: rowCells(rows), formula: (r) => sum(r.rows(rows), 'DonationAmtOtherMode') },
-  { id: t.total, reads: rowCells(rows), formula: (r) => r.rows(rows).reduce((s, x) => s + given(x), 0) },
-];
-const donated = (rows: string): Computed => ({ id: `${rows}.DonationAmt`, reads: rowCells(rows), formula: (r, e) => given(rowOfCell(r, e, rows)) });
+const totals = (rows: string, t: { cash: string; other: string; total: string }): Computed[] => donationTotals<Reader>(rows, t);
+const donated = (rows: string): Computed => donatedCell<Reader>(rows, (r, e) => rowOfCell(r, e, rows));
 
 export const COMPUTED: Computed[] = [
   ...G80_TABLES.flatMap((t): Computed[] => {
     const rows = g80Rows(t.key);
-    const limited = t.letter === 'C' || t.letter === 'D';
+    const limited = t.cls === 'C' || t.cls === 'D';
     return [
       donated(rows),
       {
@@ -71,15 +66,15 @@ export const COMPUTED: Computed[] = [
         reads: limited ? [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS] : [...rowCells(rows), ...BASE_READS],
         formula: (r, e) => {
           const x = rowOfCell(r, e, rows);
-          const own = eligible80GRow(t.letter, cash(x), other(x), donationBase(r), P);
-          return limited ? withinQualifyingLimit(t.letter, own, donations80GOf(r)) : own;
+          const own = eligible80GRow(t.cls, cash(x), other(x), donationBase(r), P);
+          return limited ? withinQualifyingLimit(t.cls, own, donations80GOf(r)) : own;
         },
       },
       // The bank transfer's details stand only beside an amount in other mode and no cash.
       { id: `${rows}.TransactionRefNum`, reads: rowCells(rows), formula: (r, e) => (bankDetailsStand(rowOfCell(r, e, rows)) ? undefined : '') },
       { id: `${rows}.IFSCCode`, reads: rowCells(rows), formula: (r, e) => (bankDetailsStand(rowOfCell(r, e, rows)) ? undefined : '') },
       ...totals(rows, { cash: g80Total(t.key, t.cash), other: g80Total(t.key, t.other), total: g80Total(t.key, t.total) }),
-      { id: g80Total(t.key, t.eligible), reads: [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS], formula: (r) => donations80GOf(r).byClass[t.letter] },
+      { id: g80Total(t.key, t.eligible), reads: [...ALL_80G_ROWS, ...BASE_READS, ...LIMIT_READS], formula: (r) => donations80GOf(r).byClass[t.cls] },
     ];
   }),
   ...(['cash', 'other', 'total', 'eligible'] as const).map((k): Computed => {

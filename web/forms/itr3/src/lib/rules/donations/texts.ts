@@ -91,7 +91,7 @@ const g80 = (t: TableLetter, rows: string): Record<string, FieldMessagesSpec> =>
 });
 
 export const DONATION_MESSAGES: Record<string, FieldMessagesSpec> = {
-  ...Object.assign({}, ...G80_TABLES.map((t) => g80(t.letter, g80Rows(t.key)))),
+  ...Object.assign({}, ...G80_TABLES.map((t) => g80(t.cls, g80Rows(t.key)))),
   [`${GGA_ROWS}.RelevantClauseUndrDedClaimed`]: { b: { 0: T.ggaClause, 4: T.ggaClause } },
   [`${GGA_ROWS}.NameOfDonee`]: { b: { 0: T.ggaName } },
   [`${GGA_ROWS}.AddressDetail.AddrDetail`]: { b: { 0: T.ggaAddress } },

@@ -1,25 +1,20 @@
 // The computed cells of ITR-3's Schedules CYLA, BFLA and CFL, each with what
 // it reads, so that the declared reads and the formulas come from one table.
 // A typed cell's formula leaves it as it is while its schedule is edited.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { positive } from '../../../../../../shared/src/lib/schedules/losses';
+import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from '../../../../../../shared/src/lib/schedules/losses/cells';
 import { REGIME_FIELDS } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_IN, BFLA_OUT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
   CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
   CYLA_OS, CYLA_OUT, CYLA_TOTALS, CYLA_TYPED, cyla, HEAD_INPUTS, HEADS, headSource, HOUSE_HEADS, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS,
-  POOL_HEADS, RETURN_SEC, SOURCES, type Head,
+  POOL_HEADS, RETURN_SEC, SOURCES, type Head, type LossKind,
 } from './ids';
 import {
   bflaEditing, bflaView, broughtForwardPools, businessLoss, cflView, computedCurrentLosses, currentLossTyped, cylaEditing, cylaView,
   houseLoss, oldRegime, usedLosses, otherSourceLoss, yearBusinessLoss, type Reader,
 } from './view';
 
-export interface Computed {
-  id: string;
-  reads: readonly string[];
-  formula: (r: Reader, e: FieldElement) => unknown;
-}
+export type Computed = SetOffCell<Reader>;
 
 const CYLA_SET_READS = [...HEAD_INPUTS, CYLA_EDIT];
 export const CYLA_READS = [...CYLA_SET_READS, ...CYLA_TYPED];
@@ -29,15 +24,18 @@ export const BFLA_READS = [...BFLA_SET_READS, ...BFLA_TYPED];
 const CURRENT_LOSS_READS = [...CYLA_READS, ...CG_SHORT_LEFT, ...CG_LONG_LEFT, SOURCES.speculativeResult, SOURCES.specifiedResult, RETURN_SEC];
 const CFL_READS = [...BFLA_READS, ...CURRENT_LOSS_READS, ...KINDS.map((k) => cflSummary('CurrentAYloss', k))];
 
-const unlessEdited = (editing: (r: Reader) => boolean, value: (r: Reader) => number) => (r: Reader) => (editing(r) ? undefined : value(r));
-
-const cylaCells: Computed[] = HEADS.flatMap((h): Computed[] => [
-  { id: cyla(h, CYLA_IN), reads: [headSource(h)], formula: (r) => positive(r.n(headSource(h))) },
-  { id: cyla(h, CYLA_OUT), reads: CYLA_READS, formula: (r) => cylaView(r).heads[h].after },
-  ...(HOUSE_HEADS.includes(h) ? [{ id: cyla(h, CYLA_HOUSE), reads: CYLA_SET_READS, formula: unlessEdited(cylaEditing, (r) => cylaView(r).heads[h].house) }] : []),
-  ...(BUSINESS_HEADS.includes(h) ? [{ id: cyla(h, CYLA_BUS), reads: CYLA_SET_READS, formula: unlessEdited(cylaEditing, (r) => cylaView(r).heads[h].business ?? 0) }] : []),
-  ...(OTHER_SOURCE_HEADS.includes(h) ? [{ id: cyla(h, CYLA_OS), reads: CYLA_SET_READS, formula: unlessEdited(cylaEditing, (r) => cylaView(r).heads[h].otherSource) }] : []),
-]);
+const cylaCells: Computed[] = headRowCells<Reader, Head>({
+  heads: HEADS,
+  id: cyla,
+  income: headIncomeCell(CYLA_IN, headSource),
+  after: { cell: CYLA_OUT, reads: CYLA_READS, value: (r, h) => cylaView(r).heads[h].after },
+  columns: [
+    { cell: CYLA_HOUSE, heads: HOUSE_HEADS, reads: CYLA_SET_READS, value: (r, h) => cylaView(r).heads[h].house },
+    { cell: CYLA_BUS, heads: BUSINESS_HEADS, reads: CYLA_SET_READS, value: (r, h) => cylaView(r).heads[h].business ?? 0 },
+    { cell: CYLA_OS, heads: OTHER_SOURCE_HEADS, reads: CYLA_SET_READS, value: (r, h) => cylaView(r).heads[h].otherSource },
+  ],
+  editing: cylaEditing,
+});
 
 const cylaTotals: Computed[] = [
   { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
@@ -54,33 +52,20 @@ const cylaTotals: Computed[] = [
 /** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
 export const RECOMPUTE_OS3C = 'recomputeOS3c';
 
-const bflaCells = (raise: (flag: string) => void): Computed[] =>
-  HEADS.flatMap((h): Computed[] => [
-    { id: bfla(h, BFLA_IN), reads: CYLA_READS, formula: (r) => cylaView(r).heads[h].after },
-    {
-      id: bfla(h, BFLA_OUT),
-      reads: BFLA_READS,
-      formula: (r, e) => {
-        const v = bflaView(r).after[h];
-        if (h === 'OthSrcExclRaceHorse' && r.n(e.name) !== v) raise(RECOMPUTE_OS3C);
-        return v;
-      },
-    },
-    ...(LOSS_HEADS.includes(h)
-      ? [{
-          id: bfla(h, BFLA_SET),
-          reads: BFLA_SET_READS,
-          formula: (r: Reader) => (bflaEditing(r) && !ALWAYS_COMPUTED.includes(h) ? undefined : bflaView(r).computed.loss[h]),
-        }]
-      : []),
+const bflaCells = (raise: (flag: string) => void): Computed[] => headRowCells<Reader, Head>({
+  heads: HEADS,
+  id: bfla,
+  income: { cell: BFLA_IN, reads: () => CYLA_READS, value: (r, h) => cylaView(r).heads[h].after },
+  after: { cell: BFLA_OUT, reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
+  columns: [
+    { cell: BFLA_SET, heads: LOSS_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.loss[h], alwaysComputed: ALWAYS_COMPUTED },
     // Computed only while no cell is typed, so they read no typed cell (and not themselves).
-    ...(POOL_HEADS.includes(h)
-      ? [
-          { id: bfla(h, BFLA_DEP), reads: BFLA_SET_READS, formula: unlessEdited(bflaEditing, (r) => bflaView(r).computed.depreciation[h]) },
-          { id: bfla(h, BFLA_ALLOW), reads: BFLA_SET_READS, formula: unlessEdited(bflaEditing, (r) => bflaView(r).computed.allowance[h]) },
-        ]
-      : []),
-  ]);
+    { cell: BFLA_DEP, heads: POOL_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.depreciation[h] },
+    { cell: BFLA_ALLOW, heads: POOL_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.allowance[h] },
+  ],
+  editing: bflaEditing,
+  raiseOnChange: { head: 'OthSrcExclRaceHorse', flag: RECOMPUTE_OS3C, raise },
+});
 
 const bflaTotals: Computed[] = [
   { id: BFLA_TOTALS.loss, reads: BFLA_READS, formula: (r) => bflaView(r).totals.loss },
@@ -99,15 +84,16 @@ const cflYearCells: Computed[] = CFL_YEARS.filter((y) => y.kinds.includes('bus')
   ];
 });
 
-const cflSummaries: Computed[] = KINDS.flatMap((k): Computed[] => [
-  { id: cflSummary('TotalOfBFLossesEarlierYrs', k), reads: [...CFL_EARLIER, ...REGIME_FIELDS], formula: (r) => broughtForwardPools(r)[k] },
-  { id: cflSummary('AdjTotBFLossInBFLA', k), reads: BFLA_READS, formula: (r) => {
-    const pools = broughtForwardPools(r);
-    return usedLosses(bflaView(r), pools)[k];
-  } },
-  { id: cflSummary('CurrentAYloss', k), reads: CURRENT_LOSS_READS, formula: unlessEdited(currentLossTyped, (r) => computedCurrentLosses(r)[k]) },
-  { id: cflSummary('TotalLossCFSummary', k), reads: CFL_READS, formula: (r) => cflView(r).carried[k] },
-]);
+const cflSummaries: Computed[] = carryForwardCells<Reader, LossKind>({
+  kinds: KINDS,
+  id: cflSummary,
+  rows: {
+    TotalOfBFLossesEarlierYrs: { reads: [...CFL_EARLIER, ...REGIME_FIELDS], value: (r, k) => broughtForwardPools(r)[k] },
+    AdjTotBFLossInBFLA: { reads: BFLA_READS, value: (r, k) => usedLosses(bflaView(r), broughtForwardPools(r))[k] },
+    TotalLossCFSummary: { reads: CFL_READS, value: (r, k) => cflView(r).carried[k] },
+  },
+  current: { reads: CURRENT_LOSS_READS, value: (r, k) => computedCurrentLosses(r)[k], typed: currentLossTyped },
+});
 
 /** `raise` sets a working value to true (read at the time, as registration replaces the working values). */
 export const computedCells = (raise: (flag: string) => void): Computed[] => [
