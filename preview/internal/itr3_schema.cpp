@@ -794,21 +794,21 @@ const RecordType kITR3_PartB_TTI{"PartB_TTI", {
 
 const RecordType kUndertaking_DedFromUndertakingWithAy{"DedFromUndertakingWithAy", {
     {"AssmtYrUnit", Kind::Text},
+    {"DedUs10Sub", Kind::Number},
 }};
 
 const RecordType kDedUs10Detail_Undertaking{"Undertaking", {
     {"DedFromUndertakingWithAy", Kind::List, &kUndertaking_DedFromUndertakingWithAy},
 }};
 
+// One deduction block, one undertaking: objects, not lists; the years are the list.
 const RecordType kDeductSEZ_DedUs10Detail{"DedUs10Detail", {
-    {"DedUs10Sub", Kind::Number},
     {"TotalDedUs10Sub", Kind::Number},
-    {"AssmtYrUnit", Kind::Text},
-    {"Undertaking", Kind::List, &kDedUs10Detail_Undertaking},
+    {"Undertaking", Kind::Record, &kDedUs10Detail_Undertaking},
 }};
 
 const RecordType kSchedule10AA_DeductSEZ{"DeductSEZ", {
-    {"DedUs10Detail", Kind::List, &kDeductSEZ_DedUs10Detail},
+    {"DedUs10Detail", Kind::Record, &kDeductSEZ_DedUs10Detail},
 }};
 
 const RecordType kITR3_Schedule10AA{"Schedule10AA", {

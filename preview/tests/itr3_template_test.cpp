@@ -157,6 +157,16 @@ TEST(ITR3Template, HufReturnRendersWithTheAadhaarCellEmpty) {
   EXPECT_FALSE(Has(html, "(For Individuals)"));
 }
 
+// The deduction block and its undertaking are objects; only the years are rows.
+TEST(ITR3Template, SezDeductionPrintsItsYearsAndTotal) {
+  json j = Full();
+  Form(j)["Schedule10AA"] = json::parse(R"({"DeductSEZ": {"DedUs10Detail": {"TotalDedUs10Sub": 85000,
+      "Undertaking": {"DedFromUndertakingWithAy": [{"AssmtYrUnit": "2018-19", "DedUs10Sub": 85000}]}}}})");
+  const std::string sez = Plain(Section(Render(j), "Schedule 10AA"));
+  EXPECT_TRUE(Has(sez, "1 2018-19 85,000")) << sez;
+  EXPECT_TRUE(Has(sez, "Total deduction under section 10AA 85,000")) << sez;
+}
+
 TEST(ITR3Template, CodeDescriptions) {
   const std::string html = Plain(Render(Full()));
   EXPECT_TRUE(Has(html, "State 09-Delhi Country/Region 91-INDIA"));  // primary address: the table's own style

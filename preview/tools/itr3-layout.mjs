@@ -287,7 +287,8 @@ export const sections = [
     cls: "Schedule10AA",
     items: [
       ["h", "Deduct SEZ"],
-      ["list", "Ded Us 10Detail", ".Schedule10AA.DeductSEZ.DedUs10Detail", [["a", "Ded Us 10Sub", ".DedUs10Sub"], ["a", "Total Ded Us 10Sub", ".TotalDedUs10Sub"], ["t", "Assmt Yr Unit", ".AssmtYrUnit"]], [["list", "Undertaking", ".Undertaking", [], [["list", "Ded From Undertaking With Ay", ".DedFromUndertakingWithAy", [["e", "Assmt Yr Unit", ".AssmtYrUnit", "Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy.AssmtYrUnit"]], []]]]]],
+      ["list", "Deductions in respect of units located in Special Economic Zone", ".Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy", [["e", "Assessment year in which unit begins to manufacture/produce/provide services", ".AssmtYrUnit", "Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy.AssmtYrUnit"], ["a", "Amount of deduction", ".DedUs10Sub"]], []],
+      ["a", "Total deduction under section 10AA", ".Schedule10AA.DeductSEZ.DedUs10Detail.TotalDedUs10Sub"],
     ],
   },
   {
