@@ -113,6 +113,8 @@ const STEPS = {
     const reports = await tableRows(wd, AUDIT_REPORTS);
     const bare = reports.findIndex((cells) => !cells.includes('35(5)'));
     if (bare >= 0) await deleteRow(wd, AUDIT_REPORTS, bare);
+    // The last return's account came in without its type: a savings account.
+    await bankTypes(wd, 'SB');
     // The refund account, where the document's accounts did not come in.
     if ((await tableRows(wd, BANKS)).length === 0) {
       const [bank] = PREFILL.bankAccountDtls[0].addtnlBankDetails;
@@ -126,6 +128,13 @@ const STEPS = {
       });
     }
   },
+  // The employer is a private company.
+  schedules: (wd) => onRows(wd, 'ScheduleS.Salaries', [['NatureOfEmployment', 'OTH']], 'section[data-screen="ScheduleS"]'),
+  // The property let out in the deductors' statement is the taxpayer's own godown, not co-owned.
+  schedulehp: (wd) => onRows(wd, 'ScheduleHP.PropertyDetails', [['PropertyOwner', 'SE'], ['PropCoOwnedFlg', 'NO'],
+    ['AddressDetailWithZipCode.AddrDetail', 'G-9, RIICO Industrial Area, Sitapura'], ['AddressDetailWithZipCode.CityOrTownOrDistrict', 'Jaipur'],
+    ['AddressDetailWithZipCode.CountryCode', '91'], ['AddressDetailWithZipCode.StateCode', '08'], ['AddressDetailWithZipCode.PinCode', '302022']],
+  'section[data-screen="ScheduleHP"]'),
   parta_pl: async (wd) => {
     await press(wd, '[data-page="PARTA_PL.PARTA_PL_Gr269"] .edit-page');
     await there(wd, `[id="${P44AD}.GrsTrnOverBank"]`);
@@ -199,6 +208,40 @@ async function onSubPage(wd, page, screen, pairs) {
   });
 }
 
+/** Each row of a table on the screen shown: its Edit, the answers a row leaves empty, Confirm, back on the screen. */
+async function onRows(wd, table, pairs, back) {
+  const n = (await tableRows(wd, table)).length;
+  for (let i = 0; i < n; i++) {
+    await wd.execute(`document.querySelectorAll('[data-table="' + arguments[0] + '"] .table-row')[arguments[1]].querySelector('.edit-row').click()`, [table, i]);
+    const ids = pairs.map(([k, v]) => [`${table}.${i}.${k}`, v]);
+    await there(wd, `[id="${ids[0][0]}"]`);
+    for (const [id, v] of ids) if (!(await valueOf(wd, id))) await fill(wd, id, v);
+    await press(wd, '#screen-confirm');
+    await there(wd, back, 15000).catch(async () => {
+      throw new Error(`${table} row ${i + 1} not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+  }
+}
+
+/** Every refund account of the bank panel whose type is not given, given `type`. */
+async function bankTypes(wd, type) {
+  const n = await wd.execute(`return document.querySelectorAll('.bank-card').length`);
+  for (let i = 0; i < n; i++) {
+    await wd.execute(`document.querySelectorAll('.bank-card')[arguments[0]].querySelector('.edit-account').click()`, [i]);
+    const id = `${BANKS}.${i}.AccountType`;
+    await there(wd, `[id="${id}"]`);
+    if (await valueOf(wd, id)) {
+      await press(wd, '#bank_cancel');
+    } else {
+      await fill(wd, id, type);
+      await press(wd, '#bank_save');
+    }
+    await there(wd, 'section[data-screen="PartA_GEN"]', 15000).catch(async () => {
+      throw new Error(`bank account ${i + 1} not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+  }
+}
+
 async function deleteRow(wd, table, i) {
   const n = (await tableRows(wd, table)).length;
   await wd.execute(`document.querySelectorAll('[data-table="' + arguments[0] + '"] .table-row')[arguments[1]].querySelector('.delete-row').click()`, [table, i]);
@@ -208,6 +251,7 @@ async function deleteRow(wd, table, i) {
 
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
 const INTEREST = 'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay';
+const valueOf = (wd, id) => wd.execute('return document.getElementById(arguments[0])?.value ?? null', [id]);
 const textOf = (wd, id) => wd.execute('const e = document.getElementById(arguments[0]); return e && (e.value || e.textContent).trim()', [id]);
 const expectValue = (wd, id, want) => wd.waitFor(async () => (await textOf(wd, id)) === want, { what: `${id} = ${want}` });
 
