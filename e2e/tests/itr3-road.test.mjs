@@ -39,8 +39,8 @@ const SUBMITTED = '200000000000033';
 // The parts of the return in the order the return JSON holds them (those this road writes).
 const PART_ORDER = ['CreationInfo', 'Form_ITR3', 'PartA_GEN1', 'PartA_GEN2', 'PARTA_BS', 'ManufacturingAccount', 'TradingAccount', 'PARTA_PL',
   'PARTA_OI', 'PARTA_QD', 'ScheduleS', 'ScheduleHP', 'ITR3ScheduleBP', 'ScheduleDPM', 'ScheduleDOA', 'ScheduleDEP', 'ScheduleCGFor23',
-  'Schedule112A', 'ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL', 'ITR3ScheduleUD', 'ScheduleVIA', 'Schedule80C', 'Schedule80D',
-  'PartB-TI', 'PartB_TTI', 'Verification', 'ScheduleIT', 'ScheduleTDS1', 'ScheduleTDS2', 'ScheduleTDS3', 'ScheduleTCS'];
+  'Schedule112A', 'ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL', 'ITR3ScheduleUD', 'Schedule80C', 'Schedule80D', 'ScheduleVIA',
+  'PartB-TI', 'PartB_TTI', 'ScheduleIT', 'ScheduleTDS1', 'ScheduleTDS2', 'ScheduleTDS3', 'ScheduleTCS', 'Verification'];
 
 const checks = new PageChecks('itr3-road');
 const seen = (wd) => (where) => checks.page(wd, where);
