@@ -1,10 +1,10 @@
-// The members the year's ITR-1, ITR-2 and ITR-4 schemas require (itr1-required.json,
-// itr2-required.json, itr4-required.json), and the check the fake portal's validation makes with
+// The members the year's ITR-1 to ITR-4 schemas require (itr1-required.json,
+// itr2-required.json, itr3-required.json, itr4-required.json), and the check the fake portal's validation makes with
 // them: a return lacking one is refused, as the real portal refuses it.
 import { readFileSync } from 'node:fs';
 
 const table = (name) => JSON.parse(readFileSync(new URL(name, import.meta.url), 'utf8'));
-const TABLES = { ITR1: table('./itr1-required.json'), ITR2: table('./itr2-required.json'), ITR4: table('./itr4-required.json') };
+const TABLES = { ITR1: table('./itr1-required.json'), ITR2: table('./itr2-required.json'), ITR3: table('./itr3-required.json'), ITR4: table('./itr4-required.json') };
 
 const at = (doc, path) => path.split('.').reduce((o, k) => (o && typeof o === 'object' ? o[k] : undefined), doc);
 const parentOf = (p) => p.slice(0, p.lastIndexOf('.'));

@@ -3,7 +3,7 @@
 // the files that land in Downloads, the kept draft, the portal login asked
 // for by the validation and e-verification with an Aadhaar OTP.
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { atRoute, chooseFile, chooseMode, click, enabled, hash, type } from './pages.mjs';
 import { callApp } from './app-call.mjs';
@@ -166,18 +166,32 @@ export async function deleteRowHolding(wd, table, values) {
   return true;
 }
 
+/** The header of a bulk table's CSV template, saved into Downloads from its screen as a user saves it. */
+export async function csvTemplateHeader(wd, downloads, table) {
+  // Tables whose template names alike save over the one before: a template counts once it is new.
+  for (const f of readdirSync(downloads).filter((f) => f.endsWith('_template.csv'))) rmSync(join(downloads, f));
+  const was = readdirSync(downloads);
+  await press(wd, `[id="${table}_csv_template"]`);
+  const name = await landed(wd, downloads, was, (f) => f.endsWith('_template.csv'), 'CSV template');
+  return wd.waitFor(() => readFileSync(join(downloads, name), 'utf8') || null, { what: 'CSV template written' });
+}
+
+/** The rows written under the template's header, as a CSV file's text. */
+export const csvText = (header, rows) => [header, ...rows.map((r) => r.join(','))].join('\r\n') + '\r\n';
+
 /**
  * A bulk table filled from a CSV file as a user does it: the screen's template
  * saved into Downloads, the rows written under its header and the file uploaded.
  */
 export async function uploadCsvRows(wd, downloads, table, rows) {
-  const was = readdirSync(downloads);
-  await press(wd, `[id="${table}_csv_template"]`);
-  const name = await landed(wd, downloads, was, (f) => f.endsWith('_template.csv'), 'CSV template');
-  const header = await wd.waitFor(() => readFileSync(join(downloads, name), 'utf8') || null, { what: 'CSV template written' });
-  const text = [header, ...rows.map((r) => r.join(','))].join('\r\n') + '\r\n';
-  await chooseFile(wd, `[id="${table}_csv"]`, 'rows.csv', text);
-  await wd.waitFor(async () => (await tableRows(wd, table)).length === rows.length, { what: `${rows.length} rows from the CSV file` });
+  const header = await csvTemplateHeader(wd, downloads, table);
+  await chooseFile(wd, `[id="${table}_csv"]`, 'rows.csv', csvText(header, rows));
+  try {
+    await wd.waitFor(async () => (await tableRows(wd, table)).length === rows.length, { what: `${rows.length} rows from the CSV file` });
+  } catch (e) {
+    const why = await wd.execute('return [...document.querySelectorAll(".mat-mdc-dialog-container, .toast-message, [role=alert]")].map((d) => d.innerText).join(" | ")');
+    throw new Error(`${e.message}; the page says: ${why}`);
+  }
 }
 
 /** Fields of the row or page shown, by their ids after `prefix` (the row's index is found on the page). */

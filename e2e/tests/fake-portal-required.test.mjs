@@ -1,4 +1,4 @@
-// The fake portal's validation refuses an ITR-1 or ITR-2 return that lacks a member
+// The fake portal's validation refuses an ITR-1 to ITR-4 return that lacks a member
 // the year's schema requires (no window needed: the fake alone).
 import test from 'node:test';
 import assert from 'node:assert/strict';
@@ -32,7 +32,7 @@ test('the required-member table: complete, one removed, an optional schedule abs
   const emptySchedule = completeReturn();
   emptySchedule.ITR.ITR1.Schedule80C = {};
   assert.deepEqual(missingRequiredMembers(emptySchedule), ['Schedule80C.TotalAmt']);
-  assert.deepEqual(missingRequiredMembers({ ITR: { ITR3: {} } }), []);
+  assert.deepEqual(missingRequiredMembers({ ITR: { ITR5: {} } }), []);
 });
 
 test('the ITR-2 table: complete, a required total of a present schedule missing, an absent schedule', () => {
@@ -83,4 +83,18 @@ test('the ITR-4 table: complete, a tax figure removed, an absent business schedu
   const empty44ADA = completeReturn('ITR4');
   empty44ADA.ITR.ITR4.ScheduleBP.PersumptiveInc44ADA = {};
   assert.deepEqual(missingRequiredMembers(empty44ADA), ['ScheduleBP.PersumptiveInc44ADA.GrsReceipt', 'ScheduleBP.PersumptiveInc44ADA.TotPersumptiveInc44ADA']);
+});
+
+test('the ITR-3 table: complete, a tax figure and an account total removed, an absent schedule, an empty one', () => {
+  const doc = completeReturn('ITR3');
+  assert.deepEqual(missingRequiredMembers(doc), []);
+  delete doc.ITR.ITR3.PartB_TTI.ComputationOfTaxLiability.NetTaxLiability;
+  delete doc.ITR.ITR3.PARTA_BS.FundApply.TotFundApply;
+  assert.deepEqual(missingRequiredMembers(doc), ['PARTA_BS.FundApply.TotFundApply', 'PartB_TTI.ComputationOfTaxLiability.NetTaxLiability']);
+  const noSalary = completeReturn('ITR3');
+  delete noSalary.ITR.ITR3.ScheduleS;
+  assert.deepEqual(missingRequiredMembers(noSalary), []);
+  const emptyGains = completeReturn('ITR3');
+  emptyGains.ITR.ITR3['PartB-TI'].CapGain = {};
+  assert.deepEqual(missingRequiredMembers(emptyGains), ['PartB-TI.CapGain.ShortTerm', 'PartB-TI.CapGain.LongTerm', 'PartB-TI.CapGain.ShortTermLongTermTotal', 'PartB-TI.CapGain.TotalCapGains']);
 });

@@ -12,13 +12,14 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseFile, chooseMode, click, hash, openTab } from '../lib/pages.mjs';
+import { HOME, atRoute, chooseFile, chooseMode, click, openTab } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
   chooseForm, closeNotice, deleteRowHolding, everifyNow, exists, fill, fillShown, hashHas, importPrefill, keptReturn, landed,
-  loginForValidation, messages, pageErrors, press, selectValue, shownValue, tableRows, there, uploadCsvRows, watchConsole,
+  loginForValidation, messages, pageErrors, press, selectValue, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
+import { atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, summaryRows, under } from '../lib/schedule-road.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
@@ -45,15 +46,6 @@ const PART_ORDER = [
 
 const checks = new PageChecks('itr2-road');
 const seen = (wd) => (where) => checks.page(wd, where);
-const summaryRows = (wd) =>
-  wd.execute(`return [...document.querySelectorAll('.summary-row')].map((r) => ({ id: r.id.replace(/^summary-/, ''),
-    open: !r.classList.contains('greyed'), label: r.querySelector('button').textContent.trim() }))`);
-
-/** The leaf paths of `was` whose value `now` no longer holds. */
-function changedValues(was, now, path = '') {
-  if (was === null || typeof was !== 'object') return was === now ? [] : [`${path}: ${JSON.stringify(was)} -> ${JSON.stringify(now)}`];
-  return Object.entries(was).flatMap(([k, v]) => changedValues(v, now?.[k], path ? `${path}.${k}` : k));
-}
 
 /** The figures worked by hand, as a return holds them. */
 function sealedFigures(r) {
@@ -71,40 +63,12 @@ function sealedFigures(r) {
   assert.deepEqual(allowances.filter((c) => c === '10(13A)' || c === '10(5)'), [], 'no old-regime allowance in a new-regime return');
 }
 
-async function questionnaire(wd) {
-  await atRoute(wd, '/fo-orvane-form2/fo-filing-status-questionnaire');
-  await there(wd, '#sp-answer-N');
-  await seen(wd)('questionnaire');
-  await click(wd, '#sp-answer-N');
-  await press(wd, '#questionnaire-continue');
-}
-
-async function selectSchedules(wd) {
-  await hashHas(wd, 'fo-select-schedules');
-  await there(wd, '#schedules-count');
-  await seen(wd)('schedule selection');
-  const count = await wd.waitForText('#schedules-count');
-  await press(wd, '#schedules-continue');
-  await hashHas(wd, 'fo-proceed');
-  await seen(wd)('hand-over to the questions');
-  return count;
-}
-
-async function scheduleQuestions(wd) {
-  await press(wd, '#proceed-continue');
-  await hashHas(wd, 'fo-master');
-  for (let i = 0; i < 4 && String(await hash(wd)).includes('fo-master'); i++) {
-    await there(wd, '#master_continue');
-    await seen(wd)(`schedule questions ${i + 1}`);
-    // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
-    if (await exists(wd, '[data-q="g4"] input[value="Y"]')) {
-      const offered = await wd.execute('return [...document.querySelectorAll(\'[data-q="g4"] input\')].map((r) => [r.value, r.disabled, r.checked])');
-      assert.deepEqual(offered, [['Y', true, false], ['N', true, true]], 'regime question on a belated return');
-    }
-    await press(wd, '#master_continue');
-    await wd.waitFor(async () => true, { what: 'next section' });
+// The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
+async function regimeLocked(wd) {
+  if (await exists(wd, '[data-q="g4"] input[value="Y"]')) {
+    const offered = await wd.execute('return [...document.querySelectorAll(\'[data-q="g4"] input\')].map((r) => [r.value, r.disabled, r.checked])');
+    assert.deepEqual(offered, [['Y', true, false], ['N', true, true]], 'regime question on a belated return');
   }
-  await hashHas(wd, 'fo-schedules-summary');
 }
 
 async function verificationPage(wd) {
@@ -186,18 +150,6 @@ const ACCRUED = [['Upto15Of6', '242500'], ['Up16Of9To15Of12', String(LTCG_AFTER_
 const CARRIED = 'ScheduleCFL.TotalLossCFSummary.LossSummaryDetail';
 const CARRIED_FIGURES = { TotalHPPTILossCF: 0, TotalSTCGPTILossCF: 0, TotalLTCGPTILossCF: 0, OthSrcLossRaceHorseCF: 5000 };
 
-const amountShown = async (wd, id) => {
-  const v = await shownValue(wd, id);
-  return v === null || v === undefined ? null : Number(String(v).replace(/[^\d-]/g, '') || 0);
-};
-
-async function expectShown(wd, figures) {
-  for (const [id, want] of Object.entries(figures)) {
-    await wd.waitFor(async () => (await amountShown(wd, id)) === want, { what: `${id} = ${want} (shown ${await amountShown(wd, id)})`, timeout: 10000 });
-  }
-}
-const under = (prefix, figures) => Object.fromEntries(Object.entries(figures).map(([k, v]) => [`${prefix}.${k}`, v]));
-
 // What a new user does on a schedule before its questions are answered and it is confirmed.
 const STEPS = {
   // A belated return stays in the new regime: the employer's house rent and leave travel allowances
@@ -247,53 +199,6 @@ const STEPS = {
 // Schedules opened before the others: the gains of Schedule 112A are in before Schedule CG's accrual is stated.
 const FIRST = ['schedule112a'];
 
-async function answer(wd, pairs) {
-  for (const [id, v, shownOnly] of pairs) {
-    if (shownOnly && !(await exists(wd, `[id="${id}"]`))) continue;
-    await there(wd, `[id="${id}"]`);
-    if ((await wd.execute('return document.getElementById(arguments[0]).value', [id])) !== v) await fill(wd, id, v);
-  }
-}
-
-// Opens each open schedule of the summary and confirms it; returns what would not confirm.
-async function confirmAll(wd, shown, ctx) {
-  const refused = [];
-  const done = new Set();
-  for (;;) {
-    const open = (await summaryRows(wd)).filter((r) => r.open && !done.has(r.id));
-    const row = open.find((r) => FIRST.includes(r.id)) ?? open[0];
-    if (!row) break;
-    done.add(row.id);
-    await press(wd, `#summary-${row.id} button`);
-    try {
-      await there(wd, '#screen-confirm', 20000);
-    } catch {
-      refused.push(`${row.id}: did not open (${await hash(wd)})`);
-      await wd.execute('history.back()');
-      await there(wd, '#summary-title');
-      continue;
-    }
-    if (await exists(wd, '#popup_ok')) await closeNotice(wd);
-    await STEPS[row.id]?.(wd, ctx);
-    await answer(wd, ANSWERS[row.id] ?? []);
-    await seen(wd)(row.id);
-    if (row.id === 'partb_tti') shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
-    await press(wd, '#screen-confirm');
-    try {
-      await there(wd, '#summary-title', 15000);
-    } catch {
-      const why = `${row.id}: ${JSON.stringify(await messages(wd))}`;
-      console.log(why);
-      refused.push(why);
-      await checks.picture(wd, `${row.id} refused`);
-      await press(wd, '#screen-back');
-      if (await exists(wd, '#popup_ok')) await closeNotice(wd);
-      await there(wd, '#summary-title');
-    }
-  }
-  return refused;
-}
-
 test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
   const started = Date.now();
   const inst = freshInstall({ env: 'development' });
@@ -315,14 +220,18 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await watchConsole(wd);
       await importPrefill(wd, PAN, PREFILL_TEXT, seen(wd));
       await chooseForm(wd, 'I', 'ITR2', seen(wd));
-      await questionnaire(wd);
-      count = await selectSchedules(wd);
-      await scheduleQuestions(wd);
-      await there(wd, '#summary-title');
-      if (await exists(wd, '#popup_ok')) await closeNotice(wd);
-      await seen(wd)('return summary');
+      await questionnaire(wd, 'fo-orvane-form2', seen(wd));
+      count = await selectSchedules(wd, seen(wd));
+      await scheduleQuestions(wd, seen(wd), regimeLocked);
+      await atSummary(wd, seen(wd));
       const shown = {};
-      const refused = await confirmAll(wd, shown, { downloads: inst.downloads });
+      const refused = await confirmAll(wd, {
+        steps: STEPS, answers: ANSWERS, first: FIRST, ctx: { downloads: inst.downloads }, picture: (where) => checks.picture(wd, where),
+        onScreen: async (wd, id) => {
+          await seen(wd)(id);
+          if (id === 'partb_tti') shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
+        },
+      });
       assert.deepEqual(refused, [], `selected: ${count}`);
       assert.ok(Number(String(shown.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${shown.tax}`);
       tiles = await summaryRows(wd);

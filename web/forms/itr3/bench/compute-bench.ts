@@ -6,9 +6,11 @@
 // not drift with the machine's load as the times do.
 import { loadavg } from 'node:os';
 import type { FormEngine } from '../../../shared/src/lib/engine/engine';
+import type { FieldElement } from '../../../shared/src/lib/engine/types';
 import { fullReturnEngine, PAYMENTS, S112 } from './full-return';
 
 const RUNS = 7;
+const CHANGE_RUNS = 15;
 
 /** One change of each kind, with a value for each run. */
 const CHANGES: Array<[string, string, (i: number) => number]> = [
@@ -18,12 +20,15 @@ const CHANGES: Array<[string, string, (i: number) => number]> = [
   ['a house-property rent', 'ScheduleHP.PropertyDetails.0.Rentdetails.AnnualLetableValue', (i) => 310000 + i * 1000],
 ];
 
-/** Counts every formula the engine runs. */
+/** Counts every formula the engine runs (a column's pass counts each of its cells). */
 function countFormulas(engine: FormEngine): { runs: number } {
   const counter = { runs: 0 };
   for (const [key, rule] of engine.rules) {
     const formula = rule.Formula;
-    engine.rules.set(key, { ...rule, Formula: (e) => (counter.runs++, formula(e)) });
+    const column = rule.ColumnFormula;
+    const counted = (e: FieldElement) => (counter.runs++, formula(e));
+    const columnCounted = column && { formula: counted, run: (elems: readonly FieldElement[]) => ((counter.runs += elems.length), column.run(elems)) };
+    engine.rules.set(key, { ...rule, Formula: counted, ...(columnCounted && { ColumnFormula: columnCounted }) });
   }
   return counter;
 }
@@ -62,9 +67,13 @@ console.log(
     `(target < 300 ms; load average ${load})`,
 );
 for (const [what, id, value] of CHANGES) {
+  // The first change of a field finds its dependants; the same field typed again reuses them.
+  const f0 = performance.now();
+  engine.change(id, value(CHANGE_RUNS));
+  const first = performance.now() - f0;
   const times: number[] = [];
   let runs = 0;
-  for (let i = 0; i < RUNS; i++) {
+  for (let i = 0; i < CHANGE_RUNS; i++) {
     counter.runs = 0;
     const t0 = performance.now();
     engine.change(id, value(i));
@@ -73,6 +82,6 @@ for (const [what, id, value] of CHANGES) {
   }
   console.log(
     `ITR-3 change of ${what} with its dependants: median ${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms ` +
-      `over ${RUNS} changes, ${runs} formula runs (target < 16 ms)`,
+      `over ${CHANGE_RUNS} changes, ${runs} formula runs, first change ${first.toFixed(2)} ms (target < 16 ms)`,
   );
 }

@@ -6,12 +6,15 @@ import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questi
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
 import { SelectSchedulesComponent } from './pages/select-schedules.component';
 import { OrvaneForm3Component } from './orvane-form3.component';
+import { bankAccountRoutes } from '../../../../shared/src/lib/root/orvane-shared-routes';
 
 export const itr3ChildRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
   { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
   { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
   { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
+  // The account pages of the bank panel on Part A General (without them its "Add" leads nowhere).
+  ...bankAccountRoutes.filter((r) => r.path!.startsWith('parta_gen/')),
   ...ITR3_SCREENS.map((s) => ({ path: s.path, component: Itr3EditScreenComponent, data: { breadcrumb: s.breadcrumb, [SCREEN_DATA]: s } })),
 ];
 

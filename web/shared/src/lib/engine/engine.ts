@@ -5,7 +5,7 @@
 import { FieldElement, FieldTable, FormDefinition, JTreeNode, PreviewEntry, RuleMap, ScheduleCategory } from './types';
 import { getMapKey, splitRow } from './paths';
 import { JsonObject, ReturnRecord, deepCopy, getAnyDataByKey } from './record';
-import { FormulaContext, FormulaPair, recomputeThroughRecord, triggerAllFormulae } from './formulas';
+import { ChangePlans, FormulaContext, FormulaPair, recomputeThroughRecord, triggerAllFormulae } from './formulas';
 import { ConversionContext, generateReturnDocument, importDataFromFormJSON, ImportOptions } from './import-export';
 import { modifyInternalJSON } from './prepare';
 import { DigestParams, sealReturn } from './seal';
@@ -44,6 +44,8 @@ export class FormEngine {
   /** Row count of a list as the page shows it; the stored list without a page. */
   rowCount?: (listId: string) => number;
   private startHooks = new Map<string, () => void>();
+  /** The dependants of changes made so far, for the same change again; emptied with a new table or rule map. */
+  private changePlans: ChangePlans = new Map();
 
   constructor(public settings: EngineSettings, private clock: () => Date = () => new Date()) {
     this.resetGlobals();
@@ -58,12 +60,14 @@ export class FormEngine {
     this.fields = fields;
     this.tree = tree;
     this.record.fields = fields;
+    this.changePlans = new Map();
   }
 
   /** `MapService.setServiceMap`: new working values, then the rule map. */
   setRuleMap(rules: RuleMap, startHooks: Record<string, () => void> = {}): void {
     this.resetGlobals();
     this.rules = rules;
+    this.changePlans = new Map();
     this.startHooks = new Map(Object.entries(startHooks));
   }
 
@@ -93,7 +97,7 @@ export class FormEngine {
   }
 
   get formulaContext(): FormulaContext {
-    return { fields: this.fields, rules: this.rules, record: this.record, rowCount: this.rowCount };
+    return { fields: this.fields, rules: this.rules, record: this.record, rowCount: this.rowCount, changePlans: this.changePlans };
   }
 
   get conversionContext(): ConversionContext {

@@ -3,7 +3,7 @@
 // expanded to concrete ids over table rows, collected transitively (stopping
 // on a cycle) and computed in layers, a field only after its inputs.
 
-import { FieldElement, FieldRuleRecord, FieldTable, FORMULA_DELETE, FormulaType, JTreeNode, RuleMap } from './types';
+import { FieldElement, FieldMetaRecord, FieldRuleRecord, FieldTable, FORMULA_DELETE, FormulaType, JTreeNode, RuleMap } from './types';
 import { concreteId, getMapKey, indexAfter, splitRow } from './paths';
 import { ReturnRecord } from './record';
 
@@ -16,6 +16,8 @@ export interface FormulaContext {
   record: ReturnRecord;
   /** Row count of a list, page first; defaults to the stored list. */
   rowCount?: (listId: string) => number;
+  /** What earlier changes recomputed, kept for the same change again (see `recomputeThroughRecord`). */
+  changePlans?: ChangePlans;
 }
 
 function storedRows(ctx: FormulaContext, listId: string): number {
@@ -23,6 +25,17 @@ function storedRows(ctx: FormulaContext, listId: string): number {
   const v = ctx.record.getJsonDataByKey(listId);
   return Array.isArray(v) ? v.length : 0;
 }
+
+/**
+ * What the collection of dependants and their order read: the field table's
+ * entries and the row counts of lists. Nothing else of the record counts.
+ */
+interface Shape {
+  meta(key: string): FieldMetaRecord | undefined;
+  rows(listId: string): number;
+}
+
+const shapeOf = (ctx: FormulaContext): Shape => ({ meta: (k) => ctx.fields.get(k), rows: (id) => storedRows(ctx, id) });
 
 /** A key's segments, its prefixes, and which prefixes are lists. */
 interface KeyPlan {
@@ -34,13 +47,13 @@ interface KeyPlan {
 /** Plans by key, for one collection (the table does not change meanwhile). */
 export type KeyPlans = Map<string, KeyPlan>;
 
-function planOf(ctx: FormulaContext, key: string, plans: KeyPlans): KeyPlan {
+function planOf(shape: Shape, key: string, plans: KeyPlans): KeyPlan {
   let plan = plans.get(key);
   if (!plan) {
     const segs = key.split('.');
     const prefixes: string[] = [];
     segs.forEach((s, i) => prefixes.push(i === 0 ? s : prefixes[i - 1] + '.' + s));
-    plan = { segs, prefixes, list: prefixes.map((p) => ctx.fields.get(p)?.DataType === 'array') };
+    plan = { segs, prefixes, list: prefixes.map((p) => shape.meta(p)?.DataType === 'array') };
     plans.set(key, plan);
   }
   return plan;
@@ -54,7 +67,11 @@ function planOf(ctx: FormulaContext, key: string, plans: KeyPlans): KeyPlan {
  * calls of one collection (a long table's rows each make a call).
  */
 export function createdAllIdsR(ctx: FormulaContext, key: string, sourceId: string, plans: KeyPlans = new Map()): string[] {
-  const { segs, prefixes, list } = planOf(ctx, key, plans);
+  return expandedIds(shapeOf(ctx), key, sourceId, plans);
+}
+
+function expandedIds(shape: Shape, key: string, sourceId: string, plans: KeyPlans): string[] {
+  const { segs, prefixes, list } = planOf(shape, key, plans);
   const out: string[] = [];
   // `concrete` is undefined while no index was put in: the id is then the key's own prefix.
   const expand = (concrete: string | undefined, from: number): void => {
@@ -70,7 +87,7 @@ export function createdAllIdsR(ctx: FormulaContext, key: string, sourceId: strin
       if (same !== undefined) {
         expand(at + '.' + same, i + 1);
       } else {
-        const n = storedRows(ctx, at);
+        const n = shape.rows(at);
         for (let r = 0; r < n; r++) expand(at + '.' + r, i + 1);
       }
       return;
@@ -87,6 +104,10 @@ export function createdAllIdsR(ctx: FormulaContext, key: string, sourceId: strin
  * that level, so a faulty table cannot loop.
  */
 export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): string[] {
+  return collectWith(shapeOf(ctx), pairs);
+}
+
+function collectWith(shape: Shape, pairs: FormulaPair[]): string[] {
   const covered = new Set<string>();
   const collection: string[] = [];
   const plans: KeyPlans = new Map();
@@ -96,15 +117,15 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
   const follow = (k: string, ids: string[]): string[] => {
     if (ids.length === 0) return [];
     const gathered: string[] = [];
-    for (const d of ctx.fields.get(k)?.AffectedIDs_Formula ?? []) {
+    for (const d of shape.meta(k)?.AffectedIDs_Formula ?? []) {
       if (chain.has(d)) return []; // cycle: this level contributes nothing
       if (covered.has(d)) continue;
       covered.add(d);
       const first = ids[0];
-      const exp = createdAllIdsR(ctx, d, first, plans);
+      const exp = expandedIds(shape, d, first, plans);
       const row = splitRow(first);
       if (row && exp.length > 0 && exp[0].includes(`${row.table}.${row.index}`)) {
-        for (let j = 1; j < ids.length; j++) exp.push(...createdAllIdsR(ctx, d, ids[j], plans));
+        for (let j = 1; j < ids.length; j++) exp.push(...expandedIds(shape, d, ids[j], plans));
       }
       for (const x of exp) gathered.push(x);
       if (exp.length > 0) {
@@ -120,7 +141,7 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
   for (const [src, dep] of pairs) {
     if (covered.has(dep)) continue;
     covered.add(dep);
-    const ids = createdAllIdsR(ctx, dep, src, plans);
+    const ids = expandedIds(shape, dep, src, plans);
     for (const x of ids) collection.push(x);
     chain.add(dep);
     for (const x of follow(dep, ids)) collection.push(x);
@@ -139,8 +160,14 @@ function computeOne(ctx: FormulaContext, id: string, key: string): void {
   const meta = ctx.fields.get(key);
   if (!rule || !meta || meta.FormulaType === FormulaType.PageChangeOnly) return;
   const elem: FieldElement = { id, name: id, value: ctx.record.getJsonDataByKey(id) as string };
+  computeElement(ctx, rule, meta, elem, () => rule.Formula(elem));
+}
+
+/** Writes what `formula` gives for an available element, or removes the value of an unavailable one. */
+function computeElement(ctx: FormulaContext, rule: FieldRuleRecord, meta: FieldMetaRecord, elem: FieldElement, formula: () => unknown): void {
+  const id = elem.id;
   if (isAvailable(rule, elem) || meta.FormulaType === FormulaType.KeepWhenUnavailable) {
-    const r = rule.Formula(elem);
+    const r = formula();
     if (r === undefined) return;
     if (r === FORMULA_DELETE) ctx.record.deleteJSONDataBykey(id);
     else ctx.record.setJsonDataByKey(id, r);
@@ -151,13 +178,42 @@ function computeOne(ctx: FormulaContext, id: string, key: string): void {
 }
 
 /**
+ * Computes ids of one key that follow one another in the order through the
+ * key's `ColumnFormula`, worked out once, when the first of them is available
+ * (each id is still tested and written in turn, as one by one). False where
+ * the key has none that stands for its Formula.
+ */
+function computeColumn(ctx: FormulaContext, ids: readonly string[], key: string): boolean {
+  const rule = ctx.rules.get(key);
+  const column = rule?.ColumnFormula;
+  if (!rule || !column || column.formula !== rule.Formula) return false;
+  const meta = ctx.fields.get(key);
+  if (!meta || meta.FormulaType === FormulaType.PageChangeOnly) return true;
+  // Each id is written only at its turn, so every value read now is the one it would have then.
+  const elems: FieldElement[] = ids.map((id) => ({ id, name: id, value: ctx.record.getJsonDataByKey(id) as string }));
+  let results: unknown[] | undefined;
+  elems.forEach((elem, i) => computeElement(ctx, rule, meta, elem, () => (results ??= column.run(elems))[i]));
+  return true;
+}
+
+/** Ids to compute, in order, with the field key of each. */
+interface ComputeOrder {
+  ids: string[];
+  keys: string[];
+}
+
+/**
  * `computerAllAffectedIDs`: computes through the record one layer at a time;
  * an id waits while another id of the set lists its key. With no independent
  * id left (a cycle) the pass stops.
  */
 export function computeThroughRecord(ctx: FormulaContext, ids: string[]): void {
+  runOrder(ctx, orderOf(shapeOf(ctx), ids));
+}
+
+function orderOf(shape: Shape, ids: string[]): ComputeOrder {
   const set = [...new Set(ids)];
-  if (set.length === 0) return;
+  if (set.length === 0) return { ids: [], keys: [] };
   // Layers by key: a key waits while another key of the set still to be
   // computed lists it (Kahn's order, the same layers as repeated scans).
   const keyOf = set.map(getMapKey);
@@ -166,10 +222,17 @@ export function computeThroughRecord(ctx: FormulaContext, ids: string[]): void {
   const pending = new Map<string, number>();
   for (const k of keys) pending.set(k, 0);
   const targets = new Map<string, string[]>();
+  // Which key last listed a dependant: a key listing one twice counts it once.
+  const listedBy = new Map<string, string>();
   for (const k of keys) {
-    const t = [...new Set(ctx.fields.get(k)?.AffectedIDs_Formula ?? [])].filter((d) => inSet.has(d));
+    const t: string[] = [];
+    for (const d of shape.meta(k)?.AffectedIDs_Formula ?? []) {
+      if (!inSet.has(d) || listedBy.get(d) === k) continue;
+      listedBy.set(d, k);
+      t.push(d);
+      pending.set(d, pending.get(d)! + 1);
+    }
     targets.set(k, t);
-    for (const d of t) pending.set(d, pending.get(d)! + 1);
   }
   const layer = new Map<string, number>();
   let current = keys.filter((k) => pending.get(k) === 0);
@@ -191,12 +254,98 @@ export function computeThroughRecord(ctx: FormulaContext, ids: string[]): void {
     const l = layer.get(keyOf[i]);
     if (l !== undefined) (buckets[l] ??= []).push(i);
   });
-  for (const bucket of buckets) for (const i of bucket ?? []) computeOne(ctx, set[i], keyOf[i]);
+  const order: ComputeOrder = { ids: [], keys: [] };
+  for (const bucket of buckets) {
+    for (const i of bucket ?? []) {
+      order.ids.push(set[i]);
+      order.keys.push(keyOf[i]);
+    }
+  }
+  return order;
 }
 
-/** `workOnAffectedIDs_Formula` in mode 0: collect, then compute through the record. */
+function runOrder(ctx: FormulaContext, order: ComputeOrder): void {
+  const { ids, keys } = order;
+  // The record logs what the pass writes, so a rule can tell whether what it read has moved.
+  ctx.record.beginPass();
+  try {
+    for (let i = 0; i < ids.length; ) {
+      let end = i + 1;
+      while (end < ids.length && keys[end] === keys[i]) end++;
+      if (end - i === 1 || !computeColumn(ctx, ids.slice(i, end), keys[i])) {
+        for (let k = i; k < end; k++) computeOne(ctx, ids[k], keys[k]);
+      }
+      i = end;
+    }
+  } finally {
+    ctx.record.endPass();
+  }
+}
+
+/**
+ * The ids one change recomputes, in order, with what they were worked out
+ * from: the table entries consulted and the row counts of the lists crossed.
+ * While those stand, the same change recomputes the same ids.
+ */
+interface ChangePlan {
+  order: ComputeOrder;
+  metas: Array<[string, FieldMetaRecord | undefined]>;
+  rows: Array<[string, number]>;
+}
+
+/** Change plans by the change's pairs; owned by an engine, emptied when its table or rules are replaced. */
+export type ChangePlans = Map<string, ChangePlan>;
+
+/** Plans kept at most: a long table's every cell makes its own. */
+const MAX_CHANGE_PLANS = 512;
+
+function planChange(ctx: FormulaContext, pairs: FormulaPair[]): ChangePlan {
+  const metas = new Map<string, FieldMetaRecord | undefined>();
+  const rows = new Map<string, number>();
+  const recording: Shape = {
+    meta: (k) => {
+      const m = ctx.fields.get(k);
+      metas.set(k, m);
+      return m;
+    },
+    rows: (id) => {
+      const n = storedRows(ctx, id);
+      rows.set(id, n);
+      return n;
+    },
+  };
+  const order = orderOf(recording, collectWith(recording, pairs));
+  return { order, metas: [...metas], rows: [...rows] };
+}
+
+function planHolds(ctx: FormulaContext, plan: ChangePlan): boolean {
+  for (const [k, m] of plan.metas) if (ctx.fields.get(k) !== m) return false;
+  for (const [id, n] of plan.rows) if (storedRows(ctx, id) !== n) return false;
+  return true;
+}
+
+const pairsSignature = (pairs: FormulaPair[]): string => pairs.map(([src, dep]) => `${src}\u0000${dep}`).join('\u0001');
+
+/**
+ * `workOnAffectedIDs_Formula` in mode 0: collect, then compute through the
+ * record. With `changePlans` the collection and its order are kept for the
+ * same pairs and reused while the table entries and row counts they read
+ * stand (a field typed again and again walks its dependants once).
+ */
 export function recomputeThroughRecord(ctx: FormulaContext, pairs: FormulaPair[]): void {
-  computeThroughRecord(ctx, collectAffected(ctx, pairs));
+  const plans = ctx.changePlans;
+  if (!plans) {
+    computeThroughRecord(ctx, collectAffected(ctx, pairs));
+    return;
+  }
+  const signature = pairsSignature(pairs);
+  let plan = plans.get(signature);
+  if (!plan || !planHolds(ctx, plan)) {
+    plan = planChange(ctx, pairs);
+    if (plans.size >= MAX_CHANGE_PLANS) plans.clear();
+    plans.set(signature, plan);
+  }
+  runOrder(ctx, plan.order);
 }
 
 /** The pairs [id, dependent key] of a changed concrete id. */

@@ -13,18 +13,33 @@ export class UnsafePathError extends Error {
   }
 }
 
-/** Field key of a concrete id: "A.B.0.C.12.D" gives "A.B.C.D". */
-const mapKeyCache = new Map<string, string>();
+/**
+ * What is known of an id: its field key and, once walked, its segments. One
+ * lookup serves both, for the reads of every formula go through each.
+ */
+export interface IdFacts {
+  readonly key: string;
+  /** Set by the first `splitPath` of the id. */
+  segs?: readonly string[];
+}
 
-export function getMapKey(id: string): string {
-  let key = mapKeyCache.get(id);
-  if (key === undefined) {
+const factsCache = new Map<string, IdFacts>();
+
+/** The facts of an id, kept across calls (read-only to callers). */
+export function idFacts(id: string): IdFacts {
+  let facts = factsCache.get(id);
+  if (facts === undefined) {
     // Only whole numeric segments are indices, so a name such as "0ab" survives.
-    key = id.replace(INDEX_IN_ID, '');
-    if (mapKeyCache.size > 200_000) mapKeyCache.clear();
-    mapKeyCache.set(id, key);
+    facts = { key: id.replace(INDEX_IN_ID, '') };
+    if (factsCache.size > 200_000) factsCache.clear();
+    factsCache.set(id, facts);
   }
-  return key;
+  return facts;
+}
+
+/** Field key of a concrete id: "A.B.0.C.12.D" gives "A.B.C.D". */
+export function getMapKey(id: string): string {
+  return idFacts(id).key;
 }
 
 export function isIndexSegment(segment: string): boolean {
@@ -35,22 +50,22 @@ export function isForbiddenSegment(segment: string): boolean {
   return FORBIDDEN_SEGMENTS.has(segment);
 }
 
-/** Splits a path into segments; "" gives no segment. Throws on a prototype segment. */
-const splitCache = new Map<string, readonly string[]>();
 const NO_SEGMENTS: readonly string[] = [];
 
+/** Splits a path into segments; "" gives no segment. Throws on a prototype segment. */
 export function splitPath(path: string): readonly string[] {
   if (path === '') return NO_SEGMENTS;
-  let parts = splitCache.get(path);
-  if (parts === undefined) {
-    const split = path.split('.');
+  return segmentsOf(idFacts(path), path);
+}
+
+function segmentsOf(facts: IdFacts, path: string): readonly string[] {
+  if (facts.segs === undefined) {
+    const split = path === '' ? [] : path.split('.');
     for (const p of split) if (FORBIDDEN_SEGMENTS.has(p)) throw new UnsafePathError(path);
     // Shared by every caller (typed read-only, not frozen: a frozen array reads slowly on every walk).
-    parts = split;
-    if (splitCache.size > 200_000) splitCache.clear();
-    splitCache.set(path, parts);
+    facts.segs = split;
   }
-  return parts;
+  return facts.segs;
 }
 
 export function joinPath(...parts: Array<string | number>): string {

@@ -96,3 +96,49 @@ describe('ReturnRecord', () => {
     expect(getAnyDataByKey('T.toString', { T: {} })).toBeUndefined();
   });
 });
+
+describe('ReturnRecord log of a pass', () => {
+  const filled = () => {
+    const r = rec();
+    r.setJsonDataByKey('T.L', [{ A: 1 }, { A: 2 }, { A: 3 }]);
+    r.setJsonDataByKey('X.Y.Z', 'z');
+    return r;
+  };
+  it.each<[string, (r: ReturnRecord) => unknown, string[] | undefined]>([
+    ['a plain value read', (r) => r.getJsonDataByKey('T.L.0.A'), []],
+    ['cells read', (r) => r.getCellsByKey('T.L.0', ['A', 'S']), []],
+    ['a cell written', (r) => r.setJsonDataByKey('T.L.0.A', 7), ['T.L.0.A']],
+    // The rows after a deleted one move down: the list stands for them.
+    ['a row deleted', (r) => r.deleteJSONDataBykey('T.L.1'), ['T.L']],
+    ['a cell deleted', (r) => r.deleteJSONDataBykey('X.Y.Z'), ['X.Y']],
+    // Whoever holds a list or object may change it in place: nothing can be told after.
+    ['a list stored', (r) => r.setJsonDataByKey('T.L', [{ A: 9 }]), undefined],
+    ['a list read', (r) => r.getJsonDataByKey('T.L'), undefined],
+    ['an object read raw', (r) => r.getRawDataByKey('X.Y'), undefined],
+    ['the part handed out', (r) => r.part, undefined],
+    ['the record handed out', (r) => r.internalJson, undefined],
+    ['a reset', (r) => r.reset(), undefined],
+  ])('%s', (_, act, written) => {
+    const r = filled();
+    r.beginPass();
+    const mark = r.mark()!;
+    act(r);
+    expect(r.writtenSince(mark)).toEqual(written);
+    r.endPass();
+  });
+
+  it('tells nothing outside the pass a mark was taken in', () => {
+    const r = filled();
+    expect(r.mark()).toBeUndefined();
+    r.beginPass();
+    const mark = r.mark()!;
+    r.beginPass(); // a pass inside it joins it
+    r.setJsonDataByKey('T.L.0.A', 7);
+    r.endPass();
+    expect(r.writtenSince(mark)).toEqual(['T.L.0.A']);
+    r.endPass();
+    r.beginPass();
+    expect(r.writtenSince(mark)).toBeUndefined();
+    r.endPass();
+  });
+});

@@ -4,7 +4,7 @@
 // Object.prototype.
 
 import { FieldMetaRecord, FieldTable } from './types';
-import { getMapKey, isIndexSegment, splitPath } from './paths';
+import { getMapKey, idFacts, isIndexSegment, splitPath } from './paths';
 
 export type JsonValue = unknown;
 export type JsonObject = Record<string, unknown>;
@@ -38,7 +38,7 @@ export function walk(root: unknown, segs: readonly string[]): unknown {
     if (cur === null || cur === undefined) return undefined;
     if (Array.isArray(cur)) {
       if (!isIndexSegment(seg)) return undefined;
-      const i = Number(seg);
+      const i = +seg;
       if (i >= cur.length) return undefined;
       cur = cur[i];
     } else if (typeof cur === 'object') {
@@ -122,6 +122,8 @@ export function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
   switch (meta.DataType) {
     case 'integer':
     case 'number':
+      // A finite number's text always parses (the common case, without making the text).
+      if (typeof v === 'number' && Number.isFinite(v)) return v;
       return Number.isNaN(parseInt(String(v), 10)) ? 0 : v;
     case 'array':
       return v === '' ? [] : v;
@@ -130,34 +132,101 @@ export function typedRead(meta: FieldMetaRecord, stored: unknown): unknown {
   }
 }
 
+/** A point in a pass of formulas over a record (see `ReturnRecord.mark`). */
+export interface ChangeMark {
+  readonly log: readonly string[];
+  readonly at: number;
+  readonly unnamed: number;
+}
+
 /** The internal return record of one form, keyed by field ids. */
 export class ReturnRecord {
-  /** {"ITR": {"<form id>": part}} */
-  internalJson: JsonObject;
+  private json: JsonObject;
+  /** While a pass of formulas runs: the ids written so far, in order. */
+  private passLog?: string[];
+  /**
+   * Changes no id names, counted: the record or its part handed out, a list or
+   * object handed out or stored (its holder may change it in place), a reset.
+   */
+  private unnamed = 0;
+  private passDepth = 0;
 
   constructor(
     public formId: string,
     public fields: FieldTable,
     internalJson?: JsonObject,
   ) {
-    this.internalJson = internalJson ?? { ITR: { [formId]: {} } };
+    this.json = internalJson ?? { ITR: { [formId]: {} } };
+  }
+
+  /** {"ITR": {"<form id>": part}} */
+  get internalJson(): JsonObject {
+    this.unnamedChange();
+    return this.json;
+  }
+
+  set internalJson(v: JsonObject) {
+    this.unnamedChange();
+    this.json = v;
   }
 
   /** Replaces the record with an empty one of the form. */
   reset(formId = this.formId): void {
+    this.unnamedChange();
     this.formId = formId;
-    this.internalJson = { ITR: { [formId]: {} } };
+    this.json = { ITR: { [formId]: {} } };
   }
 
   /** The form's part, created when missing. */
   get part(): JsonObject {
+    this.unnamedChange();
+    return this.ownPart();
+  }
+
+  private ownPart(): JsonObject {
     const cached = this.partCache;
-    if (cached && (this.internalJson['ITR'] as JsonObject | undefined)?.[this.formId] === cached) return cached;
-    const itr = rootFor(this.internalJson, 'ITR', false) as JsonObject;
+    if (cached && (this.json['ITR'] as JsonObject | undefined)?.[this.formId] === cached) return cached;
+    const itr = rootFor(this.json, 'ITR', false) as JsonObject;
     return (this.partCache = rootFor(itr, this.formId, false) as JsonObject);
   }
 
   private partCache?: JsonObject;
+
+  /** Starts the log of a pass of formulas (a pass begun inside another joins it). */
+  beginPass(): void {
+    if (this.passDepth++ === 0) this.passLog = [];
+  }
+
+  endPass(): void {
+    if (--this.passDepth === 0) this.passLog = undefined;
+  }
+
+  /** The point the running pass has reached; undefined outside a pass. */
+  mark(): ChangeMark | undefined {
+    const log = this.passLog;
+    return log && { log, at: log.length, unnamed: this.unnamed };
+  }
+
+  /**
+   * The ids written since `mark`, in the same pass; each stands for what lies
+   * under it too. Undefined when the pass has ended or something else may have
+   * changed the record.
+   */
+  writtenSince(mark: ChangeMark): readonly string[] | undefined {
+    const log = this.passLog;
+    if (!log || mark.log !== log || mark.unnamed !== this.unnamed) return undefined;
+    return log.slice(mark.at);
+  }
+
+  private unnamedChange(): void {
+    this.unnamed++;
+  }
+
+  /** A value handed out: a list or object may be changed in place by whoever holds it. */
+  private handedOut<T>(v: T): T {
+    if (v !== null && typeof v === 'object') this.unnamed++;
+    return v;
+  }
 
   meta(id: string): FieldMetaRecord | undefined {
     return this.fields.get(getMapKey(id));
@@ -166,9 +235,11 @@ export class ReturnRecord {
   /** Read with the type's default: "" missing, 0 for non-numeric numbers, [] for lists. */
   getJsonDataByKey(key: string, jsonObj: unknown = ''): unknown {
     if (jsonObj !== '') return undefined;
-    const meta = this.meta(key);
+    // One lookup for the key and the segments: every formula's reads come here.
+    const facts = idFacts(key);
+    const meta = this.fields.get(facts.key);
     if (!meta) return '';
-    return typedRead(meta, walk(this.part, splitPath(key)));
+    return this.handedOut(typedRead(meta, walk(this.ownPart(), facts.segs ?? splitPath(key))));
   }
 
   /**
@@ -177,13 +248,13 @@ export class ReturnRecord {
    * object: the formulas of a long table read their row this way.
    */
   getCellsByKey(objectId: string, cells: readonly string[]): unknown[] {
-    const obj = walk(this.part, splitPath(objectId));
+    const obj = walk(this.ownPart(), splitPath(objectId));
     const key = getMapKey(objectId);
     return cells.map((c) => {
       const meta = this.fields.get(`${key}.${c}`);
       if (!meta) return '';
       const v = hasOwn(obj, c) ? (obj as JsonObject)[c] : undefined;
-      return typedRead(meta, v === null ? undefined : v);
+      return this.handedOut(typedRead(meta, v === null ? undefined : v));
     });
   }
 
@@ -192,10 +263,10 @@ export class ReturnRecord {
     if (jsonObj !== '') return undefined;
     const meta = this.meta(key);
     if (!meta) return null;
-    const v = walk(this.part, splitPath(key));
+    const v = walk(this.ownPart(), splitPath(key));
     if (v === undefined) return null;
     if ((meta.DataType === 'array' || meta.DataType === 'object') && v === '') return null;
-    return v;
+    return this.handedOut(v);
   }
 
   /** Typed write; ignored for an absent value or a key without table entry. */
@@ -206,7 +277,10 @@ export class ReturnRecord {
     let v = value;
     if (meta.DataType === 'integer') v = toInteger(value);
     else if (meta.DataType === 'number') v = toDecimal(value);
-    writePath(this.part, splitPath(key), v);
+    // A list or object is stored as given: its giver may still change it.
+    if (typeof v === 'object') this.unnamed++;
+    else this.passLog?.push(key);
+    writePath(this.ownPart(), splitPath(key), v);
   }
 
   /**
@@ -219,10 +293,14 @@ export class ReturnRecord {
     if (segs.length === 0) return;
     const parentSegs = segs.slice(0, -1);
     const last = segs[segs.length - 1];
-    const parent = parentSegs.length ? walk(this.part, parentSegs) : this.part;
+    // The parent: a list's later rows move down.
+    if (parentSegs.length === 0) this.unnamed++;
+    else this.passLog?.push(parentSegs.join('.'));
+    const part = this.ownPart();
+    const parent = parentSegs.length ? walk(part, parentSegs) : part;
     if (parent === undefined || parent === null || typeof parent !== 'object') {
       const pmeta = this.fields.get(getMapKey(parentSegs.join('.')));
-      writePath(this.part, parentSegs, pmeta?.DataType === 'object' ? {} : []);
+      writePath(part, parentSegs, pmeta?.DataType === 'object' ? {} : []);
       return;
     }
     if (Array.isArray(parent)) {

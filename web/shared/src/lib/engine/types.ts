@@ -116,6 +116,22 @@ export interface FieldRuleRecord {
   EnumCondition(elem: FieldElement): Array<string | number> | undefined | void;
   /** On a table's own rule: its rows' computed cells in one pass (see `RowsFormula`). */
   RowsFormula?: RowsFormula;
+  /** On a cell's rule: the cell of several rows worked out together (see `ColumnFormula`). */
+  ColumnFormula?: ColumnFormula;
+}
+
+/**
+ * A cell's Formula for several rows at once, where each row's answer comes
+ * out of one reckoning of the whole table: the engine hands it the ids of
+ * the cell that it computes one after another, instead of calling Formula
+ * for each. Only for a cell that no other row's same cell feeds, so that
+ * writing one row's answer leaves the others' as they were.
+ */
+export interface ColumnFormula {
+  /** The Formula it stands for: where the rule's Formula is another (wrapped, overridden), the cells are computed one by one. */
+  formula: FieldRuleRecord['Formula'];
+  /** What `formula` gives for each element, in order; pure. */
+  run(elems: readonly FieldElement[]): unknown[];
 }
 
 /**

@@ -2,6 +2,7 @@
 // table, the cells of a check's own row, and the merging of several checks
 // on one field.
 import { getMapKey, indexAfter } from '../engine/paths';
+import type { ChangeMark } from '../engine/record';
 import type { RuleVerdict } from '../engine/types';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from './rule-kit';
 
@@ -42,6 +43,9 @@ export interface Readers {
   rows(id: string): Array<Record<string, unknown>>;
   /** Several plain cells of one row, as `getData` gives each (a long table's formulas read their row once). */
   cells?(rowId: string, names: readonly string[]): unknown[];
+  /** See `FormRuleContext.changeMark` and `writtenSince`. */
+  mark?(): ChangeMark | undefined;
+  writtenSince?(mark: ChangeMark): readonly string[] | undefined;
 }
 
 /** Reads of one check's field: the data, a number and a text of another field. */
@@ -55,6 +59,8 @@ export function readers(ctx: FormRuleContext): Readers {
     },
     cells: (rowId: string, names: readonly string[]): unknown[] =>
       ctx.getCells ? ctx.getCells(rowId, names) : names.map((c) => ctx.getData(`${rowId}.${c}`)),
+    mark: () => ctx.changeMark?.(),
+    writtenSince: (mark: ChangeMark) => ctx.writtenSince?.(mark),
   };
 }
 

@@ -12,7 +12,12 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       // The rules are built before registration hands the table to the engine.
       return engine.fields.size > 0 ? engine.fields : staticMap;
     },
-    getData: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) : withPageCells(engine.pageValues, id, engine.record.getJsonDataByKey(id))),
+    getData: (id) => {
+      const page = engine.pageValues;
+      // Outside a page (a whole pass, a saved change) there is nothing to lay over the record.
+      if (page.size === 0) return engine.record.getJsonDataByKey(id);
+      return page.has(id) ? page.get(id) : withPageCells(page, id, engine.record.getJsonDataByKey(id));
+    },
     getCells: (rowId, cells) => {
       const values = engine.record.getCellsByKey(rowId, cells);
       const page = engine.pageValues;
@@ -44,6 +49,9 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
     notice: (key) => queueNotice(engine.globalVariables, key),
+    // Values a page holds are read before the record and are not in its log.
+    changeMark: () => (engine.pageValues.size > 0 ? undefined : engine.record.mark()),
+    writtenSince: (mark) => (engine.pageValues.size > 0 ? undefined : engine.record.writtenSince(mark)),
   };
 }
 

@@ -1,6 +1,7 @@
 // What a form's rules need of the engine, and the builder that turns a
 // section's rule overrides into complete FieldRuleRecords.
 import { checkBasic, getError, getWarning } from '../engine/messages';
+import type { ChangeMark } from '../engine/record';
 import type { FieldElement, FieldRuleRecord, FieldTable, RuleMap, RuleVerdict } from '../engine/types';
 
 /** The engine's operations the rules use (JSONService in the page). */
@@ -29,6 +30,10 @@ export interface FormRuleContext {
   hasValue?(id: string): boolean;
   /** Asks the page to show a notice ("OK" pop-up) with the text of a translation key. */
   notice?(key: string): void;
+  /** The point the running pass of formulas has reached; undefined outside one or while a page holds values. */
+  changeMark?(): ChangeMark | undefined;
+  /** The ids written since `mark` in the same pass (each with what lies under it); undefined where more may have moved. */
+  writtenSince?(mark: ChangeMark): readonly string[] | undefined;
 }
 
 /** Whether a value is stored at the id, where the context cannot tell: a non-empty reading. */
@@ -112,6 +117,7 @@ export function buildRules(
       EnumCondition: o.EnumCondition ?? (() => undefined),
     };
     if (o.RowsFormula) record.RowsFormula = o.RowsFormula;
+    if (o.ColumnFormula) record.ColumnFormula = o.ColumnFormula;
     map.set(key, record);
   }
   return map;

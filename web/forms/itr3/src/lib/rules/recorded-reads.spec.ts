@@ -112,7 +112,7 @@ describe('ITR-3 formulas and their recorded reads', () => {
     const rules = buildChangeMapITR3(buildKeyRuleMaps(ctx));
     engine.register({ formId: 'ITR3', model: 'schema', tree: jTreeITR3, fields: staticMapITR3, rules } as never);
     engine.globalVariables.set('systemDate', '2026-07-15');
-    for (const [id, v] of Object.entries(inputs)) engine.record.setJsonDataByKey(id, v);
+    for (const [id, v] of Object.entries(inputs)) engine.record.setJsonDataByKey(id, structuredClone(v));
     engine.triggerAllFormulae();
     const missing: string[] = [];
     for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {

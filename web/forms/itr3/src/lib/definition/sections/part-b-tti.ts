@@ -2,14 +2,14 @@
 // amount payable or refund, the refund bank accounts and question 14. Screen
 // groups (GROUP) gather item 2g's surcharge and item 3 without a segment.
 export const TABLE_PartB_TTI = `
-PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
-  ComputationOfTaxLiability |  | o |  |  |  |  |  | Computation of tax liability on total income
+PartB_TTI |  | o! |  |  |  |  | partb_tti | Part B - TTI
+  ComputationOfTaxLiability |  | o! |  |  |  |  |  | Computation of tax liability on total income
     TaxPayableOnDeemedTI |  | o |  |  |  |  |  | 1. Tax payable on deemed total income under section 115JC
       TaxDeemedTISec115JC |  | i | amt |  |  |  |  | a. Tax payable on deemed total income under section 115JC (4 of Schedule AMT)
       SurchargeOnAboveCrore |  | i | amt |  |  |  |  | b. Surcharge on (a) (if applicable)
       EducationCess |  | i | amt |  |  |  |  | c. Health and Education Cess @ 4% on (1a + 1b) above
       TotalTax |  | i | amt |  |  |  |  | d. Total tax payable on deemed total income (1a + 1b + 1c)
-    TaxPayableOnTI |  | o |  |  |  |  |  | 2. Tax payable on total income
+    TaxPayableOnTI |  | o! |  |  |  |  |  | 2. Tax payable on total income
       TaxAtNormalRatesOnAggrInc |  | i | amt |  |  |  |  | a. Tax at normal rates on 17 of Part B-TI
       TaxAtSpecialRates |  | i | amt |  |  |  |  | b. Tax at special rates (total of column (ii) of Schedule SI)
       RebateOnAgriInc |  | i | amt |  |  |  |  | c. Rebate on agricultural income [applicable if (14 - 15) of Part B-TI exceeds maximum amount not chargeable to tax]
@@ -25,9 +25,9 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
           SurchargeOnAboveCrore |  | i | amt |  |  |  |  | ii. On [(2f) - (tax on income under section 115BBE)] at applicable rates
           TotalSurcharge |  | i | amt |  |  |  |  | iv. Total (i + ii)
       EducationCess |  | i | amt |  |  |  |  | h. Health and Education Cess @ 4% on (2f + 2giv)
-      GrossTaxLiability |  | i | amt |  |  |  |  | i. Gross tax liability (2f + 2giv + 2h)
+      GrossTaxLiability |  | i! | amt |  |  |  |  | i. Gross tax liability (2f + 2giv + 2h)
     PartB_TTI.PartB_TTI_Gr49 | GROUP | o |  |  |  |  |  | 3. Gross tax payable
-      GrossTaxPayable |  | i | amt |  |  |  |  | 3. Gross tax payable (higher of 1d and 2i)
+      GrossTaxPayable |  | i! | amt |  |  |  |  | 3. Gross tax payable (higher of 1d and 2i)
       GrossTaxPay |  | o |  |  |  |  |  | Tax on perquisites from an eligible start-up
         TaxInc17 |  | i | amt |  |  |  |  | a. Tax on income without including income on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC (3 - 3b)
         TaxDeferred17 |  | i | amt |  |  |  |  | b. Tax deferred on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC
@@ -39,7 +39,7 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
       Section90 |  | i | amt |  |  |  |  | b. Section 90/90A (2 of Schedule TR)
       Section91 |  | i | amt |  |  |  |  | c. Section 91 (3 of Schedule TR)
       TotTaxRelief |  | i | amt |  |  |  |  | d. Total (6a + 6b + 6c)
-    NetTaxLiability |  | i | amt |  |  |  |  | 7. Net tax liability (5 - 6d) (enter zero if negative)
+    NetTaxLiability |  | i! | amt |  |  |  |  | 7. Net tax liability (5 - 6d) (enter zero if negative)
     IntrstPay |  | o |  |  |  |  |  | 8. Interest and fee payable
       IntrstPayUs234A |  | i | amt |  |  |  |  | a. Interest for default in furnishing the return (section 234A)
       IntrstPayUs234B |  | i | amt |  |  |  |  | b. Interest for default in payment of advance tax (section 234B)
@@ -47,19 +47,19 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
       LateFilingFee234F |  | i | ..5000 |  |  |  |  | d. Fee for default in furnishing return of income (section 234F)
       FeeFurnish234I |  | i | ..5000 |  |  |  |  | da. Fee for furnishing a revised return (section 234I)
       TotalIntrstPay |  | i | amt |  |  |  |  | f. Total interest and fee payable (8a + 8b + 8c + 8d + 8da)
-    AggregateTaxInterestLiability |  | i | amt |  |  |  |  | 9. Aggregate liability (7 + 8f)
-  TaxPaid |  | o |  |  |  |  |  | 10. Taxes paid
-    TaxesPaid |  | o |  |  |  |  |  | Taxes paid
-      AdvanceTax |  | i | amt |  |  |  |  | a. Advance tax (from Schedule IT)
-      TDS |  | i | amt |  |  |  |  | b. TDS (total of Schedules TDS1, TDS2 and TDS3)
-      TCS |  | i | amt |  |  |  |  | c. TCS (total of Schedule TCS)
-      SelfAssessmentTax |  | i | amt |  |  |  |  | d. Self-assessment tax (from Schedule IT)
-      TotalTaxesPaid |  | i | amt |  |  |  |  | e. Total taxes paid (10a + 10b + 10c + 10d)
-    BalTaxPayable |  | i | amt |  |  |  |  | 11. Amount payable (9 - 10e, if 9 is greater than 10e, else 0)
-  Refund |  | o |  |  |  |  |  | Refund
-    RefundDue |  | i | amt |  |  |  |  | 12. Refund (10e - 9, if 10e is greater than 9) (refund, if any, will be credited to the bank account)
-    BankAccountDtls |  | o |  |  |  |  |  | 13. Details of bank accounts
-      BankDtlsFlag |  | s |  |  | @YES_NO |  |  | Do you have a bank account in India (Non-residents claiming refund with no bank account in India may select NO)?
+    AggregateTaxInterestLiability |  | i! | amt |  |  |  |  | 9. Aggregate liability (7 + 8f)
+  TaxPaid |  | o! |  |  |  |  |  | 10. Taxes paid
+    TaxesPaid |  | o! |  |  |  |  |  | Taxes paid
+      AdvanceTax |  | i! | amt |  |  |  |  | a. Advance tax (from Schedule IT)
+      TDS |  | i! | amt |  |  |  |  | b. TDS (total of Schedules TDS1, TDS2 and TDS3)
+      TCS |  | i! | amt |  |  |  |  | c. TCS (total of Schedule TCS)
+      SelfAssessmentTax |  | i! | amt |  |  |  |  | d. Self-assessment tax (from Schedule IT)
+      TotalTaxesPaid |  | i! | amt |  |  |  |  | e. Total taxes paid (10a + 10b + 10c + 10d)
+    BalTaxPayable |  | i! | amt |  |  |  |  | 11. Amount payable (9 - 10e, if 9 is greater than 10e, else 0)
+  Refund |  | o! |  |  |  |  |  | Refund
+    RefundDue |  | i! | amt |  |  |  |  | 12. Refund (10e - 9, if 10e is greater than 9) (refund, if any, will be credited to the bank account)
+    BankAccountDtls |  | o! |  |  |  |  |  | 13. Details of bank accounts
+      BankDtlsFlag |  | s! |  |  | @YES_NO |  |  | Do you have a bank account in India (Non-residents claiming refund with no bank account in India may select NO)?
       AddtnlBankDetails |  | a |  |  |  |  |  | Details of all Bank Accounts held in India at any time during the previous year (excluding dormant accounts)
         IFSCCode |  | s |  | @IFSC |  |  |  | IFS Code of the bank
         BankName |  | s | 1..125 | @TEXT |  |  |  | Name of the bank

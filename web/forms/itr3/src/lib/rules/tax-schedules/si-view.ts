@@ -70,11 +70,11 @@ function otherIncome(r: Readers, code: string): number {
   return whole(gross - treatyPart(r, OS_TREATY, code));
 }
 
-/** The computed income of a code; undefined where an edited entry stands. */
-export function computedIncome(r: Readers, code: string): number | undefined {
+/** The computed income of a code; undefined where an edited entry stands. `pools` gives `poolIncomes` (one reckoning for many rows). */
+export function computedIncome(r: Readers, code: string, pools = () => poolIncomes(r)): number | undefined {
   if (!isCapitalGainCode(code)) return otherIncome(r, code);
   if (siEditing(r)) return undefined;
-  return poolIncomes(r)[code] ?? 0;
+  return pools()[code] ?? 0;
 }
 
 /** The basic exemption: by age for a resident individual under the old slabs, 2,50,000 for the others. */

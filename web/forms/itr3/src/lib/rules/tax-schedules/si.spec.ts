@@ -20,9 +20,12 @@ const equity = (code: string, gain: number) => ({ MFSectionCode: code, EquityMFo
 
 // What other schedules compute (the pools, the items, the total income) stands as typed here.
 const UPSTREAM = [...INCOME_READS, PF.tax, TAXPAYER.totalIncome].filter((id) => !id.startsWith('ScheduleSI') && !id.startsWith('PartA_GEN1'));
-function engineWith(inputs: Inputs, typed: boolean): FormEngine {
+function engineWith(inputs: Inputs, typed: boolean, cellByCell = false): FormEngine {
   const engine = registerITR3();
   for (const id of UPSTREAM) if (engine.rules.has(id)) engine.rules.set(id, { ...ruleOf(engine, id), Formula: () => undefined });
+  if (cellByCell) {
+    for (const [id, { ColumnFormula, ...rule }] of engine.rules) if (ColumnFormula) engine.rules.set(id, rule);
+  }
   importForSI(engine.conversionContext);
   const put = (id: string, v: unknown) => (typed ? engine.change(id, v) : engine.record.setJsonDataByKey(id, structuredClone(v)));
   if (typed) engine.triggerAllFormulae();
@@ -98,6 +101,9 @@ describe('ITR-3 Schedule SI', () => {
     }
     const first = si(whole);
     expect(si(engineWith(inputs, true))).toEqual(first);
+    // The rows worked out together give what each row's own formula gives.
+    expect(si(engineWith(inputs, false, true))).toEqual(first);
+    expect(si(engineWith(inputs, true, true))).toEqual(first);
     whole.triggerAllFormulae();
     expect(si(whole)).toEqual(first);
   });

@@ -16,7 +16,7 @@ import {
 } from './si-ids';
 import { SI_LIMIT_TEXTS } from './si-texts';
 import {
-  computedIncome, editLimit, isCapitalGainCode, isTreatyCode, rowTaxes, siAnswered, siEditing, TAXPAYER, TAXPAYER_READS, taxableIncomes,
+  computedIncome, editLimit, isCapitalGainCode, isTreatyCode, poolIncomes, rowTaxes, siAnswered, siEditing, TAXPAYER, TAXPAYER_READS, taxableIncomes,
 } from './si-view';
 
 interface Computed {
@@ -24,7 +24,16 @@ interface Computed {
   reads: readonly string[];
   /** undefined leaves the value as it stands (an entry the user may make). */
   formula: (r: Readers, e: FieldElement) => number | undefined;
+  /** `formula` of several rows from one reckoning of the table (a row's cell does not feed another row's). */
+  column?: (r: Readers, elems: readonly FieldElement[]) => Array<number | undefined>;
 }
+
+/** Once, when first asked. */
+const once = <T>(f: () => T): (() => T) => {
+  let kept: { value: T } | undefined;
+  return () => (kept ??= { value: f() }).value;
+};
+const rowOfElem = (e: FieldElement) => rowIndex(e.name, SI_ROWS);
 
 const codeOf = (r: Readers, e: FieldElement) => r.s(`${SI_ROWS}.${rowIndex(e.name, SI_ROWS)}.SecCode`);
 const ROW_CODES = [SI_ROWS, SI_CELLS.code];
@@ -46,9 +55,33 @@ const TAX_READS = [...ROW_CODES, SI_CELLS.taxable, PF.tax, LAND_EXCESS_TAX];
 
 const COMPUTED: Computed[] = [
   { id: SI_CELLS.rate, reads: ROW_CODES, formula: (r, e) => specialRate(codeOf(r, e)) },
-  { id: SI_CELLS.income, reads: INCOME_READS, formula: (r, e) => computedIncome(r, codeOf(r, e)) },
-  { id: SI_CELLS.taxable, reads: TAXABLE_READS, formula: (r, e) => taxableIncomes(r)[rowIndex(e.name, SI_ROWS)] ?? 0 },
-  { id: SI_CELLS.tax, reads: TAX_READS, formula: (r, e) => (isTreatyCode(codeOf(r, e)) ? undefined : rowTaxes(r)[rowIndex(e.name, SI_ROWS)] ?? 0) },
+  {
+    id: SI_CELLS.income,
+    reads: INCOME_READS,
+    formula: (r, e) => computedIncome(r, codeOf(r, e)),
+    column: (r, elems) => {
+      const pools = once(() => poolIncomes(r));
+      return elems.map((e) => computedIncome(r, codeOf(r, e), pools));
+    },
+  },
+  {
+    id: SI_CELLS.taxable,
+    reads: TAXABLE_READS,
+    formula: (r, e) => taxableIncomes(r)[rowOfElem(e)] ?? 0,
+    column: (r, elems) => {
+      const all = taxableIncomes(r);
+      return elems.map((e) => all[rowOfElem(e)] ?? 0);
+    },
+  },
+  {
+    id: SI_CELLS.tax,
+    reads: TAX_READS,
+    formula: (r, e) => (isTreatyCode(codeOf(r, e)) ? undefined : rowTaxes(r)[rowOfElem(e)] ?? 0),
+    column: (r, elems) => {
+      const taxes = once(() => rowTaxes(r));
+      return elems.map((e) => (isTreatyCode(codeOf(r, e)) ? undefined : taxes()[rowOfElem(e)] ?? 0));
+    },
+  },
   { id: SI_TOTALS.income, reads: [SI_ROWS, SI_CELLS.income], formula: (r) => sumOf(r, 'SplRateInc') },
   { id: SI_TOTALS.taxable, reads: [SI_ROWS, SI_CELLS.taxable], formula: (r) => sumOf(r, 'ScheduleSI_TE2') },
   { id: SI_TOTALS.tax, reads: [SI_ROWS, SI_CELLS.tax], formula: (r) => sumOf(r, 'SplRateIncTax') },
@@ -82,7 +115,11 @@ export function scheduleSIRules(ctx: FormRuleContext): Record<string, RuleOverri
   const r = readers(ctx);
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
-  for (const c of COMPUTED) out[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
+  for (const c of COMPUTED) {
+    const formula = (e: FieldElement) => c.formula(r, e);
+    const column = c.column;
+    out[c.id] = { Formula: formula, isEditable: never, ...(column && { ColumnFormula: { formula, run: (elems) => column(r, elems) } }) };
+  }
   out[SI_CELLS.code] = { isEditable: never };
   out[SI_CELLS.income].isEditable = (e) => siEditing(r) && isCapitalGainCode(codeOf(r, e));
   out[SI_CELLS.tax].isEditable = (e) => isTreatyCode(codeOf(r, e));

@@ -1,0 +1,147 @@
+// Steps of the schedule-based forms' road (ITR-2, ITR-3) in the real window:
+// the questionnaire, the schedule selection and its questions, the return
+// summary's rows, and each open schedule opened, filled and confirmed.
+import { atRoute, click, hash } from './pages.mjs';
+import { closeNotice, exists, fill, hashHas, messages, press, shownValue, there } from './road-steps.mjs';
+
+export const summaryRows = (wd) =>
+  wd.execute(`return [...document.querySelectorAll('.summary-row')].map((r) => ({ id: r.id.replace(/^summary-/, ''),
+    open: !r.classList.contains('greyed'), label: r.querySelector('button').textContent.trim() }))`);
+
+/** The leaf paths of `was` whose value `now` no longer holds. */
+export function changedValues(was, now, path = '') {
+  if (was === null || typeof was !== 'object') return was === now ? [] : [`${path}: ${JSON.stringify(was)} -> ${JSON.stringify(now)}`];
+  return Object.entries(was).flatMap(([k, v]) => changedValues(v, now?.[k], path ? `${path}.${k}` : k));
+}
+
+/** Not filing only because of the seventh proviso; on to the schedule selection. */
+export async function questionnaire(wd, form, seen) {
+  await atRoute(wd, `/${form}/fo-filing-status-questionnaire`);
+  await there(wd, '#sp-answer-N');
+  await seen('questionnaire');
+  await click(wd, '#sp-answer-N');
+  await press(wd, '#questionnaire-continue');
+}
+
+/** The selection as the page offers it; gives the count it shows. */
+export async function selectSchedules(wd, seen) {
+  await hashHas(wd, 'fo-select-schedules');
+  await there(wd, '#schedules-count');
+  await seen('schedule selection');
+  const count = await wd.waitForText('#schedules-count');
+  await press(wd, '#schedules-continue');
+  await hashHas(wd, 'fo-proceed');
+  await seen('hand-over to the questions');
+  return count;
+}
+
+/**
+ * On the schedule selection: the tiles of `add` selected and those of `drop`
+ * taken off where selected (by their symbols); gives the symbols selected before.
+ */
+export async function selectTiles(wd, { add = [], drop = [] }) {
+  await there(wd, '.schedule-tab');
+  const tabs = (await wd.findAll('.schedule-tab')).length;
+  const before = [];
+  for (let i = 0; i < tabs; i++) {
+    await click(wd, `#schedule-tab-${i}`);
+    await wd.waitFor(() => wd.execute('return document.querySelector(arguments[0]).getAttribute("aria-selected") === "true"', [`#schedule-tab-${i}`]), { what: `tab ${i}` });
+    if (!(await exists(wd, '.schedule-tile'))) await press(wd, '#schedule-learn-more');
+    await there(wd, '.schedule-tile');
+    const shown = await wd.execute(`return [...document.querySelectorAll('.schedule-tile')].map((t) => [t.querySelector('.badge').textContent.trim(), t.classList.contains('selected')])`);
+    before.push(...shown.filter(([, on]) => on).map(([symbol]) => symbol));
+    for (const [symbol, on] of shown) {
+      const want = add.includes(symbol) ? true : drop.includes(symbol) ? false : on;
+      if (want === on) continue;
+      await wd.execute('document.getElementById(arguments[0]).closest(".schedule-tile").click()', [`select-${symbol}`]);
+      await wd.waitFor(() => wd.execute('return document.getElementById(arguments[0]).checked === arguments[1]', [`select-${symbol}`, want]), { what: `${symbol} ${want ? 'selected' : 'taken off'}` });
+    }
+  }
+  return before;
+}
+
+/** Each section of the schedule questions, `onSection` looking at it first, up to the return summary. */
+export async function scheduleQuestions(wd, seen, onSection = async () => {}) {
+  await press(wd, '#proceed-continue');
+  await hashHas(wd, 'fo-master');
+  for (let i = 0; i < 6 && String(await hash(wd)).includes('fo-master'); i++) {
+    await there(wd, '#master_continue');
+    await seen(`schedule questions ${i + 1}`);
+    await onSection(wd);
+    await press(wd, '#master_continue');
+    await wd.waitFor(async () => true, { what: 'next section' });
+  }
+  await hashHas(wd, 'fo-schedules-summary');
+}
+
+export const amountShown = async (wd, id) => {
+  const v = await shownValue(wd, id);
+  return v === null || v === undefined ? null : Number(String(v).replace(/[^\d-]/g, '') || 0);
+};
+
+export async function expectShown(wd, figures) {
+  for (const [id, want] of Object.entries(figures)) {
+    await wd.waitFor(async () => (await amountShown(wd, id)) === want, { what: `${id} = ${want} (shown ${await amountShown(wd, id)})`, timeout: 10000 });
+  }
+}
+
+export const under = (prefix, figures) => Object.fromEntries(Object.entries(figures).map(([k, v]) => [`${prefix}.${k}`, v]));
+
+/** Answers by id, each set only where it differs; a third item true skips a field the page does not show. */
+export async function answer(wd, pairs) {
+  for (const [id, v, shownOnly] of pairs) {
+    if (shownOnly && !(await exists(wd, `[id="${id}"]`))) continue;
+    await there(wd, `[id="${id}"]`);
+    if ((await wd.execute('return document.getElementById(arguments[0]).value', [id])) !== v) await fill(wd, id, v);
+  }
+}
+
+/**
+ * Opens each open schedule of the summary (those of `first` before the rest),
+ * runs its step and answers, and confirms it (those of `except` are left to the caller); gives what would not confirm.
+ * `onScreen(wd, id)` looks at each screen before it is confirmed.
+ */
+export async function confirmAll(wd, { steps = {}, answers = {}, first = [], except = [], ctx, onScreen = async () => {}, picture = async () => {} }) {
+  const refused = [];
+  const done = new Set(except);
+  for (;;) {
+    const open = (await summaryRows(wd)).filter((r) => r.open && !done.has(r.id));
+    const row = first.map((id) => open.find((r) => r.id === id)).find(Boolean) ?? open[0];
+    if (!row) break;
+    done.add(row.id);
+    await press(wd, `#summary-${row.id} button`);
+    try {
+      await there(wd, '#screen-confirm', 20000);
+    } catch {
+      refused.push(`${row.id}: did not open (${await hash(wd)}) ${await wd.execute('return (window.__pageErrors || []).slice(-2).join(" | ")')}`);
+      await picture(`${row.id} not opened`);
+      await wd.execute('history.back()');
+      await there(wd, '#summary-title');
+      continue;
+    }
+    if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+    await steps[row.id]?.(wd, ctx);
+    await answer(wd, answers[row.id] ?? []);
+    await onScreen(wd, row.id);
+    await press(wd, '#screen-confirm');
+    try {
+      await there(wd, '#summary-title', 15000);
+    } catch {
+      const why = `${row.id}: ${JSON.stringify(await messages(wd))}`;
+      console.log(why);
+      refused.push(why);
+      await picture(`${row.id} refused`);
+      await press(wd, '#screen-back');
+      if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+      await there(wd, '#summary-title');
+    }
+  }
+  return refused;
+}
+
+/** The summary after the questions: its notice closed, and looked at. */
+export async function atSummary(wd, seen) {
+  await there(wd, '#summary-title');
+  if (await exists(wd, '#popup_ok')) await closeNotice(wd);
+  await seen('return summary');
+}

@@ -1,0 +1,440 @@
+// The whole ITR-3 road in the real window, as a new user takes it: the
+// pre-fill document of a trader with books and a 44AD side business imported,
+// status "I" and ITR-3 chosen, the questionnaire answered, the schedules
+// selected (the pre-filled ones already are), every selected schedule filled
+// and confirmed (a 112A and a TDS2 CSV file uploaded, a refused CSV file
+// leaving its table and the draft as they were), the computed tax and
+// interest seen, the preview PDF and the sealed JSON saved, the portal login
+// asked for by the validation, validation and submission at the fake portal,
+// e-verify now with an Aadhaar OTP and the acknowledgement PDF. A restart
+// resumes the kept draft with every value, the selection and the
+// confirmations, and the same tax; a malformed pre-fill document then shows
+// one warning and the form still opens.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { freshInstall, withApp } from '../lib/harness.mjs';
+import { HOME, atRoute, chooseFile, click, openTab } from '../lib/pages.mjs';
+import { PageChecks } from '../lib/page-checks.mjs';
+import {
+  chooseForm, closeNotice, everifyNow, exists, fill, hashHas, importPrefill, keptReturn, landed, loginForValidation, messages, pageErrors,
+  fillShown, press, selectValue, startRoadPortal, tableRows, there, uploadCsvRows, watchConsole, csvTemplateHeader, csvText,
+} from '../lib/road-steps.mjs';
+import {
+  answer, atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
+} from '../lib/schedule-road.mjs';
+
+const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr3-prefill.json'), 'utf8');
+const PREFILL = JSON.parse(PREFILL_TEXT);
+const PAN = PREFILL.personalInfo.pan;
+const DRAFT = `${PAN}_FORM_ITR3_26-27`;
+const FORM = 'fo-orvane-form3';
+const PASSWORD = 'Secret#3';
+const OTP = '604817';
+const VALIDATED = '100000000000033';
+const SUBMITTED = '200000000000033';
+
+// The parts of the return in the order the return JSON holds them (those this road writes).
+const PART_ORDER = ['CreationInfo', 'Form_ITR3', 'PartA_GEN1', 'PartA_GEN2', 'PARTA_BS', 'ManufacturingAccount', 'TradingAccount', 'PARTA_PL',
+  'PARTA_OI', 'PARTA_QD', 'ScheduleS', 'ScheduleHP', 'ITR3ScheduleBP', 'ScheduleDPM', 'ScheduleDOA', 'ScheduleDEP', 'ScheduleCGFor23',
+  'Schedule112A', 'ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL', 'ITR3ScheduleUD', 'ScheduleVIA', 'Schedule80C', 'Schedule80D',
+  'PartB-TI', 'PartB_TTI', 'Verification', 'ScheduleIT', 'ScheduleTDS1', 'ScheduleTDS2', 'ScheduleTDS3', 'ScheduleTCS'];
+
+const checks = new PageChecks('itr3-road');
+const seen = (wd) => (where) => checks.page(wd, where);
+
+// Schedules a new user with this document needs besides those the page selects, and those it selects that
+// hold nothing for this trader (taken off as the user would).
+const ADD = ['DPM & DOA', '80D'];
+const DROP = ['VDA', 'ESR', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB', '80U', '80DD', '80GGC', 'EI', 'TR', 'ESOP', 'SPI', 'PTI', 'FSI', 'AL', 'FA', 'GST', 'TPSA'];
+
+// Listed shares sold, as the ITR-2 road sells them: one bought before 1 February 2018 (cost floored at the
+// 31 January 2018 value), one after: 5,75,000 sold, 2,42,500 gained.
+const SCRIPS = 'Schedule112A.Schedule112ADtls';
+const SCRIP_ROWS = [
+  ['BE', 'INE002A01018', 'Coastal Paints Ltd', '200', '2500', '500000', '240000', '160000', '240000', '1200', '240000', '2000', '242000', '258000'],
+  ['AE', 'INE009A01021', 'Harbour Tech Ltd', '50', '1500', '75000', '90000', '90000', '0', '0', '0', '500', '90500', '-15500'],
+];
+// The TDS certificates of the year in a CSV file: 94C on contract receipts of 5,00,000 (10,000 deducted and
+// claimed) and 94A on deposit interest of 1,86,400 (18,640).
+const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
+const TDS2_ROWS = [
+  ['S', '', '', 'JPRK09876E', '94C', '', '0', '10000', '0', '0', '10000', '0', '0', '', '', '500000', 'BP', '0'],
+  ['S', '', '', 'JPRS01234C', '94A', '', '0', '18640', '0', '0', '18640', '0', '0', '', '', '186400', 'OS', '0'],
+];
+// The side business taxed under 44AD: 12,00,000 received through the bank, its income stated at 6 %, 72,000.
+const P44AD = 'PARTA_PL.PersumptiveInc44AD';
+const H80D = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
+const INSURERS = `${H80D}.Sec80DSelfFamHIDtls.Sch80DInsDtls`;
+
+// What a new user answers on a schedule where the pre-fill leaves a question open; a third item true: only if shown.
+const ANSWERS = {
+  parta_gen: [
+    // Audited accounts: the return is due on 31 October.
+    ['PartA_GEN1.FilingStatus.ItrFilingDueDate', '2026-10-31'],
+    ['PartA_GEN2.AuditInfo.TotalSalesExcOneCr', 'Upto10CR'],
+    ['PartA_GEN2.AuditInfo.AgrOFAllAmtsRcvd', 'MoreThan5Per'],
+    ['PartA_GEN2.AuditInfo.AgrOFAllPayMade', 'Upto5Per'],
+    ['PartA_GEN2.AuditInfo.Cndnfor44AB', 'bi'],
+    ['PartA_GEN2.AuditInfo.AudFrmName', 'MEHTA AND JAIN ASSOCIATES'],
+    ['PartA_GEN2.AuditInfo.AudFrmPAN', 'AAEFM4321K'],
+    ['PartA_GEN1.FilingStatus.IncFrmBusOrProf', 'Y', true],
+    ['PartA_GEN1.FilingStatus.ConditionsResStatus', '1', true],
+    ['PartA_GEN1.FilingStatus.ForeignExchangeFlag', 'N', true],
+    ['PartA_GEN1.FilingStatus.FiiFpiFlag', 'N', true],
+  ],
+  // The 44AD business keeps no books: its debtors, creditors, stock and cash at the year's end.
+  parta_bs: [
+    ['PARTA_BS.NoBooksOfAccBS.TotSundryDbtAmt', '45000'], ['PARTA_BS.NoBooksOfAccBS.TotSundryCrdAmt', '20000'],
+    ['PARTA_BS.NoBooksOfAccBS.TotStkInTradAmt', '80000'], ['PARTA_BS.NoBooksOfAccBS.CashBalAmt', '15000'],
+  ],
+  parta_oi: [['PARTA_OI.ChangeInAcctMethFlg', 'N', true]],
+  // No race horses.
+  scheduleos: [['ScheduleOS.IncFromOwnHorse.Receipts', '0', true], ['ScheduleOS.IncFromOwnHorse.DeductSec57', '0', true]],
+  // A belated return carries no loss of its own year forward (the user states none).
+  schedulecfl: ['TotalHPPTILossCF', 'BusLossOthThanSpecLossCF', 'LossFrmSpecBusCF', 'LossFrmSpecifiedBusCF', 'TotalSTCGPTILossCF', 'TotalLTCGPTILossCF',
+    'OthSrcLossRaceHorseCF'].map((k) => [`ScheduleCFL.CurrentAYloss.LossSummaryDetail.${k}`, '0', true]),
+  itr3scheduleud: [['ITR3ScheduleUD.CurBalCFNY', '0', true], ['ITR3ScheduleUD.CurAllowBalCFNY', '0', true]],
+  scheduleal: [['ScheduleAL.InterstAOPFlag', 'N', true], ['ScheduleAL.LiabilityInRelatAssets', '0', true]],
+  // Nothing claimed under 80DDB.
+  schedulevia: [['ScheduleVIA.UsrDeductUndChapVIA.Section80DDB', '0']],
+  partb_tti: [['PartB_TTI.AssetOutIndiaFlag', 'NO', true]],
+};
+
+const STEPS = {
+  parta_gen: async (wd) => {
+    // The regime: Form 10-IEA was furnished for an earlier year and the old regime is kept.
+    await expectValue(wd, 'PartA_GEN1.FilingStatus.Form10IEAEarlierAYOldRegime', 'Y');
+    // The secondary address is the primary one.
+    await onSubPage(wd, 'PartA_GEN.PartA_GEN_Gr905', 'PartA_GEN', [['PartA_GEN1.PersonalInfo.SecondaryAdd', 'Y']]);
+    // The audit report under the GST Act is listed twice, once without its section: the incomplete one goes.
+    const reports = await tableRows(wd, AUDIT_REPORTS);
+    const bare = reports.findIndex((cells) => !cells.includes('35(5)'));
+    if (bare >= 0) await deleteRow(wd, AUDIT_REPORTS, bare);
+    // The refund account, where the document's accounts did not come in.
+    if ((await tableRows(wd, BANKS)).length === 0) {
+      const [bank] = PREFILL.bankAccountDtls[0].addtnlBankDetails;
+      await press(wd, '#add_bank_account');
+      await fillShown(wd, `${BANKS}.`, [['IFSCCode', bank.ifsccode], ['BankName', bank.bankName], ['BankAccountNo', bank.bankAccountNo],
+        ['AccountType', bank.AccountType]]);
+      await wd.execute('document.querySelector(arguments[0]).click()', [`[id^="${BANKS}."][id$=".UseForRefund"]`]);
+      await press(wd, '#bank_save');
+      await there(wd, 'section[data-screen="PartA_GEN"]', 15000).catch(async () => {
+        throw new Error(`bank account not accepted: ${JSON.stringify(await messages(wd))}`);
+      });
+    }
+  },
+  parta_pl: async (wd) => {
+    await press(wd, '[data-page="PARTA_PL.PARTA_PL_Gr269"] .edit-page');
+    await there(wd, `[id="${P44AD}.GrsTrnOverBank"]`);
+    await fill(wd, `${P44AD}.GrsTrnOverBank`, '1200000');
+    await fill(wd, `${P44AD}.PersumptiveInc44AD6Per`, '72000');
+    await expectShown(wd, { [`${P44AD}.GrsTrnOverOrReceipt`]: 1200000, [`${P44AD}.TotPersumptiveInc44AD`]: 72000 });
+    await seen(wd)('44AD');
+    await confirmSubPage(wd, '44AD');
+  },
+  // The blocks brought from the last return: nothing sold or disallowed this year.
+  scheduledpmdoa: (wd) => wd.execute(`for (const e of document.querySelectorAll('input[id^="ScheduleDPM."], input[id^="ScheduleDOA."]')) {
+      const block = e.id.slice(0, e.id.indexOf('.DepreciationDetail.') + 20);
+      if (document.getElementById(block + 'WDVFirstDay')?.value && e.value === '' && /[.](RealizationTotalPeriod|RealizationPeriodLessThan180days|DepDisAllowUs38_2|ProportionateAggDepreciation|ExpdrOnTrforSaleAsset|CapGainUs50)$/.test(e.id)) {
+        e.value = '0'; e.dispatchEvent(new Event('change')); e.dispatchEvent(new Event('blur'));
+      }
+    }`),
+  // A life insurance premium of 1,20,000 under 80C.
+  schedule80c: async (wd) => {
+    await press(wd, '[id="Schedule80C.Schedule80CDtls_add_another"]');
+    await there(wd, '[id="Schedule80C.Schedule80CDtls.0.Amount"]');
+    await fill(wd, 'Schedule80C.Schedule80CDtls.0.Amount', '120000');
+    await fill(wd, 'Schedule80C.Schedule80CDtls.0.IdentificationNo', 'LIC-778812345');
+  },
+  // Health insurance for the family (none a senior citizen) from its insurer; nothing claimed for the parents.
+  schedule80d: async (wd) => {
+    await press(wd, `[id="${INSURERS}_add_another"]`);
+    await there(wd, `section[data-screen="${INSURERS}"]`);
+    await fillShown(wd, `${INSURERS}.`, [['InsurerName', 'Star Health'], ['PolicyNo', 'SH-4471'], ['HealthInsAmt', '22000']]);
+    await press(wd, '#screen-confirm');
+    await there(wd, 'section[data-screen="Schedule80D"]', 15000).catch(async () => {
+      throw new Error(`insurer not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+    await expectShown(wd, { [`${H80D}.HealthInsPremSlfFam`]: 22000 });
+    await answer(wd, [[`${H80D}.SeniorCitizenFlag`, 'N'], [`${H80D}.ParentsSeniorCitizenFlag`, 'P']]);
+  },
+  schedule112a: async (wd, ctx) => {
+    await uploadCsvRows(wd, ctx.downloads, SCRIPS, SCRIP_ROWS);
+    await expectShown(wd, { 'Schedule112A.SaleValue112A': 575000, 'Schedule112A.Balance112A': 242500 });
+  },
+  taxpaid: async (wd, ctx) => {
+    const was = await tableRows(wd, TDS2);
+    assert.equal(was.length, PREFILL.form26as.tdsOnOthThanSals.tdSonOthThanSal.length, 'pre-filled TDS2 rows');
+    const kept = await keptReturn(wd, DRAFT);
+    // A file with a row the table cannot take (a TAN that is none, text for an amount): refused, nothing changes.
+    const header = await csvTemplateHeader(wd, ctx.downloads, TDS2);
+    const bad = TDS2_ROWS[0].map((v, i) => (i === 3 ? 'NOTATAN' : i === 7 ? 'ten thousand' : v));
+    await chooseFile(wd, `[id="${TDS2}_csv"]`, 'certificates.csv', csvText(header, [bad]));
+    await there(wd, '#csv_errors_ok');
+    await seen(wd)('refused CSV');
+    await press(wd, '#csv_errors_ok');
+    assert.deepEqual(await tableRows(wd, TDS2), was, 'the TDS2 table after a refused file');
+    assert.deepEqual(await keptReturn(wd, DRAFT), kept, 'the draft after a refused file');
+    // The certificates of the year from the deductors' statements: the file gives the table its rows.
+    await uploadCsvRows(wd, ctx.downloads, TDS2, TDS2_ROWS);
+  },
+};
+// The gains are in before the set-off schedules and the tax are confirmed.
+const FIRST = ['parta_gen', 'parta_pl', 'schedule112a', 'schedule80c', 'schedule80d', 'taxpaid'];
+
+const AUDIT_REPORTS = 'PartA_GEN2.AuditInfo.AuditReportDetails';
+const BANKS = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
+
+/** A sub-page of the screen shown: its card's Edit, the answers, Confirm, back on the screen. */
+async function onSubPage(wd, page, screen, pairs) {
+  await press(wd, `[data-page="${page}"] .edit-page`);
+  await there(wd, `[id="${pairs[0][0]}"]`);
+  await answer(wd, pairs);
+  await press(wd, '#screen-confirm');
+  await there(wd, `section[data-screen="${screen}"]`, 15000).catch(async () => {
+    throw new Error(`${page} not accepted: ${JSON.stringify(await messages(wd))}`);
+  });
+}
+
+async function deleteRow(wd, table, i) {
+  const n = (await tableRows(wd, table)).length;
+  await wd.execute(`document.querySelectorAll('[data-table="' + arguments[0] + '"] .table-row')[arguments[1]].querySelector('.delete-row').click()`, [table, i]);
+  await press(wd, '#delete_yes');
+  await wd.waitFor(async () => (await tableRows(wd, table)).length === n - 1, { what: `row ${i + 1} of ${table} deleted` });
+}
+
+const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
+const INTEREST = 'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay';
+const textOf = (wd, id) => wd.execute('const e = document.getElementById(arguments[0]); return e && (e.value || e.textContent).trim()', [id]);
+const expectValue = (wd, id, want) => wd.waitFor(async () => (await textOf(wd, id)) === want, { what: `${id} = ${want}` });
+
+async function confirmSubPage(wd, where) {
+  await press(wd, '#screen-confirm');
+  await there(wd, '#screen-confirm').catch(() => {});
+  const left = await wd.waitFor(async () => !(await exists(wd, `[id="${P44AD}.GrsTrnOverBank"]`)), { what: `${where} confirmed`, timeout: 15000 }).catch(() => false);
+  if (!left) throw new Error(`${where} not confirmed: ${JSON.stringify(await messages(wd))}`);
+}
+
+async function verificationPage(wd) {
+  await hashHas(wd, 'fo-preview-submit-form');
+  await there(wd, '#declaration_tick');
+  await seen(wd)('preview and submit');
+  await click(wd, '#declaration_tick');
+  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
+  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
+  const { assesseeVerName, fatherName } = PREFILL.verification.declaration;
+  await fill(wd, 'Verification.Declaration.AssesseeVerName', assesseeVerName);
+  await fill(wd, 'Verification.Declaration.FatherName', fatherName);
+  await fill(wd, 'Verification.Declaration.AssesseeVerPAN', PAN);
+  await fill(wd, 'Verification.Place', 'Jaipur');
+  await press(wd, '#proceed_to_validation');
+  try {
+    await hashHas(wd, 'fo-internal-validation');
+  } catch (e) {
+    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
+  }
+}
+
+/** The figures typed on the road, as the sealed return holds them. */
+function typedFigures(r) {
+  assert.equal(r.PARTA_PL.PersumptiveInc44AD.GrsTrnOverBank, 1200000);
+  assert.equal(r.PARTA_PL.PersumptiveInc44AD.TotPersumptiveInc44AD, 72000);
+  assert.equal(r.Schedule80C.TotalAmt, 120000);
+  assert.equal(r.Schedule80D.Sec80DSelfFamSrCtznHealth.HealthInsPremSlfFam, 22000);
+  assert.deepEqual([r.Schedule112A.SaleValue112A, r.Schedule112A.Balance112A, r.Schedule112A.Schedule112ADtls.length], [575000, 242500, 2]);
+  assert.deepEqual(r.ScheduleTDS2.TDSOthThanSalaryDtls.map((t) => [t.TANOfDeductor, t.TDSSection, t.TaxDeductCreditDtls.TaxClaimedOwnHands]),
+    [['JPRK09876E', '94C', 10000], ['JPRS01234C', '94A', 18640]]);
+  assert.equal(r.ScheduleTDS2.TotalTDSonOthThanSals, 28640);
+}
+
+// Not yet whole: the internal validation names 13 fields inside pre-filled rows that the road does not yet answer
+// (the employer's nature, a property's owner and co-ownership, an 80G donation's reference and IFSC, ...); the steps
+// after it have not yet run in the window.
+const NOT_YET = 'the internal validation names 13 fields of pre-filled rows left open';
+
+test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart with the same tax, and a malformed pre-fill still opens the form', { todo: NOT_YET }, async () => {
+  const started = Date.now();
+  const inst = freshInstall({ env: 'development' });
+  const { portal, login, filing, ev } = await startRoadPortal({ pan: PAN, password: PASSWORD, otp: OTP, validated: VALIDATED, submitted: SUBMITTED });
+  const ctx = { downloads: inst.downloads };
+  let tiles;
+  let before;
+  let count;
+  try {
+    await withApp(inst, async (wd) => {
+      await there(wd, '#file-return', 60000);
+      await watchConsole(wd);
+      await importPrefill(wd, PAN, PREFILL_TEXT, seen(wd));
+      await chooseForm(wd, 'I', 'ITR3', seen(wd));
+      await atRoute(wd, `/${FORM}/fo-filing-status-questionnaire`);
+      await there(wd, '#sp-answer-N');
+      assert.equal(await exists(wd, '#prefill-skipped'), false, 'a warning for a sound document');
+      await questionnaire(wd, FORM, seen(wd));
+      await hashHas(wd, 'fo-select-schedules');
+      const selected = await selectTiles(wd, { add: ADD, drop: DROP });
+      for (const s of ['S', 'HP', 'OS', 'CG', '112A']) assert.ok(selected.includes(s), `pre-filled ${s} selected: ${selected}`);
+      count = await selectSchedules(wd, seen(wd));
+      await scheduleQuestions(wd, seen(wd));
+      await atSummary(wd, seen(wd));
+      const refused = await confirmAll(wd, {
+        steps: STEPS, answers: ANSWERS, first: FIRST, except: ['partb_tti'], ctx, picture: (where) => checks.picture(wd, where), onScreen: (wd, id) => seen(wd)(id),
+      });
+      assert.deepEqual(refused, [], `selected: ${count}`);
+      tiles = await summaryRows(wd);
+      // Part B-TTI last: the computed tax and interest; with tax to pay it offers payment in place of Confirm.
+      await press(wd, '#summary-partb_tti button');
+      await there(wd, `[id="${TAX_DUE}"]`, 30000);
+      await answer(wd, ANSWERS.partb_tti);
+      await seen(wd)('partb_tti');
+      ctx.tax = await textOf(wd, TAX_DUE);
+      ctx.interest = await textOf(wd, INTEREST);
+      assert.ok(Number(String(ctx.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${ctx.tax}`);
+      assert.ok(Number(String(ctx.interest).replace(/[^\d]/g, '')) > 0, `interest and fee on Part B-TTI: ${ctx.interest}`);
+      await press(wd, '#pay-later');
+      await hashHas(wd, 'fo-e-pay-later');
+      await seen(wd)('pay later');
+      await press(wd, '#pay-later-proceed');
+      await verificationPage(wd);
+      try {
+        await there(wd, '#validation_success', 30000);
+        await seen(wd)('internal validation');
+      } catch (e) {
+        const pages = [];
+        for (let i = 0; i < 4; i++) {
+          pages.push(await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText"));
+          await wd.execute("const n = [...document.querySelectorAll('#validation_errors *')].find((x) => x.textContent.trim() === '›'); if (n) n.click();");
+          await new Promise((r) => setTimeout(r, 300));
+        }
+        throw new Error(`internal validation: ${pages.join('\n')}`);
+      }
+
+      // The preview: every section drawn, then the PDF.
+      let was = readdirSync(inst.downloads);
+      await press(wd, '#validation_preview');
+      await hashHas(wd, 'fo-pdf-preview');
+      await there(wd, '#download_preview');
+      const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
+      assert.ok(tabs.length >= 20, `preview sections ${tabs}`);
+      for (const id of tabs) {
+        await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
+        await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
+        await seen(wd)(`preview ${id}`);
+      }
+      await wd.execute(`document.querySelector('.preview-tab[data-id]').click()`);
+      await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
+      await press(wd, '#download_preview');
+      const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR3-Preview.pdf', 'ITR3-Preview.pdf');
+      await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
+
+      // The sealed JSON: the parts in the return's order, the digest set, the fixture's and the typed figures.
+      await press(wd, '#preview_back');
+      await hashHas(wd, 'fo-internal-validation');
+      was = readdirSync(inst.downloads);
+      await press(wd, '#download_json');
+      const name = await landed(wd, inst.downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
+      const sealed = await wd.waitFor(() => {
+        try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
+      }, { what: 'sealed JSON complete' });
+      const r = sealed.ITR.ITR3;
+      const parts = Object.keys(r);
+      assert.equal(parts[0], 'CreationInfo');
+      assert.deepEqual(parts.filter((p) => PART_ORDER.includes(p)), PART_ORDER.filter((p) => parts.includes(p)), 'parts in the return order');
+      assert.ok(parts.includes('PartB-TI') && parts.includes('PartB_TTI'), parts.join());
+      assert.equal(r.CreationInfo.Digest.length, 44);
+      assert.equal(r.PartA_GEN1.PersonalInfo.PAN, PAN);
+      assert.equal(r.PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName, PREFILL.personalInfo.assesseeName.surNameOrOrgName);
+      assert.equal(r.PartA_GEN1.PersonalInfo.Address.PinCode, PREFILL.personalInfo.address.pinCode);
+      assert.equal(r.ScheduleTDS1.TDSonSalary[0].EmployerOrDeductorOrCollectDetl.TAN, PREFILL.form26as.tdsOnSalaries.tdsOnSalary[0].employerOrDeductorOrCollectDetl.tan);
+      typedFigures(r);
+      assert.equal(r.PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability, Number(ctx.tax.replace(/[^\d]/g, '')));
+
+      // Validation at the portal asks for the login first; the fake checks every required member.
+      await press(wd, '#validation_preview');
+      await hashHas(wd, 'fo-pdf-preview');
+      await press(wd, '#proceed_validation');
+      await loginForValidation(wd, PASSWORD);
+      await hashHas(wd, 'fo-upload-level-validation');
+      try {
+        await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
+      } catch (e) {
+        throw new Error(`portal validation: ${await wd.execute('return document.querySelector("#upload-level-validation")?.innerText')}`);
+      }
+      await seen(wd)('portal validation');
+      assert.equal(filing.calls('validate').length, 1);
+      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR3.PartA_GEN1.PersonalInfo.PAN, PAN);
+      await press(wd, '#proceed-to-verification');
+
+      // E-verify now with an Aadhaar OTP, then the submission and its acknowledgement.
+      await everifyNow(wd, OTP);
+      await press(wd, '#confirm-submit');
+      await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
+      assert.equal(filing.calls('submit').length, 1);
+      await press(wd, '#submission-proceed');
+      await hashHas(wd, 'fo-e-verify-now-success');
+      await there(wd, '#download-receipt');
+      await seen(wd)('e-verified');
+      was = readdirSync(inst.downloads);
+      await press(wd, '#download-receipt');
+      const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf') && f !== 'ITR3-Preview.pdf', 'acknowledgement PDF');
+      await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
+      before = await keptReturn(wd, DRAFT);
+      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
+    });
+    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
+    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+
+    await withApp(inst, async (wd) => {
+      // A restart: the draft resumes from the home page with every value, the selection and the confirmations.
+      await atRoute(wd, HOME);
+      assert.deepEqual(await keptReturn(wd, DRAFT), before);
+      await openTab(wd, 1);
+      await click(wd, '.draft-card .edit-draft');
+      await hashHas(wd, 'fo-select-schedules');
+      assert.equal(await wd.waitForText('#schedules-count'), count);
+      await press(wd, '#schedules-continue');
+      await hashHas(wd, 'fo-proceed');
+      await press(wd, '#proceed-skip');
+      await atSummary(wd, seen(wd));
+      assert.deepEqual(await summaryRows(wd), tiles);
+      // Part B-TTI recomputed on the same day shows the same tax; Part A confirmed again keeps every value.
+      await press(wd, '#summary-partb_tti button');
+      await there(wd, `[id="${TAX_DUE}"]`, 30000);
+      assert.equal(await textOf(wd, TAX_DUE), ctx.tax);
+      await press(wd, '#screen-back');
+      await there(wd, '#summary-title');
+      await press(wd, '#summary-parta_gen button');
+      await there(wd, '#screen-confirm');
+      await press(wd, '#screen-confirm');
+      await there(wd, '#summary-title');
+      assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
+
+      // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens.
+      await press(wd, '#nav-home');
+      const bad = structuredClone(PREFILL);
+      bad.personalInfo.aadhaarCardNo = '***not base64***';
+      bad.bankAccountDtls = 'none';
+      bad.form26as.tdsOnSalaries.tdsOnSalary[0].totalTDSSal = 'twenty thousand';
+      await importPrefill(wd, PAN, JSON.stringify(bad), seen(wd), { replaceKept: true });
+      await chooseForm(wd, 'I', 'ITR3', seen(wd));
+      await atRoute(wd, `/${FORM}/fo-filing-status-questionnaire`);
+      const warning = await wd.waitFor(async () => {
+        const t = await wd.waitForText('#prefill-skipped');
+        return !t.startsWith('itr3.') && t;
+      }, { what: 'the pre-fill warning text' });
+      assert.equal((await wd.findAll('#prefill-skipped')).length, 1);
+      for (const part of ['personalInfo.aadhaarCardNo', 'bankAccountDtls']) assert.ok(warning.includes(part), warning);
+      await questionnaire(wd, FORM, seen(wd));
+      await hashHas(wd, 'fo-select-schedules');
+      assert.deepEqual(await keptReturn(wd, DRAFT), before);
+      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+    });
+  } finally {
+    await portal.close();
+    inst.cleanup();
+    console.log(`itr3 road: ${Math.round((Date.now() - started) / 1000)} s`);
+  }
+});

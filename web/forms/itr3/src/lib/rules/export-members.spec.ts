@@ -1,0 +1,42 @@
+// Returns exported through the registered engine carry every member the
+// year's schema requires (the table the fake portal checks too): a return with
+// nothing computed as much as a trader's full accounts, and a removed member
+// is found.
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../definition/filled-accounts.fixture';
+import { registerITR3 } from './engine-testing';
+
+const REQUIRED: RequiredMembers = JSON.parse(readFileSync(resolve(process.cwd(), '../e2e/fakes/itr3-required.json'), 'utf8'));
+
+function exported(part: JsonObject): JsonObject {
+  const engine = registerITR3();
+  expect(engine.importReturn(JSON.stringify({ ITR: { ITR3: part } }))).toBe('');
+  engine.triggerAllFormulae();
+  return JSON.parse(engine.exportReturn()).ITR.ITR3 as JsonObject;
+}
+
+const TRADER_PART = TRADER.ITR.ITR3 as JsonObject;
+
+describe('ITR-3 export: every required member', () => {
+  it.each<[string, JsonObject]>([
+    // No tax, nothing paid and no refund: the tax computation, the taxes paid and the refund are still written, as 0.
+    ['a trader with nothing computed', TRADER_PART],
+    ['a trader with filled accounts', { ...TRADER_PART, ...structuredClone(FILLED_ACCOUNTS), ...structuredClone(FILLED_OTHER_INFORMATION) }],
+  ])('%s', (_, part) => {
+    const out = exported(part);
+    expect(missingRequiredMembers(REQUIRED, out)).toEqual([]);
+    const tti = out['PartB_TTI'] as { ComputationOfTaxLiability: JsonObject; TaxPaid: { TaxesPaid: JsonObject } };
+    expect(tti.ComputationOfTaxLiability['NetTaxLiability']).toBe(0);
+    expect(tti.TaxPaid.TaxesPaid['TotalTaxesPaid']).toBe(0);
+  });
+
+  it('names a removed member', () => {
+    const out = exported(TRADER_PART);
+    delete (out['PartB_TTI'] as { Refund: JsonObject }).Refund['RefundDue'];
+    expect(missingRequiredMembers(REQUIRED, out)).toEqual(['PartB_TTI.Refund.RefundDue']);
+  });
+});
