@@ -34,6 +34,17 @@ describe('ITR-3 export: every required member', () => {
     expect(tti.TaxPaid.TaxesPaid['TotalTaxesPaid']).toBe(0);
   });
 
+  // Long-term gains only: the short-term block of Part B-TI is still written, as 0.
+  it('a trader with listed shares sold long-term and nothing short-term', () => {
+    const row = { ShareOnOrBefore: 'AE', ISINCode: 'INE009A01021', ShareUnitName: 'Harbour Tech Ltd', NumSharesUnits: 50, SalePricePerShareUnit: 3000,
+      TotSaleValue: 150000, CostAcqWithoutIndx: 90000, AcquisitionCost: 90000, ExpExclCnctTransfer: 500, TotalDeductions: 90500, Balance: 59500 };
+    const out = exported({ ...TRADER_PART, Schedule112A: { Schedule112ADtls: [row] } });
+    const gains = (out['PartB-TI'] as { CapGain: { ShortTerm: JsonObject; LongTerm: JsonObject } }).CapGain;
+    expect(gains.LongTerm['TotalLongTerm']).toBeGreaterThan(0);
+    expect(gains.ShortTerm['TotalShortTerm']).toBe(0);
+    expect(missingRequiredMembers(REQUIRED, out)).toEqual([]);
+  });
+
   it('names a removed member', () => {
     const out = exported(TRADER_PART);
     delete (out['PartB_TTI'] as { Refund: JsonObject }).Refund['RefundDue'];

@@ -12,19 +12,19 @@ PartB_TI | =PartB-TI | o |  |  |  |  | partb_ti | Part B - TI
     ProfIncome115BBF |  | i | amt |  |  |  |  | iv. Income chargeable to tax at special rates (3e, 3f and 3g of Schedule BP)
     TotProfBusGain |  | i | samt |  |  |  |  | v. Total (3i + 3ii + 3iii + 3iv)
   CapGain |  | o |  |  |  |  |  | 4. Capital gains
-    ShortTerm |  | o |  |  |  |  |  | a. Short term
+    ShortTerm |  | o! |  |  |  |  |  | a. Short term
       ShortTerm20Per |  | i | amt |  |  |  |  | i. Short-term chargeable @ 20% (9ii of item E of Schedule CG)
       ShortTerm30Per |  | i | amt |  |  |  |  | ii. Short-term chargeable @ 30% (9iii of item E of Schedule CG)
       ShortTermAppRate |  | i | amt |  |  |  |  | iii. Short-term chargeable at applicable rate (9iv of item E of Schedule CG)
       ShortTermSplRateDTAA |  | i | amt |  |  |  |  | iv. Short-term chargeable at special rates in India as per DTAA (9v of item E of Schedule CG)
-      TotalShortTerm |  | i | amt |  |  |  |  | v. Total short-term (4ai + 4aii + 4aiii + 4aiv)
-    LongTerm |  | o |  |  |  |  |  | b. Long term
+      TotalShortTerm |  | i! | amt |  |  |  |  | v. Total short-term (4ai + 4aii + 4aiii + 4aiv)
+    LongTerm |  | o! |  |  |  |  |  | b. Long term
       LongTerm12_5Per |  | i | amt |  |  |  |  | i. Long-term chargeable @ 12.5% (9vi of item E of Schedule CG)
       LongTermSplRateDTAA |  | i | amt |  |  |  |  | ii. Long-term chargeable at special rates in India as per DTAA (9vii of item E of Schedule CG)
-      TotalLongTerm |  | i | amt |  |  |  |  | iii. Total long-term (4bi + 4bii) (enter nil if loss)
-    ShortTermLongTermTotal |  | i | amt |  |  |  |  | c. Sum of short-term and long-term capital gains (4av + 4biii) (enter nil if loss)
+      TotalLongTerm |  | i! | amt |  |  |  |  | iii. Total long-term (4bi + 4bii) (enter nil if loss)
+    ShortTermLongTermTotal |  | i! | amt |  |  |  |  | c. Sum of short-term and long-term capital gains (4av + 4biii) (enter nil if loss)
     CapGains30Per115BBH |  | i | amt |  |  |  |  | d. Capital gains chargeable @ 30% u/s 115BBH (B4 of Schedule VDA)
-    TotalCapGains |  | i | amt |  |  |  |  | e. Total capital gains (4c + 4d)
+    TotalCapGains |  | i! | amt |  |  |  |  | e. Total capital gains (4c + 4d)
   IncFromOS |  | o |  |  |  |  |  | 5. Income from other sources
     OtherSrcThanOwnRaceHorse |  | i | amt |  |  |  |  | a. From sources other than from owning race horses and income chargeable to tax at special rate (1k of Schedule OS) (enter nil if loss)
     IncChargblSplRate |  | i | amt |  |  |  |  | b. Income chargeable to tax at special rate (1fi of Schedule OS)
