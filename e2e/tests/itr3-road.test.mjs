@@ -294,10 +294,10 @@ function typedFigures(r) {
   assert.equal(r.ScheduleTDS2.TotalTDSonOthThanSals, 28640);
 }
 
-// Not yet whole: the internal validation names 13 fields inside pre-filled rows that the road does not yet answer
-// (the employer's nature, a property's owner and co-ownership, an 80G donation's reference and IFSC, ...); the steps
-// after it have not yet run in the window.
-const NOT_YET = 'the internal validation names 13 fields of pre-filled rows left open';
+// Not yet whole: up to the acknowledgement every step passes; the page checks then name a missing label text on the
+// 112A screen and cells whose code is its own description (assessment years, "YES"/"NO", "80-IA"), and the restart
+// and the malformed pre-fill have not yet run in the window.
+const NOT_YET = 'the page checks after the acknowledgement name a missing label and codes that are their own descriptions';
 
 test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart with the same tax, and a malformed pre-fill still opens the form', { todo: NOT_YET }, async () => {
   const started = Date.now();
