@@ -1,7 +1,7 @@
 // Message texts of Schedules FSI, TR, 5A, SPI, PTI, FA and AL, by field id (see messages.ts).
 import { addressMessages, type AddressTexts } from '../../../../../shared/src/lib/form-kit/address-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { FSI_HEADS } from '../../../../../shared/src/lib/schedules/foreign';
+import { FSI_HEADS } from '../../../../../shared/src/lib/schedules/foreign/fsi';
 import { SCHEDULE_5A_HEADS, SCHEDULE_5A_TEXTS } from '../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
 import { SPI_AADHAAR_TEXT } from '../../../../../shared/src/lib/schedules/pass-through/spi';
 

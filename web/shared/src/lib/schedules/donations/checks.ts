@@ -46,6 +46,16 @@ export function cashTwiceForPan(rows: readonly DoneeRow[], at: number, sameClass
   return all.some((r, i) => i !== at && panOf(r) === pan && amount(r?.cash) > 0 && (!sameClassOnly || code(r?.class) === code(mine?.class)));
 }
 
+/**
+ * The PAN `value` typed in row `at` already stands in another row of the table (case aside).
+ * An empty PAN repeats nothing: the empty cell has its own required-field message.
+ */
+export function panInOtherRow(rows: readonly Row[], at: number, value: unknown): boolean {
+  const pan = code(value).toUpperCase();
+  if (pan === '') return false;
+  return (Array.isArray(rows) ? rows : []).some((x, j) => j !== at && code(rowText(x, 'DoneePAN')).toUpperCase() === pan);
+}
+
 /** Cash above the limit against one PAN. */
 export function cashAboveLimit(cash: number, cashLimit: number): boolean {
   return amount(cash) > cashLimit;

@@ -1,6 +1,6 @@
 import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../itr2-params';
 import {
-  cashAboveLimit, cashTwiceForPan, contributionDateRefusal, doneesWithTyped, EXEMPT_DONEE_PAN, isOwnPan, panAndArnTwice, panInOtherClass, sameDoneeInClass,
+  cashAboveLimit, cashTwiceForPan, contributionDateRefusal, doneesWithTyped, EXEMPT_DONEE_PAN, isOwnPan, panAndArnTwice, panInOtherClass, panInOtherRow, sameDoneeInClass,
   type DoneeRow,
 } from './checks';
 import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit, withinQualifyingLimit } from './donations';
@@ -86,6 +86,18 @@ describe('80G duplicate checks', () => {
     expect(cashTwiceForPan(rows, 2, false)).toBe(false);
     expect(cashAboveLimit(2001, ITR2_DONATIONS.cashLimit)).toBe(true);
     expect(cashAboveLimit(2000, ITR2_DONATIONS.cashLimit)).toBe(false);
+  });
+});
+
+describe('an 80GGA donee PAN given twice', () => {
+  it.each<[string, Record<string, unknown>[], number, unknown, boolean]>([
+    ['two empty PANs', [{ DoneePAN: '' }, {}], 1, '', false],
+    ['an empty PAN beside a filled one', [{ DoneePAN: 'AAATR1234Q' }, {}], 1, '', false],
+    ['two equal PANs', [{ DoneePAN: 'AAATR1234Q' }, {}], 1, 'AAATR1234Q', true],
+    ['equal but for case', [{ DoneePAN: 'aaatr1234q' }, {}], 1, 'AAATR1234Q', true],
+    ['only its own row', [{ DoneePAN: 'AAATR1234Q' }], 0, 'AAATR1234Q', false],
+  ])('%s', (_name, rows, at, value, want) => {
+    expect(panInOtherRow(rows, at, value)).toBe(want);
   });
 });
 

@@ -1,10 +1,10 @@
 // Change and save checks of the donation schedules, over the shared predicates.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
 import {
-  cashAboveLimit, cashTwiceForPan, doneesWithTyped, isOwnPan, panAndArnTwice, panInOtherClass,
+  cashAboveLimit, cashTwiceForPan, doneesWithTyped, isOwnPan, panAndArnTwice, panInOtherClass, panInOtherRow,
 } from '../../../../../../shared/src/lib/schedules/donations/checks';
 import { bankTransferRules, contributionDateRule, noAmountOnSave } from '../../../../../../shared/src/lib/schedules/donations/rules';
 import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr2-params';
@@ -16,7 +16,6 @@ import { G80_TABLES, g80Rows, GGA_ROWS, GGC_ROWS } from './ids';
 export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
-  const upper = (v: unknown) => str(v).toUpperCase();
   const isTaxpayers = (v: unknown) => isOwnPan(v, [r.s(GEN.pan), r.s(GEN.verifierPan)]);
   /** Every 80G row with its class, the checked cell's row taking the value being checked. */
   const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesWithTyped(
@@ -69,8 +68,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   out[ggaPan] = {
     checks: (e) => {
       if (isTaxpayers(e.value)) return m.error(ggaPan, T.doneeIsTaxpayer);
-      const i = rowIndex(e.name, GGA_ROWS);
-      return r.rows(GGA_ROWS).some((x, j) => j !== i && upper(rowText(x, 'DoneePAN')) === upper(e.value)) ? m.error(ggaPan, T.ggaTwice) : undefined;
+      return panInOtherRow(r.rows(GGA_ROWS), rowIndex(e.name, GGA_ROWS), e.value) ? m.error(ggaPan, T.ggaTwice) : undefined;
     },
   };
   Object.assign(out, noAmountOnSave(ctx, GGA_ROWS, (e) => rowOfCell(r, e, GGA_ROWS), T.ggaNoAmount));

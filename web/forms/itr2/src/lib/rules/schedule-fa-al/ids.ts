@@ -6,7 +6,7 @@ import { AL_PROPERTIES, type AlForm, type FaForm } from '../../../../../../share
 import { AL_ADDRESS_TEXTS, FOREIGN_TEXTS } from '../../definition/messages-foreign';
 
 export * from '../../../../../../shared/src/lib/schedules/foreign/disclosure-ids';
-export { FA_OFFERED_INCOME, FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign';
+export { FA_OFFERED_INCOME, FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign/fa';
 
 export const AL_QUESTION = 'ScheduleAL.ScheduleAL_TE844';
 

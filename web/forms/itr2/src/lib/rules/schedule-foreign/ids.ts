@@ -1,5 +1,5 @@
 // Field ids of Schedules FSI and TR (shared with ITR-3), and ITR-2's four heads.
-import { FSI_HEADS } from '../../../../../../shared/src/lib/schedules/foreign';
+import { FSI_HEADS } from '../../../../../../shared/src/lib/schedules/foreign/fsi';
 import type { ReliefForm } from '../../../../../../shared/src/lib/schedules/foreign/relief-ids';
 import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 

@@ -2,10 +2,10 @@
 // the shared predicates.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../../../../../shared/src/lib/form-kit/values';
 import {
-  cashAboveLimit, cashTwiceForPan, doneesWithTyped, EXEMPT_DONEE_PAN, firstOtherRowWithPan, isOwnPan, panInOtherClass, sameDoneeInClass,
+  cashAboveLimit, cashTwiceForPan, doneesWithTyped, EXEMPT_DONEE_PAN, firstOtherRowWithPan, isOwnPan, panInOtherClass, panInOtherRow, sameDoneeInClass,
 } from '../../../../../../shared/src/lib/schedules/donations/checks';
 import { bankTransferRules, contributionDateRule, noAmountOnSave } from '../../../../../../shared/src/lib/schedules/donations/rules';
 import { ITR3_CONTRIBUTION_YEAR, ITR3_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr3-donation-params';
@@ -19,7 +19,6 @@ type Verdict = ReturnType<ReturnType<typeof messagesOf>['error']>;
 export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
-  const upper = (v: unknown) => str(v).toUpperCase();
   const isTaxpayers = (v: unknown) => isOwnPan(v, [r.s(OWN_PANS.pan), r.s(OWN_PANS.verifier)]);
   /** Every 80G row with its class; the checked cell's row takes the value being checked, a row not stored yet as the page holds it. */
   const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesWithTyped(
@@ -82,8 +81,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   out[ggaPan] = {
     checks: (e) => {
       if (isTaxpayers(e.value)) return m.error(ggaPan, T.doneeIsTaxpayer);
-      const i = rowIndex(e.name, GGA_ROWS);
-      return upper(e.value) !== '' && r.rows(GGA_ROWS).some((x, j) => j !== i && upper(rowText(x, 'DoneePAN')) === upper(e.value)) ? m.error(ggaPan, T.ggaTwice) : undefined;
+      return panInOtherRow(r.rows(GGA_ROWS), rowIndex(e.name, GGA_ROWS), e.value) ? m.error(ggaPan, T.ggaTwice) : undefined;
     },
   };
   for (const [rows, text] of [[GGA_ROWS, T.ggaNoAmount], [RA_ROWS, T.raNoAmount]] as const) {
