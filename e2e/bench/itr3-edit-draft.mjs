@@ -14,6 +14,7 @@ import { callApp } from '../lib/app-call.mjs';
 import { exists, hashHas, press, there } from '../lib/road-steps.mjs';
 import { median } from './bench-page.mjs';
 import { runBundled } from '../../web/tools/bundle-for-node.mjs';
+import { loadavg } from 'node:os';
 
 const RUNS = Number(process.env.BENCH_RUNS || 3);
 // Each screen with what shows it drawn.
@@ -33,11 +34,16 @@ const EDIT_TO_SCREEN = `
     tick();
   });
   (async () => {
+    performance.clearMarks();
     const t0 = performance.now();
     q('.draft-card .edit-draft').click();
     await until('selection', () => q('#schedules-continue'));
     await frame();
     const selection = performance.now();
+    // The page's own marks: when the form's page began, the lookups were in, the draft was registered.
+    const at = (name) => performance.getEntriesByName(name, 'mark')[0]?.startTime ?? NaN;
+    const registration = at('itr3-select-registered') - at('itr3-select-lookups');
+    const before = at('itr3-select-start') - t0;
     q('#schedules-continue').click();
     await until('hand-over', () => q('#proceed-skip'));
     q('#proceed-skip').click();
@@ -49,7 +55,7 @@ const EDIT_TO_SCREEN = `
     await frame();
     await frame();
     const screen = performance.now();
-    done({ selection: selection - t0, summary: summary - selection, screen: screen - summary, total: screen - t0,
+    done({ before, registration, selection: selection - t0, summary: summary - selection, screen: screen - summary, total: screen - t0,
       rows: document.querySelectorAll(drawn).length });
   })().catch((e) => done({ error: String(e) }));`;
 
@@ -96,7 +102,8 @@ try {
 const list = (rs, key) => rs.map((r) => r[key].toFixed(0)).join(', ');
 for (const [tile, rs] of Object.entries(runs)) {
   console.log(`ITR-3 full draft, Edit to ${tile === 'taxpaid' ? 'Tax Paid (1,000 TDS2 rows)' : "Schedule CG's main screen"} drawn (ms): ${list(rs, 'total')}; ` +
-    `of which the selection ${list(rs, 'selection')}, the summary ${list(rs, 'summary')}, the screen ${list(rs, 'screen')}; rows or parts drawn: ${rs[0].rows}`);
+    `of which the selection ${list(rs, 'selection')} (the form's page reached after ${list(rs, 'before')}, the draft registered in ${list(rs, 'registration')}), the summary ${list(rs, 'summary')}, the screen ${list(rs, 'screen')}; rows or parts drawn: ${rs[0].rows}`);
 }
 const slower = Object.entries(runs).map(([tile, rs]) => [tile, median(rs.map((r) => r.total))]).sort((a, b) => b[1] - a[1])[0];
+console.log(`load average ${loadavg().map((x) => x.toFixed(1)).join(' ')}`);
 console.log(`heaviest screen: ${slower[0]}, median ${slower[1].toFixed(0)} ms from Edit to drawn (target under 1000)`);

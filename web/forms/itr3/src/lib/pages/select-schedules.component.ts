@@ -16,8 +16,12 @@ export class SelectSchedulesComponent implements OnInit {
   ready = false;
 
   async ngOnInit(): Promise<void> {
+    // The marks let a timing in the window tell the registration from the drawing around it.
+    performance.mark('itr3-select-start');
     await this.registration.loadLookups();
+    performance.mark('itr3-select-lookups');
     this.registration.enterSelect();
+    performance.mark('itr3-select-registered');
     this.ready = true;
   }
 }

@@ -14,6 +14,9 @@ import { createStaticMap, jTreeITR3, staticMapITR3 } from '../definition/itr3-de
 import { buildChangeMapITR3, buildKeyRuleMaps } from '../rules/change-map-itr3';
 import { defaultCatalogue } from '../pages/schedules-data';
 import { dueDateOfReturn } from '../rules/interest/due-date';
+import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
+import type { RuleMap } from '../../../../../shared/src/lib/engine/types';
 
 const STATUS = 'PartA_GEN1.PersonalInfo.Status';
 
@@ -24,11 +27,27 @@ export class Itr3RegistrationService extends FormRegistration {
     route: 'fo-orvane-form3',
     createStaticMap,
     tree: jTreeITR3,
-    ruleMap: () => buildChangeMapITR3(buildKeyRuleMaps(engineRuleContext(this.engine, staticMapITR3, JSONService.lookups))),
+    ruleMap: () => this.rules(),
     defaultCatalogue,
     // An audited business files later: the section chosen by date follows the return's own due date.
     dueDate: dueDateOfReturn,
   };
+
+  private built?: { engine: FormEngine; lookups: LookupTables; rules: RuleMap };
+
+  /**
+   * The rule map. Its rules read everything through the engine and the lookup
+   * tables at run time, so one map serves every return this engine takes:
+   * built once per pair rather than on every "Edit" of a draft.
+   */
+  private rules(): RuleMap {
+    const engine = this.engine;
+    const lookups = JSONService.lookups;
+    if (this.built?.engine !== engine || this.built.lookups !== lookups) {
+      this.built = { engine, lookups, rules: buildChangeMapITR3(buildKeyRuleMaps(engineRuleContext(engine, staticMapITR3, lookups))) };
+    }
+    return this.built.rules;
+  }
 
   /** The preview page's list of schedules, registered with every return prepared. */
   private previews(): void {

@@ -5,6 +5,7 @@ import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { Itr3RegistrationService } from './itr3-registration.service';
 import { returnDueDateOf } from '../../../../../shared/src/lib/flow/return-section';
+import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
 
 const PAN = 'PartA_GEN1.PersonalInfo.PAN';
 const STATUS = 'PartA_GEN1.PersonalInfo.Status';
@@ -65,6 +66,20 @@ describe('ITR-3 registration', () => {
     again.enterSelect();
     expect(get(PAN)).toBe('XYZPQ9876L');
     expect(get('PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName')).toBe('');
+  });
+
+  it('a draft edited after another is computed as when edited first, with the rules built once', () => {
+    const full = JSON.stringify({ ITR: { ITR3: { ...(TRADER.ITR.ITR3 as object), ...structuredClone(FILLED_ACCOUNTS) } } });
+    const bare = JSON.stringify(TRADER);
+    const edit = (text: string) => session({ modeOfDataImport: 'import_json', importedFormJsonStr: text }).enterSelect();
+    edit(bare);
+    const first = structuredClone(JSONService.engine.record.internalJson);
+    const rules = JSONService.engine.rules;
+    edit(full);
+    expect(get('PARTA_PL.DebitsToPL.RentExpdr')).not.toBe(0);
+    edit(bare);
+    expect(JSONService.engine.rules).toBe(rules);
+    expect(JSONService.engine.record.internalJson).toEqual(first);
   });
 
   it('the catalogue: 59 tiles in seven categories, fourteen mandatory, three more selected, the two SeqId 38 tiles in order', () => {
