@@ -1,18 +1,9 @@
-import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import { registerITR3 } from '../rules/engine-testing';
-import { importPrefillITR3, tdsSectionITR3 } from './prefill-itr3';
+import { tdsSectionITR3 } from './prefill-itr3';
+import { prefilled } from './prefill-testing';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const AI = 'PartA_GEN2.AuditInfo.';
 
-function prefilled(doc: Record<string, unknown>, systemDate = '2026-07-15') {
-  const e = registerITR3(systemDate);
-  e.newReturn();
-  e.globalVariables.set('systemDate', systemDate);
-  e.prefillJSON = doc as never;
-  const result = importPrefillITR3(engineTarget(e));
-  return { e, get: (id: string) => e.record.getJsonDataByKey(id), result };
-}
 
 const DOC = {
   personalInfo: {

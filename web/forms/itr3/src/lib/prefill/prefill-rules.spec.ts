@@ -1,21 +1,11 @@
 // The pre-fill's rules beyond a copy, each over a small document.
-import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import { registerITR3 } from '../rules/engine-testing';
 import { OPENING_VALUES } from './prefill-rules-business';
-import { importPrefillITR3 } from './prefill-itr3';
+import { prefilled } from './prefill-testing';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const AI = 'PartA_GEN2.AuditInfo.';
 const OS = 'ScheduleOS.IncOthThanOwnRaceHorse.';
 
-function prefilled(doc: Record<string, unknown>, systemDate = '2026-07-15') {
-  const e = registerITR3(systemDate);
-  e.newReturn();
-  e.globalVariables.set('systemDate', systemDate);
-  e.prefillJSON = doc as never;
-  const result = importPrefillITR3(engineTarget(e));
-  return { e, get: (id: string) => e.record.getJsonDataByKey(id), skipped: result.skipped };
-}
 const rows = (v: unknown) => (Array.isArray(v) ? (v as Array<Record<string, unknown>>) : []);
 
 describe('ITR-3 pre-fill: depreciation opening values', () => {
