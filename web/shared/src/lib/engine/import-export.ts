@@ -245,6 +245,11 @@ export function importDataRFormJSON(ctx: ConversionContext, value: unknown, id: 
   }
 }
 
+/** The key cells of the rows the import lays out for every code of the year (credit years, special-rate sections). */
+export const AMTC_YEAR_KEY = 'ScheduleAMTC.ScheduleAMTCDtls.AssYr';
+export const SI_SECTION_KEY = 'ScheduleSI.SplCodeRateTax.SecCode';
+export const LAID_OUT_ROW_KEYS: readonly string[] = [AMTC_YEAR_KEY, SI_SECTION_KEY];
+
 function codesOf(ctx: ConversionContext, key: string): Array<string | number> {
   return [...(ctx.fields.get(key)?.Enum?.keys() ?? [])];
 }
@@ -263,7 +268,7 @@ export function importForAMTC(ctx: ConversionContext): void {
     return true;
   });
   const amounts = AMTC_AMOUNTS[ctx.formId] ?? AMTC_AMOUNTS['ITR2'];
-  for (const code of codesOf(ctx, 'ScheduleAMTC.ScheduleAMTCDtls.AssYr')) {
+  for (const code of codesOf(ctx, AMTC_YEAR_KEY)) {
     if (seen.has(code)) continue;
     const row: JsonObject = { AssYr: code };
     for (const k of amounts) row[k] = 0;
@@ -281,7 +286,7 @@ export function importForSI(ctx: ConversionContext): void {
   if (!Array.isArray(si['SplCodeRateTax'])) si['SplCodeRateTax'] = [];
   const rows = si['SplCodeRateTax'] as JsonObject[];
   const present = new Set(rows.map((r) => (isObj(r) ? r['SecCode'] : undefined)));
-  for (const code of codesOf(ctx, 'ScheduleSI.SplCodeRateTax.SecCode')) {
+  for (const code of codesOf(ctx, SI_SECTION_KEY)) {
     if (!present.has(code)) rows.push({ SecCode: code, SplRatePercent: 1, SplRateInc: 0, SplRateIncTax: 0 });
   }
 }

@@ -4,6 +4,7 @@ export * from './record';
 export * from './helpers';
 export * from './messages';
 export * from './formulas';
+export * from './formula-owner';
 export * from './form-constants';
 export * from './import-export';
 export * from './prepare';

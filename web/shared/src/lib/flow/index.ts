@@ -4,6 +4,7 @@ export * from './return-section';
 export * from './questionnaire';
 export * from './prefill-for-form';
 export * from './schedule-selection';
+export * from './schedule-entries';
 export * from './flow-nav';
 export * from './select-status.component';
 export * from './select-itr-form.component';

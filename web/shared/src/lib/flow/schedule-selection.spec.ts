@@ -22,6 +22,13 @@ describe('schedule selection', () => {
     expect(c.map((x) => x.TotalSelected)).toEqual([1, 1]);
   });
 
+  it('leaves a selected tile selected without walking its schedule', () => {
+    const asked: string[] = [];
+    const c = [cat('General', [tile('PartA_GEN1', { isSelected: true, isMandatory: true }), tile('ScheduleOS', { isSelected: true })])];
+    expect(selectFromRecord(c, (id) => (asked.push(id), false))).toBe(2);
+    expect(asked).toEqual([]);
+  });
+
   it.each([
     ['Schedule112A', 'ScheduleCGFor23'], ['ScheduleVDA', 'ScheduleCGFor23'], ['Schedule115AD', 'ScheduleCGFor23'],
     ['ScheduleOS', 'ScheduleSI'], ['ScheduleCGFor23', 'ScheduleSI'],

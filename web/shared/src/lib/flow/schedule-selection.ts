@@ -23,9 +23,10 @@ export function firstCategoryIndex(catalogue: ScheduleCategory[]): number {
 /**
  * Entry: selects every tile whose schedule holds data in the record, marks the
  * first tab's select-all when all of it is selected, and returns the total.
+ * A tile already selected is not asked about (a long schedule is not walked for nothing).
  */
 export function selectFromRecord(catalogue: ScheduleCategory[], hasData: (scheduleId: string) => boolean): number {
-  for (const cat of catalogue) for (const t of cat.child ?? []) if (t.scheduleId && hasData(t.scheduleId)) t.isSelected = true;
+  for (const cat of catalogue) for (const t of cat.child ?? []) if (t.scheduleId && !t.isSelected && hasData(t.scheduleId)) t.isSelected = true;
   const active = catalogue[firstCategoryIndex(catalogue)];
   if (active && allSelected(active)) active.selectAllFlag = true;
   return recountSelection(catalogue);

@@ -7,6 +7,8 @@ import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { filterSchedule } from '../engine/pipes';
 import { clickTile, firstCategoryIndex, recountSelection, selectFromRecord, toggleSelectAll } from './schedule-selection';
 import { catalogueOf } from './catalogue';
+import { holdsOwnEntry } from './schedule-entries';
+import { formulaOwner } from '../engine/formula-owner';
 import { formRoute, sharedRoute, yearRoute } from './flow-nav';
 
 // The choice of the schedules that apply, tab by tab.
@@ -75,7 +77,8 @@ export class SelectSchedulesComponent implements OnInit {
     this.catalogue = catalogueOf(this.root, this.form);
     const node = (this.json.internalJson as any)?.ITR?.[this.form];
     if (node && typeof node === 'object') {
-      this.total = selectFromRecord(this.catalogue, (id) => this.hasData(id));
+      const owns = formulaOwner(this.json.engine);
+      this.total = selectFromRecord(this.catalogue, (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, owns));
     } else {
       this.total = recountSelection(this.catalogue);
     }
@@ -83,13 +86,6 @@ export class SelectSchedulesComponent implements OnInit {
     const c = this.catalogue[this.active];
     if (c && c.child?.length && c.child.every((t) => t.isSelected)) c.selectAllFlag = true;
     this.root.SchedulesSelected = this.total;
-  }
-
-  private hasData(id: string): boolean {
-    // Empty objects and lists left by earlier pages do not count as data.
-    const full = (v: unknown): boolean =>
-      Array.isArray(v) ? v.some(full) : v && typeof v === 'object' ? Object.values(v).some(full) : v !== undefined && v !== null && v !== '';
-    return full(this.json.getRawDataByKey(id));
   }
 
   categoryLabel(c: ScheduleCategory): string {

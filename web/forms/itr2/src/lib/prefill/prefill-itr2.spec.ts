@@ -6,6 +6,8 @@ import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-
 import { registerITR2 } from '../rules/engine-testing';
 import { importPrefillITR2 } from './prefill-itr2';
 import { PREFILL_SAMPLE_ITR2 } from './testing/prefill-sample';
+import { selectionOverRecord } from '../../../../../shared/src/lib/flow/testing/record-selection';
+import { schedulesData } from '../pages/schedules-data';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
@@ -281,5 +283,17 @@ describe('ITR-2 pre-fill completed by the special-rate and credit tables', () =>
     expect(get('ScheduleTDS2.TotalTDSonOthThanSals')).toBeGreaterThan(0);
     expect(get('ScheduleHP.PropertyDetails.2.Rentdetails.AnnualLetableValue')).toBe(300000);
     expect(get('PartB_TI.GrossTotalIncome')).toBeGreaterThan(0);
+  });
+});
+
+describe('ITR-2 schedule selection after a small pre-fill', () => {
+  // A fund's pass-through income and income earned abroad, nothing else.
+  const doc = { personalInfo: { pan: 'AKRPN4321L', status: 'I' }, form67: PREFILL_SAMPLE_ITR2.form67, form64A: PREFILL_SAMPLE_ITR2.form64A };
+  const { engine } = mapped(doc, '2026-07-20', true);
+  const { added, selected } = selectionOverRecord(schedulesData, engine);
+
+  it('selects the schedules the document fills, not those only computed or laid out', () => {
+    expect(added).toEqual(['ScheduleFSI', 'SchedulePTI']);
+    expect([selected('ScheduleTR1'), selected('ScheduleSI'), selected('ScheduleAMTC')]).toEqual([false, false, true]);
   });
 });

@@ -8,6 +8,8 @@ import { importForAMTC, importForSI } from '../../../../../shared/src/lib/engine
 import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
 import { registerITR3 } from '../rules/engine-testing';
 import { importPrefillITR3 } from './prefill-itr3';
+import { selectionOverRecord } from '../../../../../shared/src/lib/flow/testing/record-selection';
+import { schedulesData } from '../pages/schedules-data';
 
 const read = (path: string) => JSON.parse(readFileSync(resolve(process.cwd(), path), 'utf8'));
 
@@ -47,5 +49,35 @@ describe('the road\'s pre-fill document', () => {
     expect(get('ScheduleS.TotIncUnderHeadSalaries')).toBe(576300);
     expect(get('ScheduleS.TotIncUnderHeadSalaries')).toBe(get('ScheduleTDS1.TDSonSalary.0.IncChrgSal'));
     expect(get('PartB_TTI.ComputationOfTaxLiability.TaxPayableOnTI.GrossTaxLiability')).toBeGreaterThan(0);
+  });
+
+  describe('the schedule selection it opens', () => {
+    const { added, before, total, selected } = selectionOverRecord(schedulesData, engine);
+
+    it('adds exactly the schedules the document fills to the catalogue\'s own choice', () => {
+      expect(added).toEqual([
+        'ITR3ScheduleUD', 'PARTA_OI', 'PARTA_QD', 'Schedule10AA', 'Schedule80D', 'Schedule80_IA', 'ScheduleAL',
+        'ScheduleDPM', 'ScheduleEI', 'ScheduleESR', 'ScheduleGST', 'ScheduleHP', 'SchedulePTI', 'ScheduleS',
+      ]);
+      expect(total).toBe(before + 14);
+    });
+
+    it.each([
+      ['ScheduleS', true, 'the employer\'s statement'],
+      ['ScheduleHP', true, 'the last return\'s houses and the tenant\'s rent'],
+      ['ScheduleDPM', true, 'opening values and additions from the audit report'],
+      ['Schedule80_IA', true, 'the 10CCB amount of a power undertaking'],
+      ['ITR3ScheduleUD', true, 'unabsorbed depreciation of an earlier year (its current year is written by a formula)'],
+      ['ScheduleDEP', false, 'only the totals worked out from DPM'],
+      ['ScheduleDCG', false, 'only figures worked out from DPM'],
+      ['Schedule80_IB', false, 'only the section and undertaking codes its formulas write'],
+      ['Schedule80_IC', false, 'only the section and state codes its formulas write'],
+      ['ScheduleSI', false, 'the laid-out section rows and the untouched take-over answer'],
+      ['ScheduleICDS', false, 'the audit report\'s ICDS items, every adjustment nil'],
+      ['Schedule5A2014', false, 'computed totals only'],
+      ['ScheduleCGFor23', false, 'no transfer in the document'],
+    ])('%s selected: %s (%s)', (id, expected) => {
+      expect(selected(id)).toBe(expected);
+    });
   });
 });
