@@ -19,7 +19,7 @@ import {
   chooseForm, closeNotice, deleteRowHolding, everifyNow, exists, fill, fillShown, hashHas, importPrefill, keptReturn, landed,
   loginForValidation, messages, pageErrors, press, selectValue, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
-import { atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, summaryRows, under } from '../lib/schedule-road.mjs';
+import { atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under } from '../lib/schedule-road.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
@@ -221,6 +221,10 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await importPrefill(wd, PAN, PREFILL_TEXT, seen(wd));
       await chooseForm(wd, 'I', 'ITR2', seen(wd));
       await questionnaire(wd, 'fo-orvane-form2', seen(wd));
+      // The pre-fill brings its own schedules; the user adds the gains, the relief for tax paid abroad and VI-A.
+      const prefilled = await selectTiles(wd, { add: ['CG', '112A', 'TR', 'VI-A'] });
+      for (const s of ['FSI', 'PTI', '80D', '80G', 'FA']) assert.ok(prefilled.includes(s), `pre-filled ${s} selected: ${prefilled}`);
+      for (const s of ['CG', 'SI', 'TR', 'AMT']) assert.ok(!prefilled.includes(s), `${s} holds nothing of the user's yet: ${prefilled}`);
       count = await selectSchedules(wd, seen(wd));
       await scheduleQuestions(wd, seen(wd), regimeLocked);
       await atSummary(wd, seen(wd));

@@ -47,7 +47,7 @@ const seen = (wd) => (where) => checks.page(wd, where);
 
 // Schedules a new user with this document needs besides those the page selects, and those it selects that
 // hold nothing for this trader (taken off as the user would).
-const ADD = ['DPM & DOA', '80D'];
+const ADD = ['CG', '112A', '80C'];
 const DROP = ['VDA', 'ESR', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB', '80U', '80DD', '80GGC', 'EI', 'TR', 'ESOP', 'SPI', 'PTI', 'FSI', 'AL', 'FA', 'GST', 'TPSA'];
 
 // Listed shares sold, as the ITR-2 road sells them: one bought before 1 February 2018 (cost floored at the
@@ -319,7 +319,8 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await questionnaire(wd, FORM, seen(wd));
       await hashHas(wd, 'fo-select-schedules');
       const selected = await selectTiles(wd, { add: ADD, drop: DROP });
-      for (const s of ['S', 'HP', 'OS', 'CG', '112A']) assert.ok(selected.includes(s), `pre-filled ${s} selected: ${selected}`);
+      for (const s of ['S', 'HP', 'OS', 'DPM & DOA', 'UD', '80D']) assert.ok(selected.includes(s), `pre-filled ${s} selected: ${selected}`);
+      for (const s of ['CG', '112A', 'DEP', 'SI']) assert.ok(!selected.includes(s), `${s} holds nothing of the user's yet: ${selected}`);
       count = await selectSchedules(wd, seen(wd));
       await scheduleQuestions(wd, seen(wd));
       await atSummary(wd, seen(wd));
