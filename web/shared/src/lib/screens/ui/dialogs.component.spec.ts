@@ -1,3 +1,5 @@
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
@@ -11,6 +13,8 @@ import { DashboardDisclaimerDialogComponent, NatureOfEmploymentNotApplicableDial
 import { FaqDialogComponent } from './faq-dialog.component';
 import { HelpDialogComponent } from './help-dialog.component';
 import { ErrorTableDialogComponent } from './error-table-dialog.component';
+import { AppGenericTable2Component } from './generic-table2.component';
+import { By } from '@angular/platform-browser';
 import { ScreenDialogsService } from './screen-dialogs.service';
 import { CommonFunctionService } from '../../engine/services/common-function.service';
 import { enInstant } from '../testing/en-translate';
@@ -134,5 +138,23 @@ describe('shared dialogs', () => {
       { RNo: 3, CNo: 2, Description: 'Input cannot be more than 1000' },
       { RNo: 4, CNo: 1, Description: 'itr2.form.errors.rows_name.basic.3' },
     ]);
+  });
+
+  it('CSV error dialog: its grid gets a row per error and the theme whose style sheets the page loads', () => {
+    const { fixture } = mount(ErrorTableDialogComponent, {
+      rows: [
+        { CNo: 4, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }] },
+        { CNo: 8, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }] },
+        { CNo: 4, RNo: 5, err: ['common.errors.basic.2.number', { max: 1000 }] },
+      ],
+    });
+    const table = fixture.debugElement.query(By.directive(AppGenericTable2Component));
+    expect((table.componentInstance as AppGenericTable2Component).rows.map((r) => [r['RNo'], r['CNo']])).toEqual([[2, 4], [2, 8], [5, 4]]);
+    // The grid runs on its legacy theme: without the theme's class and style sheets it stacks its
+    // headings and lays out no row, as a refused file's dialog once showed.
+    const theme = (table.nativeElement as HTMLElement).querySelector('.generic-table2')!.className.split(' ').find((c) => c.startsWith('ag-theme-'));
+    const styles = JSON.parse(readFileSync(resolve(process.cwd(), 'angular.json'), 'utf8')).projects['orvane-web'].architect.build.options.styles as string[];
+    expect(theme).toBeDefined();
+    expect(styles).toEqual(expect.arrayContaining(['node_modules/ag-grid-community/styles/ag-grid.min.css', `node_modules/ag-grid-community/styles/${theme}.min.css`]));
   });
 });

@@ -6,6 +6,7 @@ import { OrvaneUtilService } from 'orvane-util';
 import {
   DynamicTranslations,
   GenericColumn,
+  GRID_THEME_CLASS,
   GenericTableConfig,
   PAGE_SIZES,
   pagerState,
@@ -21,7 +22,7 @@ import { screenText } from '../screen-texts';
   selector: 'app-generic-table2',
   standalone: false,
   template: `
-    <div class="generic-table2" [class.engine-table]="styled">
+    <div class="generic-table2" [class]="themeClass" [class.engine-table]="styled">
       <ag-grid-angular
         [modules]="modules"
         [rowData]="rows"
@@ -81,6 +82,9 @@ export class AppGenericTable2Component implements OnInit, OnChanges, OnDestroy {
   columns: GenericColumn[] = [];
   pageSize = 5;
   page = 1;
+
+  /** The grid runs on its legacy theme: its rows are laid out only under the theme's class (the style sheets come with the page). */
+  readonly themeClass = GRID_THEME_CLASS;
 
   get config(): GenericTableConfig {
     return this.tableConfiguration ?? { columnDefs: [] };
