@@ -178,18 +178,18 @@ const STEPS = {
     const was = await tableRows(wd, TDS2);
     assert.equal(was.length, PREFILL.form26as.tdsOnOthThanSals.tdSonOthThanSal.length, 'pre-filled TDS2 rows');
     const kept = await keptReturn(wd, DRAFT);
-    // A file with a row the table cannot take (a TAN that is none, text for an amount): refused, nothing changes.
+    // A file with a row the table cannot take (a TAN that is none, a section that is not one): refused, nothing changes.
     const header = await csvTemplateHeader(wd, ctx.downloads, TDS2);
-    const bad = TDS2_ROWS[0].map((v, i) => (i === 3 ? 'NOTATAN' : i === 7 ? 'ten thousand' : v));
+    const bad = TDS2_ROWS[0].map((v, i) => (i === 3 ? 'NOTATAN' : i === 4 ? '94ZZ' : v));
     await chooseFile(wd, `[id="${TDS2}_csv"]`, 'certificates.csv', csvText(header, [bad]));
     await there(wd, '#csv_errors_ok');
     // The dialog lists each refused cell, drawn: its line, its column and the message.
-    const listed = () => wd.execute(`return [...document.querySelectorAll('lib-error-table-dialog .ag-center-cols-container .ag-row')]
+    const listed = () => wd.execute(`return [...document.querySelectorAll('lib-error-table-dialog .ag-row[row-index]')]
       .filter((r) => r.offsetHeight > 0).sort((a, b) => a.getAttribute('row-index') - b.getAttribute('row-index'))
       .map((r) => ['RNo', 'CNo', 'Description'].map((c) => (r.querySelector('[col-id="' + c + '"]')?.textContent ?? '').trim()))`);
     await wd.waitFor(async () => (await listed()).length === 2, { what: 'the refused cells listed' });
     const cells = await listed();
-    assert.deepEqual(cells.map(([line, column]) => [line, column]), [['2', '4'], ['2', '8']], JSON.stringify(cells));
+    assert.deepEqual(cells.map(([line, column]) => [line, column]), [['2', '4'], ['2', '5']], JSON.stringify(cells));
     for (const [, , message] of cells) assert.ok(message !== '' && !/\.errors\./.test(message), `a message for each cell: ${message}`);
     await seen(wd)('refused CSV');
     await press(wd, '#csv_errors_ok');
