@@ -105,6 +105,8 @@ const ANSWERS = {
   // The tax deferred on the start-up's options names the start-up.
   scheduleesop: [['ScheduleESOP.PanofStartUp', 'AABCK7788M'], ['ScheduleESOP.DPIITRegNo', 'DIPP23456']],
 };
+// The tiles selected when the exported return is imported again, by their symbols in catalogue order.
+const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
 const ALLOWANCES = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
 
@@ -288,7 +290,11 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await seen(wd)('return import');
       await press(wd, '#import-proceed');
       await hashHas(wd, 'fo-orvane-form2/fo-select-schedules');
-      await wd.waitFor(async () => (await shown()) === count, { what: `the imported return's ${count} schedules` });
+      // It comes with the schedules that hold its values: a new-regime return keeps no deduction (80D, 80E,
+      // 80G and VI-A stay off) and SI only its laid-out rows and computed figures.
+      await wd.waitFor(async () => /^\d+ /.test(await shown()), { what: 'the imported return\'s schedules counted' });
+      assert.deepEqual(await selectTiles(wd, {}), IMPORTED_SCHEDULES);
+      assert.equal(await shown(), `${IMPORTED_SCHEDULES.length} schedules are selected`);
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
       await press(wd, '#proceed-skip');

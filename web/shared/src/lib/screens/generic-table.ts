@@ -41,9 +41,6 @@ export type DynamicTranslations = Record<string, Array<{ key: string; value: str
 
 export type Translate = (key: string, params?: Record<string, unknown>) => string;
 
-/** The grid's legacy theme, whose style sheets the page loads with its own (ag-grid.css and this theme's). */
-export const GRID_THEME_CLASS = 'ag-theme-alpine';
-
 /** Tables drawn with the engine's own table style. */
 export const STYLED_TABLES = new Set(['fileOrvaneWeb', 'fileItrASuccessor', 'fileItrAPredecessor', 'dscDetails']);
 

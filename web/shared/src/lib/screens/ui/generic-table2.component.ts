@@ -6,7 +6,6 @@ import { OrvaneUtilService } from 'orvane-util';
 import {
   DynamicTranslations,
   GenericColumn,
-  GRID_THEME_CLASS,
   GenericTableConfig,
   PAGE_SIZES,
   pagerState,
@@ -22,7 +21,8 @@ import { screenText } from '../screen-texts';
   selector: 'app-generic-table2',
   standalone: false,
   template: `
-    <div class="generic-table2" [class]="themeClass" [class.engine-table]="styled">
+    <!-- The grid runs on its legacy theme: its rows are laid out only under the theme's class (the page loads its style sheets). -->
+    <div class="generic-table2 ag-theme-alpine" [class.engine-table]="styled">
       <ag-grid-angular
         [modules]="modules"
         [rowData]="rows"
@@ -82,9 +82,6 @@ export class AppGenericTable2Component implements OnInit, OnChanges, OnDestroy {
   columns: GenericColumn[] = [];
   pageSize = 5;
   page = 1;
-
-  /** The grid runs on its legacy theme: its rows are laid out only under the theme's class (the style sheets come with the page). */
-  readonly themeClass = GRID_THEME_CLASS;
 
   get config(): GenericTableConfig {
     return this.tableConfiguration ?? { columnDefs: [] };
