@@ -27,6 +27,14 @@ describe('ITR-3 translations', () => {
     }
   });
 
+  // A heading or table without a text would show its translation key on the screen and in the preview.
+  it('give every field, group and table a label in English and Hindi', () => {
+    const hi = read('hi').itr3.form.labels;
+    const unlabelled = [...staticMapITR3.keys()].filter((id) => !form.labels[messageFieldKey(id)] || !hi[messageFieldKey(id)]);
+    expect(unlabelled).toEqual([]);
+    expect(hi['schedule112a_schedule112adtls']).not.toBe(form.labels['schedule112a_schedule112adtls']);
+  });
+
   it.each([
     ['errors', 'parta_gen1_filingstatus_itrfilingduedate.validation.2',
       'Due date cannot be 30th November, if not liable to audit u/s 92E. Please select correct dropdown for due date of filing of return of income in schedule Part A General.'],
