@@ -50,7 +50,8 @@ const seen = (wd) => (where) => checks.page(wd, where);
 // Schedules a new user with this document needs besides those the page selects, and those it selects that
 // hold nothing for this trader (taken off as the user would).
 const ADD = ['CG', '112A', '80C'];
-const DROP = ['VDA', 'ESR', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB', '80U', '80DD', '80GGC', 'EI', 'TR', 'ESOP', 'SPI', 'PTI', 'FSI', 'AL', 'FA', 'GST', 'TPSA'];
+// Schedules the pre-fill fills stay selected: a resumed draft selects them again (they hold its values).
+const DROP = ['VDA', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB', '80U', '80DD', '80GGC', 'TR', 'ESOP', 'SPI', 'FSI', 'FA', 'TPSA'];
 
 // Listed shares sold, as the ITR-2 road sells them: one bought before 1 February 2018 (cost floored at the
 // 31 January 2018 value), one after: 5,75,000 sold, 2,42,500 gained.
