@@ -425,7 +425,6 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf') && f !== 'ITR3-Preview.pdf', 'acknowledgement PDF');
       await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
       before = await keptReturn(wd, DRAFT);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
     assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
@@ -434,6 +433,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
     await withApp(inst, async (wd) => {
       // A restart: the draft resumes from the home page with every value, the selection and the confirmations.
       await atRoute(wd, HOME);
+      await watchConsole(wd);
       assert.deepEqual(await keptReturn(wd, DRAFT), before);
       await openTab(wd, 1);
       await click(wd, '.draft-card .edit-draft');
@@ -474,8 +474,10 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await questionnaire(wd, FORM, seen(wd));
       await hashHas(wd, 'fo-select-schedules');
       assert.deepEqual(await keptReturn(wd, DRAFT), before);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console after the restart');
     });
+    // What the pages showed wrong, from the first page to the last, in one list.
+    assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
   } finally {
     await portal.close();
     inst.cleanup();

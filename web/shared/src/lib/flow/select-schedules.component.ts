@@ -5,7 +5,7 @@ import { ScheduleCategory, ScheduleTile } from '../root/schedule-catalogue';
 import { JSONService } from '../engine/services/json.service';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { filterSchedule } from '../engine/pipes';
-import { clickTile, firstCategoryIndex, recountSelection, selectFromRecord, toggleSelectAll } from './schedule-selection';
+import { clickTile, firstCategoryIndex, selectOnEntry, toggleSelectAll } from './schedule-selection';
 import { catalogueOf } from './catalogue';
 import { formRoute, sharedRoute, yearRoute } from './flow-nav';
 
@@ -74,11 +74,7 @@ export class SelectSchedulesComponent implements OnInit {
     this.form = String(this.root.selectedITR ?? '');
     this.catalogue = catalogueOf(this.root, this.form);
     const node = (this.json.internalJson as any)?.ITR?.[this.form];
-    if (node && typeof node === 'object') {
-      this.total = selectFromRecord(this.catalogue, (id) => this.hasData(id));
-    } else {
-      this.total = recountSelection(this.catalogue);
-    }
+    this.total = selectOnEntry(this.catalogue, !!node && typeof node === 'object', this.root.selectionResumed === true, (id) => this.hasData(id));
     this.active = firstCategoryIndex(this.catalogue);
     const c = this.catalogue[this.active];
     if (c && c.child?.length && c.child.every((t) => t.isSelected)) c.selectAllFlag = true;
