@@ -60,6 +60,14 @@ export async function keptReturn(wd, key) {
   return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
 }
 
+/** The symbols of the schedules selected in the selection kept with the draft under `key`. */
+export async function keptSelection(wd, key) {
+  const info = JSON.parse(await callApp(wd, 'GetDrafts'))[`${key}_Info`];
+  assert.ok(info, `no info kept with ${key}`);
+  const { scheduleSelection = [] } = JSON.parse(Buffer.from(info, 'base64').toString('utf8'));
+  return scheduleSelection.flatMap((c) => c.child ?? []).filter((t) => t.isSelected).map((t) => t.symbolText);
+}
+
 /**
  * Home, pre-fill mode, the PAN, the document, and on to filing from the shown
  * data; `replaceKept` answers Yes when the page asks before it replaces the

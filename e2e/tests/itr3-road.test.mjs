@@ -19,7 +19,7 @@ import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, chooseFile, click, openTab } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, closeNotice, everifyNow, exists, fill, hashHas, importPrefill, keptReturn, landed, loginForValidation, messages, pageErrors,
+  chooseForm, closeNotice, everifyNow, exists, fill, hashHas, importPrefill, keptReturn, keptSelection, landed, loginForValidation, messages, pageErrors,
   fillShown, press, selectValue, startRoadPortal, tableRows, there, uploadCsvRows, watchConsole, csvTemplateHeader, csvText,
 } from '../lib/road-steps.mjs';
 import {
@@ -115,8 +115,8 @@ const STEPS = {
     if (bare >= 0) await deleteRow(wd, AUDIT_REPORTS, bare);
     // The last return's account came in without its type: a savings account.
     await bankTypes(wd, 'SB');
-    // The refund account, where the document's accounts did not come in.
-    if ((await tableRows(wd, BANKS)).length === 0) {
+    // The refund account, where the document's accounts did not come in (the panel lists them as cards).
+    if ((await wd.execute(`return document.querySelectorAll('.bank-card').length`)) === 0) {
       const [bank] = PREFILL.bankAccountDtls[0].addtnlBankDetails;
       await press(wd, '#add_bank_account');
       await fillShown(wd, `${BANKS}.`, [['IFSCCode', bank.ifsccode], ['BankName', bank.bankName], ['BankAccountNo', bank.bankAccountNo],
@@ -306,7 +306,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
   const ctx = { downloads: inst.downloads };
   let tiles;
   let before;
-  let count;
+  let kept;
   try {
     await withApp(inst, async (wd) => {
       await there(wd, '#file-return', 60000);
@@ -320,7 +320,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await hashHas(wd, 'fo-select-schedules');
       const selected = await selectTiles(wd, { add: ADD, drop: DROP });
       for (const s of ['S', 'HP', 'OS', 'CG', '112A']) assert.ok(selected.includes(s), `pre-filled ${s} selected: ${selected}`);
-      count = await selectSchedules(wd, seen(wd));
+      const count = await selectSchedules(wd, seen(wd));
       await scheduleQuestions(wd, seen(wd));
       await atSummary(wd, seen(wd));
       const refused = await confirmAll(wd, {
@@ -383,6 +383,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
         try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
       }, { what: 'sealed JSON complete' });
       const r = sealed.ITR.ITR3;
+      console.log('DIAG sealed', JSON.stringify(r.PartB_TTI.Refund.BankAccountDtls), JSON.stringify(r.Schedule112A.Schedule112ADtls));
       const parts = Object.keys(r);
       assert.equal(parts[0], 'CreationInfo');
       assert.deepEqual(parts.filter((p) => PART_ORDER.includes(p)), PART_ORDER.filter((p) => parts.includes(p)), 'parts in the return order');
@@ -425,6 +426,10 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf') && f !== 'ITR3-Preview.pdf', 'acknowledgement PDF');
       await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
       before = await keptReturn(wd, DRAFT);
+      // The selection as the filing left it (a rule may have made a schedule mandatory on the way: AL for this income).
+      kept = await keptSelection(wd, DRAFT);
+      console.log('DIAG before', JSON.stringify(before.ITR.ITR3.PartB_TTI.Refund.BankAccountDtls), JSON.stringify(before.ITR.ITR3.Schedule112A.Schedule112ADtls));
+      assert.deepEqual(ADD.filter((s) => !kept.includes(s)), [], `kept selection ${kept}`);
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
     assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
@@ -438,12 +443,14 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await openTab(wd, 1);
       await click(wd, '.draft-card .edit-draft');
       await hashHas(wd, 'fo-select-schedules');
-      assert.equal(await wd.waitForText('#schedules-count'), count);
+      assert.equal(parseInt(await wd.waitForText('#schedules-count'), 10), kept.length);
+      assert.deepEqual((await selectTiles(wd, {})).sort(), [...kept].sort(), 'the resumed selection');
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
       await press(wd, '#proceed-skip');
       await atSummary(wd, seen(wd));
       assert.deepEqual(await summaryRows(wd), tiles);
+      console.log('DIAG resumed', JSON.stringify(changedValues(before, await keptReturn(wd, DRAFT))));
       // Part B-TTI recomputed on the same day shows the same tax; Part A confirmed again keeps every value.
       await press(wd, '#summary-partb_tti button');
       await there(wd, `[id="${TAX_DUE}"]`, 30000);
