@@ -383,7 +383,6 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
         try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
       }, { what: 'sealed JSON complete' });
       const r = sealed.ITR.ITR3;
-      console.log('DIAG sealed', JSON.stringify(r.PartB_TTI.Refund.BankAccountDtls), JSON.stringify(r.Schedule112A.Schedule112ADtls));
       const parts = Object.keys(r);
       assert.equal(parts[0], 'CreationInfo');
       assert.deepEqual(parts.filter((p) => PART_ORDER.includes(p)), PART_ORDER.filter((p) => parts.includes(p)), 'parts in the return order');
@@ -428,7 +427,6 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       before = await keptReturn(wd, DRAFT);
       // The selection as the filing left it (a rule may have made a schedule mandatory on the way: AL for this income).
       kept = await keptSelection(wd, DRAFT);
-      console.log('DIAG before', JSON.stringify(before.ITR.ITR3.PartB_TTI.Refund.BankAccountDtls), JSON.stringify(before.ITR.ITR3.Schedule112A.Schedule112ADtls));
       assert.deepEqual(ADD.filter((s) => !kept.includes(s)), [], `kept selection ${kept}`);
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
@@ -450,7 +448,6 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await press(wd, '#proceed-skip');
       await atSummary(wd, seen(wd));
       assert.deepEqual(await summaryRows(wd), tiles);
-      console.log('DIAG resumed', JSON.stringify(changedValues(before, await keptReturn(wd, DRAFT))));
       // Part B-TTI recomputed on the same day shows the same tax; Part A confirmed again keeps every value.
       await press(wd, '#summary-partb_tti button');
       await there(wd, `[id="${TAX_DUE}"]`, 30000);
@@ -461,9 +458,11 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await there(wd, '#screen-confirm');
       await press(wd, '#screen-confirm');
       await there(wd, '#summary-title');
-      assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
+      const resumed = await keptReturn(wd, DRAFT);
+      assert.deepEqual(changedValues(before, resumed), []);
 
-      // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens.
+      // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens
+      // with the rest of the document, and the kept draft stays as it was.
       await press(wd, '#nav-home');
       const bad = structuredClone(PREFILL);
       bad.personalInfo.aadhaarCardNo = '***not base64***';
@@ -477,10 +476,13 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
         return !t.startsWith('itr3.') && t;
       }, { what: 'the pre-fill warning text' });
       assert.equal((await wd.findAll('#prefill-skipped')).length, 1);
-      for (const part of ['personalInfo.aadhaarCardNo', 'bankAccountDtls']) assert.ok(warning.includes(part), warning);
+      for (const part of ['personalInfo.aadhaarCardNo', 'bankAccountDtls', 'form26as.tdsOnSalaries.tdsOnSalary.0.totalTDSSal']) assert.ok(warning.includes(part), warning);
+      await seen(wd)('malformed pre-fill');
       await questionnaire(wd, FORM, seen(wd));
       await hashHas(wd, 'fo-select-schedules');
-      assert.deepEqual(await keptReturn(wd, DRAFT), before);
+      // Registration completed: the pre-filled schedules are selected.
+      await wd.waitFor(async () => parseInt(await wd.waitForText('#schedules-count'), 10) > 0, { what: 'schedules selected from the malformed pre-fill' });
+      assert.deepEqual(await keptReturn(wd, DRAFT), resumed);
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console after the restart');
     });
     // What the pages showed wrong, from the first page to the last, in one list.
