@@ -9,11 +9,15 @@ import { BUILD } from './harness.mjs';
 const KEY_GRACE_MS = 5000;
 const KEY_LIKE = /\b(?:itr\d|common|form|labels|buttons|headers)\.[a-z0-9_]+\.[a-z0-9_.]+/i;
 
-// Runs in the page: shown codes and ungrouped amounts.
+// An assessment year ("2024-25") is the text every form prints for its code: shown as it
+// stands, it is no code left without its description.
+const YEAR_CODE = /^\d{4}-\d{2}$/;
+
+// Runs in the page: shown codes (with the field they belong to) and ungrouped amounts.
 const PAGE_SCAN = `
   const bare = [...document.querySelectorAll('[data-code]')]
     .filter((e) => e.textContent.trim() !== '' && e.textContent.trim() === e.getAttribute('data-code'))
-    .map((e) => (e.id || e.getAttribute('name') || e.className) + '=' + e.getAttribute('data-code'));
+    .map((e) => ({ field: e.getAttribute('data-id') || e.id || e.getAttribute('name') || e.className, code: e.getAttribute('data-code') }));
   const ungrouped = [
     ...[...document.querySelectorAll('output.amount')].map((e) => [e.id, e.textContent.trim()]),
     ...[...document.querySelectorAll('input.amount')].filter((e) => e !== document.activeElement).map((e) => [e.id, e.value]),
@@ -21,11 +25,16 @@ const PAGE_SCAN = `
   return { text: document.body.innerText, bare, ungrouped };`;
 
 export class PageChecks {
-  constructor(road) {
+  /**
+   * `ownText`: patterns of field ids (row numbers included) whose codes are themselves the words the
+   * printed form shows, so a code shown as it stands there is its description.
+   */
+  constructor(road, { ownText = [] } = {}) {
     this.dir = join(BUILD, 'e2e-pictures', road);
     mkdirSync(this.dir, { recursive: true });
     this.n = 0;
     this.faults = [];
+    this.ownText = ownText;
   }
 
   /** Checks the page shown and saves its picture as <nn>-<where>.png. */
@@ -40,7 +49,10 @@ export class PageChecks {
     const { text, bare, ungrouped } = scan;
     const key = KEY_LIKE.exec(text);
     if (key) this.faults.push(`${where}: key ${key[0]}`);
-    for (const b of bare) this.faults.push(`${where}: bare code ${b}`);
+    for (const { field, code } of bare) {
+      if (YEAR_CODE.test(code) || this.ownText.some((p) => p.test(field))) continue;
+      this.faults.push(`${where}: bare code ${field}=${code}`);
+    }
     for (const u of ungrouped) this.faults.push(`${where}: ungrouped amount ${u}`);
     await this.picture(wd, where);
   }

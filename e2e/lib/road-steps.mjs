@@ -5,8 +5,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { atRoute, chooseFile, chooseMode, click, enabled, hash, type } from './pages.mjs';
+import { HOME, atRoute, chooseFile, chooseMode, click, enabled, hash, openTab, type } from './pages.mjs';
 import { callApp } from './app-call.mjs';
+import { enterAadhaarOtp, openAadhaarOtp } from './wizard-steps.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
 
@@ -66,6 +67,20 @@ export async function keptSelection(wd, key) {
   assert.ok(info, `no info kept with ${key}`);
   const { scheduleSelection = [] } = JSON.parse(Buffer.from(info, 'base64').toString('utf8'));
   return scheduleSelection.flatMap((c) => c.child ?? []).filter((t) => t.isSelected).map((t) => t.symbolText);
+}
+
+/** After a restart: the draft kept under `key` is as it was left (`before`), and its card's Edit on the home page opens it. */
+export async function resumeDraft(wd, key, before) {
+  await atRoute(wd, HOME);
+  assert.deepEqual(await keptReturn(wd, key), before);
+  await openTab(wd, 1);
+  await click(wd, '.draft-card .edit-draft');
+}
+
+/** At the end of a road: no page passed showed a key, a bare code or an ungrouped amount, and the console holds no error. */
+export async function pagesClean(wd, checks) {
+  assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+  assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
 }
 
 /**
@@ -138,20 +153,14 @@ export async function loginForValidation(wd, password) {
   await click(wd, '#password-continue');
 }
 
+/** E-verify now on the verification choice, with the Aadhaar OTP, as the wizard's own tests take it. */
 export async function everifyNow(wd, otp) {
   await there(wd, '#complete-verification');
   await click(wd, '#choice-now');
   await press(wd, '#verification-continue');
   await there(wd, '#verification-options');
-  await click(wd, '#method-verifyUsingNewOTP');
-  await press(wd, '#ev-continue');
-  await there(wd, '#otp-generate-dialog');
-  await click(wd, '#aadhaar-consent');
-  await press(wd, '#otp-generate');
-  await there(wd, '#otp-dialog');
-  const boxes = await wd.findAll('#new-otp input.otp-box');
-  for (let i = 0; i < 6; i++) await wd.type(boxes[i], otp[i]);
-  await press(wd, '#otp-validate');
+  await openAadhaarOtp(wd);
+  await enterAadhaarOtp(wd, otp);
 }
 
 /** A field's shown value on an edit screen (an output's value, an input's text). */

@@ -6,24 +6,26 @@
 // PDF; then a restart resumes the kept draft with every value intact.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
+import { atRoute, click } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
-  loginForValidation, messages, pageErrors, press, selectValue, startRoadPortal, there, tileValues, verificationPage, watchConsole,
+  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, messages,
+  pagesClean, press, resumeDraft, selectValue, there, tileValues, verificationPage, watchConsole,
 } from '../lib/road-steps.mjs';
+import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8');
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
 const PAN = JSON.parse(PREFILL_TEXT).personalInfo.pan;
-const PASSWORD = 'Secret#1';
-const OTP = '482913';
-const VALIDATED = '100000000000031';
-const SUBMITTED = '200000000000031';
+// The return at the fake portal: where its PAN stands, the login, the OTP, the acknowledgement numbers.
+const ROAD = {
+  form: 'ITR1', pan: PAN, panOf: (r) => r.PersonalInfo.PAN,
+  password: 'Secret#1', otp: '482913', validated: '100000000000031', submitted: '200000000000031',
+};
 const TILES = ['personal_information', 'gross_total_income', 'total_deductions', 'tax_paid', 'total_tax_liability'];
 const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
 
@@ -31,7 +33,8 @@ const SECTION_IDS = ['Personal_Information', 'Gross_Total_Income', 'Total_Deduct
 const checks = new PageChecks('itr1-road');
 const noKeysShown = (wd, where) => checks.page(wd, where);
 
-const keptReturn = (wd) => keptReturnOf(wd, `${PAN}_FORM_ITR1_26-27`);
+const DRAFT = `${PAN}_FORM_ITR1_26-27`;
+const keptReturn = (wd) => keptReturnOf(wd, DRAFT);
 
 async function chooseItr1(wd) {
   await chooseForm(wd, 'I', 'ITR1', (where) => checks.page(wd, where));
@@ -109,25 +112,9 @@ async function taxSummary(wd) {
   return wd.waitForText('#tax-summary-heading');
 }
 
-async function everifyNow(wd) {
-  await there(wd, '#complete-verification');
-  await click(wd, '#choice-now');
-  await press(wd, '#verification-continue');
-  await there(wd, '#verification-options');
-  await click(wd, '#method-verifyUsingNewOTP');
-  await press(wd, '#ev-continue');
-  await there(wd, '#otp-generate-dialog');
-  await click(wd, '#aadhaar-consent');
-  await press(wd, '#otp-generate');
-  await there(wd, '#otp-dialog');
-  const boxes = await wd.findAll('#new-otp input.otp-box');
-  for (let i = 0; i < 6; i++) await wd.type(boxes[i], OTP[i]);
-  await press(wd, '#otp-validate');
-}
-
 test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
   const inst = freshInstall({ env: 'development' });
-  const { portal, login, filing, ev } = await startRoadPortal({ pan: PAN, password: PASSWORD, otp: OTP, validated: VALIDATED, submitted: SUBMITTED });
+  const road = await startFilingRoad({ ...ROAD, checks, downloads: inst.downloads });
   let tiles;
   let before;
   try {
@@ -141,88 +128,18 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
 
       await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name: 'Kavita S Menon', father: 'Suresh Menon', pan: PAN, place: 'Bengaluru' });
-      try {
-        await there(wd, '#validation_success');
-        await noKeysShown(wd, 'internal validation');
-      } catch (e) {
-        throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
-      }
-
-      // The preview PDF.
-      let was = readdirSync(inst.downloads);
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await there(wd, '#download_preview');
-      // Every schedule's tab draws its part with the imported values.
-      const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
-      assert.ok(tabs.length >= 5, `preview tabs ${tabs}`);
-      for (const id of tabs) {
-        await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
-        await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
-        await noKeysShown(wd, `preview ${id}`);
-      }
-      await wd.execute(`document.querySelector('.preview-tab[data-id="Personal_Information"]').click()`);
-      await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
-      await press(wd, '#download_preview');
-      const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR1-Preview.pdf', 'ITR1-Preview.pdf');
-      await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
-
-      // The sealed JSON, creation block first.
-      await press(wd, '#preview_back');
-      await hashHas(wd, 'fo-internal-validation');
-      was = readdirSync(inst.downloads);
-      await press(wd, '#download_json');
-      const name = await landed(wd, inst.downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
-      const sealed = await wd.waitFor(() => {
-        try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
-      }, { what: 'sealed JSON complete' });
-      assert.equal(Object.keys(sealed.ITR.ITR1)[0], 'CreationInfo');
-      assert.ok(sealed.ITR.ITR1.CreationInfo.Digest.length > 10, 'sealed');
-      assert.equal(sealed.ITR.ITR1.PersonalInfo.PAN, PAN);
-
-      // Validation at the portal asks for the login first.
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await press(wd, '#proceed_validation');
-      await loginForValidation(wd, PASSWORD);
-      await hashHas(wd, 'fo-upload-level-validation');
-      await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
-      await noKeysShown(wd, 'portal validation');
-      assert.equal(filing.calls('validate').length, 1);
-      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR1.PersonalInfo.PAN, PAN);
-      await press(wd, '#proceed-to-verification');
-
-      // E-verify now with an Aadhaar OTP, then the submission.
-      await everifyNow(wd);
-      // The submission page asks once more before it sends the verified return.
-      await press(wd, '#confirm-submit');
-      try {
-        await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
-      } catch (e) {
-        throw new Error(`after the OTP at ${await hash(wd)}: ${await wd.execute('return [...document.querySelectorAll("[data-state]")].map((e) => e.id + "=" + e.dataset.state).join(" ") + " | " + (document.querySelector("router-outlet + *")?.outerHTML ?? "").slice(-600)')} ${JSON.stringify(ev.calls)} ${JSON.stringify(portal.requests.slice(-4).map((r) => r.path + " " + r.body.slice(0, 200)))}`);
-      }
-      assert.equal(filing.calls('submit').length, 1);
-      await press(wd, '#submission-proceed');
-      await hashHas(wd, 'fo-e-verify-now-success');
-      await there(wd, '#download-receipt');
-      await noKeysShown(wd, 'e-verified');
-      was = readdirSync(inst.downloads);
-      await press(wd, '#download-receipt');
-      const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf'), 'acknowledgement PDF');
-      await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
+      await internalValidationPassed(wd, road);
+      await savePreviewPdf(wd, road, { minTabs: 5, panTab: 'Personal_Information' });
+      await saveSealedJson(wd, road);
+      await fileAtPortal(wd, road);
       before = await keptReturn(wd);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
-      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
+      await pagesClean(wd, checks);
     });
-    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
-    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+    assert.deepEqual([...new Set(road.login.steps)], ['userId', 'password']);
 
     // A restart: the draft resumes from the home page with every value.
     await withApp(inst, async (wd) => {
-      await atRoute(wd, HOME);
-      assert.deepEqual(await keptReturn(wd), before);
-      await openTab(wd, 1);
-      await click(wd, '.draft-card .edit-draft');
+      await resumeDraft(wd, DRAFT, before);
       await there(wd, '#itr1-summary .tile-confirmed');
       assert.deepEqual(await tileValues(wd), tiles);
       // Opened and confirmed again, the section keeps the resumed record as it was.
@@ -233,7 +150,7 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.deepEqual(await keptReturn(wd), before);
     });
   } finally {
-    await portal.close();
+    await road.portal.close();
     inst.cleanup();
   }
 });

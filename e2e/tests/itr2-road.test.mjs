@@ -8,20 +8,19 @@
 // with every value intact.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseFile, chooseMode, click, openTab } from '../lib/pages.mjs';
+import { atRoute, chooseFile, chooseMode, click } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, closeNotice, deleteRowHolding, everifyNow, exists, fill, fillShown, hashHas, importPrefill, keptReturn, landed,
-  loginForValidation, messages, pageErrors, press, selectValue, tableRows, there, uploadCsvRows, watchConsole,
+  chooseForm, closeNotice, deleteRowHolding, exists, fill, fillShown, hashHas, importPrefill, keptReturn, messages, pagesClean,
+  press, resumeDraft, selectValue, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
 import { atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, summaryRows, under } from '../lib/schedule-road.mjs';
-import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
-import { scriptLogin } from '../fakes/portal-login.mjs';
+import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr2-prefill.json'), 'utf8');
 const PREFILL = JSON.parse(PREFILL_TEXT);
@@ -29,10 +28,11 @@ const PAN = PREFILL.personalInfo.pan;
 const DRAFT = `${PAN}_FORM_ITR2_26-27`;
 const REP_PAN = 'AAZPI7654M';
 const OTHER_PAN = 'AKRPN4322M';
-const PASSWORD = 'Secret#2';
-const OTP = '573920';
-const VALIDATED = '100000000000032';
-const SUBMITTED = '200000000000032';
+// The return at the fake portal: where its PAN stands, the login, the OTP, the acknowledgement numbers.
+const ROAD = {
+  form: 'ITR2', pan: PAN, panOf: (r) => r.PartA_GEN1.PersonalInfo.PAN,
+  password: 'Secret#2', otp: '573920', validated: '100000000000032', submitted: '200000000000032',
+};
 
 // The parts of the return in the order the return JSON holds them.
 const PART_ORDER = [
@@ -202,13 +202,7 @@ const FIRST = ['schedule112a'];
 test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
   const started = Date.now();
   const inst = freshInstall({ env: 'development' });
-  const portal = await startFakePortal();
-  const login = scriptLogin(portal, { users: { [PAN]: { password: PASSWORD } } });
-  const filing = useFilingReplies(portal, {
-    validate: [validationReply({ arnNumber: VALIDATED })],
-    submit: [submissionReply({ arnNumber: SUBMITTED })],
-  });
-  const ev = everifyReplies(portal, { otp: OTP, ackNum: VALIDATED });
+  const road = await startFilingRoad({ ...ROAD, checks, downloads: inst.downloads });
   let tiles;
   let before;
   let count;
@@ -238,93 +232,29 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
 
       await press(wd, '#summary-proceed');
       await verificationPage(wd);
-      try {
-        await there(wd, '#validation_success', 30000);
-        await seen(wd)('internal validation');
-      } catch (e) {
-        const via = (await keptReturn(wd, DRAFT)).ITR?.ITR2?.ScheduleVIA;
-        throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")} ${JSON.stringify(via)}`);
-      }
+      await internalValidationPassed(wd, road, {
+        timeout: 30000,
+        detail: async () => JSON.stringify((await keptReturn(wd, DRAFT)).ITR?.ITR2?.ScheduleVIA),
+      });
+      await savePreviewPdf(wd, road, { minTabs: 10, panTab: 'PartA_GEN1' });
 
-      // The preview PDF: every schedule's tab draws its part.
-      let was = readdirSync(inst.downloads);
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await there(wd, '#download_preview');
-      const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
-      assert.ok(tabs.length >= 10, `preview tabs ${tabs}`);
-      for (const id of tabs) {
-        await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
-        await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
-        await seen(wd)(`preview ${id}`);
-      }
-      await wd.execute(`document.querySelector('.preview-tab[data-id="PartA_GEN1"]').click()`);
-      await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
-      await press(wd, '#download_preview');
-      const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR2-Preview.pdf', 'ITR2-Preview.pdf');
-      await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
-
-      // The sealed JSON: the parts in the return's order, the digest set.
-      await press(wd, '#preview_back');
-      await hashHas(wd, 'fo-internal-validation');
-      was = readdirSync(inst.downloads);
-      await press(wd, '#download_json');
-      const name = await landed(wd, inst.downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
-      sealed = await wd.waitFor(() => {
-        try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
-      }, { what: 'sealed JSON complete' });
-      const parts = Object.keys(sealed.ITR.ITR2);
+      // The sealed JSON: the parts in the return's order, the figures worked by hand.
+      ({ block: sealed, text: sealedText } = await saveSealedJson(wd, road));
+      const parts = Object.keys(sealed);
       assert.deepEqual(parts, PART_ORDER.filter((p) => parts.includes(p)), 'parts in the return order');
-      assert.equal(parts[0], 'CreationInfo');
-      assert.ok(sealed.ITR.ITR2.CreationInfo.Digest.length > 10, 'sealed');
-      assert.equal(sealed.ITR.ITR2.PartA_GEN1.PersonalInfo.PAN, PAN);
-      assert.equal(sealed.ITR.ITR2.ScheduleHP.PropertyDetails.length, 3);
-      assert.deepEqual([sealed.ITR.ITR2.PartA_GEN1.FilingStatus.ReturnFileSec, sealed.ITR.ITR2.PartA_GEN1.FilingStatus.OptOutNewTaxRegime], [12, 'N']);
-      sealedText = readFileSync(join(inst.downloads, name), 'utf8');
-      sealedFigures(sealed.ITR.ITR2);
+      assert.equal(sealed.ScheduleHP.PropertyDetails.length, 3);
+      assert.deepEqual([sealed.PartA_GEN1.FilingStatus.ReturnFileSec, sealed.PartA_GEN1.FilingStatus.OptOutNewTaxRegime], [12, 'N']);
+      sealedFigures(sealed);
 
-      // Validation at the portal asks for the login first.
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await press(wd, '#proceed_validation');
-      await loginForValidation(wd, PASSWORD);
-      await hashHas(wd, 'fo-upload-level-validation');
-      try {
-        await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
-      } catch (e) {
-        throw new Error(`portal validation: ${await wd.execute('return document.querySelector("#upload-level-validation")?.innerText')}`);
-      }
-      await seen(wd)('portal validation');
-      assert.equal(filing.calls('validate').length, 1);
-      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR2.PartA_GEN1.PersonalInfo.PAN, PAN);
-      await press(wd, '#proceed-to-verification');
-
-      // E-verify now with an Aadhaar OTP, then the submission.
-      await everifyNow(wd, OTP);
-      await press(wd, '#confirm-submit');
-      await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
-      assert.equal(filing.calls('submit').length, 1);
-      await press(wd, '#submission-proceed');
-      await hashHas(wd, 'fo-e-verify-now-success');
-      await there(wd, '#download-receipt');
-      await seen(wd)('e-verified');
-      was = readdirSync(inst.downloads);
-      await press(wd, '#download-receipt');
-      const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf') && f !== 'ITR2-Preview.pdf', 'acknowledgement PDF');
-      await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
+      await fileAtPortal(wd, road);
       before = await keptReturn(wd, DRAFT);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
-      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
+      await pagesClean(wd, checks);
     });
-    assert.deepEqual(login.steps, ['userId', 'password']);
-    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+    assert.deepEqual(road.login.steps, ['userId', 'password']);
 
     // A restart: the draft resumes from the home page with every value.
     await withApp(inst, async (wd) => {
-      await atRoute(wd, HOME);
-      assert.deepEqual(await keptReturn(wd, DRAFT), before);
-      await openTab(wd, 1);
-      await click(wd, '.draft-card .edit-draft');
+      await resumeDraft(wd, DRAFT, before);
       // A resumed return opens at the schedule selection, with the schedules it had.
       await hashHas(wd, 'fo-select-schedules');
       assert.equal(await wd.waitForText('#schedules-count'), count);
@@ -364,7 +294,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await there(wd, '#screen-confirm');
       await press(wd, '#screen-confirm');
       await there(wd, '#summary-title');
-      const { CreationInfo, ...exported } = sealed.ITR.ITR2;
+      const { CreationInfo, ...exported } = sealed;
       assert.ok(CreationInfo.Digest);
       const reread = await keptReturn(wd, DRAFT);
       assert.deepEqual(changedValues(exported, reread.ITR.ITR2), [], 'the imported return as exported');
@@ -396,7 +326,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
     });
   } finally {
-    await portal.close();
+    await road.portal.close();
     inst.cleanup();
     console.log(`itr2 road: ${Math.round((Date.now() - started) / 1000)} s`);
   }

@@ -42,7 +42,9 @@ const PART_ORDER = ['CreationInfo', 'Form_ITR3', 'PartA_GEN1', 'PartA_GEN2', 'PA
   'Schedule112A', 'ScheduleOS', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL', 'ITR3ScheduleUD', 'Schedule80C', 'Schedule80D', 'ScheduleVIA',
   'PartB-TI', 'PartB_TTI', 'ScheduleIT', 'ScheduleTDS1', 'ScheduleTDS2', 'ScheduleTDS3', 'ScheduleTCS', 'Verification'];
 
-const checks = new PageChecks('itr3-road');
+// Codes that are the printed form's own words: the sections of the other audit reports ("80-IA") and the
+// one nature of Schedule BP's exempt dividend line ("Dividend").
+const checks = new PageChecks('itr3-road', { ownText: [/\.AuditedSection$/, /\.OperatingDividendName$/] });
 const seen = (wd) => (where) => checks.page(wd, where);
 
 // Schedules a new user with this document needs besides those the page selects, and those it selects that

@@ -10,25 +10,26 @@
 // one warning and leaves the kept draft as it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, click, hash, openTab } from '../lib/pages.mjs';
+import { HOME, atRoute, click, hash } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, landed,
-  loginForValidation, messages, pageErrors, press, selectValue, startRoadPortal, there, tileValues, verificationPage, watchConsole,
+  attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, messages,
+  pagesClean, press, resumeDraft, selectValue, there, tileValues, verificationPage, watchConsole,
 } from '../lib/road-steps.mjs';
-import { enterAadhaarOtp, openAadhaarOtp } from '../lib/wizard-steps.mjs';
+import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr4-prefill.json'), 'utf8');
 const PREFILL = JSON.parse(PREFILL_TEXT);
 const PAN = PREFILL.personalInfo.pan;
-const PASSWORD = 'Secret#4';
-const OTP = '719364';
-const VALIDATED = '100000000000044';
-const SUBMITTED = '200000000000044';
+// The return at the fake portal: where its PAN stands, the login, the OTP, the acknowledgement numbers.
+const ROAD = {
+  form: 'ITR4', pan: PAN, panOf: (r) => r.PersonalInfo.PAN,
+  password: 'Secret#4', otp: '719364', validated: '100000000000044', submitted: '200000000000044',
+};
 const FORM = '/fo-orvane-form4/';
 const TILES = ['personal_information', 'gross_total_income', 'disclosure_exempt_income', 'ltcg112a', 'total_deductions', 'tax_paid', 'total_tax_liability'];
 const SECTIONS = ['Personal_Information', 'Gross_Total_Income', 'Disclosure_Exempt_Income', 'LTCG112A', 'Total_Deductions', 'Tax_Paid', 'Total_Tax_Liability'];
@@ -66,7 +67,8 @@ async function enter(wd, id, value) {
 const checks = new PageChecks('itr4-road');
 const noKeysShown = (wd, where) => checks.page(wd, where);
 
-const keptReturn = (wd) => keptReturnOf(wd, `${PAN}_FORM_ITR4_26-27`);
+const DRAFT = `${PAN}_FORM_ITR4_26-27`;
+const keptReturn = (wd) => keptReturnOf(wd, DRAFT);
 const importPrefill = (wd, text, options) => importPrefillOf(wd, PAN, text, (where) => checks.page(wd, where), options);
 
 // Status "I", ITR-4, the start page, up to the questionnaire.
@@ -201,66 +203,9 @@ async function taxSummary(wd) {
   return wd.waitForText('#tax-summary-heading');
 }
 
-// Every tab of the preview draws its part; then the PDF lands in Downloads.
-async function previewPdf(wd, downloads) {
-  const was = readdirSync(downloads);
-  await press(wd, '#validation_preview');
-  await hashHas(wd, 'fo-pdf-preview');
-  await there(wd, '#download_preview');
-  const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
-  assert.equal(tabs.length, 18, `preview tabs ${tabs}`);
-  for (const id of tabs) {
-    await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
-    await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
-    await noKeysShown(wd, `preview ${id}`);
-  }
-  await wd.execute(`document.querySelector('.preview-tab[data-id="Personal_Information"]').click()`);
-  await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
-  await press(wd, '#download_preview');
-  const pdf = await landed(wd, downloads, was, (f) => f === 'ITR4-Preview.pdf', 'ITR4-Preview.pdf');
-  await wd.waitFor(() => readFileSync(join(downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
-}
-
-// The sealed JSON: creation block first, then the layout's order, a digest of 44 characters.
-async function sealedJson(wd, downloads) {
-  const was = readdirSync(downloads);
-  await press(wd, '#download_json');
-  const name = await landed(wd, downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
-  const sealed = await wd.waitFor(() => {
-    try { return JSON.parse(readFileSync(join(downloads, name), 'utf8')); } catch { return null; }
-  }, { what: 'sealed JSON complete' });
-  const keys = Object.keys(sealed.ITR.ITR4);
-  assert.deepEqual(keys, ['CreationInfo', ...LAYOUT.filter((k) => keys.includes(k))]);
-  assert.ok(['ScheduleBP', 'TDSonOthThanSals', 'ScheduleTCS', 'ScheduleIT'].every((k) => keys.includes(k)), keys.join());
-  assert.equal(sealed.ITR.ITR4.CreationInfo.Digest.length, 44);
-  assert.equal(sealed.ITR.ITR4.PersonalInfo.PAN, PAN);
-  return sealed.ITR.ITR4;
-}
-
-async function everifyAndSubmit(wd, downloads, filing) {
-  await there(wd, '#complete-verification');
-  await click(wd, '#choice-now');
-  await press(wd, '#verification-continue');
-  await there(wd, '#verification-options');
-  await openAadhaarOtp(wd);
-  await enterAadhaarOtp(wd, OTP);
-  // The submission page asks once more before it sends the verified return.
-  await press(wd, '#confirm-submit');
-  await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
-  assert.equal(filing.calls('submit').length, 1);
-  await press(wd, '#submission-proceed');
-  await hashHas(wd, 'fo-e-verify-now-success');
-  await there(wd, '#download-receipt');
-  await noKeysShown(wd, 'e-verified');
-  const was = readdirSync(downloads);
-  await press(wd, '#download-receipt');
-  const ack = await landed(wd, downloads, was, (f) => f.endsWith('.pdf'), 'acknowledgement PDF');
-  await wd.waitFor(() => readFileSync(join(downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
-}
-
 test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart, and a malformed pre-fill leaves it as it was', async () => {
   const inst = freshInstall({ env: 'development' });
-  const { portal, login, filing, ev } = await startRoadPortal({ pan: PAN, password: PASSWORD, otp: OTP, validated: VALIDATED, submitted: SUBMITTED });
+  const road = await startFilingRoad({ ...ROAD, checks, downloads: inst.downloads });
   let tiles;
   let before;
   try {
@@ -278,47 +223,26 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
 
       const { assesseeVerName: name, fatherName: father } = PREFILL.verification.declaration;
       await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name, father, pan: PAN, place: 'Chennai' });
-      try {
-        await there(wd, '#validation_success');
-        await noKeysShown(wd, 'internal validation');
-      } catch (e) {
-        throw new Error(`internal validation: ${await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText")}`);
-      }
-      await previewPdf(wd, inst.downloads);
-      await press(wd, '#preview_back');
-      await hashHas(wd, 'fo-internal-validation');
-      const sealed = await sealedJson(wd, inst.downloads);
+      await internalValidationPassed(wd, road);
+      await savePreviewPdf(wd, road, { tabs: 18, panTab: 'Personal_Information' });
+
+      // The sealed JSON: after the creation block, the layout's order.
+      const { block: sealed } = await saveSealedJson(wd, road);
+      const keys = Object.keys(sealed);
+      assert.deepEqual(keys, ['CreationInfo', ...LAYOUT.filter((k) => keys.includes(k))]);
+      assert.ok(['ScheduleBP', 'TDSonOthThanSals', 'ScheduleTCS', 'ScheduleIT'].every((k) => keys.includes(k)), keys.join());
       assert.equal(sealed.TaxComputation.NetTaxLiability, Number(NET_TAX.replace(/,/g, '')));
 
       // Validation at the portal asks for the login first; the fake refuses a return lacking a required member.
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await press(wd, '#proceed_validation');
-      await loginForValidation(wd, PASSWORD);
-      await hashHas(wd, 'fo-upload-level-validation');
-      try {
-        await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
-      } catch (e) {
-        throw new Error(`portal validation: ${await wd.execute("const e = document.querySelector('#upload-level-validation'); return e && e.innerText")}`);
-      }
-      await noKeysShown(wd, 'portal validation');
-      assert.equal(filing.calls('validate').length, 1);
-      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR4.PersonalInfo.PAN, PAN);
-      await press(wd, '#proceed-to-verification');
-      await everifyAndSubmit(wd, inst.downloads, filing);
+      await fileAtPortal(wd, road);
       before = await keptReturn(wd);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
-      assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
+      await pagesClean(wd, checks);
     });
-    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
-    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+    assert.deepEqual([...new Set(road.login.steps)], ['userId', 'password']);
 
     await withApp(inst, async (wd) => {
       // A restart: the draft resumes from the home page with every value and confirmation.
-      await atRoute(wd, HOME);
-      assert.deepEqual(await keptReturn(wd), before);
-      await openTab(wd, 1);
-      await click(wd, '.draft-card .edit-draft');
+      await resumeDraft(wd, DRAFT, before);
       await there(wd, '#itr4-summary .tile-confirmed');
       assert.deepEqual(await tileValues(wd), tiles);
       assert.deepEqual(await confirmedTiles(wd), TILES.map((t) => `tile-${t}`));
@@ -348,7 +272,7 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
       assert.deepEqual(await keptReturn(wd), before);
     });
   } finally {
-    await portal.close();
+    await road.portal.close();
     inst.cleanup();
   }
 });

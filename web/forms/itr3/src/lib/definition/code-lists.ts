@@ -58,7 +58,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   ...SALARY_HP_CODES,
   ...OTHER_HEADS_CODES,
   COUNTRY_89A: codes('CA=Canada;UK=United Kingdom of Great Britain and Northern Ireland;US=United States of America'),
-  YES_NO_WORDS: codes('YES=YES;NO=NO'),
+  YES_NO_WORDS: codes('YES=Yes;NO=No'),
   BUSINESS_CODE: named(BUSINESS_CODES),
   YES_NO: codes('Y=Yes;N=No'),
   STATUS: codes('I=Individual;H=HUF'),
@@ -119,7 +119,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   HEAD_TDS2: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income;NA=Not applicable ( only in case TDS is deducted u/s 194N)'),
   HEAD_TDS3: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income'),
   APPROACH: codes('E=Existing Flow;M=Modified Flow'),
-  TRUE_FALSE: codes('true=true;false=false'),
+  TRUE_FALSE: codes('true=Yes;false=No'),
   ...ACCOUNTS_CODE_LISTS,
 };
 

@@ -66,6 +66,7 @@ const PTI_LABELS: Record<string, string> = {
   [`${PTI}_invstmntcvrdus115ua115ub`]: 'धारा 115प/115पक/115पख के अंतर्गत आने वाला निवेश (2)',
   [`${PTI}_businessname`]: 'कारबार न्यास/निवेश निधि का नाम (3)',
   [`${PTI}_businesspan`]: 'कारबार न्यास/निवेश निधि का पैन (4)',
+  schedulepti_schedulepti_gr5: 'कारबार न्यास/निवेश निधि से आय (5 से 10)',
   schedulepti_schedulepti_gr13: 'आय का शीर्ष',
   [`${PTI}_capitalgainspti`]: 'पूंजीगत लाभ',
   [`${PTI}_incclmdpti`]: 'iv. छूट का दावा की गई आय',

@@ -27,6 +27,14 @@ describe('ITR-3 translations', () => {
     }
   });
 
+  // A heading or table without a text would show its translation key on the screen and in the preview.
+  it('give every field, group and table a label in English and Hindi', () => {
+    const hi = read('hi').itr3.form.labels;
+    const unlabelled = [...staticMapITR3.keys()].filter((id) => !form.labels[messageFieldKey(id)] || !hi[messageFieldKey(id)]);
+    expect(unlabelled).toEqual([]);
+    expect(hi['schedule112a_schedule112adtls']).not.toBe(form.labels['schedule112a_schedule112adtls']);
+  });
+
   it.each([
     ['errors', 'parta_gen1_filingstatus_itrfilingduedate.validation.2',
       'Due date cannot be 30th November, if not liable to audit u/s 92E. Please select correct dropdown for due date of filing of return of income in schedule Part A General.'],
@@ -35,6 +43,11 @@ describe('ITR-3 translations', () => {
     ['errors', 'scheduleit_taxpayment_datedep.validation.0', 'Date of deposit cannot be prior to  01/04/2025 in Schedule IT'],
     ['errors', 'parta_gen2_natofbus.validation.0',
       "'At least one Business Code is mandatory either in Schedule Nature of Business or at Point-61 or 62 or 63 in Schedule Profit & Loss A/c'"],
+    // Yes/no codes read as words, not as the codes the return stores.
+    ['enums', 'partb_tti_refund_bankaccountdtls_addtnlbankdetails_useforrefund.true', 'Yes'],
+    ['enums', 'scheduletds2_scheduletds2_te67.false', 'No'],
+    ['enums', 'schedulehp_propertydetails_propcoownedflg.YES', 'Yes'],
+    ['enums', 'partb_tti_assetoutindiaflag.NO', 'No'],
   ])('%s %s reads as quoted', (group, path, text) => {
     const v = path.split('.').reduce<unknown>((o, k) => (o as Record<string, unknown> | undefined)?.[k], form[group]);
     expect(v).toBe(text);

@@ -72,6 +72,16 @@ const NOTES: Record<string, string> = {
   ...TAX_NOTES,
 };
 
+// Headings the table leaves without a name of their own: the scrip tables (so their CSV template is
+// "_template.csv") and Schedule PTI's income group; the screens and the preview show these.
+const OWN_LABELS: Record<string, string> = {
+  schedule112a_schedule112adtls:
+    'From sale of equity share in a company or unit of equity oriented fund or unit of a business trust on which STT is paid under section 112A',
+  schedule115ad_schedule115addtls:
+    'For Foreign Institutional Investors - From sale of equity share in a company or unit of equity oriented fund or unit of a business trust on which STT is paid under section 112A',
+  schedulepti_schedulepti_gr5: 'Income from the business trust/ investment fund (5 to 10)',
+};
+
 // The one help link of the scrip pages; it saves the shipped instructions.
 const CSV_HELP = {
   '0': { linkText: 'Instructions for filling Schedule 112A/115AD(1)(b)(iii)(p) (including instructions to fill CSV file)' },
@@ -89,7 +99,7 @@ export function formTranslations(): TranslationTree {
   return {
     itr3: {
       form: {
-        labels: own.labels,
+        labels: { ...own.labels, ...OWN_LABELS },
         notes: withTileNotes(NOTES),
         errors: own.errors,
         warnings: own.warnings,
@@ -115,6 +125,8 @@ const HINDI_LABELS: Record<string, string> = {
   scheduletpsa: 'अनुसूची टीपीएसए [द्वितीयक समायोजन पर कर]',
   verification: 'सत्यापन',
   taxreturnpreparer: 'कर विवरणी तैयारकर्ता',
+  schedule112a_schedule112adtls: 'किसी कंपनी के इक्विटी शेयर या इक्विटी उन्मुख निधि की यूनिट या कारबार न्यास की यूनिट, जिस पर धारा 112क के अंतर्गत एसटीटी संदत्त है, के विक्रय से',
+  schedule115ad_schedule115addtls: 'विदेशी संस्थागत निवेशकों के लिए - किसी कंपनी के इक्विटी शेयर या इक्विटी उन्मुख निधि की यूनिट या कारबार न्यास की यूनिट, जिस पर धारा 112क के अंतर्गत एसटीटी संदत्त है, के विक्रय से',
   ...ACCOUNTS_HINDI,
   ...OTHER_HEADS_HINDI_LABELS,
   ...PL_HINDI_LABELS,
