@@ -1,4 +1,8 @@
 // A small W3C WebDriver client for WebKitWebDriver: one command in flight per session.
+
+// The key under which W3C WebDriver passes an element reference.
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
 export class WebDriver {
   constructor(base) {
     this.base = base;
@@ -55,9 +59,39 @@ export class WebDriver {
 
   // A click while a dialog or panel is still sliding in can land beside its
   // target and be lost: wait (briefly) for finite animations to end first.
+  // The driver aims at the element's centre as it measures it and presses a
+  // moment later, so the element must also be standing still (see still).
   async click(id) {
     await this.settle();
+    await this.still(id);
     return this.cmd('POST', `/element/${id}/click`, {});
+  }
+
+  // Brings the element into view at once and waits until its box is the same
+  // in consecutive reads. The page scrolls smoothly (scroll-behavior: smooth):
+  // a click aimed during a scroll, the driver's own or a test's, lands where
+  // the element was, often on whatever sits below it (the wizard's Skip).
+  async still(id, limitMs = 2000) {
+    await this.executeAsync(
+      `const [el, limit] = arguments;
+       const done = arguments[arguments.length - 1];
+       const box = () => { const b = el.getBoundingClientRect(); return [b.left, b.top, b.width, b.height].join(); };
+       const b = el.getBoundingClientRect();
+       if (b.top < 0 || b.left < 0 || b.bottom > innerHeight || b.right > innerWidth)
+         el.scrollIntoView({ block: 'center', inline: 'nearest', behavior: 'instant' });
+       const end = performance.now() + limit;
+       let last = box(), same = 0;
+       const tick = () => {
+         if (!el.isConnected) return done(false);
+         const now = box();
+         same = now === last ? same + 1 : 0;
+         last = now;
+         if (same >= 2 || performance.now() > end) done(true);
+         else setTimeout(tick, 25);
+       };
+       setTimeout(tick, 25);`,
+      [{ [ELEMENT]: id }, limitMs],
+    ).catch(() => {});
   }
 
   async settle(limitMs = 1500) {

@@ -20,25 +20,18 @@ const hash = (wd) => wd.execute('return location.hash');
 const atRoute = (wd, route) => wd.waitFor(async () => (await hash(wd)) === route, { what: route });
 // Scrolled to the middle of the view first: a button below the fold (the wizard's
 // Continue, once the residential summary has grown the page) is otherwise refused.
+// At once, not smoothly: the click is aimed where the button stands.
 const clickCss = async (wd, css) => {
   const el = await wd.waitFor(async () => (await wd.findAll(css))[0], { what: css });
-  await wd.execute(`document.querySelector(${JSON.stringify(css)})?.scrollIntoView({ block: 'center' });`);
+  await wd.execute(`document.querySelector(${JSON.stringify(css)})?.scrollIntoView({ block: 'center', behavior: 'instant' });`);
   return wd.click(el);
 };
-// A wizard answer counts once its button shows pressed; a click that lands while the
-// disclaimer's overlay is still leaving is lost, so it is given again.
+// A wizard answer counts once its button shows pressed.
 const answer = async (wd, css) => {
-  for (let attempt = 0; ; attempt++) {
-    await clickCss(wd, css);
-    try {
-      await wd.waitFor(async () =>
-        (await wd.execute('return document.querySelector(arguments[0])?.getAttribute("aria-pressed")', [css])) === 'true',
-        { what: `${css} pressed`, timeout: 3000 });
-      return;
-    } catch (err) {
-      if (attempt >= 2) throw err;
-    }
-  }
+  await clickCss(wd, css);
+  await wd.waitFor(async () =>
+    (await wd.execute('return document.querySelector(arguments[0])?.getAttribute("aria-pressed")', [css])) === 'true',
+  { what: `${css} pressed`, timeout: 3000 });
 };
 const prop = (wd, css, name) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e[arguments[1]] : null;', [css, name]);
 // Closes the open notice (the new-regime notice of the start page).
