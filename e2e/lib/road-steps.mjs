@@ -61,6 +61,14 @@ export async function keptReturn(wd, key) {
   return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
 }
 
+/** The symbols of the schedules selected in the selection kept with the draft under `key`. */
+export async function keptSelection(wd, key) {
+  const info = JSON.parse(await callApp(wd, 'GetDrafts'))[`${key}_Info`];
+  assert.ok(info, `no info kept with ${key}`);
+  const { scheduleSelection = [] } = JSON.parse(Buffer.from(info, 'base64').toString('utf8'));
+  return scheduleSelection.flatMap((c) => c.child ?? []).filter((t) => t.isSelected).map((t) => t.symbolText);
+}
+
 /** After a restart: the draft kept under `key` is as it was left (`before`), and its card's Edit on the home page opens it. */
 export async function resumeDraft(wd, key, before) {
   await atRoute(wd, HOME);

@@ -12,16 +12,17 @@
 // one warning and the form still opens.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
-import { HOME, atRoute, chooseFile, click, openTab } from '../lib/pages.mjs';
+import { atRoute, chooseFile, click } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, closeNotice, everifyNow, exists, fill, hashHas, importPrefill, keptReturn, landed, loginForValidation, messages, pageErrors,
-  fillShown, press, selectValue, startRoadPortal, tableRows, there, uploadCsvRows, watchConsole, csvTemplateHeader, csvText,
+  chooseForm, exists, fill, hashHas, importPrefill, keptReturn, keptSelection, messages, pageErrors, pagesClean, resumeDraft,
+  fillShown, press, selectValue, tableRows, there, uploadCsvRows, watchConsole, csvTemplateHeader, csvText,
 } from '../lib/road-steps.mjs';
+import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import {
   answer, atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
 } from '../lib/schedule-road.mjs';
@@ -31,10 +32,10 @@ const PREFILL = JSON.parse(PREFILL_TEXT);
 const PAN = PREFILL.personalInfo.pan;
 const DRAFT = `${PAN}_FORM_ITR3_26-27`;
 const FORM = 'fo-orvane-form3';
-const PASSWORD = 'Secret#3';
-const OTP = '604817';
-const VALIDATED = '100000000000033';
-const SUBMITTED = '200000000000033';
+const ROAD = {
+  form: 'ITR3', pan: PAN, panOf: (r) => r.PartA_GEN1.PersonalInfo.PAN,
+  password: 'Secret#3', otp: '604817', validated: '100000000000033', submitted: '200000000000033',
+};
 
 // The parts of the return in the order the return JSON holds them (those this road writes).
 const PART_ORDER = ['CreationInfo', 'Form_ITR3', 'PartA_GEN1', 'PartA_GEN2', 'PARTA_BS', 'ManufacturingAccount', 'TradingAccount', 'PARTA_PL',
@@ -50,8 +51,7 @@ const seen = (wd) => (where) => checks.page(wd, where);
 // Schedules a new user with this document needs besides those the page selects, and those it selects that
 // hold nothing for this trader (taken off as the user would).
 const ADD = ['CG', '112A', '80C'];
-// Schedules the pre-fill fills stay selected: a resumed draft selects them again (they hold its values).
-const DROP = ['VDA', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB', '80U', '80DD', '80GGC', 'TR', 'ESOP', 'SPI', 'FSI', 'FA', 'TPSA'];
+const DROP = ['VDA', 'ESR', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB', '80U', '80DD', '80GGC', 'EI', 'TR', 'ESOP', 'SPI', 'PTI', 'FSI', 'AL', 'FA', 'GST', 'TPSA'];
 
 // Listed shares sold, as the ITR-2 road sells them: one bought before 1 February 2018 (cost floored at the
 // 31 January 2018 value), one after: 5,75,000 sold, 2,42,500 gained.
@@ -118,8 +118,8 @@ const STEPS = {
     if (bare >= 0) await deleteRow(wd, AUDIT_REPORTS, bare);
     // The last return's account came in without its type: a savings account.
     await bankTypes(wd, 'SB');
-    // The refund account, where the document's accounts did not come in.
-    if ((await tableRows(wd, BANKS)).length === 0) {
+    // The refund account, where the document's accounts did not come in (the panel lists them as cards).
+    if ((await wd.execute(`return document.querySelectorAll('.bank-card').length`)) === 0) {
       const [bank] = PREFILL.bankAccountDtls[0].addtnlBankDetails;
       await press(wd, '#add_bank_account');
       await fillShown(wd, `${BANKS}.`, [['IFSCCode', bank.ifsccode], ['BankName', bank.bankName], ['BankAccountNo', bank.bankAccountNo],
@@ -305,19 +305,14 @@ function typedFigures(r) {
   assert.equal(r.ScheduleTDS2.TotalTDSonOthThanSals, 28640);
 }
 
-// Not yet whole: up to the acknowledgement every step passes; the page checks then name a missing label text on the
-// 112A screen and cells whose code is its own description (assessment years, "YES"/"NO", "80-IA"), and the restart
-// and the malformed pre-fill have not yet run in the window.
-const NOT_YET = 'the page checks after the acknowledgement name a missing label and codes that are their own descriptions';
-
-test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart with the same tax, and a malformed pre-fill still opens the form', { todo: NOT_YET }, async () => {
+test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart with the same tax, and a malformed pre-fill still opens the form', async () => {
   const started = Date.now();
   const inst = freshInstall({ env: 'development' });
-  const { portal, login, filing, ev } = await startRoadPortal({ pan: PAN, password: PASSWORD, otp: OTP, validated: VALIDATED, submitted: SUBMITTED });
+  const road = await startFilingRoad({ ...ROAD, checks, downloads: inst.downloads });
   const ctx = { downloads: inst.downloads };
   let tiles;
   let before;
-  let count;
+  let kept;
   try {
     await withApp(inst, async (wd) => {
       await there(wd, '#file-return', 60000);
@@ -332,7 +327,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       const selected = await selectTiles(wd, { add: ADD, drop: DROP });
       for (const s of ['S', 'HP', 'OS', 'DPM & DOA', 'UD', '80D']) assert.ok(selected.includes(s), `pre-filled ${s} selected: ${selected}`);
       for (const s of ['CG', '112A', 'DEP', 'SI']) assert.ok(!selected.includes(s), `${s} holds nothing of the user's yet: ${selected}`);
-      count = await selectSchedules(wd, seen(wd));
+      const count = await selectSchedules(wd, seen(wd));
       await scheduleQuestions(wd, seen(wd));
       await atSummary(wd, seen(wd));
       const refused = await confirmAll(wd, {
@@ -354,103 +349,40 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await seen(wd)('pay later');
       await press(wd, '#pay-later-proceed');
       await verificationPage(wd);
-      try {
-        await there(wd, '#validation_success', 30000);
-        await seen(wd)('internal validation');
-      } catch (e) {
-        const pages = [];
-        for (let i = 0; i < 4; i++) {
-          pages.push(await wd.execute("const e = document.querySelector('#validation_errors'); return e && e.innerText"));
-          await wd.execute("const n = [...document.querySelectorAll('#validation_errors *')].find((x) => x.textContent.trim() === '›'); if (n) n.click();");
-          await new Promise((r) => setTimeout(r, 300));
-        }
-        throw new Error(`internal validation: ${pages.join('\n')}`);
-      }
-
+      await internalValidationPassed(wd, road, { timeout: 30000 });
       // The preview: every section drawn, then the PDF.
-      let was = readdirSync(inst.downloads);
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await there(wd, '#download_preview');
-      const tabs = await wd.execute(`return [...document.querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id'))`);
-      assert.ok(tabs.length >= 20, `preview sections ${tabs}`);
-      for (const id of tabs) {
-        await wd.execute('document.querySelector(`.preview-tab[data-id="${arguments[0]}"]`).click()', [id]);
-        await there(wd, `.preview-entry[data-id="${id}"] section[data-part="${id}"]`);
-        await seen(wd)(`preview ${id}`);
-      }
-      await wd.execute(`document.querySelector('.preview-tab[data-id]').click()`);
-      await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(PAN), { what: 'the PAN on the preview' });
-      await press(wd, '#download_preview');
-      const pdf = await landed(wd, inst.downloads, was, (f) => f === 'ITR3-Preview.pdf', 'ITR3-Preview.pdf');
-      await wd.waitFor(() => readFileSync(join(inst.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
+      await savePreviewPdf(wd, road, { minTabs: 20 });
 
-      // The sealed JSON: the parts in the return's order, the digest set, the fixture's and the typed figures.
-      await press(wd, '#preview_back');
-      await hashHas(wd, 'fo-internal-validation');
-      was = readdirSync(inst.downloads);
-      await press(wd, '#download_json');
-      const name = await landed(wd, inst.downloads, was, (f) => f.startsWith(`${PAN}_upload_2026-27`) && f.endsWith('.json'), 'sealed JSON');
-      const sealed = await wd.waitFor(() => {
-        try { return JSON.parse(readFileSync(join(inst.downloads, name), 'utf8')); } catch { return null; }
-      }, { what: 'sealed JSON complete' });
-      const r = sealed.ITR.ITR3;
+      // The sealed JSON: the parts in the return's order, the fixture's and the typed figures.
+      const { block: r } = await saveSealedJson(wd, road);
       const parts = Object.keys(r);
-      assert.equal(parts[0], 'CreationInfo');
       assert.deepEqual(parts.filter((p) => PART_ORDER.includes(p)), PART_ORDER.filter((p) => parts.includes(p)), 'parts in the return order');
       assert.ok(parts.includes('PartB-TI') && parts.includes('PartB_TTI'), parts.join());
-      assert.equal(r.CreationInfo.Digest.length, 44);
-      assert.equal(r.PartA_GEN1.PersonalInfo.PAN, PAN);
       assert.equal(r.PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName, PREFILL.personalInfo.assesseeName.surNameOrOrgName);
       assert.equal(r.PartA_GEN1.PersonalInfo.Address.PinCode, PREFILL.personalInfo.address.pinCode);
       assert.equal(r.ScheduleTDS1.TDSonSalary[0].EmployerOrDeductorOrCollectDetl.TAN, PREFILL.form26as.tdsOnSalaries.tdsOnSalary[0].employerOrDeductorOrCollectDetl.tan);
       typedFigures(r);
       assert.equal(r.PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability, Number(ctx.tax.replace(/[^\d]/g, '')));
 
-      // Validation at the portal asks for the login first; the fake checks every required member.
-      await press(wd, '#validation_preview');
-      await hashHas(wd, 'fo-pdf-preview');
-      await press(wd, '#proceed_validation');
-      await loginForValidation(wd, PASSWORD);
-      await hashHas(wd, 'fo-upload-level-validation');
-      try {
-        await there(wd, '#upload-level-validation[data-state="accepted"]', 20000);
-      } catch (e) {
-        throw new Error(`portal validation: ${await wd.execute('return document.querySelector("#upload-level-validation")?.innerText')}`);
-      }
-      await seen(wd)('portal validation');
-      assert.equal(filing.calls('validate').length, 1);
-      assert.equal(JSON.parse(filing.calls('validate')[0].json.formData).ITR.ITR3.PartA_GEN1.PersonalInfo.PAN, PAN);
-      await press(wd, '#proceed-to-verification');
-
-      // E-verify now with an Aadhaar OTP, then the submission and its acknowledgement.
-      await everifyNow(wd, OTP);
-      await press(wd, '#confirm-submit');
-      await there(wd, '#submit-level-validation[data-state="accepted"]', 20000);
-      assert.equal(filing.calls('submit').length, 1);
-      await press(wd, '#submission-proceed');
-      await hashHas(wd, 'fo-e-verify-now-success');
-      await there(wd, '#download-receipt');
-      await seen(wd)('e-verified');
-      was = readdirSync(inst.downloads);
-      await press(wd, '#download-receipt');
-      const ack = await landed(wd, inst.downloads, was, (f) => f.endsWith('.pdf') && f !== 'ITR3-Preview.pdf', 'acknowledgement PDF');
-      await wd.waitFor(() => readFileSync(join(inst.downloads, ack), 'latin1').startsWith('%PDF-'), { what: 'acknowledgement is a PDF' });
+      // Validation at the portal after its login (the fake checks every required member), e-verify now with an
+      // Aadhaar OTP, the submission and its acknowledgement.
+      await fileAtPortal(wd, road);
       before = await keptReturn(wd, DRAFT);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+      // The selection as the filing left it (a rule may have made a schedule mandatory on the way: AL for this income).
+      kept = await keptSelection(wd, DRAFT);
+      assert.deepEqual(ADD.filter((s) => !kept.includes(s)), [], `kept selection ${kept}`);
       assert.deepEqual(await pageErrors(wd), [], 'errors in the page console');
     });
-    assert.deepEqual([...new Set(login.steps)], ['userId', 'password']);
-    assert.ok(ev.calls.includes('validateOTP:verifyOtpUsingAadhar'), JSON.stringify(ev.calls));
+    assert.deepEqual([...new Set(road.login.steps)], ['userId', 'password']);
 
     await withApp(inst, async (wd) => {
       // A restart: the draft resumes from the home page with every value, the selection and the confirmations.
-      await atRoute(wd, HOME);
-      assert.deepEqual(await keptReturn(wd, DRAFT), before);
-      await openTab(wd, 1);
-      await click(wd, '.draft-card .edit-draft');
+      await there(wd, '#file-return', 60000);
+      await watchConsole(wd);
+      await resumeDraft(wd, DRAFT, before);
       await hashHas(wd, 'fo-select-schedules');
-      assert.equal(await wd.waitForText('#schedules-count'), count);
+      assert.equal(parseInt(await wd.waitForText('#schedules-count'), 10), kept.length);
+      assert.deepEqual((await selectTiles(wd, {})).sort(), [...kept].sort(), 'the resumed selection');
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
       await press(wd, '#proceed-skip');
@@ -466,9 +398,11 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await there(wd, '#screen-confirm');
       await press(wd, '#screen-confirm');
       await there(wd, '#summary-title');
-      assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
+      const resumed = await keptReturn(wd, DRAFT);
+      assert.deepEqual(changedValues(before, resumed), []);
 
-      // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens.
+      // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens
+      // with the rest of the document, and the kept draft stays as it was.
       await press(wd, '#nav-home');
       const bad = structuredClone(PREFILL);
       bad.personalInfo.aadhaarCardNo = '***not base64***';
@@ -482,14 +416,18 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
         return !t.startsWith('itr3.') && t;
       }, { what: 'the pre-fill warning text' });
       assert.equal((await wd.findAll('#prefill-skipped')).length, 1);
-      for (const part of ['personalInfo.aadhaarCardNo', 'bankAccountDtls']) assert.ok(warning.includes(part), warning);
+      for (const part of ['personalInfo.aadhaarCardNo', 'bankAccountDtls', 'form26as.tdsOnSalaries.tdsOnSalary.0.totalTDSSal']) assert.ok(warning.includes(part), warning);
+      await seen(wd)('malformed pre-fill');
       await questionnaire(wd, FORM, seen(wd));
       await hashHas(wd, 'fo-select-schedules');
-      assert.deepEqual(await keptReturn(wd, DRAFT), before);
-      assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
+      // Registration completed: the pre-filled schedules are selected.
+      await wd.waitFor(async () => parseInt(await wd.waitForText('#schedules-count'), 10) > 0, { what: 'schedules selected from the malformed pre-fill' });
+      assert.deepEqual(await keptReturn(wd, DRAFT), resumed);
+      // What the pages showed wrong, from the first page of the road to the last, in one list.
+      await pagesClean(wd, checks);
     });
   } finally {
-    await portal.close();
+    await road.portal.close();
     inst.cleanup();
     console.log(`itr3 road: ${Math.round((Date.now() - started) / 1000)} s`);
   }

@@ -1,6 +1,6 @@
 import { ScheduleCategory, ScheduleTile } from '../root/schedule-catalogue';
 import {
-  clickTile, completionRatio, progressKey, selectFromRecord, summaryTiles, tileNotice, toggleSelectAll,
+  clickTile, completionRatio, progressKey, selectFromRecord, selectOnEntry, summaryTiles, tileNotice, toggleSelectAll,
 } from './schedule-selection';
 import { filterSchedule } from '../engine/pipes';
 
@@ -27,6 +27,22 @@ describe('schedule selection', () => {
     const c = [cat('General', [tile('PartA_GEN1', { isSelected: true, isMandatory: true }), tile('ScheduleOS', { isSelected: true })])];
     expect(selectFromRecord(c, (id) => (asked.push(id), false))).toBe(2);
     expect(asked).toEqual([]);
+  });
+
+  // A resumed draft's record holds the computed zeros of schedules the user took off.
+  it.each([
+    ['a resumed draft keeps its selection', true, false, 1],
+    ['an imported or pre-filled return selects what holds data', false, true, 2],
+  ])('on entry with the record: %s', (_what, resumed, vdaSelected, total) => {
+    const c = [cat('Income', [tile('ScheduleOS', { isSelected: true }), tile('ScheduleVDA')])];
+    expect(selectOnEntry(c, true, resumed, () => true)).toBe(total);
+    expect(c[0].child[1].isSelected).toBe(vdaSelected);
+  });
+
+  it('on entry without the record the selection is only counted', () => {
+    const c = [cat('Income', [tile('ScheduleOS', { isSelected: true }), tile('ScheduleVDA')])];
+    expect(selectOnEntry(c, false, false, () => true)).toBe(1);
+    expect(c[0].child[1].isSelected).toBe(false);
   });
 
   it.each([

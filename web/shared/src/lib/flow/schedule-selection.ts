@@ -32,6 +32,16 @@ export function selectFromRecord(catalogue: ScheduleCategory[], hasData: (schedu
   return recountSelection(catalogue);
 }
 
+/**
+ * Entry of the selection page: with the form's record, every tile whose schedule
+ * holds data is selected, except when the catalogue is the selection a resumed
+ * draft kept: the record then holds computed amounts of schedules the user took
+ * off, and bringing them back would undo the user's choice.
+ */
+export function selectOnEntry(catalogue: ScheduleCategory[], hasRecord: boolean, selectionResumed: boolean, hasData: (scheduleId: string) => boolean): number {
+  return hasRecord && !selectionResumed ? selectFromRecord(catalogue, hasData) : recountSelection(catalogue);
+}
+
 /** Links of ITR-2: a tile whose choice brings another of the active tab with it (by position). */
 const ITR2_LINKS: Record<string, number> = {
   ScheduleOS: 8,

@@ -5,7 +5,7 @@ import { ScheduleCategory, ScheduleTile } from '../root/schedule-catalogue';
 import { JSONService } from '../engine/services/json.service';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { filterSchedule } from '../engine/pipes';
-import { clickTile, firstCategoryIndex, recountSelection, selectFromRecord, toggleSelectAll } from './schedule-selection';
+import { clickTile, firstCategoryIndex, selectOnEntry, toggleSelectAll } from './schedule-selection';
 import { catalogueOf } from './catalogue';
 import { holdsOwnEntry } from './schedule-entries';
 import { formulaOwner } from '../engine/formula-owner';
@@ -76,12 +76,9 @@ export class SelectSchedulesComponent implements OnInit {
     this.form = String(this.root.selectedITR ?? '');
     this.catalogue = catalogueOf(this.root, this.form);
     const node = (this.json.internalJson as any)?.ITR?.[this.form];
-    if (node && typeof node === 'object') {
-      const owns = formulaOwner(this.json.engine);
-      this.total = selectFromRecord(this.catalogue, (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, owns));
-    } else {
-      this.total = recountSelection(this.catalogue);
-    }
+    const owns = formulaOwner(this.json.engine);
+    this.total = selectOnEntry(this.catalogue, !!node && typeof node === 'object', this.root.selectionResumed === true,
+      (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, owns));
     this.active = firstCategoryIndex(this.catalogue);
     const c = this.catalogue[this.active];
     if (c && c.child?.length && c.child.every((t) => t.isSelected)) c.selectAllFlag = true;

@@ -33,6 +33,7 @@ export class RootService {
   selectedSchedulesDataITR6: ScheduleCategory[] = [];
   selectedSchedulesDataITR7: ScheduleCategory[] = [];
   usingSavedDraft: any = false;
+  selectionResumed = false;
   authenticated: any = false;
   pathFromWhereQRouted: any = '';
   ifAadharImported: any = false;
@@ -77,6 +78,7 @@ export class RootService {
     }
     this.panInput = v.panInput;
     this.usingSavedDraft = v.usingSavedDraft;
+    this.selectionResumed = v.selectionResumed === true;
     this.modeOfDataImport = v.modeOfDataImport;
     this.routingAy = v.routingAy;
     this.authenticated = v.authenticated;

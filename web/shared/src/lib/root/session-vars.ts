@@ -33,6 +33,8 @@ export interface SessionVars {
   selectedITR: string;
   panInput: string;
   usingSavedDraft: boolean;
+  /** The form's catalogue is the schedule selection kept with the resumed draft. */
+  selectionResumed: boolean;
   modeOfDataImport: string;
   routingAy: string;
   selectedStatus: string;
@@ -77,6 +79,7 @@ export function newSessionVars(): SessionVars {
     selectedITR: 'select_itr_form',
     panInput: '',
     usingSavedDraft: false,
+    selectionResumed: false,
     modeOfDataImport: '',
     routingAy: '',
     selectedStatus: '',

@@ -109,6 +109,23 @@ describe('ITR-3 edit screens', () => {
     expect(JSONService.engine.record.getJsonDataByKey(`${PI}.AssesseeName.MiddleName`)).toBe('K');
   }, PAGE_TEST_MS);
 
+  it('the rows a CSV file brings in to Schedule 112A are computed at once, as the whole return computes them', async () => {
+    const T = 'Schedule112A.Schedule112ADtls';
+    const { open } = mountApp();
+    const eng = JSONService.engine;
+    const { cmp } = open('Schedule112A');
+    const cols = cmp.csvColumns[T];
+    const header = cols.map((c) => `"${eng.fields.get(`${T}.${c}`)!.FieldName.replace(/"/g, '""')}"`).join(',') + ',';
+    // A share bought after 31 January 2018 with its ISIN, units and price in the file: the row is reported consolidated.
+    const lines = ['BE,INE002A01018,Coastal Paints Ltd,200,2500,,,160000,,1200,,2000,,', 'AE,INE009A01021,Harbour Tech Ltd,50,1500,75000,,90000,,0,,500,,'];
+    expect(await cmp.importCsv(T, cols, [header, ...lines].join('\n'))).toBe(true);
+    const imported = structuredClone(eng.record.getJsonDataByKey(T)) as Array<Record<string, unknown>>;
+    expect(imported[1]).toMatchObject({ ISINCode: 'INNOTREQUIRD', NumSharesUnits: 0, SalePricePerShareUnit: 0, TotSaleValue: 75000 });
+    expect(imported[0]).toMatchObject({ ISINCode: 'INE002A01018', TotSaleValue: 500000 });
+    eng.triggerAllFormulae();
+    expect(eng.record.getJsonDataByKey(T)).toEqual(imported);
+  }, PAGE_TEST_MS);
+
   it('a long row table draws the rows near the viewport, and ticks and reveals act on the real rows', async () => {
     const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
     const tds = (i: number) => ({ TDSCreditName: 'S', TANOfDeductor: 'DELA12345B', TDSSection: '94A', TaxDeductCreditDtls: { TaxDeductedOwnHands: 1000 + i, TaxClaimedOwnHands: 1000 + i }, GrossAmount: 10000 + i, HeadOfIncome: 'OS', AmtCarriedFwd: 0 });

@@ -48,6 +48,9 @@ export class Itr3EditScreenComponent extends TreeEditScreenBase {
     super.ngOnInit();
     // Set here, not as a field initialiser, which could run before the maps are defined.
     this.csvColumns = { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2, ...csvMapITR3$1 };
+    // The rows of a file show their computed columns at once, as the whole return gives them (and a resumed draft
+    // shows them unchanged).
+    this.csvRecomputesRows = true;
     // Share quantities and prices of the scrip schedules take four decimals.
     if (SCRIP_SECTIONS.includes(this.spec.section)) this.decimals = 4;
   }

@@ -66,10 +66,17 @@ describe('FileItrReturnsHomeComponent', () => {
     page.editDraft(page.returnsAll[1]);
     const vars = RootService.rootServiceInitialisers as any;
     expect(RootService.initialiseService).toBe(true);
-    expect(vars).toMatchObject({ selectedITR: 'ITR2', panInput: 'ABCDE1234F', usingSavedDraft: true, modeOfDataImport: 'import_json', filingTypeCd: 'R' });
+    expect(vars).toMatchObject({
+      selectedITR: 'ITR2', panInput: 'ABCDE1234F', usingSavedDraft: true, selectionResumed: true, modeOfDataImport: 'import_json', filingTypeCd: 'R',
+    });
     expect(vars.selectedSchedulesDataITR2).toEqual(selection);
     expect(JSON.parse(vars.importedFormJsonStr)).toEqual(itr('ITR2', 'ABCDE1234F'));
     expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-orvane-form2', 'fo-select-schedules']);
+  });
+
+  it('Edit of a draft that kept no selection leaves the selection to the record', () => {
+    page.editDraft(page.returnsAll[0]);
+    expect((RootService.rootServiceInitialisers as any).selectionResumed).toBe(false);
   });
 
   it('Delete of the ITR-1 draft drops its notes only and rebuilds the lists', async () => {

@@ -140,6 +140,7 @@ export class FileItrReturnsHomeComponent implements OnInit {
       selectedITR: entry.itr,
       panInput: entry.pan,
       usingSavedDraft: true,
+      selectionResumed: selection.length > 0,
       modeOfDataImport: 'import_json',
       filingTypeCd: 'R',
     });
