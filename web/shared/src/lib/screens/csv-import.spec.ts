@@ -1,4 +1,4 @@
-import { applyCsv, checkCsv, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP } from './csv-import';
+import { applyCsv, checkCsv, checkCsvCell, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_NOT_A_NUMBER, CSV_ROW_SKIP } from './csv-import';
 import { screensEngine, TABLE } from './screens-fixture';
 
 const COLS = ['Name', 'Value', 'Kind'];
@@ -48,6 +48,46 @@ describe('CSV import', () => {
     expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
     expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
     expect(r.errors).toEqual([{ CNo: 2, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }] }]);
+  });
+
+  // Whole-rupee column from 0 to 1000, and an amount column that takes any sign and decimals.
+  const WHOLE = `${TABLE}.Value`;
+  const SIGNED = `${TABLE}.Delta`;
+  const cellCases: Array<[string, string, string]> = [
+    [WHOLE, 'ten thousand', CSV_NOT_A_NUMBER],
+    [WHOLE, '12abc', CSV_NOT_A_NUMBER],
+    [WHOLE, '1e3', CSV_NOT_A_NUMBER],
+    [WHOLE, '0x10', CSV_NOT_A_NUMBER],
+    [WHOLE, '1,000', CSV_NOT_A_NUMBER],
+    [WHOLE, '5 0', CSV_NOT_A_NUMBER],
+    [WHOLE, '500', ''],
+    [WHOLE, ' 500 ', ''],
+    [WHOLE, '12.5', ''],
+    [WHOLE, '-5', 'common.errors.basic.1.number'],
+    [SIGNED, '-5', ''],
+    [SIGNED, '+7.25', ''],
+    [SIGNED, '-', CSV_NOT_A_NUMBER],
+    [SIGNED, 'Infinity', CSV_NOT_A_NUMBER],
+    [`${TABLE}.Name`, 'ten thousand', ''],
+  ];
+  it.each(cellCases)('cell check of %s: "%s"', (key, cell, expected) => {
+    const eng = screensEngine();
+    eng.fields.set(SIGNED, { ...eng.fields.get(WHOLE)!, DataType: 'number', Min: 0, Max: 0 });
+    expect(checkCsvCell(eng.fields, key, eng.fields.get(key)!, cell)[0]).toBe(expected);
+  });
+
+  it('a word in an amount cell refuses the file with its line and column; the table keeps its rows', () => {
+    const eng = screensEngine();
+    eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
+    eng.record.setJsonDataByKey(`${TABLE}.0.Value`, 700);
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nAnil,10,A\nBina,ten thousand,B\nChitra,1,00,000,A\n`)!;
+    expect(r.ok).toBe(false);
+    expect(r.errors).toEqual([{ CNo: 2, RNo: 3, err: [CSV_NOT_A_NUMBER, {}] }]);
+    // Indian grouping commas split the cell, so that line has too many cells.
+    expect(r.skippedLines).toEqual([4]);
+    expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
   });
 
   it('rows are typed by the field table and nested column paths build nested rows', () => {

@@ -4,7 +4,7 @@
 
 import { BasicResult, checkBasic } from '../engine/messages';
 import { JsonObject, ReturnRecord, toDecimal, toInteger } from '../engine/record';
-import { FieldTable } from '../engine/types';
+import { FieldMetaRecord, FieldTable } from '../engine/types';
 
 export interface CsvErrorRow {
   /** Column position from 1. */
@@ -31,6 +31,26 @@ export interface CsvImportResult {
 export const CSV_HEADER_MISMATCH = 'common.errors.csv_header_mismatch';
 export const CSV_ROW_SKIP = 'common.errors.csv_row_skip';
 export const CSV_IMPORT_FAILED = 'common.errors.csv_import_failed';
+export const CSV_NOT_A_NUMBER = 'common.errors.csv_not_a_number';
+
+/**
+ * What an amount cell may hold: digits with an optional sign and decimal
+ * part, blanks around them. Anything else (words, "12abc", "1e3") would be
+ * stored as a wrong or zero amount by the typed store, so it is refused.
+ */
+const PLAIN_NUMBER = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)\s*$/;
+
+/**
+ * Checks one non-empty cell under its column's key: the field's own check,
+ * then, for an integer or number column, that the text is a number at all
+ * (the bounds test cannot see a text that reads as no number).
+ */
+export function checkCsvCell(fields: FieldTable, key: string, meta: FieldMetaRecord, cell: string): BasicResult {
+  const err = checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+  if (err[0] !== '') return err;
+  if ((meta.DataType === 'integer' || meta.DataType === 'number') && !PLAIN_NUMBER.test(cell)) return [CSV_NOT_A_NUMBER, {}];
+  return err;
+}
 
 /** Cut at every CR and every LF; a CR LF ending gives an empty line that is ignored later. */
 export function splitCsvLines(text: string): string[] {
@@ -88,7 +108,7 @@ export function checkCsv(fields: FieldTable, tableId: string, columns: string[],
         const { key, meta } = columnMetas[i];
         if (!meta) return;
         // The message keys leave the row out, so the column's key stands for the cell.
-        const err = checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        const err = checkCsvCell(fields, key, meta, cell);
         if (err[0] !== '') errors.push({ CNo: i + 1, RNo: lineNo, err });
       });
       rows.push(cells);

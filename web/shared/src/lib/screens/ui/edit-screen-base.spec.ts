@@ -214,6 +214,18 @@ describe('edit screen on a fixture form', () => {
     expect(names()).toEqual(['r0', 'r1']);
   });
 
+  it('CSV with words in an amount cell is refused: the dialog names line and column, table and draft stay', async () => {
+    storeRows(2);
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const { cmp, q, csvErrors } = mount(FixtureScreenComponent);
+    chooseFile(q('Pg.Rows_csv'), `${HEADER}\nAnil,5,A\nBina,ten thousand,B\n`);
+    await settle();
+    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 2, RNo: 3, err: ['common.errors.csv_not_a_number', {}] }], 'ITR1');
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
+    const hooks = (cmp as unknown as { hooks: { saveDraft: ReturnType<typeof vi.fn> } }).hooks;
+    expect(hooks.saveDraft).not.toHaveBeenCalled();
+  });
+
   it('CSV whose header lacks a column is refused with the mismatch toast', async () => {
     storeRows(1);
     const { q, toast, csvErrors } = mount(FixtureScreenComponent);
