@@ -228,7 +228,7 @@ export const tileValues = (wd) => wd.execute(`return [...document.querySelectorA
  * From the tax summary to the internal validation: paying later when there is
  * tax to pay, then the declaration by the assessee herself.
  */
-export async function verificationPage(wd, seen, paying, { name, father, pan, place }) {
+export async function verificationPage(wd, seen, paying, declarant) {
   if (paying) {
     await press(wd, '#pay-later');
     await hashHas(wd, 'fo-e-pay-later');
@@ -236,18 +236,24 @@ export async function verificationPage(wd, seen, paying, { name, father, pan, pl
   } else {
     await press(wd, '#preview-and-submit');
   }
+  await declareAndValidate(wd, seen, declarant);
+}
+
+/**
+ * On the preview-and-submit page: the declaration by `capacity` ('S' the
+ * assessee herself, 'R' a representative), then on to the internal validation.
+ */
+export async function declareAndValidate(wd, seen, { capacity = 'S', name, father, pan, place }) {
   await hashHas(wd, 'fo-preview-submit-form');
   await there(wd, '#declaration_tick');
   await seen('preview and submit');
   await click(wd, '#declaration_tick');
-  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
+  await selectValue(wd, '[id="Verification.Capacity"]', capacity);
   await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
-  const put = (id, v) =>
-    wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change'));`, [id, v]);
-  await put('Verification.Declaration.AssesseeVerName', name);
-  await put('Verification.Declaration.FatherName', father);
-  await put('Verification.Declaration.AssesseeVerPAN', pan);
-  await put('Verification.Place', place);
+  await fill(wd, 'Verification.Declaration.AssesseeVerName', name);
+  await fill(wd, 'Verification.Declaration.FatherName', father);
+  await fill(wd, 'Verification.Declaration.AssesseeVerPAN', pan);
+  await fill(wd, 'Verification.Place', place);
   await press(wd, '#proceed_to_validation');
   try {
     await hashHas(wd, 'fo-internal-validation');

@@ -16,8 +16,8 @@ import { atRoute, chooseFile, chooseMode, click } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, closeNotice, deleteRowHolding, exists, fill, fillShown, hashHas, importPrefill, keptReturn, messages, pagesClean,
-  press, resumeDraft, selectValue, tableRows, there, uploadCsvRows, watchConsole,
+  chooseForm, closeNotice, declareAndValidate, deleteRowHolding, exists, fill, fillShown, hashHas, importPrefill, keptReturn, messages, pagesClean,
+  press, resumeDraft, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
 import { atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under } from '../lib/schedule-road.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
@@ -68,26 +68,6 @@ async function regimeLocked(wd) {
   if (await exists(wd, '[data-q="g4"] input[value="Y"]')) {
     const offered = await wd.execute('return [...document.querySelectorAll(\'[data-q="g4"] input\')].map((r) => [r.value, r.disabled, r.checked])');
     assert.deepEqual(offered, [['Y', true, false], ['N', true, true]], 'regime question on a belated return');
-  }
-}
-
-async function verificationPage(wd) {
-  await hashHas(wd, 'fo-preview-submit-form');
-  await there(wd, '#declaration_tick');
-  await seen(wd)('preview and submit');
-  await click(wd, '#declaration_tick');
-  // The pre-filled representative verifies the return.
-  await selectValue(wd, '[id="Verification.Capacity"]', 'R');
-  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
-  await fill(wd, 'Verification.Declaration.AssesseeVerName', PREFILL.assesseeRep.repName);
-  await fill(wd, 'Verification.Declaration.FatherName', 'Gopal Iyer');
-  await fill(wd, 'Verification.Declaration.AssesseeVerPAN', REP_PAN);
-  await fill(wd, 'Verification.Place', 'Mumbai');
-  await press(wd, '#proceed_to_validation');
-  try {
-    await hashHas(wd, 'fo-internal-validation');
-  } catch (e) {
-    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
   }
 }
 
@@ -237,7 +217,8 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       tiles = await summaryRows(wd);
 
       await press(wd, '#summary-proceed');
-      await verificationPage(wd);
+      // The pre-filled representative verifies the return.
+      await declareAndValidate(wd, seen(wd), { capacity: 'R', name: PREFILL.assesseeRep.repName, father: 'Gopal Iyer', pan: REP_PAN, place: 'Mumbai' });
       await internalValidationPassed(wd, road, {
         timeout: 30000,
         detail: async () => JSON.stringify((await keptReturn(wd, DRAFT)).ITR?.ITR2?.ScheduleVIA),

@@ -19,8 +19,8 @@ import { freshInstall, withApp } from '../lib/harness.mjs';
 import { atRoute, chooseFile, click } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, exists, fill, hashHas, importPrefill, keptReturn, keptSelection, messages, pageErrors, pagesClean, resumeDraft,
-  fillShown, press, selectValue, tableRows, there, uploadCsvRows, watchConsole, csvTemplateHeader, csvText,
+  chooseForm, declareAndValidate, exists, fill, hashHas, importPrefill, keptReturn, keptSelection, messages, pageErrors, pagesClean, resumeDraft,
+  fillShown, press, tableRows, there, uploadCsvRows, watchConsole, csvTemplateHeader, csvText,
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import {
@@ -273,26 +273,6 @@ async function confirmSubPage(wd, where) {
   if (!left) throw new Error(`${where} not confirmed: ${JSON.stringify(await messages(wd))}`);
 }
 
-async function verificationPage(wd) {
-  await hashHas(wd, 'fo-preview-submit-form');
-  await there(wd, '#declaration_tick');
-  await seen(wd)('preview and submit');
-  await click(wd, '#declaration_tick');
-  await selectValue(wd, '[id="Verification.Capacity"]', 'S');
-  await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
-  const { assesseeVerName, fatherName } = PREFILL.verification.declaration;
-  await fill(wd, 'Verification.Declaration.AssesseeVerName', assesseeVerName);
-  await fill(wd, 'Verification.Declaration.FatherName', fatherName);
-  await fill(wd, 'Verification.Declaration.AssesseeVerPAN', PAN);
-  await fill(wd, 'Verification.Place', 'Jaipur');
-  await press(wd, '#proceed_to_validation');
-  try {
-    await hashHas(wd, 'fo-internal-validation');
-  } catch (e) {
-    throw new Error(`verification not accepted: ${JSON.stringify(await messages(wd))}`);
-  }
-}
-
 /** The figures typed on the road, as the sealed return holds them. */
 function typedFigures(r) {
   assert.equal(r.PARTA_PL.PersumptiveInc44AD.GrsTrnOverBank, 1200000);
@@ -348,7 +328,8 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await hashHas(wd, 'fo-e-pay-later');
       await seen(wd)('pay later');
       await press(wd, '#pay-later-proceed');
-      await verificationPage(wd);
+      const { assesseeVerName, fatherName } = PREFILL.verification.declaration;
+      await declareAndValidate(wd, seen(wd), { name: assesseeVerName, father: fatherName, pan: PAN, place: 'Jaipur' });
       await internalValidationPassed(wd, road, { timeout: 30000 });
       // The preview: every section drawn, then the PDF.
       await savePreviewPdf(wd, road, { minTabs: 20 });

@@ -8,7 +8,7 @@ import { filterSchedule } from '../engine/pipes';
 import { clickTile, firstCategoryIndex, selectOnEntry, toggleSelectAll } from './schedule-selection';
 import { catalogueOf } from './catalogue';
 import { holdsOwnEntry } from './schedule-entries';
-import { formulaOwner } from '../engine/formula-owner';
+import { formulaOwner, type OwnsValue } from '../engine/formula-owner';
 import { formRoute, sharedRoute, yearRoute } from './flow-nav';
 
 // The choice of the schedules that apply, tab by tab.
@@ -76,9 +76,10 @@ export class SelectSchedulesComponent implements OnInit {
     this.form = String(this.root.selectedITR ?? '');
     this.catalogue = catalogueOf(this.root, this.form);
     const node = (this.json.internalJson as any)?.ITR?.[this.form];
-    const owns = formulaOwner(this.json.engine);
+    // The owner is built only when a schedule is asked about (a resumed selection asks none).
+    let owns: OwnsValue | undefined;
     this.total = selectOnEntry(this.catalogue, !!node && typeof node === 'object', this.root.selectionResumed === true,
-      (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, owns));
+      (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, (owns ??= formulaOwner(this.json.engine))));
     this.active = firstCategoryIndex(this.catalogue);
     const c = this.catalogue[this.active];
     if (c && c.child?.length && c.child.every((t) => t.isSelected)) c.selectAllFlag = true;
