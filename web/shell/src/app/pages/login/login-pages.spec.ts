@@ -11,7 +11,7 @@ import { EnterUseridForLoginComponent } from '../enter-userid-for-login.componen
 import { PanAndAyPreFillComponent } from '../pan-and-ay-pre-fill.component';
 import { PreFilledDataDisplayComponent } from '../pre-filled-data-display.component';
 import { UploadPrefillJsonComponent } from '../upload-prefill-json.component';
-import { PortalLoginService } from './portal-login.service';
+import { PORTAL_UNREACHABLE, PortalLoginService } from './portal-login.service';
 
 const files = (...parts: File[]) => parts as unknown as FileList;
 
@@ -124,6 +124,24 @@ describe('shell pre-fill and login pages', () => {
       expect(page.replyError).toBe(line);
       if (next) expect(navigate).toHaveBeenCalledWith(next);
       else expect(navigate).not.toHaveBeenCalled();
+    });
+
+    it.each([
+      ['download_prefill', 'common.errors.prefill_needs_portal', true],
+      ['import_json', 'common.errors.portal_unreachable', false],
+    ])('offline in mode %s the page says %s; the import of a pre-fill file offered: %s', async (mode, line, offered) => {
+      common.rootServiceVars.modeOfDataImport = mode;
+      login.submitUserId.mockResolvedValue(PORTAL_UNREACHABLE);
+      const page = make(EnterUseridForLoginComponent);
+      page.ngOnInit();
+      await page.continue();
+      expect([page.replyError, page.offerImport]).toEqual([line, offered]);
+      expect(navigate).not.toHaveBeenCalled();
+      if (!offered) return;
+      page.importInstead();
+      expect(common.rootServiceVars.modeOfDataImport).toBe('import_prefill');
+      expect(common.rootServiceVars.panInput).toBe('ABCDE1234F');
+      expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-upload-prefill-json']);
     });
 
     it.each([
