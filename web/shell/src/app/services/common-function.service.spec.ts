@@ -80,6 +80,7 @@ describe('CommonFunctionService', () => {
     const parsed = JSON.parse(base64ToText(info));
     expect(parsed.scheduleSelection).toEqual(selection);
     expect(parsed.time).toBe(new Date().toDateString());
+    expect(parsed.event).toBe('imported');
   });
 
   it('savePrefillDraft keys the draft by PAN and year', async () => {

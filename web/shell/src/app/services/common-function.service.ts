@@ -69,7 +69,8 @@ export class CommonFunctionService {
     const [pan] = panAndNameFromFormJson(itr, ret);
     const key = this.returnDraftKey(pan);
     const value = textToBase64(JSON.stringify(ret));
-    const info = textToBase64(JSON.stringify({ time: new Date().toDateString(), scheduleSelection: selection }));
+    // Written by the import of a return file: the home page says "Last Import" for it.
+    const info = textToBase64(JSON.stringify({ time: new Date().toDateString(), scheduleSelection: selection, event: 'imported' }));
     return this.store(key, value, info);
   }
 

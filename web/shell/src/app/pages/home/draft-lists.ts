@@ -1,10 +1,14 @@
 // The home page's lists of return and pre-fill drafts, built from the page's
 // copy of the draft store. Pure: no UI, no host calls.
 
+/** What last wrote a return draft, as its `_Info` companion tells; '' when it does not. */
+export type LastEvent = 'saved' | 'imported' | '';
+
 export interface ReturnEntry {
   name: string;
   pan: string;
   saved: string;
+  lastEvent: LastEvent;
   itr: string;
   year: string;
   key: string;
@@ -55,16 +59,35 @@ export function savedText(d: Date): string {
   return `${d.getDate()}-${month}-${d.getFullYear()}`;
 }
 
-function infoTime(drafts: Record<string, string>, key: string, decode: (b: string) => string, now: Date): Date {
+function readInfo(drafts: Record<string, string>, key: string, decode: (b: string) => string): any {
   const info = drafts[key + '_Info'];
-  if (info === undefined) return now;
+  if (info === undefined) return undefined;
   try {
-    const t = new Date(JSON.parse(decode(info))?.time);
-    return isNaN(t.getTime()) ? now : t;
+    return JSON.parse(decode(info));
   } catch {
-    return now;
+    return undefined;
   }
 }
+
+function infoTime(info: any, now: Date): Date {
+  if (info === undefined || info === null) return now;
+  const t = new Date(info?.time);
+  return isNaN(t.getTime()) ? now : t;
+}
+
+function infoEvent(info: any): LastEvent {
+  const e = info?.event;
+  return e === 'saved' || e === 'imported' ? e : '';
+}
+
+const LAST_EVENT_LABELS: Record<LastEvent, string> = {
+  saved: 'common.labels.lastSaved',
+  imported: 'common.labels.lastImported',
+  '': 'common.labels.lastUpdated',
+};
+
+/** The label before a return draft's date: "Last Saved : ", "Last Import : ", or "Last Updated : " when unknown. */
+export const lastEventLabel = (e: LastEvent): string => LAST_EVENT_LABELS[e];
 
 /** Segment after the ten-character PAN: "FORM", "PREFILL" or something else. */
 const kindOf = (key: string) => key.split('_')[1];
@@ -82,7 +105,8 @@ export function buildDraftLists(
   const prefills: PrefillEntry[] = [];
   for (const key of Object.keys(drafts)) {
     if (key.includes('_Info')) continue;
-    const time = infoTime(drafts, key, src.decode, now);
+    const info = readInfo(drafts, key, src.decode);
+    const time = infoTime(info, now);
     const saved = savedText(time);
     let doc: any;
     try {
@@ -95,7 +119,7 @@ export function buildDraftLists(
       const itr = key.substring(16, 20);
       if (!forms.includes(itr)) continue;
       const [pan, name] = src.panAndNameFromForm(itr, doc);
-      returns.push({ name, pan, saved, itr, year, key, time });
+      returns.push({ name, pan, saved, lastEvent: infoEvent(info), itr, year, key, time });
     } else if (kind === 'PREFILL') {
       const [pan, name] = src.panAndNameFromPrefill(doc);
       prefills.push({ name, pan, year, key, saved, time });
