@@ -384,6 +384,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.formText('notes', fieldId);
   }
 
+  /** Why a field cannot be changed here, while it cannot: the form's text for it, "" while it has none. */
+  lockedNote(fieldId: string): string {
+    return this.editable(fieldId) ? '' : this.formText('locked_notes', fieldId);
+  }
+
   /** The note under the chosen option of a choice. */
   radioNote(fieldId: string): string {
     const v = this.value(fieldId);
