@@ -80,6 +80,17 @@ describe('draft lists of the home page', () => {
     expect([entry.lastEvent, lastEventLabel(entry.lastEvent), entry.saved]).toEqual([event, label, '14-Dec-2026']);
   });
 
+  it.each([
+    ['downloaded', 'downloaded', 'common.labels.lastDownloaded'],
+    ['imported', 'imported', 'common.labels.lastImported'],
+    ['saved', '', 'common.labels.lastUpdated'],
+    [undefined, '', 'common.labels.lastUpdated'],
+  ])('a pre-fill draft whose companion says %j reads its label', (written, event, label) => {
+    const drafts = { 'ABCDE1234F_PREFILL_26': b64(pre('ABCDE1234F')), 'ABCDE1234F_PREFILL_26_Info': b64({ time: new Date(2026, 11, 15, 9).toISOString(), event: written }) };
+    const [entry] = buildDraftLists(drafts, '1-4', '2026', src, now).prefills;
+    expect([entry.lastEvent, lastEventLabel(entry.lastEvent)]).toEqual([event, label]);
+  });
+
   it('an empty store gives empty lists', () => {
     expect(buildDraftLists({}, '1-4', '2026', src, now)).toEqual({ returns: [], prefills: [] });
   });

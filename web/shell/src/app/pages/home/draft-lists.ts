@@ -1,8 +1,11 @@
 // The home page's lists of return and pre-fill drafts, built from the page's
 // copy of the draft store. Pure: no UI, no host calls.
 
-/** What last wrote a return draft, as its `_Info` companion tells; '' when it does not. */
-export type LastEvent = 'saved' | 'imported' | '';
+/**
+ * What last wrote a draft, as its `_Info` companion tells: a return saved by the form or imported
+ * from a file, a pre-fill document downloaded or imported; '' when the companion does not tell.
+ */
+export type LastEvent = 'saved' | 'imported' | 'downloaded' | '';
 
 export interface ReturnEntry {
   name: string;
@@ -21,6 +24,7 @@ export interface PrefillEntry {
   year: string;
   key: string;
   saved: string;
+  lastEvent: LastEvent;
   time: Date;
 }
 
@@ -75,18 +79,20 @@ function infoTime(info: any, now: Date): Date {
   return isNaN(t.getTime()) ? now : t;
 }
 
-function infoEvent(info: any): LastEvent {
+/** The event of a draft of the given kind; one another kind of draft has counts as unknown. */
+function infoEvent(info: any, kinds: LastEvent[]): LastEvent {
   const e = info?.event;
-  return e === 'saved' || e === 'imported' ? e : '';
+  return kinds.includes(e) && e !== '' ? e : '';
 }
 
 const LAST_EVENT_LABELS: Record<LastEvent, string> = {
   saved: 'common.labels.lastSaved',
   imported: 'common.labels.lastImported',
+  downloaded: 'common.labels.lastDownloaded',
   '': 'common.labels.lastUpdated',
 };
 
-/** The label before a return draft's date: "Last Saved : ", "Last Import : ", or "Last Updated : " when unknown. */
+/** The label before a draft's date: "Last Saved : ", "Last Import : ", "Last Download : ", or "Last Updated : " when unknown. */
 export const lastEventLabel = (e: LastEvent): string => LAST_EVENT_LABELS[e];
 
 /** Segment after the ten-character PAN: "FORM", "PREFILL" or something else. */
@@ -119,10 +125,10 @@ export function buildDraftLists(
       const itr = key.substring(16, 20);
       if (!forms.includes(itr)) continue;
       const [pan, name] = src.panAndNameFromForm(itr, doc);
-      returns.push({ name, pan, saved, lastEvent: infoEvent(info), itr, year, key, time });
+      returns.push({ name, pan, saved, lastEvent: infoEvent(info, ['saved', 'imported']), itr, year, key, time });
     } else if (kind === 'PREFILL') {
       const [pan, name] = src.panAndNameFromPrefill(doc);
-      prefills.push({ name, pan, year, key, saved, time });
+      prefills.push({ name, pan, year, key, saved, lastEvent: infoEvent(info, ['downloaded', 'imported']), time });
     }
   }
   const newestFirst = (a: { time: Date }, b: { time: Date }) => b.time.getTime() - a.time.getTime();

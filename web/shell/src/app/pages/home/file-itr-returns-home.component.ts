@@ -101,7 +101,7 @@ export class FileItrReturnsHomeComponent implements OnInit {
     if ((await firstValueFrom(ref.afterClosed())) === true) await this.deleteDraft(entry.key, isReturn);
   }
 
-  /** "Last Saved : " or "Last Import : ", by what last wrote the draft. */
+  /** "Last Saved : ", "Last Import : " or "Last Download : ", by what last wrote the draft. */
   readonly lastEventLabel = lastEventLabel;
 
   formLabel(form: string): string {

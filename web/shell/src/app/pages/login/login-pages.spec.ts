@@ -232,7 +232,7 @@ describe('shell pre-fill and login pages', () => {
       await page.onChosen(files(new File([doc], 'p.json')));
       expect(page.accepted).toBe(true);
       expect(common.rootServiceVars.importedPrefillStr).toBe(doc);
-      expect(common.savePrefillDraft).toHaveBeenCalledWith(doc, '2026');
+      expect(common.savePrefillDraft).toHaveBeenCalledWith(doc, '2026', 'imported');
     });
 
     it.each([
@@ -263,7 +263,14 @@ describe('shell pre-fill and login pages', () => {
       page.ngOnInit();
       page.ngOnInit();
       expect(common.savePrefillDraft).toHaveBeenCalledTimes(2);
+      expect(common.savePrefillDraft).toHaveBeenLastCalledWith(doc, '2026', 'downloaded');
       expect([page.PAN, page.name, page.mode]).toEqual(['ABCDE1234F', 'Asha Rao ', 'download']);
+    });
+
+    it('a visit in the import mode keeps the draft as imported', () => {
+      Object.assign(common.rootServiceVars, { importedPrefillStr: doc, modeOfDataImport: 'import_prefill' });
+      make(PreFilledDataDisplayComponent).ngOnInit();
+      expect(common.savePrefillDraft).toHaveBeenCalledWith(doc, '2026', 'imported');
     });
 
     it('without a document nothing is saved', () => {
