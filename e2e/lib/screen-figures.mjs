@@ -1,0 +1,58 @@
+// Figures as the screens show them, read to be found again where the return
+// is printed, and the row page a table's add button opens.
+
+/** The tax summary's rows as shown: [output id, label, shown text]. */
+export const taxSummaryRows = (wd) =>
+  wd.execute(`return [...document.querySelectorAll('#tax-summary .summary-row')]
+    .map((r) => [r.querySelector('output')?.id ?? '', r.querySelector('span')?.textContent.trim() ?? '', r.querySelector('output')?.textContent.trim() ?? ''])`);
+
+// The tax summary's figures the printed return must show, by the summary's ids, with
+// the label of the printed line each stands on.
+const SUMMARY_FIGURES = [
+  ['total income', /\.TotalIncome_Dummy1$/, /Total\s+Income/i],
+  ['total tax', /\.GrossTaxLiability_Dummy1$/, /Total\s+Tax|Gross\s+Tax/i],
+  ['interest and fee', /\.TotalIntrstPay_Dummy2$/, /Interest/i],
+  ['total tax, fee and interest', /\.TotTaxPlusIntrstPay_Dummy1$/, /Total\s+Tax.*Interest|Interest.*Total/i],
+  ['payable or refund', /\.(BalTaxPayable|Refund)$/, /payable|refund/i],
+];
+
+/**
+ * The total income, the total tax, the interest and the amount payable or
+ * refunded as the tax summary shows them, each with the label of the line
+ * that prints it: { name: [label, shown] }.
+ */
+export async function taxSummaryFigures(wd) {
+  const rows = await taxSummaryRows(wd);
+  const figures = {};
+  for (const [name, id, label] of SUMMARY_FIGURES) {
+    const all = rows.filter(([rid, , shown]) => id.test(rid) && shown !== '');
+    const row = all.find(([, , shown]) => /[1-9]/.test(shown)) ?? all[0];
+    if (!row) throw new Error(`the tax summary shows no ${name}: ${JSON.stringify(rows)}`);
+    figures[name] = [label, row[2]];
+  }
+  return figures;
+}
+
+/** The row page a table's add button opened: its screen and the ids' prefix of the new row. */
+export async function rowBeingAdded(wd, table) {
+  return wd.waitFor(() => wd.execute(`const table = arguments[0];
+    const e = [...document.querySelectorAll('section[data-screen] [id^="' + table + '."]')].find((x) => /^\\d+\\./.test(x.id.slice(table.length + 1)));
+    if (!e) return null;
+    return { page: document.querySelector('section[data-screen]').getAttribute('data-screen'), prefix: table + '.' + e.id.slice(table.length + 1).split('.')[0] };`, [table]),
+  { what: `a new row of ${table}`, timeout: 15000 });
+}
+
+/**
+ * Figures of the screen shown, by the ends of their ids (a part's own fields,
+ * `{ name: [id end, label of the printed line] }`): { name: [label, shown] }.
+ */
+export async function shownFigures(wd, wanted) {
+  const figures = {};
+  for (const [name, [end, label]] of Object.entries(wanted)) {
+    const shown = await wd.waitFor(() => wd.execute(`const e = [...document.querySelectorAll('section[data-screen] output[id], section[data-screen] input[id]')]
+      .find((x) => x.id.endsWith(arguments[0]));
+      return e ? (e.tagName === 'OUTPUT' ? e.textContent : e.value).trim() || null : null`, ['.' + end]), { what: `${end} shown` });
+    figures[name] = [label, shown];
+  }
+  return figures;
+}
