@@ -17,6 +17,10 @@ const YEAR_CODE = /^\d{4}-\d{2}$/;
 // Columns of tables that hold identifiers, not amounts: their figures stand ungrouped.
 const IDENTIFIER_COLUMN = String.raw`(Pin|Zip)Code|Code$|No$|Num|Number|Year|Date|Srl|TAN|PAN|IFSC|Phone|Mobile|Aadhaar|Aadhar|Ack|ISIN|Chaln|BSR|Reg|Std|Pct|Percent|Share`;
 
+// Columns of in-place grids that hold a code: a text box there shows the bare code, where a list shows its text.
+const CODE_COLUMN = String.raw`^Code|Code[A-Z]|NatureDesc$|^Nature`;
+const NOT_CODE_COLUMN = String.raw`(Pin|Zip|BSR|IFSC)Code`;
+
 // Runs in the page: shown codes (with the field they belong to), ungrouped amounts, and
 // table cells (rows listed, in-place grids, cards) that show a code, true/false or an ungrouped figure.
 const PAGE_SCAN = `
@@ -31,20 +35,24 @@ const PAGE_SCAN = `
   const cells = [
     ...[...document.querySelectorAll('.table-row .cell')].map((e) => [e.getAttribute('data-id') || '', e.textContent.trim()]),
     ...[...document.querySelectorAll('.grid-row output, .card-amount output, .card-summary output')].map((e) => [e.id || e.getAttribute('data-field') || '', e.textContent.trim()]),
-    ...[...document.querySelectorAll('.grid-row input:not([type=checkbox])')].filter((e) => e !== document.activeElement).map((e) => [e.id, e.value.trim()]),
+    ...[...document.querySelectorAll('.grid-row input:not([type=checkbox])')].filter((e) => e !== document.activeElement).map((e) => [e.id, e.value.trim(), true]),
     ...[...document.querySelectorAll('.bank-card, .house-card')].flatMap((card) => [...card.querySelectorAll('span, div, output')]
       .filter((e) => e.children.length === 0).map((e) => [card.className + ' ' + e.className, e.textContent.trim()])),
   ];
-  const cellFaults = cells.flatMap(([field, t]) => {
+  const coded = new RegExp(${JSON.stringify(CODE_COLUMN)});
+  const notCoded = new RegExp(${JSON.stringify(NOT_CODE_COLUMN)});
+  const cellFaults = cells.flatMap(([field, t, textBox]) => {
     const column = field.split('.').pop();
     if (/(^|\\s)(true|false)$/.test(t)) return [field + ' shows ' + t];
-    if (/^-?(₹ ?)?\\d{4,}(\\.\\d+)?$/.test(t) && !identifier.test(column)) return [field + ' ungrouped ' + t];
+    if (textBox && t !== '' && coded.test(column) && !notCoded.test(column)) return [field + ' holds the bare code ' + t + ' in a text box'];
+    // A figure with a leading zero is a code or a number of a register, not an amount.
+    if (/^-?(₹ ?)?[1-9]\\d{3,}(\\.\\d+)?$/.test(t) && !identifier.test(column)) return [field + ' ungrouped ' + t];
     return [];
   });
   // A list whose chosen option shows its own code.
-  for (const e of document.querySelectorAll('select')) {
+  for (const e of document.querySelectorAll('select:not(.pager-size)')) {
     const t = e.selectedOptions[0]?.textContent.trim() ?? '';
-    if (e.value !== '' && t === e.value && !/^\d{4}(-\d{2})?$/.test(t)) cellFaults.push((e.id || e.name) + ' lists the bare code ' + t);
+    if (e.value !== '' && t === e.value && !/^\\d{4}(-\\d{2})?$/.test(t)) cellFaults.push((e.id || e.name) + ' lists the bare code ' + t);
   }
   return { text: document.body.innerText, bare, ungrouped, cellFaults };`;
 
