@@ -56,3 +56,11 @@ export async function shownFigures(wd, wanted) {
   }
   return figures;
 }
+
+/** The add button of the table whose id ends with `table` on the screen shown; the error lists the add buttons there are. */
+export async function addButtonOf(wd, table) {
+  const ids = await wd.execute(`return [...document.querySelectorAll('section[data-screen] [id$="_add_another"]')].map((b) => b.id)`);
+  const id = ids.find((b) => b.endsWith(`${table}_add_another`));
+  if (!id) throw new Error(`no add button of ${table} on ${await wd.execute('return document.querySelector("section[data-screen]")?.getAttribute("data-screen")')}: ${ids.join(', ')}`);
+  return `[id="${id}"]`;
+}
