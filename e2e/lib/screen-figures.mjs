@@ -64,3 +64,16 @@ export async function addButtonOf(wd, table) {
   if (!id) throw new Error(`no add button of ${table} on ${await wd.execute('return document.querySelector("section[data-screen]")?.getAttribute("data-screen")')}: ${ids.join(', ')}`);
   return `[id="${id}"]`;
 }
+
+// Part B-TI's and Part B-TTI's figures of the schedule forms that the PDF must print as their screens
+// show them: the end of each field's id and the label of the printed line (the form's words, or the
+// field's own name where the printed part names its fields so).
+export const PART_B_TI_FIGURES = {
+  'gross total income': ['GrossTotalIncome', /Gross\s+Total\s+income/i],
+  'total income': ['TotalIncome', /Total\s+income/i],
+};
+export const PART_B_TTI_FIGURES = {
+  'gross tax liability': ['GrossTaxLiability', /Gross\s+tax\s+liability/i],
+  'interest and fee': ['TotalIntrstPay', /interest\s+and\s+fee|Total\s+Intrst\s+Pay/i],
+  'aggregate liability': ['AggregateTaxInterestLiability', /Aggregate\s+(Tax\s+Interest\s+)?liability/i],
+};

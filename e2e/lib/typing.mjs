@@ -47,7 +47,16 @@ export async function chooseOption(wd, css, value) {
     const offered = await wd.execute('return [...document.querySelectorAll(arguments[0] + " option")].map((o) => o.value + "=" + o.textContent.trim())', [css]);
     throw new Error(`${css} offers no ${value}: ${offered.join(' | ')}`);
   }
-  await wd.click(await wd.find(option));
+  // A list drawn again by the answer before it (its options rebuilt) takes the click once it stands.
+  for (let attempt = 1; ; attempt++) {
+    try {
+      await wd.click(await wd.find(option));
+      break;
+    } catch (e) {
+      if (attempt === 5 || !/not interactable|stale/.test(e.message)) throw new Error(`${e.message} (${option})`);
+      await new Promise((r) => setTimeout(r, 300));
+    }
+  }
   await wd.waitFor(() => wd.execute('return document.querySelector(arguments[0]).value === arguments[1]', [css, String(value)]), { what: `${css} = ${value}` });
 }
 

@@ -29,7 +29,7 @@ import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson,
 import { Typed } from '../lib/typing.mjs';
 import { screenShown } from '../lib/sub-pages.mjs';
 import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
-import { addButtonOf, rowBeingAdded, shownFigures } from '../lib/screen-figures.mjs';
+import { addButtonOf, rowBeingAdded, PART_B_TI_FIGURES, PART_B_TTI_FIGURES, shownFigures } from '../lib/screen-figures.mjs';
 
 // The pre-fill of a salaried investor, without the salary its employer's statement brings: the user types it.
 const PREFILL = (() => {
@@ -110,15 +110,9 @@ const ANSWERS = {
 // The tiles selected when the exported return is imported again, by their symbols in catalogue order.
 const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
-// The figures of Part B-TI and Part B-TTI the PDF must print as the screen shows them: the end of each
-// field's id and the label of the line that prints it.
-const TI_FIGURES = { 'gross total income': ['GrossTotalIncome', /Gross\s+Total\s+income/i], 'total income': ['TotalIncome', /Total\s+income/i] };
-const TTI_FIGURES = {
-  'gross tax liability': ['GrossTaxLiability', /Gross\s+tax\s+liability/i],
-  'interest and fee': ['TotalIntrstPay', /interest\s+and\s+fee/i],
-  'aggregate liability': ['AggregateTaxInterestLiability', /Aggregate\s+liability/i],
-  refund: ['RefundDue', /Refund/i],
-};
+// Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the refund.
+const TI_FIGURES = PART_B_TI_FIGURES;
+const TTI_FIGURES = { ...PART_B_TTI_FIGURES, refund: ['RefundDue', /Refund/i] };
 // The employer of the year, typed by hand, and the basic salary of the salary's nature table.
 const EMPLOYERS = 'ScheduleS.Salaries';
 const EMPLOYER = [
@@ -261,7 +255,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
         steps: STEPS, answers: ANSWERS, first: FIRST, ctx: { downloads: inst.downloads }, typed, picture: (where) => checks.picture(wd, where),
         onScreen: async (wd, id) => {
           await seen(wd)(id);
-          if (id === 'partb_ti') shown.ti = await shownFigures(wd, TI_FIGURES);
+          if (/^PartB[-_]TI$/.test(await screenShown(wd))) shown.ti = await shownFigures(wd, TI_FIGURES);
           if (id === 'partb_tti') {
             shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
             shown.tti = await shownFigures(wd, TTI_FIGURES);
@@ -281,6 +275,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       });
       const pdf = await savePreviewPdf(wd, road, { minTabs: 10, panTab: 'PartA_GEN1' });
       // The PDF prints Part B-TI's and Part B-TTI's figures as the screens showed them.
+      assert.ok(shown.ti && shown.tti, 'Part B-TI and Part B-TTI seen');
       pdfShows(pdfText(pdf), { ...shown.ti, ...shown.tti });
 
       // The sealed JSON: the parts in the return's order, the figures worked by hand.
