@@ -115,7 +115,8 @@ export async function answer(wd, pairs, typed) {
  * marked "only if shown" must have been given somewhere. Gives the sub-pages.
  */
 export async function partAGeneral(wd, { pairs, typed, seen }) {
-  const given = new Set(await answer(wd, pairs, typed));
+  // On the screen, those it asks; the others on the sub-pages that ask them.
+  const given = new Set(await answer(wd, pairs.map(([id, v]) => [id, v, true]), typed));
   const pages = await subPages(wd);
   for (const page of pages) {
     await onSubPage(wd, page, { typed, seen, answer: async (wd) => {
