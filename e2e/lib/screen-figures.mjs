@@ -44,14 +44,17 @@ export async function rowBeingAdded(wd, table) {
 
 /**
  * Figures of the screen shown, by the ends of their ids (a part's own fields,
- * `{ name: [id end, label of the printed line] }`): { name: [label, shown] }.
+ * `{ name: [id end, label of the printed line] }`; for alternatives such as a
+ * refund or an amount payable, a list of id ends: the first shown that is not
+ * nil, else the first shown): { name: [label, shown] }.
  */
 export async function shownFigures(wd, wanted) {
   const figures = {};
-  for (const [name, [end, label]] of Object.entries(wanted)) {
-    const shown = await wd.waitFor(() => wd.execute(`const e = [...document.querySelectorAll('section[data-screen] output[id], section[data-screen] input[id]')]
-      .find((x) => x.id.endsWith(arguments[0]));
-      return e ? (e.tagName === 'OUTPUT' ? e.textContent : e.value).trim() || null : null`, ['.' + end]), { what: `${end} shown` });
+  for (const [name, [ends, label]] of Object.entries(wanted)) {
+    const shown = await wd.waitFor(() => wd.execute(`const all = [...document.querySelectorAll('section[data-screen] output[id], section[data-screen] input[id]')];
+      const texts = arguments[0].map((end) => all.find((x) => x.id.endsWith(end))).filter(Boolean)
+        .map((e) => (e.tagName === 'OUTPUT' ? e.textContent : e.value).trim()).filter((t) => t !== '');
+      return texts.find((t) => /[1-9]/.test(t)) ?? texts[0] ?? null`, [[ends].flat().map((e) => '.' + e)]), { what: `${ends} shown` });
     figures[name] = [label, shown];
   }
   return figures;

@@ -110,9 +110,9 @@ const ANSWERS = {
 // The tiles selected when the exported return is imported again, by their symbols in catalogue order.
 const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
-// Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the refund.
+// Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the refund or the amount payable.
 const TI_FIGURES = PART_B_TI_FIGURES;
-const TTI_FIGURES = { ...PART_B_TTI_FIGURES, refund: ['RefundDue', /Refund/i] };
+const TTI_FIGURES = { ...PART_B_TTI_FIGURES, 'refund or payable': [['RefundDue', 'BalTaxPayable'], /Refund|payable/i] };
 // The employer of the year, typed by hand, and the basic salary of the salary's nature table.
 const EMPLOYERS = 'ScheduleS.Salaries';
 const EMPLOYER = [
@@ -276,6 +276,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       const pdf = await savePreviewPdf(wd, road, { minTabs: 10, panTab: 'PartA_GEN1' });
       // The PDF prints Part B-TI's and Part B-TTI's figures as the screens showed them.
       assert.ok(shown.ti && shown.tti, 'Part B-TI and Part B-TTI seen');
+      assert.match(shown.tti['refund or payable'][1], /[1-9]/, 'Part B-TTI shows the refund or the amount payable');
       pdfShows(pdfText(pdf), { ...shown.ti, ...shown.tti });
 
       // The sealed JSON: the parts in the return's order, the figures worked by hand.

@@ -27,12 +27,12 @@ import {
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import {
-  answer, atSummary, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
+  amountShown, answer, atSummary, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
 } from '../lib/schedule-road.mjs';
 import { Typed, choose } from '../lib/typing.mjs';
-import { screenShown } from '../lib/sub-pages.mjs';
+import { onSubPage, screenShown } from '../lib/sub-pages.mjs';
 import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
-import { PART_B_TI_FIGURES, PART_B_TTI_FIGURES, shownFigures } from '../lib/screen-figures.mjs';
+import { PART_B_TI_FIGURES, PART_B_TTI_FIGURES, addButtonOf, shownFigures } from '../lib/screen-figures.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr3-prefill.json'), 'utf8');
 const PREFILL = JSON.parse(PREFILL_TEXT);
@@ -78,6 +78,8 @@ const TDS2_ROWS = [
 ];
 // The side business taxed under 44AD: 12,00,000 received through the bank, its income stated at 6 %, 72,000.
 const P44AD = 'PARTA_PL.PersumptiveInc44AD';
+// The shop's upkeep of the year, among the other expenses of the profit and loss account.
+const OTHER_EXPENSES = 215000;
 const H80D = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
 const INSURERS = `${H80D}.Sec80DSelfFamHIDtls.Sch80DInsDtls`;
 
@@ -157,6 +159,18 @@ const STEPS = {
     ['AddressDetailWithZipCode.CountryCode', '91'], ['AddressDetailWithZipCode.StateCode', '08'], ['AddressDetailWithZipCode.PinCode', '302022']],
   'section[data-screen="ScheduleHP"]'),
   parta_pl: async (wd) => {
+    // The shop's upkeep, a row of the debits' other expenses: its total follows the typed row at once.
+    await onSubPage(wd, 'PARTA_PL.DebitsToPL', { typed, seen: seen(wd), answer: async (wd, page) => {
+      const cells = () => wd.execute(`return [...document.querySelectorAll('section[data-screen] [id*="OtherExpensesDtls."][id$=".Amount"]')].map((e) => e.id)`);
+      const was = await cells();
+      await press(wd, await addButtonOf(wd, 'OtherExpensesDtls'));
+      const amount = await wd.waitFor(async () => (await cells()).find((id) => !was.includes(id)), { what: 'a new row of other expenses' });
+      const total = amount.replace(/Dtls\.\d+\.Amount$/, '');
+      const before = (await amountShown(wd, total)) ?? 0;
+      await typed.fill(wd, page, amount.replace(/Amount$/, 'ExpenseNature'), 'Shop upkeep');
+      await typed.fill(wd, page, amount, String(OTHER_EXPENSES));
+      await expectShown(wd, { [total]: before + OTHER_EXPENSES });
+    } });
     await press(wd, '[data-page="PARTA_PL.PARTA_PL_Gr269"] .edit-page');
     await there(wd, `[id="${P44AD}.GrsTrnOverBank"]`);
     const page = await screenShown(wd);
