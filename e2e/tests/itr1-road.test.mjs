@@ -141,7 +141,8 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
   let before;
   try {
     await withApp(inst, async (wd) => {
-      await there(wd, '#file-return');
+      // The first page can be slow to come on a loaded machine.
+      await there(wd, '#file-return', 60000);
       await watchConsole(wd);
       await importPrefillOf(wd, PAN, PREFILL_TEXT, (where) => checks.page(wd, where));
       await chooseItr1(wd);

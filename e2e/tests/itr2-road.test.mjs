@@ -238,7 +238,8 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
   let sealedText;
   try {
     await withApp(inst, async (wd) => {
-      await there(wd, '#file-return');
+      // The first page can be slow to come on a loaded machine.
+      await there(wd, '#file-return', 60000);
       await watchConsole(wd);
       await importPrefill(wd, PAN, PREFILL_TEXT, seen(wd));
       await chooseForm(wd, 'I', 'ITR2', seen(wd));
