@@ -66,6 +66,10 @@ const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden'
 
 export class EditScreenModel {
   readonly selfArray = new Map<string, GridRows>();
+  /** Ids the user changed on this page since it showed or was last written. */
+  private readonly changed = new Set<string>();
+  /** The page was written into the record and nothing changed since. */
+  private written = false;
 
   constructor(
     readonly engine: FormEngine,
@@ -73,8 +77,14 @@ export class EditScreenModel {
     private hooks: ScreenHooks,
   ) {}
 
-  init(): void {
+  /** `kept`: what the page held unsaved when it was last left; it shows again as typed. */
+  init(kept: Readonly<Record<string, unknown>> = {}): void {
     this.engine.pageValues.clear();
+    this.changed.clear();
+    for (const [id, v] of Object.entries(kept)) {
+      this.engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
+      this.changed.add(id);
+    }
     this.engine.initFunction(this.def.pageKey);
     for (const g of this.def.grids ?? []) {
       const rows = this.engine.record.getJsonDataByKey(this.concreteId(g.table));
@@ -105,6 +115,8 @@ export class EditScreenModel {
     const rule = this.rule(elem.name);
     if (!rule) return NO_VERDICT;
     this.engine.pageValues.set(elem.name, elem.value);
+    this.changed.add(elem.name);
+    this.written = false;
     page = this.tracked(page);
     let verdict = NO_VERDICT;
     if (elem.value !== '') {
@@ -141,9 +153,19 @@ export class EditScreenModel {
     });
   }
 
-  /** The page is left: what was not saved no longer counts. */
-  leave(): void {
+  /**
+   * The page is left: what was not saved no longer counts for the rules. The
+   * answers changed and not written are returned for the page to keep (none
+   * once written); the cells of tables edited in place are left to their rows.
+   */
+  leave(): Map<string, unknown> | undefined {
+    const grids = [...this.selfArray.keys()].map((t) => this.concreteId(t) + '.');
+    const unsaved = this.written
+      ? undefined
+      : new Map([...this.changed].filter((id) => this.engine.pageValues.has(id) && !grids.some((g) => id.startsWith(g))).map((id) => [id, this.engine.pageValues.get(id)]));
     this.engine.pageValues.clear();
+    this.changed.clear();
+    return unsaved;
   }
 
   /** Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back. */
@@ -170,6 +192,8 @@ export class EditScreenModel {
     }
     for (const [name, v] of radios) this.store(name, v, false);
     this.engine.pageValues.clear();
+    this.changed.clear();
+    this.written = true;
     const shown = new Set(page.controls().map((c) => getMapKey(c.name)));
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);
