@@ -6,7 +6,7 @@ import { FormEngine } from '../engine/engine';
 import { getMapKey } from '../engine/paths';
 import { pairsOf, FormulaPair } from '../engine/formulas';
 import { computationAndCalculation, PageAdapter, PageControl, recomputeOnPage, validateSheet } from '../engine/page-cycle';
-import { FieldElement, RuleVerdict } from '../engine/types';
+import { FieldElement, FORMULA_DELETE, RuleVerdict } from '../engine/types';
 import { deleteTickedRows, focusAfterDelete, GridRows, isAddDisabled, trimStoredRows } from './table-rows';
 import { isConfirmed, toastData, ToastData } from './dialogs';
 import { applyCsv, checkCsv, CsvErrorRow, CSV_IMPORT_FAILED, csvTemplate, csvTemplateName, csvToasts } from './csv-import';
@@ -70,6 +70,11 @@ export class EditScreenModel {
   private readonly changed = new Set<string>();
   /** The page was written into the record and nothing changed since. */
   private written = false;
+  /**
+   * Answers a rule emptied on the page because another answer made them not
+   * apply (a regime or status switched): they come back once they apply again.
+   */
+  private readonly setAside = new Map<string, unknown>();
 
   constructor(
     readonly engine: FormEngine,
@@ -116,6 +121,7 @@ export class EditScreenModel {
     if (!rule) return NO_VERDICT;
     this.engine.pageValues.set(elem.name, elem.value);
     this.changed.add(elem.name);
+    this.setAside.delete(elem.name);
     this.written = false;
     page = this.tracked(page);
     let verdict = NO_VERDICT;
@@ -125,7 +131,35 @@ export class EditScreenModel {
     }
     page.show(elem.name, verdict);
     if (!verdict[0]) recomputeOnPage(this.engine.formulaContext, page, pairsOf(this.engine.fields, elem.name), 1);
+    this.bringBackSetAside();
     return verdict;
+  }
+
+  /**
+   * Answers set aside come back, still unsaved, where their rule no longer
+   * empties them and nothing else filled them meanwhile; one coming back may
+   * let others apply again.
+   */
+  private bringBackSetAside(): void {
+    for (let more = true; more; ) {
+      more = false;
+      for (const [id, value] of this.setAside) {
+        const now = this.engine.pageValues.get(id);
+        if (now !== undefined && now !== '') {
+          this.setAside.delete(id);
+          continue;
+        }
+        // Asked with the answer in place: would the rule empty it again?
+        this.engine.pageValues.set(id, value);
+        const r = this.engine.isAvailable(id) ? this.rule(id)?.Formula({ id, name: id, value: String(value) }) : FORMULA_DELETE;
+        if (r === FORMULA_DELETE || r === '') {
+          this.engine.pageValues.set(id, '');
+          continue;
+        }
+        this.setAside.delete(id);
+        more = true;
+      }
+    }
   }
 
   /**
@@ -147,8 +181,11 @@ export class EditScreenModel {
     const setData = page.setData.bind(page);
     return Object.assign(Object.create(page) as ScreenPage, {
       setData: (id: string, value: unknown) => {
+        const was = this.engine.pageValues.get(id);
+        const text = value === undefined || value === null ? '' : String(value);
+        if (text === '' && this.changed.has(id) && was !== undefined && was !== '') this.setAside.set(id, was);
         setData(id, value);
-        this.engine.pageValues.set(id, value === undefined || value === null ? '' : String(value));
+        this.engine.pageValues.set(id, text);
       },
     });
   }
@@ -165,6 +202,7 @@ export class EditScreenModel {
       : new Map([...this.changed].filter((id) => this.engine.pageValues.has(id) && !grids.some((g) => id.startsWith(g))).map((id) => [id, this.engine.pageValues.get(id)]));
     this.engine.pageValues.clear();
     this.changed.clear();
+    this.setAside.clear();
     return unsaved;
   }
 

@@ -1,6 +1,7 @@
 // ITR-4 pages keep what the user answered on them, unsaved, while the user is
 // on their sub-pages: the Form 10-IEA answers stay across the profile and
-// contact pages.
+// contact pages; the old-regime answer switched and switched back brings back
+// the answers that depend on it.
 import { TestBed } from '@angular/core/testing';
 import { answersKeptSpecs, pagesWithSubPages, visitScreens, visitSubPages } from '../../../../../shared/src/lib/screens/testing/screen-visits';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
@@ -17,7 +18,7 @@ const FORM = {
 };
 
 describe('ITR-4 pages keep their answers', () => {
-  answersKeptSpecs(FORM);
+  answersKeptSpecs(FORM, { page: 'Personal_Information', field: TR + 'Form10IEAEarlierAYOldRegime' });
 
   it('Personal Information: the Form 10-IEA answer stays across the profile and contact pages', () => {
     const page = 'Personal_Information';
