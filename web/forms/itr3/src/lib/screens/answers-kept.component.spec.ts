@@ -61,6 +61,22 @@ describe('ITR-3 pages keep their answers', () => {
     }
   }, MS);
 
+  it('Part A General: left for the questionnaire, which changes the residential status, the other answers stay and the new status shows', () => {
+    const { open } = visit();
+    const general = open('PartA_GEN');
+    answerPage(general);
+    const left = settle(general);
+    const status = 'PartA_GEN1.FilingStatus.ResidentialStatus';
+    const box = general.el.querySelector(`select[name="${status}"]`) as HTMLSelectElement;
+    const other = [...box.options].map((o) => o.value).find((v) => v !== '' && v !== left[status])!;
+    general.click('#edit-response');
+    JSONService.engine.change(status, other); // the questionnaire's answer
+    const shown = shownAnswers(open('PartA_GEN').el);
+    expect(shown[status]).toBe(other);
+    expect(shown['PartA_GEN1.FilingStatus.ItrFilingDueDate']).toBe(left['PartA_GEN1.FilingStatus.ItrFilingDueDate']);
+    expect(shown['PartA_GEN2.AuditInfo.LiableSec44ABflg']).toBe(left['PartA_GEN2.AuditInfo.LiableSec44ABflg']);
+  }, MS);
+
   it('Part B-TTI: an answer a page saved meanwhile is shown, not the one kept', () => {
     const { open } = visit();
     open('PartB_TTI').type(ASSET_OUTSIDE, 'NO');
