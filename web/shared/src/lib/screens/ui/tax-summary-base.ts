@@ -1,6 +1,7 @@
 // The tax summary page of a form: taxable income, tax payable and what is
-// still to pay or to be refunded, and the way on (pay now or later, or
-// preview and submit), chosen by the figures read when the page opens. Each
+// still to pay or to be refunded, and the way on: preview and submit always,
+// with pay now or later beside it while the figures read when the page opens
+// leave tax payable. Each
 // form gives its tables and route (`form`, `registration`) and points its
 // component at `tax-summary.component.html`.
 import { Directive, Injector, OnInit, inject } from '@angular/core';
