@@ -47,12 +47,12 @@ describe('export file name', () => {
 describe('validation table', () => {
   it('numbers the rows from 1 in order', () => {
     const rows = validationRows([
-      { path: 'pg', err: 'e1', fieldName: 'A', id: 'Pg.A' },
-      { path: 'pg/x', err: 'e2', fieldName: 'B', id: 'Pg.B' },
+      { path: 'pg', err: 'e1', fieldName: 'A', id: 'Pg.A', pageName: 'Page' },
+      { path: 'pg/x', err: 'e2', fieldName: 'B', id: 'Pg.B', pageName: 'X' },
     ]);
     expect(rows).toEqual([
-      { SNo: 1, FieldName: 'A', Error_Description: 'e1', Path: 'pg' },
-      { SNo: 2, FieldName: 'B', Error_Description: 'e2', Path: 'pg/x' },
+      { SNo: 1, FieldName: 'A', PageName: 'Page', Error_Description: 'e1', Path: 'pg', Id: 'Pg.A' },
+      { SNo: 2, FieldName: 'B', PageName: 'X', Error_Description: 'e2', Path: 'pg/x', Id: 'Pg.B' },
     ]);
   });
 

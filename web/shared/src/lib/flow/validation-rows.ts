@@ -9,12 +9,16 @@ import { Crumb } from '../root/session-vars';
 export interface ValidationRow {
   SNo: number;
   FieldName: string;
+  /** The page where the field is entered, which the row's links open. */
+  PageName: string;
   Error_Description: string;
   Path: string;
+  /** The field's id: the page it opens moves to it. */
+  Id: string;
 }
 
 export function validationRows(errors: ReturnError[]): ValidationRow[] {
-  return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, Error_Description: e.err, Path: e.path }));
+  return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, PageName: e.pageName, Error_Description: e.err, Path: e.path, Id: e.id }));
 }
 
 

@@ -7,6 +7,7 @@
 import { vi } from 'vitest';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const RETURN = {
@@ -63,6 +64,14 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     page.fixture.destroy();
     const again = open('PartB_TTI');
     expect((again.field('PartB_TTI.AssetOutIndiaFlag') as unknown as HTMLSelectElement).value).toBe('NO');
+  }, 60000);
+
+  it('opened from a validation message, the page is at the field', () => {
+    const { open } = mountITR3(RETURN);
+    SCREEN_NAV.moveToElement = 'PartB_TTI.AssetOutIndiaFlag';
+    const page = open('PartB_TTI');
+    expect(document.activeElement).toBe(page.field('PartB_TTI.AssetOutIndiaFlag'));
+    expect(SCREEN_NAV.moveToElement).toBe('');
   }, 60000);
 
   it('with a refund says it and shows it, and offers Confirm without payment', () => {
