@@ -9,7 +9,7 @@ import { Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
 import { JSONService } from '../../engine/services/json.service';
 import { MapService, type PaymentHandOff } from '../../engine/services/map.service';
-import { PortalPaymentService } from '../../portal/tax-payment.component';
+import { paymentHandOff } from './payment-hand-off';
 import { getMapKey } from '../../engine/paths';
 import { formLabelKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
@@ -112,13 +112,8 @@ export abstract class TaxSummaryBase implements OnInit {
     void this.router.navigateByUrl(`${this.base}/${this.form.route}/fo-schedules-summary`);
   }
 
-  /**
-   * The engine's payment hand-off. The portal pages set it once loaded; a
-   * return resumed straight into this page has not loaded them yet, so their
-   * service is asked for here.
-   */
   private get payment(): PaymentHandOff {
-    return MapService.paymentHandOff ?? this.injector.get(PortalPaymentService);
+    return paymentHandOff(this.injector);
   }
 
   payNow(): void {

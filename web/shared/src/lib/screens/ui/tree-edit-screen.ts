@@ -3,7 +3,7 @@
 // come from the form tree. This is the body those classes share; each form
 // gives its tables, ids and registration (`form`, `registration`) and points
 // its component at `tree-edit-screen.component.html`.
-import { DestroyRef, Directive, OnInit, inject } from '@angular/core';
+import { DestroyRef, Directive, Injector, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
 import { EditScreenBase, SCREEN_NAV } from './edit-screen-base';
@@ -24,6 +24,7 @@ import type { RootService } from '../../root/root.service';
 import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } from '../computation-view';
 import { documentHelpView, HelpPanel } from '../help-panel';
 import { taxDueLine } from '../tax-summary-texts';
+import { paymentHandOff } from './payment-hand-off';
 
 /** A working value that switches a table to its filtered view ends so (`<table>_SmartTable`). */
 const SMART_SWITCH = '_SmartTable';
@@ -120,6 +121,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   private readonly nav1 = inject(Router);
   private readonly title = inject(Title);
   private readonly shared = inject(OrvaneSharedService, { optional: true });
+  private readonly injector = inject(Injector);
   /** Which computation blocks of the tax-liability page are open. */
   shown: Record<string, boolean> = {};
 
@@ -293,11 +295,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   payNow(): void {
-    MapService.paymentHandOff?.goToEpayNow(this.screenDef.rootId);
+    paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId);
   }
 
   payLater(): void {
-    MapService.paymentHandOff?.goToEPayLater(this.screenDef.rootId);
+    paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId);
   }
 
   get computation() {
