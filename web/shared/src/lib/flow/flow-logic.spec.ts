@@ -93,6 +93,8 @@ describe('validation table', () => {
   it('adds no crumb for a segment followed by a row index', () => {
     const r = routeOfError('/b', 'sched/Sched.Rows.3', tree, 'ITR2');
     expect(r.crumbs.map((c) => c.url)).toEqual(['/b/sched/:id']);
+    // The row's page is named by its table, not by the row's id.
+    expect(r.crumbs.map((c) => c.label)).toEqual(['itr2.form.labels.sched_rows']);
   });
 });
 

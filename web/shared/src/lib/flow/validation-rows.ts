@@ -4,6 +4,7 @@
 import { JTreeNode } from '../engine/types';
 import { ReturnError } from '../engine/validation';
 import { formLabelKey } from '../engine/messages';
+import { getMapKey } from '../engine/paths';
 import { Crumb } from '../root/session-vars';
 
 export interface ValidationRow {
@@ -59,8 +60,9 @@ export function routeOfError(
         crumbs.push({ label: formLabelKey(formId, node?.mapId ?? seg), url: route });
       }
     } else {
+      // A row's page is named by its table (the segment is the row's id).
       const node = nodeOfSegment(tree, seg);
-      crumbs.push({ label: formLabelKey(formId, node?.mapId ?? seg), url: `${route.slice(0, route.length - seg.length)}:id` });
+      crumbs.push({ label: formLabelKey(formId, node?.mapId ?? getMapKey(seg)), url: `${route.slice(0, route.length - seg.length)}:id` });
     }
   });
   return { crumbs, stack, route };

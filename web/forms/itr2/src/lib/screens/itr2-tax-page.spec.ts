@@ -69,7 +69,13 @@ function openTaxPage(ret: object) {
   const el = fixture.nativeElement as HTMLElement;
   const stored = (id: string) => Number(JSONService.engine.record.getJsonDataByKey(id) ?? 0);
   const shown = (id: string) => el.querySelector(`[name="${id}"]`)?.getAttribute('data-value');
-  return { el, stored, shown, text: (sel: string) => el.querySelector(sel)?.textContent?.trim() ?? '' };
+  const choose = (id: string, v: string) => {
+    const f = el.querySelector(`[name="${id}"]`) as HTMLSelectElement;
+    f.value = v;
+    f.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+  };
+  return { el, stored, shown, choose, fixture, text: (sel: string) => el.querySelector(sel)?.textContent?.trim() ?? '' };
 }
 
 describe('ITR-2 Part B-TTI', { timeout: 60000 }, () => {
@@ -90,6 +96,16 @@ describe('ITR-2 Part B-TTI', { timeout: 60000 }, () => {
     expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
     expect(el.querySelector('#pay-now')).not.toBeNull();
     expect(el.querySelector('#screen-confirm')).not.toBeNull();
+  });
+
+  it('with tax payable, Confirm stores the answer on assets outside India', () => {
+    const { el, stored, choose, fixture } = openTaxPage(doc(0));
+    expect(stored(LIABILITY.payable)).toBeGreaterThan(0);
+    choose('PartB_TTI.AssetOutIndiaFlag', 'NO');
+    (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
+    fixture.detectChanges();
+    expect(el.querySelector('[id="PartB_TTI.AssetOutIndiaFlag_err"]')?.textContent?.trim()).toBe('');
+    expect(JSONService.engine.record.getJsonDataByKey('PartB_TTI.AssetOutIndiaFlag')).toBe('NO');
   });
 
   it('with a refund shows the refund as the record holds it, and Confirm without payment', () => {
