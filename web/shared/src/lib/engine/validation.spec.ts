@@ -11,8 +11,12 @@ describe('whole-return validation', () => {
     eng.record.setJsonDataByKey('Verification.Capacity', 'Z');
     const errs = eng.validateJSON();
     expect(errs).toEqual([
-      { path: 'personal_information', err: 'common.errors.basic.3', fieldName: 'itr1.form.labels.personal_information_profile_pan', id: 'Personal_Information.Profile.PAN' },
-      { path: '', err: 'itr1.form.errors.verification_capacity.basic.0', fieldName: 'itr1.form.labels.verification_capacity', id: 'Verification.Capacity' },
+      {
+        path: 'personal_information', err: 'common.errors.basic.3', fieldName: 'itr1.form.labels.personal_information_profile_pan', id: 'Personal_Information.Profile.PAN',
+        pageName: 'itr1.form.labels.personal_information',
+      },
+      // A part without a page in the form is entered on the verification page.
+      { path: '', err: 'itr1.form.errors.verification_capacity.basic.0', fieldName: 'itr1.form.labels.verification_capacity', id: 'Verification.Capacity', pageName: 'common.headers.verification' },
     ]);
   });
 

@@ -59,12 +59,12 @@ describe('export file name', () => {
 describe('validation table', () => {
   it('numbers the rows from 1 in order', () => {
     const rows = validationRows([
-      { path: 'pg', err: 'e1', fieldName: 'A', id: 'Pg.A' },
-      { path: 'pg/x', err: 'e2', fieldName: 'B', id: 'Pg.B' },
+      { path: 'pg', err: 'e1', fieldName: 'A', id: 'Pg.A', pageName: 'Page' },
+      { path: 'pg/x', err: 'e2', fieldName: 'B', id: 'Pg.B', pageName: 'X' },
     ]);
     expect(rows).toEqual([
-      { SNo: 1, FieldName: 'A', Error_Description: 'e1', Path: 'pg' },
-      { SNo: 2, FieldName: 'B', Error_Description: 'e2', Path: 'pg/x' },
+      { SNo: 1, FieldName: 'A', PageName: 'Page', Error_Description: 'e1', Path: 'pg', Id: 'Pg.A' },
+      { SNo: 2, FieldName: 'B', PageName: 'X', Error_Description: 'e2', Path: 'pg/x', Id: 'Pg.B' },
     ]);
   });
 
@@ -105,6 +105,8 @@ describe('validation table', () => {
   it('adds no crumb for a segment followed by a row index', () => {
     const r = routeOfError('/b', 'sched/Sched.Rows.3', tree, 'ITR2');
     expect(r.crumbs.map((c) => c.url)).toEqual(['/b/sched/:id']);
+    // The row's page is named by its table, not by the row's id.
+    expect(r.crumbs.map((c) => c.label)).toEqual(['itr2.form.labels.sched_rows']);
   });
 });
 

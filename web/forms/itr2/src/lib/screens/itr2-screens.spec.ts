@@ -187,6 +187,8 @@ describe('ITR-2 edit screens on a filled return', () => {
   it('hands Part B-TTI to the tax payment from "pay now" and "pay later", and only there', () => {
     const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
     MapService.paymentHandOff = handOff;
+    // Payment is offered while the stored balance is payable.
+    JSONService.engine.record.setJsonDataByKey('PartB_TTI.TaxPaid.BalTaxPayable', 1000);
     const { el } = mount(byId('PartB_TTI'), null);
     (el.querySelector('#pay-now') as HTMLButtonElement).click();
     (el.querySelector('#pay-later') as HTMLButtonElement).click();

@@ -223,9 +223,28 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     this.restoreRows();
   }
 
-  /** Shown: the page's computed fields follow what it holds. */
+  /** Shown: the page's computed fields follow what it holds, and the page moves to the field it was opened for. */
   ngAfterViewInit(): void {
     this.refreshPage(false);
+    this.moveToField();
+  }
+
+  /**
+   * A page opened for one field (a message of the whole-return check) scrolls to it and focuses it. Only a
+   * control is a target: what a Back leaves there (the page or table left) keeps the page where it opens.
+   */
+  private moveToField(): void {
+    const target = SCREEN_NAV.moveToElement;
+    if (!target) return;
+    const root = this.host.nativeElement;
+    let el = root.querySelector<HTMLElement>(attr(target));
+    // A date's visible control is its text box beside the hidden value.
+    if (el instanceof HTMLInputElement && el.type === 'hidden') el = root.querySelector<HTMLElement>(attr(target + '_input')) ?? el;
+    if (!el || !el.matches('input, select, textarea, output, button')) return;
+    SCREEN_NAV.moveToElement = '';
+    el.scrollIntoView?.({ block: 'center' });
+    if (el instanceof HTMLOutputElement) el.tabIndex = -1; // a computed line takes the focus to be read
+    el.focus();
   }
 
   /**
