@@ -97,7 +97,8 @@ function pruneAndComplete(ctx: PrepareContext, node: JTreeNode, parentKey: strin
   let raw = rec.getRawDataByKey(id);
   const mandatory = !!rule.isMandatory(el(id, raw));
   if (raw === null) {
-    if (!mandatory) return;
+    // A figure only the filer knows is left missing, for the validation to ask for it.
+    if (!mandatory || rule.mustBeEntered) return;
     rec.setJsonDataByKey(id, defaultOf(meta.DataType, meta.Min));
     raw = rec.getRawDataByKey(id);
   }

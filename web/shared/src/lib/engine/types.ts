@@ -114,6 +114,12 @@ export interface FieldRuleRecord {
   saveValidation(elem: FieldElement): string;
   /** Allowed codes for the situation; nothing = all codes of Enum. */
   EnumCondition(elem: FieldElement): Array<string | number> | undefined | void;
+  /**
+   * A mandatory value only the filer can give (a balance, a stock figure):
+   * preparing the return fills in no default for it, and the whole-return
+   * validation reports it while it is mandatory and missing.
+   */
+  mustBeEntered?: boolean;
   /** On a table's own rule: its rows' computed cells in one pass (see `RowsFormula`). */
   RowsFormula?: RowsFormula;
   /** On a cell's rule: the cell of several rows worked out together (see `ColumnFormula`). */

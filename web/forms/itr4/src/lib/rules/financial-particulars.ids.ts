@@ -10,6 +10,8 @@ export const FP_ASSETS = ['FixedAssets', 'Investments', 'Inventories', 'SundryDe
 export const FP_REQUIRED = ['SundryCreditors', 'Inventories', 'SundryDebtors', 'BalWithBanks', 'CashInHand'].map((k) => FP + k);
 
 export const FPG = {
+  section: 'Disclosure_Exempt_Income',
+  group: 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness',
   totalLiabilities: FP + 'TotCapLiabilities',
   totalAssets: FP + 'TotalAssets',
   gstRows: GST + 'TurnoverGrsRcptForGSTIN',

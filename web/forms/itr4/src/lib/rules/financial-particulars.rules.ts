@@ -23,7 +23,11 @@ export function financialParticularsOverrides(ctx: FormRuleContext): Record<stri
   };
   const overLimit = (v: unknown) => num(v) > GST_TURNOVER_LIMIT;
   return {
-    ...Object.fromEntries(FP_REQUIRED.map((id) => [id, { isMandatory: asked }])),
+    // The section and the group are kept while they are asked, so that the whole-return validation reaches
+    // them; being figures only the filer knows, a missing one is reported rather than filled with 0.
+    [FPG.section]: { isMandatory: asked },
+    [FPG.group]: { isMandatory: asked },
+    ...Object.fromEntries(FP_REQUIRED.map((id) => [id, { isMandatory: asked, mustBeEntered: true }])),
     [FPG.totalLiabilities]: { isEditable: () => false, Formula: () => sum(FP_LIABILITIES) },
     [FPG.totalAssets]: { isEditable: () => false, Formula: () => sum(FP_ASSETS) },
     [FPG.gstAmount]: {
