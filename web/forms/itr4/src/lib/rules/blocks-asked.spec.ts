@@ -2,7 +2,10 @@
 // financial particulars a business must give: the messages Save on the
 // business page, Save on the particulars page and the whole-return
 // validation show for each kind of filer.
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
+import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { saveMessages } from '../../../../../shared/src/lib/engine/testing/page-save';
 import { FINANCIAL_PARTICULARS_MESSAGES as M } from '../definition/financial-particulars-messages';
@@ -42,6 +45,21 @@ describe('the presumptive blocks asked of each filer', () => {
 
   it("a shop's own lines are still asked: E2a once bank receipts are given", () => {
     expect(onPage(pass({ ...SHOP, [B1.e2a]: undefined }))).toEqual({ [B1.e2a]: MANDATORY });
+  });
+
+  // The members the year's layout requires of the exported business block (the table the fake portal checks).
+  const REQUIRED: RequiredMembers = JSON.parse(readFileSync(resolve(process.cwd(), '../e2e/fakes/itr4-required.json'), 'utf8'));
+  const within = (t: RequiredMembers, block: string): RequiredMembers => ({ always: t.always.filter((p) => p.startsWith(block)), ifParent: t.ifParent.filter((p) => p.startsWith(block)) });
+  it.each<[string, Inputs]>([
+    ['a shop', SHOP],
+    // Opening the business page computes E3 (0): a block of zeros only is left out of the return, so E4 is not missed.
+    ['a shop whose business page was opened', { ...SHOP, [B1.e3]: 0 }],
+    ['a profession', { ...CLINIC, [B1.e4]: 400000 }],
+    ['goods carriages', TRUCKS],
+  ])('the exported 44ADA lines of %s carry every member the layout requires', (_, inputs) => {
+    const e = pass(inputs);
+    const bp = (JSON.parse(e.exportReturn()) as { ITR: { ITR4: Record<string, unknown> } }).ITR.ITR4;
+    expect(missingRequiredMembers(within(REQUIRED, 'ScheduleBP.PersumptiveInc44ADA'), bp)).toEqual([]);
   });
 
   it('a trader without any profession passes the whole-return check of the business section', () => {
