@@ -120,6 +120,12 @@ export interface FieldRuleRecord {
    * validation reports it while it is mandatory and missing.
    */
   mustBeEntered?: boolean;
+  /**
+   * A line the return's layout requires that the filer is not asked (a block
+   * the filer has no part in): preparing the return writes its default (0,
+   * an empty object) when it is missing, and keeps it.
+   */
+  exportDefault?: boolean;
   /** On a table's own rule: its rows' computed cells in one pass (see `RowsFormula`). */
   RowsFormula?: RowsFormula;
   /** On a cell's rule: the cell of several rows worked out together (see `ColumnFormula`). */

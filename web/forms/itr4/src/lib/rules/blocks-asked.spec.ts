@@ -51,15 +51,15 @@ describe('the presumptive blocks asked of each filer', () => {
   const REQUIRED: RequiredMembers = JSON.parse(readFileSync(resolve(process.cwd(), '../e2e/fakes/itr4-required.json'), 'utf8'));
   const within = (t: RequiredMembers, block: string): RequiredMembers => ({ always: t.always.filter((p) => p.startsWith(block)), ifParent: t.ifParent.filter((p) => p.startsWith(block)) });
   it.each<[string, Inputs]>([
-    ['a shop', SHOP],
+    ['a shop paid by bank only (no 8 % line asked)', SHOP],
     // Opening the business page computes E3 (0): a block of zeros only is left out of the return, so E4 is not missed.
     ['a shop whose business page was opened', { ...SHOP, [B1.e3]: 0 }],
     ['a profession', { ...CLINIC, [B1.e4]: 400000 }],
     ['goods carriages', TRUCKS],
-  ])('the exported 44ADA lines of %s carry every member the layout requires', (_, inputs) => {
+  ])('the exported business block of %s carries every member the layout requires', (_, inputs) => {
     const e = pass(inputs);
     const bp = (JSON.parse(e.exportReturn()) as { ITR: { ITR4: Record<string, unknown> } }).ITR.ITR4;
-    expect(missingRequiredMembers(within(REQUIRED, 'ScheduleBP.PersumptiveInc44ADA'), bp)).toEqual([]);
+    expect(missingRequiredMembers(within(REQUIRED, 'ScheduleBP'), bp)).toEqual([]);
   });
 
   it('a trader without any profession passes the whole-return check of the business section', () => {

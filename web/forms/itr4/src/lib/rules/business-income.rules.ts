@@ -85,11 +85,15 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
           ? failSave(e, 0)
           : income44AD(n(B1.e2a), n(B1.e2b)) > 0 && turnover44AD(turnover()) === 0 ? failSave(e, 1) : '',
     },
+    // The 6 % and 8 % lines, and the carriage totals below, are lines the return's layout requires
+    // whenever their block is written, asked or not: the return then carries them as 0.
     [B1.e2a]: {
+      exportDefault: true,
       isMandatory: () => n(B1.e1a) !== 0,
       ...both((e) => ({ aboveReceipts: 0, belowFloor: 1, none: -1 })[income44ADFaults(turnover(), num(e.value), 0, LIMITS).onBank ?? 'none']),
     },
     [B1.e2b]: {
+      exportDefault: true,
       isMandatory: () => n(B1.e1b) !== 0 || n(B1.e1c) !== 0,
       ...both((e) => ({ aboveReceipts: 0, belowFloor: 1, none: -1 })[income44ADFaults(turnover(), 0, num(e.value), LIMITS).onOther ?? 'none']),
     },
@@ -144,6 +148,9 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
       Formula: (e) => (num(e.value) > 0 || !stored(ctx, e.name) ? undefined : FORMULA_DELETE),
       ...both((e) => ({ belowHeavy: 0, belowOther: 1, belowMonth: -1, none: -1 })[vehicleIncomeFault(e) ?? 'none']),
     },
+    // E8 is written inside the 44AE block, so that block is always in the return.
+    [B1.aeGroup]: { exportDefault: true },
+    [B1.aeIncome]: { exportDefault: true },
     [B1.e5]: computed(() => income44AE(rows(B1.vehicles).map((r) => r[VEHICLE.income]))),
     [B1.e6]: { isEditable: firm, Formula: () => (firm() ? undefined : 0) },
     [B1.e7]: computed(e7),

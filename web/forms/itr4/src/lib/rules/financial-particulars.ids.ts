@@ -14,6 +14,7 @@ export const FPG = {
   group: 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness',
   totalLiabilities: FP + 'TotCapLiabilities',
   totalAssets: FP + 'TotalAssets',
+  gstGroup: 'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj',
   gstRows: GST + 'TurnoverGrsRcptForGSTIN',
   gstin: GST + 'TurnoverGrsRcptForGSTIN.GSTINNo',
   gstAmount: GST + 'TurnoverGrsRcptForGSTIN.AmtTurnGrossRcptGSTIN',
