@@ -3,7 +3,7 @@
 import { FieldTable, JTreeNode, RuleMap, MessageParams } from './types';
 import { accountPageRoute, concreteId, getMapKey } from './paths';
 import { ReturnRecord } from './record';
-import { enumKey, formLabelKey, isEnumCode, lookupErrorKey } from './messages';
+import { enumKey, formLabelKey, isEnumCode, lookupErrorKey, mandatoryKey } from './messages';
 import { personalInfoPage } from './common-functions';
 
 export interface ReturnError {
@@ -67,9 +67,16 @@ export function validateJSON(ctx: ValidationContext): ReturnError[] {
       return;
     }
     const raw = ctx.record.getRawDataByKey(id);
-    if (raw === null) return;
     const meta = ctx.fields.get(node.mapId);
     const rule = ctx.rules.get(node.mapId);
+    if (raw === null) {
+      // Absent parts pass, except a value the filer must give while it is asked for.
+      const blank = { id, name: id, value: '' };
+      if (meta && rule?.mustBeEntered && !!rule.isAvailable(blank) && rule.isMandatory(blank)) {
+        out.push({ path: nodeRoute, err: tr(lookupErrorKey(mandatoryKey(id, meta), ctx.formId)), fieldName: tr(formLabelKey(ctx.formId, getMapKey(id))), id, pageName: tr(nodePage) });
+      }
+      return;
+    }
     if (!meta || !rule) {
       for (const c of node.children) walk(c, nodeRoute, nodePage, node.mapId, id, false);
       return;
