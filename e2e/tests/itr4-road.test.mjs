@@ -101,6 +101,8 @@ async function confirmPage(wd, route) {
   }
 }
 
+const FINANCIAL_PARTICULARS = [['SundryCreditors', '40000'], ['Inventories', '120000'], ['SundryDebtors', '35000'], ['BalWithBanks', '210000'], ['CashInHand', '15000']];
+
 // What the user types into the sections on the way.
 const SECTION_ENTRIES = {
   // The regime question answered on the page, then every sub-page visited; the pre-fill leaves the
@@ -132,6 +134,12 @@ const SECTION_ENTRIES = {
       await enter('P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', '900000');
       // The lorry's row of the goods-carriage grid.
       await enter('P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome', '90000');
+    });
+  },
+  // The shop's financial particulars its note calls mandatory: creditors, stock, debtors, bank and cash (E15, E19 to E22).
+  disclosure_exempt_income: async (wd) => {
+    await onSubPage(wd, 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness', async (wd, page) => {
+      for (const [key, v] of FINANCIAL_PARTICULARS) await typed.fill(wd, page, `Disclosure_Exempt_Income.FinanclPartclrOfBusiness.${key}`, v);
     });
   },
   // Under the new regime the employer's pension contribution still counts.
