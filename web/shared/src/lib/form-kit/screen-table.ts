@@ -9,6 +9,8 @@ export interface GridSpec {
   ddColumns?: string[];
   /** Rows the computation creates, one per code: drawn without Add and Delete. */
   fixedRows?: boolean;
+  /** Rows entered on another page and only shown here: every cell read-only, no Add and no Delete. */
+  shownOnly?: boolean;
 }
 
 export interface ScreenSpec {

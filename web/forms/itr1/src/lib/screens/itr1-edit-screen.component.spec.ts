@@ -235,7 +235,7 @@ describe('ITR-1 edit screen', () => {
     ['15/12/2025', '2025-12-15'],
     ['15-12-2025', '2025-12-15'],
     ['15-Dec-2025', '2025-12-15'],
-  ])('a date typed as %s is kept as %s and shown as DD-MMM-YYYY', (typed, kept) => {
+  ])('a date typed as %s is kept as %s and shown as DD/MM/YYYY', (typed, kept) => {
     const { el, field, fixture } = mount(TABLE, `${TABLE}.0`);
     const text = el.querySelector(`[id="${TABLE}.0.DateDep_input"]`) as HTMLInputElement;
     text.value = typed;
@@ -244,7 +244,7 @@ describe('ITR-1 edit screen', () => {
     fixture.detectChanges();
     expect(field(`${TABLE}.0.DateDep`).value).toBe(kept);
     text.dispatchEvent(new Event('blur'));
-    expect(text.value).toBe('15-Dec-2025');
+    expect(text.value).toBe('15/12/2025');
   });
 
   it('a typed text that is no date is refused and cleared', () => {
