@@ -2,7 +2,7 @@
 // list of its codes' texts (or the chosen code's text where it is read-only).
 import { vi } from 'vitest';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { codeLabelOf, codedCellFault, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
+import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { ITR3_SCREENS } from './itr3-screens';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
@@ -21,7 +21,25 @@ describe('ITR-3 in-place tables', () => {
     const cells = codedRowCells(s, staticMapITR3, (cell) => engine.getEnum(cell));
     for (const [cell, code] of cells) engine.record.setJsonDataByKey(cell, code);
     const page = open(s.screen.fieldId, s.rowId);
-    const faults = cells.map(([cell]) => codedCellFault(page.el, cell, codeLabelOf(staticMapITR3, cell))).filter((f) => f);
-    expect(faults).toEqual([]);
+    expect(codedGridFaults(page.el, cells, staticMapITR3)).toEqual([]);
+  }, 60000);
+
+  it("draws Schedule SI's rows by their sections' texts, read-only, with amounts grouped and no Delete", () => {
+    const { open } = mountITR3(RETURN);
+    const rec = JSONService.engine.record;
+    const rows = rec.getJsonDataByKey('ScheduleSI.SplCodeRateTax') as Record<string, unknown>[];
+    const page = open('ScheduleSI');
+    const grid = page.el.querySelector('[data-grid="ScheduleSI.SplCodeRateTax"]') as HTMLElement;
+    expect(grid.querySelectorAll('.grid-row').length).toBe(rows.length);
+    expect(grid.querySelector('.delete-grid-row, .add-grid-row')).toBeNull();
+    const texts = staticMapITR3.get('ScheduleSI.SplCodeRateTax.SecCode')!.Enum;
+    const codes = rows.map((_, i) => {
+      const cell = grid.querySelector(`[name="ScheduleSI.SplCodeRateTax.${i}.SecCode"]`)!;
+      return [cell.tagName, cell.textContent!.trim()];
+    });
+    expect(codes).toEqual(rows.map((r) => ['OUTPUT', texts.get(String(r['SecCode']))]));
+    // No cell shows an amount ungrouped.
+    const shown = [...grid.querySelectorAll('output.amount, input.amount')].map((e) => (e.tagName === 'OUTPUT' ? e.textContent! : (e as HTMLInputElement).value));
+    expect(shown.filter((t) => /\d{4}/.test(t))).toEqual([]);
   }, 60000);
 });

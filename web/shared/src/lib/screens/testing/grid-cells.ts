@@ -80,3 +80,7 @@ export const codeLabelOf = (fields: FieldTable, cellId: string) => (code: string
   const meta = fields.get(cellId.replace(/\.\d+(?=\.|$)/g, ''));
   return meta?.Enum.get(meta.DataType === 'string' ? code : Number(code)) ?? '';
 };
+
+/** The faults of every coded cell of the stored row `cells` as drawn under `root` (none: an empty list). */
+export const codedGridFaults = (root: HTMLElement, cells: readonly [string, unknown][], fields: FieldTable): string[] =>
+  cells.map(([cell]) => codedCellFault(root, cell, codeLabelOf(fields, cell))).filter((f) => f !== '');

@@ -424,11 +424,14 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   /**
    * How a grid cell is drawn: read-only text ('shown') where its rule or its
-   * grid lets no one change it, a list of its codes' texts, a date typed as
-   * DD/MM/YYYY, or a text box.
+   * grid lets no one change it (the code that makes a fixed row, a grid only
+   * shown), a list of its codes' texts, a date typed as DD/MM/YYYY, or a
+   * text box.
    */
   cellKind(tableId: string, i: number, col: string): 'shown' | 'codes' | 'date' | 'text' {
-    if (this.spec.grids.some((g) => g.table === tableId && g.shownOnly) || !this.editable(`${tableId}.${i}.${col}`)) return 'shown';
+    const grid = this.spec.grids.find((g) => g.table === tableId);
+    const fixedCode = !!grid?.fixedRows && !!grid.ddColumns?.includes(col);
+    if (grid?.shownOnly || fixedCode || !this.editable(`${tableId}.${i}.${col}`)) return 'shown';
     const meta = this.form.fields.get(`${tableId}.${col}`);
     if (meta && meta.Enum.size > 0) return 'codes';
     return isDatePattern(meta?.Pattern, this.form.datePattern) ? 'date' : 'text';
