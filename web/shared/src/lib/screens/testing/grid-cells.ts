@@ -75,10 +75,10 @@ export function codedCellFault(root: HTMLElement, cellId: string, labelOf: (code
   return `${cellId}: a ${tag} (${(el as HTMLInputElement).type}), not a list`;
 }
 
-/** The code list's text of a code of a concrete cell ("<table>.0.<column>"). */
+/** The code list's text of a code of a concrete cell ("<table>.0.<column>"), as a page shows it (trimmed). */
 export const codeLabelOf = (fields: FieldTable, cellId: string) => (code: string): string => {
   const meta = fields.get(cellId.replace(/\.\d+(?=\.|$)/g, ''));
-  return meta?.Enum.get(meta.DataType === 'string' ? code : Number(code)) ?? '';
+  return (meta?.Enum.get(meta.DataType === 'string' ? code : Number(code)) ?? '').trim();
 };
 
 /** The faults of every coded cell of the stored row `cells` as drawn under `root` (none: an empty list). */
