@@ -42,4 +42,22 @@ describe('ITR-3 in-place tables', () => {
     const shown = [...grid.querySelectorAll('output.amount, input.amount')].map((e) => (e.tagName === 'OUTPUT' ? e.textContent! : (e as HTMLInputElement).value));
     expect(shown.filter((t) => /\d{4}/.test(t))).toEqual([]);
   }, 60000);
+
+  it("shows on Part B-TTI the refund accounts of Part A General's panel read-only, by their texts, without Add or Delete", () => {
+    const BANKS = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
+    const account = { IFSCCode: 'SBIN0001234', BankName: 'State Bank', BankAccountNo: '1234567890', AccountType: 'SB', UseForRefund: 'true' };
+    const { open } = mountITR3({ ITR: { ITR3: { ...RETURN.ITR.ITR3, PartB_TTI: { Refund: { BankAccountDtls: { BankDtlsFlag: 'Y', AddtnlBankDetails: [account] } } } } } });
+    const page = open('PartB_TTI');
+    const grid = page.el.querySelector(`[data-grid="${BANKS}"]`) as HTMLElement;
+    const cells = [...grid.querySelectorAll('[name]')].map((e) => [e.tagName, e.getAttribute('name')!.slice(BANKS.length + 1), e.textContent!.trim()]);
+    expect(cells).toEqual([
+      ['OUTPUT', '0.IFSCCode', 'SBIN0001234'],
+      ['OUTPUT', '0.BankName', 'State Bank'],
+      ['OUTPUT', '0.BankAccountNo', '1234567890'],
+      ['OUTPUT', '0.AccountType', 'Savings Account'],
+      ['OUTPUT', '0.UseForRefund', 'Yes'],
+    ]);
+    expect(grid.querySelector('.add-grid-row, .delete-grid-row')).toBeNull();
+    expect(page.el.querySelector('[name="PartB_TTI.Refund.RefundDue"]')!.tagName).toBe('OUTPUT');
+  }, 60000);
 });
