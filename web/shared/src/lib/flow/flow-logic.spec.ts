@@ -39,6 +39,18 @@ describe('export file name', () => {
     expect(name).toMatch(/^[A-Za-z0-9_.-]+$/);
   });
 
+  // The filer's own file of 13:06:43 on 16 December: the year pair once, then the time as month-day-year.
+  it.each(['2026', '2026-27', 2026 as unknown as string])('a year given as %j names 2026-27 once, then a well-formed time', (ay) => {
+    const name = exportFileName('ARVPK7412M', ay, new Date(2026, 11, 16, 13, 6, 43));
+    expect(name).toBe('ARVPK7412M_upload_2026-2712-16-2026--1-06-43-PM.json');
+    const m = /^([A-Z]{5}\d{4}[A-Z])_upload_(\d{4})-(\d{2})(\d{1,2})-(\d{1,2})-(\d{4})--(\d{1,2})-(\d{2})-(\d{2})-(AM|PM)\.json$/.exec(name);
+    expect(m?.slice(2)).toEqual(['2026', '27', '12', '16', '2026', '1', '06', '43', 'PM']);
+  });
+
+  it('refuses a year without four digits instead of naming a file "_upload_-01"', () => {
+    expect(() => exportFileName('P', '', new Date(2026, 0, 1))).toThrow(/assessment year/);
+  });
+
   it('rolls the second year over a century', () => {
     expect(exportFileName('P', '2099', new Date(2026, 0, 1, 1, 1, 1))).toMatch(/^P_upload_2099-00/);
   });

@@ -92,8 +92,25 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   constructor() {
     inject(DestroyRef).onDestroy(() => {
       this.watch.stop();
-      this.model?.leave();
+      this.keepUnsaved();
     });
+  }
+
+  /** Set when the page is left by a Back that discards what it holds (a detail page of one row). */
+  protected discardOnLeave = false;
+  /** The page showed again with the values it held when it was last left. */
+  protected keptOnOpen = false;
+
+  /**
+   * A page left without Confirm (for a sub-page, a payment, the questionnaire,
+   * a Back) keeps what was typed on it until it shows again; a confirmed one,
+   * or one left by a discarding Back, keeps nothing.
+   */
+  private keepUnsaved(): void {
+    if (!this.model) return;
+    const unsaved = this.model.leave();
+    if (unsaved === undefined || this.discardOnLeave) this.nav.forget(this.formId);
+    else if (unsaved.size > 0) this.nav.keep(this.formId, Object.fromEntries(unsaved));
   }
 
   get rootId() {
@@ -123,7 +140,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
 
   ngOnInit(): void {
     this.model = new EditScreenModel(this.engine, this.screenDef, { ...this.hooks, toast: (t) => this.dialogs.toast(this.formKey(t.message), t.icon) });
-    this.model.init();
+    const kept = this.nav.takeWorkingValues(this.formId);
+    this.keptOnOpen = kept !== undefined;
+    this.model.init(kept);
   }
 
   /** The page's controls: the drawn ones, and those of the grid rows not drawn. */
@@ -412,6 +431,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   }
 
   goBack(): void {
+    this.discardOnLeave = true;
     this.hooks.back(this.formId);
   }
 

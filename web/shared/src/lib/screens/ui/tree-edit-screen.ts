@@ -6,7 +6,7 @@
 import { DestroyRef, Directive, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
-import { EditScreenBase, SCREEN_NAV } from './edit-screen-base';
+import { EditScreenBase } from './edit-screen-base';
 import type { ScreenDef, ScreenHooks } from '../edit-screen';
 import { JSONService } from '../../engine/services/json.service';
 import { MapService } from '../../engine/services/map.service';
@@ -208,10 +208,10 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /**
    * The filtered views of the page start off each time it opens, so that the
    * view follows the approach the page shows; only values kept for the page
-   * while one of its rows was open keep the view as it was.
+   * while it was left (for one of its rows) keep the view as it was.
    */
   private openSmartTables(): void {
-    const kept = SCREEN_NAV.tempData.has(this.formId);
+    const kept = this.keptOnOpen;
     for (const key of [...this.engine.globalVariables.keys()]) {
       if (!key.endsWith(SMART_SWITCH)) continue;
       const table = key.slice(0, -SMART_SWITCH.length);
@@ -385,6 +385,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.formText('notes', fieldId);
   }
 
+  /** Why a field cannot be changed here, while it cannot: the form's text for it, "" while it has none. */
+  lockedNote(fieldId: string): string {
+    return this.editable(fieldId) ? '' : this.formText('locked_notes', fieldId);
+  }
+
   /** The note under the chosen option of a choice. */
   radioNote(fieldId: string): string {
     const v = this.value(fieldId);
@@ -551,8 +556,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     this.saveData();
   }
 
-  /** Back one screen: a section page returns to the summary. */
+  /**
+   * Back one screen: a section page returns to the summary. What the page
+   * holds is kept for its next visit, except on the page of one row, whose
+   * Back leaves the row as it is stored.
+   */
   goUp(): void {
+    if (this.spec.rowPage) this.discardOnLeave = true;
     if (!this.spec.parentPath) {
       const crumbs = MapService.breadCrumbs;
       if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();
