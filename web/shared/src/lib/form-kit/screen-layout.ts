@@ -1,6 +1,7 @@
 // What a form's edit screen shows, in tree order: its fields, the groups
 // they sit in, cards for the screens below it, and its tables.
 import type { FieldTable, JTreeNode } from '../engine/types';
+import { isDatePattern } from '../screens/date-text';
 
 export type LayoutItem =
   | { kind: 'heading'; id: string; depth: number }
@@ -64,7 +65,7 @@ export function screenLayout(node: JTreeNode, fields: FieldTable, datePattern: s
           walk(c, depth + 1);
         }
       } else if (!isContainer(meta.DataType)) {
-        out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: meta.Pattern === datePattern });
+        out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: isDatePattern(meta.Pattern, datePattern) });
       }
     }
   };

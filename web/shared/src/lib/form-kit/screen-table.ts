@@ -7,8 +7,10 @@ import { formLabelKey } from '../engine/messages';
 export interface GridSpec {
   table: string;
   ddColumns?: string[];
-  /** Rows the computation creates, one per code: drawn without Add and Delete. */
+  /** Rows the computation creates, one per code: drawn without Add and Delete, the code of each row read-only (`ddColumns`). */
   fixedRows?: boolean;
+  /** Rows entered on another page and only shown here: every cell read-only, no Add and no Delete. */
+  shownOnly?: boolean;
 }
 
 export interface ScreenSpec {

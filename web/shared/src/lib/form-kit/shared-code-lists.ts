@@ -296,6 +296,12 @@ export const STATE_NAMES: CodeList = [
   ['99', 'Foreign'],
 ];
 
+/** A flag chosen as Yes or No and stored as "true" or "false" (the account chosen for the refund). */
+export const TRUE_FALSE: CodeList = [
+  ['true', 'Yes'],
+  ['false', 'No'],
+];
+
 export const label = (sep: string) => (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}${sep}${n}`] as const);
 
 // Categories of exempt income in the schedule's order (ITR-1 and ITR-4; ITR-2 adds non-resident incomes).

@@ -6,7 +6,7 @@ import { MAT_MOMENT_DATE_ADAPTER_OPTIONS, MomentDateAdapter } from '@angular/mat
 export const ORVANE_DATE_FORMATS: MatDateFormats = {
   parse: { dateInput: ['DD/MM/YYYY', 'DD-MM-YYYY', 'DD-MMM-YYYY'] },
   display: {
-    dateInput: 'DD-MMM-YYYY',
+    dateInput: 'DD/MM/YYYY',
     monthYearLabel: 'MMM YYYY',
     dateA11yLabel: 'LL',
     monthYearA11yLabel: 'MMMM YYYY',

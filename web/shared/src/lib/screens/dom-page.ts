@@ -5,6 +5,7 @@ import { RuleVerdict } from '../engine/types';
 import { ControlKind } from '../engine/page-cycle';
 import { ScreenControl, ScreenPage } from './edit-screen';
 import { amountText, groupedInputText } from './shown-value';
+import { shownDate } from './date-text';
 
 function kindOf(el: Element): ControlKind {
   const tag = el.tagName.toLowerCase();
@@ -95,6 +96,11 @@ export class DomPage implements ScreenPage {
       if (this.shown && kindOf(el) === 'output' && el.hasAttribute('data-code')) {
         el.textContent = this.shown(id, v);
         el.setAttribute('data-code', v);
+      }
+      // A typed date's box follows its hidden control, as DD/MM/YYYY.
+      if (kindOf(el) === 'hidden') {
+        const box = this.root.querySelector(byId(`${id}_input`));
+        if (box?.classList.contains('typed-date')) (box as HTMLInputElement).value = shownDate(v);
       }
     }
   }

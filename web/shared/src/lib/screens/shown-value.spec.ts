@@ -18,6 +18,11 @@ describe('what a page shows for a stored value', () => {
     ['a PIN code', meta('integer', [], '[1-9][0-9]{5}'), 560038, '560038'],
     ['a text', meta('string'), 'Rao', 'Rao'],
     ['nothing stored', meta('integer'), '', ''],
+    ['a date', meta('string', [], '[12]\\d{3}-[01]\\d-[0-3]\\d'), '2019-05-10', '10/05/2019'],
+    ['a date-like text of a field that takes no dates', meta('string', [], '[A-Z]{4}'), '2019-05-10', '2019-05-10'],
+    ['a flag without a code list', meta('string'), 'true', 'Yes'],
+    ['false as a flag', meta('string'), false, 'No'],
+    ['a code list naming its flags by themselves', meta('string', [['true', 'true'], ['false', 'false']]), 'false', 'No'],
   ])('%s', (_what, m, value, shown) => {
     expect(shownValue(m, 'A.B', value, 'itr1')).toBe(shown);
   });

@@ -4,7 +4,8 @@
 
 import { FieldMetaRecord } from '../engine/types';
 import { messageFieldKey } from '../engine/messages';
-import { indianGrouping } from '../engine/helpers';
+import { indianGrouping, parseISODate } from '../engine/helpers';
+import { shownDate } from './date-text';
 
 const isEmpty = (v: unknown) => v === undefined || v === null || v === '';
 
@@ -56,6 +57,34 @@ export function codeText(
   return meta.Enum.get(k) ?? meta.Enum.get(String(code)) ?? String(code);
 }
 
+/** Whole-value tests of the fields' patterns, built once per pattern. */
+const PATTERN_TESTS = new Map<string, RegExp>();
+const matchesPattern = (pattern: string, v: string): boolean => {
+  let re = PATTERN_TESTS.get(pattern);
+  if (!re) {
+    try {
+      re = new RegExp(`^(?:${pattern})$`);
+    } catch {
+      re = /(?!)/;
+    }
+    PATTERN_TESTS.set(pattern, re);
+  }
+  return re.test(v);
+};
+
+/** A stored date of a date field ("2019-05-10" where the field's pattern takes it). */
+const isStoredDate = (meta: Pick<FieldMetaRecord, 'DataType' | 'Pattern'>, v: string) =>
+  meta.DataType === 'string' && !!meta.Pattern && !!parseISODate(v) && matchesPattern(meta.Pattern, v);
+
+/** "Yes" or "No" for a flag stored as true or false; anything else is no flag (undefined). */
+export function flagText(value: unknown, translate?: (key: string) => string): string | undefined {
+  const v = String(value);
+  if (v !== 'true' && v !== 'false') return undefined;
+  const key = v === 'true' ? 'common.buttons.yes' : 'common.buttons.no';
+  const t = translate?.(key);
+  return t && t !== key ? t : v === 'true' ? 'Yes' : 'No';
+}
+
 /** What a read-only place on a page shows for the stored value of field `id`. */
 export function shownValue(
   meta: Pick<FieldMetaRecord, 'DataType' | 'Enum' | 'Pattern'> | undefined,
@@ -67,7 +96,12 @@ export function shownValue(
 ): string {
   if (isEmpty(value)) return '';
   if (!meta) return String(value);
-  if (meta.Enum.size > 0) return codeText(meta, id, value, formPrefix, translate);
+  if (meta.Enum.size > 0) {
+    const text = codeText(meta, id, value, formPrefix, translate);
+    // A code list that names its flags by themselves ("true") still reads Yes or No.
+    return text === String(value) ? (flagText(value, translate) ?? text) : text;
+  }
   if (isAmountField(meta, id, notAmounts)) return amountText(value);
-  return String(value);
+  if (isStoredDate(meta, String(value))) return shownDate(value);
+  return flagText(value, translate) ?? String(value);
 }

@@ -1,6 +1,6 @@
 // Patterns and code lists that several ITR-1 fields share, referenced from
 // the section tables as "@NAME".
-import { COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 
 import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
 export type { CodeList };
@@ -101,10 +101,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
     ['NRO', 'Non Resident Account'],
     ['OTH', 'Others'],
   ],
-  TRUE_FALSE: [
-    ['true', 'Yes'],
-    ['false', 'No'],
-  ],
+  TRUE_FALSE,
   CAPACITY: [
     ['R', 'Representative'],
     ['S', 'Self'],

@@ -15,11 +15,14 @@ import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
+import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
+import { DATE_FORMAT_ERROR } from '../../../../../shared/src/lib/screens/date-text';
+import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
 
 const TABLE = 'Tax_Paid.TaxPayments.TaxPayment';
 
-function mount(fieldId: string, id: string | null, prefill: unknown = {}) {
+function mount(fieldId: string, id: string | null, prefill: unknown = {}, before: () => void = () => undefined) {
   RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(prefill) } as never;
   RootService.initialiseService = true;
   const navigate = vi.fn().mockResolvedValue(true);
@@ -39,6 +42,7 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}) {
     ],
   });
   TestBed.inject(Itr1RegistrationService).enterQuestionnaire();
+  before();
   const fixture = TestBed.createComponent(Itr1EditScreenComponent);
   fixture.detectChanges();
   const el = fixture.nativeElement as HTMLElement;
@@ -248,7 +252,7 @@ describe('ITR-1 edit screen', () => {
     ['15/12/2025', '2025-12-15'],
     ['15-12-2025', '2025-12-15'],
     ['15-Dec-2025', '2025-12-15'],
-  ])('a date typed as %s is kept as %s and shown as DD-MMM-YYYY', (typed, kept) => {
+  ])('a date typed as %s is kept as %s and shown as DD/MM/YYYY', (typed, kept) => {
     const { el, field, fixture } = mount(TABLE, `${TABLE}.0`);
     const text = el.querySelector(`[id="${TABLE}.0.DateDep_input"]`) as HTMLInputElement;
     text.value = typed;
@@ -257,7 +261,7 @@ describe('ITR-1 edit screen', () => {
     fixture.detectChanges();
     expect(field(`${TABLE}.0.DateDep`).value).toBe(kept);
     text.dispatchEvent(new Event('blur'));
-    expect(text.value).toBe('15-Dec-2025');
+    expect(text.value).toBe('15/12/2025');
   });
 
   it('a typed text that is no date is refused and cleared', () => {
@@ -270,5 +274,69 @@ describe('ITR-1 edit screen', () => {
     expect(field(`${TABLE}.0.DateDep`).value).toBe('');
     expect(text.value).toBe('');
     expect(el.querySelector(`[id="${TABLE}.0.DateDep_err"]`)!.textContent).not.toBe('');
+  });
+
+  describe('in-place tables', () => {
+    const HP = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails';
+    const LOANS = `${HP}.0.Rentdetails.ScheduleUs24B.ScheduleUs24BDtls`;
+
+    it.each(codedGridScreens(ITR1_SCREENS, jTreeITR1, staticMapITR1).map((s) => [s.screen.path, s] as const))(
+      '%s draws every coded column as a list of its codes',
+      (_path, s) => {
+        let cells: [string, string | number][] = [];
+        const { el } = mount(s.screen.fieldId, s.rowId, {}, () => {
+          const engine = JSONService.engine;
+          // Each table is drawn whatever the return's answers, so that every column is seen.
+          vi.spyOn(engine, 'isAvailable').mockReturnValue(true);
+          cells = codedRowCells(s, staticMapITR1, (cell) => engine.getEnum(cell));
+          for (const [cell, code] of cells) engine.record.setJsonDataByKey(cell, code);
+        });
+        expect(codedGridFaults(el, cells, staticMapITR1)).toEqual([]);
+      },
+    );
+
+    const openLoans = () =>
+      mount(HP, `${HP}.0`, {}, () => {
+        vi.spyOn(JSONService.engine, 'isAvailable').mockReturnValue(true);
+        JSONService.engine.record.setJsonDataByKey(`${LOANS}.0.LoanTknFrom`, 'B');
+      });
+
+    it.each([
+      ['10/05/2019', '2019-05-10'],
+      ['10-05-2019', '2019-05-10'],
+      ['10-May-2019', '2019-05-10'],
+    ])('a loan sanctioned on %s is kept as %s and shown as 10/05/2019', (typed, kept) => {
+      const { el, field, fixture } = openLoans();
+      const box = el.querySelector(`[id="${LOANS}.0.DateofLoan_input"]`) as HTMLInputElement;
+      box.value = typed;
+      box.dispatchEvent(new Event('change'));
+      fixture.detectChanges();
+      expect(field(`${LOANS}.0.DateofLoan`).value).toBe(kept);
+      expect(JSONService.engine.pageValues.get(`${LOANS}.0.DateofLoan`)).toBe(kept);
+      expect(box.value).toBe('10/05/2019');
+      expect(el.querySelector(`[id="${LOANS}.0.DateofLoan_err"]`)!.textContent).toBe('');
+    });
+
+    it('a stored date of a row is shown as DD/MM/YYYY', () => {
+      const { el } = mount(HP, `${HP}.0`, {}, () => {
+        vi.spyOn(JSONService.engine, 'isAvailable').mockReturnValue(true);
+        JSONService.engine.record.setJsonDataByKey(`${LOANS}.0.DateofLoan`, '2019-05-10');
+      });
+      expect((el.querySelector(`[id="${LOANS}.0.DateofLoan_input"]`) as HTMLInputElement).value).toBe('10/05/2019');
+      expect((el.querySelector(`[name="${LOANS}.0.DateofLoan"]`) as HTMLInputElement).value).toBe('2019-05-10');
+    });
+
+    it.each(['31/02/2019', '10/13/2019', 'last May'])('a sanction date typed as %s is refused with the format, and kept for correcting', (typed) => {
+      const { el, field, fixture } = openLoans();
+      const box = el.querySelector(`[id="${LOANS}.0.DateofLoan_input"]`) as HTMLInputElement;
+      box.value = typed;
+      box.dispatchEvent(new Event('change'));
+      fixture.detectChanges();
+      expect(el.querySelector(`[id="${LOANS}.0.DateofLoan_err"]`)!.textContent).toBe(DATE_FORMAT_ERROR);
+      expect(box.value).toBe(typed);
+      // What Confirm reads is the typed text, which the field's pattern refuses: the page is not saved.
+      expect(field(`${LOANS}.0.DateofLoan`).value).toBe(typed);
+      expect(fixture.componentInstance.saveData()).toBe(false);
+    });
   });
 });

@@ -1,7 +1,7 @@
 // The coded fields' own value lists, code and label, in the order a drop-down shows them.
 import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
 import { SPECIAL_RATE_SECTION_LABELS } from '../../../../../shared/src/lib/schedules/special-income/section-labels';
-import { DISEASES_80DDB } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { DISEASES_80DDB, TRUE_FALSE } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
 import { EXEMPT_INCOME_CODES } from '../../../../../shared/src/lib/schedules/exempt-income/codes';
 import { OTHER_SOURCES_CODES } from '../../../../../shared/src/lib/schedules/heads/other-sources-codes';
@@ -71,10 +71,7 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['OTH', 'Other'],
     ['SB', 'Savings Account'],
   ],
-  USE_FOR_REFUND: [
-    ['false', 'false'],
-    ['true', 'true'],
-  ],
+  USE_FOR_REFUND: TRUE_FALSE,
   SHARE_ON_OR_BEFORE: [
     ['AE', 'After 31st January 2018'],
     ['BE', 'On or Before 31st January 2018'],

@@ -27,6 +27,7 @@ import { Itr2EditScreenComponent, SCREEN_DATA } from './itr2-edit-screen.compone
 import { GRIDS, ITR2_SCREENS, RETURN_SECTION, withDetailLinks } from './itr2-screens';
 import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
 import { TDS2, TDS2_SMART } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
 
 @Component({ selector: 'lib-route-probe', standalone: true, template: '' })
 class ProbeComponent {
@@ -333,6 +334,51 @@ describe('ITR-2 edit screens on a filled return', () => {
       expect(mount(part, null).el.querySelector(`[data-grid="${table}"], [data-table="${table}"]`)).toBeNull();
     },
   );
+
+  // Part B-TTI's accounts are drawn by the bank panel (its own spec); the Schedule OS group page draws none of the
+  // tables listed for it.
+  const drawnInPlace = (s: ScreenSpec) => s.fieldId !== 'PartB_TTI' && s.fieldId !== 'ScheduleOS.ScheduleOS_Gr5';
+  it.each(codedGridScreens(ITR2_SCREENS.filter(drawnInPlace), jTreeITR2, staticMapITR2).map((s) => [s.screen.path, s] as const))(
+    '%s draws every coded column of its tables as a list of its codes',
+    (_path, s) => {
+      const engine = JSONService.engine;
+      // Each table is drawn whatever the return's answers, so that every column is seen.
+      const shown = vi.spyOn(engine, 'isAvailable').mockReturnValue(true);
+      try {
+        const cells = codedRowCells(s, staticMapITR2, (cell) => engine.getEnum(cell));
+        for (const [cell, code] of cells) engine.record.setJsonDataByKey(cell, code);
+        const { el } = mount(s.screen, s.rowId);
+        expect(codedGridFaults(el, cells, staticMapITR2)).toEqual([]);
+      } finally {
+        shown.mockRestore();
+      }
+    },
+  );
+
+  it("draws Schedule SI's rows by their sections' texts, read-only, with amounts grouped and no Delete", () => {
+    const SI = 'ScheduleSI.SplCodeRateTax';
+    const rec = JSONService.engine.record;
+    const rows = rec.getJsonDataByKey(SI) as Record<string, unknown>[];
+    expect(rows.length).toBeGreaterThan(10);
+    // While the auto-filled rows are edited, a capital-gains row keeps the income typed into it.
+    rec.setJsonDataByKey('ScheduleSI.EditAutopoulatedDetail', 'Y');
+    const row = rows.findIndex((r) => r['SecCode'] === '1A');
+    rec.setJsonDataByKey(`${SI}.${row}.SplRateInc`, 1050000);
+    const { el } = mount(byId('ScheduleSI'), null);
+    const grid = el.querySelector(`[data-grid="${SI}"]`) as HTMLElement;
+    expect(grid.querySelectorAll('.grid-row').length).toBe(rows.length);
+    expect(grid.querySelector('.delete-grid-row, .add-grid-row')).toBeNull();
+    const texts = staticMapITR2.get(`${SI}.SecCode`)!.Enum;
+    const codes = rows.map((_, i) => {
+      const cell = grid.querySelector(`[name="${SI}.${i}.SecCode"]`)!;
+      return [cell.tagName, cell.textContent!.trim()];
+    });
+    expect(codes).toEqual(rows.map((r) => ['OUTPUT', texts.get(String(r['SecCode']))!.trim()]));
+    const income = grid.querySelector(`[name="${SI}.${row}.SplRateInc"]`)!;
+    expect(income.tagName === 'OUTPUT' ? income.textContent!.trim() : (income as HTMLInputElement).value).toMatch(/10,50,000$/);
+    const amounts = [...grid.querySelectorAll('output.amount, input.amount')].map((e) => (e.tagName === 'OUTPUT' ? e.textContent! : (e as HTMLInputElement).value));
+    expect(amounts.filter((t) => /\d{4}/.test(t))).toEqual([]);
+  });
 
   it('labels the directorship row screen with its own key', () => {
     expect(byId('PartA_GEN1.FilingStatus.CompDirectorPrvYr.CompDirectorPrvYrDtls').breadcrumb).toBe(

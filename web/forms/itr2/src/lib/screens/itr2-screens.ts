@@ -49,8 +49,9 @@ export const GRIDS: Record<string, GridSpec[]> = {
     { table: OS + '.OthersInc.OthersIncDtls' },
   ],
   Schedule80C: [{ table: 'Schedule80C.Schedule80CDtls' }],
-  ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'] }],
-  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode', 'SplRatePercent'] }],
+  // The rows of SI and AMTC are made by the computation, one per code, and stay.
+  ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'], fixedRows: true }],
+  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode', 'SplRatePercent'], fixedRows: true }],
   ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['CountryCodeExcludingIndia', 'ReliefClaimedUsSection'] }],
   ...Object.fromEntries(['2122', '2223', '2324', '2425', '2526'].map(ESOP_EVENTS)),
   PartB_TTI: [

@@ -1,7 +1,7 @@
 // Patterns and code lists the ITR-3 tables name as "@NAME": the shared
 // country, state and TDS-section lists in the variants ITR-3 offers, and the
 // short lists of Part A General and the tax-credit schedules.
-import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
 import { ACCOUNTS_CODE_LISTS, ACCOUNTS_PATTERNS } from './accounts-code-lists';
 import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
@@ -119,7 +119,7 @@ export const CODE_LISTS: Record<string, CodeList> = {
   HEAD_TDS2: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income;NA=Not applicable ( only in case TDS is deducted u/s 194N)'),
   HEAD_TDS3: codes('HP=House Property;BP=Business or Profession;CG=Capital Gains;OS=Other Sources;EI=Exempt Income'),
   APPROACH: codes('E=Existing Flow;M=Modified Flow'),
-  TRUE_FALSE: codes('true=Yes;false=No'),
+  TRUE_FALSE,
   ...ACCOUNTS_CODE_LISTS,
 };
 

@@ -34,6 +34,8 @@ const GRIDS: Record<string, GridSpec[]> = {
   [`${ST}.SaleOnOtherAssets`]: [exemptionGrid(`${ST}.SaleOnOtherAssets`)],
   [`${LT}.SlumpSaleInLtcgDtls`]: [exemptionGrid(`${LT}.SlumpSaleInLtcgDtls.SlumpSaleInLtcg`)],
   [`${LT}.SaleofAssetNADtls`]: [exemptionGrid(`${LT}.SaleofAssetNADtls.SaleofAssetNA`)],
+  // The refund accounts are entered in the bank panel of Part A General; Part B-TTI only shows them.
+  PartB_TTI: ['AddtnlBankDetails', 'ForeignBankDetails'].map((t) => ({ table: `PartB_TTI.Refund.BankAccountDtls.${t}`, shownOnly: true })),
   // The relief rows are built from Schedule FSI; only their section is chosen in place.
   ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['ReliefClaimedUsSection'] }],
   PartA_GEN: [

@@ -244,6 +244,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
     [ID.refundDue]: {
+      // The refund follows from the taxes paid and the liability: shown here, never typed.
+      isEditable: () => false,
       Formula: () => {
         const r = n('TaxSummaryDetails.Amount_Payable.TotalTaxesPaid_Dummy2') - n('TaxSummaryDetails.Amount_Payable.TotTaxPlusIntrstPay_Dummy2');
         return r <= 0 ? 0 : Math.floor(r / 10 + 0.5) * 10;

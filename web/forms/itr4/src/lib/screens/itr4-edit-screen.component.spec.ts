@@ -4,6 +4,9 @@ import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { mountItr4Screen } from './itr4-screen-testing';
+import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
+import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
+import { ITR4_SCREENS } from './itr4-screens';
 
 const TABLE = 'Tax_Paid.ScheduleIT.TaxPayment';
 
@@ -86,5 +89,35 @@ describe('ITR-4 edit screen', () => {
       expect(el.querySelector(D6)!.tagName).toBe('OUTPUT');
     });
   });
-});
 
+  it.each(codedGridScreens(ITR4_SCREENS, jTreeITR4, staticMapITR4).map((s) => [s.screen.path, s] as const))(
+    '%s draws every coded column of its tables as a list of its codes',
+    (_path, s) => {
+      let cells: [string, string | number][] = [];
+      const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, s.screen.fieldId, s.rowId, () => {
+        const engine = JSONService.engine;
+        // Each table is drawn whatever the return's answers, so that every column is seen.
+        vi.spyOn(engine, 'isAvailable').mockReturnValue(true);
+        cells = codedRowCells(s, staticMapITR4, (cell) => engine.getEnum(cell));
+        for (const [cell, code] of cells) engine.record.setJsonDataByKey(cell, code);
+      });
+      expect(codedGridFaults(el, cells, staticMapITR4)).toEqual([]);
+    },
+  );
+
+  it('shows a bank account\'s type and refund choice by their texts, and the refund due read-only', () => {
+    const BANK = 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails';
+    const account = { IFSCCode: 'SBIN0001234', BankName: 'State Bank', BankAccountNo: '1234567890', AccountType: 'SB', UseForRefund: 'true' };
+    const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, Refund: { RefundDue: 4560, BankAccountDtls: { AddtnlBankDetails: [account] } } } } }, 'Personal_Information', null);
+    const chosen = (name: string) => {
+      const sel = el.querySelector(`[name="${name}"]`) as HTMLSelectElement;
+      return [sel.tagName, sel.options[sel.selectedIndex]?.textContent?.trim()];
+    };
+    expect(chosen(`${BANK}.0.AccountType`)).toEqual(['SELECT', 'Savings Account']);
+    expect(chosen(`${BANK}.0.UseForRefund`)).toEqual(['SELECT', 'Yes']);
+    const refund = el.querySelector('[name="Personal_Information.RefundDue"]')!;
+    expect(refund.tagName).toBe('OUTPUT');
+    expect(refund.textContent?.trim()).toMatch(/^₹ \d{1,2}(,\d\d)*(,\d{3})?$|^₹ \d{1,3}$/);
+    expect(el.textContent).not.toMatch(/\b(true|false)\b/);
+  });
+});

@@ -26,6 +26,10 @@ import { takeNotices } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
 import { groupedInputText, isAmountField, shownValue } from '../shown-value';
 import { measureGrid, WindowWatch } from './window-watch';
+import { DATE_FORMAT_ERROR, shownDate, typedDateIso } from '../date-text';
+
+/** The basic check's "not a valid input" (a text its pattern refuses). */
+const GENERIC_INVALID = 'common.errors.basic.3';
 
 const attr = (id: string) => `[id="${id.replace(/["\\]/g, '\\$&')}"]`;
 
@@ -388,10 +392,42 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
       const id = input.id.replace(/_input$/, '');
       const meta = this.engine.fields.get(getMapKey(id));
       const rule = this.engine.rules.get(getMapKey(id));
-      if (meta && rule) this.page.show(id, rule.changeValidation({ id, name: id, value: input.value }));
+      if (meta && rule) {
+        const verdict = rule.changeValidation({ id, name: id, value: input.value });
+        // The generic "not valid" says nothing of dates: the page names the format it takes.
+        this.page.show(id, verdict[0] === GENERIC_INVALID ? [DATE_FORMAT_ERROR, verdict[1], verdict[2]] : verdict);
+      }
       input.value = '';
     }
     this.dateValid = true;
+  }
+
+  /**
+   * A date typed into its text box `<id>_input` (DD/MM/YYYY, DD-MM-YYYY or
+   * DD-MMM-YYYY): the hidden control `<id>` gets "YYYY-MM-DD" and the box
+   * shows DD/MM/YYYY. A text that is no date stays in both with the date
+   * message, so Confirm refuses it and nothing typed is lost.
+   */
+  typedDateChange(event: Event): void {
+    const input = event.target as HTMLInputElement;
+    const id = input.id.replace(/_input$/, '');
+    const hidden = this.el(id);
+    if (!hidden) return;
+    const iso = typedDateIso(input.value);
+    if (iso === null) {
+      hidden.value = input.value.trim();
+      this.engine.pageValues.set(hidden.name || id, hidden.value);
+      this.page.show(id, [DATE_FORMAT_ERROR, '', {}]);
+      return;
+    }
+    hidden.value = iso;
+    input.value = shownDate(iso);
+    this.checkChange({ target: hidden } as unknown as Event);
+  }
+
+  /** A stored date as the page shows it (DD/MM/YYYY). */
+  shownDate(stored: unknown): string {
+    return shownDate(stored);
   }
 
   onKeyDown(event: KeyboardEvent): void {

@@ -25,6 +25,7 @@ import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } 
 import { documentHelpView, HelpPanel } from '../help-panel';
 import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
+import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
 
 /** A working value that switches a table to its filtered view ends so (`<table>_SmartTable`). */
 const SMART_SWITCH = '_SmartTable';
@@ -431,9 +432,34 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return super.windowRows(table);
   }
 
-  /** A grid whose rows the computation keeps (one per code): no Add, no Delete. */
+  /** A grid whose rows the computation keeps (one per code), or that only shows rows kept elsewhere: no Add, no Delete. */
   fixedRows(tableId: string): boolean {
-    return this.spec.grids.some((g) => g.table === tableId && g.fixedRows);
+    return this.spec.grids.some((g) => g.table === tableId && (g.fixedRows || g.shownOnly));
+  }
+
+  /** The placeholder of a typed date. */
+  readonly dateFormat = DATE_SHOWN_FORMAT;
+
+  /**
+   * How a grid cell is drawn: read-only text ('shown') where its rule or its
+   * grid lets no one change it (the code that makes a fixed row, a grid only
+   * shown), a list of its codes' texts, a date typed as DD/MM/YYYY, or a
+   * text box.
+   */
+  cellKind(tableId: string, i: number, col: string): 'shown' | 'codes' | 'date' | 'text' {
+    const grid = this.spec.grids.find((g) => g.table === tableId);
+    const fixedCode = !!grid?.fixedRows && !!grid.ddColumns?.includes(col);
+    if (grid?.shownOnly || fixedCode || !this.editable(`${tableId}.${i}.${col}`)) return 'shown';
+    const meta = this.form.fields.get(`${tableId}.${col}`);
+    if (meta && meta.Enum.size > 0) return 'codes';
+    return isDatePattern(meta?.Pattern, this.form.datePattern) ? 'date' : 'text';
+  }
+
+  /** The codes a grid cell offers now; a stored code the list no longer offers stays chosen, not lost. */
+  cellCodes(tableId: string, i: number, col: string): Array<string | number> {
+    const codes = this.codes(`${tableId}.${i}.${col}`);
+    const v = this.cell(tableId, i, col);
+    return v === '' || codes.some((c) => String(c) === v) ? codes : [...codes, v];
   }
 
   gridRows(tableId: string): number[] {
