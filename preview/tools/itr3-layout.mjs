@@ -144,7 +144,7 @@ export const sections = [
       ["a", "Fair Mkt Value Cap Ast 112A", ".Schedule112A.FairMktValueCapAst112A"],
       ["a", "LTCG Beforelower B 1B 2112A", ".Schedule112A.LTCGBeforelowerB1B2112A"],
       ["a", "Sale Value 112A", ".Schedule112A.SaleValue112A"],
-      ["list", "Schedule 112A Dtls", ".Schedule112A.Schedule112ADtls", [["a", "Acquisition Cost", ".AcquisitionCost"], ["a", "Balance", ".Balance"], ["a", "Cost Acq Without Indx", ".CostAcqWithoutIndx"], ["a", "Exp Excl Cnct Transfer", ".ExpExclCnctTransfer"], ["a", "Fair Mkt Value Per Shareunit", ".FairMktValuePerShareunit"], ["a", "LTCG Beforelower B 1B 2", ".LTCGBeforelowerB1B2"], ["n", "Num Shares Units", ".NumSharesUnits"], ["a", "Sale Price Per Share Unit", ".SalePricePerShareUnit"], ["a", "Tot Fair Mkt Value Cap Ast", ".TotFairMktValueCapAst"], ["a", "Tot Sale Value", ".TotSaleValue"], ["a", "Total Deductions", ".TotalDeductions"], ["t", "ISIN Code", ".ISINCode"], ["e", "Share On Or Before", ".ShareOnOrBefore", "Schedule112A.Schedule112ADtls.ShareOnOrBefore"], ["t", "Share Unit Name", ".ShareUnitName"]], []],
+      ["list", "Schedule 112A Dtls", ".Schedule112A.Schedule112ADtls", [["a", "Acquisition Cost", ".AcquisitionCost"], ["a", "Balance", ".Balance"], ["a", "Cost Acq Without Indx", ".CostAcqWithoutIndx"], ["a", "Exp Excl Cnct Transfer", ".ExpExclCnctTransfer"], ["a", "Fair Mkt Value Per Shareunit", ".FairMktValuePerShareunit"], ["a", "If the long term capital asset was acquired before 01.02.2018, lower of 6 and 11", ".LTCGBeforelower6and11"], ["n", "Num Shares Units", ".NumSharesUnits"], ["a", "Sale Price Per Share Unit", ".SalePricePerShareUnit"], ["a", "Tot Fair Mkt Value Cap Ast", ".TotFairMktValueCapAst"], ["a", "Tot Sale Value", ".TotSaleValue"], ["a", "Total Deductions", ".TotalDeductions"], ["t", "ISIN Code", ".ISINCode"], ["e", "Share On Or Before", ".ShareOnOrBefore", "Schedule112A.Schedule112ADtls.ShareOnOrBefore"], ["t", "Share Unit Name", ".ShareUnitName"]], []],
     ],
   },
   {
@@ -498,13 +498,8 @@ export const sections = [
     title: "Schedule AMTC  Computation of tax credit under section 115JD",
     cls: "ScheduleAMTC",
     items: [
-      ["a", "Amt Credit Bal Brought Fwd", ".ScheduleAMTC.AmtCreditBalBroughtFwd"],
-      ["a", "Amt Credit Fwd", ".ScheduleAMTC.AmtCreditFwd"],
-      ["a", "Amt Credit Set Of Ey", ".ScheduleAMTC.AmtCreditSetOfEy"],
-      ["a", "Amt Credit Utilized", ".ScheduleAMTC.AmtCreditUtilized"],
       ["a", "Amt Liability Available", ".ScheduleAMTC.AmtLiabilityAvailable"],
       ["a", "Amt Tax Credit Available", ".ScheduleAMTC.AmtTaxCreditAvailable"],
-      ["a", "Bal Amt Credit Carry Fwd", ".ScheduleAMTC.BalAmtCreditCarryFwd"],
       ["n", "Curr Yr Amt Credit Fwd", ".ScheduleAMTC.CurrYrAmtCreditFwd"],
       ["n", "Curr Yr Credit Carry Fwd", ".ScheduleAMTC.CurrYrCreditCarryFwd"],
       ["a", "Tax Oth Provisions", ".ScheduleAMTC.TaxOthProvisions"],
@@ -516,7 +511,7 @@ export const sections = [
       ["a", "Tot Bal BF", ".ScheduleAMTC.TotBalBF"],
       ["a", "Tot Set Off Eys", ".ScheduleAMTC.TotSetOffEys"],
       ["e", "Curr Ass Yr", ".ScheduleAMTC.CurrAssYr", "ScheduleAMTC.CurrAssYr"],
-      ["list", "Schedule AMTC Dtls", ".ScheduleAMTC.ScheduleAMTCDtls", [["e", "Ass Yr", ".AssYr", "ScheduleAMTC.ScheduleAMTCDtls.AssYr"]], []],
+      ["list", "Schedule AMTC Dtls", ".ScheduleAMTC.ScheduleAMTCDtls", [["e", "Assessment year", ".AssYr", "ScheduleAMTC.ScheduleAMTCDtls.AssYr"], ["a", "AMT credit brought forward", ".AmtCreditFwd"], ["a", "Set-off in earlier assessment years", ".AmtCreditSetOfEy"], ["a", "Balance brought forward to the current assessment year", ".AmtCreditBalBroughtFwd"], ["a", "AMT credit utilised during the current assessment year", ".AmtCreditUtilized"], ["a", "Balance AMT credit carried forward", ".BalAmtCreditCarryFwd"]], []],
     ],
   },
   {
@@ -664,7 +659,7 @@ export const sections = [
     title: "Schedule GST  Information regarding turnover/gross receipt reported for GST",
     cls: "ScheduleGST",
     items: [
-      ["list", "Schedule GST Dtls", ".ScheduleGST.ScheduleGSTDtls", [["a", "Annual Value Outward Supplies", ".AnnualValueOutwardSupplies"], ["t", "GSTIN No", ".GSTINNo"]], []],
+      ["list", "Information regarding turnover/gross receipt reported for GST", ".ScheduleGST.TurnoverGrsRcptForGSTIN", [["t", "GSTIN No(s).", ".GSTINNo"], ["a", "Annual value of outward supplies as per the GST return(s) filed", ".AmtTurnGrossRcptGSTIN"]], []],
     ],
   },
   {
