@@ -41,6 +41,8 @@ const PageReturn kReturns[] = {
     {"ITR2", "itr2-page-return.json",
      {{"9 Gross Total income", "PartB-TI.GrossTotalIncome", "1,68,56,545"},
       {"12 Total income (9 - 11)", "PartB-TI.TotalIncome", "1,54,83,900"},
+      {"17 Deemed income under section 115JC", "PartB-TI.DeemedIncomeUs115JC", "1,57,90,910"},
+      {"3 Adjusted Total Income under section 115JC(1)", "ScheduleAMT.AdjustedUnderSec115JC", "1,57,90,910"},
       {"4 Tax payable under section 115JC", "ScheduleAMT.TaxPayableUnderSec115JC", "29,21,318"},
       {"12 Net tax liability", "PartB_TTI.ComputationOfTaxLiability.NetTaxLiability", "55,26,220"},
       {"13f Total Interest and Fee Payable", "PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay",
