@@ -1347,7 +1347,7 @@ const RecordType kITR2{"ITR2", {
     {"CreationInfo", Kind::Record, &kITR2_CreationInfo},
     {"Form_ITR2", Kind::Record, &kITR2_Form_ITR2},
     {"PartA_GEN1", Kind::Record, &kITR2_PartA_GEN1},
-    {"PartB_TI", Kind::Record, &kITR2_PartB_TI},
+    {"PartB_TI", Kind::Record, &kITR2_PartB_TI, "PartB-TI"},
     {"PartB_TTI", Kind::Record, &kITR2_PartB_TTI},
     {"Schedule112A", Kind::Record, &kITR2_Schedule112A},
     {"Schedule115AD", Kind::Record, &kITR2_Schedule115AD},

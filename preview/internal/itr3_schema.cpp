@@ -821,7 +821,7 @@ const RecordType kSchedule112A_Schedule112ADtls{"Schedule112ADtls", {
     {"CostAcqWithoutIndx", Kind::Number},
     {"ExpExclCnctTransfer", Kind::Number},
     {"FairMktValuePerShareunit", Kind::Number},
-    {"LTCGBeforelowerB1B2", Kind::Number},
+    {"LTCGBeforelower6and11", Kind::Number},
     {"NumSharesUnits", Kind::Number},
     {"SalePricePerShareUnit", Kind::Number},
     {"TotFairMktValueCapAst", Kind::Number},
@@ -953,17 +953,17 @@ const RecordType kITR3_ScheduleAMT{"ScheduleAMT", {
 }};
 
 const RecordType kScheduleAMTC_ScheduleAMTCDtls{"ScheduleAMTCDtls", {
-    {"AssYr", Kind::Text},
-}};
-
-const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"AmtCreditBalBroughtFwd", Kind::Number},
     {"AmtCreditFwd", Kind::Number},
     {"AmtCreditSetOfEy", Kind::Number},
     {"AmtCreditUtilized", Kind::Number},
+    {"BalAmtCreditCarryFwd", Kind::Number},
+    {"AssYr", Kind::Text},
+}};
+
+const RecordType kITR3_ScheduleAMTC{"ScheduleAMTC", {
     {"AmtLiabilityAvailable", Kind::Number},
     {"AmtTaxCreditAvailable", Kind::Number},
-    {"BalAmtCreditCarryFwd", Kind::Number},
     {"CurrYrAmtCreditFwd", Kind::Number},
     {"CurrYrCreditCarryFwd", Kind::Number},
     {"TaxOthProvisions", Kind::Number},
@@ -1031,13 +1031,13 @@ const RecordType kITR3_ScheduleEI{"ScheduleEI", {
     {"OthersInc", Kind::Record, &kScheduleEI_OthersInc},
 }};
 
-const RecordType kScheduleGST_ScheduleGSTDtls{"ScheduleGSTDtls", {
-    {"AnnualValueOutwardSupplies", Kind::Number},
+const RecordType kScheduleGST_TurnoverGrsRcptForGSTIN{"TurnoverGrsRcptForGSTIN", {
+    {"AmtTurnGrossRcptGSTIN", Kind::Number},
     {"GSTINNo", Kind::Text},
 }};
 
 const RecordType kITR3_ScheduleGST{"ScheduleGST", {
-    {"ScheduleGSTDtls", Kind::List, &kScheduleGST_ScheduleGSTDtls},
+    {"TurnoverGrsRcptForGSTIN", Kind::List, &kScheduleGST_TurnoverGrsRcptForGSTIN},
 }};
 
 const RecordType kScheduleHP_PropertyDetails{"PropertyDetails", {

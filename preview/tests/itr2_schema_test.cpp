@@ -41,10 +41,12 @@ void Keys(const RecordType& t, std::map<std::string, std::string>& differing) {
   }
 }
 
-TEST(ITR2Schema, LowerCaseKeys) {
+// The return names the total-income block "PartB-TI"; the rest differ in case only.
+TEST(ITR2Schema, MembersReadingAnotherKey) {
   std::map<std::string, std::string> differing;
   Keys(ITR2Schema, differing);
   const std::map<std::string, std::string> expected{
+      {"PartB_TI", "PartB-TI"},
       {"Clauseiv7provisio139i", "clauseiv7provisio139i"},
       {"Clauseiv7provisio139iDtls", "clauseiv7provisio139iDtls"},
       {"Clauseiv7provisio139iNature", "clauseiv7provisio139iNature"},

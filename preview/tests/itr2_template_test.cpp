@@ -258,7 +258,7 @@ TEST(ITR2Template, KeysMatchInAnyCase) {
 
 TEST(ITR2Template, TextWhereTheRecordHasANumberFails) {
   json j = Full();
-  j["ITR"]["ITR2"]["PartB_TI"]["GrossTotalIncome"] = "1850000";
+  j["ITR"]["ITR2"]["PartB-TI"]["GrossTotalIncome"] = "1850000";
   const HtmlResult r = Create_HTML(j.dump());
   EXPECT_FALSE(r.ok());
   EXPECT_TRUE(r.html.empty());

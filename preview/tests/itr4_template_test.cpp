@@ -80,10 +80,8 @@ void ExpectInOrder(const std::string& html) {
 TEST(ITR4Template, FullReturnPrintsEveryPartInOrder) {
   const std::string html = Render(Full());
   ExpectInOrder(html);
-  // The page breaks of Part B: after B1-B2, after each loan table, after the properties.
-  size_t breaks = 0;
-  for (size_t p = 0; (p = html.find("class=\"PageBreakAfter\"", p)) != std::string::npos; ++p) ++breaks;
-  EXPECT_EQ(breaks, 1u + 2u + 1u);
+  // Part B flows from page to page: no forced break leaves a page mostly blank.
+  EXPECT_FALSE(Has(html, "PageBreakAfter"));
 }
 
 TEST(ITR4Template, MinimalReturnPrintsCaptionsEmptyTextsAndZeros) {
@@ -281,6 +279,25 @@ TEST(ITR4Pdf, FullReturnConvertsWithTheInstalledConverter) {
   const std::string text = test_support::PdfText(ORVANE_ITR4_TEMPLATES, r.html, "ITR4-Preview.pdf");
   for (const char* s : {"Meera", "ABCPK1234M", "12,34,567", "2026-27", "SUGAM"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+// Every page but the last is filled: at least a third of a full page's lines
+// of text (a full page holds 55 to 75).
+TEST(ITR4Pdf, NoPageBeforeTheLastIsMostlyBlank) {
+  if (!test_support::HasConverter()) GTEST_SKIP() << "wkhtmltopdf or pdftotext missing";
+  const HtmlResult r = Create_HTML(ReadFixture("itr4-full.json"));
+  ASSERT_TRUE(r.ok()) << r.error;
+  const std::string text = test_support::PdfText(ORVANE_ITR4_TEMPLATES, r.html, "ITR4-Preview.pdf");
+  std::vector<int> lines{0};  // pdftotext ends every page with a form feed
+  bool blank = true;
+  for (char c : text) {
+    if (c == '\f') lines.push_back(0), blank = true;
+    else if (c == '\n') blank = true;
+    else if (c != ' ' && blank) ++lines.back(), blank = false;
+  }
+  while (!lines.empty() && lines.back() == 0) lines.pop_back();
+  ASSERT_GT(lines.size(), 2u);
+  for (size_t page = 0; page + 1 < lines.size(); ++page) EXPECT_GE(lines[page], 25) << "page " << page + 1;
 }
 
 }  // namespace

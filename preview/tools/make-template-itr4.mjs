@@ -284,7 +284,7 @@ const house = [
         ])}`,
       ),
       line('Total interest u/s 24(b)', amt('.Section24B.TotalInterestUs24B')),
-      `</table><div class="PageBreakAfter"></div><table>${zero(20)}`,
+      `</table><table>${zero(20)}`,
       items([
         ['{{$h}}i', 'Total (g + h)', '.TotalDeduct'],
         ['{{$h}}j', 'Arrears/unrealised rent received during the year less 30%', '.ArrearsUnrealizedRentRcvd'],
@@ -347,12 +347,12 @@ parts.push(
           ]),
         ].join('\n'),
       ),
-      `</table></div><div class="PageBreakAfter"></div><div class="HousePropertyBlock">${heading('B3 Income from House Property', 'HouseProperty')}<table>${zero(20)}`,
+      `</table></div><div class="HousePropertyBlock">${heading('B3 Income from House Property', 'HouseProperty')}<table>${zero(20)}`,
       within(
         ID,
         [
           house,
-          `</table><div class="PageBreakAfter"></div><table>${zero(20)}`,
+          `</table><table>${zero(20)}`,
           line('B3 Income chargeable under the head "House Property" (total of all properties)', amt('.TotalIncomeChargeableUnHP')),
           note('Loss from house property can be set off only against other income of this year, up to Rs. 2 lakh; it cannot be carried forward in this form.'),
           note('Furnish the PAN or TAN of the tenant where tax has been deducted on the rent and credit of that tax is claimed.'),

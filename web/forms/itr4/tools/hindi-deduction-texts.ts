@@ -16,7 +16,7 @@ const insurer = (sl: string) => ({
 
 export const HINDI_DEDUCTION_MESSAGES: Record<string, string> = {
   'Sl No.': 'क्रम सं.',
-  ScheduleVIA: 'अनुसूची VI-A',
+  'Deduction under Chapter VI-A': 'अध्याय VI-A के अंतर्गत कटौती',
   'Amount of Expenditure': 'व्यय की राशि',
   'Amount of Eligble Deduction': 'पात्र कटौती की राशि',
   'Amount eligible for deduction under section 80CCC': 'धारा 80CCC के अंतर्गत कटौती योग्य राशि',

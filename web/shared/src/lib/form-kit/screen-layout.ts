@@ -72,3 +72,19 @@ export function screenLayout(node: JTreeNode, fields: FieldTable, datePattern: s
   walk(node, 0);
   return out;
 }
+
+/**
+ * A table's columns in the order its printed form gives them (`order`, e.g. the
+ * table's CSV columns, which follow the printed form), the rest after them as
+ * they stand; the identity columns of a scrip (acquired, ISIN, name) then lead
+ * its row instead of trailing its amounts.
+ */
+export function inPrintedOrder(columns: readonly string[], order: readonly string[] = []): string[] {
+  const listed = order.filter((c) => columns.includes(c));
+  return [...listed, ...columns.filter((c) => !listed.includes(c))];
+}
+
+/** The layout with each table's columns in printed order, where `orders` gives one for the table. */
+export function withPrintedColumns(items: LayoutItem[], orders: Readonly<Record<string, readonly string[]>> = {}): LayoutItem[] {
+  return items.map((i) => ((i.kind === 'rows' || i.kind === 'grid') && orders[i.id] ? { ...i, columns: inPrintedOrder(i.columns, orders[i.id]) } : i));
+}

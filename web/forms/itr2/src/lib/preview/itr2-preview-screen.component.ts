@@ -5,11 +5,15 @@ import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
 import { formLabelKey } from '../../../../../shared/src/lib/engine/messages';
-import { findNode, LayoutItem, screenLayout } from '../../../../../shared/src/lib/form-kit/screen-layout';
+import { findNode, LayoutItem, screenLayout, withPrintedColumns } from '../../../../../shared/src/lib/form-kit/screen-layout';
 import { shownValue } from '../../../../../shared/src/lib/screens/shown-value';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { ITR2_PREVIEW_PARTS } from './itr2-preview-parts';
+import { CSV_MAPS } from '../screens/csv-maps';
+
+// The CSV columns of a table follow its printed form.
+const PRINTED_COLUMNS = Object.assign({}, ...Object.values(CSV_MAPS)) as Record<string, string[]>;
 
 @Component({
   selector: 'app-itr2-preview-screen',
@@ -34,7 +38,7 @@ import { ITR2_PREVIEW_PARTS } from './itr2-preview-parts';
               @for (r of rows(item.id); track $index; let i = $index) {
                 <tr>@for (col of $any(item).columns; track col) { <td>{{ text(item.id + '.' + i + '.' + col) }}</td> }</tr>
               } @empty {
-                <tr><td class="preview-none" [attr.colspan]="$any(item).columns.length">{{ 'common.labels.no_entries' | translate }}</td></tr>
+                <tr class="preview-none">@for (col of $any(item).columns; track col) { <td></td> }</tr>
               }
             </tbody>
           </table>
@@ -51,7 +55,7 @@ export class Itr2PreviewScreenComponent implements OnChanges {
 
   ngOnChanges(): void {
     const node = findNode(jTreeITR2, this.partId);
-    this.items = node ? screenLayout(node, staticMapITR2, PATTERNS['DATE']) : [];
+    this.items = node ? withPrintedColumns(screenLayout(node, staticMapITR2, PATTERNS['DATE']), PRINTED_COLUMNS) : [];
     this.name = this.nested ? '' : (ITR2_PREVIEW_PARTS.find(([id]) => id === this.partId)?.[1] ?? this.partId);
   }
 

@@ -5,6 +5,7 @@ import { TreePreviewScreenBase, type TreePreviewForm } from '../../../../../shar
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { previewPartName } from './itr3-preview-parts';
+import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3 } from '../screens/itr3-screens';
 
 const ITR3_PREVIEW_FORM: TreePreviewForm = {
   formId: 'ITR3',
@@ -12,6 +13,8 @@ const ITR3_PREVIEW_FORM: TreePreviewForm = {
   fields: staticMapITR3,
   datePattern: PATTERNS['DATE'],
   partName: previewPartName,
+  // The CSV columns of a table follow its printed form.
+  columnOrder: { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2, ...csvMapITR3$1 },
 };
 
 @Component({

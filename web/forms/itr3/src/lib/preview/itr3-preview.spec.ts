@@ -154,6 +154,25 @@ describe('ITR-3 preview page', () => {
     expect(code.textContent).toMatch(/motor vehicles/i);
   }, PAGE_MS);
 
+  it('a scrip row leads with how it was acquired, its ISIN and its name, as the printed form does', () => {
+    mount();
+    const S = 'Schedule112A.Schedule112ADtls';
+    const table = screen('Schedule112A').querySelector(`table[data-id="${S}"]`)!;
+    const first = [...table.querySelectorAll('tbody tr')][0]!;
+    const ids = [...first.querySelectorAll('td[data-id]')].map((td) => td.getAttribute('data-id'));
+    expect(ids.slice(0, 3)).toEqual([`${S}.0.ShareOnOrBefore`, `${S}.0.ISINCode`, `${S}.0.ShareUnitName`]);
+    expect(first.querySelector(`[data-id="${S}.0.ShareUnitName"]`)!.textContent).toBe('Scrip 0');
+  }, PAGE_MS);
+
+  it('a table without rows prints as the printed form does: its headings over one blank row, no words', () => {
+    mount((r) => (r['PARTA_PL'][AD.split('.')[1]] = []));
+    const table = screen('PARTA_PL').querySelector(`table[data-id="${AD}"]`)!;
+    const body = [...table.querySelectorAll('tbody tr')];
+    expect(body).toHaveLength(1);
+    expect(body[0]!.textContent!.trim()).toBe('');
+    expect(table.querySelectorAll('thead th').length).toBe(body[0]!.querySelectorAll('td').length);
+  }, PAGE_MS);
+
   it.each<[string, (r: Record<string, any>) => void, string, boolean]>([
     ['an original return leaves out the receipt of the return it revises', () => undefined, `${FS}.ReceiptNo`, false],
     ['a revised return shows it', (r) => Object.assign(r['PartA_GEN1'].FilingStatus, { ReturnFileSec: 17, ReceiptNo: '123456789012345', OrigRetFiledDate: '2026-07-01' }), `${FS}.ReceiptNo`, true],

@@ -7,7 +7,7 @@ import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { itemOf } from '../rules/deductions.ids';
-import { chapterVIAPreviewRows } from './chapter-via-preview';
+import { CHAPTER_VIA_PREVIEW_LABELS, chapterVIAPreviewRows } from './chapter-via-preview';
 import { Itr4ChapterVIAPreviewComponent } from './itr4-chapter-via-preview.component';
 import { ITR4PreviewService } from './itr4-preview.service';
 
@@ -24,6 +24,12 @@ describe('ITR-4 Chapter VI-A preview', () => {
     expect(at('80CCH')).toEqual([itemOf('80CCH').claimed, itemOf('80CCH').eligible, undefined, undefined, undefined]);
     expect(rows[19]!.cells.every((c) => c === undefined)).toBe(true);
     expect(new ITR4PreviewService().getSchedules().find((e) => e.ID === 'Total_Deductions')!.component).toBe(Itr4ChapterVIAPreviewComponent);
+  });
+
+  it('heads its columns with words, never a record key', () => {
+    expect(CHAPTER_VIA_PREVIEW_LABELS['via_schedule']).toBe('Deduction under Chapter VI-A');
+    const keys = Object.values(CHAPTER_VIA_PREVIEW_LABELS).filter((t) => !/\s/.test(t));
+    expect(keys).toEqual([]);
   });
 
   it('draws all twenty rows and the totals of a return', () => {

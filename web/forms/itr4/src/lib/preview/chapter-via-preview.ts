@@ -7,7 +7,7 @@ import type { DeductionSection } from '../../../../../shared/src/lib/schedules/d
 /** Column headings as keys of the form's `pdf_labels`, with their English text. */
 export const CHAPTER_VIA_PREVIEW_LABELS: Record<string, string> = {
   via_sl_no: 'Sl No.',
-  via_schedule: 'ScheduleVIA',
+  via_schedule: 'Deduction under Chapter VI-A',
   via_expenditure: 'Amount of Expenditure',
   via_eligible: 'Amount of Eligble Deduction',
   via_eligible_80ccc: 'Amount eligible for deduction under section 80CCC',

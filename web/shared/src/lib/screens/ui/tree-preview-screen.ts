@@ -10,7 +10,7 @@ import { JSONService } from '../../engine/services/json.service';
 import { getMapKey } from '../../engine/paths';
 import { formLabelKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
-import { findNode, LayoutItem, screenLayout } from '../../form-kit/screen-layout';
+import { findNode, LayoutItem, screenLayout, withPrintedColumns } from '../../form-kit/screen-layout';
 import { shownValue } from '../shown-value';
 
 export interface TreePreviewForm {
@@ -19,6 +19,8 @@ export interface TreePreviewForm {
   fields: FieldTable;
   datePattern: string;
   notAmounts?: ReadonlySet<string>;
+  /** Tables whose columns the printed form orders otherwise than the field table (by table id). */
+  columnOrder?: Readonly<Record<string, readonly string[]>>;
   /** The heading of a listed part ("" for one that is not listed). */
   partName(id: string): string;
 }
@@ -43,7 +45,8 @@ export abstract class TreePreviewScreenBase implements OnChanges {
 
   ngOnChanges(): void {
     const node = findNode(this.form.tree, this.partId);
-    this.items = node ? this.availableOnly(screenLayout(node, this.form.fields, this.form.datePattern)) : [];
+    const layout = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    this.items = this.availableOnly(withPrintedColumns(layout, this.form.columnOrder));
     this.name = this.nested ? '' : this.form.partName(this.partId);
   }
 
