@@ -9,7 +9,7 @@
 //   password and otp, and the fake portal's parts (portal, login, filing, ev),
 // as startFilingRoad gives it.
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { hash } from './pages.mjs';
 import { everifyNow, hashHas, landed, loginForValidation, press, startRoadPortal, there } from './road-steps.mjs';
@@ -45,7 +45,8 @@ export async function internalValidationPassed(wd, road, { timeout = 15000, deta
 /**
  * From the internal validation to the preview: every tab draws its part
  * (`tabs` of them, or at least `minTabs`), the PAN shows on tab `panTab` (the
- * first when none is named), and the form's preview PDF lands in Downloads.
+ * first when none is named), and the form's preview PDF lands in Downloads;
+ * gives the PDF's path.
  */
 export async function savePreviewPdf(wd, road, { tabs: count, minTabs, panTab }) {
   const was = readdirSync(road.downloads);
@@ -64,7 +65,14 @@ export async function savePreviewPdf(wd, road, { tabs: count, minTabs, panTab })
   await wd.waitFor(async () => (await wd.execute(`return document.querySelector('.preview-view').innerText`)).includes(road.pan), { what: 'the PAN on the preview' });
   await press(wd, '#download_preview');
   const pdf = await landed(wd, road.downloads, was, (f) => f === previewName(road), previewName(road));
-  await wd.waitFor(() => readFileSync(join(road.downloads, pdf), 'latin1').startsWith('%PDF-'), { what: 'a PDF' });
+  // Written whole: a PDF ends with its end-of-file mark.
+  await wd.waitFor(() => {
+    const bytes = readFileSync(join(road.downloads, pdf), 'latin1');
+    return bytes.startsWith('%PDF-') && bytes.trimEnd().endsWith('%%EOF');
+  }, { what: 'a whole PDF' });
+  // Kept beside the road's pictures, to be looked at with them.
+  copyFileSync(join(road.downloads, pdf), join(road.checks.dir, pdf));
+  return join(road.downloads, pdf);
 }
 
 /**

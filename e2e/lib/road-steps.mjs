@@ -7,6 +7,7 @@ import { readFileSync, readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { HOME, atRoute, chooseFile, chooseMode, click, enabled, hash, openTab, type } from './pages.mjs';
 import { callApp } from './app-call.mjs';
+import { TAB, fill, chooseOption } from './typing.mjs';
 import { enterAadhaarOtp, openAadhaarOtp } from './wizard-steps.mjs';
 import { startFakePortal, useFilingReplies, validationReply, submissionReply, everifyReplies } from '../fakes/portal.mjs';
 import { scriptLogin } from '../fakes/portal-login.mjs';
@@ -21,12 +22,8 @@ export async function press(wd, css) {
   await wd.execute('const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: "center" }); e.click();', [css]);
 }
 
-export const selectValue = (wd, css, value) =>
-  wd.execute(`const s = document.querySelector(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event('change'));`, [css, value]);
-
-/** Sets a field by id as a user's change does. */
-export const fill = (wd, id, value) =>
-  wd.execute(`const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.dispatchEvent(new Event('change')); e.dispatchEvent(new Event('blur'));`, [id, value]);
+// Answers are typed and chosen as a person gives them (see typing.mjs).
+export { fill, chooseOption as selectValue } from './typing.mjs';
 
 export const messages = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.field-msg, .field-err')].filter((e) => e.textContent.trim()).map((e) => e.id + ': ' + e.textContent.trim())`);
@@ -93,8 +90,7 @@ export async function importPrefill(wd, pan, text, seen, { replaceKept = false }
   await chooseMode(wd, 'import_prefill');
   await atRoute(wd, '/fo-prefill-pan-ay');
   await seen('pan and year');
-  await type(wd, '#prefill-pan', pan);
-  await wd.execute('document.querySelector("#prefill-pan").blur()');
+  await type(wd, '#prefill-pan', pan + TAB);
   await enabled(wd, '#prefill-proceed');
   await click(wd, '#prefill-proceed');
   if (replaceKept) {
@@ -123,7 +119,7 @@ export async function chooseForm(wd, status, form, seen) {
   await press(wd, '#status-proceed');
   await atRoute(wd, '/fo-orvane-shared/fo-select-itr-form');
   await there(wd, '#itr-form-select');
-  await selectValue(wd, '#itr-form-select', form);
+  await chooseOption(wd, '#itr-form-select', form);
   await seen('form selection');
   await press(wd, '#itr-form-proceed');
   await atRoute(wd, '/fo-orvane-shared/fo-lets-get-started');
@@ -147,8 +143,7 @@ export async function loginForValidation(wd, password) {
     }
   }
   await click(wd, '#secure-access-confirm input');
-  await type(wd, '#login-password', password);
-  await wd.execute('document.querySelector("#login-password").blur()');
+  await type(wd, '#login-password', password + TAB);
   await enabled(wd, '#password-continue');
   await click(wd, '#password-continue');
 }
@@ -248,7 +243,7 @@ export async function declareAndValidate(wd, seen, { capacity = 'S', name, fathe
   await there(wd, '#declaration_tick');
   await seen('preview and submit');
   await click(wd, '#declaration_tick');
-  await selectValue(wd, '[id="Verification.Capacity"]', capacity);
+  await chooseOption(wd, '[id="Verification.Capacity"]', capacity);
   await there(wd, '[id="Verification.Declaration.AssesseeVerName"]:not([disabled])');
   await fill(wd, 'Verification.Declaration.AssesseeVerName', name);
   await fill(wd, 'Verification.Declaration.FatherName', father);

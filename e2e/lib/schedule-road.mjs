@@ -3,6 +3,8 @@
 // summary's rows, and each open schedule opened, filled and confirmed.
 import { atRoute, click, hash } from './pages.mjs';
 import { closeNotice, exists, fill, hashHas, messages, press, shownValue, there } from './road-steps.mjs';
+import { held, isoDate } from './typing.mjs';
+import { screenShown, subPages, onSubPage } from './sub-pages.mjs';
 
 export const summaryRows = (wd) =>
   wd.execute(`return [...document.querySelectorAll('.summary-row')].map((r) => ({ id: r.id.replace(/^summary-/, ''),
@@ -87,21 +89,51 @@ export async function expectShown(wd, figures) {
 
 export const under = (prefix, figures) => Object.fromEntries(Object.entries(figures).map(([k, v]) => [`${prefix}.${k}`, v]));
 
-/** Answers by id, each set only where it differs; a third item true skips a field the page does not show. */
-export async function answer(wd, pairs) {
+/**
+ * Answers by id, each given only where the page holds another; a third item true skips a field the page
+ * does not show. With `typed`, each answer is kept to be read back on the screen shown.
+ */
+export async function answer(wd, pairs, typed) {
+  const page = typed && (await screenShown(wd));
+  const given = [];
   for (const [id, v, shownOnly] of pairs) {
     if (shownOnly && !(await exists(wd, `[id="${id}"]`))) continue;
     await there(wd, `[id="${id}"]`);
-    if ((await wd.execute('return document.getElementById(arguments[0]).value', [id])) !== v) await fill(wd, id, v);
+    // A date is typed as DD/MM/YYYY and kept as YYYY-MM-DD.
+    const kept = /^\d{2}\/\d{2}\/\d{4}$/.test(v) ? isoDate(v) : v;
+    if ((await held(wd, id)) !== kept) await fill(wd, id, v);
+    typed?.keep(page, id, kept);
+    given.push(id);
   }
+  return given;
+}
+
+/**
+ * Part A General as a person goes through it: the answers of `pairs` shown on
+ * its screen given there, then every sub-page visited in turn with the answers
+ * shown on it, what was typed read back after each page; every answer not
+ * marked "only if shown" must have been given somewhere. Gives the sub-pages.
+ */
+export async function partAGeneral(wd, { pairs, typed, seen }) {
+  // On the screen, those it asks; the others on the sub-pages that ask them.
+  const given = new Set(await answer(wd, pairs.map(([id, v]) => [id, v, true]), typed));
+  const pages = await subPages(wd);
+  for (const page of pages) {
+    await onSubPage(wd, page, { typed, seen, answer: async (wd) => {
+      for (const id of await answer(wd, pairs.filter(([id]) => !given.has(id)).map(([id, v]) => [id, v, true]), typed)) given.add(id);
+    } });
+  }
+  const unanswered = pairs.filter(([id, , shownOnly]) => !shownOnly && !given.has(id)).map(([id]) => id);
+  if (unanswered.length) throw new Error(`not found on Part A General or its sub-pages: ${unanswered.join(', ')}`);
+  return pages;
 }
 
 /**
  * Opens each open schedule of the summary (those of `first` before the rest),
- * runs its step and answers, and confirms it (those of `except` are left to the caller); gives what would not confirm.
+ * runs its step and answers, reads back what `typed` holds for it, and confirms it (those of `except` are left to the caller); gives what would not confirm.
  * `onScreen(wd, id)` looks at each screen before it is confirmed.
  */
-export async function confirmAll(wd, { steps = {}, answers = {}, first = [], except = [], ctx, onScreen = async () => {}, picture = async () => {} }) {
+export async function confirmAll(wd, { steps = {}, answers = {}, first = [], except = [], ctx, typed, onScreen = async () => {}, picture = async () => {} }) {
   const refused = [];
   const done = new Set(except);
   for (;;) {
@@ -121,7 +153,9 @@ export async function confirmAll(wd, { steps = {}, answers = {}, first = [], exc
     }
     if (await exists(wd, '#popup_ok')) await closeNotice(wd);
     await steps[row.id]?.(wd, ctx);
-    await answer(wd, answers[row.id] ?? []);
+    await answer(wd, answers[row.id] ?? [], typed);
+    // What was typed on the schedule, still there before it is confirmed.
+    if (typed) await typed.readBack(wd, await screenShown(wd));
     await onScreen(wd, row.id);
     await press(wd, '#screen-confirm');
     try {

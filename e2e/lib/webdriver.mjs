@@ -109,6 +109,10 @@ export class WebDriver {
     return this.cmd('POST', `/element/${id}/value`, { text });
   }
 
+  clear(id) {
+    return this.cmd('POST', `/element/${id}/clear`, {});
+  }
+
   text(id) {
     return this.cmd('GET', `/element/${id}/text`);
   }

@@ -1,6 +1,9 @@
 // The whole ITR-1 road in the real window, as a new user takes it: the pre-fill
-// document imported, ITR-1 chosen, the questionnaire answered, every section
-// confirmed, the computed tax seen, the preview PDF and the sealed JSON saved,
+// document imported, ITR-1 chosen, the questionnaire answered, every sub-page
+// of the personal information visited, a deduction and a tax payment typed in
+// (the payment's row added with the page's button), every section confirmed
+// with what was typed read back after each page, the computed tax seen, the
+// preview PDF printing the tax summary's figures and the sealed JSON saved,
 // the portal login asked for by the validation, validation and submission at
 // the fake portal, e-verify now with an Aadhaar OTP and the acknowledgement
 // PDF; then a restart resumes the kept draft with every value intact.
@@ -14,9 +17,13 @@ import { atRoute, click } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
   attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, messages,
-  pagesClean, press, resumeDraft, selectValue, there, tileValues, verificationPage, watchConsole,
+  pagesClean, press, resumeDraft, there, tileValues, verificationPage, watchConsole,
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
+import { Typed } from '../lib/typing.mjs';
+import { onSubPage, screenShown, throughSubPages } from '../lib/sub-pages.mjs';
+import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
+import { rowBeingAdded, taxSummaryFigures } from '../lib/screen-figures.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8');
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
@@ -47,42 +54,55 @@ async function chooseItr1(wd) {
   await atRoute(wd, '/fo-orvane-form1/fo-schedules-summary');
 }
 
-// The pre-fill leaves the secondary address open: the user opens the contact
-// part from the personal-information page and answers that it is the same as
-// the primary one, which copies the primary address into it.
-async function answerSecondaryAddress(wd) {
-  await click(wd, '#tile-personal_information');
-  await there(wd, '[data-page="Personal_Information.Contact"]');
-  await press(wd, '[data-page="Personal_Information.Contact"] .edit-page');
-  await hashHas(wd, 'personal_information-contact');
-  const css = '[id="Personal_Information.Contact.AddressDetails.SecondaryAdd"]';
-  await there(wd, css);
-  await selectValue(wd, css, 'Y');
-  await noKeysShown(wd, 'contact page');
-  const ALT = 'Personal_Information.Contact.AddressDetails.AlternateAddress.';
-  // The copied block is computed: shown, not typed.
-  await there(wd, `output[id="${ALT}PinCode"]`);
-  assert.equal(await wd.execute('return document.getElementById(arguments[0]).textContent', [`${ALT}PinCode`]),
-    String(JSON.parse(PREFILL_TEXT).personalInfo.address.pinCode));
-  await press(wd, '#screen-confirm');
-  try {
-    await wd.waitFor(async () => !(await exists(wd, css)), { what: 'contact page left' });
-  } catch (e) {
-    throw new Error(`contact page kept: ${JSON.stringify(await messages(wd))}`);
-  }
-  await press(wd, '#screen-back');
-  await hashHas(wd, 'fo-schedules-summary');
-}
+const typed = new Typed();
+const seen = (wd) => (where) => checks.page(wd, where);
+
+// The employer's contribution to the pension scheme, which the new regime still allows.
+const PENSION = 'Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer';
+// A self-assessment payment after the year, typed as its challan reads.
+const PAYMENTS = 'Tax_Paid.TaxPayments.TaxPayment';
+const PAYMENT = [['BSRCode', '0510032'], ['DateDep', '10/07/2026'], ['SrlNoOfChaln', '40211'], ['Amt', '5000']];
+
+// What the user does on a section's screen before it is confirmed.
+const SECTION_STEPS = {
+  // Every sub-page visited; the pre-fill leaves the secondary address open: the same as the primary one,
+  // which copies the primary address into it.
+  personal_information: async (wd) => {
+    const pages = await throughSubPages(wd, { typed, seen: seen(wd), answers: {
+      'Personal_Information.Contact': async (wd, page) => {
+        await typed.fill(wd, page, 'Personal_Information.Contact.AddressDetails.SecondaryAdd', 'Y');
+        const ALT = 'Personal_Information.Contact.AddressDetails.AlternateAddress.';
+        // The copied block is computed: shown, not typed.
+        await there(wd, `output[id="${ALT}PinCode"]`);
+        assert.equal(await wd.execute('return document.getElementById(arguments[0]).textContent', [`${ALT}PinCode`]),
+          String(JSON.parse(PREFILL_TEXT).personalInfo.address.pinCode));
+      },
+    } });
+    assert.deepEqual(pages, ['Personal_Information.Profile', 'Personal_Information.Contact']);
+  },
+  total_deductions: (wd) => onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', { typed, seen: seen(wd), answer: async (wd, page) => {
+    await typed.fill(wd, page, PENSION, '25000');
+  } }),
+  tax_paid: async (wd) => {
+    const screen = await screenShown(wd);
+    await press(wd, `[id="${PAYMENTS}_add_another"]`);
+    const row = await rowBeingAdded(wd, PAYMENTS);
+    for (const [col, v] of PAYMENT) await typed.fill(wd, row.page, `${row.prefix}.${col}`, v);
+    await checks.page(wd, 'tax payment');
+    await press(wd, '#screen-confirm');
+    await there(wd, `section[data-screen="${screen}"]`, 15000).catch(async () => {
+      throw new Error(`tax payment not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+  },
+};
 
 async function confirmSections(wd) {
   await there(wd, '#itr1-summary');
   await noKeysShown(wd, 'return summary');
   await closeNotice(wd);
   assert.equal(await wd.waitForText('#tile-personal_information .tile-value'), PAN);
-  await answerSecondaryAddress(wd);
-  await there(wd, '#itr1-summary');
-  if (await exists(wd, '#popup_ok')) await closeNotice(wd);
   for (const [i, tile] of TILES.entries()) {
+    if (await exists(wd, '#popup_ok')) await closeNotice(wd);
     await click(wd, `#tile-${tile}`);
     try {
       await there(wd, `[data-screen="${SECTION_IDS[i]}"]`);
@@ -91,6 +111,8 @@ async function confirmSections(wd) {
       throw new Error(`${tile} did not open: ${await wd.execute(`return location.hash + ' | ' + [...document.querySelectorAll('.tile-row')].map((t) => t.id + ':' + t.className).join(' ') + ' | ' + (document.querySelector('.cdk-overlay-container')?.innerText ?? '')`)}`);
     }
     await noKeysShown(wd, tile);
+    await SECTION_STEPS[tile]?.(wd);
+    await typed.readBack(wd, SECTION_IDS[i]);
     await press(wd, '#screen-confirm');
     try {
       await there(wd, '#itr1-summary');
@@ -109,7 +131,7 @@ async function taxSummary(wd) {
   const tax = await wd.waitForText('[id="TaxSummaryDetails.Calculation_Taxable_Payable.TTFI_Summary.TotTaxPlusIntrstPay_Dummy1"]');
   assert.ok(Number(tax.replace(/,/g, '')) > 0, `computed tax ${tax}`);
   await noKeysShown(wd, 'tax summary');
-  return wd.waitForText('#tax-summary-heading');
+  return { heading: await wd.waitForText('#tax-summary-heading'), figures: await taxSummaryFigures(wd) };
 }
 
 test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
@@ -119,17 +141,20 @@ test('ITR-1 from an imported pre-fill to the acknowledgement, and the kept draft
   let before;
   try {
     await withApp(inst, async (wd) => {
-      await there(wd, '#file-return');
+      // The first page can be slow to come on a loaded machine.
+      await there(wd, '#file-return', 60000);
       await watchConsole(wd);
       await importPrefillOf(wd, PAN, PREFILL_TEXT, (where) => checks.page(wd, where));
       await chooseItr1(wd);
       tiles = await confirmSections(wd);
-      const heading = await taxSummary(wd);
+      const { heading, figures } = await taxSummary(wd);
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
 
       await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name: 'Kavita S Menon', father: 'Suresh Menon', pan: PAN, place: 'Bengaluru' });
       await internalValidationPassed(wd, road);
-      await savePreviewPdf(wd, road, { minTabs: 5, panTab: 'Personal_Information' });
+      const pdf = await savePreviewPdf(wd, road, { minTabs: 5, panTab: 'Personal_Information' });
+      // The PDF prints the total income, the tax, the interest and what is payable or refunded as the tax summary showed them.
+      pdfShows(pdfText(pdf), figures);
       await saveSealedJson(wd, road);
       await fileAtPortal(wd, road);
       before = await keptReturn(wd);

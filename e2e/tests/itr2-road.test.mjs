@@ -1,8 +1,11 @@
 // The whole ITR-2 road in the real window, as a new user takes it: the
-// pre-fill document imported, ITR-2 chosen, the questionnaire answered, the
-// schedules selected and their questions answered, every selected schedule
-// confirmed, the computed tax seen on Part B-TTI, the preview PDF and the
-// sealed JSON saved, the portal login asked for by the validation,
+// pre-fill document imported (one that brings no salary), ITR-2 chosen, the
+// questionnaire answered, the schedules selected and their questions
+// answered, every sub-page of Part A General visited, the employer and the
+// basic salary typed into the salary table (its rows added with the page's
+// buttons), every selected schedule confirmed with what was typed read back,
+// the computed tax seen on Part B-TTI, the preview PDF printing the screen's
+// total income, tax, interest and refund, and the sealed JSON saved, the portal login asked for by the validation,
 // validation and submission at the fake portal, e-verify now with an Aadhaar
 // OTP and the acknowledgement PDF; then a restart resumes the kept draft
 // with every value intact.
@@ -16,14 +19,26 @@ import { atRoute, chooseFile, chooseMode, click } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
-  chooseForm, closeNotice, declareAndValidate, deleteRowHolding, exists, fill, fillShown, hashHas, importPrefill, keptReturn, messages, pagesClean,
+  chooseForm, closeNotice, declareAndValidate, exists, fillShown, hashHas, importPrefill, keptReturn, messages, pagesClean,
   press, resumeDraft, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
-import { atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under } from '../lib/schedule-road.mjs';
+import {
+  atSummary, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under,
+} from '../lib/schedule-road.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
+import { Typed } from '../lib/typing.mjs';
+import { screenShown } from '../lib/sub-pages.mjs';
+import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
+import { addButtonOf, rowBeingAdded, PART_B_TI_FIGURES, PART_B_TTI_FIGURES, shownFigures } from '../lib/screen-figures.mjs';
 
-const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr2-prefill.json'), 'utf8');
-const PREFILL = JSON.parse(PREFILL_TEXT);
+// The pre-fill of a salaried investor, without the salary its employer's statement brings: the user types it.
+const PREFILL = (() => {
+  const doc = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr2-prefill.json'), 'utf8'));
+  delete doc.form24q.salaries;
+  delete doc.form24q.allwncExemptUs10DtlsType;
+  return doc;
+})();
+const PREFILL_TEXT = JSON.stringify(PREFILL);
 const PAN = PREFILL.personalInfo.pan;
 const DRAFT = `${PAN}_FORM_ITR2_26-27`;
 const REP_PAN = 'AAZPI7654M';
@@ -46,6 +61,8 @@ const PART_ORDER = [
 
 const checks = new PageChecks('itr2-road');
 const seen = (wd) => (where) => checks.page(wd, where);
+// What was typed, read back after each page.
+const typed = new Typed();
 
 /** The figures worked by hand, as a return holds them. */
 function sealedFigures(r) {
@@ -61,6 +78,10 @@ function sealedFigures(r) {
   assert.deepEqual(pick(r.ScheduleCFL.TotalLossCFSummary.LossSummaryDetail, Object.keys(CARRIED_FIGURES)), CARRIED_FIGURES);
   const allowances = (r.ScheduleS.AllwncExemptUs10?.AllwncExemptUs10Dtls ?? []).map((a) => a.SalNatureDesc);
   assert.deepEqual(allowances.filter((c) => c === '10(13A)' || c === '10(5)'), [], 'no old-regime allowance in a new-regime return');
+  // The salary as typed.
+  const [employer] = r.ScheduleS.Salaries;
+  assert.deepEqual([employer.NameOfEmployer, employer.TANofEmployer, employer.Salarys.Salary], [EMPLOYER[0][1], EMPLOYER[2][1], BASIC_SALARY]);
+  assert.equal(r.ScheduleS.TotalGrossSalary, BASIC_SALARY);
 }
 
 // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
@@ -71,10 +92,11 @@ async function regimeLocked(wd) {
   }
 }
 
+// Part A General's answers where the pre-fill leaves a question open, on its screen or its sub-pages:
+// the secondary address is the primary one.
+const GENERAL = [['PartA_GEN1.PersonalInfo.SecondaryAdd', 'Y'], ['PartA_GEN1.FilingStatus.ConditionsResStatus', '1']];
 // What a new user answers on a schedule before confirming it, where the pre-fill leaves a question open.
 const ANSWERS = {
-  // The secondary address is the primary one.
-  parta_gen1: [['PartA_GEN1.PersonalInfo.SecondaryAdd', 'Y'], ['PartA_GEN1.FilingStatus.ConditionsResStatus', '1']],
   // Nothing of the tax paid abroad came back.
   scheduletr1: [['ScheduleTR1.TaxPaidOutsideIndFlg', 'NO']],
   // The 80DDB claim's patient and disease, where the page asks for them again.
@@ -88,7 +110,17 @@ const ANSWERS = {
 // The tiles selected when the exported return is imported again, by their symbols in catalogue order.
 const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
-const ALLOWANCES = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
+// Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the refund or the amount payable.
+const TI_FIGURES = PART_B_TI_FIGURES;
+const TTI_FIGURES = { ...PART_B_TTI_FIGURES, 'refund or payable': [['RefundDue', 'BalTaxPayable'], /Refund|payable/i] };
+// The employer of the year, typed by hand, and the basic salary of the salary's nature table.
+const EMPLOYERS = 'ScheduleS.Salaries';
+const EMPLOYER = [
+  ['NameOfEmployer', 'Coastal Analytics Pvt Ltd'], ['NatureOfEmployment', 'OTH'], ['TANofEmployer', 'MUMC12345D'],
+  ['AddressDetail.AddrDetail', 'Tower B, BKC'], ['AddressDetail.CityOrTownOrDistrict', 'Mumbai'], ['AddressDetail.StateCode', '19'],
+  ['AddressDetail.PinCode', '400051'],
+];
+const BASIC_SALARY = 1450000;
 
 // The data a new user types beyond the pre-fill, with the figures worked by hand.
 const SCRIPS = 'Schedule112A.Schedule112ADtls';
@@ -106,7 +138,7 @@ const LAND = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildD
 // the lower tax is paid: 2,95,749 less.
 const LAND_ROW = [
   ['FullConsideration', '7000000'], ['PropertyValuation', '6800000'], ['AquisitCost', '2500000'], ['ExpOnTrans', '100000'],
-  ['DateofPurchase', '2010-08-15'], ['DateofSale', '2025-09-20'],
+  ['DateofPurchase', '15/08/2010'], ['DateofSale', '20/09/2025'],
 ];
 const BUYER = 'TrnsfImmblPrprty.TrnsfImmblPrprtyDtls';
 const BUYER_ROW = [
@@ -134,14 +166,27 @@ const CARRIED_FIGURES = { TotalHPPTILossCF: 0, TotalSTCGPTILossCF: 0, TotalLTCGP
 
 // What a new user does on a schedule before its questions are answered and it is confirmed.
 const STEPS = {
-  // A belated return stays in the new regime: the employer's house rent and leave travel allowances
-  // (pre-filled) claim 0 and are not offered there, so the user removes them.
+  // Every sub-page of Part A General, its open questions answered where they are asked.
+  parta_gen1: (wd) => partAGeneral(wd, { pairs: GENERAL, typed, seen: seen(wd) }),
+  // No salary came with the pre-fill: the employer's row added with the table's button and typed, the
+  // basic salary chosen from the salary's natures and typed into its row; the salary counts as it is typed.
   schedules: async (wd) => {
-    const old = ['10(13A)', '10(5)'];
-    const held = (await tableRows(wd, ALLOWANCES)).filter((cells) => cells.some((v) => old.includes(v)));
-    assert.equal(held.length, 2, `pre-filled allowances ${JSON.stringify(held)}`);
-    for (const cells of held) assert.ok(cells.some((v) => v === '0'), `no exemption in the new regime: ${cells}`);
-    while (await deleteRowHolding(wd, ALLOWANCES, old));
+    const screen = await screenShown(wd);
+    await press(wd, `[id="${EMPLOYERS}_add_another"]`);
+    const row = await rowBeingAdded(wd, EMPLOYERS);
+    for (const [k, v] of EMPLOYER) await typed.fill(wd, row.page, `${row.prefix}.${k}`, v);
+    await press(wd, await addButtonOf(wd, 'Salarys.NatureOfSalary.OthersIncDtls'));
+    const natures = await wd.waitFor(() => wd.execute(`return document.querySelector('section[data-screen] [id$="NatureOfSalary.OthersIncDtls.0.OthAmount"]')?.id.replace(/\\.0\\.OthAmount$/, '')`),
+      { what: 'a row of the salary\'s natures' });
+    await typed.choose(wd, row.page, `${natures}.0.NatureDesc`, '1');
+    await typed.fill(wd, row.page, `${natures}.0.OthAmount`, String(BASIC_SALARY));
+    await expectShown(wd, { [`${row.prefix}.Salarys.Salary`]: BASIC_SALARY, [`${row.prefix}.Salarys.GrossSalary`]: BASIC_SALARY });
+    await seen(wd)('employer typed');
+    await press(wd, '#screen-confirm');
+    await there(wd, `section[data-screen="${screen}"]`, 15000).catch(async () => {
+      throw new Error(`employer not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+    await expectShown(wd, { 'ScheduleS.TotalGrossSalary': BASIC_SALARY });
   },
   schedule112a: async (wd, ctx) => {
     await uploadCsvRows(wd, ctx.downloads, SCRIPS, SCRIP_ROWS);
@@ -165,15 +210,16 @@ const STEPS = {
     await press(wd, `[data-page="${OTHER_ASSETS}"] .edit-page`);
     await there(wd, `section[data-screen="${OTHER_ASSETS}"]`);
     // Not unquoted shares: the whole consideration is that of other assets.
-    await fill(wd, `${OTHER_ASSETS}.FullValueConsdOthUnqshr`, '300000');
-    await fill(wd, `${OTHER_ASSETS}.DeductSec48.AquisitCost`, '360000');
+    const gold = await screenShown(wd);
+    await typed.fill(wd, gold, `${OTHER_ASSETS}.FullValueConsdOthUnqshr`, '300000');
+    await typed.fill(wd, gold, `${OTHER_ASSETS}.DeductSec48.AquisitCost`, '360000');
     await expectShown(wd, { [`${OTHER_ASSETS}.FullConsideration`]: 300000, [`${OTHER_ASSETS}.BalanceCG`]: -60000 });
     await press(wd, '#screen-confirm');
     await there(wd, 'section[data-screen="ScheduleCGFor23"]', 15000).catch(async () => {
       throw new Error(`other assets not accepted: ${JSON.stringify(await messages(wd))}`);
     });
     await expectShown(wd, { [LOSS_SET_OFF]: 60000 });
-    for (const [k, v] of ACCRUED) await fill(wd, `${ACCRUAL}.${k}`, v);
+    for (const [k, v] of ACCRUED) await typed.fill(wd, 'ScheduleCGFor23', `${ACCRUAL}.${k}`, v);
   },
   schedulebfla: (wd) => expectShown(wd, { [`${BFLA_LTCG}.BFlossPrevYrUndSameHeadSetoff`]: 117000, [`${BFLA_LTCG}.IncOfCurYrAfterSetOffBFLosses`]: LTCG_AFTER_LOSSES }),
   schedulecfl: (wd) => expectShown(wd, under(CARRIED, CARRIED_FIGURES)),
@@ -192,13 +238,14 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
   let sealedText;
   try {
     await withApp(inst, async (wd) => {
-      await there(wd, '#file-return');
+      // The first page can be slow to come on a loaded machine.
+      await there(wd, '#file-return', 60000);
       await watchConsole(wd);
       await importPrefill(wd, PAN, PREFILL_TEXT, seen(wd));
       await chooseForm(wd, 'I', 'ITR2', seen(wd));
       await questionnaire(wd, 'fo-orvane-form2', seen(wd));
-      // The pre-fill brings its own schedules; the user adds the gains, the relief for tax paid abroad and VI-A.
-      const prefilled = await selectTiles(wd, { add: ['CG', '112A', 'TR', 'VI-A'] });
+      // The pre-fill brings its own schedules; the user adds the salary, the gains, the relief for tax paid abroad and VI-A.
+      const prefilled = await selectTiles(wd, { add: ['S', 'CG', '112A', 'TR', 'VI-A'] });
       for (const s of ['FSI', 'PTI', '80D', '80G', 'FA']) assert.ok(prefilled.includes(s), `pre-filled ${s} selected: ${prefilled}`);
       for (const s of ['CG', 'SI', 'TR', 'AMT']) assert.ok(!prefilled.includes(s), `${s} holds nothing of the user's yet: ${prefilled}`);
       count = await selectSchedules(wd, seen(wd));
@@ -206,10 +253,14 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await atSummary(wd, seen(wd));
       const shown = {};
       const refused = await confirmAll(wd, {
-        steps: STEPS, answers: ANSWERS, first: FIRST, ctx: { downloads: inst.downloads }, picture: (where) => checks.picture(wd, where),
+        steps: STEPS, answers: ANSWERS, first: FIRST, ctx: { downloads: inst.downloads }, typed, picture: (where) => checks.picture(wd, where),
         onScreen: async (wd, id) => {
           await seen(wd)(id);
-          if (id === 'partb_tti') shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
+          if (/^PartB[-_]TI$/.test(await screenShown(wd))) shown.ti = await shownFigures(wd, TI_FIGURES);
+          if (id === 'partb_tti') {
+            shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
+            shown.tti = await shownFigures(wd, TTI_FIGURES);
+          }
         },
       });
       assert.deepEqual(refused, [], `selected: ${count}`);
@@ -223,7 +274,11 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
         timeout: 30000,
         detail: async () => JSON.stringify((await keptReturn(wd, DRAFT)).ITR?.ITR2?.ScheduleVIA),
       });
-      await savePreviewPdf(wd, road, { minTabs: 10, panTab: 'PartA_GEN1' });
+      const pdf = await savePreviewPdf(wd, road, { minTabs: 10, panTab: 'PartA_GEN1' });
+      // The PDF prints Part B-TI's and Part B-TTI's figures as the screens showed them.
+      assert.ok(shown.ti && shown.tti, 'Part B-TI and Part B-TTI seen');
+      assert.match(shown.tti['refund or payable'][1], /[1-9]/, 'Part B-TTI shows the refund or the amount payable');
+      pdfShows(pdfText(pdf), { ...shown.ti, ...shown.tti });
 
       // The sealed JSON: the parts in the return's order, the figures worked by hand.
       ({ block: sealed, text: sealedText } = await saveSealedJson(wd, road));

@@ -1,10 +1,13 @@
 // The whole ITR-3 road in the real window, as a new user takes it: the
 // pre-fill document of a trader with books and a 44AD side business imported,
 // status "I" and ITR-3 chosen, the questionnaire answered, the schedules
-// selected (the pre-filled ones already are), every selected schedule filled
-// and confirmed (a 112A and a TDS2 CSV file uploaded, a refused CSV file
-// leaving its table and the draft as they were), the computed tax and
-// interest seen, the preview PDF and the sealed JSON saved, the portal login
+// selected (the pre-filled ones already are), every sub-page of Part A General
+// visited, every selected schedule filled by key presses and choices from its
+// lists and confirmed, what was typed read back after each page (a 112A and a
+// TDS2 CSV file uploaded, a refused CSV file leaving its table and the draft
+// as they were), the computed tax and interest seen and Part B-TTI confirmed
+// with tax to pay and no asset abroad, the preview PDF printing the screen's
+// total income, tax, interest and amount payable, and the sealed JSON saved, the portal login
 // asked for by the validation, validation and submission at the fake portal,
 // e-verify now with an Aadhaar OTP and the acknowledgement PDF. A restart
 // resumes the kept draft with every value, the selection and the
@@ -24,8 +27,12 @@ import {
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import {
-  answer, atSummary, changedValues, confirmAll, expectShown, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
+  amountShown, answer, atSummary, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
 } from '../lib/schedule-road.mjs';
+import { Typed, choose } from '../lib/typing.mjs';
+import { onSubPage, screenShown } from '../lib/sub-pages.mjs';
+import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
+import { PART_B_TI_FIGURES, PART_B_TTI_FIGURES, addButtonOf, shownFigures } from '../lib/screen-figures.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr3-prefill.json'), 'utf8');
 const PREFILL = JSON.parse(PREFILL_TEXT);
@@ -47,6 +54,8 @@ const PART_ORDER = ['CreationInfo', 'Form_ITR3', 'PartA_GEN1', 'PartA_GEN2', 'PA
 // one nature of Schedule BP's exempt dividend line ("Dividend").
 const checks = new PageChecks('itr3-road', { ownText: [/\.AuditedSection$/, /\.OperatingDividendName$/] });
 const seen = (wd) => (where) => checks.page(wd, where);
+// What was typed, read back after each page.
+const typed = new Typed();
 
 // Schedules a new user with this document needs besides those the page selects, and those it selects that
 // hold nothing for this trader (taken off as the user would).
@@ -69,25 +78,31 @@ const TDS2_ROWS = [
 ];
 // The side business taxed under 44AD: 12,00,000 received through the bank, its income stated at 6 %, 72,000.
 const P44AD = 'PARTA_PL.PersumptiveInc44AD';
+// The shop's upkeep of the year, among the other expenses of the profit and loss account.
+const OTHER_EXPENSES = 215000;
 const H80D = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
 const INSURERS = `${H80D}.Sec80DSelfFamHIDtls.Sch80DInsDtls`;
 
+// Part A General's answers where the pre-fill leaves a question open, on its screen or its sub-pages; a third
+// item true: only if asked.
+const GENERAL = [
+  // Audited accounts: the return is due on 31 October.
+  ['PartA_GEN1.FilingStatus.ItrFilingDueDate', '2026-10-31'],
+  ['PartA_GEN2.AuditInfo.TotalSalesExcOneCr', 'Upto10CR'],
+  ['PartA_GEN2.AuditInfo.AgrOFAllAmtsRcvd', 'MoreThan5Per'],
+  ['PartA_GEN2.AuditInfo.AgrOFAllPayMade', 'Upto5Per'],
+  ['PartA_GEN2.AuditInfo.Cndnfor44AB', 'bi'],
+  ['PartA_GEN2.AuditInfo.AudFrmName', 'MEHTA AND JAIN ASSOCIATES'],
+  ['PartA_GEN2.AuditInfo.AudFrmPAN', 'AAEFM4321K'],
+  ['PartA_GEN1.FilingStatus.IncFrmBusOrProf', 'Y', true],
+  ['PartA_GEN1.FilingStatus.ConditionsResStatus', '1', true],
+  ['PartA_GEN1.FilingStatus.ForeignExchangeFlag', 'N', true],
+  ['PartA_GEN1.FilingStatus.FiiFpiFlag', 'N', true],
+  // The secondary address is the primary one.
+  ['PartA_GEN1.PersonalInfo.SecondaryAdd', 'Y'],
+];
 // What a new user answers on a schedule where the pre-fill leaves a question open; a third item true: only if shown.
 const ANSWERS = {
-  parta_gen: [
-    // Audited accounts: the return is due on 31 October.
-    ['PartA_GEN1.FilingStatus.ItrFilingDueDate', '2026-10-31'],
-    ['PartA_GEN2.AuditInfo.TotalSalesExcOneCr', 'Upto10CR'],
-    ['PartA_GEN2.AuditInfo.AgrOFAllAmtsRcvd', 'MoreThan5Per'],
-    ['PartA_GEN2.AuditInfo.AgrOFAllPayMade', 'Upto5Per'],
-    ['PartA_GEN2.AuditInfo.Cndnfor44AB', 'bi'],
-    ['PartA_GEN2.AuditInfo.AudFrmName', 'MEHTA AND JAIN ASSOCIATES'],
-    ['PartA_GEN2.AuditInfo.AudFrmPAN', 'AAEFM4321K'],
-    ['PartA_GEN1.FilingStatus.IncFrmBusOrProf', 'Y', true],
-    ['PartA_GEN1.FilingStatus.ConditionsResStatus', '1', true],
-    ['PartA_GEN1.FilingStatus.ForeignExchangeFlag', 'N', true],
-    ['PartA_GEN1.FilingStatus.FiiFpiFlag', 'N', true],
-  ],
   // The 44AD business keeps no books: its debtors, creditors, stock and cash at the year's end.
   parta_bs: [
     ['PARTA_BS.NoBooksOfAccBS.TotSundryDbtAmt', '45000'], ['PARTA_BS.NoBooksOfAccBS.TotSundryCrdAmt', '20000'],
@@ -103,28 +118,33 @@ const ANSWERS = {
   scheduleal: [['ScheduleAL.InterstAOPFlag', 'N', true], ['ScheduleAL.LiabilityInRelatAssets', '0', true]],
   // Nothing claimed under 80DDB.
   schedulevia: [['ScheduleVIA.UsrDeductUndChapVIA.Section80DDB', '0']],
-  partb_tti: [['PartB_TTI.AssetOutIndiaFlag', 'NO', true]],
+  // 14. No asset, signing authority or income outside India.
+  partb_tti: [['PartB_TTI.AssetOutIndiaFlag', 'NO']],
 };
 
 const STEPS = {
   parta_gen: async (wd) => {
     // The regime: Form 10-IEA was furnished for an earlier year and the old regime is kept.
     await expectValue(wd, 'PartA_GEN1.FilingStatus.Form10IEAEarlierAYOldRegime', 'Y');
-    // The secondary address is the primary one.
-    await onSubPage(wd, 'PartA_GEN.PartA_GEN_Gr905', 'PartA_GEN', [['PartA_GEN1.PersonalInfo.SecondaryAdd', 'Y']]);
+    // Every sub-page visited, the open questions answered where they are asked.
+    await partAGeneral(wd, { pairs: GENERAL, typed, seen: seen(wd) });
+    const general = await screenShown(wd);
     // The audit report under the GST Act is listed twice, once without its section: the incomplete one goes.
     const reports = await tableRows(wd, AUDIT_REPORTS);
     const bare = reports.findIndex((cells) => !cells.includes('35(5)'));
     if (bare >= 0) await deleteRow(wd, AUDIT_REPORTS, bare);
+    await typed.readBack(wd, general);
     // The last return's account came in without its type: a savings account.
     await bankTypes(wd, 'SB');
+    await typed.readBack(wd, general);
     // The refund account, where the document's accounts did not come in (the panel lists them as cards).
     if ((await wd.execute(`return document.querySelectorAll('.bank-card').length`)) === 0) {
       const [bank] = PREFILL.bankAccountDtls[0].addtnlBankDetails;
       await press(wd, '#add_bank_account');
-      await fillShown(wd, `${BANKS}.`, [['IFSCCode', bank.ifsccode], ['BankName', bank.bankName], ['BankAccountNo', bank.bankAccountNo],
-        ['AccountType', bank.AccountType]]);
-      await wd.execute('document.querySelector(arguments[0]).click()', [`[id^="${BANKS}."][id$=".UseForRefund"]`]);
+      await fillShown(wd, `${BANKS}.`, [['IFSCCode', bank.ifsccode], ['BankName', bank.bankName], ['BankAccountNo', bank.bankAccountNo]]);
+      const type = await wd.execute('return document.querySelector(arguments[0]).id', [`[id^="${BANKS}."][id$=".AccountType"]`]);
+      await choose(wd, type, bank.AccountType);
+      await wd.click(await wd.find(`[id^="${BANKS}."][id$=".UseForRefund"]`));
       await press(wd, '#bank_save');
       await there(wd, 'section[data-screen="PartA_GEN"]', 15000).catch(async () => {
         throw new Error(`bank account not accepted: ${JSON.stringify(await messages(wd))}`);
@@ -139,27 +159,35 @@ const STEPS = {
     ['AddressDetailWithZipCode.CountryCode', '91'], ['AddressDetailWithZipCode.StateCode', '08'], ['AddressDetailWithZipCode.PinCode', '302022']],
   'section[data-screen="ScheduleHP"]'),
   parta_pl: async (wd) => {
+    // The shop's upkeep, a row of the debits' other expenses: its total follows the typed row at once.
+    await onSubPage(wd, 'PARTA_PL.DebitsToPL', { typed, seen: seen(wd), answer: async (wd, page) => {
+      const cells = () => wd.execute(`return [...document.querySelectorAll('section[data-screen] [id*="OtherExpensesDtls."][id$=".Amount"]')].map((e) => e.id)`);
+      const was = await cells();
+      await press(wd, await addButtonOf(wd, 'OtherExpensesDtls'));
+      const amount = await wd.waitFor(async () => (await cells()).find((id) => !was.includes(id)), { what: 'a new row of other expenses' });
+      const total = amount.replace(/Dtls\.\d+\.Amount$/, '');
+      const before = (await amountShown(wd, total)) ?? 0;
+      await typed.fill(wd, page, amount.replace(/Amount$/, 'ExpenseNature'), 'Shop upkeep');
+      await typed.fill(wd, page, amount, String(OTHER_EXPENSES));
+      await expectShown(wd, { [total]: before + OTHER_EXPENSES });
+    } });
     await press(wd, '[data-page="PARTA_PL.PARTA_PL_Gr269"] .edit-page');
     await there(wd, `[id="${P44AD}.GrsTrnOverBank"]`);
-    await fill(wd, `${P44AD}.GrsTrnOverBank`, '1200000');
-    await fill(wd, `${P44AD}.PersumptiveInc44AD6Per`, '72000');
+    const page = await screenShown(wd);
+    await typed.fill(wd, page, `${P44AD}.GrsTrnOverBank`, '1200000');
+    await typed.fill(wd, page, `${P44AD}.PersumptiveInc44AD6Per`, '72000');
     await expectShown(wd, { [`${P44AD}.GrsTrnOverOrReceipt`]: 1200000, [`${P44AD}.TotPersumptiveInc44AD`]: 72000 });
     await seen(wd)('44AD');
     await confirmSubPage(wd, '44AD');
   },
-  // The blocks brought from the last return: nothing sold or disallowed this year.
-  scheduledpmdoa: (wd) => wd.execute(`for (const e of document.querySelectorAll('input[id^="ScheduleDPM."], input[id^="ScheduleDOA."]')) {
-      const block = e.id.slice(0, e.id.indexOf('.DepreciationDetail.') + 20);
-      if (document.getElementById(block + 'WDVFirstDay')?.value && e.value === '' && /[.](RealizationTotalPeriod|RealizationPeriodLessThan180days|DepDisAllowUs38_2|ProportionateAggDepreciation|ExpdrOnTrforSaleAsset|CapGainUs50)$/.test(e.id)) {
-        e.value = '0'; e.dispatchEvent(new Event('change')); e.dispatchEvent(new Event('blur'));
-      }
-    }`),
+  // Schedule DPM and DOA take no step: the blocks brought from the last return had nothing sold or disallowed this
+  // year, and a person leaves those cells blank, which count as 0.
   // A life insurance premium of 1,20,000 under 80C.
   schedule80c: async (wd) => {
     await press(wd, '[id="Schedule80C.Schedule80CDtls_add_another"]');
     await there(wd, '[id="Schedule80C.Schedule80CDtls.0.Amount"]');
-    await fill(wd, 'Schedule80C.Schedule80CDtls.0.Amount', '120000');
-    await fill(wd, 'Schedule80C.Schedule80CDtls.0.IdentificationNo', 'LIC-778812345');
+    await typed.fill(wd, 'Schedule80C', 'Schedule80C.Schedule80CDtls.0.Amount', '120000');
+    await typed.fill(wd, 'Schedule80C', 'Schedule80C.Schedule80CDtls.0.IdentificationNo', 'LIC-778812345');
   },
   // Health insurance for the family (none a senior citizen) from its insurer; nothing claimed for the parents.
   schedule80d: async (wd) => {
@@ -171,7 +199,7 @@ const STEPS = {
       throw new Error(`insurer not accepted: ${JSON.stringify(await messages(wd))}`);
     });
     await expectShown(wd, { [`${H80D}.HealthInsPremSlfFam`]: 22000 });
-    await answer(wd, [[`${H80D}.SeniorCitizenFlag`, 'N'], [`${H80D}.ParentsSeniorCitizenFlag`, 'P']]);
+    await answer(wd, [[`${H80D}.SeniorCitizenFlag`, 'N'], [`${H80D}.ParentsSeniorCitizenFlag`, 'P']], typed);
   },
   schedule112a: async (wd, ctx) => {
     await uploadCsvRows(wd, ctx.downloads, SCRIPS, SCRIP_ROWS);
@@ -208,17 +236,6 @@ const FIRST = ['parta_gen', 'parta_pl', 'schedule112a', 'schedule80c', 'schedule
 const AUDIT_REPORTS = 'PartA_GEN2.AuditInfo.AuditReportDetails';
 const BANKS = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
 
-/** A sub-page of the screen shown: its card's Edit, the answers, Confirm, back on the screen. */
-async function onSubPage(wd, page, screen, pairs) {
-  await press(wd, `[data-page="${page}"] .edit-page`);
-  await there(wd, `[id="${pairs[0][0]}"]`);
-  await answer(wd, pairs);
-  await press(wd, '#screen-confirm');
-  await there(wd, `section[data-screen="${screen}"]`, 15000).catch(async () => {
-    throw new Error(`${page} not accepted: ${JSON.stringify(await messages(wd))}`);
-  });
-}
-
 /** Each row of a table on the screen shown: its Edit, the answers a row leaves empty, Confirm, back on the screen. */
 async function onRows(wd, table, pairs, back) {
   const n = (await tableRows(wd, table)).length;
@@ -244,7 +261,7 @@ async function bankTypes(wd, type) {
     if (await valueOf(wd, id)) {
       await press(wd, '#bank_cancel');
     } else {
-      await fill(wd, id, type);
+      await choose(wd, id, type);
       await press(wd, '#bank_save');
     }
     await there(wd, 'section[data-screen="PartA_GEN"]', 15000).catch(async () => {
@@ -261,6 +278,9 @@ async function deleteRow(wd, table, i) {
 }
 
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
+// Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the amount payable.
+const TI_FIGURES = PART_B_TI_FIGURES;
+const TTI_FIGURES = { ...PART_B_TTI_FIGURES, 'amount payable': ['BalTaxPayable', /payable/i] };
 const INTEREST = 'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay';
 const valueOf = (wd, id) => wd.execute('return document.getElementById(arguments[0])?.value ?? null', [id]);
 const textOf = (wd, id) => wd.execute('const e = document.getElementById(arguments[0]); return e && (e.value || e.textContent).trim()', [id]);
@@ -311,28 +331,49 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await scheduleQuestions(wd, seen(wd));
       await atSummary(wd, seen(wd));
       const refused = await confirmAll(wd, {
-        steps: STEPS, answers: ANSWERS, first: FIRST, except: ['partb_tti'], ctx, picture: (where) => checks.picture(wd, where), onScreen: (wd, id) => seen(wd)(id),
+        steps: STEPS, answers: ANSWERS, first: FIRST, except: ['partb_tti'], ctx, typed, picture: (where) => checks.picture(wd, where),
+        onScreen: async (wd, id) => {
+          await seen(wd)(id);
+          if (/^PartB[-_]TI$/.test(await screenShown(wd))) ctx.figures = { ...ctx.figures, ...(await shownFigures(wd, TI_FIGURES)) };
+        },
       });
       assert.deepEqual(refused, [], `selected: ${count}`);
       tiles = await summaryRows(wd);
-      // Part B-TTI last: the computed tax and interest; with tax to pay it offers payment in place of Confirm.
+      // Part B-TTI last: the computed tax and interest; with tax to pay, question 14 answered "No" and the page
+      // confirmed, the answer kept.
       await press(wd, '#summary-partb_tti button');
       await there(wd, `[id="${TAX_DUE}"]`, 30000);
-      await answer(wd, ANSWERS.partb_tti);
+      const tti = await screenShown(wd);
+      await answer(wd, ANSWERS.partb_tti, typed);
       await seen(wd)('partb_tti');
       ctx.tax = await textOf(wd, TAX_DUE);
       ctx.interest = await textOf(wd, INTEREST);
       assert.ok(Number(String(ctx.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${ctx.tax}`);
       assert.ok(Number(String(ctx.interest).replace(/[^\d]/g, '')) > 0, `interest and fee on Part B-TTI: ${ctx.interest}`);
-      await press(wd, '#pay-later');
-      await hashHas(wd, 'fo-e-pay-later');
-      await seen(wd)('pay later');
-      await press(wd, '#pay-later-proceed');
+      ctx.figures = { ...ctx.figures, ...(await shownFigures(wd, TTI_FIGURES)) };
+      await typed.readBack(wd, tti);
+      await there(wd, '#screen-confirm', 5000).catch(async () => {
+        throw new Error(`Part B-TTI with tax to pay offers no Confirm: ${await wd.execute('return [...document.querySelectorAll("section[data-screen] button")].map((b) => b.id || b.textContent.trim()).join(", ")')}`);
+      });
+      await press(wd, '#screen-confirm');
+      await there(wd, '#summary-title', 15000).catch(async () => {
+        throw new Error(`Part B-TTI not confirmed: ${JSON.stringify(await messages(wd))}`);
+      });
+      // Opened again, the page keeps its answer.
+      await press(wd, '#summary-partb_tti button');
+      await there(wd, `[id="${TAX_DUE}"]`, 30000);
+      await typed.readBack(wd, tti);
+      await press(wd, '#screen-back');
+      await there(wd, '#summary-title');
+      await press(wd, '#summary-proceed');
       const { assesseeVerName, fatherName } = PREFILL.verification.declaration;
       await declareAndValidate(wd, seen(wd), { name: assesseeVerName, father: fatherName, pan: PAN, place: 'Jaipur' });
       await internalValidationPassed(wd, road, { timeout: 30000 });
       // The preview: every section drawn, then the PDF.
-      await savePreviewPdf(wd, road, { minTabs: 20 });
+      const pdf = await savePreviewPdf(wd, road, { minTabs: 20 });
+      // The PDF prints Part B-TI's and Part B-TTI's figures as the screens showed them.
+      assert.ok(ctx.figures?.['total income'] && ctx.figures['aggregate liability'], 'Part B-TI and Part B-TTI seen');
+      pdfShows(pdfText(pdf), ctx.figures);
 
       // The sealed JSON: the parts in the return's order, the fixture's and the typed figures.
       const { block: r } = await saveSealedJson(wd, road);
@@ -344,6 +385,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       assert.equal(r.ScheduleTDS1.TDSonSalary[0].EmployerOrDeductorOrCollectDetl.TAN, PREFILL.form26as.tdsOnSalaries.tdsOnSalary[0].employerOrDeductorOrCollectDetl.tan);
       typedFigures(r);
       assert.equal(r.PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability, Number(ctx.tax.replace(/[^\d]/g, '')));
+      assert.equal(r.PartB_TTI.AssetOutIndiaFlag, 'NO', 'question 14 as answered');
 
       // Validation at the portal after its login (the fake checks every required member), e-verify now with an
       // Aadhaar OTP, the submission and its acknowledgement.

@@ -1,9 +1,11 @@
 // The whole ITR-4 road in the real window, as a new user takes it: the pre-fill
 // document imported, status "I" and ITR-4 chosen, the questionnaire answered,
-// the seven sections opened and confirmed in order (the business receipts and
-// income, a deduction and a tax payment typed in on the way), the computed tax
-// seen on the tax liability page and the tax summary, the preview PDF and the
-// sealed JSON saved, the portal login asked for by the validation, validation
+// the seven sections opened and confirmed in order (every sub-page of the
+// personal information visited; the business receipts and income, a deduction
+// and a tax payment typed in on the way, the payment's row added with the
+// page's button; what was typed read back after each page), the computed tax
+// seen on the tax liability page and the tax summary, the preview PDF printing
+// the tax summary's figures and the sealed JSON saved, the portal login asked for by the validation, validation
 // and submission at the fake portal, e-verify now with an Aadhaar OTP and the
 // acknowledgement PDF. A restart resumes the kept draft with every value and
 // confirmation; a malformed pre-fill document then still opens the form with
@@ -18,9 +20,13 @@ import { HOME, atRoute, click, hash } from '../lib/pages.mjs';
 import { PageChecks } from '../lib/page-checks.mjs';
 import {
   attr, chooseForm, closeNotice, exists, hashHas, importPrefill as importPrefillOf, keptReturn as keptReturnOf, messages,
-  pagesClean, press, resumeDraft, selectValue, there, tileValues, verificationPage, watchConsole,
+  pagesClean, press, resumeDraft, there, tileValues, verificationPage, watchConsole,
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
+import { Typed } from '../lib/typing.mjs';
+import { onSubPage as subPage, screenShown, throughSubPages } from '../lib/sub-pages.mjs';
+import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
+import { rowBeingAdded, taxSummaryFigures } from '../lib/screen-figures.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr4-prefill.json'), 'utf8');
 const PREFILL = JSON.parse(PREFILL_TEXT);
@@ -40,7 +46,11 @@ const LAYOUT = ['Form_ITR4', 'PersonalInfo', 'FilingStatus', 'Refund', 'Schedule
   'TaxComputation', 'Verification', 'TaxReturnPreparer'];
 
 const BP = 'Gross_Total_Income.Income_From_BP.';
-const PAYMENT = 'Tax_Paid.ScheduleIT.TaxPayment.2.';
+const PAYMENTS = 'Tax_Paid.ScheduleIT.TaxPayment';
+// A self-assessment payment after the year, typed as its challan reads.
+const PAYMENT = [['BSRCode', '0240020'], ['DateDep', '10/07/2026'], ['SrlNoOfChaln', '31877'], ['Amt', '50000']];
+// Form 10-IEA was never furnished: the new regime of a belated return.
+const FORM_10IEA = 'Personal_Information.FilingStatus.TaxRegimeDetails.Form10IEAEarlierAYOldRegime';
 // New regime: 4,00,000 at 0, then 5 % and 10 % of 4,00,000 each, 15 % of 3,59,900 on the total
 // income of 15,59,900 (salary 4,65,000, business 11,09,000, other sources 15,900, less 30,000
 // under 80CCD(2)) is 1,13,985; with 4 % cess 1,18,544; less the relief of 1,800.
@@ -49,19 +59,6 @@ const NET_TAX = '1,16,744';
 const byId = (id) => `[id="${id}"]`;
 const textOf = (wd, css) => wd.execute('const e = document.querySelector(arguments[0]); return e ? e.textContent.trim() : null;', [css]);
 const confirmedTiles = (wd) => wd.execute(`return [...document.querySelectorAll('.tile-row.tile-confirmed')].map((e) => e.id)`);
-
-// An answer given the way the page takes it: the value, then the change event
-// (an amount field is focused first, so that it takes the plain figure).
-async function enter(wd, id, value) {
-  await there(wd, byId(id));
-  await wd.execute(`const e = document.getElementById(arguments[0]);
-    e.scrollIntoView({ block: 'center' });
-    if (e.classList.contains('amount')) e.dispatchEvent(new Event('focus'));
-    e.value = arguments[1];
-    e.dispatchEvent(new Event('input'));
-    e.dispatchEvent(new Event('change'));
-    if (e.classList.contains('amount')) e.dispatchEvent(new Event('blur'));`, [id, String(value)]);
-}
 
 // Every page visited: no key, no bare code, no ungrouped amount; a picture of it under build/.
 const checks = new PageChecks('itr4-road');
@@ -87,14 +84,10 @@ async function answerQuestionnaire(wd) {
   await there(wd, '#itr4-summary');
 }
 
-// A sub-page of the open section: its card's Edit, the answers, Confirm, back on the section.
-async function onSubPage(wd, page, route, fill) {
-  await press(wd, `[data-page="${page}"] .edit-page`);
-  await hashHas(wd, route);
-  await fill();
-  await noKeysShown(wd, route);
-  await confirmPage(wd, route);
-}
+// What was typed, read back after each page.
+const typed = new Typed();
+const seen = (wd) => (where) => checks.page(wd, where);
+const onSubPage = (wd, page, answer) => subPage(wd, page, { typed, seen: seen(wd), answer });
 
 // Confirm on the page shown; it must leave the page (else its messages say why).
 async function confirmPage(wd, route) {
@@ -110,45 +103,52 @@ async function confirmPage(wd, route) {
 
 // What the user types into the sections on the way.
 const SECTION_ENTRIES = {
-  // The pre-fill leaves the secondary address open: the same as the primary one.
+  // The regime question answered on the page, then every sub-page visited; the pre-fill leaves the
+  // secondary address open: the same as the primary one.
   personal_information: async (wd) => {
-    await onSubPage(wd, 'Personal_Information.Contact', 'personal_information-contact', async () => {
-      await selectValue(wd, byId('Personal_Information.Contact.Address.SecondaryAdd'), 'Y');
-      const pin = 'Personal_Information.Contact.Address.AlternateAddress.PinCode';
-      await wd.waitFor(async () => (await textOf(wd, `output${byId(pin)}`)) === String(PREFILL.personalInfo.address.pinCode), { what: 'the copied address' });
-    });
+    if (await wd.execute('const e = document.getElementById(arguments[0]); return !!e && !e.disabled', [FORM_10IEA])) {
+      await typed.fill(wd, 'Personal_Information', FORM_10IEA, 'N');
+    }
+    const pages = await throughSubPages(wd, { typed, seen: seen(wd), answers: {
+      'Personal_Information.Contact': async (wd, page) => {
+        await typed.fill(wd, page, 'Personal_Information.Contact.Address.SecondaryAdd', 'Y');
+        const pin = 'Personal_Information.Contact.Address.AlternateAddress.PinCode';
+        await wd.waitFor(async () => (await textOf(wd, `output${byId(pin)}`)) === String(PREFILL.personalInfo.address.pinCode), { what: 'the copied address' });
+      },
+    } });
+    // The profile comes from the registration and does not open here.
+    assert.deepEqual(pages, ['Personal_Information.Contact']);
   },
   // The cash receipts and the presumptive incomes of the shop, the practice and the lorry.
   gross_total_income: async (wd) => {
-    await onSubPage(wd, 'Gross_Total_Income.Income_From_BP', 'gross_total_income-income_from_bp', async () => {
-      await enter(wd, BP + 'P44ADObject.PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash', 250000);
-      await enter(wd, BP + 'P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD6Per', 99000);
-      await enter(wd, BP + 'P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD8Per', 20000);
-      await enter(wd, BP + 'P44ADAObject.PersumptiveInc44ADA.GrsTotalTrnOverInCash44ADA', 150000);
+    await onSubPage(wd, 'Gross_Total_Income.Income_From_BP', async (wd, page) => {
+      const enter = (id, v) => typed.fill(wd, page, BP + id, v);
+      await enter('P44ADObject.PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash', '250000');
+      await enter('P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD6Per', '99000');
+      await enter('P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD8Per', '20000');
+      await enter('P44ADAObject.PersumptiveInc44ADA.GrsTotalTrnOverInCash44ADA', '150000');
       await wd.waitFor(async () => (await wd.execute('return document.getElementById(arguments[0]).value || document.getElementById(arguments[0]).textContent',
         [BP + 'P44ADAObject.PersumptiveInc44ADA.GrsReceipt'])).trim().endsWith('18,00,000'), { what: 'gross receipts of the practice' });
-      await enter(wd, BP + 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', 900000);
+      await enter('P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', '900000');
       // The lorry's row of the goods-carriage grid.
-      await enter(wd, BP + 'P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome', 90000);
+      await enter('P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome', '90000');
     });
   },
   // Under the new regime the employer's pension contribution still counts.
   total_deductions: async (wd) => {
-    await onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', 'total_deductions-schedulevia-sec80ccd2', async () => {
-      await enter(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer', 30000);
-    });
+    await onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', (wd, page) =>
+      typed.fill(wd, page, 'Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer', '30000'));
   },
-  // A self-assessment payment after the year.
+  // A self-assessment payment after the year, on the row page its table's button opens.
   tax_paid: async (wd) => {
-    await press(wd, byId('Tax_Paid.ScheduleIT.TaxPayment_add_another'));
+    const screen = await screenShown(wd);
+    await press(wd, byId(`${PAYMENTS}_add_another`));
     await hashHas(wd, 'tax_paid-scheduleit-taxpayment');
-    await enter(wd, PAYMENT + 'BSRCode', '0240020');
-    await enter(wd, PAYMENT + 'DateDep', '2026-07-10');
-    await enter(wd, PAYMENT + 'SrlNoOfChaln', '31877');
-    await enter(wd, PAYMENT + 'Amt', 50000);
+    const row = await rowBeingAdded(wd, PAYMENTS);
+    for (const [col, v] of PAYMENT) await typed.fill(wd, row.page, `${row.prefix}.${col}`, v);
     await noKeysShown(wd, 'tax payment');
     await confirmPage(wd, 'tax payment');
-    await there(wd, '[data-screen="Tax_Paid"]');
+    await there(wd, `[data-screen="${screen}"]`);
   },
   // The computed tax as this page shows it.
   total_tax_liability: async (wd) => {
@@ -186,6 +186,7 @@ async function confirmSections(wd) {
       await SECTION_ENTRIES[tile](wd);
       await there(wd, `[data-screen="${SECTIONS[i]}"]`);
     }
+    await typed.readBack(wd, SECTIONS[i]);
     await confirmPage(wd, tile);
     await there(wd, '#itr4-summary');
     await wd.waitFor(async () => (await attr(wd, `#tile-${tile}`, 'class')).includes('tile-confirmed'), { what: `${tile} confirmed` });
@@ -200,7 +201,7 @@ async function taxSummary(wd) {
   const liability = await wd.waitForText(byId('TaxSummaryDetails.Amount_Payable.TotTaxPlusIntrstPay_Dummy2'));
   assert.ok(Number(liability.replace(/[^\d]/g, '')) > Number(NET_TAX.replace(/,/g, '')) - 1, `tax with interest and fees ${liability}`);
   await noKeysShown(wd, 'tax summary');
-  return wd.waitForText('#tax-summary-heading');
+  return { heading: await wd.waitForText('#tax-summary-heading'), figures: await taxSummaryFigures(wd) };
 }
 
 test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft resumes after a restart, and a malformed pre-fill leaves it as it was', async () => {
@@ -218,13 +219,15 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
       assert.equal(await exists(wd, '#prefill-skipped'), false, 'a warning for a sound document');
       await answerQuestionnaire(wd);
       tiles = await confirmSections(wd);
-      const heading = await taxSummary(wd);
+      const { heading, figures } = await taxSummary(wd);
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
 
       const { assesseeVerName: name, fatherName: father } = PREFILL.verification.declaration;
       await verificationPage(wd, (where) => checks.page(wd, where), heading.includes('payment') && !heading.endsWith('₹ 0'), { name, father, pan: PAN, place: 'Chennai' });
       await internalValidationPassed(wd, road);
-      await savePreviewPdf(wd, road, { tabs: 18, panTab: 'Personal_Information' });
+      const pdf = await savePreviewPdf(wd, road, { tabs: 18, panTab: 'Personal_Information' });
+      // The PDF prints the total income, the tax, the interest and what is payable or refunded as the tax summary showed them.
+      pdfShows(pdfText(pdf), figures);
 
       // The sealed JSON: after the creation block, the layout's order.
       const { block: sealed } = await saveSealedJson(wd, road);

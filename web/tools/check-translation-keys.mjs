@@ -97,7 +97,7 @@ for (const f of files(join(web, 'forms/itr1/src'))) {
 }
 // Notes, option notes and drop-down announcements are drawn on every screen: both languages have each.
 for (const k of itr1EnKeys) {
-  if (/^itr1\.(form\.(notes|radio_notes|dropdowns)|screens)\./.test(k) && !itr1HiKeys.has(k)) missing.push(`${k} (ITR1/hi.json)`);
+  if (/^itr1\.(form\.(notes|radio_notes|locked_notes|dropdowns)|screens)\./.test(k) && !itr1HiKeys.has(k)) missing.push(`${k} (ITR1/hi.json)`);
 }
 const slabs = [...readFileSync(join(web, 'shared/src/lib/tax/slabs.ts'), 'utf8').matchAll(/slab: '([^']+)'/g)].map((m) => m[1]);
 for (const code of slabs) {

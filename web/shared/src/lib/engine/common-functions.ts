@@ -87,8 +87,11 @@ export function getEVerifyNowOptions(
   return [only, eVerifyNowOptionsRequired];
 }
 
+/** The route of a form's personal-information page below the form (the bank account pages hang below it too). */
+export const personalInfoPage = (formId: string): string =>
+  section(formId) ? 'personal_information' : formId === 'ITR2' ? 'parta_gen1' : 'parta_gen';
+
 export function getPersonalInfoReturnUrl(formId: string, routingAy: string): string {
   const n = formId.replace(/^ITR/, '');
-  const page = section(formId) ? 'personal_information' : formId === 'ITR2' ? 'parta_gen1' : 'parta_gen';
-  return `/foreturns-ay${routingAy}/fo-orvane-form${n}/${page}`;
+  return `/foreturns-ay${routingAy}/fo-orvane-form${n}/${personalInfoPage(formId)}`;
 }

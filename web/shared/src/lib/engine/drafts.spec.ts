@@ -20,7 +20,12 @@ describe('draft keys', () => {
     const d = buildReturnDraft(doc, 'ITR2', '26', [], new Date(2026, 11, 14, 23, 59));
     expect(d.key).toBe('ABCDE1234F_FORM_ITR2_26-27');
     expect(JSON.parse(atob(d.value))).toEqual(doc);
-    expect(JSON.parse(atob(d.info))).toEqual({ time: 'Mon Dec 14 2026', scheduleSelection: [] });
+    expect(JSON.parse(atob(d.info))).toEqual({ time: 'Mon Dec 14 2026', scheduleSelection: [], event: 'saved' });
+  });
+
+  it('notes an import when the draft comes from a return file', () => {
+    const doc = { ITR: { ITR2: { PartA_GEN1: { PersonalInfo: { PAN: 'ABCDE1234F' } } } } };
+    expect(JSON.parse(atob(buildReturnDraft(doc, 'ITR2', '26', [], new Date(2026, 11, 14), 'imported').info)).event).toBe('imported');
   });
 
   it('keeps a text with any character, and a draft of the old one-byte encoder still reads back', () => {

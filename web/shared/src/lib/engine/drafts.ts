@@ -7,9 +7,14 @@ import { panPathOf } from './form-constants';
 import { draftTimeText } from './helpers';
 import { textToBase64 } from '../bridge/text-base64';
 
+/** What last wrote a return draft: the form's own save, or the import of a return file. */
+export type DraftEvent = 'saved' | 'imported';
+
 export interface DraftInfo {
   time: string;
   scheduleSelection?: ScheduleCategory[];
+  /** Absent in drafts written before it was kept. */
+  event?: DraftEvent;
 }
 
 /** "<PAN>_FORM_ITR<n>_<yy>-<yy+1>" */
@@ -52,9 +57,10 @@ export function buildReturnDraft(
   routingAy: string,
   scheduleSelection: ScheduleCategory[],
   now: Date = new Date(),
+  event: DraftEvent = 'saved',
 ): ReturnDraft {
   const key = returnDraftKey(panOfDocument(doc, formId), formId, routingAy);
-  const info: DraftInfo = { time: draftTimeText(now), scheduleSelection };
+  const info: DraftInfo = { time: draftTimeText(now), scheduleSelection, event };
   // Any character: names and addresses are pasted with ’, – and ₹ or in Devanagari.
   return { key, value: textToBase64(JSON.stringify(doc)), info: textToBase64(JSON.stringify(info)) };
 }

@@ -144,3 +144,9 @@ export function liesUnder(key: string, parentKey: string): boolean {
 export function withIndices(prefix: string, index: number, rest: string): string {
   return joinPath(prefix, index, rest);
 }
+
+/** The route of a bank account's page: "<page>/<last three parts of the list id, lower case, joined by ->/<entry id>". */
+export function accountPageRoute(pageRoute: string, listId: string, entryId: string): string {
+  const seg = listId.split('.').slice(-3).join('-').toLowerCase();
+  return `${pageRoute.replace(/\/+$/, '')}/${seg}/${entryId}`;
+}

@@ -95,9 +95,11 @@ function pruneAndComplete(ctx: PrepareContext, node: JTreeNode, parentKey: strin
     if (rec.getRawDataByKey(id) !== null) rec.deleteJSONDataBykey(id);
   }
   let raw = rec.getRawDataByKey(id);
-  const mandatory = !!rule.isMandatory(el(id, raw));
+  // A line the layout requires is kept like a mandatory one.
+  const mandatory = !!rule.isMandatory(el(id, raw)) || !!rule.exportDefault;
   if (raw === null) {
-    if (!mandatory) return;
+    // A figure only the filer knows is left missing, for the validation to ask for it.
+    if (!mandatory || rule.mustBeEntered) return;
     rec.setJsonDataByKey(id, defaultOf(meta.DataType, meta.Min));
     raw = rec.getRawDataByKey(id);
   }
@@ -123,7 +125,7 @@ interface CleanContext {
 }
 
 function mandatoryOf(rule: FieldRuleRecord | undefined, id: string, value: unknown): boolean {
-  return !!rule && !!rule.isMandatory(el(id, value));
+  return !!rule && (!!rule.exportDefault || !!rule.isMandatory(el(id, value)));
 }
 
 /**

@@ -170,6 +170,11 @@ export class ReturnRecord {
     this.json = v;
   }
 
+  /** The return held now: a reset or a replacement puts another in its place (read without counting as a change). */
+  get held(): object {
+    return this.json;
+  }
+
   /** Replaces the record with an empty one of the form. */
   reset(formId = this.formId): void {
     this.unnamedChange();

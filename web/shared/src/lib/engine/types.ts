@@ -114,6 +114,18 @@ export interface FieldRuleRecord {
   saveValidation(elem: FieldElement): string;
   /** Allowed codes for the situation; nothing = all codes of Enum. */
   EnumCondition(elem: FieldElement): Array<string | number> | undefined | void;
+  /**
+   * A mandatory value only the filer can give (a balance, a stock figure):
+   * preparing the return fills in no default for it, and the whole-return
+   * validation reports it while it is mandatory and missing.
+   */
+  mustBeEntered?: boolean;
+  /**
+   * A line the return's layout requires that the filer is not asked (a block
+   * the filer has no part in): preparing the return writes its default (0,
+   * an empty object) when it is missing, and keeps it.
+   */
+  exportDefault?: boolean;
   /** On a table's own rule: its rows' computed cells in one pass (see `RowsFormula`). */
   RowsFormula?: RowsFormula;
   /** On a cell's rule: the cell of several rows worked out together (see `ColumnFormula`). */

@@ -5,11 +5,7 @@ export const FOREIGN = 'ForeignBankDetails';
 
 export const bankListId = (name: string, list: string) => `${name}.BankAccountDtls.${list}`;
 
-/** "<page>/<last three parts of the list id, lower case, joined by ->/<entry id>". */
-export function accountPageRoute(pageRoute: string, listId: string, entryId: string): string {
-  const seg = listId.split('.').slice(-3).join('-').toLowerCase();
-  return `${pageRoute.replace(/\/+$/, '')}/${seg}/${entryId}`;
-}
+export { accountPageRoute } from '../engine/paths';
 
 /**
  * The page the account pages hang below: the form's page named by the first part of the panel's root
@@ -32,3 +28,15 @@ export const flipRefund = (v: unknown) => (String(v) === 'true' ? 'false' : 'tru
 
 /** The list without the entry at `index`. */
 export const withoutEntry = <T>(list: readonly T[], index: number) => list.filter((_, i) => i !== index);
+
+/**
+ * The working value that holds the account numbers the portal reported as validated for refunds. Only the
+ * portal can validate an account; nothing here fills it offline, so no account claims to be validated then.
+ */
+export const VALIDATED_ACCOUNTS = 'validatedBankAccounts';
+
+/** Whether an account was validated: its number is among those the portal reported. */
+export function isValidatedAccount(entry: Record<string, unknown>, validated: unknown): boolean {
+  const no = String(entry['BankAccountNo'] ?? '');
+  return no !== '' && Array.isArray(validated) && validated.some((v) => String(v) === no);
+}

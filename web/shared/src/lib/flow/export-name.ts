@@ -10,8 +10,14 @@ export function exportTimeText(now: Date): string {
   return `${now.getMonth() + 1}-${now.getDate()}-${now.getFullYear()}--${h12}-${two(now.getMinutes())}-${two(now.getSeconds())}-${h < 12 ? 'AM' : 'PM'}`;
 }
 
-/** "<PAN>_upload_2026-27" followed at once by the time text, then ".json". */
+/**
+ * "<PAN>_upload_2026-27" followed at once by the time text, then ".json".
+ * The year is taken as its first four digits, so a year given as "2026-27"
+ * still names 2026-27 once (not "2026-27-28").
+ */
 export function exportFileName(pan: string, assessmentYear: string, now: Date): string {
-  const next = (Number(String(assessmentYear).slice(-2)) + 1) % 100;
-  return `${pan}_upload_${assessmentYear}-${String(next).padStart(2, '0')}${exportTimeText(now)}.json`;
+  const year = /\d{4}/.exec(String(assessmentYear))?.[0];
+  if (!year) throw new Error(`no assessment year in ${JSON.stringify(assessmentYear)}`);
+  const next = (Number(year.slice(-2)) + 1) % 100;
+  return `${pan}_upload_${year}-${String(next).padStart(2, '0')}${exportTimeText(now)}.json`;
 }

@@ -39,6 +39,18 @@ describe('export file name', () => {
     expect(name).toMatch(/^[A-Za-z0-9_.-]+$/);
   });
 
+  // The filer's own file of 13:06:43 on 16 December: the year pair once, then the time as month-day-year.
+  it.each(['2026', '2026-27', 2026 as unknown as string])('a year given as %j names 2026-27 once, then a well-formed time', (ay) => {
+    const name = exportFileName('ARVPK7412M', ay, new Date(2026, 11, 16, 13, 6, 43));
+    expect(name).toBe('ARVPK7412M_upload_2026-2712-16-2026--1-06-43-PM.json');
+    const m = /^([A-Z]{5}\d{4}[A-Z])_upload_(\d{4})-(\d{2})(\d{1,2})-(\d{1,2})-(\d{4})--(\d{1,2})-(\d{2})-(\d{2})-(AM|PM)\.json$/.exec(name);
+    expect(m?.slice(2)).toEqual(['2026', '27', '12', '16', '2026', '1', '06', '43', 'PM']);
+  });
+
+  it('refuses a year without four digits instead of naming a file "_upload_-01"', () => {
+    expect(() => exportFileName('P', '', new Date(2026, 0, 1))).toThrow(/assessment year/);
+  });
+
   it('rolls the second year over a century', () => {
     expect(exportFileName('P', '2099', new Date(2026, 0, 1, 1, 1, 1))).toMatch(/^P_upload_2099-00/);
   });
@@ -47,12 +59,12 @@ describe('export file name', () => {
 describe('validation table', () => {
   it('numbers the rows from 1 in order', () => {
     const rows = validationRows([
-      { path: 'pg', err: 'e1', fieldName: 'A', id: 'Pg.A' },
-      { path: 'pg/x', err: 'e2', fieldName: 'B', id: 'Pg.B' },
+      { path: 'pg', err: 'e1', fieldName: 'A', id: 'Pg.A', pageName: 'Page' },
+      { path: 'pg/x', err: 'e2', fieldName: 'B', id: 'Pg.B', pageName: 'X' },
     ]);
     expect(rows).toEqual([
-      { SNo: 1, FieldName: 'A', Error_Description: 'e1', Path: 'pg' },
-      { SNo: 2, FieldName: 'B', Error_Description: 'e2', Path: 'pg/x' },
+      { SNo: 1, FieldName: 'A', PageName: 'Page', Error_Description: 'e1', Path: 'pg', Id: 'Pg.A' },
+      { SNo: 2, FieldName: 'B', PageName: 'X', Error_Description: 'e2', Path: 'pg/x', Id: 'Pg.B' },
     ]);
   });
 
@@ -93,6 +105,8 @@ describe('validation table', () => {
   it('adds no crumb for a segment followed by a row index', () => {
     const r = routeOfError('/b', 'sched/Sched.Rows.3', tree, 'ITR2');
     expect(r.crumbs.map((c) => c.url)).toEqual(['/b/sched/:id']);
+    // The row's page is named by its table, not by the row's id.
+    expect(r.crumbs.map((c) => c.label)).toEqual(['itr2.form.labels.sched_rows']);
   });
 });
 

@@ -1,7 +1,7 @@
 import { Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
-import { provideTranslateService } from '@ngx-translate/core';
+import { TranslateService, provideTranslateService } from '@ngx-translate/core';
 import { RootService } from '../root/root.service';
 import { JSONService } from '../engine/services/json.service';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
@@ -136,6 +136,26 @@ describe('form page and wizard', () => {
     }
     expect([root.selectedITR, root.selectedStatus]).toEqual(['ITR4', 'F']);
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-lets-get-started');
+  });
+
+  it('states the verdict on the page: the form, because of the answers that lead there', () => {
+    const { fixture, el } = mount(WizardsComponent, { selectedStatus: 'I' });
+    TestBed.inject(TranslateService).setTranslation('en', {
+      common: { labels: { SelectITRWizard_verdict: '{{form}}, because you answered:', SelectITRWizardIndividual_business_14_question: 'Partner?', SelectITRWizardIndividual_business_14_options_0_name: 'Yes' } },
+    });
+    TestBed.inject(TranslateService).use('en');
+    const w = fixture.componentInstance;
+    answerAll(w, [[2, 'Resident and Ordinarily Resident (ROR)'], [41, 'No']]);
+    w.continue();
+    answerAll(w, [[10, 'No'], [11, 'No'], [12, 'No'], [38, 'No'], [39, 'No'], [13, 'No']]);
+    w.continue();
+    fixture.detectChanges();
+    expect(el.querySelector('#wizard-verdict')).toBeNull();
+    answerAll(w, [[14, 'Yes']]);
+    fixture.detectChanges();
+    const verdict = el.querySelector('#wizard-verdict')!;
+    expect(verdict.querySelector('p')!.textContent!.trim()).toBe('ITR-3, because you answered:');
+    expect([...verdict.querySelectorAll('li')].map((li) => [li.getAttribute('data-q'), li.textContent!.replace(/\s+/g, ' ').trim()])).toEqual([['14', 'Partner? Yes']]);
   });
 
   it('an ITR-5 verdict shows a notice and stays', async () => {

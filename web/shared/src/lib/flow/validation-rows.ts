@@ -4,17 +4,22 @@
 import { JTreeNode } from '../engine/types';
 import { ReturnError } from '../engine/validation';
 import { formLabelKey } from '../engine/messages';
+import { getMapKey } from '../engine/paths';
 import { Crumb } from '../root/session-vars';
 
 export interface ValidationRow {
   SNo: number;
   FieldName: string;
+  /** The page where the field is entered, which the row's links open. */
+  PageName: string;
   Error_Description: string;
   Path: string;
+  /** The field's id: the page it opens moves to it. */
+  Id: string;
 }
 
 export function validationRows(errors: ReturnError[]): ValidationRow[] {
-  return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, Error_Description: e.err, Path: e.path }));
+  return errors.map((e, i) => ({ SNo: i + 1, FieldName: e.fieldName, PageName: e.pageName, Error_Description: e.err, Path: e.path, Id: e.id }));
 }
 
 
@@ -55,8 +60,9 @@ export function routeOfError(
         crumbs.push({ label: formLabelKey(formId, node?.mapId ?? seg), url: route });
       }
     } else {
+      // A row's page is named by its table (the segment is the row's id).
       const node = nodeOfSegment(tree, seg);
-      crumbs.push({ label: formLabelKey(formId, node?.mapId ?? seg), url: `${route.slice(0, route.length - seg.length)}:id` });
+      crumbs.push({ label: formLabelKey(formId, node?.mapId ?? getMapKey(seg)), url: `${route.slice(0, route.length - seg.length)}:id` });
     }
   });
   return { crumbs, stack, route };

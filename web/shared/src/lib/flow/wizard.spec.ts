@@ -90,6 +90,43 @@ describe('wizard verdicts', () => {
   });
 });
 
+describe('the verdict says why', () => {
+  const reasonIds = (w: WizardState) => w.reasons().map((r) => r.id);
+
+  it('a non resident: ITR-2 because of the residential answer, named by question and chosen option', () => {
+    const w = run('I', [[2, 'Non Resident (NR)'], 'continue', ...GENERAL_NO, ...NO_BUSINESS, ...TAIL]);
+    expect(w.verdict).toBe(2);
+    expect(w.reasons()).toEqual([
+      { id: 2, question: 'common.labels.SelectITRWizardIndividual_residential_2_question', answer: w.questions.get(2)!.options[w.chosen.get(2)!].option_name },
+      { id: 33, question: 'common.labels.SelectITRWizardIndividual_misc_33_question', answer: 'common.labels.SelectITRWizardIndividual_misc_33_question_1_name' },
+    ]);
+  });
+
+  it.each([
+    ['a director: ITR-2 by the directorship, not being a partner and no losses', [...RESIDENT, [10, 'Yes'], [11, 'No'], [12, 'No'], [38, 'No'], [39, 'No'], [13, 'No'], 'continue', ...NO_BUSINESS, ...TAIL], 2, [10, 14, 33]],
+    ['a presumptive business: ITR-4 by residence, the business and every No that keeps ITR-4 open', [...RESIDENT, ...GENERAL_NO,
+      [14, 'No'], [15, 'Yes'], [16, 'Upto Rs 2 Crore'], [17, 'Yes'], [18, 'No'], [21, 'No'], 'continue', ...TAIL], 4, [2, 41, 10, 11, 12, 39, 13, 14, 17, 33]],
+    ['more than two houses and a presumptive business: ITR-3 by the business', [...RESIDENT, ...GENERAL_NO,
+      [14, 'No'], [15, 'Yes'], [16, 'Upto Rs 2 Crore'], [17, 'Yes'], [18, 'No'], [21, 'No'], 'continue', [25, 'No'], [26, 'More than 2']], 3, [17, 26]],
+    ['a partner: ITR-3 at once by that answer', [...RESIDENT, ...GENERAL_NO, [14, 'Yes']], 3, [14]],
+  ])('%s', (_name, steps, verdict, ids) => {
+    const w = run('I', steps as any);
+    expect(w.verdict).toBe(verdict);
+    expect(reasonIds(w)).toEqual(ids);
+  });
+
+  it('a changed answer that takes the verdict away leaves no reasons', () => {
+    const w = run('I', [...RESIDENT, ...GENERAL_NO, [14, 'Yes']]);
+    w.answer(14, 1);
+    expect([w.verdict, w.reasons()]).toEqual([null, []]);
+  });
+
+  it('a firm without business or profession: ITR-5 because of all three answers', () => {
+    const w = run('1', [[2, 'Resident (RES)'], 'continue', [36, 'No'], [11, 'No'], [13, 'No'], 'continue', [14, 'No'], [15, 'No'], [18, 'No'], [21, 'No']]);
+    expect(reasonIds(w)).toEqual([15, 18, 21]);
+  });
+});
+
 describe('residential section', () => {
   it('summary hidden after PRE-4 "Less than 365 days", shown as Non Resident after PRE-35 "No"', () => {
     const w = run('I', [[2, 'Don’t know'], [3, '60 days to 181 days'], [7, 'Indian Citizen'], [8, 'No'], [9, 'No'], [4, 'Less than 365 days']]);

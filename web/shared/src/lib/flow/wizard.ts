@@ -100,30 +100,46 @@ const is = (a: Answers, v: string, ...ids: number[]) => ids.some((id) => a.get(i
 const all = (a: Answers, v: string, ...ids: number[]) => ids.every((id) => a.get(id) === v);
 const ROR = 'Resident and Ordinarily Resident (ROR)';
 
-/** The verdict of rule Y or rule N of a set: a form number, or null. */
-export function ruleVerdict(set: WizardSet, rule: 'Y' | 'N', a: Answers): number | null {
+/** A verdict and the questions whose answers lead to it. */
+export interface RuleFinding {
+  form: number | null;
+  because: number[];
+}
+
+const found = (form: number | null, because: number[] = []): RuleFinding => ({ form, because: form === null ? [] : because });
+const answeredAs = (a: Answers, v: string, ...ids: number[]) => ids.filter((id) => a.get(id) === v);
+
+/** The verdict of rule Y or rule N of a set, with the answers that decide it. */
+export function ruleFinding(set: WizardSet, rule: 'Y' | 'N', a: Answers): RuleFinding {
   if (set === 'Individual') {
     if (rule === 'Y') {
-      if (is(a, 'Yes', 17, 20, 23)) return 3;
-      return all(a, 'No', 15, 18, 21) ? 2 : null;
+      if (is(a, 'Yes', 17, 20, 23)) return found(3, answeredAs(a, 'Yes', 17, 20, 23));
+      return all(a, 'No', 15, 18, 21) ? found(2, [15, 18, 21]) : found(null);
     }
     const general = [10, 11, 12, 13, 39];
-    if (a.get(2) === ROR && is(a, 'Yes', 17, 20, 23) && all(a, 'No', ...general, 14, 41)) return 4;
-    if (is(a, 'Yes', 17, 20, 23, 14) && is(a, 'Yes', ...general)) return 3;
-    if (is(a, 'Yes', ...general) && a.get(14) === 'No') return 2;
-    if (a.get(2) === 'Non Resident (NR)' || a.get(2) === 'Not Ordinarily Resident (NOR)') return 2;
-    if (a.get(2) === ROR) return 1;
-    return null;
+    if (a.get(2) === ROR && is(a, 'Yes', 17, 20, 23) && all(a, 'No', ...general, 14, 41)) {
+      return found(4, [2, ...answeredAs(a, 'Yes', 17, 20, 23), ...general, 14, 41]);
+    }
+    if (is(a, 'Yes', 17, 20, 23, 14) && is(a, 'Yes', ...general)) return found(3, [...answeredAs(a, 'Yes', 17, 20, 23, 14), ...answeredAs(a, 'Yes', ...general)]);
+    if (is(a, 'Yes', ...general) && a.get(14) === 'No') return found(2, [...answeredAs(a, 'Yes', ...general), 14]);
+    if (a.get(2) === 'Non Resident (NR)' || a.get(2) === 'Not Ordinarily Resident (NOR)') return found(2, [2]);
+    if (a.get(2) === ROR) return found(1, [2]);
+    return found(null);
   }
   if (set === 'HUF') {
     if (rule === 'Y') {
-      if (is(a, 'Yes', 17, 23)) return 3;
-      return all(a, 'No', 15, 21) ? 2 : null;
+      if (is(a, 'Yes', 17, 23)) return found(3, answeredAs(a, 'Yes', 17, 23));
+      return all(a, 'No', 15, 21) ? found(2, [15, 21]) : found(null);
     }
-    if (a.get(2) === ROR && all(a, 'No', 11, 13, 14) && is(a, 'Yes', 17, 23)) return 4;
-    return a.get(14) === 'No' ? 2 : 3;
+    if (a.get(2) === ROR && all(a, 'No', 11, 13, 14) && is(a, 'Yes', 17, 23)) return found(4, [2, 11, 13, 14, ...answeredAs(a, 'Yes', 17, 23)]);
+    return a.get(14) === 'No' ? found(2, [14]) : found(3, a.has(14) ? [14] : []);
   }
-  return null;
+  return found(null);
+}
+
+/** The verdict of rule Y or rule N of a set: a form number, or null. */
+export function ruleVerdict(set: WizardSet, rule: 'Y' | 'N', a: Answers): number | null {
+  return ruleFinding(set, rule, a).form;
 }
 
 /** One run of the wizard: the sections' lists, the answers and the verdict. */
@@ -137,6 +153,8 @@ export class WizardState {
   readonly chosen = new Map<number, number>();
   readonly banners = new Map<number, string>();
   verdict: number | null = null;
+  /** The questions whose answers lead to the verdict; empty without a verdict. */
+  because: number[] = [];
   section = 0;
   residential = '';
 
@@ -195,6 +213,7 @@ export class WizardState {
     const o = q?.options[index];
     if (at < 0 || !q || !o) return;
     this.verdict = null;
+    this.because = [];
     if (this.answers.has(id)) list.splice(at + 1);
     this.answers.set(id, o.option_value);
     this.chosen.set(id, index);
@@ -209,11 +228,32 @@ export class WizardState {
       if (nq && nq.section === this.section && !list.includes(next)) list.push(next);
     } else if (t.startsWith('ITR-')) {
       this.verdict = Number(t.slice(4));
+      this.because = this.firmAtCarriages(q, o) ? [15, 18, id] : [id];
       this.mayLeave[this.section] = true;
     } else if (t.startsWith('RULE-')) {
-      this.verdict = ruleVerdict(this.set, t.slice(5) as 'Y' | 'N', this.answers);
+      const f = ruleFinding(this.set, t.slice(5) as 'Y' | 'N', this.answers);
+      this.verdict = f.form;
+      this.because = f.form === null ? [] : [...f.because.filter((b) => b !== id), id];
       this.mayLeave[this.section] = true;
     }
+  }
+
+  /** A firm's PRE-21 "No" after neither business nor profession: ITR-5 by those answers together. */
+  private firmAtCarriages(q: WizardQuestion, o: WizardOption): boolean {
+    return this.set === 'Firm' && q.id === 21 && o.text === 'No';
+  }
+
+  /** The answers behind the verdict in the order they were asked: question and chosen option, as text keys. */
+  reasons(): Array<{ id: number; question: string; answer: string }> {
+    const asked = this.lists.flat();
+    const order = (id: number) => (asked.includes(id) ? asked.indexOf(id) : asked.length + id);
+    return [...new Set(this.because)]
+      .filter((id) => this.chosen.has(id))
+      .sort((x, y) => order(x) - order(y))
+      .map((id) => {
+        const q = this.questions.get(id)!;
+        return { id, question: q.question, answer: q.options[this.chosen.get(id)!].option_name };
+      });
   }
 
   /** "Continue": 'done' when the wizard is finished, else it moves to the next section. */

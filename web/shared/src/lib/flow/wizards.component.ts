@@ -36,6 +36,16 @@ import { sharedRoute } from './flow-nav';
           }
         </div>
       }
+      @if (state.verdict !== null) {
+        <div class="wizard-verdict alert alert-info" id="wizard-verdict" role="status">
+          <p class="mb-1"><strong>{{ 'common.labels.SelectITRWizard_verdict' | translate: { form: 'ITR-' + state.verdict } }}</strong></p>
+          <ul class="mb-0" id="wizard-verdict-reasons">
+            @for (r of state.reasons(); track r.id) {
+              <li [attr.data-q]="r.id">{{ r.question | translate }} <strong>{{ r.answer | translate }}</strong></li>
+            }
+          </ul>
+        </div>
+      }
       @if (state.showResidentialSummary) {
         <p class="residential-summary" id="wizard-residential">
           {{ 'common.labels.SelectITRWizard_based_on' | translate }} <strong>{{ state.residential | translate }}</strong>

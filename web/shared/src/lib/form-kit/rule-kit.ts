@@ -116,6 +116,8 @@ export function buildRules(
       saveValidation: o.saveValidation ?? (() => ''),
       EnumCondition: o.EnumCondition ?? (() => undefined),
     };
+    if (o.mustBeEntered) record.mustBeEntered = true;
+    if (o.exportDefault) record.exportDefault = true;
     if (o.RowsFormula) record.RowsFormula = o.RowsFormula;
     if (o.ColumnFormula) record.ColumnFormula = o.ColumnFormula;
     map.set(key, record);

@@ -1,4 +1,4 @@
-import { applyCsv, checkCsv, checkCsvCell, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_NOT_A_NUMBER, CSV_ROW_SKIP } from './csv-import';
+import { applyCsv, checkCsv, checkCsvCell, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_NOT_A_NUMBER, CSV_ROW_SKIP, isSafeFileName } from './csv-import';
 import { screensEngine, TABLE } from './screens-fixture';
 
 const COLS = ['Name', 'Value', 'Kind'];
@@ -133,5 +133,44 @@ describe('CSV import', () => {
     eng.fields.get(`${TABLE}.Name`)!.FieldName = 'Name "as" given';
     expect(csvTemplate(eng.fields, TABLE, ['Name'])).toBe('"Name ""as"" given",');
     expect(csvTemplateName(eng.fields, TABLE)).toBe('Rows_template.csv');
+  });
+});
+
+describe('CSV template file name', () => {
+  const named = (table: string, group: string) => {
+    const eng = screensEngine();
+    eng.fields.get(TABLE)!.FieldName = table;
+    if (eng.fields.get('Pg')) eng.fields.get('Pg')!.FieldName = group;
+    else eng.fields.set('Pg', { ...eng.fields.get(TABLE)!, FieldName: group });
+    return eng.fields;
+  };
+
+  it.each([
+    ['the table own name', 'TDS 2', 'Schedule', 'TDS 2_template.csv'],
+    ['a nameless table takes its schedule name', '', 'Schedule 112A', 'Schedule 112A_template.csv'],
+    ['a blank name counts as none', '   ', 'Schedule 115AD(1)(iii) proviso', 'Schedule 115AD(1)(iii) proviso_template.csv'],
+    ['no name anywhere: the id', '', '', 'Rows_template.csv'],
+    ['slashes, colons and quotes become dashes', 'A/B: "C"', '', 'A-B- -C-_template.csv'],
+    ['a leading dot is dropped', '.hidden', '', 'hidden_template.csv'],
+  ])('%s', (_case, table, group, name) => {
+    expect(csvTemplateName(named(table, group), TABLE)).toBe(name);
+    expect(isSafeFileName(name)).toBe(true);
+  });
+
+  it('a row id finds the table name too', () => {
+    expect(csvTemplateName(named('Rows kept', ''), `${TABLE}.3`)).toBe('Rows kept_template.csv');
+  });
+
+  it('a long name is cut to fit 255 bytes, also in Devanagari', () => {
+    for (const long of ['x'.repeat(400), 'अ'.repeat(200)]) {
+      const name = csvTemplateName(named(long, ''), TABLE);
+      expect(name.endsWith('_template.csv')).toBe(true);
+      expect(new TextEncoder().encode(name).length).toBeLessThanOrEqual(255);
+      expect(isSafeFileName(name)).toBe(true);
+    }
+  });
+
+  it.each(['', '   ', 'a/b.csv', '.csv', 'a\u0000b'])('%j is not a safe file name', (n) => {
+    expect(isSafeFileName(n)).toBe(false);
   });
 });

@@ -5,6 +5,7 @@
 import { BasicResult, checkBasic } from '../engine/messages';
 import { JsonObject, ReturnRecord, toDecimal, toInteger } from '../engine/record';
 import { FieldMetaRecord, FieldTable } from '../engine/types';
+import { getMapKey } from '../engine/paths';
 
 export interface CsvErrorRow {
   /** Column position from 1. */
@@ -66,8 +67,47 @@ export function csvTemplate(fields: FieldTable, tableId: string, columns: string
   return columns.map((c) => `"${columnName(fields, tableId, c).replace(/"/g, '""')}",`).join('');
 }
 
+// Characters no file system of the filer's takes in a name, and control characters.
+const UNSAFE_IN_FILE_NAME = /[\\/:*?"<>|\u0000-\u001f\u007f]+/g;
+const TEMPLATE_SUFFIX = '_template.csv';
+/** File systems take names of at most 255 bytes. */
+const MAX_FILE_NAME_BYTES = 255;
+const utf8Length = (t: string) => new TextEncoder().encode(t).length;
+
+/**
+ * The name of a table: its own FieldName, else that of the nearest group
+ * around it that has one (the scrip tables of 112A and 115AD carry none
+ * themselves; their schedules do), else the table's last id segment.
+ */
+export function tableName(fields: FieldTable, tableId: string): string {
+  const key = getMapKey(tableId);
+  for (let id = key; id; id = id.includes('.') ? id.slice(0, id.lastIndexOf('.')) : '') {
+    const name = String(fields.get(id)?.FieldName ?? '').trim();
+    if (name) return name;
+  }
+  return key.split('.').pop() ?? key;
+}
+
+/**
+ * A text that serves as (the start of) a file name: unsafe characters become "-", blanks are
+ * collapsed, no leading dot or dash, and at most `maxBytes` bytes in UTF-8.
+ */
+export function fileSafeName(text: string, maxBytes = MAX_FILE_NAME_BYTES): string {
+  let chars = [...text.replace(UNSAFE_IN_FILE_NAME, '-').replace(/\s+/g, ' ').trim()];
+  while (chars.length && utf8Length(chars.join('')) > maxBytes) chars = chars.slice(0, -1);
+  return chars.join('').replace(/^[.\s-]+|[.\s]+$/g, '');
+}
+
+/** Whether a name can be given to a saved file as it is. */
+export function isSafeFileName(name: string): boolean {
+  return name.trim() !== '' && !new RegExp(UNSAFE_IN_FILE_NAME.source).test(name) && !/^[.\s-]/.test(name) && utf8Length(name) <= MAX_FILE_NAME_BYTES;
+}
+
+/** "<name of the table>_template.csv" */
 export function csvTemplateName(fields: FieldTable, tableId: string): string {
-  return `${fields.get(tableId)?.FieldName ?? tableId.split('.').pop()}_template.csv`;
+  const room = MAX_FILE_NAME_BYTES - TEMPLATE_SUFFIX.length;
+  const base = fileSafeName(tableName(fields, tableId), room) || fileSafeName(getMapKey(tableId).replace(/\./g, '-'), room);
+  return base + TEMPLATE_SUFFIX;
 }
 
 /**

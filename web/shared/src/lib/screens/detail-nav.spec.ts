@@ -28,6 +28,24 @@ describe('detail pages', () => {
     expect(nav.takeWorkingValues('Pg')).toBeUndefined();
   });
 
+  it('a page left without Confirm gets back what it kept, except what was saved meanwhile; another return keeps nothing', () => {
+    const { eng, state, nav } = setup();
+    eng.record.setJsonDataByKey('Pg.Pan', 'ABCDE1234F');
+    nav.keep('Pg', { 'Pg.Amount': '5', 'Pg.Pan': 'ABCDE9999Z' });
+    nav.keep('Pg', { 'Pg.Note': 'typed' });
+    expect(state.tempParent).toEqual(['Pg']);
+    eng.record.setJsonDataByKey('Pg.Pan', 'PQRST1234K'); // a sub-page saved it
+    expect(nav.takeWorkingValues('Pg')).toEqual({ 'Pg.Amount': '5', 'Pg.Note': 'typed' });
+    expect(state.tempParent).toEqual([]);
+
+    nav.keep('Pg', { 'Pg.Amount': '5' });
+    eng.newReturn();
+    expect(nav.takeWorkingValues('Pg')).toBeUndefined();
+    nav.keep('Pg', { 'Pg.Amount': '5' });
+    nav.forget('Pg');
+    expect(nav.takeWorkingValues('Pg')).toBeUndefined();
+  });
+
   it.each([
     [[false, true, true], `${PAGE}/pg-rows/Pg.Rows.1`],
     [[false, false], ''],

@@ -1,8 +1,8 @@
 // Opening detail pages of table rows and objects, and coming back. The stack
 // of page addresses is the form's trail (its first entry is the summary
-// page); a page left for a detail page keeps its working values until it is
-// shown again, and a Back never writes the record, so an Add followed by Back
-// leaves the table as it was.
+// page); a page left without Confirm (for a detail page, a payment, the
+// questionnaire) keeps its working values until it is shown again, and a Back
+// never writes the record, so an Add followed by Back leaves the table as it was.
 
 import { ReturnRecord } from '../engine/record';
 import { detailRoute } from './table-rows';
@@ -15,16 +15,29 @@ export interface NavState {
   /** Working values of pages left for a detail page, by page id. */
   tempData: Map<string, WorkingValues>;
   tempParent: string[];
+  /**
+   * For each page with working values: the return they were kept for and what
+   * it held then at each of their ids. A value saved meanwhile (by a detail
+   * page, the questionnaire) wins over the one kept.
+   */
+  tempStored: Map<string, StoredWhenKept>;
   /** The page on top is being opened for a new row. */
   addCalled: boolean;
   /** Element to scroll to once the next page shows. */
   moveToElement: string;
 }
 
+export interface StoredWhenKept {
+  /** The return the record held (`ReturnRecord.held`). */
+  of: object;
+  values: Record<string, string>;
+}
+
 export const newNavState = (summaryUrl = ''): NavState => ({
   stack: summaryUrl ? [summaryUrl] : [],
   tempData: new Map(),
   tempParent: [],
+  tempStored: new Map(),
   addCalled: false,
   moveToElement: '',
 });
@@ -42,9 +55,34 @@ export class DetailNavigator {
     return this.state.stack[this.state.stack.length - 1] ?? '';
   }
 
-  private open(url: string, pageId: string, working: WorkingValues): string {
-    this.state.tempData.set(pageId, { ...working });
+  /** What the record holds at an id, as text to compare. */
+  private storedText(id: string): string {
+    return JSON.stringify(this.record.getRawDataByKey(id) ?? null);
+  }
+
+  /**
+   * Keeps the working values of a page being left without Confirm (added to
+   * those it kept already), with what the record holds at each of their ids.
+   */
+  keep(pageId: string, working: WorkingValues): void {
+    const values = { ...(this.state.tempData.get(pageId) ?? {}), ...working };
+    this.state.tempData.set(pageId, values);
+    this.state.tempStored.set(pageId, { of: this.record.held, values: Object.fromEntries(Object.keys(values).map((id) => [id, this.storedText(id)])) });
+    const i = this.state.tempParent.lastIndexOf(pageId);
+    if (i >= 0) this.state.tempParent.splice(i, 1);
     this.state.tempParent.push(pageId);
+  }
+
+  /** The page's working values no longer count (it was confirmed, or left by Back). */
+  forget(pageId: string): void {
+    this.state.tempData.delete(pageId);
+    this.state.tempStored.delete(pageId);
+    const i = this.state.tempParent.lastIndexOf(pageId);
+    if (i >= 0) this.state.tempParent.splice(i, 1);
+  }
+
+  private open(url: string, pageId: string, working: WorkingValues): string {
+    this.keep(pageId, working);
     this.state.stack.push(url);
     this.navigate(url);
     return url;
@@ -100,7 +138,7 @@ export class DetailNavigator {
    */
   back(pageId: string): string {
     if (this.state.stack.length > 1) this.state.stack.pop();
-    this.state.tempData.delete(pageId);
+    this.forget(pageId);
     this.state.addCalled = false;
     const row = /^(.*)\.\d+_add$/.exec(pageId);
     this.state.moveToElement = row ? row[1] : pageId;
@@ -109,14 +147,18 @@ export class DetailNavigator {
     return url;
   }
 
-  /** The working values a page kept when it was left, taken once when it shows again. */
+  /**
+   * The working values a page kept when it was left, taken once when it shows
+   * again: those whose stored value is still what it was then (a value saved
+   * meanwhile shows instead); none when another return was opened since.
+   */
   takeWorkingValues(pageId: string): WorkingValues | undefined {
     const v = this.state.tempData.get(pageId);
-    if (v === undefined) return undefined;
-    this.state.tempData.delete(pageId);
-    const i = this.state.tempParent.lastIndexOf(pageId);
-    if (i >= 0) this.state.tempParent.splice(i, 1);
-    return v;
+    const at = this.state.tempStored.get(pageId);
+    this.forget(pageId);
+    if (v === undefined || !at) return v;
+    if (at.of !== this.record.held) return undefined;
+    return Object.fromEntries(Object.entries(v).filter(([id]) => at.values[id] === this.storedText(id)));
   }
 }
 

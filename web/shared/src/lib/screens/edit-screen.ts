@@ -6,7 +6,7 @@ import { FormEngine } from '../engine/engine';
 import { getMapKey } from '../engine/paths';
 import { pairsOf, FormulaPair } from '../engine/formulas';
 import { computationAndCalculation, PageAdapter, PageControl, recomputeOnPage, validateSheet } from '../engine/page-cycle';
-import { FieldElement, RuleVerdict } from '../engine/types';
+import { FieldElement, FORMULA_DELETE, RuleVerdict } from '../engine/types';
 import { deleteTickedRows, focusAfterDelete, GridRows, isAddDisabled, trimStoredRows } from './table-rows';
 import { isConfirmed, toastData, ToastData } from './dialogs';
 import { applyCsv, checkCsv, CsvErrorRow, CSV_IMPORT_FAILED, csvTemplate, csvTemplateName, csvToasts } from './csv-import';
@@ -66,6 +66,15 @@ const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden'
 
 export class EditScreenModel {
   readonly selfArray = new Map<string, GridRows>();
+  /** Ids the user changed on this page since it showed or was last written. */
+  private readonly changed = new Set<string>();
+  /** The page was written into the record and nothing changed since. */
+  private written = false;
+  /**
+   * Answers a rule emptied on the page because another answer made them not
+   * apply (a regime or status switched): they come back once they apply again.
+   */
+  private readonly setAside = new Map<string, unknown>();
 
   constructor(
     readonly engine: FormEngine,
@@ -73,8 +82,14 @@ export class EditScreenModel {
     private hooks: ScreenHooks,
   ) {}
 
-  init(): void {
+  /** `kept`: what the page held unsaved when it was last left; it shows again as typed. */
+  init(kept: Readonly<Record<string, unknown>> = {}): void {
     this.engine.pageValues.clear();
+    this.changed.clear();
+    for (const [id, v] of Object.entries(kept)) {
+      this.engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
+      this.changed.add(id);
+    }
     this.engine.initFunction(this.def.pageKey);
     for (const g of this.def.grids ?? []) {
       const rows = this.engine.record.getJsonDataByKey(this.concreteId(g.table));
@@ -118,6 +133,9 @@ export class EditScreenModel {
     const rule = this.rule(elem.name);
     if (!rule) return NO_VERDICT;
     this.engine.pageValues.set(elem.name, elem.value);
+    this.changed.add(elem.name);
+    this.setAside.delete(elem.name);
+    this.written = false;
     page = this.tracked(page);
     let verdict = NO_VERDICT;
     if (elem.value !== '') {
@@ -126,7 +144,35 @@ export class EditScreenModel {
     }
     page.show(elem.name, verdict);
     if (!verdict[0]) recomputeOnPage(this.engine.formulaContext, page, pairsOf(this.engine.fields, elem.name), 1);
+    this.bringBackSetAside();
     return verdict;
+  }
+
+  /**
+   * Answers set aside come back, still unsaved, where their rule no longer
+   * empties them and nothing else filled them meanwhile; one coming back may
+   * let others apply again.
+   */
+  private bringBackSetAside(): void {
+    for (let more = true; more; ) {
+      more = false;
+      for (const [id, value] of this.setAside) {
+        const now = this.engine.pageValues.get(id);
+        if (now !== undefined && now !== '') {
+          this.setAside.delete(id);
+          continue;
+        }
+        // Asked with the answer in place: would the rule empty it again?
+        this.engine.pageValues.set(id, value);
+        const r = this.engine.isAvailable(id) ? this.rule(id)?.Formula({ id, name: id, value: String(value) }) : FORMULA_DELETE;
+        if (r === FORMULA_DELETE || r === '') {
+          this.engine.pageValues.set(id, '');
+          continue;
+        }
+        this.setAside.delete(id);
+        more = true;
+      }
+    }
   }
 
   /**
@@ -148,16 +194,30 @@ export class EditScreenModel {
     const setData = page.setData.bind(page);
     return Object.assign(Object.create(page) as ScreenPage, {
       setData: (id: string, value: unknown) => {
+        const was = this.engine.pageValues.get(id);
+        const text = value === undefined || value === null ? '' : String(value);
+        if (text === '' && this.changed.has(id) && was !== undefined && was !== '') this.setAside.set(id, was);
         setData(id, value);
-        this.engine.pageValues.set(id, value === undefined || value === null ? '' : String(value));
+        this.engine.pageValues.set(id, text);
       },
     });
   }
 
-  /** The page is left: what was not saved no longer counts. */
-  leave(): void {
+  /**
+   * The page is left: what was not saved no longer counts for the rules. The
+   * answers changed and not written are returned for the page to keep (none
+   * once written); the cells of tables edited in place are left to their rows.
+   */
+  leave(): Map<string, unknown> | undefined {
+    const grids = [...this.selfArray.keys()].map((t) => this.concreteId(t) + '.');
+    const unsaved = this.written
+      ? undefined
+      : new Map([...this.changed].filter((id) => this.engine.pageValues.has(id) && !grids.some((g) => id.startsWith(g))).map((id) => [id, this.engine.pageValues.get(id)]));
     this.engine.pageValues.clear();
     if (this.engine.pageRows === this.pageRows) this.engine.pageRows = undefined;
+    this.changed.clear();
+    this.setAside.clear();
+    return unsaved;
   }
 
   /** Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back. */
@@ -184,6 +244,8 @@ export class EditScreenModel {
     }
     for (const [name, v] of radios) this.store(name, v, false);
     this.engine.pageValues.clear();
+    this.changed.clear();
+    this.written = true;
     const shown = new Set(page.controls().map((c) => getMapKey(c.name)));
     this.engine.recompute(pairs.filter(([, dep]) => !shown.has(dep)));
     for (const [table, grid] of this.selfArray) trimStoredRows(this.engine.record, this.concreteId(table), grid.length);

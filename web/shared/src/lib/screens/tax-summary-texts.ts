@@ -20,3 +20,13 @@ export function summaryHeading(balance: number, refund: number, screenTexts: str
 
 /** An amount as the page shows it: Indian digit grouping, at most 6 fraction digits. */
 export const formatAmount = (n: number) => n.toLocaleString('en-IN', { maximumFractionDigits: 6 });
+
+/**
+ * The line a tax page shows of what the record holds: the refund when one is due, else the amount payable,
+ * else that nothing is owed (keys of the shared texts, the amount as the page shows amounts).
+ */
+export function taxDueLine(payable: number, refund: number): { key: string; amount: string } {
+  if (refund > 0) return { key: 'common.labels.tax_refund_due', amount: formatAmount(refund) };
+  if (payable > 0) return { key: 'common.labels.tax_amount_payable', amount: formatAmount(payable) };
+  return { key: 'common.labels.tax_nothing_due', amount: '0' };
+}

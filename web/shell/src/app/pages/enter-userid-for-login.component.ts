@@ -4,7 +4,10 @@ import { Router } from '@angular/router';
 import { RootService } from 'orvane-shared/root';
 import { CommonFunctionService } from '../services/common-function.service';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
-import { PortalLoginService } from './login/portal-login.service';
+import { PORTAL_UNREACHABLE, PortalLoginService } from './login/portal-login.service';
+
+/** Shown when the download of pre-filled data finds no portal. */
+export const PREFILL_NEEDS_PORTAL = 'common.errors.prefill_needs_portal';
 
 const USER_ID = /^([A-Za-z]{5}[0-9]{4}[A-Za-z]|[0-9]{12})$/;
 
@@ -26,6 +29,11 @@ const MORE_IDS = ['common.labels.login_erip', 'common.labels.login_tinp', 'commo
         @if (touched && !userId) { <p class="text-danger" id="user-id-error">{{ 'common.addn_text.mandatory_field' | translate }}</p> }
         @else if (touched && !valid) { <p class="text-danger" id="user-id-error">{{ 'common.errors.invalid_user_id' | translate }}</p> }
         @if (replyError) { <p class="text-danger" id="user-id-reply-error">{{ replyError | translate }}</p> }
+        @if (offerImport) {
+          <button type="button" id="import-prefill-instead" class="btn btn-outline-primary mb-2" (click)="importInstead()">
+            {{ 'common.buttons.import_prefill_instead' | translate }}
+          </button>
+        }
         <p class="mt-3">
           <strong>{{ 'common.addn_text.note' | translate }}</strong>
           @if (downloadMode) { {{ 'common.labels.to_download_prefill_returns' | translate: { pan: userId } }} }
@@ -82,6 +90,11 @@ export class EnterUseridForLoginComponent implements OnInit {
     return USER_ID.test(this.userId);
   }
 
+  /** Offline, a download cannot happen; a pre-fill file saved earlier can still be imported. */
+  get offerImport(): boolean {
+    return this.downloadMode && this.replyError === PREFILL_NEEDS_PORTAL;
+  }
+
   ngOnInit(): void {
     this.userId = (this.common.rootServiceVars.panInput ?? '').toUpperCase();
   }
@@ -102,10 +115,16 @@ export class EnterUseridForLoginComponent implements OnInit {
     const error = await this.login.submitUserId(id);
     if (error === undefined) return;
     if (error) {
-      this.replyError = error;
+      this.replyError = error === PORTAL_UNREACHABLE && this.downloadMode ? PREFILL_NEEDS_PORTAL : error;
       return;
     }
     await this.login.navigate('fo-login-password');
+  }
+
+  /** The import of a pre-fill file for the same PAN and year, chosen instead of the download. */
+  importInstead(): void {
+    this.common.rootServiceVars.modeOfDataImport = 'import_prefill';
+    void this.router.navigate(['foreturns-ay' + this.common.rootServiceVars.routingAy, 'fo-upload-prefill-json']);
   }
 
   back(): void {

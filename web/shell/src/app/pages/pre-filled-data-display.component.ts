@@ -51,7 +51,7 @@ export class PreFilledDataDisplayComponent implements OnInit {
       return; // nothing to show or keep
     }
     // Each visit keeps the draft again: its time becomes this visit's.
-    void this.common.savePrefillDraft(vars.importedPrefillStr, vars.assessmentYear);
+    void this.common.savePrefillDraft(vars.importedPrefillStr, vars.assessmentYear, this.mode === 'download' ? 'downloaded' : 'imported');
     [this.PAN, this.name] = panAndNameFromPrefillJson(doc);
   }
 

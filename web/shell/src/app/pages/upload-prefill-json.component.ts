@@ -64,7 +64,7 @@ export class UploadPrefillJsonComponent {
     }
     vars.importedPrefillStr = text;
     this.accepted = true;
-    await this.common.savePrefillDraft(text, vars.assessmentYear);
+    await this.common.savePrefillDraft(text, vars.assessmentYear, 'imported');
   }
 
   proceed(): void {

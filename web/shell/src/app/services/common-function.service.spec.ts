@@ -80,6 +80,7 @@ describe('CommonFunctionService', () => {
     const parsed = JSON.parse(base64ToText(info));
     expect(parsed.scheduleSelection).toEqual(selection);
     expect(parsed.time).toBe(new Date().toDateString());
+    expect(parsed.event).toBe('imported');
   });
 
   it('savePrefillDraft keys the draft by PAN and year', async () => {
@@ -88,6 +89,9 @@ describe('CommonFunctionService', () => {
     expect(key).toBe('ABCDE1234F_PREFILL_26');
     expect(base64ToText(value)).toBe('{"personalInfo":{"pan":"ABCDE1234F"}}');
     expect(JSON.parse(base64ToText(info)).time).toMatch(/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+    expect(JSON.parse(base64ToText(info)).event).toBe('imported');
+    await svc.savePrefillDraft('{ "personalInfo": { "pan": "ABCDE1234F" } }', '2026', 'downloaded');
+    expect(JSON.parse(base64ToText(host['SaveDraft'].mock.calls[1][2])).event).toBe('downloaded');
   });
 
   it('generateTraceId gives at most eleven digits and differs between calls', () => {

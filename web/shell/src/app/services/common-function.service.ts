@@ -13,6 +13,9 @@ import {
 } from './session-record';
 import { foReturnsData, parseReply, prefillRequest, profileRequest } from '../pages/login/login-requests';
 
+/** How a pre-fill document came in. */
+export type PrefillEvent = 'downloaded' | 'imported';
+
 // The shell's session record and the operations its pages share.
 @Injectable()
 export class CommonFunctionService {
@@ -69,16 +72,18 @@ export class CommonFunctionService {
     const [pan] = panAndNameFromFormJson(itr, ret);
     const key = this.returnDraftKey(pan);
     const value = textToBase64(JSON.stringify(ret));
-    const info = textToBase64(JSON.stringify({ time: new Date().toDateString(), scheduleSelection: selection }));
+    // Written by the import of a return file: the home page says "Last Import" for it.
+    const info = textToBase64(JSON.stringify({ time: new Date().toDateString(), scheduleSelection: selection, event: 'imported' }));
     return this.store(key, value, info);
   }
 
-  savePrefillDraft(text: string, year: string): Promise<boolean> {
+  /** `event`: how the document came in, for the home page's card ("Last Download" or "Last Import"). */
+  savePrefillDraft(text: string, year: string, event: PrefillEvent = 'imported'): Promise<boolean> {
     const doc = JSON.parse(text);
     const pan = doc?.personalInfo?.pan ?? '';
     const key = `${pan}_PREFILL_${String(year).slice(-2)}`;
     const value = textToBase64(JSON.stringify(doc));
-    const info = textToBase64(JSON.stringify({ time: new Date().toISOString() }));
+    const info = textToBase64(JSON.stringify({ time: new Date().toISOString(), event }));
     return this.store(key, value, info);
   }
 
@@ -139,7 +144,7 @@ export class CommonFunctionService {
     }
     vars.authenticated = true;
     vars.importedPrefillStr = content;
-    await this.savePrefillDraft(content, vars.assessmentYear);
+    await this.savePrefillDraft(content, vars.assessmentYear, 'downloaded');
     await this.router?.navigate(['foreturns-ay' + vars.routingAy, 'fo-prefilled-data-display']);
     busy.close();
   }

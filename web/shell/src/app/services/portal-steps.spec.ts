@@ -53,6 +53,7 @@ describe('the portal steps after a login', () => {
     expect(JSON.parse(body)).toMatchObject({ assessmentYear: '2026', pan: 'ABCDE1234F', loggedInUserId: 'ABCDE1234F' });
     expect(svc.rootServiceVars.authenticated).toBe(true);
     expect(base64ToText(HostBridgeService.drafts['ABCDE1234F_PREFILL_26'])).toBe(JSON.stringify(doc));
+    expect(JSON.parse(base64ToText(HostBridgeService.drafts['ABCDE1234F_PREFILL_26_Info'])).event).toBe('downloaded');
     expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-prefilled-data-display']);
     expect(close).toHaveBeenCalled();
   });

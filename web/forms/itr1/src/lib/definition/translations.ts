@@ -1,5 +1,6 @@
 // The English ITR-1 translation file: the entries the field table implies
 // and the texts of the pages.
+import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
 import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { messageFieldKey } from '../engine-api';
 import { staticMapITR1 } from './itr1-definition';
@@ -40,6 +41,8 @@ export function formTranslations(): TranslationTree {
         notes,
         faqs: {},
         radio_notes: radioNotes,
+        // Why a question is shown but cannot be answered here.
+        locked_notes: { personal_information_filingstatus_optoutnewtaxregime: REGIME_LOCKED_BELATED },
         errors,
         warnings,
         enums,

@@ -15,6 +15,7 @@ import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
+import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
 
 const TABLE = 'Tax_Paid.TaxPayments.TaxPayment';
 
@@ -127,6 +128,18 @@ describe('ITR-1 edit screen', () => {
     expect(el.querySelector(`[id="${regime}_note"]`)!.textContent).toContain('115BAC(6)');
     expect(el.querySelector(`[id="${regime}_option_note"]`)!.textContent).toContain("'NEW TAX REGIME'");
     expect(el.querySelector('#screen-note')!.textContent).toContain('personal information');
+  });
+
+  it.each([
+    [12, true],
+    [11, false],
+  ])('with the return filed under section code %s the locked regime question says why: %s', (sec, locked) => {
+    const { el, fixture } = mount('Personal_Information', null);
+    useLanguage('en');
+    JSONService.engine.record.setJsonDataByKey('Personal_Information.FilingStatus.ReturnFileSec', sec);
+    fixture.detectChanges();
+    const note = el.querySelector('[id="Personal_Information.FilingStatus.OptOutNewTaxRegime_locked_note"]');
+    expect(note?.textContent ?? null).toBe(locked ? REGIME_LOCKED_BELATED : null);
   });
 
   it('offers the contact part on the personal-information page', () => {

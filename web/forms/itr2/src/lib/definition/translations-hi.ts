@@ -1,5 +1,6 @@
 // The Hindi ITR-2 file: the English file's keys, with Hindi where it is written
 // and the English text otherwise (the language menu offers English only).
+import { REGIME_LOCKED_BELATED_HI } from '../../../../../shared/src/lib/form-kit/regime-texts';
 import { hindiByName, translateMessages, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
 import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
@@ -71,6 +72,7 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   Object.assign(labels, hindiByName(staticMapITR2, labels));
   Object.assign(labels, HINDI_LABELS);
   Object.assign(hi.itr2.form['radio_notes'], HINDI_RADIO_NOTES);
+  Object.assign(hi.itr2.form['locked_notes'], { parta_gen1_filingstatus_optoutnewtaxregime: REGIME_LOCKED_BELATED_HI });
   translateMessages(hi.itr2.form['errors'], HINDI_MESSAGES);
   translateMessages(hi.itr2.form['warnings'], HINDI_MESSAGES);
   return hi;

@@ -1,5 +1,6 @@
 // The English ITR-2 translation file: the entries the field table implies,
 // the labels that differ from a field's name, and the texts of the pages.
+import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
 import {
   dropdownAnnouncements,
   fieldTranslations,
@@ -44,6 +45,8 @@ export function formTranslations(): TranslationTree {
           parta_gen1_filingstatus_optoutnewtaxregime_Y:
             "By selecting this option your income and tax computation shall be as per 'OLD TAX REGIME'",
         },
+        // Why a question is shown but cannot be answered here.
+        locked_notes: { parta_gen1_filingstatus_optoutnewtaxregime: REGIME_LOCKED_BELATED },
         errors: own.errors,
         warnings: own.warnings,
         enums: own.enums,

@@ -1,6 +1,6 @@
 // ITR-2's CSV tables on the shared import: small files against the column
 // maps and the field table's header texts.
-import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP } from '../../../../../shared/src/lib/screens/csv-import';
+import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP, isSafeFileName } from '../../../../../shared/src/lib/screens/csv-import';
 import { registerITR2 } from '../rules/engine-testing';
 import { csvMapITR2, csvMapITR2$1, csvMapITR2$2 } from './csv-maps';
 
@@ -62,11 +62,22 @@ describe('ITR-2 CSV tables', () => {
     expect(eng.record.getJsonDataByKey(`${T112A}.0.ShareOnOrBefore`)).toBe('AE');
   });
 
-  it('names the templates "_template.csv" for the scrip tables and by table name for Schedule FA', () => {
-    expect(csvTemplateName(engine.fields, T112A)).toBe('_template.csv');
-    expect(csvTemplateName(engine.fields, 'Schedule115AD.Schedule115ADDtls')).toBe('_template.csv');
+  it('names the scrip templates by their schedules and those of Schedule FA by table name', () => {
+    expect(csvTemplateName(engine.fields, T112A)).toBe('Schedule 112A_template.csv');
+    expect(csvTemplateName(engine.fields, 'Schedule115AD.Schedule115ADDtls')).toBe('Schedule 115AD(1)(iii) proviso_template.csv');
     expect(csvTemplateName(engine.fields, 'ScheduleFA.DetailsOthAssets')).toMatch(/^D\. Details of any other Capital Asset .*2025_template\.csv$/);
     expect(HEADER.startsWith('"Share/Unit acquired (On or before / after 31st Jan 2018)(1a)","ISIN Code(2)",')).toBe(true);
+  });
+
+  it('gives every CSV table of the form a named template that is safe as a file name', () => {
+    const tables = Object.keys({ ...csvMapITR2, ...csvMapITR2$1, ...csvMapITR2$2 });
+    expect(tables).toHaveLength(12);
+    const names = tables.map((t) => csvTemplateName(engine.fields, t));
+    for (const [i, n] of names.entries()) {
+      expect(isSafeFileName(n), n).toBe(true);
+      expect(n.slice(0, -'_template.csv'.length).trim(), tables[i]).not.toBe('');
+    }
+    expect(new Set(names).size, 'one template name per table').toBe(tables.length);
   });
 
   it('computes the imported 112A rows as the same rows typed in', () => {

@@ -7,6 +7,7 @@ import { PATTERNS } from '../definition/code-lists';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { BANK_ROOT, REFUND_PANEL, RETURN_SECTION, SCRIP_PAGES, withDetailLinks } from './itr2-screens';
 import { CSV_MAPS } from './csv-maps';
+import { LIABILITY } from '../rules/part-b-tti/liability';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -18,6 +19,8 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   route: 'fo-orvane-form2',
   returnSection: RETURN_SECTION,
   payment: 'PartB_TTI',
+  paymentDue: LIABILITY.payable,
+  refundDue: LIABILITY.refund,
   bankPanel: { page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT },
   smartTables: 'TaxPaid',
   helpPages: SCRIP_PAGES,

@@ -1,6 +1,7 @@
 // The ITR-2 library's routes: every one resolves, and every edit screen opens
 // on a filled return with its own title, breadcrumb and row, and no text key.
 import { Component } from '@angular/core';
+import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap, provideRouter, Routes } from '@angular/router';
 import { RouterTestingHarness } from '@angular/router/testing';
@@ -23,7 +24,7 @@ import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { itr2ChildRoutes } from '../itr2-routes';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent, SCREEN_DATA } from './itr2-edit-screen.component';
-import { GRIDS, ITR2_SCREENS, withDetailLinks } from './itr2-screens';
+import { GRIDS, ITR2_SCREENS, RETURN_SECTION, withDetailLinks } from './itr2-screens';
 import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
 import { TDS2, TDS2_SMART } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
 
@@ -168,9 +169,26 @@ describe('ITR-2 edit screens on a filled return', () => {
     }
   });
 
+  it.each([
+    [12, true],
+    [11, false],
+  ])('with the return under section code %s the regime question of Part A General says why it is locked: %s', (sec, locked) => {
+    const rec = JSONService.engine.record;
+    const before = rec.getJsonDataByKey(RETURN_SECTION);
+    rec.setJsonDataByKey(RETURN_SECTION, sec);
+    const regime = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';
+    const spec = ITR2_SCREENS.find((s) => s.fieldId === 'PartA_GEN1.FilingStatus') ?? byId('PartA_GEN1');
+    const { el } = mount(spec, null);
+    expect(el.querySelector(`[id="${regime}"]`), 'the page shows the question').not.toBeNull();
+    expect(el.querySelector(`[id="${regime}_locked_note"]`)?.textContent ?? null).toBe(locked ? REGIME_LOCKED_BELATED : null);
+    rec.setJsonDataByKey(RETURN_SECTION, before);
+  });
+
   it('hands Part B-TTI to the tax payment from "pay now" and "pay later", and only there', () => {
     const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
     MapService.paymentHandOff = handOff;
+    // Payment is offered while the stored balance is payable.
+    JSONService.engine.record.setJsonDataByKey('PartB_TTI.TaxPaid.BalTaxPayable', 1000);
     const { el } = mount(byId('PartB_TTI'), null);
     (el.querySelector('#pay-now') as HTMLButtonElement).click();
     (el.querySelector('#pay-later') as HTMLButtonElement).click();

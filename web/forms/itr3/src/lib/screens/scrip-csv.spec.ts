@@ -26,10 +26,10 @@ const line = (isin = 'INE002A01018', units = '100') => ['BE', isin, 'Reliance', 
 const KEPT = { [`${T112A}.0.ShareOnOrBefore`]: 'AE', [`${T112A}.0.TotSaleValue`]: 999, [`${T112A}.0.AcquisitionCost`]: 0, [`${T112A}.0.ExpExclCnctTransfer`]: 0 };
 
 describe('ITR-3 Schedules 112A and 115AD: CSV', () => {
-  it('both templates are named "_template.csv"; the 115AD headings differ in columns 7, 9 and 14', () => {
+  it('both templates are named by their schedules; the 115AD headings differ in columns 7, 9 and 14', () => {
     const { engine, header } = screen('Schedule112A');
-    expect(csvTemplateName(engine.fields, T112A)).toBe('_template.csv');
-    expect(csvTemplateName(engine.fields, T115AD)).toBe('_template.csv');
+    expect(csvTemplateName(engine.fields, T112A)).toBe('Schedule 112A_template.csv');
+    expect(csvTemplateName(engine.fields, T115AD)).toBe('Schedule 115AD(1)(b)(iii) Proviso_template.csv');
     const a = header(T112A).split('",');
     const b = header(T115AD).split('",');
     expect(a.map((h, i) => (h === b[i] ? '' : String(i + 1))).filter(Boolean)).toEqual(['7', '9', '14']);

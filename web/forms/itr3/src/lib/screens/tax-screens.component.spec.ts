@@ -1,10 +1,13 @@
-// The Part B-TTI page: with a balance payable it offers payment in place of
-// "Confirm"; once a challan pays the balance, the next visit offers "Confirm".
+// The Part B-TTI page: with a balance payable it offers payment beside
+// "Confirm" and says what is owed; once a challan pays the balance, the next
+// visit offers "Confirm" alone; a refund is said and shown. Confirm keeps
+// the answer to the question on assets outside India.
 // Part B-TI shows its lines with links to the schedules that feed them.
 // Schedules SI and AMTC draw the rows the computation made, without Add or Delete.
 import { vi } from 'vitest';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const RETURN = {
@@ -18,7 +21,7 @@ const RETURN = {
 const PAYABLE = 'PartB_TTI.TaxPaid.BalTaxPayable';
 
 describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
-  it('offers Pay Now and Pay Later while tax is payable, and Confirm once a challan pays it', () => {
+  it('offers Pay Now and Pay Later beside Confirm while tax is payable, and Confirm alone once a challan pays it', () => {
     const { open } = mountITR3(RETURN);
     const engine = JSONService.engine;
     const due = Number(engine.record.getJsonDataByKey(PAYABLE));
@@ -26,7 +29,9 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
     MapService.paymentHandOff = handOff;
     const page = open('PartB_TTI');
-    expect(page.el.querySelector('#screen-confirm')).toBeNull();
+    // A filer who has paid, or will pay later, still confirms the page and goes on.
+    expect(page.el.querySelector('#screen-confirm')).not.toBeNull();
+    expect(page.cmp.taxDue).toEqual({ key: 'common.labels.tax_amount_payable', amount: due.toLocaleString('en-IN') });
     (page.el.querySelector('#pay-now') as HTMLButtonElement).click();
     (page.el.querySelector('#pay-later') as HTMLButtonElement).click();
     expect(handOff.goToEpayNow).toHaveBeenCalledWith('PartB_TTI');
@@ -41,7 +46,44 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const again = open('PartB_TTI');
     expect(again.el.querySelector('#pay-now')).toBeNull();
     expect(again.el.querySelector('#screen-confirm')).not.toBeNull();
+    // Paying the rounded balance may leave a few rupees to refund.
+    const left = Number(engine.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue'));
+    expect(again.cmp.taxDue?.key).toBe(left > 0 ? 'common.labels.tax_refund_due' : 'common.labels.tax_nothing_due');
     MapService.paymentHandOff = undefined;
+  }, 60000);
+
+  it('with tax payable, Confirm stores the answer on assets outside India and goes on', () => {
+    const { open } = mountITR3(RETURN);
+    const engine = JSONService.engine;
+    expect(Number(engine.record.getJsonDataByKey(PAYABLE))).toBeGreaterThan(0);
+    const page = open('PartB_TTI');
+    page.type('PartB_TTI.AssetOutIndiaFlag', 'NO');
+    page.confirm();
+    expect(page.error('PartB_TTI.AssetOutIndiaFlag')).toBe('');
+    expect(engine.record.getJsonDataByKey('PartB_TTI.AssetOutIndiaFlag')).toBe('NO');
+    page.fixture.destroy();
+    const again = open('PartB_TTI');
+    expect((again.field('PartB_TTI.AssetOutIndiaFlag') as unknown as HTMLSelectElement).value).toBe('NO');
+  }, 60000);
+
+  it('opened from a validation message, the page is at the field', () => {
+    const { open } = mountITR3(RETURN);
+    SCREEN_NAV.moveToElement = 'PartB_TTI.AssetOutIndiaFlag';
+    const page = open('PartB_TTI');
+    expect(document.activeElement).toBe(page.field('PartB_TTI.AssetOutIndiaFlag'));
+    expect(SCREEN_NAV.moveToElement).toBe('');
+  }, 60000);
+
+  it('with a refund says it and shows it, and offers Confirm without payment', () => {
+    const paid = { ScheduleIT: { TaxPayment: [{ BSRCode: '0510002', DateDep: '2026-07-10', SrlNoOfChaln: 1, Amt: 500000 }] } };
+    const { open } = mountITR3({ ITR: { ITR3: { ...RETURN.ITR.ITR3, ...paid } } });
+    const refund = Number(JSONService.engine.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue'));
+    expect(refund).toBeGreaterThan(0);
+    const page = open('PartB_TTI');
+    expect(page.value('PartB_TTI.Refund.RefundDue')).toBe(refund);
+    expect(page.cmp.taxDue).toEqual({ key: 'common.labels.tax_refund_due', amount: refund.toLocaleString('en-IN') });
+    expect(page.el.querySelector('#pay-now')).toBeNull();
+    expect(page.el.querySelector('#screen-confirm')).not.toBeNull();
   }, 60000);
 
   it('shows Part B-TI read-only with a link to the schedule beside a line', () => {

@@ -1,6 +1,6 @@
 // What the Part B-TI and Part B-TTI screens add to the tree screen: the
 // "View <schedule>" links beside the lines a schedule feeds, the Form 10E link
-// beside relief 89, and payment in place of "Confirm" while tax is payable.
+// beside relief 89, and payment beside "Confirm" while tax is payable.
 import type { ScheduleLink, TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 import { LINE as TI } from '../rules/total-income/ids';
 import { TTI } from '../rules/tax-liability/ids';
@@ -39,6 +39,7 @@ export const TAX_SCREEN_LINKS: Readonly<Record<string, ScheduleLink>> = {
 export const TAX_SCREEN_FORM: Partial<TreeScreenForm> = {
   payment: 'PartB_TTI',
   paymentDue: TTI.payable,
+  refundDue: TTI.refund,
   scheduleLinks: TAX_SCREEN_LINKS,
   portalLoginLink: { field: TTI.relief89, textKey: 'fill_10e' },
 };

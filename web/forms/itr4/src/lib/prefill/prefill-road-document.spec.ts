@@ -22,6 +22,7 @@ const LOOKUPS = LookupTables.fromData({
 const REQUIRED: RequiredMembers = read('../e2e/fakes/itr4-required.json');
 
 const BP = 'Gross_Total_Income.Income_From_BP.';
+const FP = 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness.';
 const PAY = 'Tax_Paid.ScheduleIT.TaxPayment.2.';
 // What the road types in the window, in its order.
 const ENTRIES: Array<[string, unknown]> = [
@@ -32,6 +33,12 @@ const ENTRIES: Array<[string, unknown]> = [
   [BP + 'P44ADAObject.PersumptiveInc44ADA.GrsTotalTrnOverInCash44ADA', 150000],
   [BP + 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', 900000],
   [BP + 'P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome', 90000],
+  // The business's financial particulars the note calls mandatory (E15, E19 to E22).
+  [FP + 'SundryCreditors', 40000],
+  [FP + 'Inventories', 120000],
+  [FP + 'SundryDebtors', 35000],
+  [FP + 'BalWithBanks', 210000],
+  [FP + 'CashInHand', 15000],
   ['Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer', 30000],
   [PAY + 'BSRCode', '0240020'],
   [PAY + 'DateDep', '2026-07-10'],
@@ -64,6 +71,7 @@ describe('the road\'s pre-fill document', () => {
       'Personal_Information.Contact.Address.SecondaryAdd',
       BP + 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA',
       BP + 'P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome',
+      ...['SundryCreditors', 'Inventories', 'SundryDebtors', 'BalWithBanks', 'CashInHand'].map((k) => FP + k),
       'Verification.Place',
     ]);
     engine.modifyInternalJSON();

@@ -11,6 +11,8 @@ export const B1 = {
   section: 'Gross_Total_Income.Income_From_BP',
   adGroup: BP + 'P44ADObject',
   adaGroup: BP + 'P44ADAObject',
+  aeGroup: BP + 'P44AEObject',
+  aeIncome: BP + 'P44AEObject.PersumptiveInc44AE',
   adaPrefix: ADA,
   adRows: AD + 'NatOfBus44AD',
   adaRows: ADA + 'NatOfBus44ADA',

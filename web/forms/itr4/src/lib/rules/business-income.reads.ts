@@ -26,7 +26,7 @@ declareReads('ITR4', {
     [B1.e3a]: [B1.e3b, B1.e3c],
     [B1.e3b]: [B1.e3a, B1.e3c],
     [B1.e3c]: [B1.e3a, B1.e3b],
-    [B1.e4]: [B1.e3, B1.e3a, B1.e3b, B1.e3c],
+    [B1.e4]: [B1.e3, B1.e3a, B1.e3b, B1.e3c, B1.adaRows, ID.status],
     [income]: [vehicleCell(VEHICLE.tons), vehicleCell(VEHICLE.months)],
   },
 });

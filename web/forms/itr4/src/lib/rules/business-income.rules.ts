@@ -7,7 +7,7 @@ import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import {
   carriageIncomeFault, income44AD, income44ADAFault, income44ADFaults, income44AE, incomeWithoutReceipts, net44AE,
   noPresumptiveIncome, partnersPayments, presumptiveIncome, PRESUMPTIVE_2026_27 as LIMITS, receipt44ADAAboveMax,
-  receiptAboveMax, receipts44ADA, receipts44ADABreach, registrationRepeated, turnover44AD, turnover44ADBreach,
+  receiptAboveMax, receipts44ADA, receipts44ADABreach, registrationRepeated, turnover44AD, turnover44ADBreach, blocksAsked,
 } from '../../../../../shared/src/lib/schedules/presumptive';
 import { ID } from './personal-information.ids';
 import { B1, VEHICLE, vehicleCell } from './business-income.ids';
@@ -29,6 +29,13 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
   const turnover = () => ({ bank: n(B1.e1a), cash: n(B1.e1b), other: n(B1.e1c) });
   const receipts = () => ({ bank: ada(B1.e3a), cash: ada(B1.e3b), other: ada(B1.e3c) });
   const e3 = () => receipts44ADA(receipts());
+  // Only the blocks the filer's rows and amounts call for are asked.
+  const asked = () =>
+    blocksAsked({
+      business: { rows: rows(B1.adRows), amounts: [n(B1.e1a), n(B1.e1b), n(B1.e1c), n(B1.e2a), n(B1.e2b)] },
+      profession: { rows: adaOpen() ? rows(B1.adaRows) : [], amounts: [ada(B1.e3a), ada(B1.e3b), ada(B1.e3c), ada(B1.e3), ada(B1.e4)] },
+      carriages: { rows: [...rows(B1.aeRows), ...rows(B1.vehicles)], amounts: [n(B1.e6)] },
+    });
   const e7 = () => net44AE(income44AE(rows(B1.vehicles).map((r) => r[VEHICLE.income])), partnersPayments(n(B1.e6), firm()));
   const cell = (e: FieldElement, table: string, col: string) => {
     const row = rowPrefix(e.name, table);
@@ -78,11 +85,15 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
           ? failSave(e, 0)
           : income44AD(n(B1.e2a), n(B1.e2b)) > 0 && turnover44AD(turnover()) === 0 ? failSave(e, 1) : '',
     },
+    // The 6 % and 8 % lines, and the carriage totals below, are lines the return's layout requires
+    // whenever their block is written, asked or not: the return then carries them as 0.
     [B1.e2a]: {
+      exportDefault: true,
       isMandatory: () => n(B1.e1a) !== 0,
       ...both((e) => ({ aboveReceipts: 0, belowFloor: 1, none: -1 })[income44ADFaults(turnover(), num(e.value), 0, LIMITS).onBank ?? 'none']),
     },
     [B1.e2b]: {
+      exportDefault: true,
       isMandatory: () => n(B1.e1b) !== 0 || n(B1.e1c) !== 0,
       ...both((e) => ({ aboveReceipts: 0, belowFloor: 1, none: -1 })[income44ADFaults(turnover(), 0, num(e.value), LIMITS).onOther ?? 'none']),
     },
@@ -111,7 +122,8 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
       [B1.e3a, B1.e3b, B1.e3c].map((id) => [id, both((e) => (receipt44ADAAboveMax(num(e.value), e3(), LIMITS) ? 0 : -1), true)]),
     ),
     [B1.e4]: {
-      isMandatory: adaOpen,
+      // Asked of a filer with a profession (a nature-of-profession row or receipts), never of a trader alone.
+      isMandatory: () => adaOpen() && asked().profession,
       ...both((e) => ({ belowFloor: 0, aboveReceipts: 1, none: -1 })[income44ADAFault(num(e.value), e3(), LIMITS) ?? 'none']),
     },
     [B1.adaGroup]: {
@@ -136,6 +148,9 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
       Formula: (e) => (num(e.value) > 0 || !stored(ctx, e.name) ? undefined : FORMULA_DELETE),
       ...both((e) => ({ belowHeavy: 0, belowOther: 1, belowMonth: -1, none: -1 })[vehicleIncomeFault(e) ?? 'none']),
     },
+    // E8 is written inside the 44AE block, so that block is always in the return.
+    [B1.aeGroup]: { exportDefault: true },
+    [B1.aeIncome]: { exportDefault: true },
     [B1.e5]: computed(() => income44AE(rows(B1.vehicles).map((r) => r[VEHICLE.income]))),
     [B1.e6]: { isEditable: firm, Formula: () => (firm() ? undefined : 0) },
     [B1.e7]: computed(e7),

@@ -10,8 +10,11 @@ export const FP_ASSETS = ['FixedAssets', 'Investments', 'Inventories', 'SundryDe
 export const FP_REQUIRED = ['SundryCreditors', 'Inventories', 'SundryDebtors', 'BalWithBanks', 'CashInHand'].map((k) => FP + k);
 
 export const FPG = {
+  section: 'Disclosure_Exempt_Income',
+  group: 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness',
   totalLiabilities: FP + 'TotCapLiabilities',
   totalAssets: FP + 'TotalAssets',
+  gstGroup: 'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj',
   gstRows: GST + 'TurnoverGrsRcptForGSTIN',
   gstin: GST + 'TurnoverGrsRcptForGSTIN.GSTINNo',
   gstAmount: GST + 'TurnoverGrsRcptForGSTIN.AmtTurnGrossRcptGSTIN',

@@ -13,6 +13,8 @@ declareReads('ITR4', {
     [FPG.gstTotal]: [FPG.gstRows, FPG.gstAmount],
   },
   checks: {
+    [FPG.section]: RECEIPTS,
+    [FPG.group]: RECEIPTS,
     ...Object.fromEntries(FP_REQUIRED.map((id) => [id, RECEIPTS])),
     [FPG.gstAmount]: [FPG.gstin],
   },

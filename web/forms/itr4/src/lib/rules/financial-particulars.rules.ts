@@ -23,7 +23,13 @@ export function financialParticularsOverrides(ctx: FormRuleContext): Record<stri
   };
   const overLimit = (v: unknown) => num(v) > GST_TURNOVER_LIMIT;
   return {
-    ...Object.fromEntries(FP_REQUIRED.map((id) => [id, { isMandatory: asked }])),
+    // The section and the group are kept while they are asked, so that the whole-return validation reaches
+    // them; being figures only the filer knows, a missing one is reported rather than filled with 0.
+    // The GST total is a line the return's layout always requires: written as 0 without GST rows.
+    [FPG.section]: { isMandatory: asked, exportDefault: true },
+    [FPG.gstGroup]: { exportDefault: true },
+    [FPG.group]: { isMandatory: asked },
+    ...Object.fromEntries(FP_REQUIRED.map((id) => [id, { isMandatory: asked, mustBeEntered: true }])),
     [FPG.totalLiabilities]: { isEditable: () => false, Formula: () => sum(FP_LIABILITIES) },
     [FPG.totalAssets]: { isEditable: () => false, Formula: () => sum(FP_ASSETS) },
     [FPG.gstAmount]: {
@@ -31,6 +37,7 @@ export function financialParticularsOverrides(ctx: FormRuleContext): Record<stri
       checks: (e) => (overLimit(e.value) ? err(e.name, 1) : undefined),
     },
     [FPG.gstTotal]: {
+      exportDefault: true,
       isEditable: () => false,
       Formula: () => rows().reduce((s, r) => s + num(r['AmtTurnGrossRcptGSTIN']), 0),
       // Only the total of several rows can break the limit, and the section page does not validate it: the whole return does.

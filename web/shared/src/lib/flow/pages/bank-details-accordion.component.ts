@@ -7,7 +7,7 @@ import { JSONService } from '../../engine/services/json.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { isConfirmed } from '../../screens/dialogs';
 import { pairsOf } from '../../engine/formulas';
-import { ADDTNL, FOREIGN, accountPageBase, accountPageRoute, bankListId, flipRefund, viewsForeign, withoutEntry } from '../bank-accounts';
+import { ADDTNL, FOREIGN, VALIDATED_ACCOUNTS, accountPageBase, accountPageRoute, bankListId, flipRefund, isValidatedAccount, viewsForeign, withoutEntry } from '../bank-accounts';
 import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from './view-bank-details-dialog.component';
 
 type Entry = Record<string, unknown>;
@@ -33,7 +33,9 @@ type Entry = Record<string, unknown>;
           @for (a of list(addtnlId); track $index; let i = $index) {
             <div class="card bank-card" [attr.data-index]="i">
               <span class="account-no">{{ a['BankAccountNo'] | maskAccountNo }}</span>
-              <span class="validated">{{ 'common.labels.validated' | translate }}</span>
+              @if (validated(a)) {
+                <span class="validated">{{ 'common.labels.validated' | translate }}</span>
+              }
               <button type="button" class="btn btn-link view-account" (click)="view(addtnlId, i)">{{ 'common.labels.view_bank_account' | translate }}</button>
               <button type="button" class="btn btn-link edit-account" (click)="edit(addtnlId, i)">{{ 'common.labels.edit_bank_account' | translate }}</button>
               <button type="button" class="btn btn-link delete-account" (click)="remove(addtnlId, i)">{{ 'common.labels.delete_bank_account' | translate }}</button>
@@ -91,6 +93,11 @@ export class BankDetailsAccordionComponent {
 
   available(id: string): boolean {
     return this.eng.isAvailable(id);
+  }
+
+  /** "Validated" is shown only for an account the portal validated. */
+  validated(entry: Entry): boolean {
+    return isValidatedAccount(entry, this.eng.globalVariables.get(VALIDATED_ACCOUNTS));
   }
 
   list(id: string): Entry[] {

@@ -14,6 +14,8 @@ import { InternalValidationComponent } from './internal-validation.component';
 import { PdfPreviewComponent } from './pdf-preview.component';
 import { BankDetailsAccordionComponent } from './bank-details-accordion.component';
 import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from './view-bank-details-dialog.component';
+import { VALIDATED_ACCOUNTS } from '../bank-accounts';
+import { SCREEN_NAV } from '../../screens/ui/edit-screen-base';
 
 @Component({ selector: 'lib-p-one', standalone: false, template: '<p class="p-one">one</p>' })
 class PreviewOne {}
@@ -123,6 +125,19 @@ describe('internal validation page', { timeout: 30000 }, () => {
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form1/rows/Rows.0');
     expect(RootService.breadCrumbs[0]).toEqual({ label: 'common.headers.schedules_summary', url: '/foreturns-ay26/fo-orvane-form1/fo-schedules-summary' });
   });
+
+  it('each row names its field and page, and both links open the page at the field', () => {
+    register(2);
+    const { navigateByUrl } = setup();
+    const f = TestBed.createComponent(InternalValidationComponent);
+    f.detectChanges();
+    const row = f.nativeElement.querySelectorAll('.validation-row')[1] as HTMLElement;
+    expect([...row.querySelectorAll('td')].map((td) => td.textContent!.trim())).toEqual(['2', 'itr1.form.labels.rows_v', 'itr1.form.labels.rows', 'common.errors.bad']);
+    (row.querySelector('.page-link') as HTMLElement).click();
+    expect(navigateByUrl).toHaveBeenLastCalledWith('/foreturns-ay26/fo-orvane-form1/rows/Rows.1');
+    expect(SCREEN_NAV.moveToElement).toBe('Rows.1.V');
+    SCREEN_NAV.moveToElement = '';
+  });
 });
 
 describe('PDF preview page', { timeout: 30000 }, () => {
@@ -210,6 +225,17 @@ describe('bank panel', { timeout: 30000 }, () => {
     expect((eng.record.getJsonDataByKey(A) as unknown[]).length).toBe(2);
     await f.componentInstance.remove(A, 0);
     expect(eng.record.getJsonDataByKey(A)).toEqual([{ BankAccountNo: '2' }]);
+  });
+
+  it('shows "Validated" only on an account the portal validated', () => {
+    const eng = register(0);
+    setup();
+    eng.record.setJsonDataByKey(A, [{ BankAccountNo: '111122223333', AccountType: 'SB' }, { BankAccountNo: '444455556666', AccountType: 'CA' }]);
+    const validatedOn = () => [...panel().nativeElement.querySelectorAll('.bank-card')].map((c) => !!(c as HTMLElement).querySelector('.validated'));
+    // Offline nothing was validated: no card claims it.
+    expect(validatedOn()).toEqual([false, false]);
+    eng.globalVariables.set(VALIDATED_ACCOUNTS, ['444455556666']);
+    expect(validatedOn()).toEqual([false, true]);
   });
 
   it('the view dialog shows an empty account type as Other', () => {

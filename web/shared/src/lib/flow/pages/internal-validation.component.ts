@@ -4,6 +4,7 @@ import { TranslateService } from '@ngx-translate/core';
 import { RootService } from '../../root/root.service';
 import { MapService } from '../../engine/services/map.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
+import { SCREEN_NAV } from '../../screens/ui/edit-screen-base';
 import { routeOfError, ValidationRow, validationRows } from '../validation-rows';
 import { pagerState } from '../../screens/generic-table';
 import { engineRoute, flowEngine, formPageRoute } from '../flow-engine';
@@ -11,8 +12,9 @@ import { exportReturnJson, toastText } from '../return-export';
 
 const PAGE_SIZE = 5;
 
-// The whole return checked against the form's rules: the errors with a way
-// to their pages, the preview once there are none, and the export.
+// The whole return checked against the form's rules: each error names its
+// field and the field's page, and leads to that page at the field; the
+// preview once there are none, and the export.
 @Component({
   selector: 'lib-internal-validation',
   standalone: false,
@@ -34,6 +36,7 @@ const PAGE_SIZE = 5;
               <tr>
                 <th style="width: 120px">{{ 'common.labels.sl_no' | translate }}</th>
                 <th style="width: 300px">{{ 'common.labels.field_name' | translate }}</th>
+                <th style="width: 220px">{{ 'common.labels.page_name' | translate }}</th>
                 <th style="width: 700px">{{ 'common.labels.error_description' | translate }}</th>
               </tr>
             </thead>
@@ -42,6 +45,7 @@ const PAGE_SIZE = 5;
                 <tr class="validation-row">
                   <td>{{ r.SNo }}</td>
                   <td><a href="" class="field-link" (click)="open(r, $event)">{{ r.FieldName }}</a></td>
+                  <td><a href="" class="page-link" (click)="open(r, $event)">{{ r.PageName }}</a></td>
                   <td><a href="" class="error-link" (click)="open(r, $event)">{{ r.Error_Description | translate }}</a></td>
                 </tr>
               }
@@ -101,6 +105,13 @@ export class InternalValidationComponent implements OnInit {
 
   open(row: ValidationRow, ev?: Event): void {
     ev?.preventDefault();
+    // The page opens at the field the message is about.
+    SCREEN_NAV.moveToElement = row.Id;
+    // A part without a page of its own in the form is entered on the verification page.
+    if (row.Path === '') {
+      void this.router.navigateByUrl(engineRoute(this.root, 'fo-preview-submit-form'));
+      return;
+    }
     const eng = flowEngine(this.root);
     const base = formPageRoute(this.root, '', eng.formId);
     const summary = `${base}/fo-schedules-summary`;

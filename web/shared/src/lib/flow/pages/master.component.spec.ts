@@ -97,6 +97,8 @@ describe('schedule questions page', { timeout: 30000 }, () => {
     const { el, shown, click } = mount();
     const radio = (v: string) => el.querySelector(`[name="q_g4"][value="${v}"]`) as HTMLInputElement;
     expect([radio('Y').disabled, radio('N').disabled, radio('N').checked]).toEqual([true, true, true]);
+    // The question says why it is not offered.
+    expect(el.querySelector('[data-q="g4"] #master-regime-locked')?.textContent?.trim()).toBe('common.master.regime_locked_belated');
     click('[name="q_g4"][value="Y"]');
     click('#master_continue');
     expect(eng.record.getJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime')).toBe('N');
@@ -107,6 +109,7 @@ describe('schedule questions page', { timeout: 30000 }, () => {
     registerItr2();
     const { el } = mount();
     expect([...el.querySelectorAll('[name="q_g4"]')].map((r) => (r as HTMLInputElement).disabled)).toEqual([false, false]);
+    expect(el.querySelector('#master-regime-locked')).toBeNull();
   });
 
   it('Back from the first section opens the engine hand-over page; unsaved answers are dropped', () => {

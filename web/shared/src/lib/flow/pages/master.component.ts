@@ -69,6 +69,7 @@ interface Question {
             <p class="q-title">{{ q.title | translate }}</p>
             <label><input type="radio" [name]="'q_' + q.key" value="Y" [checked]="answers[q.key] === 'Y'" [disabled]="locked(q)" (change)="answer(q.key, 'Y')"> {{ 'common.buttons.yes' | translate }}</label>
             <label><input type="radio" [name]="'q_' + q.key" value="N" [checked]="answers[q.key] === 'N'" [disabled]="locked(q)" (change)="answer(q.key, 'N')"> {{ 'common.buttons.no' | translate }}</label>
+            @if (locked(q)) { <p class="q-note q-locked" id="master-regime-locked">{{ 'common.master.regime_locked_belated' | translate }}</p> }
             @if (noteOf(q); as n) { <p class="q-note">{{ n | translate }}</p> }
             @if (q.key === 'g4') {
               <p class="q-note">{{ 'common.master.calculator_note' | translate }} <a href="#" id="master-calculator-link" (click)="openCalculator($event)">{{ 'common.master.calculator_link' | translate }}</a></p>

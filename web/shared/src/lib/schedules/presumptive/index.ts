@@ -4,3 +4,4 @@ export * from './business';
 export * from './profession';
 export * from './carriages';
 export * from './totals';
+export * from './applies';

@@ -2,7 +2,7 @@ import {
   carriageCanBeAdded, carriageIncomeFault, carriageMonths, monthsAboveLimit, receipts44ADAFacts, turnover44ADFacts, carriageIncomeShown, carriageMinimum, income44AD, income44ADAFault, income44ADFaults,
   income44AE, incomeWithoutReceipts, minimum44AD, minimum44ADA, net44AE, noPresumptiveIncome, partnersPayments, presumptiveIncome,
   PRESUMPTIVE_2026_27 as Y, receipt44ADAAboveMax, receiptAboveMax, receipts44ADA, receipts44ADABreach, registrationRepeated,
-  turnover44AD, turnover44ADBreach,
+  turnover44AD, turnover44ADBreach, blocksAsked,
 } from './index';
 
 describe('44AD turnover limits', () => {
@@ -137,5 +137,18 @@ describe('carriage-months', () => {
     expect(carriageMonths(Array(11).fill(12))).toBe(132);
     expect([monthsAboveLimit(Array(11).fill(12), Y), monthsAboveLimit(Array(10).fill(12), Y)]).toEqual([true, false]);
     expect(monthsAboveLimit(['x', -3, undefined], Y)).toBe(false);
+  });
+});
+
+describe('the blocks a filer is asked', () => {
+  const none = { rows: [], amounts: [] };
+  it.each<[string, Parameters<typeof blocksAsked>[0], ReturnType<typeof blocksAsked>]>([
+    ['nothing given', { business: none, profession: none, carriages: none }, { business: false, profession: false, carriages: false }],
+    ['a business row only', { business: { rows: [{ CodeAD: '09001' }], amounts: [] }, profession: none, carriages: none }, { business: true, profession: false, carriages: false }],
+    ['profession receipts without a row', { business: none, profession: { rows: [], amounts: [0, '800000'] }, carriages: none }, { business: false, profession: true, carriages: false }],
+    ['a vehicle row', { business: none, profession: none, carriages: { rows: [{ RegNumberGoodsCarriage: 'MH12AB1234' }], amounts: [] } }, { business: false, profession: false, carriages: true }],
+    ['empty rows, zeros and bad input', { business: { rows: [{}, { CodeAD: '' }], amounts: [0, '', 'abc', -5, NaN] }, profession: none, carriages: none }, { business: false, profession: false, carriages: false }],
+  ])('%s', (_, answers, asked) => {
+    expect(blocksAsked(answers)).toEqual(asked);
   });
 });

@@ -88,8 +88,25 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   constructor() {
     inject(DestroyRef).onDestroy(() => {
       this.watch.stop();
-      this.model?.leave();
+      this.keepUnsaved();
     });
+  }
+
+  /** Set when the page is left by a Back that discards what it holds (a detail page of one row). */
+  protected discardOnLeave = false;
+  /** The page showed again with the values it held when it was last left. */
+  protected keptOnOpen = false;
+
+  /**
+   * A page left without Confirm (for a sub-page, a payment, the questionnaire,
+   * a Back) keeps what was typed on it until it shows again; a confirmed one,
+   * or one left by a discarding Back, keeps nothing.
+   */
+  private keepUnsaved(): void {
+    if (!this.model) return;
+    const unsaved = this.model.leave();
+    if (unsaved === undefined || this.discardOnLeave) this.nav.forget(this.formId);
+    else if (unsaved.size > 0) this.nav.keep(this.formId, Object.fromEntries(unsaved));
   }
 
   get rootId() {
@@ -119,7 +136,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
 
   ngOnInit(): void {
     this.model = new EditScreenModel(this.engine, this.screenDef, { ...this.hooks, toast: (t) => this.dialogs.toast(this.formKey(t.message), t.icon) });
-    this.model.init();
+    const kept = this.nav.takeWorkingValues(this.formId);
+    this.keptOnOpen = kept !== undefined;
+    this.model.init(kept);
   }
 
   /** The page's controls: the drawn ones, and those of the grid rows not drawn. */
@@ -204,9 +223,28 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     this.restoreRows();
   }
 
-  /** Shown: the page's computed fields follow what it holds. */
+  /** Shown: the page's computed fields follow what it holds, and the page moves to the field it was opened for. */
   ngAfterViewInit(): void {
     this.refreshPage(false);
+    this.moveToField();
+  }
+
+  /**
+   * A page opened for one field (a message of the whole-return check) scrolls to it and focuses it. Only a
+   * control is a target: what a Back leaves there (the page or table left) keeps the page where it opens.
+   */
+  private moveToField(): void {
+    const target = SCREEN_NAV.moveToElement;
+    if (!target) return;
+    const root = this.host.nativeElement;
+    let el = root.querySelector<HTMLElement>(attr(target));
+    // A date's visible control is its text box beside the hidden value.
+    if (el instanceof HTMLInputElement && el.type === 'hidden') el = root.querySelector<HTMLElement>(attr(target + '_input')) ?? el;
+    if (!el || !el.matches('input, select, textarea, output, button')) return;
+    SCREEN_NAV.moveToElement = '';
+    el.scrollIntoView?.({ block: 'center' });
+    if (el instanceof HTMLOutputElement) el.tabIndex = -1; // a computed line takes the focus to be read
+    el.focus();
   }
 
   /**
@@ -376,6 +414,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   }
 
   goBack(): void {
+    this.discardOnLeave = true;
     this.hooks.back(this.formId);
   }
 

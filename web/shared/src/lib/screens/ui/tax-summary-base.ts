@@ -1,6 +1,7 @@
 // The tax summary page of a form: taxable income, tax payable and what is
-// still to pay or to be refunded, and the way on (pay now or later, or
-// preview and submit), chosen by the figures read when the page opens. Each
+// still to pay or to be refunded, and the way on: preview and submit always,
+// with pay now or later beside it while the figures read when the page opens
+// leave tax payable. Each
 // form gives its tables and route (`form`, `registration`) and points its
 // component at `tax-summary.component.html`.
 import { Directive, Injector, OnInit, inject } from '@angular/core';
@@ -8,7 +9,7 @@ import { Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
 import { JSONService } from '../../engine/services/json.service';
 import { MapService, type PaymentHandOff } from '../../engine/services/map.service';
-import { PortalPaymentService } from '../../portal/tax-payment.component';
+import { paymentHandOff } from './payment-hand-off';
 import { getMapKey } from '../../engine/paths';
 import { formLabelKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
@@ -111,13 +112,8 @@ export abstract class TaxSummaryBase implements OnInit {
     void this.router.navigateByUrl(`${this.base}/${this.form.route}/fo-schedules-summary`);
   }
 
-  /**
-   * The engine's payment hand-off. The portal pages set it once loaded; a
-   * return resumed straight into this page has not loaded them yet, so their
-   * service is asked for here.
-   */
   private get payment(): PaymentHandOff {
-    return MapService.paymentHandOff ?? this.injector.get(PortalPaymentService);
+    return paymentHandOff(this.injector);
   }
 
   payNow(): void {

@@ -3,10 +3,10 @@
 // come from the form tree. This is the body those classes share; each form
 // gives its tables, ids and registration (`form`, `registration`) and points
 // its component at `tree-edit-screen.component.html`.
-import { DestroyRef, Directive, OnInit, inject } from '@angular/core';
+import { DestroyRef, Directive, Injector, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
-import { EditScreenBase, SCREEN_NAV } from './edit-screen-base';
+import { EditScreenBase } from './edit-screen-base';
 import type { ScreenDef, ScreenHooks } from '../edit-screen';
 import { JSONService } from '../../engine/services/json.service';
 import { MapService } from '../../engine/services/map.service';
@@ -23,6 +23,8 @@ import { OrvaneSharedService } from '../../root/orvane-shared.service';
 import type { RootService } from '../../root/root.service';
 import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } from '../computation-view';
 import { documentHelpView, HelpPanel } from '../help-panel';
+import { taxDueLine } from '../tax-summary-texts';
+import { paymentHandOff } from './payment-hand-off';
 
 /** A working value that switches a table to its filtered view ends so (`<table>_SmartTable`). */
 const SMART_SWITCH = '_SmartTable';
@@ -74,10 +76,12 @@ export interface TreeScreenForm {
   /** The page with "pay now" and "pay later": its root id goes to the tax-payment hand-off. */
   payment?: string;
   /**
-   * The amount payable of the payment page: where given, the page offers payment in place of
-   * "Confirm" only while the amount stored when it opens is above 0.
+   * The amount payable of the payment page: where given, the page offers payment (beside "Confirm")
+   * only while the amount stored when it opens is above 0, and says what is owed.
    */
   paymentDue?: string;
+  /** The refund of the payment page: the page says what is due back. */
+  refundDue?: string;
   /** Links beside fields to the screen of the schedule that feeds them ("View <schedule>"). */
   scheduleLinks?: Readonly<Record<string, ScheduleLink>>;
   /** A field beside which a link opens the portal's login page (a form to file there). */
@@ -117,6 +121,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   private readonly nav1 = inject(Router);
   private readonly title = inject(Title);
   private readonly shared = inject(OrvaneSharedService, { optional: true });
+  private readonly injector = inject(Injector);
   /** Which computation blocks of the tax-liability page are open. */
   shown: Record<string, boolean> = {};
 
@@ -150,10 +155,10 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     };
   }
 
-  /** Items the bank panel draws on its page. */
+  /** Items the bank panel draws on its page (the refund beside the accounts stays a line of the page). */
   inBankPanel(id: string): boolean {
     const b = this.form.bankPanel;
-    return !!b && this.spec.fieldId === b.page && (id === b.name || id.startsWith(b.name + '.'));
+    return !!b && this.spec.fieldId === b.page && id !== this.form.refundDue && (id === b.name || id.startsWith(b.name + '.'));
   }
 
   labelKey(id: string): string {
@@ -207,10 +212,10 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /**
    * The filtered views of the page start off each time it opens, so that the
    * view follows the approach the page shows; only values kept for the page
-   * while one of its rows was open keep the view as it was.
+   * while it was left (for one of its rows) keep the view as it was.
    */
   private openSmartTables(): void {
-    const kept = SCREEN_NAV.tempData.has(this.formId);
+    const kept = this.keptOnOpen;
     for (const key of [...this.engine.globalVariables.keys()]) {
       if (!key.endsWith(SMART_SWITCH)) continue;
       const table = key.slice(0, -SMART_SWITCH.length);
@@ -259,18 +264,26 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     }
   }
 
-  /** Whether the page offers payment (read as it opens: a payment made meanwhile shows at the next visit). */
+  /**
+   * Whether the page offers payment (read as it opens: a payment made meanwhile shows at the next visit).
+   * "Confirm" stays offered beside it: a filer who has paid, or will pay later, still confirms the page.
+   */
   paymentOffered = false;
 
   private paymentOfferedNow(): boolean {
     if (this.spec.fieldId !== this.form.payment) return false;
     const due = this.form.paymentDue;
-    return !due || Number(this.engine.record.getJsonDataByKey(due) ?? 0) > 0;
+    return !due || this.storedAmount(due) > 0;
   }
 
-  /** "Confirm" is offered unless the page offers payment in its place. */
-  get confirmOffered(): boolean {
-    return !(this.paymentOffered && this.form.paymentDue);
+  private storedAmount(id: string | undefined): number {
+    return id ? Number(this.engine.record.getJsonDataByKey(id) ?? 0) || 0 : 0;
+  }
+
+  /** What the payment page says is owed or due back, as the record holds it; undefined on other pages. */
+  get taxDue(): { key: string; amount: string } | undefined {
+    if (this.spec.fieldId !== this.form.payment || !this.form.paymentDue) return undefined;
+    return taxDueLine(this.storedAmount(this.form.paymentDue), this.storedAmount(this.form.refundDue));
   }
 
   scheduleLink(id: string): ScheduleLink | undefined {
@@ -282,11 +295,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   payNow(): void {
-    MapService.paymentHandOff?.goToEpayNow(this.screenDef.rootId);
+    paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId);
   }
 
   payLater(): void {
-    MapService.paymentHandOff?.goToEPayLater(this.screenDef.rootId);
+    paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId);
   }
 
   get computation() {
@@ -382,6 +395,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** The help text shown with a field or a table. */
   fieldNote(fieldId: string): string {
     return this.formText('notes', fieldId);
+  }
+
+  /** Why a field cannot be changed here, while it cannot: the form's text for it, "" while it has none. */
+  lockedNote(fieldId: string): string {
+    return this.editable(fieldId) ? '' : this.formText('locked_notes', fieldId);
   }
 
   /** The note under the chosen option of a choice. */
@@ -525,8 +543,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     this.saveData();
   }
 
-  /** Back one screen: a section page returns to the summary. */
+  /**
+   * Back one screen: a section page returns to the summary. What the page
+   * holds is kept for its next visit, except on the page of one row, whose
+   * Back leaves the row as it is stored.
+   */
   goUp(): void {
+    if (this.spec.rowPage) this.discardOnLeave = true;
     if (!this.spec.parentPath) {
       const crumbs = MapService.breadCrumbs;
       if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();

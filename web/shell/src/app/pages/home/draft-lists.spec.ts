@@ -5,6 +5,7 @@ import {
   filterEntries,
   formRoute,
   formsOf,
+  lastEventLabel,
   notesOfDraft,
   previousCalendarYear,
   savedText,
@@ -35,7 +36,7 @@ describe('draft lists of the home page', () => {
     };
     const { returns, prefills } = buildDraftLists(drafts, '1-4', '2026', src, now);
     expect(returns).toEqual([
-      { name: 'Asha Rao', pan: 'ABCDE1234F', saved: '14-Dec-2026', itr: 'ITR3', year: '2026-27', key: 'ABCDE1234F_FORM_ITR3_26-27', time: new Date(2026, 11, 14) },
+      { name: 'Asha Rao', pan: 'ABCDE1234F', saved: '14-Dec-2026', lastEvent: '', itr: 'ITR3', year: '2026-27', key: 'ABCDE1234F_FORM_ITR3_26-27', time: new Date(2026, 11, 14) },
     ]);
     expect(prefills).toEqual([]);
     expect(Object.keys(drafts)).toHaveLength(6); // nothing is removed from the store
@@ -65,6 +66,29 @@ describe('draft lists of the home page', () => {
     expect(returns[0].saved).toBe('15-Dec-2026');
     expect(prefills.map((e) => e.pan)).toEqual(['BBBBB2222B', 'AAAAA1111A']);
     expect(prefills[0].name).toBe('Asha Rao ');
+  });
+
+  // The card of a return says what last happened to it: the form saved it, or a return file was imported.
+  it.each([
+    ['a save of the form', { time: new Date(2026, 11, 14).toDateString(), event: 'saved' }, 'saved', 'common.labels.lastSaved'],
+    ['the import of a return file', { time: new Date(2026, 11, 14).toDateString(), event: 'imported' }, 'imported', 'common.labels.lastImported'],
+    ['an older companion without the event', { time: new Date(2026, 11, 14).toDateString() }, '', 'common.labels.lastUpdated'],
+    ['an unknown event', { time: new Date(2026, 11, 14).toDateString(), event: 'deleted' }, '', 'common.labels.lastUpdated'],
+  ])('after %s the card reads its label', (_case, info, event, label) => {
+    const drafts = { 'ABCDE1234F_FORM_ITR2_26-27': b64(ret('ITR2', 'ABCDE1234F', 'Asha')), 'ABCDE1234F_FORM_ITR2_26-27_Info': b64(info) };
+    const [entry] = buildDraftLists(drafts, '1-4', '2026', src, now).returns;
+    expect([entry.lastEvent, lastEventLabel(entry.lastEvent), entry.saved]).toEqual([event, label, '14-Dec-2026']);
+  });
+
+  it.each([
+    ['downloaded', 'downloaded', 'common.labels.lastDownloaded'],
+    ['imported', 'imported', 'common.labels.lastImported'],
+    ['saved', '', 'common.labels.lastUpdated'],
+    [undefined, '', 'common.labels.lastUpdated'],
+  ])('a pre-fill draft whose companion says %j reads its label', (written, event, label) => {
+    const drafts = { 'ABCDE1234F_PREFILL_26': b64(pre('ABCDE1234F')), 'ABCDE1234F_PREFILL_26_Info': b64({ time: new Date(2026, 11, 15, 9).toISOString(), event: written }) };
+    const [entry] = buildDraftLists(drafts, '1-4', '2026', src, now).prefills;
+    expect([entry.lastEvent, lastEventLabel(entry.lastEvent)]).toEqual([event, label]);
   });
 
   it('an empty store gives empty lists', () => {

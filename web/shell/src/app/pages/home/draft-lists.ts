@@ -1,10 +1,17 @@
 // The home page's lists of return and pre-fill drafts, built from the page's
 // copy of the draft store. Pure: no UI, no host calls.
 
+/**
+ * What last wrote a draft, as its `_Info` companion tells: a return saved by the form or imported
+ * from a file, a pre-fill document downloaded or imported; '' when the companion does not tell.
+ */
+export type LastEvent = 'saved' | 'imported' | 'downloaded' | '';
+
 export interface ReturnEntry {
   name: string;
   pan: string;
   saved: string;
+  lastEvent: LastEvent;
   itr: string;
   year: string;
   key: string;
@@ -17,6 +24,7 @@ export interface PrefillEntry {
   year: string;
   key: string;
   saved: string;
+  lastEvent: LastEvent;
   time: Date;
 }
 
@@ -55,16 +63,37 @@ export function savedText(d: Date): string {
   return `${d.getDate()}-${month}-${d.getFullYear()}`;
 }
 
-function infoTime(drafts: Record<string, string>, key: string, decode: (b: string) => string, now: Date): Date {
+function readInfo(drafts: Record<string, string>, key: string, decode: (b: string) => string): any {
   const info = drafts[key + '_Info'];
-  if (info === undefined) return now;
+  if (info === undefined) return undefined;
   try {
-    const t = new Date(JSON.parse(decode(info))?.time);
-    return isNaN(t.getTime()) ? now : t;
+    return JSON.parse(decode(info));
   } catch {
-    return now;
+    return undefined;
   }
 }
+
+function infoTime(info: any, now: Date): Date {
+  if (info === undefined || info === null) return now;
+  const t = new Date(info?.time);
+  return isNaN(t.getTime()) ? now : t;
+}
+
+/** The event of a draft of the given kind; one another kind of draft has counts as unknown. */
+function infoEvent(info: any, kinds: LastEvent[]): LastEvent {
+  const e = info?.event;
+  return kinds.includes(e) && e !== '' ? e : '';
+}
+
+const LAST_EVENT_LABELS: Record<LastEvent, string> = {
+  saved: 'common.labels.lastSaved',
+  imported: 'common.labels.lastImported',
+  downloaded: 'common.labels.lastDownloaded',
+  '': 'common.labels.lastUpdated',
+};
+
+/** The label before a draft's date: "Last Saved : ", "Last Import : ", "Last Download : ", or "Last Updated : " when unknown. */
+export const lastEventLabel = (e: LastEvent): string => LAST_EVENT_LABELS[e];
 
 /** Segment after the ten-character PAN: "FORM", "PREFILL" or something else. */
 const kindOf = (key: string) => key.split('_')[1];
@@ -82,7 +111,8 @@ export function buildDraftLists(
   const prefills: PrefillEntry[] = [];
   for (const key of Object.keys(drafts)) {
     if (key.includes('_Info')) continue;
-    const time = infoTime(drafts, key, src.decode, now);
+    const info = readInfo(drafts, key, src.decode);
+    const time = infoTime(info, now);
     const saved = savedText(time);
     let doc: any;
     try {
@@ -95,10 +125,10 @@ export function buildDraftLists(
       const itr = key.substring(16, 20);
       if (!forms.includes(itr)) continue;
       const [pan, name] = src.panAndNameFromForm(itr, doc);
-      returns.push({ name, pan, saved, itr, year, key, time });
+      returns.push({ name, pan, saved, lastEvent: infoEvent(info, ['saved', 'imported']), itr, year, key, time });
     } else if (kind === 'PREFILL') {
       const [pan, name] = src.panAndNameFromPrefill(doc);
-      prefills.push({ name, pan, year, key, saved, time });
+      prefills.push({ name, pan, year, key, saved, lastEvent: infoEvent(info, ['downloaded', 'imported']), time });
     }
   }
   const newestFirst = (a: { time: Date }, b: { time: Date }) => b.time.getTime() - a.time.getTime();

@@ -14,6 +14,7 @@ import {
   filterEntries,
   formRoute,
   formsOf,
+  lastEventLabel,
   notesOfDraft,
   previousCalendarYear,
   searchCount,
@@ -99,6 +100,9 @@ export class FileItrReturnsHomeComponent implements OnInit {
     const ref = this.dialog.open(ConfirmDeleteDialogComponent, { data, width: '28rem' });
     if ((await firstValueFrom(ref.afterClosed())) === true) await this.deleteDraft(entry.key, isReturn);
   }
+
+  /** "Last Saved : ", "Last Import : " or "Last Download : ", by what last wrote the draft. */
+  readonly lastEventLabel = lastEventLabel;
 
   formLabel(form: string): string {
     return form === SELECT_FORM ? form : form.replace(/^ITR/, 'ITR ');

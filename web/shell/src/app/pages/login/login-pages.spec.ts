@@ -11,7 +11,7 @@ import { EnterUseridForLoginComponent } from '../enter-userid-for-login.componen
 import { PanAndAyPreFillComponent } from '../pan-and-ay-pre-fill.component';
 import { PreFilledDataDisplayComponent } from '../pre-filled-data-display.component';
 import { UploadPrefillJsonComponent } from '../upload-prefill-json.component';
-import { PortalLoginService } from './portal-login.service';
+import { PORTAL_UNREACHABLE, PortalLoginService } from './portal-login.service';
 
 const files = (...parts: File[]) => parts as unknown as FileList;
 
@@ -127,6 +127,24 @@ describe('shell pre-fill and login pages', () => {
     });
 
     it.each([
+      ['download_prefill', 'common.errors.prefill_needs_portal', true],
+      ['import_json', 'common.errors.portal_unreachable', false],
+    ])('offline in mode %s the page says %s; the import of a pre-fill file offered: %s', async (mode, line, offered) => {
+      common.rootServiceVars.modeOfDataImport = mode;
+      login.submitUserId.mockResolvedValue(PORTAL_UNREACHABLE);
+      const page = make(EnterUseridForLoginComponent);
+      page.ngOnInit();
+      await page.continue();
+      expect([page.replyError, page.offerImport]).toEqual([line, offered]);
+      expect(navigate).not.toHaveBeenCalled();
+      if (!offered) return;
+      page.importInstead();
+      expect(common.rootServiceVars.modeOfDataImport).toBe('import_prefill');
+      expect(common.rootServiceVars.panInput).toBe('ABCDE1234F');
+      expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-upload-prefill-json']);
+    });
+
+    it.each([
       [true, ['foreturns-ay26', 'fo-orvane-shared', 'fo-pdf-preview']],
       [false, ['foreturns-ay26', 'fo-prefill-pan-ay']],
     ])('Back with the engine asking (%s) opens %j', (asked, route) => {
@@ -214,7 +232,7 @@ describe('shell pre-fill and login pages', () => {
       await page.onChosen(files(new File([doc], 'p.json')));
       expect(page.accepted).toBe(true);
       expect(common.rootServiceVars.importedPrefillStr).toBe(doc);
-      expect(common.savePrefillDraft).toHaveBeenCalledWith(doc, '2026');
+      expect(common.savePrefillDraft).toHaveBeenCalledWith(doc, '2026', 'imported');
     });
 
     it.each([
@@ -245,7 +263,14 @@ describe('shell pre-fill and login pages', () => {
       page.ngOnInit();
       page.ngOnInit();
       expect(common.savePrefillDraft).toHaveBeenCalledTimes(2);
+      expect(common.savePrefillDraft).toHaveBeenLastCalledWith(doc, '2026', 'downloaded');
       expect([page.PAN, page.name, page.mode]).toEqual(['ABCDE1234F', 'Asha Rao ', 'download']);
+    });
+
+    it('a visit in the import mode keeps the draft as imported', () => {
+      Object.assign(common.rootServiceVars, { importedPrefillStr: doc, modeOfDataImport: 'import_prefill' });
+      make(PreFilledDataDisplayComponent).ngOnInit();
+      expect(common.savePrefillDraft).toHaveBeenCalledWith(doc, '2026', 'imported');
     });
 
     it('without a document nothing is saved', () => {

@@ -5,7 +5,7 @@ import { Subject } from 'rxjs';
 import { RootService, newSessionVars } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from '../../services/common-function.service';
-import { PortalLoginService } from './portal-login.service';
+import { PORTAL_UNREACHABLE, PortalLoginService } from './portal-login.service';
 
 const ok = (extra: Record<string, unknown> = {}) => JSON.stringify({ messages: [{ code: 'EF00000' }], ...extra });
 const wrong = JSON.stringify({ messages: [{ code: 'EF00027' }] });
@@ -51,11 +51,28 @@ describe('PortalLoginService', () => {
     expect(common.rootServiceVars.loginApiResp.entity).toBe('ABCDE1234F');
   });
 
-  it.each(['error', 'not json'])('a reply %j gives the error toast and keeps nothing', async (text) => {
-    handle.mockResolvedValue(text);
+  it('a reply that is not JSON gives the error toast and keeps nothing', async () => {
+    handle.mockResolvedValue('not json');
     expect(await svc.submitUserId('ABCDE1234F')).toBeUndefined();
     expect(common.showToastMsg).toHaveBeenCalledWith('', 'error');
     expect(common.rootServiceVars.loginApiResp).toEqual({});
+  });
+
+  // The host's "error": no reply came. The user-id page says so and offers what works offline.
+  it.each([
+    ['the host answers "error"', () => handle.mockResolvedValue('error')],
+    ['the host call fails', () => handle.mockRejectedValue('gone')],
+  ])('when %s the user id step tells that the portal could not be reached, without the generic toast', async (_case, arrange) => {
+    arrange();
+    expect(await svc.submitUserId('ABCDE1234F')).toBe(PORTAL_UNREACHABLE);
+    expect(common.showToastMsg).not.toHaveBeenCalled();
+    expect(common.rootServiceVars.loginApiResp).toEqual({});
+  });
+
+  it('a later step without a reply toasts that the portal could not be reached', async () => {
+    handle.mockResolvedValue('error');
+    expect(await svc.submitPassword('pw')).toBe('error');
+    expect(common.showToastMsg).toHaveBeenCalledWith(PORTAL_UNREACHABLE, 'error');
   });
 
   it('a rejected host call is a failure too', async () => {

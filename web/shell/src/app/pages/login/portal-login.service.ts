@@ -19,6 +19,9 @@ import {
   withoutSecrets,
 } from './login-requests';
 
+/** The portal did not answer: the program is offline or the portal cannot be reached. */
+export const PORTAL_UNREACHABLE = 'common.errors.portal_unreachable';
+
 export type PasswordResult = PasswordOutcome | 'error' | 'exhausted' | 'unsendable';
 
 /** The routes of the login's pages; leaving them by any road ends the login's hold on the echo. */
@@ -66,8 +69,9 @@ export class PortalLoginService {
     this.vars.loginApiResp = withoutSecrets(reply);
   }
 
-  // One "Login" exchange behind the busy dialog; undefined after the error toast.
-  private async send(body: Reply): Promise<Reply | undefined> {
+  // One "Login" exchange behind the busy dialog. The host answers "error" (or its
+  // call fails) when no reply came: the program is offline or the portal cannot be reached.
+  private async exchange(body: Reply): Promise<Reply | typeof PORTAL_UNREACHABLE | undefined> {
     const busy = this.dialog.open(LoaderDialogComponent, { disableClose: true });
     let text: unknown;
     try {
@@ -76,15 +80,29 @@ export class PortalLoginService {
       text = 'error';
     }
     busy.close();
-    const reply = parseReply(text);
-    if (!reply) this.common.showToastMsg('', 'error');
-    return reply;
+    if (text === 'error') return PORTAL_UNREACHABLE;
+    return parseReply(text);
   }
 
-  /** '' when the password page may open, else the error line; undefined after a toast or the mismatch dialog. */
+  // An exchange whose failure is told by a toast; undefined then.
+  private async send(body: Reply): Promise<Reply | undefined> {
+    const reply = await this.exchange(body);
+    if (reply === PORTAL_UNREACHABLE) this.common.showToastMsg(PORTAL_UNREACHABLE, 'error');
+    else if (!reply) this.common.showToastMsg('', 'error');
+    return typeof reply === 'object' ? reply : undefined;
+  }
+
+  /**
+   * '' when the password page may open, else the error line (`PORTAL_UNREACHABLE` when no reply
+   * came, for the page to offer what works without the portal); undefined after a toast.
+   */
   async submitUserId(userId: string): Promise<string | undefined> {
-    const reply = await this.send(userIdRequest(userId));
-    if (!reply) return undefined;
+    const reply = await this.exchange(userIdRequest(userId));
+    if (reply === PORTAL_UNREACHABLE) return PORTAL_UNREACHABLE;
+    if (!reply) {
+      this.common.showToastMsg('', 'error');
+      return undefined;
+    }
     const error = userIdOutcome(reply, this.vars.panInput);
     if (!error) this.keep(reply, false);
     return error;

@@ -9,6 +9,7 @@ import { scheduleOSChoices } from './choices';
 import { accrualCellIds, expensesOpen, interestClaimOpen, otherSourcesComputed, reliefOpen, userResetIds } from './computations';
 import type { OtherSourcesForm } from './form';
 import { DED, f, isHUF, isNonResident, ROWS_89A, TREATY } from './ids';
+import { raceHorseRules } from './race-horses';
 
 const never = () => false;
 
@@ -54,7 +55,8 @@ export function scheduleOSRules(ctx: FormRuleContext, form: OtherSourcesForm): R
     else if (locks89A) editable[first] = { isEditable: notHUF };
     if (locks89A) for (const id of later) editable[id] = { isEditable: notHUF };
   }
-  return mergeAll(computed, editable, scheduleOSChoices(ctx, r), scheduleOSChecks(ctx, r, form));
+  return mergeAll(computed, editable, raceHorseRules(ctx, r), scheduleOSChoices(ctx, r), scheduleOSChecks(ctx, r, form));
 }
 
 export type { OtherSourcesForm, OtherSourcesTexts, FirstCellRule } from './form';
+export { keepsRaceHorses, RACE_HORSE_INPUTS } from './race-horses';

@@ -3,6 +3,7 @@ import { declareReads, type SectionReads } from '../../../form-kit/reads';
 import { TABLE10_CATEGORIES } from '../other-sources';
 import { accrualCellIds, otherSourcesComputed, TABLE10_READS } from './computations';
 import type { OtherSourcesForm } from './form';
+import { RACE_HORSE_INPUTS } from './race-horses';
 import { BUY_BACK_TOTALS, DED, f, GEN, OS, ROWS_2D, ROWS_2E, ROWS_89A, SOURCE_CELLS, PTI_CELLS, TREATY, TREATY_CELLS } from './ids';
 
 export function declareOtherSourcesReads(form: OtherSourcesForm): SectionReads {
@@ -30,6 +31,7 @@ export function declareOtherSourcesReads(form: OtherSourcesForm): SectionReads {
       [`${ROWS_2E}.SourceDescription`]: [ROWS_2E],
       [`${ROWS_89A}.NOT89ACountrycode`]: [ROWS_89A],
       [`${OS}.IncChargeable`]: [...BUY_BACK_TOTALS, f('Dividend22f'), ...SOURCE_CELLS, ...PTI_CELLS],
+      ...Object.fromEntries(RACE_HORSE_INPUTS.map((id) => [id, RACE_HORSE_INPUTS.filter((x) => x !== id)])),
       ...table10Checks,
     },
   });

@@ -1,0 +1,20 @@
+// ITR-1 pages keep what the user answered on them, unsaved, while the user is
+// on their sub-pages; a regime switch there and back keeps them too.
+import { TestBed } from '@angular/core/testing';
+import { answersKeptSpecs } from '../../../../../shared/src/lib/screens/testing/screen-visits';
+import { Itr1RegistrationService } from '../registration/itr1-registration.service';
+import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
+import { ITR1_SCREENS } from './itr1-screens';
+
+describe('ITR-1 pages keep their answers', () => {
+  answersKeptSpecs(
+    {
+      formId: 'ITR1',
+      component: Itr1EditScreenComponent,
+      screens: ITR1_SCREENS,
+      doc: { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { ReturnFileSec: 11 } } } },
+      enter: () => TestBed.inject(Itr1RegistrationService).enterSummary(),
+    },
+    { page: 'Personal_Information', field: 'Personal_Information.FilingStatus.OptOutNewTaxRegime' },
+  );
+});

@@ -1,0 +1,87 @@
+// ITR-3 pages keep what the user answered on them, unsaved, while the user is
+// elsewhere: on each sub-page of the page (confirmed, or a row left by Back),
+// on the payment pages, or after Back; a regime switch there and back keeps them too.
+import { TestBed } from '@angular/core/testing';
+import { vi } from 'vitest';
+import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { answerPage, answersKeptSpecs, settle, shownAnswers, visitScreens } from '../../../../../shared/src/lib/screens/testing/screen-visits';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
+import { Itr3EditScreenComponent } from './itr3-edit-screen.component';
+import { ITR3_SCREENS } from './itr3-screens';
+import { RESIDENT_PART_A } from './itr3-screen-testing';
+
+const ADDRESS = { ResidenceNo: '12', LocalityOrArea: 'MG Road', CityOrTownOrDistrict: 'Bengaluru', StateCode: '15', CountryCode: '91', PinCode: 560001, EmailAddress: 'asha@example.com', CountryCodeMobile: 91, MobileNo: 9876543210 };
+const RETURN = {
+  ITR: {
+    ITR3: {
+      PartA_GEN1: { ...RESIDENT_PART_A, PersonalInfo: { ...RESIDENT_PART_A.PersonalInfo, Address: ADDRESS, SecondaryAdd: 'Y' } },
+      ScheduleOS: { IncOthThanOwnRaceHorse: { IntrstFrmSavingBank: 1300000 } },
+    },
+  },
+};
+const FORM = { formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr3RegistrationService).enterSelect() };
+const visit = () => visitScreens(FORM);
+const ASSET_OUTSIDE = 'PartB_TTI.AssetOutIndiaFlag';
+const MS = 60000;
+
+describe('ITR-3 pages keep their answers', () => {
+  answersKeptSpecs(FORM, { page: 'PartA_GEN', field: 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY', given: { 'PartA_GEN1.FilingStatus.IncFrmBusOrProf': 'N' } });
+
+  it('Part A General: the Contact sub-page confirmed, the due date, audit and residence answers stay', () => {
+    const { open } = visit();
+    const general = open('PartA_GEN');
+    const answers = answerPage(general);
+    expect(answers['PartA_GEN1.FilingStatus.ItrFilingDueDate']).not.toBe('');
+    expect(answers['PartA_GEN2.AuditInfo.LiableSec44ABflg']).not.toBe('');
+    expect(answers['PartA_GEN1.FilingStatus.ConditionsResStatus']).not.toBe('');
+    const left = settle(general);
+    const contact = open('PartA_GEN.PartA_GEN_Gr905');
+    contact.type('PartA_GEN1.PersonalInfo.Address.EmailAddressSec', 'rao@example.com');
+    contact.click('#screen-confirm');
+    expect(JSONService.engine.record.getJsonDataByKey('PartA_GEN1.PersonalInfo.Address.EmailAddressSec')).toBe('rao@example.com');
+    expect(shownAnswers(open('PartA_GEN').el)).toEqual(left);
+  }, MS);
+
+  it.each([
+    ['Back', '#screen-back'],
+    ['Pay Later', '#pay-later'],
+  ])('Part B-TTI: question 14 answered, %s, reopened: the answer is there', (_how, button) => {
+    MapService.paymentHandOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
+    try {
+      const { open } = visit();
+      const tti = open('PartB_TTI');
+      expect(tti.el.querySelector('#pay-later')).not.toBeNull();
+      tti.type(ASSET_OUTSIDE, 'NO');
+      tti.click(button);
+      open('PartB_TI');
+      expect(shownAnswers(open('PartB_TTI').el)[ASSET_OUTSIDE]).toBe('NO');
+    } finally {
+      MapService.paymentHandOff = undefined;
+    }
+  }, MS);
+
+  it('Part A General: left for the questionnaire, which changes the residential status, the other answers stay and the new status shows', () => {
+    const { open } = visit();
+    const general = open('PartA_GEN');
+    answerPage(general);
+    const left = settle(general);
+    const status = 'PartA_GEN1.FilingStatus.ResidentialStatus';
+    const box = general.el.querySelector(`select[name="${status}"]`) as HTMLSelectElement;
+    const other = [...box.options].map((o) => o.value).find((v) => v !== '' && v !== left[status])!;
+    general.click('#edit-response');
+    JSONService.engine.change(status, other); // the questionnaire's answer
+    const shown = shownAnswers(open('PartA_GEN').el);
+    expect(shown[status]).toBe(other);
+    expect(shown['PartA_GEN1.FilingStatus.ItrFilingDueDate']).toBe(left['PartA_GEN1.FilingStatus.ItrFilingDueDate']);
+    expect(shown['PartA_GEN2.AuditInfo.LiableSec44ABflg']).toBe(left['PartA_GEN2.AuditInfo.LiableSec44ABflg']);
+  }, MS);
+
+  it('Part B-TTI: an answer a page saved meanwhile is shown, not the one kept', () => {
+    const { open } = visit();
+    open('PartB_TTI').type(ASSET_OUTSIDE, 'NO');
+    open('PartB_TI');
+    JSONService.engine.record.setJsonDataByKey(ASSET_OUTSIDE, 'YES');
+    expect(shownAnswers(open('PartB_TTI').el)[ASSET_OUTSIDE]).toBe('YES');
+  }, MS);
+});

@@ -1,0 +1,204 @@
+// A form's edit screens in TestBed, opened one after the other as the router
+// would: the screen left is destroyed before the next one is created. With
+// the walk that answers what a page asks and reads back what it shows, the
+// form specs check that a page keeps its answers across what the user does
+// elsewhere (a sub-page, a payment, a Back).
+import { CUSTOM_ELEMENTS_SCHEMA, type Type } from '@angular/core';
+import { TestBed, type ComponentFixture } from '@angular/core/testing';
+import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
+import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
+import { MatDatepickerModule } from '@angular/material/datepicker';
+import { expect, it, vi } from 'vitest';
+import { RootService } from '../../root/root.service';
+import { ORVANE_DATE_PROVIDERS } from '../../root/date-formats';
+import { ReturnFileSecComponent } from '../../flow/return-file-sec.component';
+import type { ScreenSpec } from '../../form-kit/screen-table';
+import { ScreenDialogsService } from '../ui/screen-dialogs.service';
+import { SCREEN_DATA } from '../ui/tree-edit-screen';
+
+export interface VisitedForm {
+  formId: string;
+  component: Type<unknown>;
+  screens: readonly ScreenSpec[];
+  /** The return the session starts from (imported). */
+  doc: unknown;
+  /** Registration of the form once the test module is set up (`enterSelect` or the like). */
+  enter(): void;
+}
+
+export interface OpenScreen {
+  el: HTMLElement;
+  fixture: ComponentFixture<unknown>;
+  /** A choice or a typed value, as the page's change event hands it on. */
+  type(name: string, value: string): void;
+  click(selector: string): void;
+  /** Leaves the screen (the router destroys it when another opens). */
+  leave(): void;
+}
+
+/** Registers the form over `doc` and returns `open`, which leaves the screen open before it. */
+export function visitScreens(form: VisitedForm) {
+  RootService.rootServiceInitialisers = {
+    routingAy: '26', assessmentYear: '2026', selectedITR: form.formId, modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(form.doc),
+  } as never;
+  RootService.initialiseService = true;
+  const navigate = vi.fn().mockResolvedValue(true);
+  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
+  TestBed.configureTestingModule({
+    declarations: [form.component, ReturnFileSecComponent],
+    imports: [TranslatePipe, MatDatepickerModule],
+    schemas: [CUSTOM_ELEMENTS_SCHEMA],
+    providers: [
+      provideTranslateService(),
+      ...ORVANE_DATE_PROVIDERS,
+      { provide: Router, useValue: { navigate, navigateByUrl: navigate, url: '/' } },
+      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn().mockResolvedValue(undefined), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
+      { provide: ActivatedRoute, useValue: route },
+    ],
+  });
+  form.enter();
+  let current: OpenScreen | undefined;
+  const open = (fieldId: string, id: string | null = null): OpenScreen => {
+    current?.leave();
+    const spec = form.screens.find((s) => s.fieldId === fieldId);
+    if (!spec) throw new Error(`no screen ${fieldId}`);
+    route.snapshot = { data: { [SCREEN_DATA]: spec }, paramMap: convertToParamMap(id ? { id } : {}) };
+    const fixture = TestBed.createComponent(form.component);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    let left = false;
+    const screen: OpenScreen = {
+      el,
+      fixture,
+      type: (name, value) => {
+        const f = el.querySelector(`[name="${name}"]`) as HTMLInputElement;
+        f.value = value;
+        f.dispatchEvent(new Event('change'));
+        fixture.detectChanges();
+      },
+      click: (selector) => {
+        (el.querySelector(selector) as HTMLElement).click();
+        fixture.detectChanges();
+      },
+      leave: () => {
+        if (left) return;
+        left = true;
+        fixture.destroy();
+      },
+    };
+    return (current = screen);
+  };
+  return { open, navigate };
+}
+
+/** What the page shows in each of its named inputs and drop-downs (not the bank panel's or a widget's own). */
+export function shownAnswers(el: HTMLElement): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const c of el.querySelectorAll<HTMLInputElement | HTMLSelectElement>('form select[name], form input[name]:not([type=radio]):not([type=checkbox]):not([type=file])')) {
+    const name = c.getAttribute('name')!;
+    if (!c.closest('lib-return-file-sec, lib-bank-details-accordion') && !(name in out)) out[name] = c.value;
+  }
+  return out;
+}
+
+/**
+ * Answers what the page asks: each drop-down still unanswered gets its first
+ * code, each empty amount box an amount; questions the answers bring up are
+ * answered in turn. Returns what the page then shows.
+ */
+export function answerPage(screen: OpenScreen): Record<string, string> {
+  const done = new Set<string>();
+  for (let round = 0; round < 6; round++) {
+    let more = false;
+    for (const c of screen.el.querySelectorAll<HTMLInputElement | HTMLSelectElement>('form select[name], form input.amount[name]')) {
+      const name = c.getAttribute('name')!;
+      if (done.has(name) || c.closest('lib-return-file-sec, lib-bank-details-accordion') || c.disabled) continue;
+      done.add(name);
+      if (c instanceof HTMLSelectElement) {
+        const codes = [...c.options].map((o) => o.value).filter((v) => v !== '');
+        if (codes.length === 0 || c.value !== '') continue;
+        screen.type(name, codes[0]);
+      } else if (c.value === '' || c.value === '0') screen.type(name, String(1000 + done.size));
+      more = true;
+    }
+    if (!more) break;
+  }
+  return shownAnswers(screen.el);
+}
+
+/** The pages that lead to sub-pages (pages of their own or rows of their tables), each with those sub-pages. */
+export function pagesWithSubPages(screens: readonly ScreenSpec[]): Array<{ page: string; subPages: ScreenSpec[] }> {
+  const out = new Map<string, ScreenSpec[]>();
+  for (const s of screens) {
+    const parent = s.parentPath && screens.find((p) => p.path === s.parentPath);
+    if (parent) out.set(parent.fieldId, [...(out.get(parent.fieldId) ?? []), s]);
+  }
+  return [...out].map(([page, subPages]) => ({ page, subPages }));
+}
+
+/** The page's whole computation, as it runs when the page shows (rules may clear answers that do not apply). */
+export function settle(screen: OpenScreen): Record<string, string> {
+  (screen.fixture.componentInstance as { refreshPage(): void }).refreshPage();
+  return shownAnswers(screen.el);
+}
+
+/**
+ * Answers the page, then visits each of its sub-pages as a person would (a
+ * sub-page of its own is confirmed, a row page opened and left by Back) and
+ * comes back: returns what the page showed when left and when shown again.
+ */
+export function visitSubPages(open: (fieldId: string, id?: string | null) => OpenScreen, page: string, subPages: readonly ScreenSpec[]) {
+  const parent = open(page);
+  answerPage(parent);
+  const left = settle(parent);
+  for (const s of subPages) {
+    const sub = open(s.fieldId, s.rowPage ? `${s.fieldId}.0` : null);
+    sub.click(!s.rowPage && sub.el.querySelector('#screen-confirm') ? '#screen-confirm' : '#screen-back');
+  }
+  return { left, shown: shownAnswers(open(page).el) };
+}
+
+/** The page answered, then `field` switched to another of its codes and back: what it showed before, and after. */
+export function switchAndBack(screen: OpenScreen, field: string): { left: Record<string, string>; shown: Record<string, string> } {
+  answerPage(screen);
+  const left = settle(screen);
+  const box = screen.el.querySelector(`select[name="${field}"]`) as HTMLSelectElement | null;
+  if (!box) throw new Error(`${field} is not asked`);
+  const other = [...box.options].map((o) => o.value).find((v) => v !== '' && v !== box.value);
+  if (other === undefined) throw new Error(`${field} has one code`);
+  const was = box.value;
+  screen.type(field, other);
+  screen.type(field, was);
+  return { left, shown: shownAnswers(screen.el) };
+}
+
+const VISIT_MS = 60000;
+
+/**
+ * The tests every form runs: each page with sub-pages, answered, its
+ * sub-pages visited, shows all its answers again; with `regime`, the regime
+ * answer of that page (asked once the `given` answers are in) switched and
+ * switched back keeps the others, there and on the next visit.
+ */
+export function answersKeptSpecs(form: VisitedForm, regime?: { page: string; field: string; given?: Record<string, string> }): void {
+  it.for(pagesWithSubPages(form.screens).map(({ page, subPages }) => [page, subPages.length, subPages] as const))(
+    '%s: answers given, its %i sub-pages visited, all still shown',
+    { timeout: VISIT_MS },
+    ([page, , subPages], { skip }) => {
+      const { left, shown } = visitSubPages(visitScreens(form).open, page, subPages);
+      // A page of cards only asks nothing itself.
+      if (!Object.values(left).some((v) => v !== '' && v !== '0')) skip();
+      expect(shown).toEqual(left);
+    },
+  );
+  if (!regime) return;
+  it(`${regime.page}: the regime switched and switched back keeps the answers, there and on the next visit`, { timeout: VISIT_MS }, () => {
+    const { open } = visitScreens(form);
+    const page = open(regime.page);
+    // Answers that bring the regime question up come first.
+    for (const [name, value] of Object.entries(regime.given ?? {})) page.type(name, value);
+    const { left, shown } = switchAndBack(page, regime.field);
+    expect(shown).toEqual(left);
+    expect(shownAnswers(open(regime.page).el)).toEqual(left);
+  });
+}
