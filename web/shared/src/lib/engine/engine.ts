@@ -43,6 +43,13 @@ export class FormEngine {
   pageValues = new Map<string, unknown>();
   /** Row count of a list as the page shows it; the stored list without a page. */
   rowCount?: (listId: string) => number;
+  /**
+   * Rows of a list as the open page holds them, where the page holds the list
+   * (a grid's working rows, the row a detail page edits); undefined elsewhere.
+   * The rules read a list with that many rows, so that a row added on the page
+   * and typed into counts before it is saved.
+   */
+  pageRows?: (listId: string) => number | undefined;
   private startHooks = new Map<string, () => void>();
   /** The dependants of changes made so far, for the same change again; emptied with a new table or rule map. */
   private changePlans: ChangePlans = new Map();

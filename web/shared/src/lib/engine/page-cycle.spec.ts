@@ -104,3 +104,37 @@ describe('codes still open in a table row', () => {
 
   it('outside a table all codes are offered', () => expect(eng.getUniqueEnum('X', 'NA', 'NA', ['x'])).toEqual(['x']));
 });
+
+describe('blank amounts on save', () => {
+  const eng = new FormEngine(FIXTURE_SETTINGS);
+  eng.register(
+    buildForm('ITR1', [
+      {
+        key: 'Q',
+        type: 'object',
+        children: [
+          { key: 'Q.Amt', type: 'integer', jsonKey: 'Q.Amt', mandatory: () => true },
+          { key: 'Q.Pos', type: 'integer', jsonKey: 'Q.Pos', mandatory: () => true, save: (e) => (Number(e.value) > 0 ? '' : 'form.errors.q_pos.validation.1') },
+          { key: 'Q.Pin', type: 'integer', jsonKey: 'Q.Pin', mandatory: () => true, pattern: '^[1-9][0-9]{5}$' },
+          { key: 'Q.Code', type: 'integer', jsonKey: 'Q.Code', mandatory: () => true, enum: [[1, 'One']] },
+          { key: 'Q.Opt', type: 'integer', jsonKey: 'Q.Opt' },
+        ],
+      },
+    ]),
+  );
+
+  it.each([
+    ['a mandatory amount input is taken as 0', { name: 'Q.Amt', kind: 'input', value: '', amount: true }, undefined, '0'],
+    ['an amount 0 does not satisfy is checked as 0 (its own message)', { name: 'Q.Pos', kind: 'input', value: '', amount: true }, 'form.errors.q_pos.validation.1', '0'],
+    ['a count or year (no amount) is asked for', { name: 'Q.Amt', kind: 'input', value: '' }, 'common.errors.basic.0', ''],
+    ['a PIN code is asked for', { name: 'Q.Pin', kind: 'input', value: '', amount: true }, 'common.errors.basic.0', ''],
+    ['a code is asked for', { name: 'Q.Code', kind: 'input', value: '', amount: true }, 'common.errors.basic.0', ''],
+    ['an amount the person cannot type into stays blank', { name: 'Q.Amt', kind: 'input', value: '', amount: true, disabled: true }, 'common.errors.basic.0', ''],
+    ['an optional amount stays blank', { name: 'Q.Opt', kind: 'input', value: '', amount: true }, undefined, ''],
+  ] as Array<[string, PageControl, string | undefined, string]>)('%s', (_, control, message, shown) => {
+    const p = page([{ ...control }]);
+    expect(validateSheet(eng.formulaContext, p.adapter)).toBe(message === undefined);
+    expect(p.shown.get(control.name)?.[0]).toBe(message);
+    expect(p.value(control.name)).toBe(shown);
+  });
+});

@@ -2,8 +2,8 @@
 // page (modes 1 and 2) and page validation on save. A PageAdapter stands for
 // the page's controls; the Angular screens implement it over the DOM.
 
-import { FieldElement, FormulaType, RuleVerdict, FORMULA_DELETE } from './types';
-import { getMapKey } from './paths';
+import { FieldElement, FieldMetaRecord, FormulaType, RuleVerdict, FORMULA_DELETE } from './types';
+import { getMapKey, isIndexSegment } from './paths';
 import { collectAffected, FormulaContext, FormulaPair } from './formulas';
 import { mandatoryKey } from './messages';
 
@@ -17,6 +17,8 @@ export interface PageControl {
   disabled?: boolean;
   /** Outputs take part in validation only when marked. */
   dataErr?: boolean;
+  /** Holds an amount (shown grouped); a blank one the return needs is taken as 0. */
+  amount?: boolean;
 }
 
 export interface PageAdapter {
@@ -68,18 +70,29 @@ export function computeBasedOnDependence(
       }
       const r = rule.Formula(elem);
       if (r === undefined) continue;
+      // A row the page added and the record does not hold yet gets its figures on Save.
+      const write = cf === 2 && rowsStored(ctx, id);
       if (r === FORMULA_DELETE) {
         page.setData(id, '');
-        if (cf === 2) ctx.record.deleteJSONDataBykey(id);
+        if (write) ctx.record.deleteJSONDataBykey(id);
         continue;
       }
       page.setData(id, r);
-      if (cf === 2) ctx.record.setJsonDataByKey(id, r);
+      if (write) ctx.record.setJsonDataByKey(id, r);
     }
     if (now.length === 0) return; // cycle
     affected = new Set(pending.flatMap((id) => ctx.fields.get(getMapKey(id))?.AffectedIDs_Formula ?? []));
     ids = pending;
   }
+}
+
+/** Whether every table row an id lies in is stored (`T.3.X` needs row 3 of T). */
+function rowsStored(ctx: FormulaContext, id: string): boolean {
+  const segs = id.split('.');
+  for (let i = 1; i < segs.length - 1; i++) {
+    if (isIndexSegment(segs[i]) && ctx.record.getRawDataByKey(segs.slice(0, i + 1).join('.')) === null) return false;
+  }
+  return true;
 }
 
 /** `workOnAffectedIDs_Formula` in modes 1 and 2: what the pairs affect, on this page only. */
@@ -105,6 +118,18 @@ export function computationAndCalculation(ctx: FormulaContext, page: PageAdapter
 }
 
 const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
+
+/**
+ * Whether a blank control stands for 0: an amount input the person can type
+ * into (a number without codes or pattern, shown as an amount). Codes, PIN
+ * codes, years and counts stay blank and are asked for.
+ */
+export function meansZeroWhenBlank(c: PageControl, meta: FieldMetaRecord): boolean {
+  return (
+    c.kind === 'input' && !!c.amount && !c.disabled &&
+    (meta.DataType === 'integer' || meta.DataType === 'number') && meta.Enum.size === 0 && !meta.Pattern
+  );
+}
 
 /** `validateSheet`: whether the page may be saved; every verdict is shown through the adapter. */
 export function validateSheet(ctx: FormulaContext, page: PageAdapter): boolean {
@@ -155,6 +180,11 @@ export function validateSheet(ctx: FormulaContext, page: PageAdapter): boolean {
     if (c.kind === 'hidden' && meta.DataType !== 'string' && elem.value === 'NaN') {
       elem.value = '';
       page.clear?.(c.name);
+    }
+    if (elem.value === '' && rule.isMandatory(elem) && meansZeroWhenBlank(c, meta)) {
+      // A blank amount the return needs is 0 (what the page would store for it): shown as 0 and checked as 0.
+      elem.value = '0';
+      page.setData(c.name, 0);
     }
     if (elem.value === '') {
       if (!rule.isMandatory(elem)) continue;

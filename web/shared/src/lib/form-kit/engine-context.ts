@@ -2,7 +2,7 @@
 import type { FormEngine } from '../engine/engine';
 import type { LookupTables } from '../engine/lookups';
 import type { FieldTable } from '../engine/types';
-import { isIndexSegment, splitPath } from '../engine/paths';
+import { getMapKey, isIndexSegment, splitPath } from '../engine/paths';
 import { queueNotice, type FormRuleContext } from './rule-kit';
 
 /** `staticMap` is the form's own field table. */
@@ -16,7 +16,7 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       const page = engine.pageValues;
       // Outside a page (a whole pass, a saved change) there is nothing to lay over the record.
       if (page.size === 0) return engine.record.getJsonDataByKey(id);
-      return page.has(id) ? page.get(id) : withPageCells(page, id, engine.record.getJsonDataByKey(id));
+      return page.has(id) ? page.get(id) : withPageCells(page, id, engine.record.getJsonDataByKey(id), pageLists(engine));
     },
     getCells: (rowId, cells) => {
       const values = engine.record.getCellsByKey(rowId, cells);
@@ -55,31 +55,69 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
   };
 }
 
+/** What the page holds of lists: which ids are lists, and how many rows it shows of one. */
+export interface PageLists {
+  /** The field's data type ("array", "object", ...) of a concrete id. */
+  typeOf(id: string): string | undefined;
+  rows(listId: string): number | undefined;
+}
+
+const NO_LISTS: PageLists = { typeOf: () => undefined, rows: () => undefined };
+
+function pageLists(engine: FormEngine): PageLists {
+  return {
+    typeOf: (id) => engine.fields.get(getMapKey(id))?.DataType,
+    rows: (listId) => engine.pageRows?.(listId),
+  };
+}
+
 /**
  * A stored list or object as the page holds it: the page's unsaved cells
  * inside it laid over a copy, so that a rule reading whole rows sees what was
  * just typed on the page. Only the containers on a cell's path are copied.
+ * A row the record does not hold yet takes part when the page holds it (a
+ * grid row added in place, the row a detail page adds): the list is read
+ * with the page's rows, and a row or list not stored yet starts empty.
  */
-export function withPageCells(pageValues: ReadonlyMap<string, unknown>, id: string, stored: unknown): unknown {
-  if (pageValues.size === 0 || stored === null || typeof stored !== 'object') return stored;
+export function withPageCells(pageValues: ReadonlyMap<string, unknown>, id: string, stored: unknown, lists: PageLists = NO_LISTS): unknown {
+  if (pageValues.size === 0) return stored;
   const prefix = `${id}.`;
   let out: unknown = stored;
+  if (Array.isArray(stored)) out = padded(stored, lists.rows(id));
+  else if (stored === null || typeof stored !== 'object') {
+    // A plain value, or a list or object the record does not hold: those two start empty.
+    const type = isBlankObject(stored) ? lists.typeOf(id) : undefined;
+    if (type === 'array') out = padded([], lists.rows(id));
+    else if (type === 'object') out = {};
+    else return stored;
+  }
   for (const [key, value] of pageValues) {
-    if (key.startsWith(prefix)) out = overlay(out, splitPath(key.slice(prefix.length)), value);
+    if (key.startsWith(prefix)) out = overlay(out, splitPath(key.slice(prefix.length)), value, id, lists);
   }
   return out;
 }
 
-function overlay(node: unknown, segs: readonly string[], value: unknown): unknown {
+/** What the record reads for an object it does not hold. */
+const isBlankObject = (v: unknown) => v === '' || v === undefined || v === null;
+
+/** A list with empty rows up to the count the page shows (never fewer than stored). */
+function padded(rows: readonly unknown[], shown: number | undefined): unknown[] {
+  if (shown === undefined || shown <= rows.length) return rows as unknown[];
+  return [...rows, ...Array.from({ length: shown - rows.length }, () => ({}))];
+}
+
+function overlay(node: unknown, segs: readonly string[], value: unknown, at: string, lists: PageLists): unknown {
   if (segs.length === 0) return value;
   const [seg, ...rest] = segs;
-  if (Array.isArray(node)) {
-    // A cell of a row the stored list does not hold yet is left to the page.
-    if (!isIndexSegment(seg) || Number(seg) >= node.length) return node;
-    const copy = [...node];
-    copy[Number(seg)] = overlay(node[Number(seg)], rest, value);
+  const here = `${at}.${seg}`;
+  if (Array.isArray(node) || (isBlankObject(node) && lists.typeOf(at) === 'array')) {
+    const list = padded(Array.isArray(node) ? node : [], lists.rows(at));
+    // A cell of a row neither the stored list nor the page holds is left to the page.
+    if (!isIndexSegment(seg) || Number(seg) >= list.length) return node;
+    const copy = [...list];
+    copy[Number(seg)] = overlay(list[Number(seg)], rest, value, here, lists);
     return copy;
   }
   const obj = node !== null && typeof node === 'object' ? (node as Record<string, unknown>) : {};
-  return { ...obj, [seg]: overlay(obj[seg], rest, value) };
+  return { ...obj, [seg]: overlay(obj[seg], rest, value, here, lists) };
 }

@@ -14,8 +14,6 @@ import { applyCsv, checkCsv, CsvErrorRow, CSV_IMPORT_FAILED, csvTemplate, csvTem
 export interface ScreenControl extends PageControl {
   /** Shown masked: never written back. */
   masked?: boolean;
-  /** Holds a grouped amount ("1,23,456"). */
-  amount?: boolean;
 }
 
 export interface ScreenPage extends PageAdapter {
@@ -62,6 +60,8 @@ export function clearGlobalVariables(globals: Map<string, unknown>, id: string, 
 /** Shown when the draft could not be written; the page stays with its values. */
 export const DRAFT_NOT_SAVED = 'common.errors.draft_not_saved';
 const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
+/** Controls whose text a person types or picks (what moves with a grid row). */
+const MOVED_KINDS = new Set(['input', 'select', 'hidden', 'date', 'textarea']);
 const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden', 'date', 'checkbox', 'radio']);
 
 export class EditScreenModel {
@@ -95,7 +95,20 @@ export class EditScreenModel {
       const rows = this.engine.record.getJsonDataByKey(this.concreteId(g.table));
       this.selfArray.set(g.table, new GridRows(Array.isArray(rows) ? rows : [], g.ddColumns ?? []));
     }
+    this.engine.pageRows = this.pageRows;
   }
+
+  /**
+   * Rows of a list this page holds, for the rules' reads while it is open: a
+   * grid's working rows (added ones too), and on a detail page the list of the
+   * row it edits up to that row (a row being added counts before it is saved).
+   */
+  readonly pageRows = (listId: string): number | undefined => {
+    for (const [table, grid] of this.selfArray) if (this.concreteId(table) === listId) return grid.length;
+    const row = /^(.*)\.(\d+)$/.exec(this.def.rootId);
+    if (row && row[1] === listId && this.engine.fields.get(getMapKey(listId))?.DataType === 'array') return Number(row[2]) + 1;
+    return undefined;
+  };
 
   /** An id with the page's key replaced by the root id (detail pages). */
   concreteId(id: string): string {
@@ -201,6 +214,7 @@ export class EditScreenModel {
       ? undefined
       : new Map([...this.changed].filter((id) => this.engine.pageValues.has(id) && !grids.some((g) => id.startsWith(g))).map((id) => [id, this.engine.pageValues.get(id)]));
     this.engine.pageValues.clear();
+    if (this.engine.pageRows === this.pageRows) this.engine.pageRows = undefined;
     this.changed.clear();
     this.setAside.clear();
     return unsaved;
@@ -302,6 +316,7 @@ export class EditScreenModel {
     const grid = this.selfArray.get(table);
     if (!isConfirmed(confirmation) || !grid || !grid.remove(index)) return '';
     const id = this.concreteId(table);
+    this.shiftPageValues(id, index);
     const stored = this.getData(id);
     if (Array.isArray(stored) && index < stored.length) {
       this.engine.record.deleteJSONDataBykey(`${id}.${index}`);
@@ -310,6 +325,37 @@ export class EditScreenModel {
     const focus = grid.length === 0 || index >= grid.length ? `${table}_add_another` : `${table}.${index}`;
     page.focus?.(focus);
     return focus;
+  }
+
+  /**
+   * What the rows after `index` of a grid hold on the page (typed and not
+   * saved), named as they will be once row `index` is gone: the page puts
+   * them back where the rows moved, so no typed value stays behind in the
+   * row that took its place.
+   */
+  rowsMovedUp(page: ScreenPage, table: string, index: number): Array<[string, string]> {
+    const prefix = `${this.concreteId(table)}.`;
+    const out: Array<[string, string]> = [];
+    for (const c of page.controls()) {
+      if (!MOVED_KINDS.has(c.kind) || !c.name.startsWith(prefix)) continue;
+      const m = /^(\d+)(\..+)$/.exec(c.name.slice(prefix.length));
+      if (m && Number(m[1]) > index) out.push([`${prefix}${Number(m[1]) - 1}${m[2]}`, c.value]);
+    }
+    return out;
+  }
+
+  /** The unsaved values of a grid's rows follow them when row `index` goes: those of later rows move up one. */
+  private shiftPageValues(listId: string, index: number): void {
+    const prefix = `${listId}.`;
+    const moved: Array<[string, unknown]> = [];
+    for (const [key, value] of [...this.engine.pageValues]) {
+      if (!key.startsWith(prefix)) continue;
+      const m = /^(\d+)(\..+)?$/.exec(key.slice(prefix.length));
+      if (!m || Number(m[1]) < index) continue;
+      this.engine.pageValues.delete(key);
+      if (Number(m[1]) > index) moved.push([`${prefix}${Number(m[1]) - 1}${m[2] ?? ''}`, value]);
+    }
+    for (const [key, value] of moved) this.engine.pageValues.set(key, value);
   }
 
   /** Deletes the ticked stored rows after a confirmation, then recomputes what they fed. */

@@ -547,7 +547,14 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   }
 
   async DeleteDetail(table: string, index: number): Promise<void> {
-    if (this.model.deleteGridRow(this.page, table, index, await this.dialogs.confirmDelete())) this.refreshPage();
+    const confirmation = await this.dialogs.confirmDelete();
+    const page = this.page;
+    const moved = this.model.rowsMovedUp(page, table, index);
+    if (!this.model.deleteGridRow(page, table, index, confirmation)) return;
+    // Drawn without the row first; then the rows that moved up show what was typed in them.
+    this.redraw();
+    for (const [name, value] of moved) page.setData(name, value);
+    this.refreshPage(false);
   }
 
   /** Deletes the ticked stored rows of a list after the confirmation. */

@@ -1,0 +1,40 @@
+// An in-place table of ITR-1 followed as a person types: exempt allowances
+// typed into new rows of the salary page reach their total and the net salary.
+import { TestBed } from '@angular/core/testing';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { mountTreeScreen, typeGridCase, type GridTypingCase } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { Itr1RegistrationService } from '../registration/itr1-registration.service';
+import { formTranslations } from '../definition/translations';
+import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
+import { ITR1_SCREENS } from './itr1-screens';
+
+const ITR1 = {
+  formId: 'ITR1', component: Itr1EditScreenComponent, screens: ITR1_SCREENS, texts: formTranslations,
+  enter: () => TestBed.inject(Itr1RegistrationService).enterSelect(),
+};
+const RETURN = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F', DOB: '1980-04-15' }, FilingStatus: { ReturnFileSec: 11 } } } };
+const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary';
+const ROWS = `${SAL}.AllwncExemptUs10Dtls`;
+
+const CASES: GridTypingCase[] = [
+  {
+    name: 'exempt allowances typed into new rows reach their total and the net salary',
+    page: SAL, table: ROWS, add: 2,
+    steps: [
+      { cell: `${SAL}.Salary`, text: '600000' },
+      { cell: `${ROWS}.0.SalNatureDesc`, text: '10(10)' },
+      { cell: `${ROWS}.0.SalOthAmount`, text: '10000', shows: { [`${SAL}.TotalAllwncExemptUs10`]: '10000' } },
+      { cell: `${ROWS}.1.SalNatureDesc`, text: '10(10AA)' },
+      { cell: `${ROWS}.1.SalOthAmount`, text: '5000', shows: { [`${SAL}.TotalAllwncExemptUs10`]: '15000' } },
+    ],
+  },
+];
+
+describe('ITR-1 in-place tables as they are typed', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it.each(CASES)('$name', (c) => {
+    const app = mountTreeScreen(ITR1, RETURN);
+    typeGridCase(app.open, c, (id, shown, want) => expect([id, shown]).toEqual([id, want]));
+  }, 60000);
+});
