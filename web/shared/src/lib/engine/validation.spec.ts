@@ -39,7 +39,7 @@ describe('whole-return validation', () => {
     e.modifyInternalJSON();
     expect(e.record.getRawDataByKey(NAME)).toBeNull();
     expect(e.validateJSON()).toEqual([
-      { path: 'personal_information', err: 'common.errors.basic.0', fieldName: 'itr1.form.labels.personal_information_profile_name', id: NAME },
+      { path: 'personal_information', err: 'common.errors.basic.0', fieldName: 'itr1.form.labels.personal_information_profile_name', id: NAME, pageName: 'itr1.form.labels.personal_information' },
     ]);
     asked = false;
     expect(e.validateJSON()).toEqual([]);

@@ -336,8 +336,8 @@ describe('ITR-2 edit screens on a filled return', () => {
   );
 
   // Part B-TTI's accounts are drawn by the bank panel (its own spec); the Schedule OS group page draws none of the
-  // tables listed for it.
-  const drawnInPlace = (s: ScreenSpec) => s.fieldId !== 'PartB_TTI' && s.fieldId !== 'ScheduleOS.ScheduleOS_Gr5';
+  // tables listed for it; Schedule TR's rows are built from Schedule FSI when its page opens.
+  const drawnInPlace = (s: ScreenSpec) => !['PartB_TTI', 'ScheduleOS.ScheduleOS_Gr5', 'ScheduleTR1'].includes(s.fieldId);
   it.each(codedGridScreens(ITR2_SCREENS.filter(drawnInPlace), jTreeITR2, staticMapITR2).map((s) => [s.screen.path, s] as const))(
     '%s draws every coded column of its tables as a list of its codes',
     (_path, s) => {
