@@ -36,6 +36,9 @@ const PREFILL = (() => {
   const doc = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr2-prefill.json'), 'utf8'));
   delete doc.form24q.salaries;
   delete doc.form24q.allwncExemptUs10DtlsType;
+  // One employer this year: the second employer's tax statement goes with its salary, else the return would
+  // report less salary than the tax deducted on it (a defect the validation rightly refuses).
+  doc.form26as.tdsOnSalaries.tdsOnSalary = doc.form26as.tdsOnSalaries.tdsOnSalary.filter((t) => t.employerOrDeductorOrCollectDetl.tan === 'MUMC12345D');
   return doc;
 })();
 const PREFILL_TEXT = JSON.stringify(PREFILL);

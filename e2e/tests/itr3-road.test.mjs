@@ -365,6 +365,8 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await typed.readBack(wd, tti);
       await press(wd, '#screen-back');
       await there(wd, '#summary-title');
+      // Part B-TTI confirmed too: the summary a restart must show again.
+      tiles = await summaryRows(wd);
       await press(wd, '#summary-proceed');
       const { assesseeVerName, fatherName } = PREFILL.verification.declaration;
       await declareAndValidate(wd, seen(wd), { name: assesseeVerName, father: fatherName, pan: PAN, place: 'Jaipur' });

@@ -58,6 +58,22 @@ describe('edit screen over the DOM', () => {
   });
 });
 
+describe('outputs a rule writes into', () => {
+  it('show the code\'s text also when they held nothing as drawn (an address copied in), and amounts grouped', () => {
+    const root = document.createElement('form');
+    root.innerHTML = `<output id="Pg.State" name="Pg.State" data-code=""></output><output id="Pg.Coded" name="Pg.Coded" data-code="01"></output>
+      <output id="Pg.Sum" name="Pg.Sum" class="amount"></output>`;
+    const texts: Record<string, string> = { '19': 'Maharashtra', '01': 'Andaman and Nicobar Islands', '09': 'Delhi' };
+    const page = new DomPage(root, (k) => k, (id, v) => (id === 'Pg.Sum' ? `? ${v}` : texts[v] ?? v));
+    page.setData('Pg.State', '19');
+    page.setData('Pg.Coded', '09');
+    page.setData('Pg.Sum', '1050000');
+    expect(root.querySelector('[name="Pg.State"]')!.textContent).toBe('Maharashtra');
+    expect([root.querySelector('[name="Pg.Coded"]')!.textContent, root.querySelector('[name="Pg.Coded"]')!.getAttribute('data-code')]).toEqual(['Delhi', '09']);
+    expect(root.querySelector('[name="Pg.Sum"]')!.textContent).toBe('₹ 10,50,000');
+  });
+});
+
 describe('messages people can find', () => {
   it('an error on a field without a holder of its own shows in its parent\'s; the field points at it; a fixed page checked again shows none', () => {
     const root = document.createElement('form');

@@ -92,7 +92,7 @@ export class DomPage implements ScreenPage {
     for (const el of named) {
       if (!el.matches(CONTROLS)) continue;
       writeControl(el, v);
-      // A coded output shows the code's text, not the code.
+      // A coded output shows the code's text, not the code (its data-code is there, empty, while it holds none).
       if (this.shown && kindOf(el) === 'output' && el.hasAttribute('data-code')) {
         el.textContent = this.shown(id, v);
         el.setAttribute('data-code', v);

@@ -59,8 +59,8 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['I', 'Individual'],
   ],
   YES_NO_WORDS: [
-    ['NO', 'NO'],
-    ['YES', 'YES'],
+    ['NO', 'No'],
+    ['YES', 'Yes'],
   ],
   ACCOUNT_TYPE: [
     ['CA', 'Current Account'],
@@ -293,20 +293,6 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['C', 'Section 115U'],
   ],
   SEC_CODE: SPECIAL_RATE_SECTION_LABELS,
-  SPL_RATE_PERCENT: [
-    ['1', '1'],
-    ['4', '4'],
-    ['5', '5'],
-    ['9', '9'],
-    ['10', '10'],
-    ['12.5', '12.5'],
-    ['15', '15'],
-    ['20', '20'],
-    ['25', '25'],
-    ['30', '30'],
-    ['50', '50'],
-    ['60', '60'],
-  ],
   HEAD_INC_INCLUDED: [
     ['CG', 'Capital Gain'],
     ['EI', 'Exempt Income'],
@@ -378,9 +364,9 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['OS', 'Income from Other Sources'],
   ],
   RELIEF_CLAIMED_US_SECTION: [
-    ['90', '90'],
-    ['91', '91'],
-    ['90A', '90A'],
+    ['90', 'Section 90'],
+    ['91', 'Section 91'],
+    ['90A', 'Section 90A'],
   ],
   HEAD_UND_INC_TAXED: [
     ['CG', 'Capital Gain'],

@@ -51,7 +51,7 @@ export const GRIDS: Record<string, GridSpec[]> = {
   Schedule80C: [{ table: 'Schedule80C.Schedule80CDtls' }],
   // The rows of SI and AMTC are made by the computation, one per code, and stay.
   ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'], fixedRows: true }],
-  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode', 'SplRatePercent'], fixedRows: true }],
+  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'], fixedRows: true }],
   ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['CountryCodeExcludingIndia', 'ReliefClaimedUsSection'] }],
   ...Object.fromEntries(['2122', '2223', '2324', '2425', '2526'].map(ESOP_EVENTS)),
   PartB_TTI: [

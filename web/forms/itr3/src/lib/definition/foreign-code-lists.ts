@@ -13,7 +13,7 @@ const SCHEDULES = 'SA=Salary;HP=House Property;CG=Capital Gains;OS=Other sources
 
 export const FOREIGN_CODE_LISTS: Record<string, CodeList> = {
   COUNTRY_NO_INDIA,
-  RELIEF_SECTION: codes('90=90;90A=90A;91=91'),
+  RELIEF_SECTION: codes('90=Section 90;90A=Section 90A;91=Section 91'),
   FA_STATUS: codes('OWNER=Owner;BENEFICIAL_OWNER=Beneficial owner;BENIFICIARY=Beneficiary'),
   FA_INTEREST: codes('DIRECT=Direct;BENEFICIAL_OWNER=Beneficial owner;BENIFICIARY=Beneficiary'),
   FA_OWNERSHIP: codes('DIRECT=DIRECT;BENEFICIAL_OWNER=BENEFICIAL_OWNER;BENIFICIARY=BENIFICIARY'),

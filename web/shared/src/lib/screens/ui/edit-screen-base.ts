@@ -751,10 +751,14 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   /** Element names of plain numbers that are no amounts; a form's screen sets them. */
   protected notAmounts: ReadonlySet<string> = new Set();
 
-  /** The stored code of a field with a code list (for data-code), else null. */
+  /**
+   * The stored code of a field with a code list (for data-code; "" while it holds none, so that a code a rule
+   * writes in later is shown by its text too), else null.
+   */
   codeOf(id: string, value: unknown): string | null {
     const meta = this.engine.fields.get(getMapKey(id));
-    return meta && meta.Enum.size > 0 && value !== '' && value !== null && value !== undefined ? String(value) : null;
+    if (!meta || meta.Enum.size === 0) return null;
+    return value === '' || value === null || value === undefined ? '' : String(value);
   }
 
   /** Whether a field holds an amount, shown with the rupee sign and grouped. */

@@ -7,8 +7,8 @@ ScheduleSI |  | o |  |  |  |  | schedulesi | Schedule SI
   SplCodeRateTax |  | a | 1..0 |  |  |  |  | Special Code Rate Tax
     SplRateInc |  | i | amt |  |  |  |  | Special Rate Income
     SplRateIncTax |  | i | amt |  |  |  |  | Special Rate Income Tax
-    SplRatePercent |  | n | 0.. |  | @SPL_RATE_PERCENT |  |  | Special Rate Percent
+    SplRatePercent |  | n | 0..100 |  |  |  |  | Special Rate Percent
     SecCode |  | s |  |  | @SEC_CODE |  |  | Section Code
-    ScheduleSI.SplCodeRateTax.ScheduleSI_TE9 | TEXT | s |  |  |  |  |  | Taxable income after adjusting for the basic exemption
+    ScheduleSI.SplCodeRateTax.ScheduleSI_TE9 | TEXT | i | samt |  |  |  |  | Taxable income after adjusting for the basic exemption
   ScheduleSI.ScheduleSI_TE1 | TEXT | s |  |  |  |  |  | Income chargeable at special rates
 `;
