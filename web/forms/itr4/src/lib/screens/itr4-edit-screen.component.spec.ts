@@ -25,6 +25,13 @@ describe('ITR-4 edit screen', () => {
     expect(JSONService.engine.record.getJsonDataByKey(`${TABLE}.2.BSRCode`)).toBe('0510303');
   });
 
+  it('shows the financial particulars\' note as text, with nothing to type into', () => {
+    const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness', null);
+    const note = 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness.Dummy_note';
+    expect(el.querySelector(`[name="${note}"]`)).toBeNull();
+    expect(el.querySelector('.field-notice')?.textContent).toMatch(/financlpartclrofbusiness_dummy_note/);
+  });
+
   it('locks the profile card while the pre-filled data gave the Aadhaar number', () => {
     const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F' } } } };
     const profile = (el: HTMLElement) => el.querySelector('[data-page="Personal_Information.Profile"] .edit-page') as HTMLButtonElement;
