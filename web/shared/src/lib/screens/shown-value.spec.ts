@@ -39,6 +39,12 @@ describe('what a page shows for a stored value', () => {
     expect(isAmountField(meta('integer'), 'T.0.Amount', new Set(['HPSNo']))).toBe(true);
   });
 
+  it('a rate in per cent is a figure, not rupees', () => {
+    expect(isAmountField(meta('number'), 'ScheduleSI.SplCodeRateTax.3.SplRatePercent')).toBe(false);
+    expect(shownValue(meta('number'), 'ScheduleSI.SplCodeRateTax.3.SplRatePercent', 12.5, 'itr2')).toBe('12.5');
+    expect(isAmountField(meta('integer'), 'ScheduleSI.SplCodeRateTax.3.SplRateInc')).toBe(true);
+  });
+
   it.each([
     ['1234567', '12,34,567'],
     ['12,34,567', '12,34,567'],

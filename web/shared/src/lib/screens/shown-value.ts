@@ -23,7 +23,11 @@ export const isAmountField = (
   (meta.DataType === 'integer' || meta.DataType === 'number') &&
   meta.Enum.size === 0 &&
   !meta.Pattern &&
-  !notAmounts.has(id.slice(id.lastIndexOf('.') + 1));
+  !notAmounts.has(id.slice(id.lastIndexOf('.') + 1)) &&
+  !PER_CENT.test(id);
+
+// A rate in per cent (Schedule SI's special rate, a share's percentage) is a figure, never rupees.
+const PER_CENT = /(Percent|Pct)$/;
 
 const NO_KEYS: ReadonlySet<string> = new Set();
 
