@@ -220,8 +220,11 @@ export class EditScreenModel {
     return unsaved;
   }
 
-  /** Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back. */
-  saveData(page: ScreenPage): boolean {
+  /**
+   * Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back
+   * (`goBack` false: stays, for a hand-off that leaves the page its own way, as the tax payment does).
+   */
+  saveData(page: ScreenPage, goBack = true): boolean {
     const ctx = this.engine.formulaContext;
     if (!validateSheet(ctx, page)) return false;
     const controls = page.controls().filter((c) => WRITTEN_KINDS.has(c.kind) && this.engine.fields.has(getMapKey(c.name)));
@@ -254,6 +257,7 @@ export class EditScreenModel {
     for (const [table, grid] of this.selfArray) if (grid.length > 0) this.recomputeFedBy(this.concreteId(table));
     this.hooks.confirmTile(this.def.formId);
     const written = this.writeDraft();
+    if (!goBack) return true;
     if (written === true) this.hooks.back(this.def.formId);
     else if (written) void written.then((ok) => ok && this.hooks.back(this.def.formId));
     return true;

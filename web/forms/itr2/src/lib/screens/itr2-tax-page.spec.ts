@@ -87,13 +87,16 @@ describe('ITR-2 Part B-TTI', { timeout: 60000 }, () => {
   it('with tax payable says what is owed and offers Pay Now, Pay Later and Confirm', () => {
     const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
     MapService.paymentHandOff = handOff;
-    const { el, stored, shown, text } = openTaxPage(doc(0));
+    const { el, stored, shown, text, choose } = openTaxPage(doc(0));
     const due = stored(LIABILITY.payable);
     expect(due).toBeGreaterThan(0);
     expect(shown(LIABILITY.payable)).toBe(String(due));
     expect(text('#tax-due')).toBe(`You need to make a payment of ₹ ${due.toLocaleString('en-IN')}`);
+    choose('PartB_TTI.AssetOutIndiaFlag', 'NO');
     (el.querySelector('#pay-later') as HTMLButtonElement).click();
     expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
+    // Checked and saved before the payment hands over.
+    expect(JSONService.engine.record.getJsonDataByKey('PartB_TTI.AssetOutIndiaFlag')).toBe('NO');
     expect(el.querySelector('#pay-now')).not.toBeNull();
     expect(el.querySelector('#screen-confirm')).not.toBeNull();
   });

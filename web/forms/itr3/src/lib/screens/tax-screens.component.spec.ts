@@ -32,7 +32,14 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     // A filer who has paid, or will pay later, still confirms the page and goes on.
     expect(page.el.querySelector('#screen-confirm')).not.toBeNull();
     expect(page.cmp.taxDue).toEqual({ key: 'common.labels.tax_amount_payable', amount: due.toLocaleString('en-IN') });
+    // The page is checked before the payment: question 14 unanswered keeps it here, with its message.
+    (page.el.querySelector('#pay-later') as HTMLButtonElement).click();
+    expect(handOff.goToEPayLater).not.toHaveBeenCalled();
+    expect(page.error('PartB_TTI.AssetOutIndiaFlag')).not.toBe('');
+    // Answered, the payment saves the page first: the answer is the return's.
+    page.type('PartB_TTI.AssetOutIndiaFlag', 'NO');
     (page.el.querySelector('#pay-now') as HTMLButtonElement).click();
+    expect(engine.record.getJsonDataByKey('PartB_TTI.AssetOutIndiaFlag')).toBe('NO');
     (page.el.querySelector('#pay-later') as HTMLButtonElement).click();
     expect(handOff.goToEpayNow).toHaveBeenCalledWith('PartB_TTI');
     expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');

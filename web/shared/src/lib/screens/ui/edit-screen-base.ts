@@ -440,9 +440,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   }
 
   /** Save; an error on a grid row not drawn (and none on the page drawn) brings that row into view. */
-  saveData(): boolean {
+  saveData(goBack = true): boolean {
     const page = this.page;
-    const saved = this.model.saveData(page);
+    const saved = this.model.saveData(page, goBack);
     void this.showNotices();
     const hidden = saved ? undefined : page.firstHiddenError();
     if (hidden) this.revealRow(hidden.key, hidden.index);

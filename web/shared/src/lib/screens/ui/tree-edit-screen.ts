@@ -295,12 +295,14 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     void this.nav1.navigate([this.base(), link.route]);
   }
 
+  // Part B-TTI is checked and saved before the payment (its answers, question 14 among them, are then the
+  // return's); a page with a message stays, showing it.
   payNow(): void {
-    paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId);
+    if (this.saveData(false)) paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId);
   }
 
   payLater(): void {
-    paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId);
+    if (this.saveData(false)) paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId);
   }
 
   get computation() {
