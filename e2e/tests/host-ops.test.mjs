@@ -118,7 +118,7 @@ test('downloads land directly in HOME/Downloads', async () => {
       }
       // A text where the return has a number: code 021, and no file.
       const bad = JSON.parse(itr2);
-      bad.ITR.ITR2.PartB_TI.GrossTotalIncome = '1850000';
+      bad.ITR.ITR2['PartB-TI'].GrossTotalIncome = '1850000';
       assert.equal(await call(wd, 'DownloadPDF', b64(JSON.stringify(bad)), 'ITR2-Bad.pdf'),
         'err: something went wrong, please contact utility developer with following code : 021');
       assert.ok(!existsSync(join(inst.downloads, 'ITR2-Bad.pdf')));

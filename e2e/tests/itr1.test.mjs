@@ -8,6 +8,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import { callApp } from '../lib/app-call.mjs';
+import { typeText } from '../lib/typing.mjs';
 
 const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
@@ -100,7 +101,8 @@ test('a pre-fill document opens ITR-1; tiles open in order, the tax summary show
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
       const paying = heading.includes('payment') && !heading.endsWith('₹ 0');
       assert.equal(await exists(wd, '#pay-now'), paying);
-      assert.equal(await exists(wd, '#preview-and-submit'), !paying);
+      // The way on is there in every case, beside the payment while tax is payable.
+      assert.equal(await exists(wd, '#preview-and-submit'), true);
     });
     // Every confirm kept the draft: after a restart it resumes with the same values, all tiles confirmed.
     await withApp(inst, async (wd) => {
@@ -208,7 +210,8 @@ function blockStore(inst) {
 
 test('a draft that cannot be written keeps the page and its values with a notice; the next Save writes it', async () => {
   const inst = freshInstall({ env: 'development' });
-  const bankName = '[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankName"]';
+  // The account number: the bank's name follows its IFSC and is not typed.
+  const account = '[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankAccountNo"]';
   const confirm = "document.querySelector('#screen-confirm').scrollIntoView({ block: 'center' }); document.querySelector('#screen-confirm').click()";
   try {
     await startFromPrefill(inst, PREFILL, async (wd) => {
@@ -217,14 +220,14 @@ test('a draft that cannot be written keeps the page and its values with a notice
       await dismissNotice(wd);
       await wd.click(await wd.find('#tile-personal_information'));
       await wd.waitFor(() => exists(wd, '[data-screen="Personal_Information"]'), { what: 'personal information page' });
-      await wd.execute(`const e = document.querySelector(arguments[0]); e.scrollIntoView({ block: 'center' });
-        e.value = 'KAVREL COOPERATIVE BANK'; e.dispatchEvent(new Event('input')); e.dispatchEvent(new Event('change'));`, [bankName]);
+      await wd.execute('document.querySelector(arguments[0]).scrollIntoView({ block: "center", behavior: "instant" })', [account]);
+      await typeText(wd, account, '50100999888777');
       const unblock = blockStore(inst);
       try {
         await wd.execute(confirm);
         assert.match(await wd.waitForText('.toast2-message'), /^Your draft could not be saved/);
         assert.ok(await exists(wd, '[data-screen="Personal_Information"]'), 'the page stays');
-        assert.equal(await wd.execute('return document.querySelector(arguments[0]).value', [bankName]), 'KAVREL COOPERATIVE BANK');
+        assert.equal(await wd.execute('return document.querySelector(arguments[0]).value', [account]), '50100999888777');
       } finally {
         unblock();
       }
@@ -232,7 +235,7 @@ test('a draft that cannot be written keeps the page and its values with a notice
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'summary after the second Save' });
       const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
       const draft = Buffer.from(drafts['ABCPK1234F_FORM_ITR1_26-27'] ?? '', 'base64').toString('utf8');
-      assert.match(draft, /"BankName":"KAVREL COOPERATIVE BANK"/);
+      assert.match(draft, /"BankAccountNo":"50100999888777"/);
     });
   } finally {
     inst.cleanup();
