@@ -2,18 +2,12 @@
 // file through its file input, and Schedule TR's screen opening on the rows
 // rebuilt from an FSI row typed on its own page.
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
 import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { Itr3EditScreenComponent, SCREEN_DATA } from './itr3-edit-screen.component';
+import { screenTestBed } from '../../../../../shared/src/lib/screens/testing/screen-bed';
+import { Itr3EditScreenComponent } from './itr3-edit-screen.component';
 import { csvMapITR3$1, ITR3_SCREENS } from './itr3-screens';
 
 const A1 = 'ScheduleFA.DetailsForiegnBank';
@@ -32,27 +26,10 @@ const RETURN = {
 };
 
 function mountApp() {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR3', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(RETURN),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  const toast = vi.fn();
-  TestBed.configureTestingModule({
-    declarations: [Itr3EditScreenComponent, ReturnFileSecComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
+  const { toast, routeTo } = screenTestBed('ITR3', RETURN, [Itr3EditScreenComponent]);
   TestBed.inject(Itr3RegistrationService).enterSelect();
   const open = (fieldId: string, id: string | null = null) => {
-    route.snapshot = { data: { [SCREEN_DATA]: ITR3_SCREENS.find((s) => s.fieldId === fieldId) }, paramMap: convertToParamMap(id ? { id } : {}) };
+    routeTo(ITR3_SCREENS.find((s) => s.fieldId === fieldId)!, id);
     const fixture = TestBed.createComponent(Itr3EditScreenComponent);
     fixture.detectChanges();
     const el = fixture.nativeElement as HTMLElement;

@@ -3,18 +3,11 @@
 // its change event sent, Add and Confirm clicked. The form gives its
 // component, its screens, how its registration enters, and (optionally) its
 // texts.
-import { CUSTOM_ELEMENTS_SCHEMA, type Type } from '@angular/core';
+import type { Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
-import { vi } from 'vitest';
-import { RootService } from '../../root/root.service';
-import { ORVANE_DATE_PROVIDERS } from '../../root/date-formats';
-import { ReturnFileSecComponent } from '../../flow/return-file-sec.component';
+import { TranslateService } from '@ngx-translate/core';
+import { screenTestBed } from './screen-bed';
 import { JSONService } from '../../engine/services/json.service';
-import { ScreenDialogsService } from '../ui/screen-dialogs.service';
-import { SCREEN_DATA } from '../ui/tree-edit-screen';
 import type { ScreenSpec } from '../../form-kit/screen-table';
 
 export interface TreeScreenMount<C = unknown> {
@@ -30,26 +23,7 @@ export interface TreeScreenMount<C = unknown> {
 }
 
 export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: form.formId, modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  const toast = vi.fn();
-  TestBed.configureTestingModule({
-    declarations: [form.component, ReturnFileSecComponent, ...(form.declarations ?? [])],
-    imports: [TranslatePipe, MatDatepickerModule],
-    // Panels of other modules (the bank panel) are checked by their place and inputs only.
-    schemas: [CUSTOM_ELEMENTS_SCHEMA],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate } },
-      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn(), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
+  const { navigate, toast, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])]);
   form.enter();
   if (form.texts) {
     const translate = TestBed.inject(TranslateService);
@@ -59,7 +33,7 @@ export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
   const open = (fieldId: string, id: string | null = null) => {
     const spec = form.screens.find((s) => s.fieldId === fieldId);
     if (!spec) throw new Error(`no screen ${fieldId}`);
-    route.snapshot = { data: { [SCREEN_DATA]: spec }, paramMap: convertToParamMap(id ? { id } : {}) };
+    routeTo(spec, id);
     const fixture = TestBed.createComponent(form.component);
     fixture.detectChanges();
     const el = fixture.nativeElement as HTMLElement;

@@ -3,18 +3,11 @@
 // the walk that answers what a page asks and reads back what it shows, the
 // form specs check that a page keeps its answers across what the user does
 // elsewhere (a sub-page, a payment, a Back).
-import { CUSTOM_ELEMENTS_SCHEMA, type Type } from '@angular/core';
+import type { Type } from '@angular/core';
 import { TestBed, type ComponentFixture } from '@angular/core/testing';
-import { ActivatedRoute, Router, convertToParamMap } from '@angular/router';
-import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { MatDatepickerModule } from '@angular/material/datepicker';
-import { expect, it, vi } from 'vitest';
-import { RootService } from '../../root/root.service';
-import { ORVANE_DATE_PROVIDERS } from '../../root/date-formats';
-import { ReturnFileSecComponent } from '../../flow/return-file-sec.component';
+import { expect, it } from 'vitest';
+import { screenTestBed } from './screen-bed';
 import type { ScreenSpec } from '../../form-kit/screen-table';
-import { ScreenDialogsService } from '../ui/screen-dialogs.service';
-import { SCREEN_DATA } from '../ui/tree-edit-screen';
 
 export interface VisitedForm {
   formId: string;
@@ -38,31 +31,14 @@ export interface OpenScreen {
 
 /** Registers the form over `doc` and returns `open`, which leaves the screen open before it. */
 export function visitScreens(form: VisitedForm) {
-  RootService.rootServiceInitialisers = {
-    routingAy: '26', assessmentYear: '2026', selectedITR: form.formId, modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(form.doc),
-  } as never;
-  RootService.initialiseService = true;
-  const navigate = vi.fn().mockResolvedValue(true);
-  const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
-  TestBed.configureTestingModule({
-    declarations: [form.component, ReturnFileSecComponent],
-    imports: [TranslatePipe, MatDatepickerModule],
-    schemas: [CUSTOM_ELEMENTS_SCHEMA],
-    providers: [
-      provideTranslateService(),
-      ...ORVANE_DATE_PROVIDERS,
-      { provide: Router, useValue: { navigate, navigateByUrl: navigate, url: '/' } },
-      { provide: ScreenDialogsService, useValue: { toast: vi.fn(), popup: vi.fn().mockResolvedValue(undefined), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
-      { provide: ActivatedRoute, useValue: route },
-    ],
-  });
+  const { navigate, routeTo } = screenTestBed(form.formId, form.doc, [form.component]);
   form.enter();
   let current: OpenScreen | undefined;
   const open = (fieldId: string, id: string | null = null): OpenScreen => {
     current?.leave();
     const spec = form.screens.find((s) => s.fieldId === fieldId);
     if (!spec) throw new Error(`no screen ${fieldId}`);
-    route.snapshot = { data: { [SCREEN_DATA]: spec }, paramMap: convertToParamMap(id ? { id } : {}) };
+    routeTo(spec, id);
     const fixture = TestBed.createComponent(form.component);
     fixture.detectChanges();
     const el = fixture.nativeElement as HTMLElement;
