@@ -22,3 +22,4 @@ export {
   textNestsDeeperThan,
   wrongShapeOf,
 } from './lib/engine/import-export';
+export { importFit, type FitKind, type FitProblem } from './lib/engine/import-fit';

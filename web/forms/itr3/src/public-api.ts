@@ -2,3 +2,4 @@
 
 export * from './lib/orvane-form3.module';
 export { OrvaneForm3Service } from './lib/orvane-form3.component';
+export { jTreeITR3, staticMapITR3 } from './lib/definition/itr3-definition';

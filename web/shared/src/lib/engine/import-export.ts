@@ -5,6 +5,7 @@
 import { FieldTable, JTreeNode, JSON_KEY_NA_ARRAY, JSON_KEY_NA_DUMMY, ScheduleCategory } from './types';
 import { concreteId, getMapKey, isForbiddenSegment, Titlex } from './paths';
 import { getAnyDataByKey, JsonObject, ReturnRecord, setAnyDataByKey } from './record';
+import { importFit } from './import-fit';
 import {
   AMTC_AMOUNTS,
   DONATION_ADDRESS,
@@ -94,74 +95,13 @@ export function textNestsDeeperThan(text: string, max: number): boolean {
   return false;
 }
 
-const isLeafValue = (v: unknown) => v === null || typeof v !== 'object';
-
 /**
  * The id of the first member whose value has the wrong shape for its field
  * ("" when every member fits): a list or an object for a text or a number, a
  * list that is not one, or a list item that is not an object.
  */
 export function wrongShapeOf(ctx: Pick<ConversionContext, 'formId' | 'fields' | 'tree'>, part: JsonObject): string {
-  return recordModelOf(ctx.formId) === 'schema' ? wrongShapeSchema(ctx.fields, part) : wrongShapeSection(ctx, part);
-}
-
-function wrongShapeSchema(fields: FieldTable, part: JsonObject): string {
-  const stack: Array<[unknown, string]> = Object.keys(part)
-    .filter((k) => !isForbiddenSegment(k))
-    .map((k) => [part[k], Titlex(k)] as [unknown, string]);
-  while (stack.length) {
-    const [v, id] = stack.pop()!;
-    const meta = fields.get(getMapKey(id));
-    if (!meta || v === null || v === undefined) continue;
-    if (meta.DataType === 'object') {
-      if (!isObj(v)) return id;
-      for (const p of Object.keys(v)) if (!isForbiddenSegment(p)) stack.push([v[p], `${id}.${Titlex(p)}`]);
-    } else if (meta.DataType === 'array') {
-      if (!Array.isArray(v)) return id;
-      for (let i = 0; i < v.length; i++) {
-        const item = v[i];
-        if (!isObj(item)) return `${id}.${i}`;
-        for (const p of Object.keys(item)) if (!isForbiddenSegment(p)) stack.push([item[p], `${id}.${i}.${Titlex(p)}`]);
-      }
-    } else if (!isLeafValue(v)) return id;
-  }
-  return '';
-}
-
-function wrongShapeSection(ctx: Pick<ConversionContext, 'fields' | 'tree'>, part: JsonObject): string {
-  // The tree bounds the walk: only members a field reads are looked at.
-  const visit = (node: JTreeNode, jsonPath: string): string => {
-    const meta = ctx.fields.get(node.mapId);
-    if (!meta || meta.DataType === 'object') {
-      for (const c of node.children) {
-        const bad = visit(c, jsonPath);
-        if (bad) return bad;
-      }
-      return '';
-    }
-    if (node.jsonKey.startsWith('NA')) return '';
-    if (meta.DataType === 'array') {
-      const jsonId = jsonIdOf(node.jsonKey, jsonPath);
-      const list = getAnyDataByKey(jsonId, part);
-      if (list === undefined || list === null) return '';
-      if (!Array.isArray(list)) return jsonId;
-      for (let i = 0; i < list.length; i++) {
-        if (!isObj(list[i])) return `${jsonId}.${i}`;
-        for (const c of node.children) {
-          const bad = visit(c, `${jsonId}.${i}`);
-          if (bad) return bad;
-        }
-      }
-      return '';
-    }
-    const path = node.jsonKey.startsWith('$') ? node.jsonKey.slice(1) : jsonIdOf(node.jsonKey, jsonPath);
-    return isLeafValue(getAnyDataByKey(path, part) ?? null) ? '' : path;
-  };
-  for (const c of ctx.tree.children) {
-    const bad = visit(c, '');
-    if (bad) return bad;
-  }
-  return '';
+  return importFit(ctx, part).problem?.id ?? '';
 }
 
 export interface ImportOptions {

@@ -7,6 +7,7 @@ export * from './formulas';
 export * from './formula-owner';
 export * from './form-constants';
 export * from './import-export';
+export * from './import-fit';
 export * from './prepare';
 export * from './seal';
 export * from './drafts';

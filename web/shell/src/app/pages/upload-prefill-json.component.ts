@@ -24,7 +24,7 @@ import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
         </button>
         @if (fileName) { <span class="file-name ms-2">{{ fileName }}</span> }
       </mat-card>
-      @if (error) { <p class="text-danger" id="prefill-import-error">{{ error | translate }}</p> }
+      @if (error) { <p class="text-danger" id="prefill-import-error">{{ error | translate: errorParams }}</p> }
       @if (accepted) { <p class="text-success" id="prefill-import-success">{{ 'common.labels.imported_prefill_success' | translate }}</p> }
       <button type="button" id="prefill-import-back" class="btn btn-outline-primary me-2" (click)="back()">{{ 'common.buttons.back' | translate }}</button>
       <button type="button" id="prefill-import-proceed" class="btn btn-primary" [disabled]="!accepted" (click)="proceed()">
@@ -39,11 +39,13 @@ export class UploadPrefillJsonComponent {
 
   fileName = '';
   error = '';
+  errorParams: Record<string, string> | undefined;
   accepted = false;
 
   async onChosen(files: FileList | null): Promise<void> {
     this.accepted = false;
     this.error = '';
+    this.errorParams = undefined;
     const chosen = await readChosenFile(files);
     if (!chosen) return;
     this.fileName = chosen.name;
@@ -59,7 +61,10 @@ export class UploadPrefillJsonComponent {
         const ref = this.dialog.open(PanMismatchDialogComponent, { data: { description: '' } });
         await firstValueFrom(ref.afterClosed());
         this.fileName = '';
-      } else this.error = check.error;
+      } else {
+        this.error = check.error;
+        this.errorParams = check.params;
+      }
       return;
     }
     vars.importedPrefillStr = text;

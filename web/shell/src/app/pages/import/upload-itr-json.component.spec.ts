@@ -56,9 +56,11 @@ describe('UploadItrJsonComponent', () => {
     const big = new File(['x'], 'big.json');
     Object.defineProperty(big, 'size', { value: 20 * 1024 * 1024 + 1 });
     const read = vi.spyOn(big, 'text');
+    const readBytes = vi.spyOn(big, 'arrayBuffer');
     await page.onChosen(files(big));
     expect(page.error).toBe('common.errors.import_too_large');
     expect(read).not.toHaveBeenCalled();
+    expect(readBytes).not.toHaveBeenCalled();
   });
 
   it.each([
@@ -93,8 +95,8 @@ describe('UploadItrJsonComponent', () => {
       `{"ITR":{"ITR1":{"Form_ITR1":{"AssessmentYear":"2026"},"PersonalInfo":{"PAN":"ABCDE1234F","AssesseeName":{"SurNameOrOrgName":"Rao","FirstName":${personal}}},"ITR1_IncomeDeductions":${income}}}}`;
     it.each([
       ['a 100,000-deep array in the name field', itr1(deepText()), 'common.errors.import_too_deep'],
-      ['a list where a text is expected', itr1('["Asha","Rao"]'), 'common.errors.import_wrong_shape'],
-      ['an object where a number is expected', itr1('"Asha"', '{"Salary":{"amount":100}}'), 'common.errors.import_wrong_shape'],
+      ['a list where a text is expected', itr1('["Asha","Rao"]'), 'common.errors.import_not_single'],
+      ['an object where a number is expected', itr1('"Asha"', '{"Salary":{"amount":100}}'), 'common.errors.import_not_single'],
     ])('%s', async (_, text, message) => {
       HostBridgeService.drafts = { 'ABCDE1234F_FORM_ITR1_26-27': 'kept' };
       const started = Date.now();

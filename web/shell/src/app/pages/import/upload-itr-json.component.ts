@@ -8,7 +8,8 @@ import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { formRoute } from '../home/draft-lists';
 import { DialogResult, DraftExistDialogComponent } from './draft-exist-dialog.component';
 import { checkReturnText, readChosenFile } from './import-checks';
-import { returnShapeError } from './return-shapes';
+import { leftOutText } from './import-messages';
+import { returnFit } from './return-shapes';
 
 // The import of a return file: checked, kept as a draft at once, then opened in its form.
 @Component({
@@ -27,8 +28,11 @@ import { returnShapeError } from './return-shapes';
         </button>
         @if (fileName) { <span class="file-name ms-2">{{ fileName }}</span> }
       </mat-card>
-      @if (error) { <p class="text-danger" id="import-error">{{ error | translate }}</p> }
-      @if (accepted) { <p class="text-success" id="import-success">{{ 'common.labels.imported_json_success' | translate }}</p> }
+      @if (error) { <p class="text-danger" id="import-error">{{ error | translate: errorParams }}</p> }
+      @if (accepted) {
+        <p class="text-success" id="import-success">{{ 'common.labels.imported_json_success' | translate }}</p>
+        @if (leftOut) { <p class="text-warning" id="import-left-out">{{ 'common.labels.imported_json_left_out' | translate: { members: leftOut } }}</p> }
+      }
       <button type="button" id="import-back" class="btn btn-outline-primary me-2" (click)="back()">{{ 'common.buttons.back' | translate }}</button>
       <button type="button" id="import-proceed" class="btn btn-primary" [disabled]="!accepted" (click)="proceed()">
         {{ 'common.buttons.proceed' | translate }}
@@ -43,6 +47,10 @@ export class UploadItrJsonComponent implements OnInit {
 
   fileName = '';
   error = '';
+  /** The values the error names (the member at fault and its place). */
+  errorParams: Record<string, string> | undefined;
+  /** The members of an accepted file that its form does not know, named in the success notice ('' for none). */
+  leftOut = '';
   accepted = false;
 
   ngOnInit(): void {
@@ -57,6 +65,8 @@ export class UploadItrJsonComponent implements OnInit {
   async onChosen(files: FileList | null): Promise<void> {
     this.accepted = false;
     this.error = '';
+    this.errorParams = undefined;
+    this.leftOut = '';
     const chosen = await readChosenFile(files);
     if (!chosen) return;
     this.fileName = chosen.name;
@@ -69,11 +79,14 @@ export class UploadItrJsonComponent implements OnInit {
     const check = checkReturnText(text, this.live.itrString, vars.assessmentYear);
     if (!check.ok) {
       this.error = check.error;
+      this.errorParams = check.params;
       return;
     }
-    const shape = await returnShapeError(check.formId, check.doc);
-    if (shape) {
-      this.error = shape;
+    // Checked against the form's fields before anything is kept.
+    const fit = await returnFit(check.formId, check.doc);
+    if (fit.error) {
+      this.error = fit.error.key;
+      this.errorParams = fit.error.params;
       return;
     }
     vars.importedFormJsonStr = text;
@@ -90,7 +103,10 @@ export class UploadItrJsonComponent implements OnInit {
     }
     vars.panInput = check.pan;
     // Success only once the draft is kept.
-    if ((await this.common.saveJsonDraft(check.doc)) !== false) this.accepted = true;
+    if ((await this.common.saveJsonDraft(check.doc)) !== false) {
+      this.accepted = true;
+      this.leftOut = leftOutText(fit.leftOut);
+    }
     else this.error = 'common.errors.draft_not_saved';
   }
 
