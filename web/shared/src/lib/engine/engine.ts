@@ -98,9 +98,17 @@ export class FormEngine {
     if (this.record.formId !== formId) this.record.reset(formId);
   }
 
-  /** Starts an empty return of the form (pre-fill entry). */
+  /**
+   * Starts an empty return of the form (pre-fill entry, and before a stored
+   * return is read): nothing of the return open before stays, neither its
+   * record nor what its pages held, so an edit can only reach the return now
+   * entered.
+   */
   newReturn(): void {
     this.record.reset(this.formId);
+    this.pageValues.clear();
+    this.NAEList.clear();
+    this.prefillJSON = {};
   }
 
   get formulaContext(): FormulaContext {

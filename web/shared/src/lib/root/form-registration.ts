@@ -103,8 +103,13 @@ export abstract class FormRegistration {
     MapService.breadCrumbs = [`${this.formBase}/fo-schedules-summary`];
   }
 
-  /** The stored return into the record; the engine's refusal text, "" when it took it. */
+  /**
+   * The stored return into the record; the engine's refusal text, "" when it
+   * took it. The record starts empty either way: a refused return must not
+   * leave the one open before on screen, where edits would reach its draft.
+   */
   protected importStored(): string {
+    this.engine.newReturn();
     return this.engine.importReturn(String(this.root.importedFormJsonStr ?? ''));
   }
 

@@ -68,6 +68,18 @@ describe('ITR-3 registration', () => {
     expect(get('PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName')).toBe('');
   });
 
+  it('a return refused after another leaves nothing of the other: an edit cannot reach its draft', () => {
+    session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') }).enterSelect();
+    JSONService.engine.record.setJsonDataByKey('PartA_GEN1.PersonalInfo.AssesseeName.MiddleName', 'A');
+    JSONService.engine.pageValues.set('PartA_GEN1.PersonalInfo.AssesseeName.MiddleName', 'typed');
+    const malformed = JSON.stringify({ ITR: { ITR3: { PartA_GEN1: { PersonalInfo: { PAN: 'XYZPQ9876L', AssesseeName: ['B'] } } } } });
+    const refused = session({ modeOfDataImport: 'import_json', importedFormJsonStr: malformed }).enterSelect();
+    expect(refused).not.toBe('');
+    expect(get(PAN)).toBe('');
+    expect(get('PartA_GEN1.PersonalInfo.AssesseeName.MiddleName')).toBe('');
+    expect(JSONService.engine.pageValues.size).toBe(0);
+  });
+
   it('a draft edited after another is computed as when edited first, with the rules built once', () => {
     const full = JSON.stringify({ ITR: { ITR3: { ...(TRADER.ITR.ITR3 as object), ...structuredClone(FILLED_ACCOUNTS) } } });
     const bare = JSON.stringify(TRADER);
