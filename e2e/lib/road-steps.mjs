@@ -55,14 +55,19 @@ export async function keptReturn(wd, key) {
   const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
   const kept = drafts[key];
   assert.ok(kept, `no draft ${key} among ${Object.keys(drafts)}`);
-  return JSON.parse(Buffer.from(kept, 'base64').toString('utf8'));
+  return JSON.parse(draftText(kept));
+}
+
+/** The text of a kept draft value: UTF-8 (behind its byte-order mark, which the page writes for anything beyond ASCII). */
+export function draftText(b64) {
+  return Buffer.from(b64, 'base64').toString('utf8').replace(/^\uFEFF/, '');
 }
 
 /** The symbols of the schedules selected in the selection kept with the draft under `key`. */
 export async function keptSelection(wd, key) {
   const info = JSON.parse(await callApp(wd, 'GetDrafts'))[`${key}_Info`];
   assert.ok(info, `no info kept with ${key}`);
-  const { scheduleSelection = [] } = JSON.parse(Buffer.from(info, 'base64').toString('utf8'));
+  const { scheduleSelection = [] } = JSON.parse(draftText(info));
   return scheduleSelection.flatMap((c) => c.child ?? []).filter((t) => t.isSelected).map((t) => t.symbolText);
 }
 

@@ -371,7 +371,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await wd.waitFor(async () => /^[1-9]\d* /.test(await shown()), { what: 'schedules selected from the damaged pre-fill' });
       // The document is kept as it came, not with less.
       const keptPrefill = JSON.parse(await callApp(wd, 'GetDrafts'))[`${OTHER_PAN}_PREFILL_26`];
-      assert.deepEqual(JSON.parse(Buffer.from(keptPrefill, 'base64').toString('utf8')), damaged);
+      assert.deepEqual(JSON.parse(Buffer.from(keptPrefill, 'base64').toString('utf8').replace(/^\uFEFF/, '')), damaged);
       assert.deepEqual(checks.faults, [], 'pages that show keys, codes or ungrouped amounts');
     });
   } finally {

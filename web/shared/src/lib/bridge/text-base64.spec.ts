@@ -3,11 +3,22 @@ import { base64ToText, latin1ToBase64, textToBase64, utf8ToBase64 } from './text
 describe('Base64 of texts', () => {
   it.each([
     ['plain ASCII', '{"a":"b"}', 'eyJhIjoiYiJ9'],
-    ['Latin-1 keeps one byte per character', 'é', '6Q=='],
-    ['above U+00FF goes as UTF-8', '₹', '4oK5'],
+    ['Latin-1 goes as marked UTF-8', 'é', '77u/w6k='],
+    ['above U+00FF goes as marked UTF-8', '₹', '77u/4oK5'],
   ])('%s', (_what, text, b64) => {
     expect(textToBase64(text)).toBe(b64);
     expect(base64ToText(b64)).toBe(text);
+  });
+
+  it.each([
+    ['Latin-1 one byte per character', '6Q==', 'é'],
+    ['above U+00FF as UTF-8', '4oK5', '₹'],
+  ])('still reads values written before the mark: %s', (_what, b64, text) => {
+    expect(base64ToText(b64)).toBe(text);
+  });
+
+  it.each(['Ä°ZMIR Ã©', 'Ã©', '\xff\xfe', 'Rāmesh Ä°'])('a text that looks like UTF-8 reads back as written: %j', (text) => {
+    expect(base64ToText(textToBase64(text))).toBe(text);
   });
 
   it.each(['Rāmesh', 'नाम', 'mixed é and ₹', '😀'])('round-trips %j', (text) => {

@@ -1,11 +1,17 @@
 // Base64 of texts, one codec for the whole page.
 //
-// A text made only of characters up to U+00FF is sent one byte per character,
-// so such drafts keep exactly their bytes. Any other text is sent as UTF-8. On
-// reading, the bytes are taken as UTF-8 only when they are valid UTF-8 and hold
-// a character above U+00FF; otherwise each byte is one character.
+// Drafts are written in one encoding that cannot be mistaken: a text of ASCII
+// only as its bytes (the same in every encoding), any other text as UTF-8
+// behind the UTF-8 byte-order mark, which the reader checks. Earlier versions
+// wrote texts up to U+00FF one byte per character and others as UTF-8 without
+// a mark; a value without the mark is read as they read it: as UTF-8 only when
+// its bytes are valid UTF-8 holding a character above U+00FF, otherwise one
+// byte per character. (That guess is what read "Ä°ZMIR" back as "İZMIR".)
 
 const LATIN1_ONLY = /^[\u0000-\u00ff]*$/;
+const ASCII_ONLY = /^[\u0000-\u007f]*$/;
+/** The UTF-8 byte-order mark, one byte per character: the mark of a draft written as UTF-8. */
+export const UTF8_MARK = '\xef\xbb\xbf';
 
 function bytesToBinary(bytes: Uint8Array): string {
   let out = '';
@@ -27,12 +33,18 @@ export function isLatin1(text: string): boolean {
 
 // Drafts and other texts the page reads back itself.
 export function textToBase64(text: string): string {
-  if (isLatin1(text)) return btoa(text);
-  return utf8ToBase64(text);
+  if (ASCII_ONLY.test(text)) return btoa(text);
+  return btoa(UTF8_MARK + bytesToBinary(new TextEncoder().encode(text)));
 }
 
 export function base64ToText(b64: string): string {
   const binary = atob(b64);
+  if (binary.startsWith(UTF8_MARK)) return new TextDecoder('utf-8').decode(binaryToBytes(binary.slice(UTF8_MARK.length)));
+  return unmarkedText(binary);
+}
+
+/** A value written before drafts were marked. */
+function unmarkedText(binary: string): string {
   if (isLatin1(binary) && /[\u0080-\u00ff]/.test(binary)) {
     try {
       const decoded = new TextDecoder('utf-8', { fatal: true }).decode(binaryToBytes(binary));
