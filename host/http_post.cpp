@@ -83,6 +83,7 @@ PostReply Post(const std::string& url, const std::vector<std::string>& headers, 
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connect_timeout_s);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.total_timeout_s);
   Progress progress;
   progress.stall = std::chrono::seconds(options.stall_timeout_s);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

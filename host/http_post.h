@@ -11,6 +11,9 @@ struct PostOptions {
   long connect_timeout_s = 15;
   // The transfer is abandoned when no byte goes out or comes in for this many seconds.
   long stall_timeout_s = 60;
+  // And whatever comes in, when the whole call has taken this many seconds from its start:
+  // a reply that trickles a byte at a time must not hold the page for ever.
+  long total_timeout_s = 60;
   std::string user_agent;
   std::string ca_file;  // "" for the system's certificate store
 };

@@ -43,6 +43,7 @@ RelayConfig RelayConfigFromSettings() {
   else Diagnose("settings", "the signing service address is not https; it is not used");
   c.post.connect_timeout_s = SecondsSetting(settings::relayConnectTimeoutSeconds, 15);
   c.post.stall_timeout_s = SecondsSetting(settings::relayStallTimeoutSeconds, 60);
+  c.post.total_timeout_s = SecondsSetting(settings::relayCallTimeoutSeconds, 60);
   c.post.user_agent = std::string("Orvane/") + settings::version;
   // Empty in every real installation: the system's certificate store. Only a
   // test build names the fake portal's authority here.
@@ -98,8 +99,9 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
     return {};
   }
   if (!reply.complete) {
+    // Part of a reply is no reply: the page would read a cut-off text as the portal's answer.
     Diagnose(what, reply.timed_out ? "timed out reading the reply" : "reply cut short (" + reply.error + ")");
-    if (reply.timed_out || need_whole_body) return {};
+    return {};
   }
   // A text reply is JSON, which is UTF-8; anything else is a broken reply.
   if (!need_whole_body && !constants::IsValidUTF8(reply.body)) {

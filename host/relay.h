@@ -39,7 +39,7 @@ class Relay {
 
  private:
   struct Outcome {
-    bool ok = false;  // status 200 and the whole body (or, for text, a body cut short)
+    bool ok = false;  // status 200 and the whole body
     std::string body;
   };
   // Sends one request; cookies from the jar only when send_cookies, and the

@@ -72,6 +72,7 @@ host::RelayConfig ConfigFor(const FakePortal& p) {
   c.signing_service = "http://127.0.0.1:" + std::to_string(p.port) + "/signer";
   c.post.connect_timeout_s = 2;
   c.post.stall_timeout_s = 1;
+  c.post.total_timeout_s = 2;
   c.post.user_agent = "Orvane/test";
   return c;
 }
@@ -288,4 +289,41 @@ TEST(Relay, PlainHttpReachesOnlyThisMachine) {
   size_t refusals = 0;
   for (size_t at = 0; (at = log.find("refused: plain http", at)) != std::string::npos; ++at) ++refusals;
   EXPECT_EQ(refusals, 3u) << log;
+}
+
+TEST(Relay, ACallEndsAtItsLimitFromTheStartEvenWhileBytesTrickleIn) {
+  FakePortal p;
+  std::atomic<bool> stop{false};
+  // A byte every 300 ms: the stall clock (5 s here) never runs out, only the call's own limit (2 s) does.
+  p.On("/qvz/itrweb/auth/v0.1/returns/validate/wzrd", [&stop](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("application/json", [&stop](size_t, httplib::DataSink& sink) {
+      if (stop) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      return sink.write(" ", 1);
+    });
+  });
+  auto c = ConfigFor(p);
+  c.post.stall_timeout_s = 5;
+  Relay r(c);
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(r.HandleAPI("prod", "ValidateReturn", "{}", "true"), "error");
+  auto took = std::chrono::steady_clock::now() - started;
+  stop = true;
+  EXPECT_GE(took, std::chrono::milliseconds(1900));
+  EXPECT_LT(took, std::chrono::milliseconds(3500)) << "the limit runs from the start, not from the last byte";
+}
+
+TEST(Relay, APartOfAReplyIsNeverHandedOnAsTheReply) {
+  FakePortal p;
+  // The server promises 100 bytes, sends 14 and hangs up.
+  p.On("/qvz/itrweb/auth/v0.1/returns/validate/wzrd", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(100, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset > 0) return false;
+      sink.write(R"({"arnNumber":)", 14);
+      return false;
+    });
+  });
+  Relay r(ConfigFor(p));
+  EXPECT_EQ(r.HandleAPI("prod", "ValidateReturn", "{}", "true"), "error");
+  EXPECT_EQ(r.HandleEAPI(p.Base() + "/itrweb/auth/v0.1/returns/validate/wzrd", "{}", "true"), "error");
 }
