@@ -4,6 +4,7 @@
 #include "json_members.h"
 #include "json_text.h"
 #include "paths.h"
+#include "store_seal.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -58,14 +59,17 @@ void DraftStore::Load(const std::string& dir) {
   damaged_copy_.clear();
   notice_pending_ = false;
   path_ = dir + "/info.data";
+  code_path_ = path_ + ".mac";
+  last_code_.clear();
   RemoveStaleTemporaries(dir);
   if (!platform::FileExists(path_)) return;
   auto bytes = platform::ReadWholeFile(path_);
-  if (bytes) {
+  if (bytes && Vouched(*bytes)) {
     auto plain = constants::Decrypt(*bytes);
     if (!plain.error) {
       if (auto parsed = Parse(plain.bytes)) {
         drafts_ = std::move(*parsed);
+        last_code_ = StoreCode(*bytes);
         return;
       }
     }
@@ -78,6 +82,22 @@ void DraftStore::Load(const std::string& dir) {
   // the next save tries again before it writes.
   MoveDamagedAsideLocked();
   notice_pending_ = true;
+}
+
+bool DraftStore::Vouched(const std::string& bytes) {
+  // A store written before stores had a code is read as it is; its next save gives it one.
+  if (!platform::FileExists(code_path_)) return true;
+  auto text = platform::ReadWholeFile(code_path_);
+  auto codes = text ? ParseCodeFile(*text) : std::nullopt;
+  if (!codes) {
+    std::fprintf(stderr, "info.data.mac cannot be read\n");
+    return false;
+  }
+  const std::string code = StoreCode(bytes);
+  for (const auto& c : *codes)
+    if (c == code) return true;
+  std::fprintf(stderr, "info.data does not match its authentication code\n");
+  return false;
 }
 
 std::optional<std::string> DraftStore::MoveDamagedAsideLocked() {
@@ -108,11 +128,19 @@ std::optional<std::string> DraftStore::WriteLocked() {
     std::fprintf(stderr, "cannot encipher the draft store: %s\n", err->c_str());
     return "cannot encipher the draft store: " + *err;
   }
+  // The code goes first, vouching for the new file and the one it replaces:
+  // a save cut off between the two writes still loads.
+  const std::string code = StoreCode(cipher_buf_);
+  if (auto err = platform::WriteFileAtomically(code_path_, CodeFileText(code, last_code_), 0600)) {
+    std::fprintf(stderr, "cannot write info.data.mac: %s\n", err->c_str());
+    return "cannot write info.data.mac: " + *err;
+  }
   // Drafts hold personal data: owner-only, and never a torn file.
   if (auto err = platform::WriteFileAtomically(path_, cipher_buf_, 0600)) {
     std::fprintf(stderr, "cannot write info.data: %s\n", err->c_str());
     return "cannot write info.data: " + *err;
   }
+  last_code_ = code;
   return std::nullopt;
 }
 
@@ -134,12 +162,17 @@ std::optional<std::string> DraftStore::DeleteDraft(const std::string& key) {
 void DraftStore::RemoveStaleTemporaries(const std::string& dir) {
   // A save killed before its rename leaves "info.data.tmp-XXXXXX"; only this
   // program writes those names, and only one copy of it runs.
-  const std::string prefix = "info.data.tmp-";
+  // The same for the code file beside it.
+  auto ours = [](const std::string& name) {
+    for (const std::string prefix : {"info.data.tmp-", "info.data.mac.tmp-"})
+      if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+  };
   DIR* d = opendir(dir.c_str());
   if (!d) return;
   while (dirent* e = readdir(d)) {
     std::string name = e->d_name;
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!ours(name)) continue;
     std::string path = dir + "/" + name;
     struct stat st {};
     if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0)

@@ -12,7 +12,8 @@ namespace host {
 class DraftStore {
  public:
   // Loads <dir>/info.data. A missing file gives an empty store; a file that
-  // cannot be read, deciphered or parsed also gives an empty store, and is
+  // cannot be read, deciphered or parsed, or that its authentication code in
+  // info.data.mac does not vouch for, also gives an empty store, and is
   // moved aside (info.data.damaged-<time>) at once, or, if that fails, before
   // the next save replaces it. Temporary files left by saves that never
   // finished are removed.
@@ -43,12 +44,17 @@ class DraftStore {
  private:
   std::optional<std::string> WriteLocked();
   void RemoveStaleTemporaries(const std::string& dir);
+  // Whether the code file vouches for the bytes (true when there is none yet).
+  bool Vouched(const std::string& bytes);
   // Renames the damaged file aside; says why (and stays damaged) when it cannot.
   std::optional<std::string> MoveDamagedAsideLocked();
 
   std::mutex mu_;
   std::map<std::string, std::string> drafts_;
   std::string path_;
+  std::string code_path_;
+  // The code of info.data as last loaded or written ("" when there was none).
+  std::string last_code_;
   bool damaged_ = false;
   std::string damaged_copy_;
   bool notice_pending_ = false;

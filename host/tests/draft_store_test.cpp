@@ -1,6 +1,7 @@
 #include "cipher.h"
 #include "draft_store.h"
 #include "paths.h"
+#include "store_seal.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -42,7 +43,7 @@ TEST(DraftStore, FirstRunIsEmptyAndSaveWritesBothEntries) {
   struct stat st {};
   stat(t.file().c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_EQ(t.Names(), std::vector<std::string>{"info.data"}) << "no temporary file is left";
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac"})) << "no temporary file is left";
 }
 
 TEST(DraftStore, KeysInByteOrderAndEscapedLikeTheConfiguration) {
@@ -113,7 +114,7 @@ TEST(DraftStore, DamagedFileIsKeptAsideNotOverwritten) {
     EXPECT_EQ(*platform::ReadWholeFile(s.DamagedCopy()), damaged) << c.what;
     EXPECT_EQ(t.Plain(), R"({"N":"new","N_Info":"info"})") << c.what;
     s.SaveDraft("M", "m", "i");
-    EXPECT_EQ(t.Names().size(), 2u) << "set aside once: " << c.what;
+    EXPECT_EQ(t.Names().size(), 3u) << "set aside once (beside the store and its code): " << c.what;
   }
 }
 
@@ -147,7 +148,7 @@ TEST(DraftStore, AFailedSaveOrDeleteIsReportedAndTheNextSaveWritesEverything) {
   fs::remove_all(t.root / "info.data");
   EXPECT_FALSE(s.SaveDraft("M", "m", "n").has_value());
   EXPECT_EQ(t.Plain(), R"({"L":"w","L_Info":"j","M":"m","M_Info":"n"})");
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "kept"})) << "no temporary file is left";
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "kept"})) << "no temporary file is left";
 }
 
 TEST(DraftStore, ADamagedStoreThatCannotBeMovedAsideFailsTheSaveAndIsTriedAgain) {
@@ -172,13 +173,87 @@ TEST(DraftStore, StartUpRemovesTemporariesOfSavesThatDidNotFinish) {
     s.Load(t.dir());
     s.SaveDraft("K", "v", "i");
   }
-  for (const char* left : {"info.data.tmp-a1B2c3", "info.data.tmp-ZZZZZZ"})
+  for (const char* left : {"info.data.tmp-a1B2c3", "info.data.tmp-ZZZZZZ", "info.data.mac.tmp-q1W2e3"})
     ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/" + left, std::string(1000, 'x'), 0600));
   // Names this program does not write are the user's.
   ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/info.data.tmp-notours", "keep", 0600));
   ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/notes.tmp-a1B2c3", "keep", 0600));
   DraftStore s;
   s.Load(t.dir());
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
   EXPECT_EQ(s.GetDrafts(), R"({"K":"v","K_Info":"i"})");
+}
+
+namespace {
+std::string Saved(const TempDir& t) {
+  DraftStore s;
+  s.Load(t.dir());
+  s.SaveDraft("ABCDE1234F_FORM_ITR3_26-27", std::string(300, 'Q'), "info");
+  return *platform::ReadWholeFile(t.file());
+}
+}  // namespace
+
+TEST(DraftStore, AFlipAnywhereInTheLastSixteenBytesIsCaughtAndTheFileKeptAside) {
+  for (int back = 1; back <= 16; ++back) {
+    for (unsigned char bit : {0x01, 0x80}) {
+      TempDir t;
+      std::string bytes = Saved(t);
+      bytes[bytes.size() - back] = static_cast<char>(bytes[bytes.size() - back] ^ bit);
+      ASSERT_FALSE(platform::WriteWholeFile(t.file(), bytes, 0600));
+      DraftStore s;
+      s.Load(t.dir());
+      EXPECT_EQ(s.GetDrafts(), "{}") << back;
+      const std::string notice = s.TakeDamagedNotice();
+      ASSERT_FALSE(notice.empty()) << "byte " << back << " from the end, bit " << int(bit);
+      EXPECT_EQ(*platform::ReadWholeFile(notice), bytes) << back;
+    }
+  }
+}
+
+TEST(DraftStore, AStoreWithoutACodeIsReadAsBeforeAndGetsOneAtTheNextSave) {
+  TempDir t;
+  Saved(t);
+  fs::remove(t.root / "info.data.mac");
+  DraftStore s;
+  s.Load(t.dir());
+  EXPECT_EQ(s.TakeDamagedNotice(), "");
+  EXPECT_NE(s.GetDrafts(), "{}");
+  EXPECT_FALSE(fs::exists(t.root / "info.data.mac"));
+  s.SaveDraft("K", "v", "i");
+  const std::string code = *platform::ReadWholeFile(t.dir() + "/info.data.mac");
+  EXPECT_EQ(code.find(constants::CipherKey()), std::string::npos) << "no secret in the code file";
+  EXPECT_EQ(code.rfind("orvane-store-code-1\n" + host::StoreCode(*platform::ReadWholeFile(t.file())) + "\n", 0), 0u);
+  // A flip is now caught.
+  std::string bytes = *platform::ReadWholeFile(t.file());
+  bytes.back() = static_cast<char>(bytes.back() ^ 1);
+  ASSERT_FALSE(platform::WriteWholeFile(t.file(), bytes, 0600));
+  DraftStore again;
+  again.Load(t.dir());
+  EXPECT_FALSE(again.TakeDamagedNotice().empty());
+}
+
+TEST(DraftStore, ASaveCutOffBetweenTheCodeAndTheStoreStillLoads) {
+  TempDir t;
+  const std::string before = Saved(t);
+  {
+    DraftStore s;
+    s.Load(t.dir());
+    s.SaveDraft("L", "w", "j");
+  }
+  // As if the program died after writing the code and before the store.
+  ASSERT_FALSE(platform::WriteWholeFile(t.file(), before, 0600));
+  DraftStore s;
+  s.Load(t.dir());
+  EXPECT_EQ(s.TakeDamagedNotice(), "");
+  EXPECT_EQ(s.GetDrafts(), R"({"ABCDE1234F_FORM_ITR3_26-27":")" + std::string(300, 'Q') + R"(","ABCDE1234F_FORM_ITR3_26-27_Info":"info"})");
+}
+
+TEST(DraftStore, ACodeFileThatIsNoCodeFileIsDamage) {
+  TempDir t;
+  Saved(t);
+  ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/info.data.mac", "orvane-store-code-1\nnot a code\n", 0600));
+  DraftStore s;
+  s.Load(t.dir());
+  EXPECT_EQ(s.GetDrafts(), "{}");
+  EXPECT_FALSE(s.TakeDamagedNotice().empty());
 }
