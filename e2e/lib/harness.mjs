@@ -34,6 +34,7 @@ export function freshInstall(config = {}) {
   cpSync(INSTALL, app, { recursive: true, verbatimSymlinks: true });
   rmSync(join(app, 'config.data'), { force: true });
   rmSync(join(app, 'info.data'), { force: true });
+  rmSync(join(app, 'info.data.mac'), { force: true });
   const home = join(dir, 'home');
   mkdirSync(join(home, 'Downloads'), { recursive: true });
   if (config !== null) writeConfig(app, config);
