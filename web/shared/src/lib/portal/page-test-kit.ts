@@ -21,7 +21,7 @@ export function configurePortalPage(root: object, portal: object, stand: PageSta
     providers: [
       { provide: RootService, useValue: root },
       { provide: PortalFilingService, useValue: portal },
-      { provide: ScreenDialogsService, useValue: { loader: () => ({ close: () => undefined }), toast: stand.toast } },
+      { provide: ScreenDialogsService, useValue: { loader: () => ({ close: () => undefined }), loader2: () => ({ close: () => undefined }), toast: stand.toast } },
       { provide: Router, useValue: { navigateByUrl: stand.navigateByUrl } },
       {
         provide: TranslateService,

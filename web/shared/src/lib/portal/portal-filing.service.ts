@@ -15,7 +15,8 @@ import { OrvaneSharedService } from '../root/orvane-shared.service';
 import { PortalMessages, validationsOf } from './portal-messages';
 import { filingTypeOf, ReturnFacts, submissionPayload } from './payloads';
 import { exportFileName } from '../flow/export-name';
-import { parseReply, PortalReply } from './portal-reply';
+import { parseReply, PORTAL_NO_ANSWER, PORTAL_UNREADABLE, PortalReply } from './portal-reply';
+import { SERVER_ERROR_KEY } from '../screens/dialogs';
 import { SubmissionMemory } from './submission-memory';
 import { EVerificationData } from './verify-options';
 
@@ -121,6 +122,9 @@ export class PortalFilingService {
     return this.table;
   }
 
+  /** What the last failed `sendReturn` met, as the key of the message that says so. */
+  lastFailure = SERVER_ERROR_KEY;
+
   /** A JSON relay call; a rejected host call counts as "error". */
   async api(operation: string, body: unknown): Promise<string> {
     try {
@@ -137,6 +141,7 @@ export class PortalFilingService {
    * when the return cannot be sealed, the call fails or the reply is no JSON.
    */
   async sendReturn(operation: 'ValidateReturn' | 'SubmitReturn', ackNum?: string): Promise<PortalReply | undefined> {
+    this.lastFailure = SERVER_ERROR_KEY;
     const facts = this.facts();
     let formData: string;
     try {
@@ -146,7 +151,13 @@ export class PortalFilingService {
     }
     this.root.filingTypeCd = filingTypeOf(facts.sectionCode);
     const reply = await this.api(operation, submissionPayload(facts, formData, ackNum));
-    return reply === 'error' ? undefined : parseReply(reply);
+    if (reply === 'error') {
+      this.lastFailure = PORTAL_NO_ANSWER;
+      return undefined;
+    }
+    const parsed = parseReply(reply);
+    if (!parsed) this.lastFailure = PORTAL_UNREADABLE;
+    return parsed;
   }
 
   /** A document relay call: the written path or an "err:" text. */

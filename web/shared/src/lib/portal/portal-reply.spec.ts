@@ -109,6 +109,19 @@ describe('submission reply', () => {
 describe('reply texts', () => {
   it.each([['{"a":1}', { a: 1 }], ['not json', undefined], ['[1]', undefined], ['null', undefined]])('parses %s', (t, v) =>
     expect(parseReply(t)).toEqual(v));
+  it.each([
+    ['{"errors":{"a":1},"arnNumber":{"x":1},"successFlag":[1]}'],
+    ['{"errors":{"a":1}}'],
+    ['{"messages":"Validation Successful","arnNumber":"A1"}'],
+    ['{"messages":[{"code":["Validation Successful"]}],"arnNumber":"A1"}'],
+    ['{"errors":[1]}'],
+    ['{"errors":[{"errCtg":{"A":1}}]}'],
+    ['{"arnNumber":{"x":1}}'],
+    ['{"successFlag":[1]}'],
+    ['{"zeplSequenceNo":[1],"errors":[]}'],
+  ])('a reply whose members are of the wrong kind is no reply: %s', (t) => expect(parseReply(t)).toBeUndefined());
+  it('members of the right kinds, null among them, are read', () =>
+    expect(parseReply('{"messages":null,"errors":[{"errCd":"R","errDesc":null,"errCtg":"A"}],"arnNumber":12,"successFlag":"true"}')).toBeDefined());
   it.each([['{"successFlag":true}', true], ['{"successFlag":"Y"}', true], ['{"successFlag":false}', false], ['{}', false], ['garbage', false]])(
     'DSC check %s', (t, v) => expect(dscRequired(t)).toBe(v));
   it('splits description and suggestion', () => {

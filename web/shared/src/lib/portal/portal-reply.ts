@@ -55,6 +55,10 @@ export interface ValidationReading extends ReplyReading {
 }
 
 export const VALIDATION_SUCCESSFUL = 'Validation Successful';
+/** The portal gave no answer in time (or could not be reached, or answered with a failure status). */
+export const PORTAL_NO_ANSWER = 'messages.portal_no_answer';
+/** The portal answered with something that is no reply the page can read. */
+export const PORTAL_UNREADABLE = 'messages.portal_unreadable';
 const OWN_DESCRIPTION_CODES = ['Runtime Exception Code', 'Schema Error'];
 export const EARLIER_RETURN_NOT_VERIFIED = 'EF500130';
 
@@ -64,14 +68,34 @@ const present = (v: unknown) => v !== undefined && v !== null;
 /** A flag the portal sets: anything but false, empty, zero or absent. */
 export const isSet = (v: unknown) => !!v;
 
-/** Parses a reply text; undefined when it is not a JSON object. */
+/** Parses a reply text; undefined when it is not a JSON object, or one whose members the page reads are of the wrong kind. */
 export function parseReply(reply: string): PortalReply | undefined {
   try {
     const v = JSON.parse(reply);
-    return v && typeof v === 'object' && !Array.isArray(v) ? (v as PortalReply) : undefined;
+    return v && typeof v === 'object' && !Array.isArray(v) && wellTyped(v) ? (v as PortalReply) : undefined;
   } catch {
     return undefined;
   }
+}
+
+// A value the page reads as a text (a code, a number, a flag); absent or null is nothing.
+const scalar = (v: unknown) => v === undefined || v === null || ['string', 'number', 'boolean'].includes(typeof v);
+const isRecord = (v: unknown): v is Record<string, unknown> => !!v && typeof v === 'object' && !Array.isArray(v);
+const rowsOf = (v: unknown, members: string[]) =>
+  v === undefined || v === null || (Array.isArray(v) && v.every((r) => isRecord(r) && members.every((m) => scalar(r[m]))));
+
+/**
+ * Whether the members the page reads have the kinds it reads them as: lists
+ * of message and error rows, and single values for the flags and numbers. A
+ * list given as an object or a number given as a list is no reply the page
+ * can judge, and is never taken as "accepted".
+ */
+function wellTyped(v: Record<string, unknown>): boolean {
+  return (
+    rowsOf(v['messages'], ['code', 'desc', 'fieldName', 'type']) &&
+    rowsOf(v['errors'], ['errCd', 'errDesc', 'errFld', 'errCtg']) &&
+    ['successFlag', 'arnNumber', 'httpStatus', 'zeplSequenceNo'].every((m) => scalar(v[m]))
+  );
 }
 
 function row(sNo: number, chosen: string | undefined, fallback: string, field: unknown): PortalErrorRow {

@@ -89,12 +89,12 @@ export class SubmitLevelErrorsComponent implements OnInit {
       this.fail();
       return;
     }
-    const loader = this.dialogs.loader();
+    const loader = this.dialogs.loader2(); // stays up until the call answers: no navigation closes it
     try {
       const ack = String(this.root.ackNum ?? '');
       const parsed = await this.portal.sendReturn('SubmitReturn', ack);
       if (!parsed) {
-        this.fail();
+        this.fail(this.portal.lastFailure ?? SERVER_ERROR_KEY);
         return;
       }
       const reading = readSubmissionReply(parsed, messages, ack);
@@ -109,9 +109,9 @@ export class SubmitLevelErrorsComponent implements OnInit {
     }
   }
 
-  private fail(): void {
+  private fail(message = SERVER_ERROR_KEY): void {
     this.state = 'failed';
-    this.dialogs.toast(SERVER_ERROR_KEY, 'error');
+    this.dialogs.toast(message, 'error');
   }
 
   back(): void {

@@ -5,12 +5,12 @@ import { UploadLevelValidationComponent } from './upload-level-validation.compon
 
 const ALL = ['verifyUsingNewOTP', 'verifyUsingDSC'];
 
-function setUp(reply: PortalReply | undefined, { messages = {} as object | null, dsc = '{}' } = {}) {
+function setUp(reply: PortalReply | undefined, { messages = {} as object | null, dsc = '{}', lastFailure = undefined as string | undefined } = {}) {
   const root = { ackNum: '', routingAy: '26', assessmentYear: '2026', validateSuccessFlag: false, eVerifyNowOptionsRequired: [...ALL] };
   const sendReturn = vi.fn(async () => reply);
   const api = vi.fn(async () => dsc);
   const portal = {
-    formId: 'ITR1', routingAy: '26', prepare: vi.fn(), messages: async () => messages, sendReturn, api,
+    formId: 'ITR1', routingAy: '26', prepare: vi.fn(), messages: async () => messages, sendReturn, api, lastFailure,
     facts: () => ({ formId: 'ITR1', pan: 'ABCDE1234F', assessmentYear: '2026', sectionCode: 11, capacity: 'S', verifierPan: '' }),
   };
   const toast = vi.fn();
@@ -32,6 +32,13 @@ describe('portal validation page', () => {
     await t.c.ngOnInit();
     expect([t.c.state, t.c.accepted, t.root.ackNum]).toEqual(['rejected', false, '']);
     expect(t.c.tables.categoryA.map((r) => r.Error_Description)).toEqual(['Bad']);
+  });
+
+  it.each(['messages.portal_no_answer', 'messages.portal_unreadable'])('a failed call says what happened: %s', async (key) => {
+    const t = setUp(undefined, { lastFailure: key });
+    await t.c.ngOnInit();
+    expect([t.c.state, t.root.ackNum]).toEqual(['failed', '']);
+    expect(t.toast).toHaveBeenCalledWith(key, 'error');
   });
 
   it('a failed call changes nothing and says so', async () => {

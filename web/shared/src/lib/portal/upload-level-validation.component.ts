@@ -79,7 +79,7 @@ export class UploadLevelValidationComponent implements OnInit {
   }
 
   private async validate(messages: Record<string, unknown>): Promise<void> {
-    const loader = this.dialogs.loader();
+    const loader = this.dialogs.loader2(); // stays up until the call answers: no navigation closes it
     try {
       const parsed = await this.portal.sendReturn('ValidateReturn');
       if (!parsed) {
@@ -98,7 +98,7 @@ export class UploadLevelValidationComponent implements OnInit {
 
   private fail(): void {
     this.state = 'failed';
-    this.dialogs.toast(SERVER_ERROR_KEY, 'error');
+    this.dialogs.toast(this.portal.lastFailure ?? SERVER_ERROR_KEY, 'error');
   }
 
   back(): void {
@@ -112,7 +112,7 @@ export class UploadLevelValidationComponent implements OnInit {
 
   async proceed(): Promise<void> {
     if (!this.accepted) return;
-    const loader = this.dialogs.loader();
+    const loader = this.dialogs.loader2(); // stays up until the call answers: no navigation closes it
     try {
       const reply = await this.portal.api('DscValidation', dscCheckRequest(this.portal.facts(), String(this.root.ackNum ?? '')));
       if (reply === 'error') {
