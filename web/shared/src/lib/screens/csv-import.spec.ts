@@ -10,7 +10,10 @@ describe('CSV import', () => {
     { name: 'CR LF ends give ignored empty lines', text: `${HEADER}\r\nAnil,10,A\r\nBina,20,B\r\n`, ok: true, rows: 2 },
     { name: 'one cell too many is skipped, later line numbers count it', text: `${HEADER}\nAnil,10,A,x\nBina,-5,B`, ok: false, rows: 1, skipped: [2], errors: [[2, 3]] },
     { name: '"12,5" splits into two cells', text: `${HEADER}\nAnil,12,5,A\nBina,1,A`, ok: true, rows: 1, skipped: [2] },
-    { name: 'a quoted cell keeps its quotes and is checked with them', text: `${HEADER}\n"Anil",1,A`, ok: false, rows: 1, errors: [[1, 2]] },
+    { name: 'a quoted cell is read without its quotes', text: `${HEADER}\n"Anil",1,A`, ok: true, rows: 1 },
+    // The fixture's names take letters and blanks only: the whole cell, comma and all, meets that check.
+    { name: 'a quoted cell holding a comma is one cell', text: `${HEADER}\n"Anil, Rao",1,A`, ok: false, rows: 1, errors: [[1, 2]] },
+    { name: 'a line break inside quotes belongs to the cell, later line numbers count records', text: `${HEADER}\n"Anil\r\nRao",1,A\nBina,-5,B`, ok: false, rows: 2, errors: [[1, 2], [2, 3]] },
     { name: 'header in template order with texts after it passes', text: `"Name","Value","Kind",Extra\nAnil,1,A`, ok: true, rows: 1 },
     { name: 'header holding every text in another order is refused', text: `"Kind","Value","Name",\nAnil,1,A`, ok: false, rows: 1, mismatches: 2 },
     { name: 'header missing a column is refused', text: `"Name","Kind",\nAnil,1,A`, ok: false, rows: 1, mismatches: 1 },
@@ -25,6 +28,18 @@ describe('CSV import', () => {
     expect(r.errors.map((e) => [e.CNo, e.RNo])).toEqual(c.errors ?? []);
     expect(r.headerMismatches.length).toBe(c.mismatches ?? 0);
     r.errors.forEach((e) => expect(e.err[0]).not.toBe(''));
+  });
+
+  it.each([
+    ['a quoted address with commas', '"12, George St, Sydney"', '12, George St, Sydney'],
+    ['doubled quotes', '"The ""Old"" House"', 'The "Old" House'],
+    ['a line break inside quotes', '"Flat 4\nGeorge St"', 'Flat 4\nGeorge St'],
+    ['an empty quoted cell', '""', ''],
+    ['a quote inside an unquoted cell stays', 'O"Neil', 'O"Neil'],
+  ])('%s imports whole', (_, cell, value) => {
+    const r = checkCsv(screensEngine().fields, TABLE, COLS, `${HEADER}\n${cell},1,A\n`)!;
+    expect(r.rows).toEqual([[value, '1', 'A']]);
+    expect(r.skippedLines).toEqual([]);
   });
 
   it('ends silently with fewer than two lines', () => {

@@ -1,5 +1,7 @@
-// CSV import, export and templates of bulk tables. Cells are split at every
-// comma with no quoting, exactly as the templates are read by users' sheets.
+// CSV import, export and templates of bulk tables. A cell may be quoted as
+// sheets write it (RFC 4180: a comma, a doubled quote or a line break inside
+// the quotes belongs to the cell), so an address "12, George St" stays one
+// cell; a file without quotes is cut at every comma and line end as before.
 // Pure: the screen supplies the field table, the record and its toasts.
 
 import { BasicResult, checkBasic } from '../engine/messages';
@@ -53,9 +55,59 @@ export function checkCsvCell(fields: FieldTable, key: string, meta: FieldMetaRec
   return err;
 }
 
-/** Cut at every CR and every LF; a CR LF ending gives an empty line that is ignored later. */
-export function splitCsvLines(text: string): string[] {
-  return text.split(/\r|\n/);
+/**
+ * The file's lines cut into cells. A cell that begins with a double quote
+ * runs to its closing quote: commas, CR and LF inside it are the cell's, and
+ * a doubled quote is one quote; whatever follows the closing quote up to the
+ * next comma is kept with it. Any other cell is the text between two commas
+ * exactly. Lines end at every CR and every LF outside quotes, as before.
+ */
+export function splitCsvRecords(text: string): string[][] {
+  const records: string[][] = [];
+  let cells: string[] = [];
+  let cell = '';
+  let i = 0;
+  const n = text.length;
+  while (i <= n) {
+    if (cell === '' && text.charCodeAt(i) === 0x22 /* " */) {
+      // A quoted cell: up to the quote that is not doubled.
+      i++;
+      for (;;) {
+        const q = text.indexOf('"', i);
+        if (q < 0) {
+          cell += text.slice(i); // never closed: the rest of the file is the cell
+          i = n;
+          break;
+        }
+        cell += text.slice(i, q);
+        if (text.charCodeAt(q + 1) === 0x22) {
+          cell += '"';
+          i = q + 2;
+        } else {
+          i = q + 1;
+          break;
+        }
+      }
+    }
+    // Up to the next comma or line end.
+    let j = i;
+    while (j < n) {
+      const c = text.charCodeAt(j);
+      if (c === 0x2c || c === 0x0d || c === 0x0a) break;
+      j++;
+    }
+    cell += text.slice(i, j);
+    cells.push(cell);
+    cell = '';
+    if (j < n && text.charCodeAt(j) === 0x2c) {
+      i = j + 1;
+      continue;
+    }
+    records.push(cells);
+    cells = [];
+    i = j + 1;
+  }
+  return records;
 }
 
 export function columnName(fields: FieldTable, tableId: string, column: string): string {
@@ -128,9 +180,10 @@ function headerOutOfOrder(header: string, texts: string[], columns: string[]): s
 
 /** Checks a file's text; nothing is written. `null` when the file has fewer than two lines. */
 export function checkCsv(fields: FieldTable, tableId: string, columns: string[], text: string): CsvImportResult | null {
-  const lines = splitCsvLines(text);
+  const lines = splitCsvRecords(text);
   if (lines.length < 2) return null;
-  const header = lines[0];
+  // The header's texts as they read unquoted (a template quotes every name).
+  const header = lines[0].join(',');
   const headerMismatches = headerOutOfOrder(header, columns.map((c) => columnName(fields, tableId, c)), columns);
   const errors: CsvErrorRow[] = [];
   const rows: string[][] = [];
@@ -140,8 +193,7 @@ export function checkCsv(fields: FieldTable, tableId: string, columns: string[],
     return { key, meta: fields.get(key) };
   });
   let lineNo = 2;
-  for (const line of lines.slice(1)) {
-    const cells = line.split(',');
+  for (const cells of lines.slice(1)) {
     if (cells.length === columns.length) {
       cells.forEach((cell, i) => {
         if (cell === '') return;

@@ -26,7 +26,7 @@ describe('ITR-2 CSV tables', () => {
   const cases: Array<{ name: string; text: string; ok: boolean; rows: number; skipped?: number[]; errors?: Array<[number, number]>; mismatches?: number }> = [
     { name: 'a line of 13 cells is skipped, the others pass', text: file(line(ROW.slice(0, 13)), line(ROW)), ok: true, rows: 1, skipped: [2] },
     { name: 'a header in template order passes', text: file(line(ROW)), ok: true, rows: 1 },
-    { name: 'a quoted value with a comma splits its line, which is skipped', text: file(line(['BE', 'INE002A01018', '"Acme, Ltd"', ...ROW.slice(3)]), line(ROW)), ok: true, rows: 1, skipped: [2] },
+    { name: 'a quoted value with a comma is one cell', text: file(line(['BE', 'INE002A01018', '"Acme, Ltd"', ...ROW.slice(3)]), line(ROW)), ok: true, rows: 2 },
     { name: '"INNOTREQUIRD" passes', text: file(line(['BE', 'INNOTREQUIRD', ...ROW.slice(2)])), ok: true, rows: 1 },
     { name: 'an ISIN not beginning with "IN" is listed with its column and row', text: file(line(ROW), line(['BE', 'US0378331005', ...ROW.slice(2)])), ok: false, rows: 2, errors: [[2, 3]] },
   ];
