@@ -18,6 +18,11 @@ describe('UploadItrJsonComponent', () => {
   let open: ReturnType<typeof vi.fn>;
   let page: UploadItrJsonComponent;
 
+  // The ITR-2 library (its field table) loads once, as its chunk does in the window.
+  beforeAll(async () => {
+    await FORM_SHAPES['ITR2']();
+  }, 60_000);
+
   beforeEach(() => {
     HostBridgeService.drafts = {};
     open = vi.fn();
