@@ -1,5 +1,6 @@
 // The preparer: one window showing the embedded page, backed by App.
 #include "app.h"
+#include "child_watch.h"
 #include "preview.h"
 #include "window.h"
 
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+  // First, while no thread runs: the web view's processes must not outlive us, even after kill -9.
+  if (!platform::WatchChildrenPastExit()) std::fprintf(stderr, "cannot start the watch over the web view's processes\n");
   static host::App app;
   platform::WindowOptions options;
   options.title = "Tarvix, Kavrel";
