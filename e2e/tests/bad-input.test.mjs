@@ -8,7 +8,8 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, chooseFile, chooseMode, click, enabled, openTab } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
-import { keptReturn } from '../lib/road-steps.mjs';
+import { keptReturn, press } from '../lib/road-steps.mjs';
+import { hash } from '../lib/pages.mjs';
 
 const A = 'ABCDE1234F';
 const B = 'PQRST6789K';
@@ -17,6 +18,7 @@ const itr1 = (pan, surname, first = '"Asha"') =>
   `"PersonalInfo":{"PAN":"${pan}","AssesseeName":{"FirstName":${first},"SurNameOrOrgName":"${surname}"}}}}}`;
 
 async function importReturn(wd, name, text) {
+  if (!String(await hash(wd)).includes(HOME)) await press(wd, '#nav-home');
   await atRoute(wd, HOME);
   await chooseMode(wd, 'import_json');
   await atRoute(wd, '/fo-upload-itr-json');
