@@ -51,11 +51,11 @@ describe('interest and fees', () => {
     for (const [id, got, whole] of enteredLast((i) => taxPass(i, filing), inputs)) expect([id, got]).toEqual([id, whole]);
   });
 
-  it('a senior with business income is charged 234B; the 234A walk never counts 234B as due', () => {
+  it('a senior with business income is charged 234B, and the 234A walk counts it as due as for anyone charged it', () => {
     const e = taxPass({ ...netTax(100000), ...SENIOR, ...business(100000), ...payments(['2026-07-10', 50000]) }, { date: '2026-10-15' });
     expect(num(e, TAX.int234B)).toBeGreaterThan(0);
     const young = taxPass({ ...netTax(100000), ...business(100000), ...payments(['2026-07-10', 50000]) }, { date: '2026-10-15' });
-    expect(num(e, TAX.int234A)).toBeLessThan(num(young, TAX.int234A));
+    expect(num(e, TAX.int234A)).toBe(num(young, TAX.int234A));
   });
 
   it('puts payments of 2028-02-29 and 2027-03-01 in months 23 and 12', () => {

@@ -14,6 +14,7 @@ import {
   addedByWindow, specialTaxFromReturn, specialTaxReads, windowAmounts, type SpecialRateSources,
 } from '../../../../../../shared/src/lib/tax/quarterly-special-sources';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { add234BToDue, charges234B, INTEREST_THRESHOLD, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
 import { basicExemption, slabScheduleFor } from '../../../../../../shared/src/lib/tax/slabs';
 import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
@@ -38,7 +39,7 @@ const PAYMENT_READS = [PAYMENTS, `${PAYMENTS}.DateDep`, `${PAYMENTS}.Amt`];
 const VIA_TOTAL = 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions';
 const SI = { rows: 'ScheduleSI.SplCodeRateTax', income: 'ScheduleSI.TotSplRateInc', tax: 'ScheduleSI.TotSplRateIncTax' };
 
-export const INTEREST_THRESHOLD = 10000;
+export { INTEREST_THRESHOLD };
 const REVISED_FEE_MONTH = 10;
 
 /** Typed 13a, 13b, 13c and 13da stand until the computed amount changes. */
@@ -83,6 +84,9 @@ export const residentSenior = (r: Reader) =>
   r.s(TAXPAYER.status) === 'I' && r.s(TAXPAYER.residence) === 'RES' && /^\d{4}-\d{2}-\d{2}$/.test(r.s(TAXPAYER.dob)) && r.s(TAXPAYER.dob) <= AY_2026_27.seniorBornBy;
 const payments = (r: Reader) => r.rows(PAYMENTS).map((x) => ({ date: rowText(x, 'DateDep'), amount: rowNum(x, 'Amt') }));
 
+/** A resident senior owes no advance tax. */
+const advancePosition = (r: Reader): AdvanceTaxPosition => ({ net: netAfterCredits(r), advance: r.n(L.advance), bound: !residentSenior(r) });
+
 function walk(r: Reader, g: Globals, rule: '234A' | '234B') {
   const sec = section(r);
   const today = filingDate(g);
@@ -96,7 +100,7 @@ function walk(r: Reader, g: Globals, rule: '234A' | '234B') {
     paymentsByMonth: paymentsByWalkMonth(payments(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
     lateFirstMonth: late.first,
     lateLastMonth: late.last,
-    add234BToDue: true,
+    add234BToDue: add234BToDue(rule, advancePosition(r)),
     accrue234B: !residentSenior(r),
     lateFee: r.n(I.f234F),
     revisedFee: revised ? r.n(I.f234I) : 0,
@@ -111,9 +115,7 @@ export function computed234A(r: Reader, g: Globals): number {
 }
 
 export function computed234B(r: Reader, g: Globals): number {
-  const net = netAfterCredits(r);
-  if (residentSenior(r) || filingDate(g) <= AY_2026_27.fyEnd) return 0;
-  if (!(net >= INTEREST_THRESHOLD && r.n(L.advance) < 0.9 * net)) return 0;
+  if (filingDate(g) <= AY_2026_27.fyEnd || !charges234B(advancePosition(r))) return 0;
   return roundToRupee(walk(r, g, '234B').interest234B);
 }
 
