@@ -93,10 +93,16 @@ export function quartersRecord(quarters: readonly QuarterRow[]): Record<string, 
   return Object.fromEntries(quarters.map((q, i) => [`234C_Q${i + 1}`, q]));
 }
 
+/** Marks a typed amount the field's check refused (out of its range): it stays, with its message, until corrected. */
+const refusedKey = (key: TypedOverAmount) => `${key}Refused`;
+
 export interface SectionInterestRules<R> {
-  interest234A(r: R, g: OverrideStore): number;
-  interest234B(r: R, g: OverrideStore): number;
-  fee234F(r: R, g: OverrideStore): number;
+  /** Each amount, undefined (the field keeps its value) while a typed amount the check refused stands. */
+  interest234A(r: R, g: OverrideStore): number | undefined;
+  interest234B(r: R, g: OverrideStore): number | undefined;
+  fee234F(r: R, g: OverrideStore): number | undefined;
+  /** The field's check refused what was typed into the field of `key`. */
+  refuseTyped(g: OverrideStore, key: TypedOverAmount): void;
   /** The user typed `typed` (undefined: cleared) into the field of `key`: it counts only where it differs from the amount computed now. */
   typeOver(r: R, g: OverrideStore, key: TypedOverAmount, typed: number | undefined): void;
 }
@@ -108,15 +114,21 @@ export function sectionInterestRules<R>(f: SectionInterestForm<R>): SectionInter
     '234F': (r, g) => f.computed234F(r, g),
   };
   const withOverride = (g: OverrideStore, key: TypedOverAmount, amount: number) => overriddenAmount(g, overrideKeys(key), f.overrideLife, amount);
+  const refused = (g: OverrideStore, key: TypedOverAmount) => g.get(refusedKey(key)) === true;
   return {
     interest234A(r, g) {
+      if (refused(g, '234A')) return undefined;
       const { value: amount, late } = computed234A(f, r, g);
       const value = withOverride(g, '234A', amount);
       g.set('234ACalc', { delay: late, value });
       return value;
     },
-    interest234B: (r, g) => withOverride(g, '234B', computed234B(f, r, g)),
-    fee234F: (r, g) => withOverride(g, '234F', f.computed234F(r, g)),
-    typeOver: (r, g, key, typed) => recordTypedAmount(g, overrideKeys(key), typed, computed[key](r, g)),
+    interest234B: (r, g) => (refused(g, '234B') ? undefined : withOverride(g, '234B', computed234B(f, r, g))),
+    fee234F: (r, g) => (refused(g, '234F') ? undefined : withOverride(g, '234F', f.computed234F(r, g))),
+    refuseTyped: (g, key) => g.set(refusedKey(key), true),
+    typeOver: (r, g, key, typed) => {
+      g.set(refusedKey(key), false);
+      recordTypedAmount(g, overrideKeys(key), typed, computed[key](r, g));
+    },
   };
 }

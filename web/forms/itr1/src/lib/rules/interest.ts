@@ -66,6 +66,8 @@ const RULES = sectionInterestRules(FORM);
 
 /** The user typed `typed` (undefined: cleared) into the field of `key`. */
 export const typeOver = RULES.typeOver;
+/** The field's check refused what was typed (out of its range): the amount stays until corrected. */
+export const refuseTyped = RULES.refuseTyped;
 export const interest234A = (v: Values, g: Globals) => RULES.interest234A(v, g);
 export const interest234B = (v: Values, g: Globals) => RULES.interest234B(v, g);
 export const fee234F = (v: Values, g: Globals) => RULES.fee234F(v, g);

@@ -108,6 +108,19 @@ describe('figures typed over 234A, 234B and 234F', () => {
     expect([num(e, TAX.fee234F), num(e, TAX.copy234F)]).toEqual([5000, 5000]);
   });
 
+  it('6,000 typed into D11 keeps its range message and stays until corrected', () => {
+    const e = taxPass(LATE, { date: '2026-10-15', section: 12 });
+    expect(e.rules.get(TAX.fee234F)!.changeValidation(el(TAX.fee234F, 6000))[0]).not.toBe('');
+    e.change(TAX.fee234F, 6000);
+    recomputeTyped(e);
+    e.change(PAID.payments, payments(['2026-05-10', 1000])[PAID.payments]);
+    expect(num(e, TAX.fee234F)).toBe(6000);
+    expect(e.rules.get(TAX.fee234F)!.changeValidation(el(TAX.fee234F, 5000))[0]).toBe('');
+    e.change(TAX.fee234F, 5000);
+    recomputeTyped(e);
+    expect(num(e, TAX.fee234F)).toBe(5000);
+  });
+
   it('after a confirm of computed figures, a payment changes D8 and D9 at once', () => {
     const e = taxPass(LATE, { date: '2026-10-15', section: 12 });
     confirm(e);

@@ -83,7 +83,7 @@ const FORM: SectionInterestForm<Read> = {
   computed234F,
 };
 
-export const { interest234A, interest234B, fee234F, typeOver } = sectionInterestRules(FORM);
+export const { interest234A, interest234B, fee234F, refuseTyped, typeOver } = sectionInterestRules(FORM);
 
 export function fee234I(read: Read, g: OverrideStore): number {
   return revisedReturnFee({ section: section(read), filingDate: filingDate(g), income: num(read(TAX.totalIncome)) }, YEAR);
