@@ -2,3 +2,4 @@
 // is charged, and the interest and fee rules of the section-model forms.
 export * from './charges';
 export * from './section-interest';
+export * from './schema-walk';

@@ -8,13 +8,14 @@ import {
   FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault, revisedReturnFee, waiveFeeBelowExemption,
 } from '../../../../../../shared/src/lib/tax/fees';
 import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from '../../../../../../shared/src/lib/tax/instalments';
-import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
+import { lateWalkMonths } from '../../../../../../shared/src/lib/tax/interest-walk';
 import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
 import {
   addedByWindow, specialTaxFromReturn, specialTaxReads, windowAmounts, type SpecialRateSources,
 } from '../../../../../../shared/src/lib/tax/quarterly-special-sources';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { add234BToDue, charges234B, INTEREST_THRESHOLD, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
+import { charges234B, INTEREST_THRESHOLD, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
+import { partBTTIWalk } from '../../../../../../shared/src/lib/tax-lines/schema-walk';
 import { basicExemption, slabScheduleFor } from '../../../../../../shared/src/lib/tax/slabs';
 import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
@@ -40,7 +41,6 @@ const VIA_TOTAL = 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions';
 const SI = { rows: 'ScheduleSI.SplCodeRateTax', income: 'ScheduleSI.TotSplRateInc', tax: 'ScheduleSI.TotSplRateIncTax' };
 
 export { INTEREST_THRESHOLD };
-const REVISED_FEE_MONTH = 10;
 
 /** Typed 13a, 13b, 13c and 13da stand until the computed amount changes. */
 export const INTEREST_LIFE: OverrideLife = 'untilComputedChanges';
@@ -92,21 +92,16 @@ function walk(r: Reader, g: Globals, rule: '234A' | '234B') {
   const today = filingDate(g);
   const useOriginal = sec === 17 || (rule === '234B' && sec === 19);
   const late = lateWalkMonths(useOriginal ? r.s(FILING.original) : today);
-  const revised = sec === 17;
-  return interestWalk({
-    months: walkMonthsTo(today),
-    openingShortfall: pos(netAfterCredits(r) - r.n(L.advance)),
-    openingDue: r.n(I.i234C),
-    paymentsByMonth: paymentsByWalkMonth(payments(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
-    lateFirstMonth: late.first,
-    lateLastMonth: late.last,
-    add234BToDue: add234BToDue(rule, advancePosition(r)),
+  return partBTTIWalk({
+    rule,
+    filingDate: today,
+    position: advancePosition(r),
+    late,
+    int234C: r.n(I.i234C),
+    fee234F: r.n(I.f234F),
+    revisedFee: sec === 17 ? r.n(I.f234I) : undefined,
+    payments: payments(r),
     accrue234B: !residentSenior(r),
-    lateFee: r.n(I.f234F),
-    revisedFee: revised ? r.n(I.f234I) : 0,
-    revisedFeeMonth: revised ? REVISED_FEE_MONTH : 0,
-    monthlyAccrual: 'floor',
-    baseStep: 1,
   });
 }
 

@@ -3,18 +3,17 @@
 // month's 234B interest falls due only where 234B is charged at all.
 import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
-import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { lateWalkMonths } from '../../../../../../shared/src/lib/tax/interest-walk';
+import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { AY_2026_27, withDueDate } from '../../../../../../shared/src/lib/tax/year';
 import { INTEREST, PAID_TAX } from '../tax-line-ids';
 import { residentSenior, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
-import { add234BToDue, charges234B, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
+import { charges234B, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
+import { partBTTIWalk } from '../../../../../../shared/src/lib/tax-lines/schema-walk';
 import { FILING, filingDateOf, NET_READS, netAfterCredits, PAYMENT_READS, paymentsOf, sectionOf } from './common';
 import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
 
 const BUSINESS_INCOME = 'ITR3ScheduleBP.IncChrgUnHdProftGain';
-/** The revised-return fee falls due in January of the assessment year (walk month 10). */
-const REVISED_FEE_MONTH = 10;
 
 /** Where the walk and 234B stand: a resident senior without business income owes no advance tax. */
 const advancePosition = (r: Readers, noAdvanceTax: boolean): AdvanceTaxPosition => ({ net: netAfterCredits(r), advance: r.n(PAID_TAX.advance), bound: !noAdvanceTax });
@@ -28,24 +27,17 @@ function lateMonths(r: Readers, g: Globals) {
 
 function walk(r: Readers, g: Globals, rule: '234A' | '234B') {
   const late = lateMonths(r, g);
-  const revised = sectionOf(r) === 17;
   // A resident senior without business income owes no advance tax, so no 234B falls due in the 234A walk.
   const noAdvanceTax = residentSenior(r) && r.s(TAXPAYER.businessIncome) === 'N';
-  const position = advancePosition(r, noAdvanceTax);
-  return interestWalk({
-    months: walkMonthsTo(filingDateOf(g)),
-    openingShortfall: pos(netAfterCredits(r) - r.n(PAID_TAX.advance)),
-    openingDue: r.n(INTEREST.i234C),
-    paymentsByMonth: paymentsByWalkMonth(paymentsOf(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
-    lateFirstMonth: late.first,
-    lateLastMonth: late.last,
-    add234BToDue: add234BToDue(rule, position),
-    accrue234B: true,
-    lateFee: r.n(INTEREST.f234F),
-    revisedFee: revised ? r.n(INTEREST.f234I) : 0,
-    revisedFeeMonth: revised ? REVISED_FEE_MONTH : 0,
-    monthlyAccrual: 'floor',
-    baseStep: 1,
+  return partBTTIWalk({
+    rule,
+    filingDate: filingDateOf(g),
+    position: advancePosition(r, noAdvanceTax),
+    late,
+    int234C: r.n(INTEREST.i234C),
+    fee234F: r.n(INTEREST.f234F),
+    revisedFee: sectionOf(r) === 17 ? r.n(INTEREST.f234I) : undefined,
+    payments: paymentsOf(r),
   });
 }
 
