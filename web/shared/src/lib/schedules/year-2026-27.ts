@@ -54,3 +54,9 @@ export const CONTRIBUTION_YEAR_2026_27 = { from: AY_2026_27.fyStart, to: AY_2026
 
 /** 80QQB and 80RRB: each at most this. */
 export const ROYALTIES_2026_27 = { cap: 300000 };
+
+/**
+ * The tax lines' figures: interest under 234B and 234C needs at least this much
+ * tax left after TDS and TCS; health and education cess on tax and surcharge.
+ */
+export const TAX_LINES_2026_27 = { interestThreshold: 10000, cessRate: 0.04 } as const;

@@ -12,6 +12,8 @@ export const TREE_SCREEN_TEXTS: Record<string, string> = {
   show_computation: "Show Computation",
   show_computation_for: "Show Computation for {{element}} collapsed",
   show_computation_of: "Show Computation of {{element}}",
+  hide_computation_for: "Hide Computation for {{element}} expanded",
+  hide_computation_of: "Hide Computation of {{element}}",
   fill_10e: "Fill Form 10E to Claim Relief",
   house_property: "House Property {{n}}",
   calc_234a: "Tax Payable * Delay in no. of months ({{months}}) * 1%",

@@ -1,6 +1,7 @@
+import { TAX_LINES_2026_27 } from '../schedules/year-2026-27';
 import { roundToRupee } from './rounding';
 
-export const CESS_RATE = 0.04;
+export const CESS_RATE = TAX_LINES_2026_27.cessRate;
 
 /** Health and education cess on tax (plus surcharge), whole rupees. */
 export function healthEducationCess(tax: number, rate: number = CESS_RATE): number {

@@ -22,6 +22,8 @@ export interface FeeRow {
 }
 
 export const SMALL_INCOME_LIMIT = 500000;
+/** The largest late-filing fee: a typed fee above it is out of the field's range. */
+export const LATE_FEE_LIMIT = 5000;
 
 const late = (c: FeeContext, y: AssessmentYearDates) => c.filingDate > y.dueDate;
 const any = () => true;

@@ -6,7 +6,7 @@ import { ID } from './ids';
 import { regimeOf } from './context';
 import { totalIncomeTooHigh } from './tax';
 import { familyPensionLimit } from './income';
-import { typeOver } from './interest';
+import { refuseTyped, typeOver } from './interest';
 import { checkBasic } from '../engine-api';
 import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
@@ -72,7 +72,11 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
       changeValidation: (e) => {
         const meta = ctx.fields.get(id)!;
         const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-        if (basic[0] !== '') return [basic[0], '', basic[1]];
+        if (basic[0] !== '') {
+          // Out of range: the typed amount stays with its message until corrected.
+          refuseTyped(ctx.globals, key);
+          return [basic[0], '', basic[1]];
+        }
         const typed = str(e.value) === '' ? undefined : num(e.value);
         typeOver(valuesOfRecord({ getJsonDataByKey: ctx.getData }), ctx.globals, key, typed);
         return PASS;

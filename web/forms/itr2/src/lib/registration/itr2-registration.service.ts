@@ -52,12 +52,14 @@ export class Itr2RegistrationService extends FormRegistration {
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
       this.writeStatus();
       result = mergeSkipped(result, PrefillITR2.importPrefillITR2(engineTarget(this.engine)));
-      importForSI(this.engine.conversionContext);
-      importForAMTC(this.engine.conversionContext);
     } else {
       this.ensureCatalogue();
       this.writeStatus();
     }
+    // The special-rate and credit tables get their rows in every mode: a return begun by hand has
+    // no other way to them, and without them its special-rate income would be taxed at the slab rates.
+    importForSI(this.engine.conversionContext);
+    importForAMTC(this.engine.conversionContext);
     this.engine.preview = this.previews.getSchedules();
     this.root.initiatedMaps = true;
     this.breadcrumbs();

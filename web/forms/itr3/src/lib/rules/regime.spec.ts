@@ -1,4 +1,4 @@
-import { FS, isNewRegime, isNewRegimeOrBelated, isOldRegime, isOldRegimeInTime } from './regime';
+import { FS, isNewRegime, isNewRegimeOrBelated, isOldRegime, isOldRegimeInTime, isTaxedInNewRegime, isTaxedInOldRegime } from './regime';
 
 const answers = (a: Record<string, string>) => (id: string) => a[id.slice(FS.length)] ?? '';
 
@@ -26,5 +26,14 @@ describe('regime tests', () => {
     expect(isNewRegimeOrBelated(old, 11)).toBe(false);
     expect(isOldRegimeInTime(old, 12)).toBe(false);
     expect(isOldRegimeInTime(old, 11)).toBe(true);
+  });
+
+  it.each([
+    ['in time, old regime chosen', { ReturnFileSec: '11', IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'Y' }, false, true],
+    ['belated without business income, old regime chosen', { ReturnFileSec: '12', IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'Y' }, true, false],
+    ['belated with business income and a Form 10-IEA in time', { ReturnFileSec: '12', IncFrmBusOrProf: 'Y', F10IEACurrAYOldRegime: 'Y' }, false, true],
+  ] as const)('the tax lines compute in the regime the Act allows: %s', (_, a, newRegime, oldRegime) => {
+    expect(isTaxedInNewRegime(answers(a))).toBe(newRegime);
+    expect(isTaxedInOldRegime(answers(a))).toBe(oldRegime);
   });
 });

@@ -37,3 +37,19 @@ export const isNewRegimeOrBelated = (answer: Answer, returnSection: number) => i
 
 /** The old-regime test narrowed to returns that are not belated. */
 export const isOldRegimeInTime = (answer: Answer, returnSection: number) => isOldRegime(answer) && returnSection !== 12;
+
+/** The answers the taxed regime reads beyond the regime questions. */
+export const TAXED_REGIME_FIELDS = [...REGIME_FIELDS, `${FS}ReturnFileSec`, `${FS}IncFrmBusOrProf`] as const;
+
+/**
+ * Section 115BAC(6)(i): without business or professional income the old
+ * regime can be chosen only in a return in time, so a belated one is taxed
+ * in the new regime whatever was answered.
+ */
+const belatedWithoutBusiness = (answer: Answer) => answer(`${FS}ReturnFileSec`) === '12' && answer(`${FS}IncFrmBusOrProf`) === 'N';
+
+/** The regime the tax lines compute in: the new-regime test, or a belated return without business income. */
+export const isTaxedInNewRegime = (answer: Answer) => isNewRegime(answer) || belatedWithoutBusiness(answer);
+
+/** The old regime as the tax lines take it: its test, unless the return is belated without business income. */
+export const isTaxedInOldRegime = (answer: Answer) => isOldRegime(answer) && !belatedWithoutBusiness(answer);

@@ -1,6 +1,7 @@
 // ITR-3's tax-credit schedules: the shared rules with ITR-3's wording, the
 // TDS2 approach on the Tax Paid page, the TCS owner notice, the claim check
 // of TDS2/TDS3 on change as well as on save, and Schedule TPSA.
+import { CESS_RATE } from '../../../../../shared/src/lib/tax/cess';
 import { mergeAll, messagesOf, readers, rowPrefix, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import * as kit from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
@@ -82,7 +83,7 @@ export const taxPaidRules = (ctx: FormRuleContext): Rules => rulesOfKey('TaxPaid
 export function tpsaAmounts(primaryAdjustment: number, challans: number) {
   const tax = roundHalfUp(0.18 * Math.max(0, primaryAdjustment));
   const surcharge = roundHalfUp(0.12 * tax);
-  const cess = roundHalfUp(0.04 * (tax + surcharge));
+  const cess = roundHalfUp(CESS_RATE * (tax + surcharge));
   const total = tax + surcharge + cess;
   return { tax, surcharge, cess, total, paid: challans, net: Math.max(0, total - challans) };
 }

@@ -6,7 +6,7 @@ import type { Readers } from '../../../../../shared/src/lib/form-kit/check-kit';
 import type { Regime } from '../../../../../shared/src/lib/tax/age';
 import { isValidIsoDate } from '../../../../../shared/src/lib/tax/dates';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
-import { isNewRegime } from './regime';
+import { isTaxedInNewRegime } from './regime';
 import { TAXPAYER as PERSON, TAXPAYER_READS as PERSON_READS } from './total-income/ids';
 
 export { slabAge as slabAgeOf, taxRegime as slabRegimeOf } from './total-income/taxpayer';
@@ -19,7 +19,7 @@ export const TAXPAYER_READS: readonly string[] = [...PERSON_READS, TAXPAYER.busi
  * old one (a return whose regime questions are unanswered has no normal
  * tax, and its special-rate tax is surcharged as under the old regime).
  */
-export const regimeOf = (r: Readers): Regime => (isNewRegime((id) => r.s(id)) ? 'new' : 'old');
+export const regimeOf = (r: Readers): Regime => (isTaxedInNewRegime((id) => r.s(id)) ? 'new' : 'old');
 
 /** An individual resident in India aged 60 or over by a date of birth entered. */
 export function residentSenior(r: Readers): boolean {

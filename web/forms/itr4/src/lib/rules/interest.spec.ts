@@ -51,11 +51,11 @@ describe('interest and fees', () => {
     for (const [id, got, whole] of enteredLast((i) => taxPass(i, filing), inputs)) expect([id, got]).toEqual([id, whole]);
   });
 
-  it('a senior with business income is charged 234B; the 234A walk never counts 234B as due', () => {
+  it('a senior with business income is charged 234B, and the 234A walk counts it as due as for anyone charged it', () => {
     const e = taxPass({ ...netTax(100000), ...SENIOR, ...business(100000), ...payments(['2026-07-10', 50000]) }, { date: '2026-10-15' });
     expect(num(e, TAX.int234B)).toBeGreaterThan(0);
     const young = taxPass({ ...netTax(100000), ...business(100000), ...payments(['2026-07-10', 50000]) }, { date: '2026-10-15' });
-    expect(num(e, TAX.int234A)).toBeLessThan(num(young, TAX.int234A));
+    expect(num(e, TAX.int234A)).toBe(num(young, TAX.int234A));
   });
 
   it('puts payments of 2028-02-29 and 2027-03-01 in months 23 and 12', () => {
@@ -106,6 +106,19 @@ describe('figures typed over 234A, 234B and 234F', () => {
     expect([num(e, TAX.fee234F), num(e, TAX.copy234F)]).toEqual([2000, 2000]);
     recomputeTyped(e);
     expect([num(e, TAX.fee234F), num(e, TAX.copy234F)]).toEqual([5000, 5000]);
+  });
+
+  it('6,000 typed into D11 keeps its range message and stays until corrected', () => {
+    const e = taxPass(LATE, { date: '2026-10-15', section: 12 });
+    expect(e.rules.get(TAX.fee234F)!.changeValidation(el(TAX.fee234F, 6000))[0]).not.toBe('');
+    e.change(TAX.fee234F, 6000);
+    recomputeTyped(e);
+    e.change(PAID.payments, payments(['2026-05-10', 1000])[PAID.payments]);
+    expect(num(e, TAX.fee234F)).toBe(6000);
+    expect(e.rules.get(TAX.fee234F)!.changeValidation(el(TAX.fee234F, 5000))[0]).toBe('');
+    e.change(TAX.fee234F, 5000);
+    recomputeTyped(e);
+    expect(num(e, TAX.fee234F)).toBe(5000);
   });
 
   it('after a confirm of computed figures, a payment changes D8 and D9 at once', () => {

@@ -11,7 +11,7 @@ import { VIA_IDS } from './deductions.ids';
 import { INTEREST_COPIES, TAX } from './tax-liability.ids';
 import { aboveFormLimit, cess, grossTax, netTax, rebate87A, taxAfterRebate, taxOnIncome, totalIncome } from './tax-computation';
 import type { OverrideStore } from '../../../../../shared/src/lib/tax';
-import { fee234F, fee234I, interest234A, interest234B, interest234C, typeOver, type TypedOverAmount } from './interest';
+import { fee234F, fee234I, interest234A, interest234B, interest234C, refuseTyped, typeOver, type TypedOverAmount } from './interest';
 
 const never = () => false;
 
@@ -75,7 +75,11 @@ export function buildTotalTaxLiabilityRules(ctx: FormRuleContext): RuleMap {
       changeValidation: (e) => {
         const meta = ctx.fields.get(id)!;
         const [error, params] = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-        if (error !== '') return [error, '', params];
+        if (error !== '') {
+          // Out of range: the typed amount stays with its message until corrected.
+          refuseTyped(g, key);
+          return [error, '', params];
+        }
         typeOver(read, g, key, str(e.value) === '' ? undefined : num(e.value));
         return PASS;
       },

@@ -2,6 +2,7 @@
 // heading-C deductions (80QQB, 80RRB), and its surcharge with marginal
 // relief. Old regime only: the new regime has none of it.
 import { Regime } from '../../tax/age';
+import { CESS_RATE } from '../../tax/cess';
 import { roundToRupee } from '../../tax/rounding';
 import { amount, figure } from '../amounts';
 
@@ -23,7 +24,7 @@ export const MINIMUM_TAX_2026_27: MinimumTaxParams = {
     { from: 20000000, rate: 0.25, below: 0.15 },
     { from: 50000000, rate: 0.37, below: 0.25 },
   ],
-  cessRate: 0.04,
+  cessRate: CESS_RATE,
 };
 
 export interface MinimumTaxInput {

@@ -331,6 +331,17 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     this.shown[block] = !this.shown[block];
   }
 
+  /** A computation block's link: "Show" while the block is closed, "Hide" while it is open, in its words and its accessible label. */
+  computationLink(block: string, fieldId: string): { text: string; label: string; open: boolean } {
+    const open = !!this.shown[block];
+    const element = this.translate.instant(this.labelKey(fieldId));
+    return {
+      text: this.translate.instant(this.sk(open ? 'hide_computation_of' : 'show_computation_of'), { element }),
+      label: this.translate.instant(this.sk(open ? 'hide_computation_for' : 'show_computation_for'), { element }),
+      open,
+    };
+  }
+
   /** Opens a portal page in the default browser; a refusal is shown as an error toast. */
   async openPortal(which: 'calculator' | 'login'): Promise<void> {
     const base = this.shared?.getEnvironment()?.foPortal ?? '';

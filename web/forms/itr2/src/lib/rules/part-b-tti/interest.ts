@@ -8,12 +8,14 @@ import {
   FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault, revisedReturnFee, waiveFeeBelowExemption,
 } from '../../../../../../shared/src/lib/tax/fees';
 import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from '../../../../../../shared/src/lib/tax/instalments';
-import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
+import { lateWalkMonths } from '../../../../../../shared/src/lib/tax/interest-walk';
 import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
 import {
   addedByWindow, specialTaxFromReturn, specialTaxReads, windowAmounts, type SpecialRateSources,
 } from '../../../../../../shared/src/lib/tax/quarterly-special-sources';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { charges234B, INTEREST_THRESHOLD, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
+import { partBTTIWalk } from '../../../../../../shared/src/lib/tax-lines/schema-walk';
 import { basicExemption, slabScheduleFor } from '../../../../../../shared/src/lib/tax/slabs';
 import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
@@ -38,8 +40,7 @@ const PAYMENT_READS = [PAYMENTS, `${PAYMENTS}.DateDep`, `${PAYMENTS}.Amt`];
 const VIA_TOTAL = 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions';
 const SI = { rows: 'ScheduleSI.SplCodeRateTax', income: 'ScheduleSI.TotSplRateInc', tax: 'ScheduleSI.TotSplRateIncTax' };
 
-export const INTEREST_THRESHOLD = 10000;
-const REVISED_FEE_MONTH = 10;
+export { INTEREST_THRESHOLD };
 
 /** Typed 13a, 13b, 13c and 13da stand until the computed amount changes. */
 export const INTEREST_LIFE: OverrideLife = 'untilComputedChanges';
@@ -83,26 +84,24 @@ export const residentSenior = (r: Reader) =>
   r.s(TAXPAYER.status) === 'I' && r.s(TAXPAYER.residence) === 'RES' && /^\d{4}-\d{2}-\d{2}$/.test(r.s(TAXPAYER.dob)) && r.s(TAXPAYER.dob) <= AY_2026_27.seniorBornBy;
 const payments = (r: Reader) => r.rows(PAYMENTS).map((x) => ({ date: rowText(x, 'DateDep'), amount: rowNum(x, 'Amt') }));
 
+/** A resident senior owes no advance tax. */
+const advancePosition = (r: Reader): AdvanceTaxPosition => ({ net: netAfterCredits(r), advance: r.n(L.advance), bound: !residentSenior(r) });
+
 function walk(r: Reader, g: Globals, rule: '234A' | '234B') {
   const sec = section(r);
   const today = filingDate(g);
   const useOriginal = sec === 17 || (rule === '234B' && sec === 19);
   const late = lateWalkMonths(useOriginal ? r.s(FILING.original) : today);
-  const revised = sec === 17;
-  return interestWalk({
-    months: walkMonthsTo(today),
-    openingShortfall: pos(netAfterCredits(r) - r.n(L.advance)),
-    openingDue: r.n(I.i234C),
-    paymentsByMonth: paymentsByWalkMonth(payments(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
-    lateFirstMonth: late.first,
-    lateLastMonth: late.last,
-    add234BToDue: true,
+  return partBTTIWalk({
+    rule,
+    filingDate: today,
+    position: advancePosition(r),
+    late,
+    int234C: r.n(I.i234C),
+    fee234F: r.n(I.f234F),
+    revisedFee: sec === 17 ? r.n(I.f234I) : undefined,
+    payments: payments(r),
     accrue234B: !residentSenior(r),
-    lateFee: r.n(I.f234F),
-    revisedFee: revised ? r.n(I.f234I) : 0,
-    revisedFeeMonth: revised ? REVISED_FEE_MONTH : 0,
-    monthlyAccrual: 'floor',
-    baseStep: 1,
   });
 }
 
@@ -111,9 +110,7 @@ export function computed234A(r: Reader, g: Globals): number {
 }
 
 export function computed234B(r: Reader, g: Globals): number {
-  const net = netAfterCredits(r);
-  if (residentSenior(r) || filingDate(g) <= AY_2026_27.fyEnd) return 0;
-  if (!(net >= INTEREST_THRESHOLD && r.n(L.advance) < 0.9 * net)) return 0;
+  if (filingDate(g) <= AY_2026_27.fyEnd || !charges234B(advancePosition(r))) return 0;
   return roundToRupee(walk(r, g, '234B').interest234B);
 }
 

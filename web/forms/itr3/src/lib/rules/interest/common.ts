@@ -14,8 +14,7 @@ const PAYMENTS = 'ScheduleIT.TaxPayment';
 export const PAYMENT_READS = [PAYMENTS, `${PAYMENTS}.DateDep`, `${PAYMENTS}.Amt`];
 export const NET_READS = [TAX.net, PAID_TAX.tds, PAID_TAX.tcs];
 
-/** Interest under 234B and 234C needs at least this much tax left after TDS and TCS. */
-export const INTEREST_THRESHOLD = 10000;
+export { INTEREST_THRESHOLD } from '../../../../../../shared/src/lib/tax-lines/charges';
 
 export const sectionOf = (r: Readers) => Number(r.s(FILING.section)) || 0;
 /** The date of filing: the day the form was entered. */

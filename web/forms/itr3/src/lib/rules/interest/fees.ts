@@ -10,7 +10,7 @@ import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
 import { AY_2026_27, withDueDate } from '../../../../../../shared/src/lib/tax/year';
 import { INCOME } from '../tax-line-ids';
 import { slabAgeOf, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
-import { isNewRegime } from '../regime';
+import { isTaxedInNewRegime } from '../regime';
 import { FILING, filingDateOf, sectionOf } from './common';
 import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
 
@@ -22,7 +22,7 @@ const feeIncome = (r: Readers) =>
 
 /** The exemption of the waiver: the new regime's, else the old regime's by status and age (also while unanswered). */
 function waiverExemption(r: Readers): number {
-  if (isNewRegime((id) => r.s(id))) return basicExemption('new', 'below60');
+  if (isTaxedInNewRegime((id) => r.s(id))) return basicExemption('new', 'below60');
   return ['I', 'H'].includes(r.s(TAXPAYER.status)) ? basicExemption('old', slabAgeOf(r)) : 0;
 }
 

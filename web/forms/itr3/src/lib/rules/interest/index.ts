@@ -8,6 +8,7 @@ import { readers, type Readers } from '../../../../../../shared/src/lib/form-kit
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
+import { LATE_FEE_LIMIT } from '../../../../../../shared/src/lib/tax/fees';
 import { overriddenAmount, overrideKeys, recordTypedAmount, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
 import { INTEREST as I } from '../tax-line-ids';
 import { FILING } from './common';
@@ -24,7 +25,6 @@ const TYPED: Record<string, { keys: ReturnType<typeof overrideKeys>; computed: (
   [I.f234I]: { keys: overrideKeys('234I'), computed: computed234I },
 };
 const FEE_OPEN_SECTIONS = ['11', '12', '19'];
-const LATE_FEE_LIMIT = 5000;
 const PARTS = [I.i234A, I.i234B, I.i234C, I.f234F, I.f234I];
 
 interface Line {

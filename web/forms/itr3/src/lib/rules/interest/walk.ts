@@ -3,23 +3,20 @@
 // month's 234B interest falls due only where 234B is charged at all.
 import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
-import { interestWalk, lateWalkMonths, paymentsByWalkMonth, walkMonthsTo, walkPaymentMonth } from '../../../../../../shared/src/lib/tax/interest-walk';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { lateWalkMonths } from '../../../../../../shared/src/lib/tax/interest-walk';
+import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { AY_2026_27, withDueDate } from '../../../../../../shared/src/lib/tax/year';
 import { INTEREST, PAID_TAX } from '../tax-line-ids';
 import { residentSenior, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
-import { FILING, filingDateOf, INTEREST_THRESHOLD, NET_READS, netAfterCredits, PAYMENT_READS, paymentsOf, sectionOf } from './common';
+import { charges234B, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
+import { partBTTIWalk } from '../../../../../../shared/src/lib/tax-lines/schema-walk';
+import { FILING, filingDateOf, NET_READS, netAfterCredits, PAYMENT_READS, paymentsOf, sectionOf } from './common';
 import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
 
 const BUSINESS_INCOME = 'ITR3ScheduleBP.IncChrgUnHdProftGain';
-/** The revised-return fee falls due in January of the assessment year (walk month 10). */
-const REVISED_FEE_MONTH = 10;
 
-/** Tax left unpaid after advance tax is at least 10000 and advance tax fell short of 90 %. */
-const advanceTaxShort = (r: Readers) => {
-  const net = netAfterCredits(r);
-  return net >= INTEREST_THRESHOLD && r.n(PAID_TAX.advance) < 0.9 * net;
-};
+/** Where the walk and 234B stand: a resident senior without business income owes no advance tax. */
+const advancePosition = (r: Readers, noAdvanceTax: boolean): AdvanceTaxPosition => ({ net: netAfterCredits(r), advance: r.n(PAID_TAX.advance), bound: !noAdvanceTax });
 
 /** 234A months: from the original's date for a revised or modified return, a modified one against its own due date. */
 function lateMonths(r: Readers, g: Globals) {
@@ -30,23 +27,17 @@ function lateMonths(r: Readers, g: Globals) {
 
 function walk(r: Readers, g: Globals, rule: '234A' | '234B') {
   const late = lateMonths(r, g);
-  const revised = sectionOf(r) === 17;
   // A resident senior without business income owes no advance tax, so no 234B falls due in the 234A walk.
   const noAdvanceTax = residentSenior(r) && r.s(TAXPAYER.businessIncome) === 'N';
-  return interestWalk({
-    months: walkMonthsTo(filingDateOf(g)),
-    openingShortfall: pos(netAfterCredits(r) - r.n(PAID_TAX.advance)),
-    openingDue: r.n(INTEREST.i234C),
-    paymentsByMonth: paymentsByWalkMonth(paymentsOf(r), (d) => walkPaymentMonth(d), AY_2026_27.walkPaymentMonths),
-    lateFirstMonth: late.first,
-    lateLastMonth: late.last,
-    add234BToDue: rule === '234B' || (advanceTaxShort(r) && !noAdvanceTax),
-    accrue234B: true,
-    lateFee: r.n(INTEREST.f234F),
-    revisedFee: revised ? r.n(INTEREST.f234I) : 0,
-    revisedFeeMonth: revised ? REVISED_FEE_MONTH : 0,
-    monthlyAccrual: 'floor',
-    baseStep: 1,
+  return partBTTIWalk({
+    rule,
+    filingDate: filingDateOf(g),
+    position: advancePosition(r, noAdvanceTax),
+    late,
+    int234C: r.n(INTEREST.i234C),
+    fee234F: r.n(INTEREST.f234F),
+    revisedFee: sectionOf(r) === 17 ? r.n(INTEREST.f234I) : undefined,
+    payments: paymentsOf(r),
   });
 }
 
@@ -57,8 +48,7 @@ export function computed234A(r: Readers, g: Globals): number {
 /** No 234B within the previous year, for a resident senior without business income, or while advance tax sufficed. */
 export function computed234B(r: Readers, g: Globals): number {
   if (filingDateOf(g) <= AY_2026_27.fyEnd) return 0;
-  if (residentSenior(r) && r.n(BUSINESS_INCOME) === 0) return 0;
-  if (!advanceTaxShort(r)) return 0;
+  if (!charges234B(advancePosition(r, residentSenior(r) && r.n(BUSINESS_INCOME) === 0))) return 0;
   return roundToRupee(walk(r, g, '234B').interest234B);
 }
 

@@ -6,7 +6,7 @@ import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit'
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
 import { recordTypedAmount, type OverrideKeys } from '../../../../../../shared/src/lib/tax/override';
-import { isNewRegime } from '../regime';
+import { isTaxedInNewRegime } from '../regime';
 import { TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';
 import { TTI } from './ids';
@@ -17,7 +17,7 @@ const typedAmount = (e: FieldElement) => (str(e.value) === '' ? undefined : num(
 
 export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
-  const rebateOpen = () => isNewRegime(r.s) && r.s(TAXPAYER.residence) !== 'NRI';
+  const rebateOpen = () => isTaxedInNewRegime(r.s) && r.s(TAXPAYER.residence) !== 'NRI';
   /** The basic check first; a valid entry is recorded against the amount computed now. */
   const recorded = (id: string, keys: OverrideKeys, open: () => boolean, computed: () => number) => (e: FieldElement): RuleVerdict | undefined => {
     const meta = ctx.fields.get(id)!;
@@ -31,7 +31,7 @@ export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, 
   return {
     [TTI.rebate]: {
       isEditable: rebateOpen,
-      changeValidation: (e) => rebateCheck(e) ?? (isNewRegime(r.s) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
+      changeValidation: (e) => rebateCheck(e) ?? (isTaxedInNewRegime(r.s) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
     },
     [TTI.cess]: { isEditable: () => cessTyped(r), changeValidation: (e) => cessCheck(e) ?? PASS },
     [TTI.relief89]: {

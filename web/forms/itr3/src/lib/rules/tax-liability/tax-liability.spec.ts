@@ -37,7 +37,9 @@ const TAX_CASES: Array<[string, Inputs, Want]> = [
   ['old regime 5,00,000 with 2d of 13,500 and 112A tax of 3,000',
     { ...person(), ...OLD, ...income(440000, { income: 60000, tax: 4000, rows: [['2A', 3000], ['1A', 1000]] }) },
     { normal: 9500, onTotal: 13500, rebate: 10500, afterRebate: 3000 }],
-  ['old regime 5,00,001 gets no rebate', { ...person(), ...OLD, ...income(500001) }, { normal: 12500, rebate: 0 }],
+  // Total income is rounded to ten (section 288A): 5,00,001 is 5,00,000, and the first income above the limit is 5,00,010.
+  ['old regime 5,00,001 is 5,00,000 and gets the rebate', { ...person(), ...OLD, ...income(500001) }, { normal: 12500, rebate: 12500 }],
+  ['old regime 5,00,010 gets no rebate', { ...person(), ...OLD, ...income(500010) }, { normal: 12502, rebate: 0 }],
   ['a non-resident gets no rebate', { ...person({ [`${FS}ResidentialStatus`]: 'NRI' }), ...NEW, ...income(1200000) }, { rebate: 0, gross: 62400 }],
   ['an HUF gets no rebate', { ...person({ [`${PI}Status`]: 'H' }), ...OLD, ...income(500000) }, { normal: 12500, rebate: 0 }],
   ['born 1 April 1966: 60 or over', { ...person({ [`${PI}DOB`]: '1966-04-01' }), ...OLD, ...income(400000) }, { normal: 5000 }],

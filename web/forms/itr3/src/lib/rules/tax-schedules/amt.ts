@@ -9,7 +9,7 @@ import {
   AMTC_FIELDS, AMTC_LINES, creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
   type AddBackResult, type CreditRow, type CreditSchedule,
 } from '../../../../../../shared/src/lib/schedules/amt';
-import { isNewRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
 import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, AMTC_ROWS, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 
 export const AMT_TEXTS = {
@@ -28,7 +28,7 @@ export const AMT_MESSAGES: Record<string, FieldMessagesSpec> = {
   [AMTC.totalUtilised]: { v: [AMT_TEXTS.totalAboveAvailable] },
 };
 
-const regime = (r: Readers) => (isNewRegime(r.s) ? 'new' : 'old');
+const regime = (r: Readers) => (isTaxedInNewRegime(r.s) ? 'new' : 'old');
 
 /** Schedule AMT as the other schedules give it, with the typed 35AD add-back and IFSC part. */
 export function minimumTax(r: Readers): AddBackResult & { base: number; headingC: number; sez: number } {
@@ -68,9 +68,9 @@ interface Computed {
   /** undefined leaves the value as it stands (an entry the user may make). */
   formula: (r: Readers, e: FieldElement) => number | string | undefined;
 }
-const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...REGIME_FIELDS];
+const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...TAXED_REGIME_FIELDS];
 const IFSC_READS = AMT_READS.filter((id) => id !== AMT.ifsc);
-const CREDIT_READS = [AMTC_ROWS, amtcCell('year'), amtcCell('gross'), amtcCell('setOffEarlier'), amtcCell('utilised'), ...Object.values(CS), ...REGIME_FIELDS];
+const CREDIT_READS = [AMTC_ROWS, amtcCell('year'), amtcCell('gross'), amtcCell('setOffEarlier'), amtcCell('utilised'), ...Object.values(CS), ...TAXED_REGIME_FIELDS];
 
 const COMPUTED: Computed[] = [
   { id: AMT.totalIncome, reads: AMT_READS, formula: (r) => minimumTax(r).base },
@@ -80,12 +80,12 @@ const COMPUTED: Computed[] = [
   { id: AMT.adjusted, reads: AMT_READS, formula: (r) => minimumTax(r).adjusted },
   // Typed while there is a unit in an IFSC and an adjusted income; 0 otherwise.
   { id: AMT.ifsc, reads: IFSC_READS, formula: (r) => (ifscTyped(r) ? undefined : 0) },
-  { id: AMT.specified, reads: REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
+  { id: AMT.specified, reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: AMT.other, reads: AMT_READS, formula: (r) => minimumTax(r).other },
   { id: AMT.tax, reads: AMT_READS, formula: (r) => minimumTax(r).tax },
   // Typed, but nothing stands against the year just before this one, and nothing is used in the new regime.
   { id: amtcCell('setOffEarlier'), reads: [AMTC_ROWS, amtcCell('year')], formula: (r, e) => (rowOf(credit(r), e)?.year === LAST_CREDIT_YEAR ? 0 : undefined) },
-  { id: amtcCell('utilised'), reads: REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
+  { id: amtcCell('utilised'), reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: amtcCell('broughtForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
   { id: amtcCell('carriedForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },

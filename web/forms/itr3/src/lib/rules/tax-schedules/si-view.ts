@@ -13,7 +13,7 @@ import {
 import { ageClassOf } from '../../../../../../shared/src/lib/tax/age';
 import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
-import { isNewRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
 import {
   EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI_EDIT, SI_ROWS, SI_TOTALS,
   type ItemPart,
@@ -25,7 +25,7 @@ export const TAXPAYER = {
   residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
   totalIncome: 'PartB_TI.TotalIncome',
 };
-export const TAXPAYER_READS = [...Object.values(TAXPAYER), ...REGIME_FIELDS];
+export const TAXPAYER_READS = [...Object.values(TAXPAYER), ...TAXED_REGIME_FIELDS];
 
 const whole = (x: number) => roundToRupee(pos(x));
 export const siEditing = (r: Readers) => r.s(SI_EDIT) === 'Y';
@@ -79,7 +79,7 @@ export function computedIncome(r: Readers, code: string, pools = () => poolIncom
 
 /** The basic exemption: by age for a resident individual under the old slabs, 2,50,000 for the others. */
 export function exemptionLimit(r: Readers): number {
-  if (isNewRegime(r.s)) return basicExemption('new', 'below60');
+  if (isTaxedInNewRegime(r.s)) return basicExemption('new', 'below60');
   const residentIndividual = r.s(TAXPAYER.status) === 'I' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
   return basicExemption('old', residentIndividual ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
 }

@@ -1,8 +1,8 @@
 // The lines of Part B-TI, each with what it reads: thin adapters from the
 // schedules' totals to the shared total-income arithmetic.
 import { aggregateIncome, agriIncomeForRate } from '../../../../../../shared/src/lib/tax/aggregate-income';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { isOldRegime, REGIME_FIELDS } from '../regime';
+import { pos, roundToRupee, roundToTens } from '../../../../../../shared/src/lib/tax/rounding';
+import { isTaxedInOldRegime, TAXED_REGIME_FIELDS } from '../regime';
 import { LINE as L, SOURCE as S, TAXPAYER_READS } from './ids';
 import { aggregateLimitOf, type Reader } from './taxpayer';
 
@@ -25,7 +25,7 @@ const viaTotal = (r: Reader) => pos(Math.min(r.n(L.viaB) + r.n(L.viaC), pos(r.n(
 
 /** Section 10AA: within the business income after set-off less presumptive profits and Part C, and the income left. */
 function sezDeduction(r: Reader): number {
-  if (!isOldRegime(r.s)) return 0;
+  if (!isTaxedInOldRegime(r.s)) return 0;
   const business = pos(r.n(S.businessAfterSetOff) - sum(r, S.deemedProfits) - r.n(L.viaC));
   const left = pos(r.n(L.gti) - r.n(L.specialInGti) - r.n(L.via));
   return R(Math.min(business, left, r.n(S.sez)));
@@ -65,10 +65,11 @@ export const LINES: readonly Line[] = [
   { id: L.via, reads: [L.viaB, L.viaC, L.gti, L.specialInGti], value: viaTotal },
   {
     id: L.sez,
-    reads: [...REGIME_FIELDS, S.businessAfterSetOff, ...S.deemedProfits, S.sez, L.viaC, L.gti, L.specialInGti, L.via],
+    reads: [...TAXED_REGIME_FIELDS, S.businessAfterSetOff, ...S.deemedProfits, S.sez, L.viaC, L.gti, L.specialInGti, L.via],
     value: sezDeduction,
   },
-  { id: L.total, reads: [L.gti, L.via, L.sez], value: (r) => R(r.n(L.gti) - r.n(L.via) - r.n(L.sez)) },
+  // Section 288A: total income to the nearest ten, as in every form.
+  { id: L.total, reads: [L.gti, L.via, L.sez], value: (r) => roundToTens(pos(r.n(L.gti) - r.n(L.via) - r.n(L.sez))) },
   copy(L.special, S.siTaxable, pos),
   copy(L.agri, S.netAgri, agriIncomeForRate),
   {
@@ -77,7 +78,7 @@ export const LINES: readonly Line[] = [
     value: (r) => aggregateIncome(r.n(L.total) - r.n(L.special), r.n(L.agri), aggregateLimitOf(r)),
   },
   total(L.lossCarried, S.lossCarried, pos),
-  { id: L.deemed, reads: [S.deemed, ...REGIME_FIELDS], value: (r) => (isOldRegime(r.s) ? pos(r.n(S.deemed)) : 0) },
+  { id: L.deemed, reads: [S.deemed, ...TAXED_REGIME_FIELDS], value: (r) => (isTaxedInOldRegime(r.s) ? pos(r.n(S.deemed)) : 0) },
 ];
 
 /** Lines whose change moves the interest-expense limit of Schedule OS. */

@@ -1,6 +1,6 @@
 // Field ids of ITR-3's Part B-TI, the schedule totals it gathers, and the
 // taxpayer facts its limits and the tax lines take.
-import { REGIME_FIELDS } from '../regime';
+import { TAXED_REGIME_FIELDS } from '../regime';
 
 export const ti = (name: string) => `PartB_TI.${name}`;
 const bfla = (row: string) => `ScheduleBFLA.${row}.IncBFLA.IncOfCurYrAfterSetOffBFLosses`;
@@ -88,4 +88,4 @@ export const TAXPAYER = {
   dob: 'PartA_GEN1.PersonalInfo.DOB',
   residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
 } as const;
-export const TAXPAYER_READS: readonly string[] = [...Object.values(TAXPAYER), ...REGIME_FIELDS];
+export const TAXPAYER_READS: readonly string[] = [...Object.values(TAXPAYER), ...TAXED_REGIME_FIELDS];

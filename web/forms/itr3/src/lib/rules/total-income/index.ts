@@ -3,7 +3,7 @@
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { isOldRegime } from '../regime';
+import { isTaxedInOldRegime } from '../regime';
 import { RECOMPUTE_OS3C } from '../set-off/computations';
 import { LINES, RAISE_OS3C } from './computations';
 import { LINE } from './ids';
@@ -13,7 +13,7 @@ const never = () => false;
 
 export function partBTIRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const oldRegime = () => isOldRegime(r.s);
+  const oldRegime = () => isTaxedInOldRegime(r.s);
   const out: Record<string, RuleOverrides> = {};
   for (const line of LINES) {
     const Formula = (e: FieldElement) => {

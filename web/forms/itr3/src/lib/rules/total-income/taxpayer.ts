@@ -4,14 +4,14 @@
 import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { ageClassOf, type AgeClass, type Regime } from '../../../../../../shared/src/lib/tax/age';
 import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from '../../../../../../shared/src/lib/tax/slabs';
-import { isNewRegime, isOldRegime } from '../regime';
+import { isTaxedInNewRegime, isTaxedInOldRegime } from '../regime';
 import { TAXPAYER } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
 
 export function taxRegime(r: Reader): Regime | undefined {
-  if (isNewRegime(r.s)) return 'new';
-  return isOldRegime(r.s) ? 'old' : undefined;
+  if (isTaxedInNewRegime(r.s)) return 'new';
+  return isTaxedInOldRegime(r.s) ? 'old' : undefined;
 }
 
 export const isIndividual = (r: Reader) => r.s(TAXPAYER.status) === 'I';
@@ -45,7 +45,7 @@ const NEW_REGIME_LIMIT = 400000;
  * resident individual's by age), nothing for anyone else.
  */
 export function aggregateLimitOf(r: Reader): number {
-  if (isNewRegime(r.s)) return NEW_REGIME_LIMIT;
+  if (isTaxedInNewRegime(r.s)) return NEW_REGIME_LIMIT;
   const status = r.s(TAXPAYER.status);
   if (status !== 'I' && status !== 'H') return 0;
   return basicExemption('old', slabAge(r));

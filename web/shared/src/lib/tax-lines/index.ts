@@ -1,0 +1,5 @@
+// The tax lines every form shares over the arithmetic of tax/: when interest
+// is charged, and the interest and fee rules of the section-model forms.
+export * from './charges';
+export * from './section-interest';
+export * from './schema-walk';
