@@ -20,6 +20,8 @@ const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
 const DIR = `${FS}CompDirectorPrvYr.CompDirectorPrvYrDtls`;
 const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls`;
 const NOB = 'PartA_GEN2.NatOfBus.NatureOfBusiness';
+const OTH = `${AI}AuditDetails`;
+const ACT = `${AI}AuditReportDetails`;
 /** A Form 10-IEA re-entering the new regime filed after this is late. */
 const LAST_10IEA_NEW = '2027-03-31';
 
@@ -148,6 +150,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     s('Schedule5A2014.BooksSpouse92EFlg') === 'Y' ||
     rows('ScheduleIF.PartnerFirmDetails').some((r) => str(r['Sec92EFirmFlag']) === 'Y');
   const seventhY = is('SeventhProvisio139', 'Y');
+  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
   const amountOf = (flag: string, limit: number, text: string): RuleOverrides => {
     const both = () => seventhY() && s(`${FS}${flag}`) === 'Y';
     return {
@@ -188,7 +191,10 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}OrigRetFiledDate`]: {
       isAvailable: secIn(17, 18, 19, 21),
       isMandatory: secIn(17, 18, 19),
-      checks: (e) => (str(e.value) > systemDate() ? m.error(e.name, T.origAfter) : undefined),
+      checks: (e) => {
+        if (str(e.value) < AY_2026_27.fyStart) return m.error(e.name, T.origBefore);
+        return str(e.value) > systemDate() ? m.error(e.name, T.origAfter) : undefined;
+      },
     },
     'PartA_GEN1.PartA_GEN1_Gr145': { isAvailable: secIn(13, 14, 16, 18, 19, 20) },
     [`${FS}NoticeNo`]: branch(secIn(13, 14, 16, 18, 19, 20)),
@@ -277,7 +283,12 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       Formula: () => (!nri() ? 0 : undefined),
       checks: (e) => (num(e.value) > 365 ? m.error(e.name, T.stay365) : undefined),
     },
-    [`${FS}TotalPrStayIndia4PrecYr`]: { isAvailable: () => ind() && nri(), isEditable: () => ind() && nri(), Formula: () => (!nri() ? 0 : undefined) },
+    [`${FS}TotalPrStayIndia4PrecYr`]: {
+      isAvailable: () => ind() && nri(),
+      isEditable: () => ind() && nri(),
+      Formula: () => (!nri() ? 0 : undefined),
+      checks: (e) => (num(e.value) > 1461 ? m.error(e.name, T.stay1461) : undefined),
+    },
     [`${FS}BenefitUs115HFlg`]: { isMandatory: () => ind() && !nri(), isEditable: () => ind() && !nri(), Formula: () => (nri() ? 'N' : undefined) },
     [`${FS}PortugeseCC5A`]: {
       isMandatory: () => !huf(),
@@ -305,7 +316,12 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}AssesseeRep.RepName`]: { isMandatory: is('AsseseeRepFlg', 'Y'), isEditable: is('AsseseeRepFlg', 'Y') },
     [`${FS}AssesseeRep.RepEmailID`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
     [`${FS}AssesseeRep.CountryCodeRepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep.RepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep.RepMobileNo`]: {
+      isMandatory: is('AsseseeRepFlg', 'Y'),
+      // A leading zero is told before the number's form; a foreign number out of range outranks it.
+      checksFirst: (e) => (startsWithZero(e) ? repMobile(e) : undefined),
+      checks: (e) => repMobile(e),
+    },
     [`${FS}CompDirectorPrvYrFlg`]: {
       isMandatory: () => !huf(),
       isEditable: () => !huf(),
@@ -328,6 +344,17 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
   };
 
+  function repMobile(e: FieldElement) {
+    const india = n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91;
+    const v = num(e.value);
+    // Each test that applies replaces the one before it.
+    let text: string | undefined;
+    if (india && v < 1000000000) text = T.repMobileIndia;
+    if (startsWithZero(e)) text = T.repMobileZero;
+    if (!india && (v < 1000 || v > 9999999999)) text = T.repMobileForeign;
+    return text ? m.error(e.name, text) : undefined;
+  }
+
   function sepAmount(): RuleOverrides {
     return { isMandatory: is('NriSEPinIndia', 'Y'), isEditable: is('NriSEPinIndia', 'Y') };
   }
@@ -347,6 +374,14 @@ export function auditRules(ctx: FormRuleContext): Rules {
   const report = { isAvailable: accountant, isEditable: accountant, isMandatory: accountant };
   const codes = (table: string, col: string) => rows(table).some((r) => str(r[col]) !== '');
   const liable92EDue = (v: unknown) => str(v) === 'Y' && dueDate() !== '' && dueDate() !== '2026-11-30';
+  const cell = (e: FieldElement, table: string, col: string) => str(ctx.getData(`${rowPrefix(e.name, table)}.${col}`));
+  const furnished = (e: FieldElement) => cell(e, OTH, 'AuditFlag') === 'Y';
+  const rowBranch = (taken: (e: FieldElement) => boolean): RuleOverrides => ({ isAvailable: taken, isEditable: taken, isMandatory: taken });
+  // An audit report is furnished in the assessment year, and not after the return.
+  const reportDate = (e: FieldElement, before: string) => {
+    if (str(e.value) < YEAR_START) return m.error(e.name, before);
+    return str(e.value) > systemDate() ? m.error(e.name, T.auditAfterFiling) : undefined;
+  };
   return {
     [`${AI}AgrOFAllAmtsRcvd`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
     [`${AI}AgrOFAllPayMade`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
@@ -376,7 +411,7 @@ export function auditRules(ctx: FormRuleContext): Rules {
         return str(e.value) > systemDate() ? m.error(e.name, T.auditReportAfter) : undefined;
       },
     },
-    [`${AI}AckNum44AB`]: report,
+    [`${AI}AckNum44AB`]: { ...report, checks: (e) => (num(e.value) < 100000000000000 ? m.error(e.name, T.ack44AB) : undefined) },
     [`${AI}AudFrmName`]: report,
     [`${AI}AudFrmPAN`]: report,
     [`${AI}AudFrmAadhaar`]: {
@@ -390,7 +425,34 @@ export function auditRules(ctx: FormRuleContext): Rules {
     },
     // Shown always so that its "N" stays once 92E is answered No; only then answered by the user.
     [`${AI}AccountAuditFlag`]: { isEditable: liable92E, Formula: () => (!liable92E() ? 'N' : undefined) },
-    [`${AI}AuditDetails92E.DateOfAudit`]: { isAvailable: audited92E, isMandatory: audited92E },
+    [`${AI}AuditDetails92E.DateOfAudit`]: {
+      isAvailable: audited92E,
+      isMandatory: audited92E,
+      checks: (e) => reportDate(e, T.audit92EBefore),
+    },
+    // Other audit reports under the Act: furnished or not, and then its date and acknowledgement.
+    [`${OTH}.AuditFlag`]: rowBranch((e) => cell(e, OTH, 'AuditedSection') !== ''),
+    [`${OTH}.DateOfAudit`]: { ...rowBranch(furnished), checks: (e) => reportDate(e, T.otherAuditBefore) },
+    [`${OTH}.AckNumOth`]: rowBranch(furnished),
+    [`${OTH}.OthAuditDtls`]: {
+      Formula: (e) => {
+        const flag = cell(e, OTH, 'AuditFlag');
+        if (flag !== '') return flag;
+        return stored(ctx, e.name) ? FORMULA_DELETE : undefined;
+      },
+    },
+    // Audits under other Acts: a description for "Others", and the date once audited.
+    [`${ACT}.AuditReportActOthers`]: { isMandatory: (e) => cell(e, ACT, 'AuditReportAct') === '19', isEditable: (e) => cell(e, ACT, 'AuditReportAct') === '19' },
+    [`${ACT}.OtherITActFlag`]: {
+      isAvailable: (e) => cell(e, ACT, 'AuditReportAct') !== '' || cell(e, ACT, 'AuditedSection') !== '',
+      isMandatory: (e) => cell(e, ACT, 'AuditReportAct') !== '' || cell(e, ACT, 'AuditedSection') !== '',
+    },
+    [`${ACT}.OthAuditDtlsOthThanITAct`]: { isAvailable: () => false },
+    [`${ACT}.DateOfAudit`]: {
+      isAvailable: (e) => cell(e, ACT, 'OtherITActFlag') === 'Y',
+      isMandatory: (e) => cell(e, ACT, 'OtherITActFlag') === 'Y',
+      saveValidation: (e) => (str(e.value) !== '' && str(e.value) < YEAR_START ? m.saveError(e.name, T.otherActBefore) : ''),
+    },
     [`${AI}AuditDetails92E.AckNum92E`]: { isAvailable: audited92E, isMandatory: audited92E },
     [`${NOB}.Code`]: {
       saveValidation: (e) => {
