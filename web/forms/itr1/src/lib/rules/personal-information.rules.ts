@@ -3,6 +3,7 @@
 // representative assessee and the refund bank accounts.
 import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
+import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from '../../../../../shared/src/lib/schedules/general/contact';
 import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
@@ -108,7 +109,12 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     }
   }
 
-  const mobileStartsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
+  /** A mobile number's message by how it fails: the number of the field's own text. */
+  const mobileMessage = (e: FieldElement, rule: MobileRule, texts: Partial<Record<MobileFault, number>>) => {
+    const fault = mobileFault(e.value, rule);
+    const k = fault ? texts[fault] : undefined;
+    return k ? err(e.name, k) : undefined;
+  };
   const sevenY = () => s(`${FS}SeventhProvisio139`) === 'Y';
   const repY = () => s(`${FS}AsseseeRepFlg`) === 'Y';
   const dateRule = (low: number, high: number) => (e: FieldElement) => {
@@ -147,12 +153,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     },
     [`${MOB1}MobileNo`]: {
       isMandatory: always,
-      checks: (e) => {
-        if (mobileStartsWithZero(e)) return err(e.name, 3);
-        const v = num(e.value);
-        if (num(g(`${MOB1}CountryCodeMobile`)) === 91) return v < 1000000000 ? err(e.name, 1) : undefined;
-        return v < 10000 || v > 9999999999 ? err(e.name, 2) : undefined;
-      },
+      checks: (e) => mobileMessage(e, { indian: num(g(`${MOB1}CountryCodeMobile`)) === 91, foreignRange: FOREIGN_MOBILE }, { short: 1, outOfRange: 2, leadingZero: 3 }),
     },
     [`${MOB2}CountryCodeMobileNoSec`]: {
       isMandatory: () => num(g(`${MOB2}MobileNoSec`)) > 0,
@@ -160,10 +161,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         num(g(`${MOB2}MobileNoSec`)) > 0 && num(g(`${MOB1}CountryCodeMobile`)) === 91 ? 91 : undefined,
     },
     [`${MOB2}MobileNoSec`]: {
-      checks: (e) => {
-        if (mobileStartsWithZero(e)) return err(e.name, 2);
-        return num(e.value) < 1000000000 ? err(e.name, 1) : undefined;
-      },
+      // The secondary number is held to ten digits whatever its country code.
+      checks: (e) => mobileMessage(e, { indian: true }, { short: 1, leadingZero: 2 }),
     },
     [`${P}Contact.ContactDetails.EmailAddress`]: { isMandatory: always },
     [`${P}Contact.AddressDetails`]: { isMandatory: always },
@@ -270,11 +269,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${FS}AssesseeRep.Repcontact.RepMobileNo`]: {
       isAvailable: repY,
       isMandatory: repY,
-      checks: (e) => {
-        if (mobileStartsWithZero(e)) return err(e.name, 2);
-        if (num(g(`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`)) === 91 && num(e.value) < 1000000000) return err(e.name, 1);
-        return undefined;
-      },
+      checks: (e) => mobileMessage(e, { indian: num(g(`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`)) === 91 }, { short: 1, leadingZero: 2 }),
     },
     [`${FS}Dummy1_warning`]: { isEditable: never },
 

@@ -5,6 +5,7 @@ import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib
 import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
 import { messagesOf, mergeAll, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
 
@@ -53,13 +54,12 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const dobTooLate = (v: unknown) => str(v) >= YEAR_START;
   const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
   const primaryIndia = () => s(`${AD}CountryCode`) === '91';
-  const mobile = (zero: string, india: string, foreign: string) => (e: FieldElement) => {
-    if (startsWithZero(e)) return m.error(e.name, zero);
-    const v = num(e.value);
-    if (primaryIndia()) return v < 1000000000 ? m.error(e.name, india) : undefined;
-    return v < 10000 || v > 9999999999 ? m.error(e.name, foreign) : undefined;
+  // The mobile numbers are judged by the primary address's country, not by their own country code.
+  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
+    const fault = mobileFault(e.value, { indian: primaryIndia(), foreignRange: FOREIGN_MOBILE });
+    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
   };
-  const phoneTooLong = (std: unknown, phone: unknown) => (str(std) + str(phone)).replace(/\D/g, '').length > 12;
+  const phoneTooLong = landlineTooLong;
   const zeroToEmpty = (e: FieldElement) => (str(e.value) === '0' && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const amountAbove = (flag: string, limit: number, text: string): RuleOverrides => {
     const both = () => seventhY() && s(`${FS}${flag}`) === 'Y';
@@ -257,9 +257,8 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     [`${FS}AssesseeRep.RepMobileNo`]: {
       isAvailable: repY,
       checksFirst: (e) => {
-        if (startsWithZero(e)) return m.error(e.name, T.repMobileZero);
-        if (n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91 && num(e.value) < 1000000000) return m.error(e.name, T.repMobileIndia);
-        return undefined;
+        const fault = mobileFault(e.value, { indian: n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91 });
+        return fault ? m.error(e.name, fault === 'leadingZero' ? T.repMobileZero : T.repMobileIndia) : undefined;
       },
     },
   };

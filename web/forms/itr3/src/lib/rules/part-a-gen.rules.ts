@@ -6,6 +6,7 @@ import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib
 import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
 import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
 
@@ -48,13 +49,12 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
   const { s } = readers(ctx);
   const huf = () => s(`${PI}Status`) === 'H';
   const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  const mobile = (zero: string, india: string, foreign: string) => (e: FieldElement) => {
-    if (startsWithZero(e)) return m.error(e.name, zero);
-    const v = num(e.value);
-    if (s(`${AD}CountryCode`) === '91') return v < 1000000000 ? m.error(e.name, india) : undefined;
-    return v < 10000 || v > 9999999999 ? m.error(e.name, foreign) : undefined;
+  // The mobile numbers are judged by the primary address's country, not by their own country code.
+  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
+    const fault = mobileFault(e.value, { indian: s(`${AD}CountryCode`) === '91', foreignRange: FOREIGN_MOBILE });
+    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
   };
-  const phoneTooLong = (std: unknown, phone: unknown) => (str(std) + str(phone)).replace(/\D/g, '').length > 12;
+  const phoneTooLong = landlineTooLong;
   const phoneCheck = (std: unknown, phone: unknown) => (phoneTooLong(std, phone) ? m.error(`${AD}Phone.PhoneNo`, T.phone) : undefined);
   const own: Rules = {
     PartA_GEN1: { isMandatory: () => true, saveValidation: () => (!huf() && str(s(`${PI}DOB`)) >= YEAR_START ? m.saveError('PartA_GEN1', T.dob) : '') },
@@ -344,15 +344,11 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
   };
 
+  // The representative's number: judged by its own country code; a foreign one out of bounds is told first.
   function repMobile(e: FieldElement) {
-    const india = n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91;
-    const v = num(e.value);
-    // Each test that applies replaces the one before it.
-    let text: string | undefined;
-    if (india && v < 1000000000) text = T.repMobileIndia;
-    if (startsWithZero(e)) text = T.repMobileZero;
-    if (!india && (v < 1000 || v > 9999999999)) text = T.repMobileForeign;
-    return text ? m.error(e.name, text) : undefined;
+    const indian = n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91;
+    const fault = mobileFault(e.value, { indian, foreignRange: [1000, 9999999999], rangeOutranksZero: true });
+    return fault ? m.error(e.name, { short: T.repMobileIndia, leadingZero: T.repMobileZero, outOfRange: T.repMobileForeign }[fault]) : undefined;
   }
 
   function sepAmount(): RuleOverrides {

@@ -6,6 +6,7 @@ import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
 import { newRegimeTest } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
@@ -40,12 +41,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     for (const [fails, msg] of checks) if (fails(str(e.value))) k = msg;
     return k ? err(e.name, k) : undefined;
   };
+  // Each number is judged by its own country code; a leading zero is told before the length.
   const mobileChecks = (ccId: string, tenDigit: number, range: number | undefined, zero: number) => (e: { name: string; value: unknown }) => {
-    const v = str(e.value);
-    let k = 0;
-    if (n(ccId) === 91 && Number(v) < 1000000000) k = tenDigit;
-    if (range && n(ccId) !== 91 && (Number(v) < 10000 || Number(v) > 9999999999)) k = range;
-    if (v.startsWith('0')) k = zero;
+    const fault = mobileFault(e.value, { indian: n(ccId) === 91, ...(range ? { foreignRange: FOREIGN_MOBILE } : {}) });
+    const k = fault === 'short' ? tenDigit : fault === 'outOfRange' ? range : fault === 'leadingZero' ? zero : undefined;
     return k ? err(e.name, k) : undefined;
   };
 
@@ -78,11 +77,11 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => {
         const v = str(e.value);
         let k = 0;
-        if (s(CD + 'Phone.STDcode').replace(/^0$/, '').length + v.length > 12) k = 1;
+        if (landlineTooLong(ctx.getData(CD + 'Phone.STDcode'), v)) k = 1;
         if (v.startsWith('0')) k = 2;
         return k ? err(e.name, k) : undefined;
       },
-      saveValidation: (e) => (s(CD + 'Phone.STDcode').length + str(e.value).length > 12 ? err(e.name, 1)[0] : ''),
+      saveValidation: (e) => (landlineTooLong(ctx.getData(CD + 'Phone.STDcode'), e.value) ? err(e.name, 1)[0] : ''),
     },
     [CD + 'Mobile_No1.CountryCodeMobile']: { Formula: () => (s(ID.country) === '91' ? 91 : undefined) },
     [CD + 'Mobile_No1.MobileNo']: {
