@@ -7,6 +7,7 @@ import { buildRules, err, num, str, warn, stored, type FormRuleContext, type Rul
 import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { othersForRefund, refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
 import { newRegimeTest } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
@@ -227,9 +228,9 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [BANK]: {
       // The whole-return check hands the list over as its JSON text: read the stored rows.
       saveValidation: (e) => {
-        const stored = ctx.getData(e.name);
-        const rows = Array.isArray(stored) ? (stored as Array<Record<string, unknown>>) : [];
-        return rows.some((r) => str(r['UseForRefund']) === 'true') ? '' : err(e.name, 1)[0];
+        const fault = refundFault(ctx.getData(e.name));
+        // An "Others" account nominated is told on its row.
+        return fault === 'noAccount' || fault === 'noneNominated' ? err(e.name, 1)[0] : '';
       },
     },
     [BANK + '.IFSCCode']: { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined) },
@@ -239,7 +240,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         const v = str(e.value);
         if (v === '') return err(e.name, 1)[0];
         const i = rowIndex(e.name, BANK);
-        return v === 'true' && s(`${BANK}.${i}.AccountType`) === 'OTH' ? err(e.name, 2)[0] : '';
+        return othersForRefund(s(`${BANK}.${i}.AccountType`), v) ? err(e.name, 2)[0] : '';
       },
     },
     [ID.refundDue]: {
