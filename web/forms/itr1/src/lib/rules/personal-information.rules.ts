@@ -5,6 +5,8 @@ import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
 import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from '../../../../../shared/src/lib/schedules/general/contact';
 import { refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
+import { clauseIvShort, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
+
 import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { addressBlockRules, tidyAddresses } from './addresses';
 import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
@@ -24,6 +26,8 @@ export const SENIOR_BORN_BY = '1966-04-01';
 /** Born on or after this date: a minor who must verify through a representative. */
 export const MINOR_BORN_FROM = '2008-04-01';
 export const YEAR_START = '2026-04-01';
+/** Clause (iv)'s conditions by this form's codes. */
+const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
 export const DUE_DATE = '2026-07-31';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
@@ -178,11 +182,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => {
         const row = rowOf(e.name, CL4);
         const nature = row ? s(`${row}.Clauseiv7provisio139iNature`) : '';
-        const v = num(e.value);
         const senior = s(`${P}Profile.DOB`) !== '' && s(`${P}Profile.DOB`) <= SENIOR_BORN_BY;
-        if (nature === '1' && v < (senior ? 50000 : 25000)) return err(e.name, 1);
-        if (nature === '2' && v < 5000000) return err(e.name, 2);
-        return undefined;
+        const condition = CLAUSE_IV[nature];
+        if (!clauseIvShort(condition, e.value, senior)) return undefined;
+        return err(e.name, condition === 'taxDeductedCollected' ? 1 : 2);
       },
     },
     [`${FS}AsseseeRepFlg`]: { isMandatory: always },

@@ -7,6 +7,7 @@ import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-ki
 import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
 
@@ -29,16 +30,14 @@ const LAST_10IEA_NEW = '2027-03-31';
 /** Born on or before the year's senior-citizen date (an unknown date is not). */
 export const isSenior = (dob: string) => dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
 
-/** The least amount each clause (iv) condition needs: 60 lakh, 10 lakh, 25,000 (50,000 for a senior), 50 lakh. */
-export function clauseIvMinimum(nature: string, senior: boolean): number {
-  return { '1': 6000000, '2': 1000000, '3': senior ? 50000 : 25000, '4': 5000000 }[nature] ?? 0;
-}
+/** Clause (iv)'s conditions by this form's codes. */
+const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'turnover', '2': 'professionReceipts', '3': 'taxDeductedCollected', '4': 'savingsDeposits' };
 
 /** The seventh proviso's flags, the amount each asks for, and the amount it must exceed. */
 const SEVENTH_PROVISO = [
-  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', 10000000, 'amt139i'],
-  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', 200000, 'amt139ii'],
-  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', 100000, 'amt139iii'],
+  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', SEVENTH_PROVISO_EXCEEDS.deposits, 'amt139i'],
+  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', SEVENTH_PROVISO_EXCEEDS.foreignTravel, 'amt139ii'],
+  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', SEVENTH_PROVISO_EXCEEDS.electricity, 'amt139iii'],
 ] as const;
 
 /** The ResidentialStatus conditions each status offers. */
@@ -256,7 +255,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       checks: (e) => {
         const nature = str(cell(e, CL4, 'Clauseiv7provisio139iNature'));
         const text = { '1': T.clauseIv1, '2': T.clauseIv2, '3': T.clauseIv3, '4': T.clauseIv4 }[nature];
-        return text && num(e.value) < clauseIvMinimum(nature, isSenior(s(`${PI}DOB`))) ? m.error(e.name, text) : undefined;
+        return text && clauseIvShort(CLAUSE_IV[nature], e.value, isSenior(s(`${PI}DOB`))) ? m.error(e.name, text) : undefined;
       },
     },
     // Residence.

@@ -8,6 +8,8 @@ import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check
 import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
 import { othersForRefund, refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
+import { clauseIvShort, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
+
 import { newRegimeTest } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
@@ -18,8 +20,13 @@ const DUE_DATE = '2026-08-31';
 const BELATED_END = '2026-12-31';
 const NOTICE_CODES = [13, 14, 16, 18, 20];
 const RECEIPT_CODES = [17, 18];
-/** Clause (iv) conditions: the least amount of each, and its message number. */
-const CLAUSE_IV_MIN: Record<string, [number, number]> = { '3': [25000, 1], '4': [5000000, 2], '1': [6000000, 3], '2': [1000000, 4] };
+/** Clause (iv)'s conditions by this form's codes, and the message number of each. */
+const CLAUSE_IV: Record<string, [ClauseIvCondition, number]> = {
+  '3': ['taxDeductedCollected', 1],
+  '4': ['savingsDeposits', 2],
+  '1': ['turnover', 3],
+  '2': ['professionReceipts', 4],
+};
 /** Born before this day, the clause (iv) TDS/TCS condition needs 50000. */
 const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
 
@@ -213,10 +220,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => {
         const row = e.name.slice(0, e.name.lastIndexOf('.'));
         const nature = s(row + '.Clauseiv7provisio139iNature');
-        const rule = CLAUSE_IV_MIN[nature];
+        const rule = CLAUSE_IV[nature];
         if (!rule) return undefined;
-        const least = nature === '3' && s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE ? 50000 : rule[0];
-        return num(e.value) < least ? err(e.name, rule[1]) : undefined;
+        const senior = s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE;
+        return clauseIvShort(rule[0], e.value, senior) ? err(e.name, rule[1]) : undefined;
       },
     },
 
