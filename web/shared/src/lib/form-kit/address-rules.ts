@@ -59,6 +59,12 @@ export interface AddressSpec {
    * where the usual block has the state follow a foreign country.
    */
   countryFollowsState?: boolean;
+  /**
+   * A ZIP code typed where the PIN names no state makes the address foreign
+   * (state "99"): the ZIP code is then offered for a foreign country and kept
+   * as typed (`tidyAddress` removes it from an Indian address).
+   */
+  stateFromZip?: boolean;
 }
 
 const ids = (spec: AddressSpec) => {
@@ -92,12 +98,14 @@ export function addressReads(spec: AddressSpec): SectionReads {
   const row = spec.table ? [spec.table] : [];
   const follows = !!spec.countryFollowsState && country.length > 0;
   add(formula, id('StateCode'), ...(follows ? [] : country), ...row, ...(has('PinCode') ? [id('PinCode')] : []));
+  if (spec.stateFromZip && has('ZipCode')) add(formula, id('StateCode'), id('ZipCode'));
   if (follows) add(formula, id('CountryCode'), id('StateCode'), ...row);
   // The PIN's availability follows the country only: the state reads the PIN.
   // Where the country follows the state that would close a loop (state, country,
   // PIN), so the PIN is only checked again when the country moves.
   if (has('PinCode') && country.length) add(follows ? checks : formula, id('PinCode'), ...country);
-  if (has('ZipCode')) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
+  // A ZIP code that sets the state is kept as typed: it follows neither state nor country (that would close a loop).
+  if (has('ZipCode') && !spec.stateFromZip) add(formula, id('ZipCode'), id('StateCode'), ...country, ...row);
   if (has('CountryCode')) {
     add(checks, id('StateCode'), id('CountryCode'));
     add(checks, id('CountryCode'), id('StateCode'));
@@ -170,7 +178,8 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       // A state chosen "Foreign" stays so, whatever PIN was typed before.
       if (follows && state(e) === FOREIGN_STATE) return undefined;
       const states = pinStates(e);
-      return states.length === 1 ? states[0] : undefined;
+      if (states.length === 1) return states[0];
+      return spec.stateFromZip && states.length === 0 && s(e, 'ZipCode') !== '' ? FOREIGN_STATE : undefined;
     },
     EnumCondition: (e) => {
       if (foreignCountry(e)) return [FOREIGN_STATE];
@@ -189,7 +198,7 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
       isMandatory: (e) => required(e, 'CountryCode'),
       isEditable: editable,
       ...(src ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : undefined) } : {}),
-      ...(follows ? { Formula: (e: At) => (state(e) !== FOREIGN_STATE ? INDIA : undefined) } : {}),
+      ...(follows ? { Formula: (e: At) => (copying() ? copied(e, 'CountryCode') : state(e) !== FOREIGN_STATE ? INDIA : undefined) } : {}),
       ...(t.indiaWithForeignStateOnChange || t.indianStateAbroadOnChange
         ? {
             checks: (e) => {
@@ -224,13 +233,15 @@ export function addressRules(ctx: FormRuleContext, spec: AddressSpec): Record<st
     };
   }
   if (has('ZipCode')) {
+    // A ZIP code that makes the address foreign is typed before the state follows: offered by the country.
+    const zipShown = spec.stateFromZip ? foreignCountry : abroad;
     out[id('ZipCode')] = {
       isMandatory: (e) => !copying() && state(e) === FOREIGN_STATE,
-      isAvailable: abroad,
-      isEditable: (e) => editable() && abroad(e),
+      isAvailable: zipShown,
+      isEditable: (e) => editable() && zipShown(e),
       Formula: (e) => {
         if (copying()) return copied(e, 'ZipCode');
-        return state(e) !== FOREIGN_STATE ? FORMULA_DELETE : undefined;
+        return !spec.stateFromZip && state(e) !== FOREIGN_STATE ? FORMULA_DELETE : undefined;
       },
     };
   }

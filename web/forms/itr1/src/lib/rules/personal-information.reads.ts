@@ -1,12 +1,11 @@
 // What the personal-information rules read (see definition/reads.ts).
 import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { ADDRESS_READS } from './addresses';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
 const ADDR = `${P}Contact.AddressDetails.Address.`;
-const ALT = `${P}Contact.AddressDetails.AlternateAddress.`;
 const SEC = `${FS}ReturnFileSec`;
-const ADDRESS_FIELDS = ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode', 'PinCode', 'ZipCode'];
 
 const formula: Record<string, string[]> = {
   [`${P}Contact.ContactDetails.Mobile_No1.CountryCodeMobile`]: [`${ADDR}CountryCode`],
@@ -14,12 +13,6 @@ const formula: Record<string, string[]> = {
     `${P}Contact.ContactDetails.Mobile_No2.MobileNoSec`,
     `${P}Contact.ContactDetails.Mobile_No1.CountryCodeMobile`,
   ],
-  [`${ADDR}StateCode`]: [`${ADDR}PinCode`, `${ADDR}ZipCode`],
-  [`${ADDR}CountryCode`]: [`${ADDR}StateCode`],
-  [`${ALT}StateCode`]: [`${ALT}PinCode`, `${ALT}ZipCode`, `${P}Contact.AddressDetails.SecondaryAdd`, `${ADDR}StateCode`],
-  [`${ALT}CountryCode`]: [`${ALT}StateCode`, `${P}Contact.AddressDetails.SecondaryAdd`, `${ADDR}CountryCode`],
-  [`${ALT}PinCode`]: [`${P}Contact.AddressDetails.SecondaryAdd`, `${ADDR}PinCode`],
-  [`${ALT}ZipCode`]: [`${P}Contact.AddressDetails.SecondaryAdd`, `${ADDR}ZipCode`],
   [`${FS}ReceiptDate.ReceiptNo`]: [SEC],
   [`${FS}ReceiptDate.OrigRetFiledDate`]: [SEC],
   [`${FS}ReceiptDate.NoticeNo`]: [SEC],
@@ -32,21 +25,10 @@ const formula: Record<string, string[]> = {
   ],
   [`${P}Bank_Details.BankAccountDtls.AddtnlBankDetails.BankName`]: [`${P}Bank_Details.BankAccountDtls.AddtnlBankDetails.IFSCCode`],
 };
-for (const f of ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict']) {
-  formula[`${ALT}${f}`] = [`${P}Contact.AddressDetails.SecondaryAdd`, `${ADDR}${f}`];
-}
 
 const checks: Record<string, string[]> = {
   [`${P}Contact.ContactDetails.Mobile_No1.MobileNo`]: [`${P}Contact.ContactDetails.Mobile_No1.CountryCodeMobile`],
   [`${P}Contact.ContactDetails.Mobile_No2.CountryCodeMobileNoSec`]: [`${P}Contact.ContactDetails.Mobile_No2.MobileNoSec`],
-  [`${ADDR}StateCode`]: [`${ADDR}CountryCode`],
-  [`${ADDR}PinCode`]: [`${ADDR}StateCode`],
-  [`${ADDR}ZipCode`]: [`${ADDR}CountryCode`, `${ADDR}StateCode`],
-  [`${ALT}PinCode`]: [`${ALT}StateCode`],
-  [`${ALT}ZipCode`]: [`${ALT}CountryCode`, `${ALT}StateCode`],
-  [`${ADDR}CountryCode`]: [`${ADDR}StateCode`],
-  [`${ALT}StateCode`]: [`${ALT}CountryCode`],
-  [`${ALT}CountryCode`]: [`${ALT}StateCode`],
   [`${FS}ReceiptDate.OrigRetFiledDate`]: [SEC],
   [`${FS}ReceiptDate.NoticeDateUnderSec`]: [SEC],
   [`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`]: [`${FS}SeventhProvisio139`],
@@ -62,6 +44,7 @@ const checks: Record<string, string[]> = {
   [`${FS}AssesseeRep`]: [`${FS}AsseseeRepFlg`],
   [`${FS}AssesseeRep.Repcontact.RepMobileNo`]: [`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`],
 };
-for (const f of ADDRESS_FIELDS) checks[`${ALT}${f}`] = [...(checks[`${ALT}${f}`] ?? []), `${P}Contact.AddressDetails.SecondaryAdd`];
 
 export const PERSONAL_INFORMATION_READS = declareReads('ITR1', { formula, checks });
+// Both addresses: what the shared address rules read.
+export const ADDRESS_BLOCK_READS = ADDRESS_READS.map((r) => declareReads('ITR1', r));

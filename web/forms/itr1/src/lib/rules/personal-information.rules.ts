@@ -3,6 +3,12 @@
 // representative assessee and the refund bank accounts.
 import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
+import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from '../../../../../shared/src/lib/schedules/general/contact';
+import { refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
+import { clauseIvShort, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
+
+import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { addressBlockRules, tidyAddresses } from './addresses';
 import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
@@ -20,6 +26,8 @@ export const SENIOR_BORN_BY = '1966-04-01';
 /** Born on or after this date: a minor who must verify through a representative. */
 export const MINOR_BORN_FROM = '2008-04-01';
 export const YEAR_START = '2026-04-01';
+/** Clause (iv)'s conditions by this form's codes. */
+const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
 export const DUE_DATE = '2026-07-31';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
@@ -29,86 +37,15 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const secIn = (...codes: number[]) => codes.includes(sec());
   const systemDate = () => str(ctx.globals.get('systemDate'));
   const profileLocked = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
-  const altSame = () => s(`${AD}SecondaryAdd`) === 'Y';
   const always = () => true;
   const never = () => false;
 
-  /** Rules of one address block; `alt` copies the primary block while SecondaryAdd is "Y". */
-  function address(base: string, alt: boolean): Record<string, RuleOverrides> {
-    const state = () => s(`${base}StateCode`);
-    const country = () => s(`${base}CountryCode`);
-    const copy = (f: string) => (alt && altSame() ? g(`${ADDR}${f}`) : undefined);
-    const editable = () => !(alt && altSame());
-    const mandatoryText = alt ? () => !altSame() : always;
-    const out: Record<string, RuleOverrides> = {};
-    for (const f of ['ResidenceNo', 'ResidenceName', 'RoadOrStreet', 'LocalityOrArea', 'CityOrTownOrDistrict']) {
-      const required = ['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict'].includes(f);
-      out[`${base}${f}`] = {
-        isMandatory: required ? mandatoryText : never,
-        isEditable: editable,
-        ...(alt ? { Formula: () => copy(f) } : {}),
-      };
-    }
-    out[`${base}StateCode`] = {
-      isMandatory: always,
-      isEditable: editable,
-      Formula: () => {
-        if (alt && altSame()) return g(`${ADDR}StateCode`);
-        const states = ctx.pinStates(g(`${base}PinCode`));
-        if (states.length === 1) return states[0];
-        if (states.length === 0 && s(`${base}ZipCode`) !== '') return '99';
-        return undefined;
-      },
-      EnumCondition: () => {
-        const states = ctx.pinStates(g(`${base}PinCode`));
-        return states.length > 0 ? states : undefined;
-      },
-      checks: (e) => (str(e.value) !== '99' && country() !== '' && country() !== '91' ? err(e.name, 1) : undefined),
-    };
-    out[`${base}CountryCode`] = {
-      isMandatory: always,
-      isEditable: editable,
-      Formula: () => {
-        if (alt && altSame()) return g(`${ADDR}CountryCode`);
-        if (state() !== '' && state() !== '99') return '91';
-        if (state() === '99' && country() === '91') return FORMULA_DELETE;
-        return undefined;
-      },
-      checks: (e) => {
-        const c = str(e.value);
-        if (state() === '99' && c === '91') return err(e.name, 1);
-        if (state() !== '' && state() !== '99' && c !== '91') return err(e.name, 2);
-        return undefined;
-      },
-      saveValidation: (e) => {
-        const c = str(e.value);
-        return c !== '' && c !== '91' && state() !== '' && state() !== '99' ? err(e.name, 3)[0] : '';
-      },
-    };
-    out[`${base}PinCode`] = {
-      isMandatory: () => state() !== '99' && (!alt || !altSame()),
-      isEditable: () => editable() && state() !== '99',
-      // A foreign address loses its PIN code when the regime is recomputed (tidyAddresses).
-      Formula: () => (alt && altSame() ? g(`${ADDR}PinCode`) : undefined),
-    };
-    out[`${base}ZipCode`] = {
-      isMandatory: () => state() === '99' && (!alt || !altSame()),
-      isAvailable: () => country() !== '' && country() !== '91',
-      isEditable: () => editable() && country() !== '' && country() !== '91',
-      Formula: () => (alt && altSame() ? g(`${ADDR}ZipCode`) : undefined),
-    };
-    return out;
-  }
-
-  /** Tidies both addresses: a foreign address keeps its ZIP code, an Indian one its PIN code. */
-  function tidyAddresses() {
-    for (const base of [ADDR, ALT]) {
-      const foreign = s(`${base}StateCode`) === '99' || (s(`${base}CountryCode`) !== '' && s(`${base}CountryCode`) !== '91');
-      ctx.deleteData(`${base}${foreign ? 'PinCode' : 'ZipCode'}`);
-    }
-  }
-
-  const mobileStartsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
+  /** A mobile number's message by how it fails: the number of the field's own text. */
+  const mobileMessage = (e: FieldElement, rule: MobileRule, texts: Partial<Record<MobileFault, number>>) => {
+    const fault = mobileFault(e.value, rule);
+    const k = fault ? texts[fault] : undefined;
+    return k ? err(e.name, k) : undefined;
+  };
   const sevenY = () => s(`${FS}SeventhProvisio139`) === 'Y';
   const repY = () => s(`${FS}AsseseeRepFlg`) === 'Y';
   const dateRule = (low: number, high: number) => (e: FieldElement) => {
@@ -147,12 +84,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     },
     [`${MOB1}MobileNo`]: {
       isMandatory: always,
-      checks: (e) => {
-        if (mobileStartsWithZero(e)) return err(e.name, 3);
-        const v = num(e.value);
-        if (num(g(`${MOB1}CountryCodeMobile`)) === 91) return v < 1000000000 ? err(e.name, 1) : undefined;
-        return v < 10000 || v > 9999999999 ? err(e.name, 2) : undefined;
-      },
+      checks: (e) => mobileMessage(e, { indian: num(g(`${MOB1}CountryCodeMobile`)) === 91, foreignRange: FOREIGN_MOBILE }, { short: 1, outOfRange: 2, leadingZero: 3 }),
     },
     [`${MOB2}CountryCodeMobileNoSec`]: {
       isMandatory: () => num(g(`${MOB2}MobileNoSec`)) > 0,
@@ -160,18 +92,14 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         num(g(`${MOB2}MobileNoSec`)) > 0 && num(g(`${MOB1}CountryCodeMobile`)) === 91 ? 91 : undefined,
     },
     [`${MOB2}MobileNoSec`]: {
-      checks: (e) => {
-        if (mobileStartsWithZero(e)) return err(e.name, 2);
-        return num(e.value) < 1000000000 ? err(e.name, 1) : undefined;
-      },
+      // The secondary number is held to ten digits whatever its country code.
+      checks: (e) => mobileMessage(e, { indian: true }, { short: 1, leadingZero: 2 }),
     },
     [`${P}Contact.ContactDetails.EmailAddress`]: { isMandatory: always },
     [`${P}Contact.AddressDetails`]: { isMandatory: always },
     [`${ADDR.slice(0, -1)}`]: { isMandatory: always },
-    ...address(ADDR, false),
     [`${AD}SecondaryAdd`]: { isMandatory: always },
     [`${ALT.slice(0, -1)}`]: { isMandatory: always },
-    ...address(ALT, true),
 
     [`${P}EmployerCategory`]: { isMandatory: always },
 
@@ -209,7 +137,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       isMandatory: always,
       isEditable: () => sec() !== 12,
       Formula: () => {
-        tidyAddresses();
+        tidyAddresses(ctx);
         return sec() === 12 ? 'N' : undefined;
       },
     },
@@ -254,11 +182,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => {
         const row = rowOf(e.name, CL4);
         const nature = row ? s(`${row}.Clauseiv7provisio139iNature`) : '';
-        const v = num(e.value);
         const senior = s(`${P}Profile.DOB`) !== '' && s(`${P}Profile.DOB`) <= SENIOR_BORN_BY;
-        if (nature === '1' && v < (senior ? 50000 : 25000)) return err(e.name, 1);
-        if (nature === '2' && v < 5000000) return err(e.name, 2);
-        return undefined;
+        const condition = CLAUSE_IV[nature];
+        if (!clauseIvShort(condition, e.value, senior)) return undefined;
+        return err(e.name, condition === 'taxDeductedCollected' ? 1 : 2);
       },
     },
     [`${FS}AsseseeRepFlg`]: { isMandatory: always },
@@ -270,11 +197,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${FS}AssesseeRep.Repcontact.RepMobileNo`]: {
       isAvailable: repY,
       isMandatory: repY,
-      checks: (e) => {
-        if (mobileStartsWithZero(e)) return err(e.name, 2);
-        if (num(g(`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`)) === 91 && num(e.value) < 1000000000) return err(e.name, 1);
-        return undefined;
-      },
+      checks: (e) => mobileMessage(e, { indian: num(g(`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`)) === 91 }, { short: 1, leadingZero: 2 }),
     },
     [`${FS}Dummy1_warning`]: { isEditable: never },
 
@@ -282,13 +205,11 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${P}Bank_Details.BankAccountDtls`]: { isMandatory: always },
     [BANK]: {
       isMandatory: always,
+      // The list is required (at least one row): an empty one is told as none nominated.
       saveValidation: () => {
-        const rows = g(BANK);
-        const list = Array.isArray(rows) ? (rows as Array<Record<string, unknown>>) : [];
-        const refund = list.filter((r) => str(r?.['UseForRefund']) === 'true');
-        if (refund.length === 0) return err(BANK, 1)[0];
-        if (refund.some((r) => str(r['AccountType']) === 'OTH')) return err(BANK, 2)[0];
-        return '';
+        const fault = refundFault(g(BANK));
+        if (fault === 'noAccount' || fault === 'noneNominated') return err(BANK, 1)[0];
+        return fault === 'othersNominated' ? err(BANK, 2)[0] : '';
       },
     },
     [`${BANK}.IFSCCode`]: {
@@ -316,6 +237,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
   };
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), rules);
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules));
 }
 

@@ -5,6 +5,8 @@ import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib
 import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
 import { messagesOf, mergeAll, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
 
@@ -18,6 +20,8 @@ const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls`;
 const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
 const AD = `${PI}Address.`;
 const NO_DATE = '0001-01-01';
+/** Clause (iv)'s conditions by this form's codes. */
+const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
 const ACQUISITION = ['ShrAcqDurYrNumberOfShares', 'DateOfSubscrPurchase', 'FaceValuePerShare', 'IssuePricePerShare', 'PurchasePricePerShare'];
 
 /** Born on or before the year's date: a senior citizen (an unknown date is not). */
@@ -53,13 +57,12 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const dobTooLate = (v: unknown) => str(v) >= YEAR_START;
   const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
   const primaryIndia = () => s(`${AD}CountryCode`) === '91';
-  const mobile = (zero: string, india: string, foreign: string) => (e: FieldElement) => {
-    if (startsWithZero(e)) return m.error(e.name, zero);
-    const v = num(e.value);
-    if (primaryIndia()) return v < 1000000000 ? m.error(e.name, india) : undefined;
-    return v < 10000 || v > 9999999999 ? m.error(e.name, foreign) : undefined;
+  // The mobile numbers are judged by the primary address's country, not by their own country code.
+  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
+    const fault = mobileFault(e.value, { indian: primaryIndia(), foreignRange: FOREIGN_MOBILE });
+    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
   };
-  const phoneTooLong = (std: unknown, phone: unknown) => (str(std) + str(phone)).replace(/\D/g, '').length > 12;
+  const phoneTooLong = landlineTooLong;
   const zeroToEmpty = (e: FieldElement) => (str(e.value) === '0' && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const amountAbove = (flag: string, limit: number, text: string): RuleOverrides => {
     const both = () => seventhY() && s(`${FS}${flag}`) === 'Y';
@@ -173,9 +176,9 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     [`${FS}DepAmtAggAmtExcd1CrPrYrFlg`]: { isAvailable: seventhY, isMandatory: seventhY },
     [`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`]: { isAvailable: seventhY, isMandatory: seventhY },
     [`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`]: { isAvailable: seventhY, isMandatory: seventhY },
-    [`${FS}AmtSeventhProvisio139i`]: amountAbove('DepAmtAggAmtExcd1CrPrYrFlg', 10000000, T.amt139i),
-    [`${FS}AmtSeventhProvisio139ii`]: amountAbove('IncrExpAggAmt2LkTrvFrgnCntryFlg', 200000, T.amt139ii),
-    [`${FS}AmtSeventhProvisio139iii`]: amountAbove('IncrExpAggAmt1LkElctrctyPrYrFlg', 100000, T.amt139iii),
+    [`${FS}AmtSeventhProvisio139i`]: amountAbove('DepAmtAggAmtExcd1CrPrYrFlg', SEVENTH_PROVISO_EXCEEDS.deposits, T.amt139i),
+    [`${FS}AmtSeventhProvisio139ii`]: amountAbove('IncrExpAggAmt2LkTrvFrgnCntryFlg', SEVENTH_PROVISO_EXCEEDS.foreignTravel, T.amt139ii),
+    [`${FS}AmtSeventhProvisio139iii`]: amountAbove('IncrExpAggAmt1LkElctrctyPrYrFlg', SEVENTH_PROVISO_EXCEEDS.electricity, T.amt139iii),
     [`${FS}Clauseiv7provisio139i`]: { isMandatory: seventhY },
     [CL4]: {
       isAvailable: flagY(`${FS}Clauseiv7provisio139i`),
@@ -190,10 +193,9 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       isMandatory: (e) => str(cell(e, CL4, 'Clauseiv7provisio139iNature')) !== '',
       checks: (e) => {
         const nature = str(cell(e, CL4, 'Clauseiv7provisio139iNature'));
-        const v = num(e.value);
-        if (nature === '1' && v < (isSenior(s(`${PI}DOB`)) ? 50000 : 25000)) return m.error(e.name, T.clauseIv1);
-        if (nature === '2' && v < 5000000) return m.error(e.name, T.clauseIv2);
-        return undefined;
+        const condition = CLAUSE_IV[nature];
+        if (!clauseIvShort(condition, e.value, isSenior(s(`${PI}DOB`)))) return undefined;
+        return m.error(e.name, condition === 'taxDeductedCollected' ? T.clauseIv1 : T.clauseIv2);
       },
     },
   };
@@ -257,9 +259,8 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     [`${FS}AssesseeRep.RepMobileNo`]: {
       isAvailable: repY,
       checksFirst: (e) => {
-        if (startsWithZero(e)) return m.error(e.name, T.repMobileZero);
-        if (n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91 && num(e.value) < 1000000000) return m.error(e.name, T.repMobileIndia);
-        return undefined;
+        const fault = mobileFault(e.value, { indian: n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91 });
+        return fault ? m.error(e.name, fault === 'leadingZero' ? T.repMobileZero : T.repMobileIndia) : undefined;
       },
     },
   };

@@ -7,6 +7,8 @@ const AD = `${PI}Address.`;
 const f = (...ids: string[]) => ids.map((x) => `${FS}${x}`);
 const RES = `${FS}ResidentialStatus`;
 const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
+const OTH = `${AI}AuditDetails.`;
+const ACT = `${AI}AuditReportDetails.`;
 const formula: Record<string, string[]> = {
   [`${PI}AadhaarCardNo`]: [`${PI}Status`],
   [`${PI}AssesseeName.FirstName`]: [`${AD}CountryCode`, `${AD}StateCode`],
@@ -48,6 +50,7 @@ const formula: Record<string, string[]> = {
   [`${FS}NumberOfUsers`]: f('NriSEPinIndia'),
   [`${FS}CompDirectorPrvYrFlg`]: [`${PI}Status`],
   [`${AI}AccountAuditFlag`]: [`${AI}LiableSec92Eflg`],
+  [`${OTH}OthAuditDtls`]: [`${OTH}AuditFlag`],
 };
 const checks: Record<string, string[]> = {
   [`${PI}DateofBusCommencement`]: [`${PI}DOB`],
@@ -59,6 +62,14 @@ const checks: Record<string, string[]> = {
   [`${FS}AsseseeRepFlg`]: ['Verification.Capacity'],
   [`${AI}LiableSec44ABflg`]: [`${FS}ItrFilingDueDate`],
   [`${AI}LiableSec92Eflg`]: [`${FS}ItrFilingDueDate`],
+  [`${FS}AssesseeRep.RepMobileNo`]: [`${FS}AssesseeRep.CountryCodeRepMobileNo`],
+  [`${AI}AuditDetails92E.DateOfAudit`]: [`${AI}AccountAuditFlag`],
+  [`${OTH}AuditFlag`]: [`${OTH}AuditedSection`],
+  [`${OTH}DateOfAudit`]: [`${OTH}AuditFlag`],
+  [`${OTH}AckNumOth`]: [`${OTH}AuditFlag`],
+  [`${ACT}AuditReportActOthers`]: [`${ACT}AuditReportAct`],
+  [`${ACT}OtherITActFlag`]: [`${ACT}AuditReportAct`, `${ACT}AuditedSection`],
+  [`${ACT}DateOfAudit`]: [`${ACT}OtherITActFlag`],
 };
 
 export const PART_A_GEN_READS = declareReads('ITR3', { formula, checks });

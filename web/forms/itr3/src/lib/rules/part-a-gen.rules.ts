@@ -6,6 +6,8 @@ import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib
 import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
 import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
 
@@ -20,22 +22,22 @@ const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
 const DIR = `${FS}CompDirectorPrvYr.CompDirectorPrvYrDtls`;
 const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls`;
 const NOB = 'PartA_GEN2.NatOfBus.NatureOfBusiness';
+const OTH = `${AI}AuditDetails`;
+const ACT = `${AI}AuditReportDetails`;
 /** A Form 10-IEA re-entering the new regime filed after this is late. */
 const LAST_10IEA_NEW = '2027-03-31';
 
 /** Born on or before the year's senior-citizen date (an unknown date is not). */
 export const isSenior = (dob: string) => dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
 
-/** The least amount each clause (iv) condition needs: 60 lakh, 10 lakh, 25,000 (50,000 for a senior), 50 lakh. */
-export function clauseIvMinimum(nature: string, senior: boolean): number {
-  return { '1': 6000000, '2': 1000000, '3': senior ? 50000 : 25000, '4': 5000000 }[nature] ?? 0;
-}
+/** Clause (iv)'s conditions by this form's codes. */
+const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'turnover', '2': 'professionReceipts', '3': 'taxDeductedCollected', '4': 'savingsDeposits' };
 
 /** The seventh proviso's flags, the amount each asks for, and the amount it must exceed. */
 const SEVENTH_PROVISO = [
-  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', 10000000, 'amt139i'],
-  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', 200000, 'amt139ii'],
-  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', 100000, 'amt139iii'],
+  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', SEVENTH_PROVISO_EXCEEDS.deposits, 'amt139i'],
+  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', SEVENTH_PROVISO_EXCEEDS.foreignTravel, 'amt139ii'],
+  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', SEVENTH_PROVISO_EXCEEDS.electricity, 'amt139iii'],
 ] as const;
 
 /** The ResidentialStatus conditions each status offers. */
@@ -46,13 +48,12 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
   const { s } = readers(ctx);
   const huf = () => s(`${PI}Status`) === 'H';
   const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  const mobile = (zero: string, india: string, foreign: string) => (e: FieldElement) => {
-    if (startsWithZero(e)) return m.error(e.name, zero);
-    const v = num(e.value);
-    if (s(`${AD}CountryCode`) === '91') return v < 1000000000 ? m.error(e.name, india) : undefined;
-    return v < 10000 || v > 9999999999 ? m.error(e.name, foreign) : undefined;
+  // The mobile numbers are judged by the primary address's country, not by their own country code.
+  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
+    const fault = mobileFault(e.value, { indian: s(`${AD}CountryCode`) === '91', foreignRange: FOREIGN_MOBILE });
+    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
   };
-  const phoneTooLong = (std: unknown, phone: unknown) => (str(std) + str(phone)).replace(/\D/g, '').length > 12;
+  const phoneTooLong = landlineTooLong;
   const phoneCheck = (std: unknown, phone: unknown) => (phoneTooLong(std, phone) ? m.error(`${AD}Phone.PhoneNo`, T.phone) : undefined);
   const own: Rules = {
     PartA_GEN1: { isMandatory: () => true, saveValidation: () => (!huf() && str(s(`${PI}DOB`)) >= YEAR_START ? m.saveError('PartA_GEN1', T.dob) : '') },
@@ -148,6 +149,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     s('Schedule5A2014.BooksSpouse92EFlg') === 'Y' ||
     rows('ScheduleIF.PartnerFirmDetails').some((r) => str(r['Sec92EFirmFlag']) === 'Y');
   const seventhY = is('SeventhProvisio139', 'Y');
+  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
   const amountOf = (flag: string, limit: number, text: string): RuleOverrides => {
     const both = () => seventhY() && s(`${FS}${flag}`) === 'Y';
     return {
@@ -188,7 +190,10 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}OrigRetFiledDate`]: {
       isAvailable: secIn(17, 18, 19, 21),
       isMandatory: secIn(17, 18, 19),
-      checks: (e) => (str(e.value) > systemDate() ? m.error(e.name, T.origAfter) : undefined),
+      checks: (e) => {
+        if (str(e.value) < AY_2026_27.fyStart) return m.error(e.name, T.origBefore);
+        return str(e.value) > systemDate() ? m.error(e.name, T.origAfter) : undefined;
+      },
     },
     'PartA_GEN1.PartA_GEN1_Gr145': { isAvailable: secIn(13, 14, 16, 18, 19, 20) },
     [`${FS}NoticeNo`]: branch(secIn(13, 14, 16, 18, 19, 20)),
@@ -250,7 +255,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       checks: (e) => {
         const nature = str(cell(e, CL4, 'Clauseiv7provisio139iNature'));
         const text = { '1': T.clauseIv1, '2': T.clauseIv2, '3': T.clauseIv3, '4': T.clauseIv4 }[nature];
-        return text && num(e.value) < clauseIvMinimum(nature, isSenior(s(`${PI}DOB`))) ? m.error(e.name, text) : undefined;
+        return text && clauseIvShort(CLAUSE_IV[nature], e.value, isSenior(s(`${PI}DOB`))) ? m.error(e.name, text) : undefined;
       },
     },
     // Residence.
@@ -277,7 +282,12 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       Formula: () => (!nri() ? 0 : undefined),
       checks: (e) => (num(e.value) > 365 ? m.error(e.name, T.stay365) : undefined),
     },
-    [`${FS}TotalPrStayIndia4PrecYr`]: { isAvailable: () => ind() && nri(), isEditable: () => ind() && nri(), Formula: () => (!nri() ? 0 : undefined) },
+    [`${FS}TotalPrStayIndia4PrecYr`]: {
+      isAvailable: () => ind() && nri(),
+      isEditable: () => ind() && nri(),
+      Formula: () => (!nri() ? 0 : undefined),
+      checks: (e) => (num(e.value) > 1461 ? m.error(e.name, T.stay1461) : undefined),
+    },
     [`${FS}BenefitUs115HFlg`]: { isMandatory: () => ind() && !nri(), isEditable: () => ind() && !nri(), Formula: () => (nri() ? 'N' : undefined) },
     [`${FS}PortugeseCC5A`]: {
       isMandatory: () => !huf(),
@@ -305,7 +315,12 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}AssesseeRep.RepName`]: { isMandatory: is('AsseseeRepFlg', 'Y'), isEditable: is('AsseseeRepFlg', 'Y') },
     [`${FS}AssesseeRep.RepEmailID`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
     [`${FS}AssesseeRep.CountryCodeRepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep.RepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
+    [`${FS}AssesseeRep.RepMobileNo`]: {
+      isMandatory: is('AsseseeRepFlg', 'Y'),
+      // A leading zero is told before the number's form; a foreign number out of range outranks it.
+      checksFirst: (e) => (startsWithZero(e) ? repMobile(e) : undefined),
+      checks: (e) => repMobile(e),
+    },
     [`${FS}CompDirectorPrvYrFlg`]: {
       isMandatory: () => !huf(),
       isEditable: () => !huf(),
@@ -328,6 +343,13 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
   };
 
+  // The representative's number: judged by its own country code; a foreign one out of bounds is told first.
+  function repMobile(e: FieldElement) {
+    const indian = n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91;
+    const fault = mobileFault(e.value, { indian, foreignRange: [1000, 9999999999], rangeOutranksZero: true });
+    return fault ? m.error(e.name, { short: T.repMobileIndia, leadingZero: T.repMobileZero, outOfRange: T.repMobileForeign }[fault]) : undefined;
+  }
+
   function sepAmount(): RuleOverrides {
     return { isMandatory: is('NriSEPinIndia', 'Y'), isEditable: is('NriSEPinIndia', 'Y') };
   }
@@ -347,6 +369,14 @@ export function auditRules(ctx: FormRuleContext): Rules {
   const report = { isAvailable: accountant, isEditable: accountant, isMandatory: accountant };
   const codes = (table: string, col: string) => rows(table).some((r) => str(r[col]) !== '');
   const liable92EDue = (v: unknown) => str(v) === 'Y' && dueDate() !== '' && dueDate() !== '2026-11-30';
+  const cell = (e: FieldElement, table: string, col: string) => str(ctx.getData(`${rowPrefix(e.name, table)}.${col}`));
+  const furnished = (e: FieldElement) => cell(e, OTH, 'AuditFlag') === 'Y';
+  const rowBranch = (taken: (e: FieldElement) => boolean): RuleOverrides => ({ isAvailable: taken, isEditable: taken, isMandatory: taken });
+  // An audit report is furnished in the assessment year, and not after the return.
+  const reportDate = (e: FieldElement, before: string) => {
+    if (str(e.value) < YEAR_START) return m.error(e.name, before);
+    return str(e.value) > systemDate() ? m.error(e.name, T.auditAfterFiling) : undefined;
+  };
   return {
     [`${AI}AgrOFAllAmtsRcvd`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
     [`${AI}AgrOFAllPayMade`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
@@ -376,7 +406,7 @@ export function auditRules(ctx: FormRuleContext): Rules {
         return str(e.value) > systemDate() ? m.error(e.name, T.auditReportAfter) : undefined;
       },
     },
-    [`${AI}AckNum44AB`]: report,
+    [`${AI}AckNum44AB`]: { ...report, checks: (e) => (num(e.value) < 100000000000000 ? m.error(e.name, T.ack44AB) : undefined) },
     [`${AI}AudFrmName`]: report,
     [`${AI}AudFrmPAN`]: report,
     [`${AI}AudFrmAadhaar`]: {
@@ -390,7 +420,34 @@ export function auditRules(ctx: FormRuleContext): Rules {
     },
     // Shown always so that its "N" stays once 92E is answered No; only then answered by the user.
     [`${AI}AccountAuditFlag`]: { isEditable: liable92E, Formula: () => (!liable92E() ? 'N' : undefined) },
-    [`${AI}AuditDetails92E.DateOfAudit`]: { isAvailable: audited92E, isMandatory: audited92E },
+    [`${AI}AuditDetails92E.DateOfAudit`]: {
+      isAvailable: audited92E,
+      isMandatory: audited92E,
+      checks: (e) => reportDate(e, T.audit92EBefore),
+    },
+    // Other audit reports under the Act: furnished or not, and then its date and acknowledgement.
+    [`${OTH}.AuditFlag`]: rowBranch((e) => cell(e, OTH, 'AuditedSection') !== ''),
+    [`${OTH}.DateOfAudit`]: { ...rowBranch(furnished), checks: (e) => reportDate(e, T.otherAuditBefore) },
+    [`${OTH}.AckNumOth`]: rowBranch(furnished),
+    [`${OTH}.OthAuditDtls`]: {
+      Formula: (e) => {
+        const flag = cell(e, OTH, 'AuditFlag');
+        if (flag !== '') return flag;
+        return stored(ctx, e.name) ? FORMULA_DELETE : undefined;
+      },
+    },
+    // Audits under other Acts: a description for "Others", and the date once audited.
+    [`${ACT}.AuditReportActOthers`]: { isMandatory: (e) => cell(e, ACT, 'AuditReportAct') === '19', isEditable: (e) => cell(e, ACT, 'AuditReportAct') === '19' },
+    [`${ACT}.OtherITActFlag`]: {
+      isAvailable: (e) => cell(e, ACT, 'AuditReportAct') !== '' || cell(e, ACT, 'AuditedSection') !== '',
+      isMandatory: (e) => cell(e, ACT, 'AuditReportAct') !== '' || cell(e, ACT, 'AuditedSection') !== '',
+    },
+    [`${ACT}.OthAuditDtlsOthThanITAct`]: { isAvailable: () => false },
+    [`${ACT}.DateOfAudit`]: {
+      isAvailable: (e) => cell(e, ACT, 'OtherITActFlag') === 'Y',
+      isMandatory: (e) => cell(e, ACT, 'OtherITActFlag') === 'Y',
+      saveValidation: (e) => (str(e.value) !== '' && str(e.value) < YEAR_START ? m.saveError(e.name, T.otherActBefore) : ''),
+    },
     [`${AI}AuditDetails92E.AckNum92E`]: { isAvailable: audited92E, isMandatory: audited92E },
     [`${NOB}.Code`]: {
       saveValidation: (e) => {

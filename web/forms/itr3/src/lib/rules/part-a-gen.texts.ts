@@ -2,10 +2,10 @@
 // table, which takes them from PART_A_GEN_MESSAGES) and its two address blocks.
 import { addressMessages, PART_A_PRIMARY_ADDRESS, PART_A_SECONDARY_ADDRESS } from '../../../../../shared/src/lib/form-kit/address-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { PART_A_GEN_FIELD_TEXTS } from './part-a-gen.field-texts';
+import { AI, FS, PI } from './part-a-gen.ids';
 
-export const PI = 'PartA_GEN1.PersonalInfo.';
-export const FS = 'PartA_GEN1.FilingStatus.';
-export const AI = 'PartA_GEN2.AuditInfo.';
+export { AI, FS, PI };
 
 export const PRIMARY_ADDRESS = PART_A_PRIMARY_ADDRESS;
 export const SECONDARY_ADDRESS = PART_A_SECONDARY_ADDRESS;
@@ -41,6 +41,7 @@ export const T = {
   businessIncome:
     "Please select Yes for 'Do you have income from business or profession for current AY' if you have any income from Business or Profession.",
   origAfter: 'Date of filing of original return shall not be beyond system date.',
+  origBefore: 'Date of filing of original return is mandatory In Sheet: Personal Information and cannot be prior to 01/04/2025',
   noticeBefore: 'Date of notice or Order cannot be prior to 01/04/2025',
   noticeAfter: 'The date shall not be greater then system date',
   ack10IEAOld: 'Please enter the correct Acknowledgement Number of Form 10IEA filed for choosing old tax regime.',
@@ -61,6 +62,10 @@ export const T = {
   clauseIv4: clauseIv('total deposits in a savings bank account is less than fifty lakh rupees in the previous year'),
   jurisdiction: 'At least one Jurisdiction is mandatory as you selected Non-resident Individual in schedule Part A General',
   stay365: 'Total period of stay in India during the previous year cannot be more than 365 days.',
+  stay1461: 'Total period of stay in India during the 4 preceding years cannot be more than 1461 days.',
+  repMobileIndia: 'Please enter a valid 10 digit Contact Number of  representative assessee in schedule Part A General',
+  repMobileZero: "Contact Number of representative assessee cannot begin with '0' in schedule Part A General",
+  repMobileForeign: 'Please enter a valid Contact Number of representative assessee in schedule Part A General',
   portuguese:
     "Please enter your share of receipts in all income heads other than 'Income from Salary' .The share of income of the spouse should be filled in Schedule 5A",
   representative:
@@ -78,6 +83,11 @@ export const T = {
   auditReportBefore: 'Date of furnishing of audit report in Part-A General  should not be less than 01/04/2026',
   auditReportAfter: 'Date of furnishing of audit report  in sheet Audit information should not be greater than system date',
   auditorId: 'Please enter the PAN/ Aadhaar of the proprietorship in schedule Part A General',
+  ack44AB: 'Please enter correct acknowledgement number of audit report in Schedule Part A General',
+  audit92EBefore: 'Date of audit report in Part-A General should not be less than 01/04/2026',
+  auditAfterFiling: 'Invalid date: date cannot be greater than date of filing of the return',
+  otherAuditBefore: 'Date of audit report should not be less than 01/04/2026 in schedule Part A General.',
+  otherActBefore: 'Date should not be prior to 01/04/2026 in schedule Part A General',
   sameCode: 'Same business code cannot be selected more than once',
   noCode: "'At least one Business Code is mandatory either in Schedule Nature of Business or at Point-61 or 62 or 63 in Schedule Profit & Loss A/c'",
 } as const;
@@ -85,7 +95,7 @@ export const T = {
 const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.`;
 const b0 = (text: string): FieldMessagesSpec => ({ b: { 0: text } });
 
-export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = {
+const OWN_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...addressMessages(PRIMARY_ADDRESS),
   ...addressMessages(SECONDARY_ADDRESS),
   [`${PI}Status`]: b0("Status in Sheet Personal Information is mandatory in schedule Part A General'"),
@@ -93,16 +103,7 @@ export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = {
   PartA_GEN1: { v: [T.dob] },
   [`${PI}DateofBusCommencement`]: { b: { 3: 'Please enter valid date of commencement in valid format.' }, v: [T.commencementLate, T.commencementBeforeBirth] },
   [`${PI}AadhaarCardNo`]: { b: { 3: 'Invalid Aadhaar.Please enter valid aadhaar number in schedule Part A General' }, v: [T.aadhaar] },
-  [`${PI}Address.CountryCode`]: { b: { 0: 'Country in Sheet: Personal Information is mandatory.' }, v: [T.country, 'Country cannot be India since state is Foreign'] },
-  [`${PI}Address.PinCode`]: {
-    b: {
-      0: 'Pin code is mandatory in tab: Personal Information in schedule Part A General',
-      1: 'Pin Code must be exactly 6 digits and should not start with zero in schedule Part A General',
-      2: 'Pin Code must be exactly 6 digits and should not start with zero in schedule Part A General',
-      3: 'Pin Code must be exactly 6 digits and should not start with zero in schedule Part A General',
-    },
-  },
-  [`${PI}Address.ZipCode`]: b0("Zip Code is compulsory, if there is no Zip Code then select 'No ZIP Code in schedule Part A General"),
+  [`${PI}Address.CountryCode`]: { v: [T.country, 'Country cannot be India since state is Foreign'] },
   [`${PI}SecondaryAdd`]: b0('Kindly select the appropriate option for secondary address in Schedule Part A General'),
   'PartA_GEN.PartA_GEN_Gr917': { v: [T.secondaryAdd] },
   [`${PI}Address.Phone.STDcode`]: { b: { 2: T.stdLong }, v: [T.stdZero] },
@@ -119,7 +120,7 @@ export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = {
     b: { 0: "Please select correct option for 'Do you have income from business or profession for current AY'" },
     v: [T.businessIncome],
   },
-  [`${FS}OrigRetFiledDate`]: { v: [T.origAfter] },
+  [`${FS}OrigRetFiledDate`]: { v: [T.origAfter, T.origBefore] },
   [`${FS}NoticeDate`]: { v: [T.noticeBefore, T.noticeAfter] },
   [`${FS}Form10IEAEarlierAYAckOldRegime`]: { b: { 1: T.ack10IEAOld, 2: T.ack10IEAOld }, v: [T.ack10IEAOld] },
   [`${FS}F10IEACurrAYNewRegime`]: { w: [T.newRegime, T.oldRegime] },
@@ -135,6 +136,8 @@ export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = {
   },
   [`${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`]: { v: [T.jurisdiction] },
   [`${FS}TotalPrStayIndiaPrevYr`]: { v: [T.stay365] },
+  [`${FS}TotalPrStayIndia4PrecYr`]: { v: [T.stay1461] },
+  [`${FS}AssesseeRep.RepMobileNo`]: { v: [T.repMobileIndia, T.repMobileZero, T.repMobileForeign] },
   [`${FS}PortugeseCC5A`]: { b: { 0: 'Whether governed by Portuguese Civil code is mandatory in Part A General.' }, w: [T.portuguese] },
   [`${FS}AsseseeRepFlg`]: { b: { 0: 'Please select whether return is filed by Representative in schedule Part A General' }, v: [T.representative] },
   [`${FS}CompDirectorPrvYrFlg`]: { v: [T.director] },
@@ -147,6 +150,17 @@ export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = {
   [`${AI}LiableSec92Eflg`]: { v: [T.audit92E] },
   [`${AI}AuditReportFurnishDate`]: { v: [T.auditReportBefore, T.auditReportAfter] },
   [`${AI}AudFrmAadhaar`]: { v: [T.auditorId] },
+  [`${AI}AckNum44AB`]: { v: [T.ack44AB] },
+  [`${AI}AuditDetails92E.DateOfAudit`]: { v: [T.audit92EBefore, T.auditAfterFiling] },
+  [`${AI}AuditDetails.DateOfAudit`]: { v: [T.otherAuditBefore, T.auditAfterFiling] },
+  [`${AI}AuditReportDetails.DateOfAudit`]: { v: [T.otherActBefore] },
   'PartA_GEN2.NatOfBus.NatureOfBusiness.Code': { b: { 0: 'Please select  Nature of Business from the drop down in schedule Nature of Business.' }, v: [T.sameCode] },
   'PartA_GEN2.NatOfBus': { v: [T.noCode] },
 };
+
+/** The rule messages above with the fields' own basic texts. */
+export const PART_A_GEN_MESSAGES: Record<string, FieldMessagesSpec> = { ...OWN_MESSAGES };
+for (const [id, b] of Object.entries(PART_A_GEN_FIELD_TEXTS)) {
+  const own = OWN_MESSAGES[id];
+  PART_A_GEN_MESSAGES[id] = { ...own, b: { ...own?.b, ...b } };
+}

@@ -27,6 +27,7 @@ const RETURNS: Array<Record<string, unknown>> = [
     'ScheduleTDS2.TDSOthThanSalaryDtls.0.TDSCreditName': 'O', 'ScheduleTDS3.TDS3onOthThanSalDtls.0.TDSCreditName': 'S',
     'ScheduleTDS3.TDS3onOthThanSalDtls.0.DeductedYr': 2020, 'ScheduleTCS.TCS.0.TCSCreditOwner': '2', 'ScheduleIT.TaxPayment.0.Amt': 5,
     'ScheduleTPSA.DtlsTaxesPaid.0.Amount': 5, 'Verification.Capacity': 'S', 'PartA_GEN2.AuditInfo.LiableSec92Eflg': 'N',
+    'PartA_GEN2.AuditInfo.AuditDetails.0.AuditedSection': '10A', 'PartA_GEN2.AuditInfo.AuditDetails.0.AuditFlag': 'Y',
   },
   {
     [`${PI}Status`]: 'H', [`${PI}Address.CountryCode`]: '2', [`${PI}AlternateAddress.CountryCode`]: '2', [`${FS}IncFrmBusOrProf`]: 'Y',

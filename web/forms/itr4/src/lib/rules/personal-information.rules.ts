@@ -6,6 +6,10 @@ import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { othersForRefund, refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
+import { clauseIvShort, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
+
 import { newRegimeTest } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
@@ -16,8 +20,13 @@ const DUE_DATE = '2026-08-31';
 const BELATED_END = '2026-12-31';
 const NOTICE_CODES = [13, 14, 16, 18, 20];
 const RECEIPT_CODES = [17, 18];
-/** Clause (iv) conditions: the least amount of each, and its message number. */
-const CLAUSE_IV_MIN: Record<string, [number, number]> = { '3': [25000, 1], '4': [5000000, 2], '1': [6000000, 3], '2': [1000000, 4] };
+/** Clause (iv)'s conditions by this form's codes, and the message number of each. */
+const CLAUSE_IV: Record<string, [ClauseIvCondition, number]> = {
+  '3': ['taxDeductedCollected', 1],
+  '4': ['savingsDeposits', 2],
+  '1': ['turnover', 3],
+  '2': ['professionReceipts', 4],
+};
 /** Born before this day, the clause (iv) TDS/TCS condition needs 50000. */
 const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
 
@@ -40,12 +49,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     for (const [fails, msg] of checks) if (fails(str(e.value))) k = msg;
     return k ? err(e.name, k) : undefined;
   };
+  // Each number is judged by its own country code; a leading zero is told before the length.
   const mobileChecks = (ccId: string, tenDigit: number, range: number | undefined, zero: number) => (e: { name: string; value: unknown }) => {
-    const v = str(e.value);
-    let k = 0;
-    if (n(ccId) === 91 && Number(v) < 1000000000) k = tenDigit;
-    if (range && n(ccId) !== 91 && (Number(v) < 10000 || Number(v) > 9999999999)) k = range;
-    if (v.startsWith('0')) k = zero;
+    const fault = mobileFault(e.value, { indian: n(ccId) === 91, ...(range ? { foreignRange: FOREIGN_MOBILE } : {}) });
+    const k = fault === 'short' ? tenDigit : fault === 'outOfRange' ? range : fault === 'leadingZero' ? zero : undefined;
     return k ? err(e.name, k) : undefined;
   };
 
@@ -78,11 +85,11 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => {
         const v = str(e.value);
         let k = 0;
-        if (s(CD + 'Phone.STDcode').replace(/^0$/, '').length + v.length > 12) k = 1;
+        if (landlineTooLong(ctx.getData(CD + 'Phone.STDcode'), v)) k = 1;
         if (v.startsWith('0')) k = 2;
         return k ? err(e.name, k) : undefined;
       },
-      saveValidation: (e) => (s(CD + 'Phone.STDcode').length + str(e.value).length > 12 ? err(e.name, 1)[0] : ''),
+      saveValidation: (e) => (landlineTooLong(ctx.getData(CD + 'Phone.STDcode'), e.value) ? err(e.name, 1)[0] : ''),
     },
     [CD + 'Mobile_No1.CountryCodeMobile']: { Formula: () => (s(ID.country) === '91' ? 91 : undefined) },
     [CD + 'Mobile_No1.MobileNo']: {
@@ -213,10 +220,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => {
         const row = e.name.slice(0, e.name.lastIndexOf('.'));
         const nature = s(row + '.Clauseiv7provisio139iNature');
-        const rule = CLAUSE_IV_MIN[nature];
+        const rule = CLAUSE_IV[nature];
         if (!rule) return undefined;
-        const least = nature === '3' && s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE ? 50000 : rule[0];
-        return num(e.value) < least ? err(e.name, rule[1]) : undefined;
+        const senior = s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE;
+        return clauseIvShort(rule[0], e.value, senior) ? err(e.name, rule[1]) : undefined;
       },
     },
 
@@ -228,9 +235,9 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [BANK]: {
       // The whole-return check hands the list over as its JSON text: read the stored rows.
       saveValidation: (e) => {
-        const stored = ctx.getData(e.name);
-        const rows = Array.isArray(stored) ? (stored as Array<Record<string, unknown>>) : [];
-        return rows.some((r) => str(r['UseForRefund']) === 'true') ? '' : err(e.name, 1)[0];
+        const fault = refundFault(ctx.getData(e.name));
+        // An "Others" account nominated is told on its row.
+        return fault === 'noAccount' || fault === 'noneNominated' ? err(e.name, 1)[0] : '';
       },
     },
     [BANK + '.IFSCCode']: { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined) },
@@ -240,7 +247,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         const v = str(e.value);
         if (v === '') return err(e.name, 1)[0];
         const i = rowIndex(e.name, BANK);
-        return v === 'true' && s(`${BANK}.${i}.AccountType`) === 'OTH' ? err(e.name, 2)[0] : '';
+        return othersForRefund(s(`${BANK}.${i}.AccountType`), v) ? err(e.name, 2)[0] : '';
       },
     },
     [ID.refundDue]: {

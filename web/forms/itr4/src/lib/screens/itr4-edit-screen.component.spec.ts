@@ -32,6 +32,16 @@ describe('ITR-4 edit screen', () => {
     expect(el.querySelector('.field-notice')?.textContent).toMatch(/financlpartclrofbusiness_dummy_note/);
   });
 
+  it('shows the two regime notes as text, with nothing to type into', () => {
+    const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, 'Personal_Information', null);
+    const notes = [...el.querySelectorAll('.field-notice')].map((n) => n.textContent ?? '');
+    for (const id of ['Note_dummy', 'Note_Dummy1']) {
+      const full = `Personal_Information.FilingStatus.TaxRegimeDetails.${id}`;
+      expect(el.querySelector(`[name="${full}"]`), id).toBeNull();
+      expect(notes.some((t) => t.includes(`taxregimedetails_${id.toLowerCase()}`)), id).toBe(true);
+    }
+  });
+
   it('locks the profile card while the pre-filled data gave the Aadhaar number', () => {
     const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F' } } } };
     const profile = (el: HTMLElement) => el.querySelector('[data-page="Personal_Information.Profile"] .edit-page') as HTMLButtonElement;
