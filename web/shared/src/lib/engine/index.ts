@@ -10,6 +10,7 @@ export * from './import-export';
 export * from './prepare';
 export * from './seal';
 export * from './drafts';
+export * from './kept-values';
 export * from './engine';
 export * from './engine-computations';
 export * from './lookups';

@@ -13,6 +13,8 @@ import { SALARY_BASE_IDS } from './deductions.reads';
 import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
 import { clearGlobalVariables } from '../../../../../shared/src/lib/screens/edit-screen';
 import { num } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { reopenedDraft } from '../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { registerITR4 } from './engine-testing';
 
 const os = (nature: string, amount: number) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount, OthSrcOthNatOfInc: 'x' } });
 /** Gross total income from one other-sources row. */
@@ -373,5 +375,19 @@ describe('Chapter VI-A in the prepared return', () => {
     e.modifyInternalJSON();
     const out = (e.generateReturnDocument()['ITR'] as Record<string, Record<string, unknown>>)['ITR4']!;
     expect(out['Schedule80C']).toBeUndefined();
+  });
+});
+
+describe('claims set aside across a draft reopened in the new regime', () => {
+  it('a saved 80CCD(1B) of 40000 comes back when the reopened return switches to the old regime', () => {
+    const id = claimed('80CCD1B');
+    const e = pass({ ...OLD, ...income(500000) });
+    e.change(id, 40000);
+    e.rules.get(id)!.saveValidation(el(id, 40000));
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    const reopened = reopenedDraft(e, () => registerITR4('2026-07-15'));
+    expect(at(reopened, id) ?? 0).toBe(0);
+    reopened.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([at(reopened, id), at(reopened, eligible('80CCD1B'))]).toEqual([40000, 40000]);
   });
 });

@@ -1,6 +1,7 @@
 import { computed, num, shown } from './testing';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { elem, livePassITR2, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { elem, livePassITR2, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { reopenedDraft } from '../../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
 import { VIA_TEXTS as T } from '../../definition/messages-via';
 
 const C = (k: string) => `ScheduleVIA.UsrDeductUndChapVIA.${k}`;
@@ -232,5 +233,18 @@ describe('Schedule VI-A claims set aside by the new regime', () => {
     expect([num(e, C('Section80CCD1B')), num(e, A('TotalChapVIADeductions'))]).toEqual([0, 0]);
     e.change(REGIME, 'Y');
     expect([num(e, C('Section80C')), num(e, C('Section80CCD1B')), num(e, A('Section80CCD1B'))]).toEqual([100000, 40000, 40000]);
+  });
+});
+
+describe('Schedule VI-A claims set aside across a draft reopened in the new regime', () => {
+  it('80C and 80CCD(1B) of 40000 come back when the reopened return switches to the old regime', () => {
+    const e = livePassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
+    e.change(C('Section80CCD1B'), 40000);
+    expect(onSave(e, C('Section80CCD1B'))).toBe('');
+    e.change(REGIME, 'N');
+    const reopened = reopenedDraft(e, () => registerITR2('2026-07-15'));
+    expect(num(reopened, C('Section80CCD1B'))).toBe(0);
+    reopened.change(REGIME, 'Y');
+    expect([num(reopened, C('Section80C')), num(reopened, C('Section80CCD1B')), num(reopened, A('Section80CCD1B'))]).toEqual([100000, 40000, 40000]);
   });
 });

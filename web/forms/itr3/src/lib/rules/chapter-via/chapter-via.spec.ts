@@ -6,6 +6,9 @@ import { num, typedVIA as typedITR3, wholeVIA as computedITR3 } from './testing'
 import { FS } from '../regime';
 import { allowedId, allowedOf, claimedId, claimedOf, groupId, PRAN_NUM, WORKING, type ViaSection } from './ids';
 import { VIA_TEXTS } from './texts';
+import { reopenedDraft } from '../../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { registerITR3 } from '../engine-testing';
+import { standIns } from './testing';
 
 const PI = 'PartA_GEN1.PersonalInfo.';
 const GTI = 'PartB_TI.GrossTotalIncome';
@@ -197,5 +200,16 @@ describe('ITR-3 Schedule VI-A', () => {
     expect(ruleOf(e, groupId('Gr147')).isEditable(elem(groupId('Gr147')))).toBe(true);
     const late = computedITR3({ ...OLD, ...individual(), [`${FS}ReturnFileSec`]: 12 });
     expect(ruleOf(late, groupId('Gr109')).isAvailable(elem(groupId('Gr109')))).toBe(false);
+  });
+});
+
+describe('ITR-3 claims set aside across a draft reopened in the new regime', () => {
+  it.each<[ViaSection, number]>([['80CCD1B', 40000], ['80GG', 30000], ['80TTA', 8000]])('a typed %s of %d comes back with the old regime', (s, amount) => {
+    const e = computedITR3({ ...OLD, ...individual(), [GTI]: 900000, [`${OS}IntrstFrmSavingBank`]: 9000, [claimedOf(s)]: amount });
+    e.change(FS + 'OptOldRegimeCurrAY', 'N');
+    expect(num(e, claimedOf(s))).toBe(0);
+    const reopened = reopenedDraft(e, () => standIns(registerITR3()));
+    reopened.change(FS + 'OptOldRegimeCurrAY', 'Y');
+    expect(num(reopened, claimedOf(s))).toBe(amount);
   });
 });
