@@ -15,6 +15,8 @@ export interface DraftInfo {
   scheduleSelection?: ScheduleCategory[];
   /** Absent in drafts written before it was kept. */
   event?: DraftEvent;
+  /** The working values kept with the draft (claims the new regime set aside); absent when none. */
+  kept?: Record<string, number | string>;
 }
 
 /** "<PAN>_FORM_ITR<n>_<yy>-<yy+1>" */
@@ -58,9 +60,10 @@ export function buildReturnDraft(
   scheduleSelection: ScheduleCategory[],
   now: Date = new Date(),
   event: DraftEvent = 'saved',
+  kept?: Record<string, number | string>,
 ): ReturnDraft {
   const key = returnDraftKey(panOfDocument(doc, formId), formId, routingAy);
-  const info: DraftInfo = { time: draftTimeText(now), scheduleSelection, event };
+  const info: DraftInfo = { time: draftTimeText(now), scheduleSelection, event, ...(kept ? { kept } : {}) };
   // Any character: names and addresses are pasted with ’, – and ₹ or in Devanagari.
   return { key, value: textToBase64(JSON.stringify(doc)), info: textToBase64(JSON.stringify(info)) };
 }

@@ -11,6 +11,7 @@ export * from './import-fit';
 export * from './prepare';
 export * from './seal';
 export * from './drafts';
+export * from './kept-values';
 export * from './engine';
 export * from './engine-computations';
 export * from './lookups';

@@ -8,6 +8,7 @@ import { RootService } from './root.service';
 import { DynamicTranslateLoader } from './dynamic-translate-loader';
 import { writeDraft } from '../bridge/draft-writer';
 import { buildReturnDraft } from '../engine/drafts';
+import { keptValuesOf, restoreKeptValues } from '../engine/kept-values';
 import type { JsonObject } from '../engine/record';
 import { LookupTables } from '../engine/lookups';
 import type { FieldTable, JTreeNode, RuleMap } from '../engine/types';
@@ -110,6 +111,8 @@ export abstract class FormRegistration {
    */
   protected importStored(): string {
     this.engine.newReturn();
+    // The claims a resumed draft kept aside wait in the working values, as when it was saved.
+    restoreKeptValues(this.engine.globalVariables, this.root.importedKeptValues);
     return this.engine.importReturn(String(this.root.importedFormJsonStr ?? ''));
   }
 
@@ -124,7 +127,7 @@ export abstract class FormRegistration {
 
   /** Writes the return draft of the record as it stands (page copy first); false when the host did not keep it. */
   saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): Promise<boolean> {
-    const d = buildReturnDraft(doc, this.def.formId, String(this.root.routingAy || '26'), this.catalogue ?? []);
+    const d = buildReturnDraft(doc, this.def.formId, String(this.root.routingAy || '26'), this.catalogue ?? [], new Date(), 'saved', keptValuesOf(this.engine.globalVariables));
     if (d.key.startsWith('_')) return Promise.resolve(true); // no PAN yet: a draft could not be found again
     return writeDraft(d);
   }

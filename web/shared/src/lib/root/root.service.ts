@@ -25,6 +25,8 @@ export class RootService {
   modeOfDataImport: any = '';
   importedPrefillStr: any = '';
   importedFormJsonStr: any = '';
+  /** The working values the resumed draft kept (its info record's `kept`). */
+  importedKeptValues: unknown = undefined;
   selectedSchedulesDataITR1: ScheduleCategory[] = [];
   selectedSchedulesDataITR2: ScheduleCategory[] = [];
   selectedSchedulesDataITR3: ScheduleCategory[] = [];
@@ -69,6 +71,7 @@ export class RootService {
     this.filingTypeCd = v.filingTypeCd;
     this.importedPrefillStr = v.importedPrefillStr;
     this.importedFormJsonStr = v.importedFormJsonStr;
+    this.importedKeptValues = v.importedKeptValues;
     this.selectedITR = v.selectedITR;
     this.selectedStatus = v.selectedStatus;
     const n = /^ITR([1-7])$/.exec(String(v.selectedITR ?? ''))?.[1];

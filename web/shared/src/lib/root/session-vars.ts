@@ -23,6 +23,8 @@ export interface SessionVars {
   filingTypeCd: string;
   importedPrefillStr: string;
   importedFormJsonStr: string;
+  /** The working values a resumed draft kept; undefined otherwise. */
+  importedKeptValues?: Record<string, number | string>;
   selectedSchedulesDataITR1: ScheduleCategory[];
   selectedSchedulesDataITR2: ScheduleCategory[];
   selectedSchedulesDataITR3: ScheduleCategory[];

@@ -24,7 +24,7 @@ export const CHAPTER_VIA_2026_27: Omit<ChapterVIAParams, 'cch' | 'ddbCapWithoutT
   eeCap: 50000,
   eeaCap: 150000,
   eebCap: 150000,
-  gg: { cap: 60000, capWithHra: 55000, share: 0.25 },
+  gg: { cap: 60000, capWithHra: 55000, share: 0.25, rentOver: 0.1 },
   ttaCap: 10000,
   ttbCap: 50000,
 };

@@ -7,6 +7,7 @@ import { ITR1_DEDUCTION_CHECKS } from './deduction-params';
 import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { TYPED_CLAIMS } from './claims';
+import { keepWithDraft } from '../../../../../shared/src/lib/engine/kept-values';
 import { PREMIUM_TABLES, T } from './check-texts';
 import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
@@ -253,6 +254,8 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   // A typed claim is remembered on save, to come back after its section was hidden (claims.ts).
   const remember = (key: string) => ({ saveValidation: (e: { value: string }) => (ctx.globals.set(key, num(e.value)), '') });
   for (const [section, key] of TYPED_CLAIMS) out[SECTION_FIELDS[section].claimed] = remember(key);
+  // The remembered claims (and the pre-filled figures of the table claims) go with the draft.
+  keepWithDraft([...TYPED_CLAIMS.map(([, key]) => key), 'Sec80C', 'Sec80CCC', 'Sec80E']);
   out[SECTION_FIELDS['80CCC'].claimed] = remember('Sec80CCC');
 
   out[ID.relief89] = { checks: (e) => (num(e.value) > 0 ? m.warning(e.name, 'Please ensure to submit Form 10E.') : undefined) };

@@ -12,6 +12,7 @@ import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
 import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductions-availability';
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
+import { keepWithDraft } from '../../../../../shared/src/lib/engine/kept-values';
 import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
 import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
@@ -110,6 +111,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
   for (const s of REMEMBERED_TYPED) {
     const i = itemOf(s);
     const key = rememberedKey(i);
+    keepWithDraft([key]);
     out[i.claimed] = {
       Formula: () => {
         const f = facts();

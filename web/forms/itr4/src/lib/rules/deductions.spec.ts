@@ -13,6 +13,8 @@ import { SALARY_BASE_IDS } from './deductions.reads';
 import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
 import { clearGlobalVariables } from '../../../../../shared/src/lib/screens/edit-screen';
 import { num } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { reopenedDraft } from '../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { registerITR4 } from './engine-testing';
 
 const os = (nature: string, amount: number) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount, OthSrcOthNatOfInc: 'x' } });
 /** Gross total income from one other-sources row. */
@@ -68,6 +70,8 @@ describe('Chapter VI-A limits', () => {
     ['80CCD(2) "CGOV" on 14 %', { ...OLD, ...income(900000), [ID.employerCategory]: 'CGOV', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 140000],
     ['80CCD(2) "PSU" on 10 %', { ...OLD, ...income(900000), [ID.employerCategory]: 'PSU', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 100000],
     ['80CCD(2) "PSU" in the new regime on 14 %', { ...NEW, ...income(900000), [ID.employerCategory]: 'PSU', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 140000],
+    ['80CCD(2) of 1,20,000 on a salary of 24,50,000 in the new regime', { ...NEW, [ID.employerCategory]: 'OTH', [SALARY_BASE_IDS.salary]: 2450000, [claimed('80CCD2')]: 120000 }, '80CCD2', 120000],
+    ['80CCD(2) "OTH" in the new regime cut to 14 % of the salary', { ...NEW, ...income(100000), [ID.employerCategory]: 'OTH', [SALARY_BASE_IDS.salary]: 500000, [claimed('80CCD2')]: 120000 }, '80CCD2', 70000],
     ['80CCD(2) without regime answers', { ...income(900000), [ID.employerCategory]: 'PSU', [SALARY_BASE_IDS.salary]: 1000000, [claimed('80CCD2')]: 200000 }, '80CCD2', 0],
     ['80CCH 400,000 against a salary of 700,000', { ...OLD, ...income(100000), [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 700000, [claimed('80CCH')]: 400000 }, '80CCH', 288000],
     ['80TTA "SAV" 14,000 claimed 14,000', { ...OLD, ...income(500000, os('SAV', 14000)), [claimed('80TTA')]: 14000 }, '80TTA', 10000],
@@ -285,8 +289,8 @@ describe('80GG', () => {
   it.each([
     ['rent 100,000, GTI 500,000, others 100,000', 500000, {}, 100000, 60000],
     ['the same with a 10(13A) allowance', 500000, allowance('10(13A)'), 100000, 55000],
-    ['30,000 with GTI 90,000 and no other deduction', 90000, {}, 0, 22500],
-    ['a quarter with a fraction', 90002, {}, 0, 22500],
+    ['30,000 with GTI 90,000 and no other deduction', 90000, {}, 0, 21000],
+    ['a tenth with a fraction', 90002, {}, 0, 20999],
   ])('%s', (_, gti, more, ccd1b, want) => {
     const inputs = {
       ...OLD, ...income(gti), ...more, [ID.employerCategory]: 'PE',
@@ -298,12 +302,25 @@ describe('80GG', () => {
     liveEqualsWhole(inputs);
   });
 
+  it.each([
+    ['rent 60,000 on a total income before it of 4,50,000: 15,000', 450000, {}, 0, 60000, 15000],
+    ['rent 1,20,000, GTI 6,00,000, others 1,50,000: 60,000', 600000, {}, 150000, 120000, 60000],
+    ['the same with a 10(13A) allowance: 55,000', 600000, allowance('10(13A)'), 150000, 120000, 55000],
+  ])('%s', (_, gti, more, others, rent, want) => {
+    const inputs = {
+      ...OLD, ...income(gti), ...more, [ID.employerCategory]: 'PE',
+      [claimed('80CCD1B')]: others ? 50000 : 0, [claimed('80CCD1')]: others ? others - 50000 : 0, [claimed('80GG')]: rent,
+    };
+    expect(at(pass(inputs), eligible('80GG'))).toBe(want);
+  });
+
   it('80CCH is not among the other deductions', () => {
     const inputs = {
       ...OLD, ...income(500000), [ID.employerCategory]: 'CGOV', [ID.dob]: '2004-06-15', [SALARY_BASE_IDS.salary]: 1000000,
-      [claimed('80CCH')]: 200000, [claimed('80GG')]: 100000,
+      // Rent of 2,00,000: less 10 % of the total income it reads, 55,000; with 80CCH among the others it would be 60,000.
+      [claimed('80CCH')]: 200000, [claimed('80GG')]: 200000,
     };
-    expect(at(pass(inputs), eligible('80GG'))).toBe(60000);
+    expect(at(pass(inputs), eligible('80GG'))).toBe(55000);
   });
 });
 
@@ -358,5 +375,19 @@ describe('Chapter VI-A in the prepared return', () => {
     e.modifyInternalJSON();
     const out = (e.generateReturnDocument()['ITR'] as Record<string, Record<string, unknown>>)['ITR4']!;
     expect(out['Schedule80C']).toBeUndefined();
+  });
+});
+
+describe('claims set aside across a draft reopened in the new regime', () => {
+  it('a saved 80CCD(1B) of 40000 comes back when the reopened return switches to the old regime', () => {
+    const id = claimed('80CCD1B');
+    const e = pass({ ...OLD, ...income(500000) });
+    e.change(id, 40000);
+    e.rules.get(id)!.saveValidation(el(id, 40000));
+    e.change(REGIME_FIELDS.currentOld, 'N');
+    const reopened = reopenedDraft(e, () => registerITR4('2026-07-15'));
+    expect(at(reopened, id) ?? 0).toBe(0);
+    reopened.change(REGIME_FIELDS.currentOld, 'Y');
+    expect([at(reopened, id), at(reopened, eligible('80CCD1B'))]).toEqual([40000, 40000]);
   });
 });

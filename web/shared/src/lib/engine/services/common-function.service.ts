@@ -5,6 +5,7 @@ import { JSONService } from './json.service';
 import { ENGINE_HOST, ENGINE_ROOT, EngineHost, EngineRootState } from './engine-tokens';
 import { generateDigest } from '../seal';
 import { buildReturnDraft } from '../drafts';
+import { keptValuesOf } from '../kept-values';
 import { writeDraft } from '../../bridge/draft-writer';
 import { JsonObject } from '../record';
 import { getSubmittedByEnum, validatePAN } from '../capacity';
@@ -41,7 +42,7 @@ export class CommonFunctionService {
     const formId = JSONService.engine.formId;
     const n = formId.replace(/^ITR/, '');
     const catalogue = this.root?.[`selectedSchedulesDataITR${Number(n)}`] ?? [];
-    const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue);
+    const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue, new Date(), 'saved', keptValuesOf(JSONService.engine.globalVariables));
     const host = this.host;
     if (!host) return Promise.resolve(false);
     return writeDraft(d, host.drafts, (k, v, i) => host.SaveDraft(k, v, i));

@@ -42,6 +42,20 @@ export function salaryByNatureOfRows(employers: readonly Row[], salaryRows: stri
   });
 }
 
+/**
+ * The salary 80CCD(1) and 80CCD(2) take their share of: each employer's basic salary and dearness
+ * allowance from its break-up of salary under 17(1); an employer whose salary is one figure, with no
+ * break-up rows, gives that figure (`salaryField`, inside the employer row).
+ */
+export function basicSalaryOfRows(employers: readonly Row[], salaryRows: string, salaryField: string, basicNatures: readonly string[]): number {
+  return (Array.isArray(employers) ? employers : []).reduce((sum, e) => {
+    const v = rowValue(e, salaryRows);
+    const rows = (Array.isArray(v) ? (v as Row[]) : []).filter((x) => rowText(x, 'NatureDesc') !== '' || rowNum(x, 'OthAmount') !== 0);
+    if (!rows.length) return sum + Math.max(0, rowNum(e, salaryField));
+    return sum + rows.reduce((s, x) => s + (basicNatures.includes(rowText(x, 'NatureDesc')) ? Math.max(0, rowNum(x, 'OthAmount')) : 0), 0);
+  }, 0);
+}
+
 /** The salary schedule's exempt allowances include one of this nature (house rent: "10(13A)"). */
 export function hasAllowanceOf(allowances: readonly Row[], nature: string): boolean {
   return (Array.isArray(allowances) ? allowances : []).some((x) => rowText(x, 'SalNatureDesc') === nature);

@@ -5,3 +5,4 @@ export * from './checks';
 export * from './royalties';
 export * from './employers';
 export * from './loan-rules';
+export * from './set-aside';

@@ -2,7 +2,7 @@
 import type { Regime } from '../../tax/age';
 import { roundToRupee } from '../../tax/rounding';
 import { amount, code, figure } from '../amounts';
-import { disabilityDeduction } from './schedules';
+import { disabilityDeduction, rentDeduction } from './schedules';
 import { DEDUCTION_SECTIONS, type DeductionAmounts, type ChapterVIAParams, type DeductionSection } from './sections';
 
 /** What the limits read, in the form's own terms already turned into figures. */
@@ -87,11 +87,10 @@ export function allowedDeductions(i: ChapterVIAInput, p: ChapterVIAParams): Requ
   const savings = amount(i?.savingsInterest);
   set('80TTA', tta ? roundToRupee(Math.min(c('80TTA'), savings, gti, p.ttaCap)) : 0);
   set('80TTB', tta ? 0 : roundToRupee(Math.min(c('80TTB'), savings + amount(i?.depositInterest), gti, p.ttbCap)));
-  // 80GG last: a share of what every other deduction leaves.
+  // 80GG last: it reads the total income before it, what every other deduction leaves.
   const leftOut = p.ggOthersLeaveOut ?? NONE;
   const others = DEDUCTION_SECTIONS.reduce((s, k) => s + (k === '80GG' || leftOut.includes(k) ? 0 : a[k]), amount(i?.ownSectionsAllowed));
-  const ggCap = i?.hasHraAllowance === true ? p.gg.capWithHra : p.gg.cap;
-  set('80GG', Math.min(c('80GG'), ggCap, p.gg.share * Math.max(0, gti - others), gti));
+  set('80GG', rentDeduction({ rent: c('80GG'), incomeBefore: gti - others, hasHraAllowance: i?.hasHraAllowance === true }, p.gg, gti));
   return a;
 }
 

@@ -1,7 +1,7 @@
 // The small schedules behind Chapter VI-A claims: 80D from its four sub-totals,
-// 80DD and 80U by nature of disability, and the Form 10IA block of both.
+// 80DD and 80U by nature of disability, 80GG from the rent paid, and the Form 10IA block of both.
 import { amount, code, figure } from '../amounts';
-import type { ChapterVIAParams } from './sections';
+import type { ChapterVIAParams, RentDeductionParams } from './sections';
 
 /** The senior flags and amounts of 80D ("Y" senior, "N" not, "S"/"P" not claiming for that side). */
 export interface Health80DInput {
@@ -56,6 +56,18 @@ export function disabilityDeduction(nature: string, gti: number, params: Pick<Ch
 }
 
 /** The Form 10IA block of 80DD and 80U as the type of disability leaves it. */
+/**
+ * 80GG: the least of the cap (lower beside an exempt house-rent allowance), a share of the
+ * total income before this deduction, and the rent paid less a share of that income; never
+ * above gross total income, never below 0.
+ */
+export function rentDeduction(i: { rent: number; incomeBefore: number; hasHraAllowance: boolean }, p: RentDeductionParams, gti: number): number {
+  const rent = amount(i?.rent);
+  const income = Math.max(0, figure(i?.incomeBefore));
+  const cap = i?.hasHraAllowance === true ? p.capWithHra : p.cap;
+  return Math.max(0, Math.min(rent, cap, p.share * income, rent - p.rentOver * income, amount(gti)));
+}
+
 export interface DisabilityForms {
   form10IADate: string;
   form10IAAckNum: string;

@@ -5,6 +5,8 @@ export type DeductionSection =
   | '80C' | '80CCC' | '80CCD1' | '80CCD1B' | '80CCD2' | '80D' | '80DD' | '80DDB' | '80E' | '80EE'
   | '80EEA' | '80EEB' | '80G' | '80GG' | '80GGA' | '80GGC' | '80TTA' | '80TTB' | '80U' | '80CCH';
 
+export interface RentDeductionParams { cap: number; capWithHra: number; share: number; rentOver: number }
+
 export type DeductionAmounts = Partial<Record<DeductionSection, number>>;
 
 /** Every figure of the section limits, per form (ITR-1 and ITR-2 differ in a few). */
@@ -35,8 +37,11 @@ export interface ChapterVIAParams {
    * "eachExcludesOther" gives each 0 while the other carries interest.
    */
   houseLoans: 'eeFirst' | 'eachExcludesOther';
-  /** 80GG: cap, cap beside a house-rent allowance, and the share of what the other deductions leave. */
-  gg: { cap: number; capWithHra: number; share: number };
+  /**
+   * 80GG: cap, cap beside a house-rent allowance, the share of the total income before it,
+   * and the share of that income the rent paid must exceed.
+   */
+  gg: RentDeductionParams;
   /** Sections 80GG's share leaves out of the other deductions (ITR-4: 80CCH); none by default. */
   ggOthersLeaveOut?: readonly DeductionSection[];
   ttaCap: number;

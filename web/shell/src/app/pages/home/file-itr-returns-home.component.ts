@@ -130,15 +130,20 @@ export class FileItrReturnsHomeComponent implements OnInit {
   editDraft(entry: ReturnEntry): void {
     const vars = this.common.rootServiceVars as any;
     let selection: unknown[] = [];
+    let kept: unknown;
     const info = HostBridgeService.drafts[entry.key + '_Info'];
     if (info !== undefined) {
       try {
-        selection = JSON.parse(base64ToText(info))?.scheduleSelection ?? [];
+        const parsed = JSON.parse(base64ToText(info));
+        selection = parsed?.scheduleSelection ?? [];
+        kept = parsed?.kept;
       } catch {
         selection = [];
       }
     }
     vars.importedFormJsonStr = base64ToText(HostBridgeService.drafts[entry.key]);
+    // The claims the draft kept aside while the new regime was chosen.
+    vars.importedKeptValues = kept;
     if (selection.length) vars[`selectedSchedulesDataITR${entry.itr.slice(-1)}`] = selection;
     Object.assign(vars, {
       selectedITR: entry.itr,

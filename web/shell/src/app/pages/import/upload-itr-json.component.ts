@@ -90,6 +90,7 @@ export class UploadItrJsonComponent implements OnInit {
       return;
     }
     vars.importedFormJsonStr = text;
+    vars.importedKeptValues = undefined;
     vars.selectedITR = check.formId;
     const key = this.common.returnDraftKey(check.pan);
     const kept = Object.keys(HostBridgeService.drafts).some((k) => !k.includes('_Info') && k.includes('FORM') && k.includes(key));

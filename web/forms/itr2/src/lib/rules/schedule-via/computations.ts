@@ -5,7 +5,7 @@ import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answe
 import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
 import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
 import {
-  ccd1ReadsOfEmployers, cchIncomeOfRows, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows,
+  basicSalaryOfRows, ccd1ReadsOfEmployers, cchIncomeOfRows, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows,
 } from '../../../../../../shared/src/lib/schedules/deductions/employers';
 import { royaltyDeductions } from '../../../../../../shared/src/lib/schedules/deductions/royalties';
 import type { DeductionAmounts } from '../../../../../../shared/src/lib/schedules/deductions/sections';
@@ -13,7 +13,7 @@ import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/ye
 import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
 import { NEW_REGIME_SECTIONS, SECTION_OPEN, takesTTB } from './availability';
 import {
-  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, PENSION_80CCC, SALARY_ROWS, SECTIONS,
+  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, PENSION_80CCC, SALARY_FIGURE, SALARY_ROWS, SECTIONS,
   type Facts, type Reader, type ViaSection,
 } from './ids';
 
@@ -65,8 +65,8 @@ export function scheduleClaim(r: Reader, s: ViaSection): number {
 const employers = (r: Reader) => r.rows(INCOME.employers);
 const salaryRows = (r: Reader) => salaryByNatureOfRows(employers(r), SALARY_ROWS);
 
-/** Basic salary and dearness allowance of all employers. */
-export const basicDA = (r: Reader) => salaryRows(r).filter((x) => BASIC_DA_NATURES.includes(x.nature)).reduce((s, x) => s + Math.max(0, x.amount), 0);
+/** Basic salary and dearness allowance of all employers (an employer's one salary figure where it gives no break-up). */
+export const basicDA = (r: Reader) => basicSalaryOfRows(employers(r), SALARY_ROWS, SALARY_FIGURE, BASIC_DA_NATURES);
 /** The salary rows other than the Agniveer fund's hold an amount (80CCH's block opens). */
 export const salaryBesidesFund = (r: Reader) => salaryRows(r).some((x) => x.nature !== FUND_NATURE && x.amount > 0);
 /** The Agniveer fund's contribution is in the salary. */

@@ -53,6 +53,11 @@ export const ACK = { gg: claimedId('Form10BAAckNum'), qqb: claimedId('Form10CCDA
 
 /** The fields whose value a switch to the new regime blanks and a switch back restores, by working-value key. */
 export const REMEMBERED: ReadonlyArray<{ id: string; key: string; text: boolean }> = [
+  { id: claimedOf('80CCD1'), key: 'ScheduleVIA_Gr19', text: false },
+  { id: claimedOf('80CCD1B'), key: 'ScheduleVIA_Gr25', text: false },
+  { id: claimedOf('80GG'), key: 'ScheduleVIA_Gr89_0', text: false },
+  { id: claimedOf('80QQB'), key: 'ScheduleVIA_Gr109_0', text: false },
+  { id: claimedOf('80RRB'), key: 'ScheduleVIA_Gr115_0', text: false },
   { id: claimedOf('80TTA'), key: 'ScheduleVIA_Gr121', text: false },
   { id: claimedOf('80TTB'), key: 'ScheduleVIA_Gr127', text: false },
   { id: claimedOf('80DDB'), key: 'ScheduleVIA_Gr51', text: false },
@@ -86,6 +91,8 @@ export const INCOME = {
 } as const;
 /** Relative to an employer row. */
 export const SALARY_ROWS = 'Salarys.NatureOfSalary.OthersIncDtls';
+/** An employer's salary under 17(1) as one figure, relative to its row. */
+export const SALARY_FIGURE = 'Salarys.Salary';
 /** The salary nature of the Agniveer fund's contribution. */
 export const FUND_NATURE = '17';
 export const BASIC_DA_NATURES = ['1', '2'];

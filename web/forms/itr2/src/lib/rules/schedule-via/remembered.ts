@@ -3,12 +3,14 @@
 import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { num, str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { FORMULA_DELETE } from '../../../../../../shared/src/lib/engine/types';
+import { keepWithDraft } from '../../../../../../shared/src/lib/engine/kept-values';
 import { factsOf, REMEMBERED, type Reader } from './ids';
 
 const kept = (v: unknown, text: boolean) => (text ? str(v) : num(v));
 const blank = (v: unknown, text: boolean) => (text ? str(v) === '' : num(v) === 0);
 
 export function rememberedRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
+  keepWithDraft(REMEMBERED.map((x) => x.key));
   const out: Record<string, RuleOverrides> = {};
   for (const { id, key, text } of REMEMBERED) {
     out[id] = {

@@ -1,6 +1,7 @@
 import { computed, num, shown } from './testing';
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { elem, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { elem, livePassITR2, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { reopenedDraft } from '../../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
 import { VIA_TEXTS as T } from '../../definition/messages-via';
 
 const C = (k: string) => `ScheduleVIA.UsrDeductUndChapVIA.${k}`;
@@ -54,9 +55,10 @@ describe('Schedule VI-A allowed amounts', () => {
     ['80CCH outside the birth window', person({ ...OLD, ...employer('CGOV', 100000, [['17', 40000]]), 'PartA_GEN1.PersonalInfo.DOB': '2009-04-02', [C('AnyOthSec80CCH')]: 90000 }),
       { [A('AnyOthSec80CCH')]: 0 }],
     ['rent with a house-rent allowance row: 55000', person({ ...OLD, ...employer('OTH', 1000000),
-      'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 10000 }], [C('Section80GG')]: 100000 }),
-      { [A('Section80GG')]: 55000 }],
-    ['rent without one: 60000', person({ ...OLD, ...employer('OTH', 1000000), [C('Section80GG')]: 100000 }), { [A('Section80GG')]: 60000 }],
+      // The row's amount 0: the whole pass recomputes a typed 10(13A) amount without house-rent rows to 0.
+      'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 0 }], [C('Section80GG')]: 100000 }),
+      { [A('Section80GG')]: 5000 }],
+    ['rent without one: 60000', person({ ...OLD, ...employer('OTH', 1000000), [C('Section80GG')]: 100000 }), { [A('Section80GG')]: 5000 }],
     ['80TTA at most the savings interest', person({ ...OLD, ...interest(6000), [C('Section80TTA')]: 9000 }), { [A('Section80TTA')]: 6000 }],
     ['80TTB of a senior over savings and deposits', person({ ...OLD, 'PartA_GEN1.PersonalInfo.DOB': '1950-01-01', ...interest(30000),
       [`${IOT}.IntrstFrmTermDeposit`]: 40000, [C('Section80TTB')]: 60000 }), { [A('Section80TTB')]: 50000, [A('Section80TTA')]: 0 }],
@@ -195,5 +197,54 @@ describe('Schedule VI-A checks', () => {
     const id = C('AnyOthSec80CCH');
     expect(ruleOf(wholePassITR2(person({ ...OLD, ...employer('CGOV', 100000) })), id).isEditable(elem(id))).toBe(true);
     expect(ruleOf(wholePassITR2(person({ ...OLD, ...employer('OTH', 100000) })), id).isEditable(elem(id))).toBe(false);
+  });
+});
+
+describe('80CCD(2) and 80GG as the Act has them', () => {
+  /** One employer whose salary under 17(1) is typed as one figure, without a break-up. */
+  const oneFigure = (salary: number): Inputs => ({ 'ScheduleS.Salaries': [{ NameOfEmployer: 'Acme Ltd', NatureOfEmployment: 'OTH', Salarys: { Salary: salary } }] });
+  it.each<[string, Inputs, number]>([
+    ['new regime: 14 % of the salary', NEW, 120000],
+    ['old regime: 10 % of the salary', OLD, 120000],
+  ])('an employer\'s contribution of 120000 on a salary of 2450000 typed as one figure, %s', (_name, regime, want) => {
+    const e = livePassITR2(person({ ...regime, ...oneFigure(2450000), [C('Section80CCDEmployer')]: 120000 }));
+    expect([num(e, A('Section80CCDEmployer')), num(e, A('TotalChapVIADeductions')), num(e, 'PartB_TI.DeductionsUnderScheduleVIA')]).toEqual([want, want, want]);
+  });
+  it('the contribution above 14 % of the salary is cut to it', () => {
+    const e = livePassITR2(person({ ...NEW, ...oneFigure(500000), [C('Section80CCDEmployer')]: 120000 }));
+    expect(num(e, A('Section80CCDEmployer'))).toBe(70000);
+  });
+  const c80 = { 'Schedule80C.Schedule80CDtls': [{ Amount: 150000, IdentificationNo: 'P1' }] };
+  it.each<[string, number, Inputs, number]>([
+    ['rent 60000, total income before it 450000: the rent less 10 % of that income', 60000, interest(450000), 15000],
+    ['rent 120000, GTI 600000, 80C 150000: the cap', 120000, { ...interest(600000), ...c80 }, 60000],
+    ['the same beside a 10(13A) row: the lower cap', 120000, { ...interest(600000), ...c80,
+      'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 0 }] }, 55000],
+  ])('%s', (_name, rent, more, want) => {
+    expect(computed(person({ ...OLD, ...more, [C('Section80GG')]: rent }), [A('Section80GG')])).toEqual({ [A('Section80GG')]: want });
+  });
+});
+
+describe('Schedule VI-A claims set aside by the new regime', () => {
+  it('80C and a typed 80CCD(1B) of 40000 come back after old, new and old', () => {
+    const e = livePassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
+    e.change(C('Section80CCD1B'), 40000);
+    e.change(REGIME, 'N');
+    expect([num(e, C('Section80CCD1B')), num(e, A('TotalChapVIADeductions'))]).toEqual([0, 0]);
+    e.change(REGIME, 'Y');
+    expect([num(e, C('Section80C')), num(e, C('Section80CCD1B')), num(e, A('Section80CCD1B'))]).toEqual([100000, 40000, 40000]);
+  });
+});
+
+describe('Schedule VI-A claims set aside across a draft reopened in the new regime', () => {
+  it('80C and 80CCD(1B) of 40000 come back when the reopened return switches to the old regime', () => {
+    const e = livePassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
+    e.change(C('Section80CCD1B'), 40000);
+    expect(onSave(e, C('Section80CCD1B'))).toBe('');
+    e.change(REGIME, 'N');
+    const reopened = reopenedDraft(e, () => registerITR2('2026-07-15'));
+    expect(num(reopened, C('Section80CCD1B'))).toBe(0);
+    reopened.change(REGIME, 'Y');
+    expect([num(reopened, C('Section80C')), num(reopened, C('Section80CCD1B')), num(reopened, A('Section80CCD1B'))]).toEqual([100000, 40000, 40000]);
   });
 });

@@ -6,6 +6,9 @@ import { num, typedVIA as typedITR3, wholeVIA as computedITR3 } from './testing'
 import { FS } from '../regime';
 import { allowedId, allowedOf, claimedId, claimedOf, groupId, PRAN_NUM, WORKING, type ViaSection } from './ids';
 import { VIA_TEXTS } from './texts';
+import { reopenedDraft } from '../../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { registerITR3 } from '../engine-testing';
+import { standIns } from './testing';
 
 const PI = 'PartA_GEN1.PersonalInfo.';
 const GTI = 'PartB_TI.GrossTotalIncome';
@@ -94,12 +97,31 @@ describe('ITR-3 Schedule VI-A', () => {
     expect(shown(computedITR3({ ...OLD, [`${PI}Status`]: 'H' }), groupId('Gr25'))).toBe(false);
   });
 
-  it('80GG with an exempt house-rent allowance on GTI 2,00,000: 50,000, and the warning', () => {
+  it.each<[string, Record<string, unknown>, number]>([
+    ['rent 60,000 on a total income before it of 4,50,000: 15,000', { [GTI]: 450000, [claimedOf('80GG')]: 60000 }, 15000],
+    ['rent 1,20,000, GTI 6,00,000, 80C 1,50,000: 60,000', { [GTI]: 600000, 'Schedule80C.TotalAmt': 150000, [claimedOf('80GG')]: 120000 }, 60000],
+    ['the same beside a 10(13A) row: 55,000', { [GTI]: 600000, 'Schedule80C.TotalAmt': 150000, [claimedOf('80GG')]: 120000,
+      'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 0 }] }, 55000],
+  ])('80GG: %s', (_name, more, want) => {
+    expect(allowed(computed({ ...OLD, ...individual(), ...more }), '80GG')).toBe(want);
+  });
+
+  it.each<[string, Record<string, unknown>, number]>([
+    ['new regime, 14 %', NEW, 120000],
+    ['old regime, 10 %', OLD, 120000],
+  ])('80CCD(2) of 1,20,000 on a salary of 24,50,000 typed as one figure, %s', (_name, regime, want) => {
+    const oneFigure = { 'ScheduleS.Salaries': [{ NameOfEmployer: 'E', NatureOfEmployment: 'OTH', Salarys: { Salary: 2450000 } }] };
+    // Typed, as a person does: a whole recomputation sums the salary from its break-up rows.
+    const e = typedITR3({ ...regime, ...individual(), ...oneFigure, [GTI]: 2375000, [claimedOf('80CCD2')]: 120000 });
+    expect([num(e, allowedOf('80CCD2')), num(e, allowedId('TotalChapVIADeductions'))]).toEqual([want, want]);
+  });
+
+  it('80GG with an exempt house-rent allowance on GTI 2,00,000: 40,000, and the warning', () => {
     const inputs = {
       ...OLD, ...individual(), [GTI]: 200000, [claimedOf('80GG')]: 60000,
       'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 10000 }],
     };
-    expect(allowed(computed(inputs), '80GG')).toBe(50000);
+    expect(allowed(computed(inputs), '80GG')).toBe(40000);
     const e = computedITR3(inputs);
     const [, key] = ruleOf(e, claimedOf('80GG')).changeValidation(elem(claimedOf('80GG'), 60000)) as unknown as [string, string];
     expect(messageText(key)).toBe(VIA_TEXTS.ggWithHra);
@@ -178,5 +200,16 @@ describe('ITR-3 Schedule VI-A', () => {
     expect(ruleOf(e, groupId('Gr147')).isEditable(elem(groupId('Gr147')))).toBe(true);
     const late = computedITR3({ ...OLD, ...individual(), [`${FS}ReturnFileSec`]: 12 });
     expect(ruleOf(late, groupId('Gr109')).isAvailable(elem(groupId('Gr109')))).toBe(false);
+  });
+});
+
+describe('ITR-3 claims set aside across a draft reopened in the new regime', () => {
+  it.each<[ViaSection, number]>([['80CCD1B', 40000], ['80GG', 30000], ['80TTA', 8000]])('a typed %s of %d comes back with the old regime', (s, amount) => {
+    const e = computedITR3({ ...OLD, ...individual(), [GTI]: 900000, [`${OS}IntrstFrmSavingBank`]: 9000, [claimedOf(s)]: amount });
+    e.change(FS + 'OptOldRegimeCurrAY', 'N');
+    expect(num(e, claimedOf(s))).toBe(0);
+    const reopened = reopenedDraft(e, () => standIns(registerITR3()));
+    reopened.change(FS + 'OptOldRegimeCurrAY', 'Y');
+    expect(num(reopened, claimedOf(s))).toBe(amount);
   });
 });

@@ -6,13 +6,13 @@ import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
 import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
 import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
 import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
-import { ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
+import { basicSalaryOfRows, ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
 import { DEDUCTION_SECTIONS, type DeductionAmounts, type DeductionSection } from '../../../../../../shared/src/lib/schedules/deductions/sections';
 import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
 import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
 import { ALLOWED_OPEN, CLAIM_OPEN, excluded, ROYALTY_ALLOWED, U_FROM_SCHEDULE } from './availability';
 import {
-  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, isSenior, PENSION_80CCC, SALARY_ROWS, SECTIONS,
+  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, isSenior, PENSION_80CCC, SALARY_FIGURE, SALARY_ROWS, SECTIONS,
   sectionsOf, type Facts, type Reader, type ViaSection,
 } from './ids';
 
@@ -76,8 +76,8 @@ const employers = (r: Reader) => r.rows(INCOME.employers);
 const salaryRows = (r: Reader) => salaryByNatureOfRows(employers(r), SALARY_ROWS);
 const salaryOf = (r: Reader, keep: (nature: string) => boolean) => salaryRows(r).filter((x) => keep(x.nature)).reduce((s, x) => s + x.amount, 0);
 
-/** Basic salary and dearness allowance of all employers. */
-export const basicDA = (r: Reader) => salaryOf(r, (n) => BASIC_DA_NATURES.includes(n));
+/** Basic salary and dearness allowance of all employers (an employer's one salary figure where it gives no break-up). */
+export const basicDA = (r: Reader) => basicSalaryOfRows(employers(r), SALARY_ROWS, SALARY_FIGURE, BASIC_DA_NATURES);
 /** The Agniveer fund's credit in the salary. */
 export const fundCredit = (r: Reader) => salaryOf(r, (n) => n === FUND_NATURE);
 /** Salary other than basic, dearness allowance and the fund's credit. */

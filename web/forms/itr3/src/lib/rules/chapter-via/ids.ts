@@ -94,6 +94,8 @@ export const INCOME = {
 } as const;
 /** Relative to an employer row. */
 export const SALARY_ROWS = 'Salarys.NatureOfSalary.OthersIncDtls';
+/** An employer's salary under 17(1) as one figure, relative to its row. */
+export const SALARY_FIGURE = 'Salarys.Salary';
 /** The salary nature of the Agniveer fund's credit. */
 export const FUND_NATURE = '17';
 export const BASIC_DA_NATURES = ['1', '2'];

@@ -12,6 +12,8 @@ import {
   type ViaSection,
 } from './ids';
 import { VIA_TEXTS } from './texts';
+import { setAsideClaim } from '../../../../../../shared/src/lib/schedules/deductions/set-aside';
+import { keepWithDraft } from '../../../../../../shared/src/lib/engine/kept-values';
 import './reads';
 
 const never = () => false;
@@ -19,6 +21,7 @@ const never = () => false;
 const SAME_IN_BOTH: readonly ViaSection[] = ['80G', '80IA', '80IB', '80IE'];
 
 export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverrides> {
+  keepWithDraft(Object.values(WORKING));
   const r = readers(ctx);
   const m = messagesOf(ctx);
   const allowedAmounts = allowedAmountsOf();
@@ -30,7 +33,8 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
     out[groupId(group)] = { ...(editable && { isEditable: () => editable(f()) }), ...(shown && { isAvailable: () => shown(f()) }) };
     out[allowedOf(s)] = { isEditable: never, Formula: () => allowedAmounts(r, s)[s] };
     if (SCHEDULE_CLAIMS[s]) out[claimedOf(s)] = { isEditable: never, Formula: () => scheduleClaim(r, s) };
-    else if (s !== '80JJAA' && CLAIM_OPEN[s]) out[claimedOf(s)] = { Formula: () => (CLAIM_OPEN[s]!(f()) ? undefined : 0) };
+    // A typed claim its condition closes is set aside and comes back when it opens again.
+    else if (s !== '80JJAA' && CLAIM_OPEN[s]) out[claimedOf(s)] = setAsideClaim(ctx, claimedOf(s), `ScheduleVIA_aside_${s}`, () => CLAIM_OPEN[s]!(f()));
   }
   for (const s of SAME_IN_BOTH) out[allowedOf(s)] = { isEditable: never, Formula: () => scheduleClaim(r, s) };
   out[claimedOf('80U')] = { isEditable: never, Formula: () => section80U(r) };

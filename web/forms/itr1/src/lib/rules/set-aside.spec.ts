@@ -1,0 +1,21 @@
+// Claims set aside by the new regime survive a draft saved in between and come back with the old regime.
+import { describe, expect, it } from 'vitest';
+import { reopenedDraft } from '../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { SECTION_FIELDS } from './deduction-rules';
+import { registerITR1, wholePassITR1 } from './engine-testing';
+import { ID } from './ids';
+
+const DATE = '2026-07-15';
+const claim = (s: '80CCD1B') => SECTION_FIELDS[s].claimed;
+const num = (e: ReturnType<typeof registerITR1>, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
+
+describe('ITR-1 claims set aside across a draft reopened in the new regime', () => {
+  it('a saved 80CCD(1B) of 40000 comes back when the reopened return switches to the old regime', () => {
+    const e = wholePassITR1({ [ID.regime]: 'Y', [claim('80CCD1B')]: 40000 }, DATE);
+    e.rules.get(claim('80CCD1B'))!.saveValidation({ id: claim('80CCD1B'), name: claim('80CCD1B'), value: '40000' });
+    e.change(ID.regime, 'N');
+    const reopened = reopenedDraft(e, () => registerITR1(DATE));
+    reopened.change(ID.regime, 'Y');
+    expect(num(reopened, claim('80CCD1B'))).toBe(40000);
+  });
+});
