@@ -13,7 +13,8 @@ import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } f
 import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
 import { SCRIP_FORM } from './scrip';
 import { TABLE_COMPUTED } from './tables';
-import { CG_TEXTS } from './texts';
+import { tableFChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { CG_TEXTS, TABLE_F } from './texts';
 import { tableE } from './tables';
 
 const never = () => false;
@@ -73,7 +74,7 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
-  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
 }
 
 function tableEIds(): string[] {

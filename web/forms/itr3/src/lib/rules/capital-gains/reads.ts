@@ -2,6 +2,8 @@
 import { scripReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
 import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { tableFReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { TABLE_F } from './texts';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
 import { ITEM_COMPUTED } from './items';
@@ -44,5 +46,6 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
     ...Object.fromEntries(DEDUCTION_SECTIONS.map((s) => [dTable(s), [`${dTable(s)}.AmtDeducted`, B1, ...B1_CELLS.map((c) => `${B1}.${c}`), A1, D]])),
     ...Object.fromEntries(TABLE_E_TYPED.map((id) => [id, [...tableE.grossReads, E_EDIT]])),
     [`${VDA}.DateofTransfer`]: [`${VDA}.DateofAcquisition`],
+    ...tableFReads(TABLE_F),
   },
 });

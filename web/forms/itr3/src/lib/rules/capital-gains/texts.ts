@@ -5,6 +5,7 @@ import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, VDA } from './ids';
 import { SET_OFF_CELLS } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
 import { E_COLUMN, E_ROW } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
+import { TABLE_F_VDA_TEXT, tableFMessages, tableFText, type TableFForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
 
 export const CG_TEXTS = {
   a1PurchaseBefore2001: 'please enter date  of acquisition as 01/04/2001 along with FMV as on 01/04/2001',
@@ -195,5 +196,12 @@ for (const [s, t] of Object.entries(ACCOUNT_TEXTS)) {
   basicAt(`${dTable(s)}.IFSC`, 0, s === '54F' ? T.ifscUnknown : T.ifscEmpty);
   basicAt(`${dTable(s)}.DepositDate`, 0, T.depositDateEmpty);
 }
+
+/** ITR-3's Table F: its texts name ITR-3's BFLA items (5vi to 5xi); row 7's check sits on each of its periods. */
+export const TABLE_F: TableFForm = {
+  texts: [...['5vi', '5vii', '5viii', '5ix', '5x', '5xi'].map((item, i) => tableFText(i + 1, item)), TABLE_F_VDA_TEXT],
+  vdaOnEachPeriod: true,
+};
+for (const [id, m] of Object.entries(tableFMessages(TABLE_F))) for (const t of m.v ?? []) add(id, 'v', t);
 
 export const CG_MESSAGES: Record<string, FieldMessagesSpec> = out;
