@@ -1,4 +1,5 @@
 // Message texts of Schedule CG's items and of Schedules 112A, 115AD and VDA, by field id (see messages.ts).
+import { VDA_TEXTS } from '../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
@@ -38,9 +39,7 @@ export const CG_TEXTS = {
 
 export const SCRIP_TEXTS = {
   deductionsLimit: 'Total deductions cannot be more than 99999999999999',
-  vdaAcquiredAfterYear: 'Date of Acquisition cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferAfterYear: 'Date of transfer cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferBeforeAcquisition: 'date of transfer cannot be before date of acquisition',
+  ...VDA_TEXTS,
   // Our wording: rows of both scrip schedules (only an imported return gets there).
   bothSchedules112A:
     'Schedule 115AD also holds shares or units. Only one of Schedule 112A and Schedule 115AD can be filled in: delete the rows of one of them before saving.',

@@ -1,6 +1,6 @@
 // Schedule CG of ITR-2 on its pages: a B1 property's page lists the printed
 // schedule's items in its order and words, and no label of the capital-gains
-// pages is only its key split into words.
+// and set-off pages is only its key split into words.
 import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
 import { mountTreeScreen } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
@@ -42,7 +42,7 @@ const B1_ITEMS: [string, string][] = [
   ['e', 'Long-term Capital Gains on Immovable property (1c - 1d)'],
 ];
 
-const SCHEDULES = ['ScheduleCGFor23'];
+const SCHEDULES = ['ScheduleCGFor23', 'Schedule112A', 'Schedule115AD', 'ScheduleVDA', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'];
 
 /** A key split into words as a label generator would: "NameOfBuyer" gives "Name Of Buyer". */
 const keyWords = (key: string) =>
@@ -62,9 +62,10 @@ describe('ITR-2 capital-gains screens', () => {
     expect(labels.indexOf('Date of purchase/acquisition')).toBeLessThan(labels.findIndex((l) => l.startsWith('ai. ')));
   }, 60000);
 
-  it('no label of Schedule CG is only its key split into words', () => {
+  it('no label of Schedule CG, 112A, 115AD, VDA, CYLA, BFLA or CFL is only its key split into words', () => {
     const keyLike = [...staticMapITR2]
-      .filter(([id, f]) => SCHEDULES.includes(id.split('.')[0]) && f.JSONTag !== '' && f.JSONTag !== 'NA_Dummy')
+      // A schedule's own name ("Schedule VDA") is the printed name, not a made one.
+      .filter(([id, f]) => SCHEDULES.includes(id.split('.')[0]) && id.includes('.') && f.JSONTag !== '' && f.JSONTag !== 'NA_Dummy')
       .filter(([id, f]) => {
         const key = id.split('.').at(-1)!;
         const label = String(f.FieldName ?? '').trim();

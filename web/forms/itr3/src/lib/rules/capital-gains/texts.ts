@@ -1,5 +1,6 @@
 // Message texts of ITR-3's Schedule CG, 112A, 115AD and VDA. The rules find
 // their texts in the field table, which takes them from here.
+import { VDA_TEXTS } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, VDA } from './ids';
@@ -57,9 +58,7 @@ export const CG_TEXTS = {
   ltLossLeft: 'Entire Long term capital loss is not set off with income available for set off',
   a9Resident: 'Kindly re-check the DTAA benefits claimed by you in the ITR. Same may not be allowed. Residents may claim DTAA benefit under Schedule TR and FSI.',
   b12Resident: 'Kindly re-check the DTAA benefits claimed by you in the ITR. Same may not be allowed for residents who may claim DTAA benefit under Schedule TR and FSI.',
-  vdaAcquiredAfterYear: 'Date of Acquisition cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferAfterYear: 'Date of transfer cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferBeforeAcquisition: 'date of transfer cannot be before date of acquisition',
+  ...VDA_TEXTS,
   // Our wording: rows of both scrip schedules (only an imported return gets there).
   both112A: 'Schedule 115AD also holds shares or units. Only one of Schedule 112A and Schedule 115AD can be filled in: delete the rows of one of them before saving.',
   both115AD: 'Schedule 112A also holds shares or units. Only one of Schedule 112A and Schedule 115AD can be filled in: delete the rows of one of them before saving.',
