@@ -1,4 +1,5 @@
 // Message texts of Schedule CG's items and of Schedules 112A, 115AD and VDA, by field id (see messages.ts).
+import { EARLIER_YEARS_TEXT } from '../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
 import { VDA_TEXTS } from '../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 
@@ -30,8 +31,7 @@ export const CG_TEXTS = {
   selectFromList: 'Please select from the dropdown',
   fillSchedule: 'Please Fill the Amount in respective schedule',
   notAbove0: "Value should be less than '0' or '0'",
-  earlierYears:
-    "If 'Yes' is selected for the question 'Whether any amount of unutilized capital gain on asset transferred during the previous years shown below was deposited in the Capital Gains Accounts Scheme within due date for that year?', then please provide details of same.",
+  earlierYears: EARLIER_YEARS_TEXT,
   limit54F: 'Amount against section 54F can not be more than 10 crores.',
   residentTreaty:
     'Kindly re-check the DTAA benefits claimed by you in the ITR. Same may not be allowed. Residents may claim DTAA benefit under Schedule TR and FSI.',

@@ -88,6 +88,10 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       saveValidation: (e) =>
         deductionsWithoutConsideration(num(e.value), r.n(sibling(e, 'FullConsideration50C'))) ? m.saveError(e.name, T.dedn48At) : '',
     };
+    // A stamp value of 0 against a consideration is no valuation (an empty one has its own text).
+    out[`${p}.PropertyValuation`] = {
+      saveValidation: (e) => (str(e.value) !== '' && num(e.value) === 0 && r.n(sibling(e, 'FullConsideration')) > 0 ? m.saveError(e.name, T.stampValueZero) : ''),
+    };
     out[buyers] = {
       saveValidation: (e) => {
         const row = rowPrefix(e.name, p);

@@ -14,6 +14,7 @@ import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';
 import { vdaRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import { TABLE_COMPUTED } from './tables';
+import { earlierYearsChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
 import { tableFChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
 import { CG_TEXTS, TABLE_F } from './texts';
 import { tableE } from './tables';
@@ -75,7 +76,7 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
-  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
 }
 
 function tableEIds(): string[] {

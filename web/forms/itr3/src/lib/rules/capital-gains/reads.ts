@@ -2,6 +2,7 @@
 import { scripReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
 import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { EARLIER_YEARS_READS } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
 import { tableFReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from './texts';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
@@ -29,6 +30,8 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
   checks: {
     ...scrip.checks,
     [`${A1}.DateofSale`]: [`${A1}.DateofPurchase`],
+    [`${A1}.PropertyValuation`]: [`${A1}.FullConsideration`],
+    [`${B1}.PropertyValuation`]: [`${B1}.FullConsideration`],
     [`${B1}.DateofSale`]: [`${B1}.DateofPurchase`],
     [`${B1}.AquisitCostIndex`]: [`${B1}.DateofPurchase`, `${B1}.DateofSale`, GEN.residence],
     [buyers(A1)]: [`${A1}.FullConsideration50C`, `${buyers(A1)}.NameOfBuyer`],
@@ -49,5 +52,6 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
     ...Object.fromEntries(TABLE_E_TYPED.map((id) => [id, [...tableE.grossReads, E_EDIT]])),
     ...VDA_CHECK_READS,
     ...tableFReads(TABLE_F),
+    ...EARLIER_YEARS_READS,
   },
 });
