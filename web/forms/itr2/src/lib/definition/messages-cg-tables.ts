@@ -1,6 +1,7 @@
 // Message texts of Schedule CG's lower tables (C to F), by field id (see messages.ts).
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { D_DEPOSIT, D_TABLE, F_ROWS, LONG_TERM, lossCell, SET_OFF_CELLS, setOffCell, SHORT_TERM, fPeriod, PERIODS } from '../rules/schedule-cg-tables/ids';
+import { tableFMessages, type TableFForm } from '../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { D_DEPOSIT, D_TABLE, LONG_TERM, lossCell, SET_OFF_CELLS, setOffCell, SHORT_TERM } from '../rules/schedule-cg-tables/ids';
 
 export const CG_TABLE_TEXTS = {
   cell: 'Amount of set off claimed cannot exceed amount available for set off',
@@ -34,6 +35,9 @@ export const CG_TABLE_TEXTS = {
 };
 const T = CG_TABLE_TEXTS;
 
+/** ITR-2's Table F: its texts name ITR-2's BFLA items, and row 7 is also held to Schedule SI's 5BBH income. */
+export const TABLE_F: TableFForm = { texts: T.tableF, vdaOnEachPeriod: false, vdaSI: T.vdaSI };
+
 const dates = (s: keyof typeof D_TABLE): Record<string, FieldMessagesSpec> => {
   const t = D_TABLE[s];
   const transfer = s === '54EC' ? [T.transferAfterYear54EC, T.transferAfterToday54EC] : [s === '54F' || s === '115F' ? T.transferAfterYearDot : T.transferAfterYear];
@@ -58,8 +62,6 @@ export const CG_TABLE_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...Object.fromEntries(SHORT_TERM.map((c) => [lossCell('LossRemainSetOff', c), { v: [T.shortTermLeft] }])),
   ...Object.fromEntries(LONG_TERM.map((c) => [lossCell('LossRemainSetOff', c), { v: [T.longTermLeft] }])),
   ...Object.assign({}, ...(Object.keys(D_TABLE) as Array<keyof typeof D_TABLE>).map(dates)),
-  ...Object.fromEntries(
-    F_ROWS.map((f, i) => [fPeriod(f.row, PERIODS[0]), { v: f.row === 'VDATrnsfGainsUnder30Per' ? [T.tableF[i], T.vdaSI] : [T.tableF[i]] }]),
-  ),
+  ...tableFMessages(TABLE_F),
 };
 

@@ -1,4 +1,6 @@
 // Message texts of Schedule CG's items and of Schedules 112A, 115AD and VDA, by field id (see messages.ts).
+import { EARLIER_YEARS_TEXT } from '../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
+import { VDA_TEXTS } from '../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
@@ -29,8 +31,7 @@ export const CG_TEXTS = {
   selectFromList: 'Please select from the dropdown',
   fillSchedule: 'Please Fill the Amount in respective schedule',
   notAbove0: "Value should be less than '0' or '0'",
-  earlierYears:
-    "If 'Yes' is selected for the question 'Whether any amount of unutilized capital gain on asset transferred during the previous years shown below was deposited in the Capital Gains Accounts Scheme within due date for that year?', then please provide details of same.",
+  earlierYears: EARLIER_YEARS_TEXT,
   limit54F: 'Amount against section 54F can not be more than 10 crores.',
   residentTreaty:
     'Kindly re-check the DTAA benefits claimed by you in the ITR. Same may not be allowed. Residents may claim DTAA benefit under Schedule TR and FSI.',
@@ -38,9 +39,7 @@ export const CG_TEXTS = {
 
 export const SCRIP_TEXTS = {
   deductionsLimit: 'Total deductions cannot be more than 99999999999999',
-  vdaAcquiredAfterYear: 'Date of Acquisition cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferAfterYear: 'Date of transfer cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferBeforeAcquisition: 'date of transfer cannot be before date of acquisition',
+  ...VDA_TEXTS,
   // Our wording: rows of both scrip schedules (only an imported return gets there).
   bothSchedules112A:
     'Schedule 115AD also holds shares or units. Only one of Schedule 112A and Schedule 115AD can be filled in: delete the rows of one of them before saving.',

@@ -60,7 +60,7 @@ describe('ITR-2 screens', () => {
       'ScheduleCGFor23.ShortTermCapGainFor23.UnutilizedCg.UnutilizedCgPrvYrDtls',
       'schedulecgfor23/schedulecgfor23-schedulecgfor23_gr149/shorttermcapgainfor23-unutilizedcg-unutilizedcgprvyrdtls/:id',
       'app-shorttermcapgainfor23-unutilizedcg-unutilizedcgprvyrdtls',
-      ' ITR2 Schedule Capital Gains Unutilized Cg Previous Year Details',
+      ' ITR2 Schedule Capital Gains Unutilized capital gains of earlier years deposited in the Capital Gains Accounts Scheme',
     ],
     [
       'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS',

@@ -27,6 +27,7 @@ import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
 import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './business-hindi';
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
+import { CG_NOTES } from '../rules/capital-gains/texts';
 import { DONATION_NOTES } from '../rules/donations/texts';
 import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
 import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
@@ -66,6 +67,7 @@ const NOTES: Record<string, string> = {
   ...BUSINESS_NOTES,
   ...FOREIGN_NOTES,
   ...SET_OFF_NOTES,
+  ...CG_NOTES,
   ...DONATION_NOTES, ...UNDERTAKING_NOTES,
   ...TAX_SCHEDULES_NOTES,
   ...DEDUCTION_SCHEDULE_NOTES,

@@ -1,423 +1,423 @@
-// ScheduleCGFor23: capital gains: short- and long-term items, deductions u/s 54 to 115F, losses set off, accrual by quarter.
+// ScheduleCGFor23: capital gains in the order and words of the printed schedule: A (short-term items), B (long-term items), C (income of the head), D (deductions claimed), E (set-off of the year's losses) and F (accrual by quarter).
 export const TABLE_ScheduleCGFor23 = `
 ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
-  IncmFromVDATrnsf |  | i | amt |  |  |  |  | Income From VDA Transfer
-  SumOfCGIncm |  | i | samt |  |  |  |  | Sum Of CG Income
-  TotScheduleCGFor23 |  | i | samt |  |  |  |  | Total Schedule CG For 23
-  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Edit Autopoulated Detail
-  AccruOrRecOfCG |  | o |  |  |  |  |  | Accru Or Receipt Of CG
-    LongTermUnder12_5Per |  | o |  |  |  |  |  | Long Term Under 12 5 Per
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-    LongTermUnderDTAARate |  | o |  |  |  |  |  | Long Term Under DTAA Rate
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
-    ShortTermUnder20Per |  | o |  |  |  |  |  | Short Term Under 20 Per
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-    ShortTermUnder30Per |  | o |  |  |  | 4 |  | Short Term Under 30 Per
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-    ShortTermUnderAppRate |  | o |  |  |  | 4 |  | Short Term Under App Rate
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-    ShortTermUnderDTAARate |  | o |  |  |  | 4 |  | Short Term Under DTAA Rate
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | From 16/3 to 31/3
-    VDATrnsfGainsUnder30Per |  | o |  |  |  |  |  | VDA Transfer Gains Under 30 Per
-      DateRange |  | o |  |  |  |  |  | Amount by date of receipt or accrual
-        Upto15Of6 |  | i | amt |  |  |  |  | Up to 15/6
-        Upto15Of9 |  | i | amt |  |  |  |  | From 16/6 to 15/9
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | From 16/9 to 15/12
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | From 16/12 to 15/3
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | From 16/3 to 31/3
-  CurrYrLosses |  | o |  |  |  |  |  | Current Year Losses
-    InLossSetOff |  | o |  |  |  |  |  | In Loss Set Off
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    InLtcg12_5Per |  | o |  |  |  |  |  | In Ltcg 12 5 Per
-      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    InLtcgDTAARate |  | o |  |  |  |  |  | In Ltcg DTAA Rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    InStcg20Per |  | o |  |  |  |  |  | In Stcg 20 Per
-      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    InStcg30Per |  | o |  |  |  |  |  | In Stcg 30 Per
-      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    InStcgAppRate |  | o |  |  |  |  |  | In Stcg App Rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    InStcgDTAARate |  | o |  |  |  |  |  | In Stcg DTAA Rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Current year income
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year capital gain
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-    LossRemainSetOff |  | o |  |  |  |  |  | Loss Remain Set Off
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-    TotLossSetOff |  | o |  |  |  |  |  | Total Loss Set Off
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Ltcl Set Off 12 5 Per
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Ltcl Set Off DTAA Rate
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss set off (20%)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss set off (30%)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss set off (applicable rate)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss set off (DTAA rate)
-  DeducClaimInfo |  | o |  |  |  |  |  | Deduc Claim Info
-    TotDeductClaim |  | i | amt |  |  |  |  | Total Deduct Claim
-    DeducClaimDtlsUs115F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus115f | Deduc Claim Details u/s 115F
-      AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
-      AmtInvested |  | i | amt |  |  |  |  | Amount Invested
-      DateofInvestment |  | s |  | @DATE |  |  |  | Dateof Investment
-      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
-    DeducClaimDtlsUs54 |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54 | Deduc Claim Details u/s 54
-      AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
-      AmtDeposited |  | i | amt |  |  |  |  | Amount Deposited
-      CostofNewResHouse |  | i | amt |  |  |  |  | Costof New Res House
-      AccountNo |  | s |  | @TEXT |  |  |  | Account No.
-      DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
-      DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
-      IFSC |  | s |  | @IFSC |  |  |  | IFSC
-    DeducClaimDtlsUs54B |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54b | Deduc Claim Details u/s 54B
-      AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
-      AmtDeposited |  | i | amt |  |  |  |  | Amount Deposited
-      CostofNewAgriLand |  | i | amt |  |  |  |  | Costof New Agri Land
-      AccountNo |  | s |  | @TEXT |  |  |  | Account No.
-      DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
-      DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
-      IFSC |  | s |  | @IFSC |  |  |  | IFSC
-    DeducClaimDtlsUs54EC |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54ec | Deduc Claim Details u/s 54EC
-      AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
-      AmtInvested |  | i | amt |  |  |  |  | Amount Invested
-      DateofInvestment |  | s |  | @DATE |  |  |  | Dateof Investment
-      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
-    DeducClaimDtlsUs54F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54f | Deduc Claim Details u/s 54F
-      AmtDeducted |  | i | amt |  |  |  |  | Amount Deducted
-      AmtDeposited |  | i | amt |  |  |  |  | Amount Deposited
-      CostofNewResHouse |  | i | amt |  |  |  |  | Costof New Res House
-      AccountNo |  | s |  | @TEXT |  |  |  | Account No.
-      DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-      DateofTransfer |  | s |  | @DATE |  |  |  | Date of transfer
-      DepositDate |  | s |  | @DATE |  |  |  | Deposit Date
-      IFSC |  | s |  | @IFSC |  |  |  | IFSC
-  LongTermCapGain23 |  | o |  |  |  |  |  | Long Term Capital Gain 23
-    AmtDeemedLtcg |  | i | amt |  |  |  |  | Amount Deemed Ltcg
-    PassThrIncNatureLTCG |  | i | samt |  |  |  |  | Pass Thr Income Nature LTCG
-    PassThrIncNatureLTCG12_5Per |  | i | samt |  |  |  |  | Pass Thr Income Nature LTCG 12 5 Per
-    PassThrIncNatureLTCGUs112A12_5Per |  | i | samt |  |  |  |  | Pass Thr Income Nature LTCG u/s 112A 12 5 Per
-    TotalAmtDeemedLtcg |  | i | amt |  |  |  |  | Total Amount Deemed Ltcg
-    TotalAmtNotTaxUsDTAALtcg |  | i | amt |  |  |  |  | Total Amount Not Tax u/s DTAA Ltcg
-    TotalAmtTaxUsDTAALtcg |  | i | amt |  |  |  |  | Total Amount Tax u/s DTAA Ltcg
-    TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
-    TotalLTCG |  | i | samt |  |  |  |  | Total LTCG
-    UnutilizedLtcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | Unutilized Ltcg Flag
-    CapitalLossBuyBackShares |  | o |  |  |  |  |  | Capital Loss Buy Back Shares
-      TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
-    NRICgDTAA |  | o |  |  |  |  |  | NRI Cg DTAA
-      NRIDTAADtls |  | a | 1..0 |  |  |  |  | NRIDTAA Details
-        ApplicableRate |  | n | 0.. |  |  |  |  | Applicable Rate
-        DTAAamt |  | i | amt |  |  |  |  | DTA Aamt
-        RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate As Per IT Act
-        RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate As Per Treaty
-        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  | Country code
-        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
-        DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
-        ItemNoincl |  | s |  |  | @ITEM_NOINCL |  |  | Item Noincl
-        SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
-        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
-    NRIOnSec112and115 |  | o |  |  |  |  |  | NRI On Section 112and 115
-      NRIOnSec112and115Dtls |  | a | 1..3 |  |  |  | longtermcapgain23-nrionsec112and115-nrionsec112and115dtls | NRI On Section 112and 115 Details
-        BalanceCG |  | i | samt |  |  |  |  | Balance
-        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-        DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-        FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-        FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
-        FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-        FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-        SectionCode |  | s |  |  | @SECTION_CODE |  |  | Section Code
-        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-          TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    NRIProvisoSec48 |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nriprovisosec48 | NRI Proviso Section 48
-      BalanceCG |  | i | samt |  |  |  |  | Balance
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-      LTCGWithoutBenefit |  | i | samt |  |  |  |  | LTCG Without Benefit
-    NRISaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofequityshareus112a | NRI Sale Of Equity Share u/s 112A
-      BalanceCG |  | i | samt |  |  |  |  | Balance
-      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-    NRISaleofForeignAsset |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofforeignasset | NRI Saleof Foreign Asset
-      BalonSpeciAsset |  | i | samt |  |  |  |  | Balon Speci Asset
-      DednSpecAssetus115 |  | i | amt |  |  |  |  | Deduction Specified Assetus 115
-      SaleonSpecAsset |  | i | samt |  |  |  |  | Saleon Specified Asset
-    Proviso112Applicable |  | a | 0..2 |  |  |  | schedulecgfor23-longtermcapgain23-proviso112applicable | Proviso 112 Applicable
-      Proviso112SectionCode |  | s |  |  | @PROVISO112_SECTION_CODE |  |  | Proviso 112 Section Code
-      Proviso112Applicabledtls |  | o |  |  |  |  |  | Proviso 112 Applicabledtls
-        BalanceCG |  | i | samt |  |  |  |  | Balance
-        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-        DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-          TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    SaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofequityshareus112a | Sale Of Equity Share u/s 112A
-      BalanceCG |  | i | samt |  |  |  |  | Balance
-      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-    SaleofAssetNA |  | o |  |  |  |  |  | Saleof Asset NA
-      BalanceCG |  | i | samt |  |  |  |  | Balance
-      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-      DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-      FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-      FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
-      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-      DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-        TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    SaleofAssetNADtls |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofassetnadtls | Saleof Asset NA Details
-      SaleofAssetNA |  | o |  |  |  |  |  | Saleof Asset NA
-        BalanceCG |  | i | samt |  |  |  |  | Balance
-        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-        DeductionUs54F |  | i | amt |  |  |  |  | Deduction under section 54F
-        ExemptionOrDednUs54 |  | i | amt |  |  |  |  | Exemption Or Deduction u/s 54
-        FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-        FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
-        FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-        FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-          TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    SaleofLandBuild |  | o |  |  |  |  |  | Saleof Land Build
-      TotalExcessTax |  | i | amt |  |  |  |  | Total Excess Tax
-      TotalLTCGImmblPrprty |  | i | samt |  |  |  |  | Total LTCG Immovable Property
-      SaleofLandBuildDtls |  | a |  |  |  |  | longtermcapgain23-saleoflandbuild-saleoflandbuilddtls | Saleof Land Build Details
-        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-        AquisitCostIndex |  | i | amt |  |  |  |  | Aquisit Cost Index
-        Balance |  | i | samt |  |  |  |  | Balance
-        BalanceForEiB |  | i | amt |  |  |  |  | Balance For Ei B
-        ExcessAmtSec1121a |  | i | amt |  |  |  |  | Excess Amount Section 1121a
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-        FullConsideration50C |  | i | amt |  |  |  |  | Full Consideration 50C
-        LTCGonImmvblPrprty |  | i | samt |  |  |  |  | LTCG on Immvbl Property
-        LTCGonImmvblPrprtyBE |  | i | samt |  |  |  |  | LTCG on Immvbl Property BE
-        PropertyValuation |  | i | amt |  |  |  |  | Property Valuation
-        TaxSec1121a |  | i | amt |  |  |  |  | Tax Section 1121a
-        TaxSec1121aiiB |  | i | amt |  |  |  |  | Tax Section 1121aii B
-        TotalDedn |  | i | amt |  |  |  |  | Total deductions
-        TotalDednForEiB |  | i | amt |  |  |  |  | Total Deduction For Ei B
-        ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Chargeable US 455A
-        DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Dateof Completion Certificate
-        DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-        DateofSale |  | s |  | @DATE |  |  |  | Dateof Sale
-        CostOfImprovements |  | o |  |  |  |  |  | Cost Of Improvements
-          TotalImprovecost |  | i | amt |  |  |  |  | Total Improvecost
-          TotalindexImprovecost |  | i | amt |  |  |  |  | Totalindex Improvecost
-          CostOfImprovementsDtls |  | a |  |  |  |  |  | Cost Of Improvements Details
-            CostOfImpIndex |  | i | amt |  |  |  |  | Cost Of Imp Index
-            ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-            Slno | =slno | i | 0..999 |  |  | 3 |  | Slno
-            ImproveDate |  | s |  |  | @IMPROVE_DATE |  |  | Improve Date
-        ExemptionOrDednUs54 |  | o |  |  |  |  |  | Exemption Or Deduction u/s 54
-          ExemptionGrandTotal |  | i | amt |  |  |  |  | Exemption Grand Total
-          ExemptionOrDednUs54Dtls |  | a | 0..5 |  |  |  |  | Exemption Or Deduction u/s 54 Details
-            ExemptionAmount |  | i | amt |  |  |  |  | Exemption Amount
-            ExemptionSecCode |  | s |  |  | @EXEMPTION_SEC_CODE |  |  | Exemption Section Code
-        TrnsfImmblPrprty |  | o |  |  |  |  |  | Transfer Immovable Property
-          TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Transfer Immovable Property Details
+  ShortTermCapGainFor23 |  | o |  |  |  |  |  | A. Short-term capital gain (STCG) (Items 3 and 4 are not applicable for residents)
+    SaleofLandBuild |  | o |  |  |  |  |  | 1. From sale of land or building or both
+      SaleofLandBuildDtls |  | a |  |  |  |  | shorttermcapgainfor23-saleoflandbuild-saleoflandbuilddtls | 1. From sale of land or building or both
+        DateofPurchase |  | s |  | @DATE |  |  |  | Date of purchase/acquisition
+        DateofSale |  | s |  | @DATE |  |  |  | Date of sale/transfer
+        ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Whether the capital gain is chargeable under section 45(5A)?
+        DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Date of issue of the certificate of completion of the project
+        FullConsideration |  | i | amt |  |  |  |  | ai. Full value of consideration received/receivable
+        PropertyValuation |  | i | amt |  |  |  |  | aii. Value of property as per stamp valuation authority
+        FullConsideration50C |  | i | amt |  |  |  |  | aiii. Full value of consideration adopted as per section 50C for the purpose of Capital Gains [in case (aii) does not exceed 1.10 times (ai), take this figure as (ai), or else take (aii)]
+        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+        TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+        Balance |  | i | samt |  |  |  |  | c. Balance (aiii - biv)
+        DeductionUs54B |  | i | amt |  |  |  |  | d. Deduction under section 54B (Specify details in item D below)
+        STCGonImmvblPrprty |  | i | samt |  |  |  |  | e. Short-term Capital Gains on Immovable property (1c - 1d)
+        TrnsfImmblPrprty |  | o |  |  |  |  |  | f. In case of transfer of immovable property, please furnish the following details (see note)
+          TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Details of the buyer
+            NameOfBuyer |  | s |  | @TEXT |  |  |  | Name of buyer
+            PANofBuyer |  | s |  | @PAN |  |  |  | PAN of buyer
+            AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar number of buyer
+            PercentageShare |  | i | amt |  |  |  |  | Percentage share
             Amount |  | i | amt |  |  |  |  | Amount
-            PercentageShare |  | i | amt |  |  |  |  | Percentage Share
-            PinCode |  | i |  | @PIN |  |  |  | PIN Code
-            AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar Of Buyer
-            AddressOfProperty |  | s |  | @TEXT |  |  |  | Address Of Property
-            CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
-            NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
-            PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
-            StateCode |  | s |  |  | @STATE |  |  | State
-            ZipCode |  | s |  | @ZIP |  |  |  | ZIP Code
-    UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
-      UnutilizedCgPrvYrDtls |  | a | 1..4 |  |  |  |  | Unutilized Cg Previous Year Details
-        AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized
-        AmtUtilized |  | i | amt |  |  |  |  | Amount Utilized
-        PrvYrInWhichAsstTrnsfrd |  | s |  |  | @PRV_YR_IN_WHICH_ASST_TRNSFRD |  |  | Previous Year In Which Asst Trnsfrd
-        SectionClmd |  | s |  |  | @SECTION_CLMD |  |  | Section Claimed
-        YrInWhichAssetAcq |  | s |  |  | @YR_IN_WHICH_ASSET_ACQ |  |  | Year In Which Asset Acquisition
-  ShortTermCapGainFor23 |  | o |  |  |  |  |  | Short Term Capital Gain For 23
-    AmountCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Amount Capital Loss Buy Back Shares
-    AmtDeemedStcg |  | i | amt |  |  |  |  | Amount Deemed Stcg
-    PassThrIncNatureSTCG |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG
-    PassThrIncNatureSTCG20Per |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG 20 Per
-    PassThrIncNatureSTCG30Per |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG 30 Per
-    PassThrIncNatureSTCGAppRate |  | i | samt |  |  |  |  | Pass Thr Income Nature STCG App Rate
-    TotalAmtDeemedStcg |  | i | amt |  |  |  |  | Total Amount Deemed Stcg
-    TotalAmtNotTaxUsDTAAStcg |  | i | amt |  |  |  |  | Total Amount Not Tax u/s DTAA Stcg
-    TotalAmtTaxUsDTAAStcg |  | i | amt |  |  |  |  | Total Amount Tax u/s DTAA Stcg
-    TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
-    TotalSTCG |  | i | samt |  |  |  |  | Total STCG
-    UnutilizedStcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | Unutilized Stcg Flag
-    CapitalLossBuyBackShares |  | o |  |  |  |  |  | Capital Loss Buy Back Shares
-      TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total Capital Loss Buy Back Shares
-      CapitalLossBuyBackSharesDtls |  | a | 0..3 |  |  |  |  | Capital Loss Buy Back Shares Details
-        Amount |  | i | samt |  |  |  |  | Amount
-        Rate |  | s |  |  | @RATE |  |  | Rate
-    EquityMFonSTT |  | a | 0..2 |  |  |  | schedulecgfor23-shorttermcapgainfor23-equitymfonstt | Equity MF on STT
-      MFSectionCode |  | s |  |  | @MFSECTION_CODE |  |  | MF Section Code
-      EquityMFonSTTDtls |  | o |  |  |  |  |  | Equity MF on STT Details
-        BalanceCG |  | i | samt |  |  |  |  | Balance
-        CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-        LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
-        DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-          ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-          ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-          TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    NRICgDTAA |  | o |  |  |  |  |  | NRI Cg DTAA
-      NRIDTAADtls |  | a | 1..0 |  |  |  |  | NRIDTAA Details
-        ApplicableRate |  | n | 0.. |  |  |  |  | Applicable Rate
-        DTAAamt |  | i | amt |  |  |  |  | DTA Aamt
-        RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate As Per IT Act
-        RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate As Per Treaty
-        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
-        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
-        DTAAarticle |  | s |  | @TEXT |  |  |  | DTA Aarticle
-        ItemNoincl |  | s |  |  | @NRIDTAADTLS_ITEM_NOINCL |  |  | Item Noincl
-        SecITAct |  | s |  | @TEXT |  |  |  | Section IT Act
-        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Tax Rescertified Flag
-    NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | NRI Secur 115AD
-      BalanceCG |  | i | samt |  |  |  |  | Balance
-      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-      FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-      FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
-      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-      LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
-      DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-        TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    NRITransacSec48Dtl |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nritransacsec48dtl | NRI Transac Section 48 Details
-      NRItaxSTTNotPaid |  | i | samt |  |  |  |  | NR Itax STT Not Paid
-      NRItaxSTTPaid |  | i | samt |  |  |  |  | NR Itax STT Paid
-    SaleOnOtherAssets |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-saleonotherassets | Sale On Other Assets
-      BalanceCG |  | i | samt |  |  |  |  | Balance
-      CapgainonAssets |  | i | samt |  |  |  |  | Capital gain
-      FairMrktValueUnqshr |  | i | amt |  |  |  |  | Fair Mrkt Value Unqshr
-      FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | Full Value Consd Other Unqshr
-      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | Full Value Consd Received Unqshr
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | Full Value Consd Section 50CA
-      LossSec94of7Or94of8 |  | i | amt |  |  |  |  | Loss Section 94of 7 Or 94of 8
-      DeductSec48 |  | o |  |  |  |  |  | Deductions under section 48
-        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-        TotalDedn |  | i | amt |  |  |  |  | Total deductions
-    SaleofLandBuild |  | o |  |  |  |  |  | Saleof Land Build
-      SaleofLandBuildDtls |  | a |  |  |  |  | shorttermcapgainfor23-saleoflandbuild-saleoflandbuilddtls | Saleof Land Build Details
-        AquisitCost |  | i | amt |  |  |  |  | Cost of acquisition
-        Balance |  | i | samt |  |  |  |  | Balance
-        DeductionUs54B |  | i | amt |  |  |  |  | Deduction u/s 54B
-        ExpOnTrans |  | i | amt |  |  |  |  | Expenditure wholly and exclusively in connection with transfer
-        FullConsideration |  | i | amt |  |  |  |  | Full value of consideration
-        FullConsideration50C |  | i | amt |  |  |  |  | Full Consideration 50C
-        ImproveCost |  | i | amt |  |  |  |  | Cost of improvement
-        PropertyValuation |  | i | amt |  |  |  |  | Property Valuation
-        STCGonImmvblPrprty |  | i | samt |  |  |  |  | STCG on Immvbl Property
-        TotalDedn |  | i | amt |  |  |  |  | Total deductions
-        ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Chargeable US 455A
-        DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Dateof Completion Certificate
-        DateofPurchase |  | s |  | @DATE |  |  |  | Dateof Purchase
-        DateofSale |  | s |  | @DATE |  |  |  | Dateof Sale
-        TrnsfImmblPrprty |  | o |  |  |  |  |  | Transfer Immovable Property
-          TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Transfer Immovable Property Details
-            Amount |  | i | amt |  |  |  |  | Amount
-            PercentageShare |  | i | amt |  |  |  |  | Percentage Share
-            PinCode |  | i |  | @PIN |  |  |  | PIN Code
-            AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar Of Buyer
-            AddressOfProperty |  | s |  | @TEXT |  |  |  | Address Of Property
+            AddressOfProperty |  | s |  | @TEXT |  |  |  | Address of property
             CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country
-            NameOfBuyer |  | s |  | @TEXT |  |  |  | Name Of Buyer
-            PANofBuyer |  | s |  | @PAN |  |  |  | PAN of Buyer
             StateCode |  | s |  |  | @STATE |  |  | State
-            ZipCode |  | s |  | @ZIP |  |  |  | ZIP Code
-    UnutilizedCg |  | o |  |  |  |  |  | Unutilized Cg
-      UnutilizedCgPrvYrDtls |  | a | 1..0 |  |  |  |  | Unutilized Cg Previous Year Details
-        AmtUnutilized |  | i | amt |  |  |  |  | Amount Unutilized
-        AmtUtilized |  | i | amt |  |  |  |  | Amount Utilized
-        PrvYrInWhichAsstTrnsfrd |  | s |  |  | @UNUTILIZED_CG_PRV_YR_DTLS_PRV_YR_IN_WHICH_ASST_TRNSFRD |  |  | Previous Year In Which Asst Trnsfrd
-        SectionClmd |  | s |  |  | @UNUTILIZED_CG_PRV_YR_DTLS_SECTION_CLMD |  |  | Section Claimed
-        YrInWhichAssetAcq |  | s |  |  | @YR_IN_WHICH_ASSET_ACQ |  |  | Year In Which Asset Acquisition
+            PinCode |  | i |  | @PIN |  |  |  | PIN code
+            ZipCode |  | s |  | @ZIP |  |  |  | ZIP code
+    EquityMFonSTT |  | a | 0..2 |  |  |  | schedulecgfor23-shorttermcapgainfor23-equitymfonstt | 2. From sale of equity share or unit of equity oriented Mutual Fund (MF) or unit of a business trust on which STT is paid under section 111A or 115AD(1)(ii) proviso (for FII)
+      MFSectionCode |  | s |  |  | @MFSECTION_CODE |  |  | Section
+      EquityMFonSTTDtls |  | o |  |  |  |  |  | Details
+        FullConsideration |  | i | amt |  |  |  |  | a. Full value of consideration
+        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+          TotalDedn |  | i | amt |  |  |  |  | biv. Total (i + ii + iii)
+        BalanceCG |  | i | samt |  |  |  |  | c. Balance (2a - biv)
+        LossSec94of7Or94of8 |  | i | amt |  |  |  |  | d. Loss to be disallowed u/s 94(7) or 94(8), for example if asset bought/acquired within 3 months prior to record date and dividend/income/bonus units are received, then loss arising out of sale of such asset to be ignored (Enter positive values only)
+        CapgainonAssets |  | i | samt |  |  |  |  | e. Short-term capital gain on equity share or equity oriented MF (STT paid) (2c + 2d)
+    NRITransacSec48Dtl |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nritransacsec48dtl | 3. For NON-RESIDENT, not being an FII - from sale of shares or debentures of an Indian company (to be computed with foreign exchange adjustment under first proviso to section 48)
+      NRItaxSTTPaid |  | i | samt |  |  |  |  | a. STCG on transactions on which securities transaction tax (STT) is paid
+      NRItaxSTTNotPaid |  | i | samt |  |  |  |  | b. STCG on transactions on which securities transaction tax (STT) is not paid
+    NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | 4. For NON-RESIDENTS - from sale of securities (other than those at A2 above) by an FII as per section 115AD
+      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case securities sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
+      FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
+      FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
+      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of securities other than unquoted shares
+      FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
+      DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+        TotalDedn |  | i | amt |  |  |  |  | biv. Total (i + ii + iii)
+      BalanceCG |  | i | samt |  |  |  |  | c. Balance (4aiii - biv)
+      LossSec94of7Or94of8 |  | i | amt |  |  |  |  | d. Loss to be disallowed u/s 94(7) or 94(8), for example if asset bought/acquired within 3 months prior to record date and dividend/income/bonus units are received, then loss arising out of sale of such asset to be ignored (Enter positive values only)
+      CapgainonAssets |  | i | samt |  |  |  |  | e. Short-term capital gain on sale of securities by an FII (other than those at A2) (4c + 4d)
+    SaleOnOtherAssets |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-saleonotherassets | 5. From sale of assets other than at A1 or A2 or A3 or A4 above
+      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case assets sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
+      FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
+      FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
+      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of assets other than unquoted shares
+      FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
+      DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+        TotalDedn |  | i | amt |  |  |  |  | biv. Total (i + ii + iii)
+      BalanceCG |  | i | samt |  |  |  |  | c. Balance (5aiii - biv)
+      LossSec94of7Or94of8 |  | i | amt |  |  |  |  | d. In case of asset (security/unit) loss to be disallowed u/s 94(7) or 94(8), for example if asset bought/acquired within 3 months prior to record date and dividend/income/bonus units are received, then loss arising out of sale of such asset to be ignored (Enter positive values only)
+      CapgainonAssets |  | i | samt |  |  |  |  | e. STCG on assets other than at A1 or A2 or A3 or A4 above (5c + 5d)
+    UnutilizedStcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | 6a. Whether any amount of unutilized capital gain on asset transferred during the previous years shown below was deposited in the Capital Gains Accounts Scheme within due date for that year?
+    UnutilizedCg |  | o |  |  |  |  |  | Details of the unutilized capital gains of earlier years
+      UnutilizedCgPrvYrDtls |  | a | 1..0 |  |  |  |  | Unutilized capital gains of earlier years deposited in the Capital Gains Accounts Scheme
+        PrvYrInWhichAsstTrnsfrd |  | s |  |  | @UNUTILIZED_CG_PRV_YR_DTLS_PRV_YR_IN_WHICH_ASST_TRNSFRD |  |  | Previous year in which asset transferred
+        SectionClmd |  | s |  |  | @UNUTILIZED_CG_PRV_YR_DTLS_SECTION_CLMD |  |  | Section under which deduction claimed in that year
+        YrInWhichAssetAcq |  | s |  |  | @YR_IN_WHICH_ASSET_ACQ |  |  | New asset acquired/constructed: year in which asset acquired/constructed
+        AmtUtilized |  | i | amt |  |  |  |  | Amount utilised out of Capital Gains account
+        AmtUnutilized |  | i | amt |  |  |  |  | Amount not used for new asset or remained unutilized in Capital Gains account (X)
+    AmtDeemedStcg |  | i | amt |  |  |  |  | 6b. Amount deemed to be short-term capital gains u/s 54B, other than at 'a'
+    TotalAmtDeemedStcg |  | i | amt |  |  |  |  | 6. Total amount deemed to be short-term capital gains (Xi + Xii + b)
+    PassThrIncNatureSTCG20Per |  | i | samt |  |  |  |  | 7a. Pass Through Income/Loss in the nature of Short Term Capital Gain, chargeable @ 20%
+    PassThrIncNatureSTCG30Per |  | i | samt |  |  |  |  | 7b. Pass Through Income/Loss in the nature of Short Term Capital Gain, chargeable @ 30%
+    PassThrIncNatureSTCGAppRate |  | i | samt |  |  |  |  | 7c. Pass Through Income/Loss in the nature of Short Term Capital Gain, chargeable at applicable rates
+    PassThrIncNatureSTCG |  | i | samt |  |  |  |  | 7. Pass Through Income/Loss in the nature of Short Term Capital Gain (Fill up schedule PTI) (A7a + A7b + A7c)
+    NRICgDTAA |  | o |  |  |  |  |  | 8. Amount of STCG included in A1-A7 but not chargeable to tax or chargeable at special rates in India as per DTAA
+      NRIDTAADtls |  | a | 1..0 |  |  |  |  | Treaty row
+        DTAAamt |  | i | amt |  |  |  |  | Amount of income (2)
+        ItemNoincl |  | s |  |  | @NRIDTAADTLS_ITEM_NOINCL |  |  | Item No. A1 to A7 above in which included (3)
+        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country name, code (4)
+        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
+        DTAAarticle |  | s |  | @TEXT |  |  |  | Article of DTAA (5)
+        RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate as per Treaty (enter NIL, if not chargeable) (6)
+        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Whether Tax Residency Certificate obtained? (7)
+        SecITAct |  | s |  | @TEXT |  |  |  | Section of I.T. Act (8)
+        RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate as per I.T. Act (9)
+        ApplicableRate |  | n | 0.. |  |  |  |  | Applicable rate [lower of (6) or (9)] (10)
+    TotalAmtNotTaxUsDTAAStcg |  | i | amt |  |  |  |  | 8a. Total amount of STCG not chargeable to tax as per DTAA
+    TotalAmtTaxUsDTAAStcg |  | i | amt |  |  |  |  | 8b. Total amount of STCG chargeable to tax at special rates as per DTAA
+    CapitalLossBuyBackShares |  | o |  |  |  |  |  | A(A). Capital loss on buy back of shares [Short-term capital loss @ 20% / 30% / applicable rate] (can be claimed only if the respective dividend income u/s 2(22)(f) is offered in 1a(iii) or Sl. No. 2d/2e of Schedule OS)
+      CapitalLossBuyBackSharesDtls |  | a | 0..3 |  |  |  |  | Capital loss on buy back of shares
+        Rate |  | s |  |  | @RATE |  |  | Rate
+        Amount |  | i | samt |  |  |  |  | Amount
+      TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | Total capital loss on buy back of shares
+    AmountCapitalLossBuyBackShares |  | i | amt |  |  |  |  | Amount of capital loss on buy back of shares
+    TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | A(A). Total capital loss on buy back of shares (short term)
+    TotalSTCG |  | i | samt |  |  |  |  | A9. Total short-term capital gain (A1e + A2e + A3a + A3b + A4e + A5e + A6 + A7 - A8a + A(A))
+  LongTermCapGain23 |  | o |  |  |  |  |  | B. Long-term capital gain (LTCG) (Items 4, 5, 6 and 7 are not applicable for residents)
+    SaleofLandBuild |  | o |  |  |  |  |  | 1. From sale of land or building or both
+      SaleofLandBuildDtls |  | a |  |  |  |  | longtermcapgain23-saleoflandbuild-saleoflandbuilddtls | From sale of land or building or both (from a to f)
+        DateofPurchase |  | s |  | @DATE |  |  |  | Date of purchase/acquisition
+        DateofSale |  | s |  | @DATE |  |  |  | Date of sale/transfer
+        ChargeableUS455A |  | s |  |  | @YES_NO |  |  | Whether the capital gain is chargeable under section 45(5A)?
+        DateofCompletionCertificate |  | s |  | @DATE |  |  |  | Date of issue of the certificate of completion of the project
+        FullConsideration |  | i | amt |  |  |  |  | ai. Full value of consideration received/receivable
+        PropertyValuation |  | i | amt |  |  |  |  | aii. Value of property as per stamp valuation authority
+        FullConsideration50C |  | i | amt |  |  |  |  | aiii. Full value of consideration adopted as per section 50C for the purpose of Capital Gains [in case (aii) does not exceed 1.10 times (ai), take this figure as (ai), or else take (aii)]
+        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+        AquisitCostIndex |  | i | amt |  |  |  |  | bia. Cost of acquisition with indexation (applicable only for residents, for computational purposes under the second proviso to section 112(1)(a), where acquisition is before 23rd July 2024)
+        CostOfImprovements |  | o |  |  |  |  |  | bii. Cost of Improvement without indexation
+          CostOfImprovementsDtls |  | a |  |  |  |  |  | Improvements
+            Slno | =slno | i | 0..999 |  |  | 3 |  | Sl. No.
+            ImproveCost |  | i | amt |  |  |  |  | a. Cost of Improvement without indexation
+            ImproveDate |  | s |  |  | @IMPROVE_DATE |  |  | b. Year of Improvement
+            CostOfImpIndex |  | i | amt |  |  |  |  | c. Cost of Improvement with indexation
+          TotalImprovecost |  | i | amt |  |  |  |  | Total cost of improvement without indexation
+          TotalindexImprovecost |  | i | amt |  |  |  |  | Total cost of improvement with indexation
+        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+        TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+        TotalDednForEiB |  | i | amt |  |  |  |  | biva. Total (bia + indexed cost of improvement + biii) (only for computing eiB)
+        Balance |  | i | samt |  |  |  |  | c. Balance (aiii - biv)
+        BalanceForEiB |  | i | amt |  |  |  |  | ca. Balance (aiii - biva) (only for computing eiB, nil if negative)
+        ExemptionOrDednUs54 |  | o |  |  |  |  |  | d. Deduction under section 54/54B/54EC/54F (Specify details in item D below)
+          ExemptionOrDednUs54Dtls |  | a | 0..5 |  |  |  |  | d. Deduction under section 54/54B/54EC/54F (Specify details in item D below)
+            ExemptionSecCode |  | s |  |  | @EXEMPTION_SEC_CODE |  |  | Section
+            ExemptionAmount |  | i | amt |  |  |  |  | Amount
+          ExemptionGrandTotal |  | i | amt |  |  |  |  | Total
+        LTCGonImmvblPrprty |  | i | samt |  |  |  |  | e. Long-term Capital Gains on Immovable property (1c - 1d)
+        LTCGonImmvblPrprtyBE |  | i | samt |  |  |  |  | ea. Long-term Capital Gains on Immovable property (1ca - 1d) (only for computing eiB, nil if negative)
+        TaxSec1121aiiB |  | i | amt |  |  |  |  | eiA. Tax as per section 112(1)(a)(ii)(B) (1e x 12.5%)
+        TaxSec1121a |  | i | amt |  |  |  |  | eiB. Tax for the purpose of second proviso to section 112(1)(a) (1ea x 20%)
+        ExcessAmtSec1121a |  | i | amt |  |  |  |  | eii. Excess amount, if any, that is required to be ignored as per second proviso to section 112(1)(a) (for residents only) [B1ei(A) - B1ei(B)]
+        TrnsfImmblPrprty |  | o |  |  |  |  |  | f. In case of transfer of immovable property, please furnish the following details (see note)
+          TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Details of the buyer
+            NameOfBuyer |  | s |  | @TEXT |  |  |  | Name of buyer
+            PANofBuyer |  | s |  | @PAN |  |  |  | PAN of buyer
+            AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar number of buyer
+            PercentageShare |  | i | amt |  |  |  |  | Percentage share
+            Amount |  | i | amt |  |  |  |  | Amount
+            AddressOfProperty |  | s |  | @TEXT |  |  |  | Address of property
+            CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
+            StateCode |  | s |  |  | @STATE |  |  | State
+            PinCode |  | i |  | @PIN |  |  |  | PIN code
+            ZipCode |  | s |  | @ZIP |  |  |  | ZIP code
+      TotalLTCGImmblPrprty |  | i | samt |  |  |  |  | g. Total long-term capital gains on all immovable properties (sum of B1e)
+      TotalExcessTax |  | i | amt |  |  |  |  | h. Total excess tax to be ignored (sum of B1eii)
+    Proviso112Applicable |  | a | 0..2 |  |  |  | schedulecgfor23-longtermcapgain23-proviso112applicable | 2. From sale of (i) listed securities (other than a unit) or zero coupon bonds where proviso under section 112(1) is applicable; (ii) GDR of an Indian company referred in section 115ACA
+      Proviso112SectionCode |  | s |  |  | @PROVISO112_SECTION_CODE |  |  | Section
+      Proviso112Applicabledtls |  | o |  |  |  |  |  | Details
+        FullConsideration |  | i | amt |  |  |  |  | a. Full value of consideration
+        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+          TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+        BalanceCG |  | i | samt |  |  |  |  | c. Balance (2a - biv)
+        DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
+        CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B2 above (2c - 2d)
+    SaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofequityshareus112a | 3. From sale of equity share in a company or unit of equity oriented fund or unit of a business trust on which STT is paid under section 112A
+      BalanceCG |  | i | samt |  |  |  |  | a. LTCG u/s 112A (column 14 of Schedule 112A)
+      DeductionUs54F |  | i | amt |  |  |  |  | b. Deduction under section 54F (Specify details in item D below)
+      CapgainonAssets |  | i | samt |  |  |  |  | c. Long-term Capital Gains on sale of capital assets at B3 above (3a - 3b)
+    NRIProvisoSec48 |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nriprovisosec48 | 4. For NON-RESIDENTS - from sale of unlisted shares of an Indian company (to be computed with foreign exchange adjustment under first proviso to section 48)
+      LTCGWithoutBenefit |  | i | samt |  |  |  |  | a. LTCG computed without indexation benefit
+      DeductionUs54F |  | i | amt |  |  |  |  | b. Deduction under section 54F (Specify details in item D below)
+      BalanceCG |  | i | samt |  |  |  |  | c. LTCG on shares or debentures (4a - 4b)
+    NRIOnSec112and115 |  | o |  |  |  |  |  | 5. For NON-RESIDENTS - from sale of (i) unlisted securities as per section 112(1)(c), (ii) bonds or GDR as referred in section 115AC, (iii) securities by FII as referred to in section 115AD (other than securities referred to in section 112A, for which column B6 is to be filled up)
+      NRIOnSec112and115Dtls |  | a | 1..3 |  |  |  | longtermcapgain23-nrionsec112and115-nrionsec112and115dtls | 5. For NON-RESIDENTS - from sale of (i) unlisted securities as per section 112(1)(c), (ii) bonds or GDR as referred in section 115AC, (iii) securities by FII as referred to in section 115AD
+        SectionCode |  | s |  |  | @SECTION_CODE |  |  | Section
+        FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case securities sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
+        FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
+        FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
+        FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of securities other than unquoted shares
+        FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
+        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+          TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+        BalanceCG |  | i | samt |  |  |  |  | c. Balance (5aiii - biv)
+        DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
+        CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B5 above in case of NON-RESIDENT (5c - 5d)
+    NRISaleOfEquityShareUs112A |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofequityshareus112a | 6. For NON-RESIDENTS - from sale of equity share in a company or unit of equity oriented fund or unit of a business trust on which STT is paid under section 112A
+      BalanceCG |  | i | samt |  |  |  |  | a. LTCG u/s 112A (column 14 of Schedule 115AD(1)(b)(iii) proviso)
+      DeductionUs54F |  | i | amt |  |  |  |  | b. Deduction under section 54F (Specify details in item D below)
+      CapgainonAssets |  | i | samt |  |  |  |  | c. Long-term Capital Gains on sale of capital assets at B6 above (6a - 6b)
+    NRISaleofForeignAsset |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-nrisaleofforeignasset | 7. For NON-RESIDENT INDIANS - from sale of foreign exchange asset (if opted under chapter XII-A)
+      SaleonSpecAsset |  | i | samt |  |  |  |  | a. LTCG on sale of specified asset (computed without indexation)
+      DednSpecAssetus115 |  | i | amt |  |  |  |  | b. Less deduction under section 115F (Specify details in item D below)
+      BalonSpeciAsset |  | i | samt |  |  |  |  | c. Balance LTCG on sale of specified asset (7a - 7b)
+    SaleofAssetNADtls |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofassetnadtls | 8. From sale of assets where B1 to B7 above are not applicable
+      SaleofAssetNA |  | o |  |  |  |  |  | 8. From sale of assets where B1 to B7 above are not applicable
+        FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case assets sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
+        FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
+        FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
+        FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of assets other than unquoted shares
+        FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
+        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+          TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+        BalanceCG |  | i | samt |  |  |  |  | c. Balance (8aiii - biv)
+        DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
+        ExemptionOrDednUs54 |  | i | amt |  |  |  |  | Deduction under section 54F claimed against the asset
+        CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B8 above (8c - 8d)
+    SaleofAssetNA |  | o |  |  |  |  |  | 8. From sale of assets where B1 to B7 above are not applicable (as filed in an earlier version of the return)
+      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case assets sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
+      FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
+      FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
+      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of assets other than unquoted shares
+      FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
+      DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
+        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
+        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
+        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
+        TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+      BalanceCG |  | i | samt |  |  |  |  | c. Balance (8aiii - biv)
+      DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
+      CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B8 above (8c - 8d)
+    UnutilizedLtcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | 9a. Whether any amount of unutilized capital gain on asset transferred during the previous years shown below was deposited in the Capital Gains Accounts Scheme within due date for that year?
+    UnutilizedCg |  | o |  |  |  |  |  | Details of the unutilized capital gains of earlier years
+      UnutilizedCgPrvYrDtls |  | a | 1..4 |  |  |  |  | Unutilized capital gains of earlier years deposited in the Capital Gains Accounts Scheme
+        PrvYrInWhichAsstTrnsfrd |  | s |  |  | @PRV_YR_IN_WHICH_ASST_TRNSFRD |  |  | Previous year in which asset transferred
+        SectionClmd |  | s |  |  | @SECTION_CLMD |  |  | Section under which deduction claimed in that year
+        YrInWhichAssetAcq |  | s |  |  | @YR_IN_WHICH_ASSET_ACQ |  |  | New asset acquired/constructed: year in which asset acquired/constructed
+        AmtUtilized |  | i | amt |  |  |  |  | Amount utilised out of Capital Gains account
+        AmtUnutilized |  | i | amt |  |  |  |  | Amount not used for new asset or remained unutilized in Capital Gains account (X)
+    AmtDeemedLtcg |  | i | amt |  |  |  |  | 9b. Amount deemed to be long-term capital gains, other than at 'a'
+    TotalAmtDeemedLtcg |  | i | amt |  |  |  |  | 9. Total amount deemed to be long-term capital gains (Xi + Xii + Xiii + b)
+    PassThrIncNatureLTCGUs112A12_5Per |  | i | samt |  |  |  |  | 10a1. Pass Through Income/Loss in the nature of Long Term Capital Gain, chargeable @ 12.5% u/s 112A
+    PassThrIncNatureLTCG12_5Per |  | i | samt |  |  |  |  | 10a2. Pass Through Income/Loss in the nature of Long Term Capital Gain, chargeable @ 12.5% other than u/s 112A
+    PassThrIncNatureLTCG |  | i | samt |  |  |  |  | 10. Pass Through Income/Loss in the nature of Long Term Capital Gain (Fill up schedule PTI) (B10a1 + B10a2)
+    NRICgDTAA |  | o |  |  |  |  |  | 11. Amount of LTCG included in items B1 to B10 but not chargeable to tax or chargeable at special rates in India as per DTAA
+      NRIDTAADtls |  | a | 1..0 |  |  |  |  | Treaty row
+        DTAAamt |  | i | amt |  |  |  |  | Amount of income (2)
+        ItemNoincl |  | s |  |  | @ITEM_NOINCL |  |  | Item No. B1 to B10 above in which included (3)
+        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  | Country name, code (4)
+        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
+        DTAAarticle |  | s |  | @TEXT |  |  |  | Article of DTAA (5)
+        RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate as per Treaty (enter NIL, if not chargeable) (6)
+        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Whether Tax Residency Certificate obtained? (7)
+        SecITAct |  | s |  | @TEXT |  |  |  | Section of I.T. Act (8)
+        RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate as per I.T. Act (9)
+        ApplicableRate |  | n | 0.. |  |  |  |  | Applicable rate [lower of (6) or (9)] (10)
+    TotalAmtNotTaxUsDTAALtcg |  | i | amt |  |  |  |  | 11a. Total amount of LTCG not chargeable to tax under DTAA
+    TotalAmtTaxUsDTAALtcg |  | i | amt |  |  |  |  | 11b. Total amount of LTCG chargeable to tax at special rates as per DTAA
+    CapitalLossBuyBackShares |  | o |  |  |  |  |  | B(A). Capital loss on buy back of shares
+      TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | B(A). Capital loss on buy back of shares [Long-term capital loss @ 12.5%] (can be claimed only if the respective dividend income u/s 2(22)(f) is offered in 1a(iii) or Sl. No. 2d/2e of Schedule OS)
+    TotalCapitalLossBuyBackShares |  | i | samt |  |  |  |  | B(A). Total capital loss on buy back of shares (long term)
+    TotalLTCG |  | i | samt |  |  |  |  | B12. Total long-term capital gain chargeable under I.T. Act [B1g + B2e + B3c + B4c + B5e + B6c + B7c + B8e + B9 + B10 - B11a + B(A)]
+  SumOfCGIncm |  | i | samt |  |  |  |  | C1. Sum of Capital Gain Income (6ii + 6iii + 6iv + 6v + 6vi + 6vii of table E below)
+  IncmFromVDATrnsf |  | i | amt |  |  |  |  | C2. Income from transfer of Virtual Digital Assets (Item No. B of Schedule VDA)
+  TotScheduleCGFor23 |  | i | samt |  |  |  |  | C3. Income chargeable under the head "CAPITAL GAINS" (C1 + C2)
+  DeducClaimInfo |  | o |  |  |  |  |  | D. Information about deduction claimed against Capital Gains
+    DeducClaimDtlsUs54 |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54 | a. Deduction claimed u/s 54
+      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
+      CostofNewResHouse |  | i | amt |  |  |  |  | ii. Cost of new residential house
+      DateofPurchase |  | s |  | @DATE |  |  |  | iii. Date of purchase/construction of new residential house
+      AmtDeposited |  | i | amt |  |  |  |  | iv. Amount deposited in Capital Gains Accounts Scheme before due date
+      DepositDate |  | s |  | @DATE |  |  |  | iv(a). Date of deposit
+      AccountNo |  | s |  | @TEXT |  |  |  | iv(b). Account number
+      IFSC |  | s |  | @IFSC |  |  |  | iv(c). IFS code
+      AmtDeducted |  | i | amt |  |  |  |  | v. Amount of deduction claimed
+    DeducClaimDtlsUs54B |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54b | b. Deduction claimed u/s 54B
+      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
+      CostofNewAgriLand |  | i | amt |  |  |  |  | ii. Cost of new agricultural land
+      DateofPurchase |  | s |  | @DATE |  |  |  | iii. Date of purchase of new agricultural land
+      AmtDeposited |  | i | amt |  |  |  |  | iv. Amount deposited in Capital Gains Accounts Scheme before due date
+      DepositDate |  | s |  | @DATE |  |  |  | iv(a). Date of deposit
+      AccountNo |  | s |  | @TEXT |  |  |  | iv(b). Account number
+      IFSC |  | s |  | @IFSC |  |  |  | iv(c). IFS code
+      AmtDeducted |  | i | amt |  |  |  |  | v. Amount of deduction claimed
+    DeducClaimDtlsUs54EC |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54ec | c. Deduction claimed u/s 54EC
+      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
+      AmtInvested |  | i | amt |  |  |  |  | ii. Amount invested in specified/notified bonds (not exceeding fifty lakh rupees)
+      DateofInvestment |  | s |  | @DATE |  |  |  | iii. Date of investment
+      AmtDeducted |  | i | amt |  |  |  |  | iv. Amount of deduction claimed
+    DeducClaimDtlsUs54F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54f | d. Deduction claimed u/s 54F
+      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
+      CostofNewResHouse |  | i | amt |  |  |  |  | ii. Cost of new residential house
+      DateofPurchase |  | s |  | @DATE |  |  |  | iii. Date of purchase/construction of new residential house
+      AmtDeposited |  | i | amt |  |  |  |  | iv. Amount deposited in Capital Gains Accounts Scheme before due date
+      DepositDate |  | s |  | @DATE |  |  |  | iv(a). Date of deposit
+      AccountNo |  | s |  | @TEXT |  |  |  | iv(b). Account number
+      IFSC |  | s |  | @IFSC |  |  |  | iv(c). IFS code
+      AmtDeducted |  | i | amt |  |  |  |  | v. Amount of deduction claimed
+    DeducClaimDtlsUs115F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus115f | e. Deduction claimed u/s 115F (for Non-Resident Indians)
+      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original foreign exchange asset
+      AmtInvested |  | i | amt |  |  |  |  | ii. Amount invested in new specified asset or savings certificate
+      DateofInvestment |  | s |  | @DATE |  |  |  | iii. Date of investment
+      AmtDeducted |  | i | amt |  |  |  |  | iv. Amount of deduction claimed
+    TotDeductClaim |  | i | amt |  |  |  |  | f. Total deduction claimed (1a + 1b + 1c + 1d + 1e)
+  EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Do you want to edit the details auto-populated in table above ?
+  CurrYrLosses |  | o |  |  |  |  |  | E. Set-off of current year capital losses with current year capital gains (excluding amounts included in A8a and B11a which is chargeable under DTAA)
+    InLossSetOff |  | o |  |  |  |  |  | i. Loss to be set off (Fill this row if computed figure is negative)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
+      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
+    InStcg20Per |  | o |  |  |  |  |  | ii. Short-term capital gain 20%
+      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
+    InStcg30Per |  | o |  |  |  |  |  | iii. Short-term capital gain 30%
+      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
+    InStcgAppRate |  | o |  |  |  |  |  | iv. Short-term capital gain applicable rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
+    InStcgDTAARate |  | o |  |  |  |  |  | v. Short-term capital gain DTAA rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
+    InLtcg12_5Per |  | o |  |  |  |  |  | vi. Long-term capital gain 12.5%
+      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
+    InLtcgDTAARate |  | o |  |  |  |  |  | vii. Long-term capital gain DTAA rate
+      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
+      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
+    TotLossSetOff |  | o |  |  |  |  |  | viii. Total loss set off (ii + iii + iv + v + vi + vii)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
+      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
+    LossRemainSetOff |  | o |  |  |  |  |  | ix. Loss remaining after set off (i - viii)
+      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
+      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
+      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
+      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
+      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
+      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
+  AccruOrRecOfCG |  | o |  |  |  |  |  | F. Information about accrual/receipt of capital gain
+    ShortTermUnder20Per |  | o |  |  |  |  |  | 1. Short-term capital gains taxable at the rate of 20% (enter value from item 3iiib of Schedule BFLA, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
+    ShortTermUnder30Per |  | o |  |  |  | 4 |  | 2. Short-term capital gains taxable at the rate of 30% (enter value from item 3iv of Schedule BFLA, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
+    ShortTermUnderAppRate |  | o |  |  |  | 4 |  | 3. Short-term capital gains taxable at applicable rates (enter value from item 3v of Schedule BFLA, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
+    ShortTermUnderDTAARate |  | o |  |  |  | 4 |  | 4. Short-term capital gains taxable at DTAA rates (enter value from item 3vi of Schedule BFLA, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | 16/3 to 31/3 (v)
+    LongTermUnder12_5Per |  | o |  |  |  |  |  | 5. Long-term capital gains taxable at the rate of 12.5% (enter value from item 3vii of Schedule BFLA, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
+    LongTermUnderDTAARate |  | o |  |  |  |  |  | 6. Long-term capital gains taxable at DTAA rates (enter value from item 3iii of Schedule BFLA, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | 16/3 to 31/3 (v)
+    VDATrnsfGainsUnder30Per |  | o |  |  |  |  |  | 7. Gains on transfer of Virtual Digital Assets taxable at the rate of 30% (enter value from item C2, if any)
+      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
+        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
+        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
+        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
+        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
+        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
   ScheduleCGFor23.ScheduleCGFor23_Gr149 | GROUP | o |  |  |  |  | schedulecgfor23-schedulecgfor23_gr149 | Short-term capital gains
   ScheduleCGFor23.ScheduleCGFor23_Gr173 | GROUP | o |  |  |  |  | schedulecgfor23-schedulecgfor23_gr173 | Short-term capital gains taxable at special rates
   ScheduleCGFor23.ScheduleCGFor23_Gr183 | GROUP | o |  |  |  |  | schedulecgfor23-schedulecgfor23_gr183 | Amount deemed to be short-term capital gains

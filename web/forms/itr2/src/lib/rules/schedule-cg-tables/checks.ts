@@ -5,11 +5,13 @@ import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib
 import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { accountNumberValid, accrualMatches, deductionsMatch, ifscValid, typedCellFault } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { accountNumberValid, deductionsMatch, ifscValid, typedCellFault } from '../../../../../../shared/src/lib/schedules/capital-gains';
 import {
-  CLASSES, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, F_ROWS, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost, PERIODS, fPeriod,
-  bflaAfter, SET_OFF_CELLS, setOffCell, SHORT_TERM, SI_ROWS, TEN_CRORE, type DSection,
+  CLASSES, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost,
+  SET_OFF_CELLS, setOffCell, SHORT_TERM, TEN_CRORE, type DSection,
 } from './ids';
+import { tableFChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { TABLE_F } from '../../definition/messages-cg-tables';
 import { itemClaims, tableE, tableEEditing, typedCells, type Reader } from './view';
 
 const fail = (id: string, n: number): RuleVerdict => err(id, n + 1);
@@ -107,23 +109,6 @@ function tableDChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverr
   return out;
 }
 
-function tableFChecks(r: Reader): Record<string, RuleOverrides> {
-  const out: Record<string, RuleOverrides> = {};
-  F_ROWS.forEach((f) => {
-    const periods = () => PERIODS.map((p) => r.n(fPeriod(f.row, p)));
-    const first = fPeriod(f.row, PERIODS[0]);
-    out[first] = {
-      saveValidation: () => {
-        if (f.head !== '') return accrualMatches(periods(), r.n(bflaAfter(f.head))) ? '' : failOnSave(first, 0);
-        if (!accrualMatches(periods(), r.n(C2))) return failOnSave(first, 0);
-        const si = r.rows(SI_ROWS).find((x) => String(x['SecCode'] ?? '') === '5BBH');
-        return si && !accrualMatches(periods(), rowNum(si, 'SplRateInc')) ? failOnSave(first, 1) : '';
-      },
-    };
-  });
-  return out;
-}
-
 export function cgTableChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
-  return { ...tableEChecks(r), ...tableDChecks(ctx, r), ...tableFChecks(r) };
+  return { ...tableEChecks(r), ...tableDChecks(ctx, r), ...tableFChecks(ctx, r, TABLE_F) };
 }

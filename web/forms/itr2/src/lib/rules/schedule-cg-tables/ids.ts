@@ -93,18 +93,8 @@ export const TEN_CRORE = 100000000;
 export const FIFTY_LAKH = 5000000;
 export const LAST_DAY_OF_YEAR = '2026-03-31';
 
-// --- Table F
-export const F = `${CG}.AccruOrRecOfCG`;
-export const PERIODS = ['Upto15Of6', 'Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3'] as const;
-export const F_ROWS = [
-  { row: 'ShortTermUnder20Per', head: 'STCG20Per' },
-  { row: 'ShortTermUnder30Per', head: 'STCG30Per' },
-  { row: 'ShortTermUnderAppRate', head: 'STCGAppRate' },
-  { row: 'ShortTermUnderDTAARate', head: 'STCGDTAARate' },
-  { row: 'LongTermUnder12_5Per', head: 'LTCG12_5Per' },
-  { row: 'LongTermUnderDTAARate', head: 'LTCGDTAARate' },
-  { row: 'VDATrnsfGainsUnder30Per', head: '' },
-] as const;
-export const fPeriod = (row: string, p: string) => `${F}.${row}.DateRange.${p}`;
-export const bflaAfter = (head: string) => `ScheduleBFLA.${head}.IncBFLA.IncOfCurYrAfterSetOffBFLosses`;
+// --- Table F (its rows and cells are the shared table's)
+export {
+  ACCRUAL as F, ACCRUAL_PERIODS as PERIODS, ACCRUAL_ROWS as F_ROWS, accrualCell as fPeriod, bflaAfterSetOff as bflaAfter,
+} from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
 export const SI_ROWS = 'ScheduleSI.SplCodeRateTax';

@@ -1,7 +1,9 @@
 // What the rules of Schedule CG's lower tables read.
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { TABLE_COMPUTED, TABLE_E_TYPED } from './computations';
-import { bflaAfter, C2, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, E_EDIT, F_ROWS, fPeriod, LONG_TERM, lossCell, PERIODS, SHORT_TERM, SI_ROWS } from './ids';
+import { tableFReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { TABLE_F } from '../../definition/messages-cg-tables';
+import { D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, E_EDIT, LONG_TERM, lossCell, SHORT_TERM } from './ids';
 import { CLAIM_READS, GROSS_READS } from './view';
 
 const E_READS = [...GROSS_READS, E_EDIT, ...TABLE_E_TYPED];
@@ -20,11 +22,6 @@ export const CG_TABLE_READS = declareReads('ITR2', {
         return ['DateofPurchase', 'DepositDate', 'IFSC', 'AccountNo', 'AmtDeposited', 'AmtDeducted'].map((c) => [`${D_TABLE[s]}.${c}`, row]);
       }),
     ),
-    ...Object.fromEntries(
-      F_ROWS.map((f) => [
-        fPeriod(f.row, PERIODS[0]),
-        [...PERIODS.map((p) => fPeriod(f.row, p)), ...(f.head ? [bflaAfter(f.head)] : [C2, SI_ROWS, `${SI_ROWS}.SplRateInc`, `${SI_ROWS}.SecCode`])],
-      ]),
-    ),
+    ...tableFReads(TABLE_F),
   },
 });

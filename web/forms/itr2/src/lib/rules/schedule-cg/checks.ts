@@ -5,10 +5,11 @@ import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../
 import {
   deductionsWithoutConsideration, exceedsLimit, LIMITED_EXEMPTION_CODES, repeatsEarlier, SECTION_54F_LIMIT,
 } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { earlierYearsChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
 import { CG_TEXTS as T } from '../../definition/messages-cg';
 import {
-  A1, A2, A8, B1, B11, B2, B3, B4, B5, B6, B8, buyersOf, EXEMPTIONS, GEN, isNonResidentSide, LT, LT_BUY_BACK, LT_EARLIER, SEC48_ITEMS, ST,
-  ST_BUY_BACK, ST_EARLIER, itemBase, type Reader,
+  A1, A2, A8, B1, B11, B2, B3, B4, B5, B6, B8, buyersOf, EXEMPTIONS, GEN, isNonResidentSide, LT_BUY_BACK, SEC48_ITEMS,
+  ST_BUY_BACK, itemBase, type Reader,
 } from './ids';
 
 /** The first and last day of the index table, and of the year of the return. */
@@ -152,15 +153,7 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   out[LT_BUY_BACK] = notAbove0;
   out[`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Amount`] = notAbove0;
 
-  for (const [flag, table] of [[`${ST}.UnutilizedStcgFlag`, ST_EARLIER], [`${LT}.UnutilizedLtcgFlag`, LT_EARLIER]] as const) {
-    out[flag] = {
-      saveValidation: (e) => {
-        if (str(e.value) !== 'Y') return '';
-        const filled = r.rows(table).some((_, i) => r.s(`${table}.${i}.PrvYrInWhichAsstTrnsfrd`) !== '');
-        return filled ? '' : m.saveError(e.name, T.earlierYears);
-      },
-    };
-  }
+  Object.assign(out, earlierYearsChecks(ctx, r));
 
   // A resident's treaty claims belong in Schedules TR and FSI.
   for (const table of [A8, B11]) {

@@ -1,9 +1,10 @@
 // What the Schedule CG rules read: the formulas' reads come with their table.
+import { EARLIER_YEARS_READS } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
 import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
 import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { COMPUTED } from './computations';
 import {
-  A1, A2, A8, B1, B11, B2, B6, buyersOf, EXEMPTIONS, GEN, LT, LT_EARLIER, SEC48_ITEMS, ST, ST_EARLIER, TAXPAYER,
+  A1, A2, A8, B1, B11, B2, B6, buyersOf, EXEMPTIONS, GEN, LT, SEC48_ITEMS, TAXPAYER,
 } from './ids';
 
 const propertyChecks = (p: string) => {
@@ -40,8 +41,7 @@ export const SCHEDULE_CG_READS = declareReads('ITR2', {
     [`${B2}.Proviso112Applicabledtls.DeductionUs54F`]: [B2],
     [`${A2}.MFSectionCode`]: TAXPAYER,
     [`${B6}.BalanceCG`]: [`${B6}.DeductionUs54F`],
-    [`${ST}.UnutilizedStcgFlag`]: [ST_EARLIER, `${ST_EARLIER}.PrvYrInWhichAsstTrnsfrd`],
-    [`${LT}.UnutilizedLtcgFlag`]: [LT_EARLIER, `${LT_EARLIER}.PrvYrInWhichAsstTrnsfrd`],
+    ...EARLIER_YEARS_READS,
     [`${A8}.DTAAamt`]: [GEN.residence],
     [`${B11}.DTAAamt`]: [GEN.residence],
   },

@@ -1,5 +1,6 @@
 // Field ids of Schedules 112A, 115AD and VDA.
 import type { ScripForm, ScripSchedule } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
+import type { VdaForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import { SCRIP_TEXTS as T } from '../../definition/messages-cg';
 
 const totalsOf = (part: string, suffix: string): ScripSchedule['totals'] => ({
@@ -52,11 +53,5 @@ export const GEN = {
 
 export const SCRIP_FORM: ScripForm = { s112A: S112A, s115AD: S115AD, gen: GEN };
 
-export const VDA = 'ScheduleVDA.ScheduleVDADtls';
-export const VDA_TOTAL = 'ScheduleVDA.TotIncCapGain';
-
-export interface Reader {
-  n(id: string): number;
-  s(id: string): string;
-  rows(id: string): Array<Record<string, unknown>>;
-}
+// No business income in this return: a row's head follows from the row; the dates are checked as they are typed.
+export const VDA_FORM: VdaForm = { headEntered: false, datesOnSave: false };

@@ -1,4 +1,4 @@
-// Change and save checks of ITR-3's Schedule CG and VDA.
+// Change and save checks of ITR-3's Schedule CG.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
 import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { E_COLUMN, E_ROW, SET_OFF_CELLS } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
@@ -87,6 +87,10 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
     out[`${p}.TotalDedn`] = {
       saveValidation: (e) =>
         deductionsWithoutConsideration(num(e.value), r.n(sibling(e, 'FullConsideration50C'))) ? m.saveError(e.name, T.dedn48At) : '',
+    };
+    // A stamp value of 0 against a consideration is no valuation (an empty one has its own text).
+    out[`${p}.PropertyValuation`] = {
+      saveValidation: (e) => (str(e.value) !== '' && num(e.value) === 0 && r.n(sibling(e, 'FullConsideration')) > 0 ? m.saveError(e.name, T.stampValueZero) : ''),
     };
     out[buyers] = {
       saveValidation: (e) => {
@@ -206,22 +210,4 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
     };
   }
   return out;
-}
-
-export function vdaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
-  const m = messagesOf(ctx);
-  return {
-    'ScheduleVDA.ScheduleVDADtls.DateofAcquisition': {
-      saveValidation: (e) => (str(e.value) > DATES.yearTo ? m.saveError(e.name, T.vdaAcquiredAfterYear) : ''),
-    },
-    'ScheduleVDA.ScheduleVDADtls.DateofTransfer': {
-      saveValidation: (e) => {
-        const d = str(e.value);
-        const acquired = r.s(sibling(e, 'DateofAcquisition'));
-        // Before the acquisition wins over after the year.
-        if (d !== '' && acquired !== '' && d < acquired) return m.saveError(e.name, T.vdaTransferBeforeAcquisition);
-        return d > DATES.yearTo ? m.saveError(e.name, T.vdaTransferAfterYear) : '';
-      },
-    },
-  };
 }

@@ -7,13 +7,16 @@ import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-ga
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
 import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
 import { blockDRules } from './block-d';
-import { scheduleCGChecks, vdaChecks } from './checks';
+import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
 import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
 import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
-import { SCRIP_FORM } from './scrip';
+import { SCRIP_FORM, VDA_FORM } from './scrip';
+import { vdaRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import { TABLE_COMPUTED } from './tables';
-import { CG_TEXTS } from './texts';
+import { earlierYearsChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
+import { tableFChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { CG_TEXTS, TABLE_F } from './texts';
 import { tableE } from './tables';
 
 const never = () => false;
@@ -73,7 +76,7 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
-  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
 }
 
 function tableEIds(): string[] {
@@ -90,6 +93,4 @@ const partOf = (part: string, all: (ctx: FormRuleContext) => Record<string, Rule
 export const capitalGainsRules = (ctx: FormRuleContext) => partOf('ScheduleCGFor23', scheduleCGRules)(ctx);
 export const schedule112ARules = partOf('Schedule112A', scrip);
 export const schedule115ADRules = partOf('Schedule115AD', scrip);
-export const scheduleVDARules = (ctx: FormRuleContext) =>
-  mergeAll(partOf('ScheduleVDA', (c) => Object.fromEntries(TABLE_COMPUTED.filter((x) => x.id.startsWith('ScheduleVDA.'))
-    .map((x) => [x.id, { Formula: (e: FieldElement) => x.formula(readers(c), e), isEditable: never }])))(ctx), vdaChecks(ctx, readers(ctx)));
+export const scheduleVDARules = (ctx: FormRuleContext) => vdaRules(ctx, readers(ctx), VDA_FORM);

@@ -34,6 +34,8 @@ const inRow = (table: string, f: (row: string, r: Reader, e: FieldElement, g: Gl
 /** A field the user may not fill in now keeps no amount (an absent one stays absent). */
 const resetTo0 = (r: Reader, e: FieldElement) => (r.n(e.name) !== 0 ? 0 : undefined);
 const exemptionReads = (item: string) => [exemptionRows(item), `${exemptionRows(item)}.ExemptionAmount`];
+// A property's exemption total is written with the property, also while it claims none, as a whole pass writes it.
+const propertyExemptionReads = (item: string) => [...exemptionReads(item), `${item}.FullConsideration`];
 
 function sec48(item: Sec48Item): Computed[] {
   const k = (c: string) => `${item.key}.${c}`;
@@ -167,7 +169,7 @@ export const ITEM_COMPUTED: Computed[] = [
   a1Cell('consideration50C', 'FullConsideration50C'),
   a1Cell('totalDeductions', 'TotalDedn'),
   a1Cell('balance', 'Balance'),
-  { id: `${A1}.ExemptionOrDednUs54.ExemptionGrandTotal`, reads: exemptionReads(A1), formula: inRow(A1, (row, r) => exemptionTotal(r, row)) },
+  { id: `${A1}.ExemptionOrDednUs54.ExemptionGrandTotal`, reads: propertyExemptionReads(A1), formula: inRow(A1, (row, r) => exemptionTotal(r, row)) },
   a1Cell('gain', 'CapgainonAssets'),
   b1Cell('consideration50C', 'FullConsideration50C', false),
   b1Cell('indexedCost', 'AquisitCostIndex', false),
@@ -177,7 +179,7 @@ export const ITEM_COMPUTED: Computed[] = [
   b1Cell('totalDeductionsIndexed', 'TotalDednForEiB'),
   b1Cell('balance', 'Balance', false),
   b1Cell('balanceIndexed', 'BalanceForEiB'),
-  { id: `${B1}.ExemptionOrDednUs54.ExemptionGrandTotal`, reads: exemptionReads(B1), formula: inRow(B1, (row, r) => exemptionTotal(r, row)) },
+  { id: `${B1}.ExemptionOrDednUs54.ExemptionGrandTotal`, reads: propertyExemptionReads(B1), formula: inRow(B1, (row, r) => exemptionTotal(r, row)) },
   b1Cell('gain', 'CapgainonAssets', false),
   b1Cell('gainIndexed', 'CapgainonAssets_1ea'),
   b1Cell('taxWithIndex', 'TaxSec1121a'),

@@ -1,6 +1,7 @@
-// ITR-3's Schedules 112A and 115AD for the shared scrip rules: their ids,
-// column 9's name, which cells are mandatory and the texts.
+// ITR-3's Schedules 112A, 115AD and VDA for the shared scrip and virtual-asset
+// rules: their ids, column 9's name, which cells are mandatory and the texts.
 import type { ScripForm, ScripSchedule } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
+import type { VdaForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import { GEN } from './ids';
 import { CG_TEXTS as T } from './texts';
 
@@ -30,3 +31,6 @@ export const S115AD: ScripSchedule = {
 };
 
 export const SCRIP_FORM: ScripForm = { s112A: S112A, s115AD: S115AD, gen: GEN };
+
+// A virtual asset's income may be business income here: the taxpayer names the head; the dates are checked at save.
+export const VDA_FORM: VdaForm = { headEntered: true, datesOnSave: true };

@@ -1,14 +1,13 @@
-// The computed cells of blocks C, D and E of Schedule CG and of Schedule VDA,
-// each with what it reads. Table E's classes take their figures from ITR-3's
-// items; the set-off itself is the shared table's.
+// The computed cells of blocks C, D and E of Schedule CG, each with what it
+// reads. Table E's classes take their figures from ITR-3's items; the set-off
+// itself is the shared table's. Schedule VDA's cells are the shared VDA rules'.
 import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
 import { SET_OFF_CELLS, tableEOf, type Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
 import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { CG_RATE_CLASSES, type CgRateClass, vdaIncome, vdaTotalOfHead } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { CG_RATE_CLASSES, type CgRateClass } from '../../../../../../shared/src/lib/schedules/capital-gains';
 import {
   A1, A2, A3, A4, A5, A6, A9, B1_TOTAL, B12, B2, B3, B4, B5, B6, B7, B8, B9, C1, C2, C3, D_TOTAL, dTable, E, E_EDIT, GEN, isNonResidentSide,
-  LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA, VDA_BUSINESS, VDA_CG, type Reader,
+  LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA_CG, type Reader,
 } from './ids';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 
@@ -61,10 +60,6 @@ const SET_READS = [...tableE.grossReads, E_EDIT];
 const E_READS = [...SET_READS, ...TYPED];
 const remainingGains = (r: Reader) => CG_RATE_CLASSES.reduce((s, c) => s + tableE.tableE(r).gain[c], 0);
 
-// The income reads the amounts only; the dates play no part in it.
-const vdaAmounts = (r: Reader, row: string) => ({ acquired: '', transferred: '', cost: r.n(`${row}.AcquisitionCost`), consideration: r.n(`${row}.ConsidReceived`) });
-const vdaRow = (r: Reader, row: string) => ({ ...vdaAmounts(r, row), head: r.s(`${row}.HeadUndIncTaxed`) });
-const VDA_READS = [VDA, ...['HeadUndIncTaxed', 'AcquisitionCost', 'ConsidReceived'].map((c) => `${VDA}.${c}`)];
 const D_READS = DEDUCTION_SECTIONS.flatMap((s) => [dTable(s), `${dTable(s)}.AmtDeducted`]);
 
 export const TABLE_COMPUTED: Computed[] = [
@@ -89,19 +84,6 @@ export const TABLE_COMPUTED: Computed[] = [
     reads: D_READS,
     formula: (r) => DEDUCTION_SECTIONS.reduce((s, d) => s + r.rows(dTable(d)).reduce((t, x) => t + rowNum(x, 'AmtDeducted'), 0), 0),
   },
-  {
-    id: `${VDA}.IncomeFromVDA`,
-    reads: [`${VDA}.AcquisitionCost`, `${VDA}.ConsidReceived`],
-    formula: (r, e) => {
-      const row = rowPrefix(e.name, VDA);
-      return row === undefined ? undefined : vdaIncome(vdaAmounts(r, row));
-    },
-  },
-  ...([[VDA_BUSINESS, 'BI'], [VDA_CG, 'CG']] as const).map(([id, head]): Computed => ({
-    id,
-    reads: VDA_READS,
-    formula: (r) => vdaTotalOfHead(r.rows(VDA).map((_, i) => vdaRow(r, `${VDA}.${i}`)), head),
-  })),
 ];
 
 export const TABLE_E_TYPED = TYPED;

@@ -1,10 +1,14 @@
 // Message texts of ITR-3's Schedule CG, 112A, 115AD and VDA. The rules find
 // their texts in the field table, which takes them from here.
+import { VDA_TEXTS } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
-import { A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, VDA } from './ids';
+import { A1, A2, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA } from './ids';
+import { messageFieldKey } from '../../../../../../shared/src/lib/engine/messages';
 import { SET_OFF_CELLS } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
 import { E_COLUMN, E_ROW } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
+import { EARLIER_YEARS_MESSAGES } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
+import { TABLE_F_VDA_TEXT, tableFMessages, tableFText, type TableFForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
 
 export const CG_TEXTS = {
   a1PurchaseBefore2001: 'please enter date  of acquisition as 01/04/2001 along with FMV as on 01/04/2001',
@@ -17,6 +21,7 @@ export const CG_TEXTS = {
   b1PurchaseBefore2001: 'Date cannot be less  than 01/04/2001',
   b1SaleBeforePurchase: "Date of sale can't be earlier to Date of purchase / acquisition in sl.no.B1 of LTCG",
   dedn48At: 'Deduction u/s 48 cannot be claimed if Full Value of Consideration at aiii is zero',
+  stampValueZero: 'value should be greater than zero.',
   dedn48: 'Deduction u/s 48 cannot be claimed if Full Value of Consideration is zero',
   dednEiB: 'Deduction at Sl. No. biva cannot be claimed if a(iii) is zero',
   exemption10Crore: 'Amount against section 54 and 54F shall restricted to 10 crores',
@@ -56,9 +61,7 @@ export const CG_TEXTS = {
   ltLossLeft: 'Entire Long term capital loss is not set off with income available for set off',
   a9Resident: 'Kindly re-check the DTAA benefits claimed by you in the ITR. Same may not be allowed. Residents may claim DTAA benefit under Schedule TR and FSI.',
   b12Resident: 'Kindly re-check the DTAA benefits claimed by you in the ITR. Same may not be allowed for residents who may claim DTAA benefit under Schedule TR and FSI.',
-  vdaAcquiredAfterYear: 'Date of Acquisition cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferAfterYear: 'Date of transfer cannot be after 31/03/2026 for AY 26-27',
-  vdaTransferBeforeAcquisition: 'date of transfer cannot be before date of acquisition',
+  ...VDA_TEXTS,
   // Our wording: rows of both scrip schedules (only an imported return gets there).
   both112A: 'Schedule 115AD also holds shares or units. Only one of Schedule 112A and Schedule 115AD can be filled in: delete the rows of one of them before saving.',
   both115AD: 'Schedule 112A also holds shares or units. Only one of Schedule 112A and Schedule 115AD can be filled in: delete the rows of one of them before saving.',
@@ -195,5 +198,39 @@ for (const [s, t] of Object.entries(ACCOUNT_TEXTS)) {
   basicAt(`${dTable(s)}.IFSC`, 0, s === '54F' ? T.ifscUnknown : T.ifscEmpty);
   basicAt(`${dTable(s)}.DepositDate`, 0, T.depositDateEmpty);
 }
+
+// Texts of empty mandatory cells the items name by their place.
+basic(`${A1}.FullConsideration50C`, 'Please enter value from ai or aii only in A1aiii of schedule CG');
+for (const [p, at] of [[A1, 'in A1f in Schedule CG'], [B1, 'in B1f  in schedule CG in item B1']] as const) {
+  const b = `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
+  basic(`${b}.NameOfBuyer`, `Please enter the name of buyer ${at}`);
+  basic(`${b}.PercentageShare`, `Please enter percentage share ${at}`);
+  basic(`${b}.Amount`, `Please enter Amount ${at}`);
+  basic(`${b}.AddressOfProperty`, `Please enter address of the property ${at}`);
+  add(`${p}.PropertyValuation`, 'v', T.stampValueZero);
+}
+for (const p of [A2, B2]) {
+  basic(`${p}.FMV11UAEii`, 'Please enter Fair market value as per Rule 11UAE(2)');
+  basic(`${p}.FMV11UAEiii`, 'Please enter Fair market value as per Rule 11UAE(3)');
+}
+basic(`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Rate`, 'Please select dropdown at Sl.no. A(A)');
+basic(`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Amount`, 'Please enter value at Sl.no.A(A) against the dropdown selected');
+basic(LT_BUY_BACK, 'Please enter value at Sl.no. B(A)');
+
+/** Notes under fields of Schedule CG (under "itr3.form.notes."). */
+const BUY_BACK_NOTE = "Please enter '0' if there is no capital loss araised on buy back";
+const PTI_NOTE = 'Please Fill Schedule PTI';
+export const CG_NOTES: Record<string, string> = Object.fromEntries([
+  ...[`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Amount`, LT_BUY_BACK].map((id) => [messageFieldKey(id), BUY_BACK_NOTE]),
+  ...['PassThrIncNatureSTCG20Per', 'PassThrIncNatureSTCG30Per', 'PassThrIncNatureSTCGAppRate'].map((k) => [messageFieldKey(`${ST}.${k}`), PTI_NOTE]),
+  ...['PassThrIncNatureLTCGUs112A12_5Per', 'PassThrIncNatureLTCG12_5Per'].map((k) => [messageFieldKey(`${LT}.${k}`), PTI_NOTE]),
+]);
+
+/** ITR-3's Table F: its texts name ITR-3's BFLA items (5vi to 5xi); row 7's check sits on each of its periods. */
+export const TABLE_F: TableFForm = {
+  texts: [...['5vi', '5vii', '5viii', '5ix', '5x', '5xi'].map((item, i) => tableFText(i + 1, item)), TABLE_F_VDA_TEXT],
+  vdaOnEachPeriod: true,
+};
+for (const [id, m] of Object.entries({ ...tableFMessages(TABLE_F), ...EARLIER_YEARS_MESSAGES })) for (const t of m.v ?? []) add(id, 'v', t);
 
 export const CG_MESSAGES: Record<string, FieldMessagesSpec> = out;

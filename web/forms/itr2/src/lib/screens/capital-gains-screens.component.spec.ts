@@ -1,0 +1,77 @@
+// Schedule CG of ITR-2 on its pages: a B1 property's page lists the printed
+// schedule's items in its order and words, and no label of the capital-gains
+// and set-off pages is only its key split into words.
+import { TestBed } from '@angular/core/testing';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { mountTreeScreen } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { staticMapITR2 } from '../definition/itr2-definition';
+import { formTranslations } from '../definition/translations';
+import { Itr2RegistrationService } from '../registration/itr2-registration.service';
+import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
+import { ITR2_SCREENS } from './itr2-screens';
+
+const RETURN = {
+  ITR: {
+    ITR2: {
+      PartA_GEN1: {
+        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
+        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES', BenefitUs115HFlg: 'N' },
+      },
+    },
+  },
+};
+
+const ITR2 = {
+  formId: 'ITR2', component: Itr2EditScreenComponent, screens: ITR2_SCREENS, texts: formTranslations,
+  enter: () => TestBed.inject(Itr2RegistrationService).enterSelect(),
+};
+
+const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
+
+/** The printed B1 items a property's page must show, in this order, with their words. */
+const B1_ITEMS: [string, string][] = [
+  ['ai', 'Full value of consideration received/receivable'],
+  ['aii', 'Value of property as per stamp valuation authority'],
+  ['aiii', 'Full value of consideration adopted as per section 50C for the purpose of Capital Gains'],
+  ['bi', 'Cost of acquisition without indexation'],
+  ['bii', 'Cost of Improvement without indexation'],
+  ['biii', 'Expenditure wholly and exclusively in connection with transfer'],
+  ['biv', 'Total (bi + bii + biii)'],
+  ['c', 'Balance (aiii - biv)'],
+  ['d', 'Deduction under section 54/54B/54EC/54F (Specify details in item D below)'],
+  ['e', 'Long-term Capital Gains on Immovable property (1c - 1d)'],
+];
+
+const SCHEDULES = ['ScheduleCGFor23', 'Schedule112A', 'Schedule115AD', 'ScheduleVDA', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'];
+
+/** A key split into words as a label generator would: "NameOfBuyer" gives "Name Of Buyer". */
+const keyWords = (key: string) =>
+  key.replace(/_/g, ' ').replace(/([a-z])([A-Z0-9])/g, '$1 $2').replace(/([0-9])([A-Za-z])/g, '$1 $2').replace(/([A-Z]+)([A-Z][a-z])/g, '$1 $2').trim();
+
+describe('ITR-2 capital-gains screens', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it("a B1 property's page lists ai, aii, aiii, bi, bii, biii, biv, c, d and e in order with the printed words", () => {
+    const app = mountTreeScreen(ITR2, RETURN);
+    const page = app.open(B1, `${B1}.0`);
+    const labels = [...page.el.querySelectorAll('label.form-label, h4.group-heading')].map((l) => l.textContent!.replace(/\s+/g, ' ').trim());
+    const items = labels.map((l) => /^([a-z]+)\. (.*)$/.exec(l)).filter((m): m is RegExpExecArray => !!m && B1_ITEMS.some(([n]) => n === m[1]));
+    expect(items.map((m) => m[1])).toEqual(B1_ITEMS.map(([n]) => n));
+    for (const [[, want], m] of B1_ITEMS.map((x, i) => [x, items[i]] as const)) expect(m[2].startsWith(want)).toBe(true);
+    // The date fields come first, the buyers' table last, as on the printed schedule.
+    expect(labels.indexOf('Date of purchase/acquisition')).toBeLessThan(labels.findIndex((l) => l.startsWith('ai. ')));
+  }, 60000);
+
+  it('no label of Schedule CG, 112A, 115AD, VDA, CYLA, BFLA or CFL is only its key split into words', () => {
+    const keyLike = [...staticMapITR2]
+      // A schedule's own name ("Schedule VDA") is the printed name, not a made one.
+      .filter(([id, f]) => SCHEDULES.includes(id.split('.')[0]) && id.includes('.') && f.JSONTag !== '' && f.JSONTag !== 'NA_Dummy')
+      .filter(([id, f]) => {
+        const key = id.split('.').at(-1)!;
+        const label = String(f.FieldName ?? '').trim();
+        return key.length > 3 && label === keyWords(key) && label.includes(' ');
+      })
+      .map(([id, f]) => `${id}: ${f.FieldName}`);
+    expect(keyLike).toEqual([]);
+  });
+});

@@ -1,0 +1,5 @@
+import { tableFSpecs } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f-testing';
+import { computedITR3, messageText } from '../engine-testing';
+import { TABLE_F } from './texts';
+
+tableFSpecs({ name: 'ITR-3', adapter: TABLE_F, computed: (inputs) => computedITR3(inputs), text: messageText });

@@ -1,0 +1,5 @@
+import { vdaSpecs } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-testing';
+import { computedITR3, messageText } from '../engine-testing';
+import { VDA_FORM } from './scrip';
+
+vdaSpecs({ name: 'ITR-3', adapter: VDA_FORM, computed: (inputs) => computedITR3(inputs), text: messageText });
