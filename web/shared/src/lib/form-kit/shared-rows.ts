@@ -12,7 +12,8 @@ interface Row {
   /** The columns between the name and the label, as written. */
   columns: string[];
   label: string;
-  heading: boolean;
+  /** A GROUP line: a heading that gathers rows and adds no segment to their paths. */
+  group: boolean;
   children: Row[];
 }
 
@@ -28,7 +29,7 @@ function parseRows(table: string, where: string): Row {
       name: cols[0].trim(),
       columns: cols.slice(1, 8).map((c) => c.trim()),
       label: cols.slice(8).join('|').trim(),
-      heading: ['GROUP', 'TEXT'].includes(cols[1].trim()),
+      group: cols[1].trim() === 'GROUP',
       children: [],
     };
     stack.length = depth;
@@ -45,9 +46,9 @@ function parseRows(table: string, where: string): Row {
   return root;
 }
 
-/** The key rows below a row, looking through its groups (which add no segment to a path). */
+/** The rows below a row, looking through its groups (which add no segment to a path). */
 function keyChildren(row: Row): Row[] {
-  return row.children.flatMap((c) => (c.heading ? keyChildren(c) : [c]));
+  return row.children.flatMap((c) => (c.group ? keyChildren(c) : [c]));
 }
 
 const line = (depth: number, name: string, columns: string[], label: string) =>
@@ -58,6 +59,8 @@ export interface SharedWordingOptions {
   labels?: Readonly<Record<string, string>>;
   /** Shared groups the form does not draw, by name. */
   withoutGroups?: readonly string[];
+  /** Rows the form keys apart: the row's path in the form to the key the shared table gives it there. */
+  renamed?: Readonly<Record<string, string>>;
 }
 
 /**
@@ -74,7 +77,9 @@ export function inSharedWording(shared: string, own: string, options: SharedWord
   const skipGroups = new Set(options.withoutGroups ?? []);
   const out: string[] = [];
   const ownGroups = new Map<string, Row>();
-  const collectGroups = (r: Row) => r.children.forEach((c) => (c.heading && ownGroups.set(c.name, c), collectGroups(c)));
+  const collectGroups = (r: Row) => r.children.forEach((c) => (c.group && ownGroups.set(c.name, c), collectGroups(c)));
+  const renamed = options.renamed ?? {};
+  const sharedKey = (r: Row, path: string) => renamed[path === '' ? r.name : `${path}.${r.name}`] ?? r.name;
   collectGroups(o);
 
   const labelOf = (path: string, ownRow: Row, sharedLabel: string) => {
@@ -90,7 +95,7 @@ export function inSharedWording(shared: string, own: string, options: SharedWord
     const mine = keyChildren(ownRow);
     const placed = new Set<Row>();
     if (sharedRow) emitChildren(sharedRow.children, mine, placed, path, depth + 1);
-    for (const c of mine) if (!placed.has(c)) emitKey(undefined, c, `${path}.${c.name}`, depth + 1);
+    for (const c of mine) if (!placed.has(c)) emitKey(undefined, c, path === '' ? c.name : `${path}.${c.name}`, depth + 1);
   };
 
   const ownLabel = (path: string, ownRow: Row) => {
@@ -101,8 +106,9 @@ export function inSharedWording(shared: string, own: string, options: SharedWord
   /** The shared children of a row (groups included) that the form has, as `own` columns. */
   const emitChildren = (children: Row[], mine: Row[], placed: Set<Row>, path: string, depth: number) => {
     for (const c of children) {
-      if (c.heading) {
-        if (skipGroups.has(c.name)) {
+      if (c.group) {
+        // A group without a heading only gathers: its rows sit where it stands.
+        if (skipGroups.has(c.name) || c.label === '') {
           emitChildren(c.children, mine, placed, path, depth);
           continue;
         }
@@ -116,10 +122,10 @@ export function inSharedWording(shared: string, own: string, options: SharedWord
         if (placed.size === before && c.columns[0] === 'GROUP') out.length = start;
         continue;
       }
-      const m = mine.find((r) => r.name === c.name && !placed.has(r));
+      const m = mine.find((r) => sharedKey(r, path) === c.name && !placed.has(r));
       if (!m) continue;
       placed.add(m);
-      emitKey(c, m, path === '' ? c.name : `${path}.${c.name}`, depth);
+      emitKey(c, m, path === '' ? m.name : `${path}.${m.name}`, depth);
     }
   };
 

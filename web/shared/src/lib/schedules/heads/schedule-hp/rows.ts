@@ -10,7 +10,7 @@ ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
       CountryCode |  | s! |  |  | @COUNTRY |  |  | Country
       StateCode |  | s! |  |  | @STATE |  |  | State
       PinCode |  | i |  | @PIN |  |  |  | PIN Code
-      ZipCode |  | s | 0..8 |  |  |  |  | Zip Code
+      ZipCode |  | s | 0..8 |  |  |  |  | ZIP Code
     PropertyOwner |  | s! |  |  | @PROPERTY_OWNER |  |  | Owner of the Property
     PropertyOwnerOther |  | s | 0..50 | @TEXT |  |  |  | Description
     PropCoOwnedFlg |  | s! |  |  | @YES_NO_WORDS |  |  | Is the property co-owned (if “YES” please enter following details)
