@@ -66,7 +66,7 @@ export interface SharedWordingOptions {
 /**
  * `own` in the order and wording of `shared`. A row of `own` that the shared table also has must leave its label
  * empty (the shared one, or `options.labels`, is its label), so no label is kept in two places; a row only `own`
- * has brings its own label.
+ * has brings its own label. The root keeps the form's own name (its page's and tile's) where it gives one.
  */
 export function inSharedWording(shared: string, own: string, options: SharedWordingOptions = {}): string {
   const s = parseRows(shared, 'shared table');
@@ -129,7 +129,8 @@ export function inSharedWording(shared: string, own: string, options: SharedWord
     }
   };
 
-  out.push(line(0, o.name, o.columns, labelOf('', { ...o, label: '' }, s.label)));
+  // The schedule's own name (its page's and tile's) is the form's where it gives one.
+  out.push(line(0, o.name, o.columns, o.label || s.label));
   const mine = keyChildren(o);
   const placed = new Set<Row>();
   emitChildren(s.children, mine, placed, '', 1);

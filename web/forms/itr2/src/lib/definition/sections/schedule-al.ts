@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_AL_ROWS } from '../../../../../../shared/src/lib/schedules/assets/schedule-al/rows';
 
 const OWN_COLUMNS = `
-ScheduleAL |  | o |  |  |  |  | scheduleal |
+ScheduleAL |  | o |  |  |  |  | scheduleal | Schedule AL
   LiabilityInRelatAssets |  | i | amt |  |  |  |  |
   ImmovableDetails |  | a |  |  |  |  | scheduleal-immovabledetails |
     Amount |  | i | amt |  |  |  |  |

@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_EI_ROWS } from '../../../../../../shared/src/lib/schedules/exempt-income/schedule-ei/rows';
 
 const OWN_COLUMNS = `
-ScheduleEI |  | o |  |  |  |  | scheduleei |
+ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI
   ExpIncAgri |  | i | amt |  |  |  |  |
   GrossAgriRecpt |  | i | amt |  |  |  |  |
   IncNotChrgblToTax |  | i | amt |  |  |  |  |

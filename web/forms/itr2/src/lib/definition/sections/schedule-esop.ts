@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_ESOP_ROWS } from '../../../../../../shared/src/lib/schedules/heads/schedule-esop/rows';
 
 const OWN_COLUMNS = `
-ScheduleESOP |  | o |  |  |  |  | scheduleesop |
+ScheduleESOP |  | o |  |  |  |  | scheduleesop | Tax deferred on ESOP
   TotalTaxAttributedAmt |  | i | amt |  |  | 3 |  |
   DPIITRegNo |  | s |  | @DPIIT |  |  |  |
   PanofStartUp |  | s |  | @TEXT |  |  |  |

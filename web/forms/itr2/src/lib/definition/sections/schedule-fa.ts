@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_FA_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-fa/rows';
 
 const OWN_COLUMNS = `
-ScheduleFA |  | o |  |  |  |  | schedulefa |
+ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA
   DetailsFinancialInterest |  | a |  |  |  |  | schedulefa-detailsfinancialinterest |
     IncFromInt |  | i | amt |  |  |  |  |
     IncTaxAmt |  | i | amt |  |  |  |  |

@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_FSI_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-fsi/rows';
 
 const OWN_COLUMNS = `
-ScheduleFSI |  | o |  |  |  |  | schedulefsi |
+ScheduleFSI |  | o |  |  |  |  | schedulefsi | Schedule FSI
   ScheduleFSIDtls |  | a | 1..0 |  |  |  | schedulefsi-schedulefsidtls |
     CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  |
     CountryName |  | s |  | @TEXT |  |  |  |

@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_HP_ROWS } from '../../../../../../shared/src/lib/schedules/heads/schedule-hp/rows';
 
 const OWN_COLUMNS = `
-ScheduleHP |  | o |  |  |  |  | schedulehp |
+ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property
   PassThroghIncome |  | i | amt |  |  |  |  |
   TotalIncomeChargeableUnHP |  | i | samt |  |  |  |  |
   PropertyDetails |  | a |  |  |  |  | schedulehp-propertydetails |

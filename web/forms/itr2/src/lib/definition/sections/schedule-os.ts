@@ -6,7 +6,7 @@ import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/head
 import { scheduleOSRows } from '../../../../../../shared/src/lib/schedules/heads/schedule-os/rows';
 
 const OWN_COLUMNS = `
-ScheduleOS |  | o |  |  |  |  | scheduleos |
+ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources
   IncChargeable |  | i | amt |  |  |  |  |
   TotOthSrcNoRaceHorse |  | i | amt |  |  |  |  |
   DividendDTAA |  | o |  |  |  |  |  |

@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_PTI_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-pti/rows';
 
 const OWN_COLUMNS = `
-SchedulePTI |  | o |  |  |  |  | schedulepti |
+SchedulePTI |  | o |  |  |  |  | schedulepti | Schedule PTI
   SchedulePTIDtls |  | a | 1..0 |  |  |  | schedulepti-scheduleptidtls |
     BusinessName |  | s |  | @TEXT |  |  |  |
     BusinessPAN |  | s |  | @PAN |  |  |  |

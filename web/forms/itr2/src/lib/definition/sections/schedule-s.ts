@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_S_ROWS } from '../../../../../../shared/src/lib/schedules/heads/schedule-s/rows';
 
 const OWN_COLUMNS = `
-ScheduleS |  | o |  |  |  |  | schedules |
+ScheduleS |  | o |  |  |  |  | schedules | Schedule Salary
   AllwncExtentExemptUs10 |  | i | amt |  |  |  |  |
   DeductionUS16 |  | i | amt |  |  |  |  |
   DeductionUnderSection16ia |  | i | ..75000 |  |  |  |  |

@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_SPI_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-spi/rows';
 
 const OWN_COLUMNS = `
-ScheduleSPI |  | o |  |  |  |  | schedulespi |
+ScheduleSPI |  | o |  |  |  |  | schedulespi | Schedule SPI
   SpecifiedPerson |  | a | 1..0 |  |  |  | schedulespi-specifiedperson |
     AmtIncluded |  | i | samt |  |  |  |  |
     AaadhaarOfSpecPerson |  | s |  | @TEXT |  |  |  |

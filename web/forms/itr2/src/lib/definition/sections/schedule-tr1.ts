@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_TR_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-tr/rows';
 
 const OWN_COLUMNS = `
-ScheduleTR1 |  | o |  |  |  |  | scheduletr1 |
+ScheduleTR1 |  | o |  |  |  |  | scheduletr1 | Schedule TR
   AmtTaxRefunded |  | i | amt |  |  |  |  |
   TaxReliefOutsideIndiaDTAA |  | i | amt |  |  |  |  |
   TaxReliefOutsideIndiaNotDTAA |  | i | amt |  |  |  |  |

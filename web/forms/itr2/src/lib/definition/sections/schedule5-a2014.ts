@@ -5,7 +5,7 @@ import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/share
 import { SCHEDULE_5A_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a/rows';
 
 const OWN_COLUMNS = `
-Schedule5A2014 |  | o |  |  |  |  | schedule5a2014 |
+Schedule5A2014 |  | o |  |  |  |  | schedule5a2014 | Schedule 5A
   AadhaarOfSpouse |  | s |  | @AADHAAR |  |  |  |
   NameOfSpouse |  | s |  | @TEXT |  |  |  |
   PANOfSpouse |  | s |  | @PAN_PERSON |  |  |  |
