@@ -50,7 +50,7 @@ export async function selectTiles(wd, { add = [], drop = [] }) {
     await wd.waitFor(() => wd.execute('return document.querySelector(arguments[0]).getAttribute("aria-selected") === "true"', [`#schedule-tab-${i}`]), { what: `tab ${i}` });
     if (!(await exists(wd, '.schedule-tile'))) await press(wd, '#schedule-learn-more');
     await there(wd, '.schedule-tile');
-    const shown = await wd.execute(`return [...document.querySelectorAll('.schedule-tile')].map((t) => [t.querySelector('.badge').textContent.trim(), t.classList.contains('selected')])`);
+    const shown = await wd.execute(`return [...document.querySelectorAll('.schedule-tile')].map((t) => [t.querySelector('.schedule-code').textContent.trim(), t.classList.contains('selected')])`);
     before.push(...shown.filter(([, on]) => on).map(([symbol]) => symbol));
     for (const [symbol, on] of shown) {
       const want = add.includes(symbol) ? true : drop.includes(symbol) ? false : on;

@@ -14,6 +14,7 @@ import { formRoute, sharedRoute } from './flow-nav';
 @Component({
   selector: 'lib-schedules-summary',
   standalone: false,
+  styleUrl: './schedule-rows.scss',
   template: `
     <section class="flow-page schedules-summary" aria-labelledby="summary-title">
       <h1 id="summary-title">{{ 'common.labels.return_summary' | translate }}</h1>
@@ -24,11 +25,24 @@ import { formRoute, sharedRoute } from './flow-nav';
         </label>
       }
       @for (t of rows; track t.scheduleId) {
-        <div class="summary-row" [class.greyed]="!available(t)" [id]="'summary-' + t.RoutePath">
-          <span class="badge">{{ t.symbolText }}</span>
-          <span class="tile-label">{{ formKey + '.form.labels.' + t.RoutePath | translate }}</span>
-          @if (t.isMandatory) { <span class="mandatory">{{ 'common.labels.mandatory_mark' | translate }}</span> }
-          <span class="tile-note">{{ formKey + '.form.notes.' + t.RoutePath | translate }}</span>
+        <div class="summary-row schedule-row" [class.greyed]="!available(t)" [class.confirmed]="t.isConfirmed && available(t)" [id]="'summary-' + t.RoutePath"
+             [attr.aria-disabled]="!available(t)">
+          <span class="schedule-code">{{ t.symbolText }}</span>
+          <div class="tile-text">
+            <span class="tile-label">{{ formKey + '.form.labels.' + t.RoutePath | translate }}
+              @if (t.isMandatory) { <span class="mandatory">{{ 'common.labels.mandatory_mark' | translate }}</span> }</span>
+            <span class="tile-note">{{ formKey + '.form.notes.' + t.RoutePath | translate }}</span>
+            @if (!available(t)) {
+              <span class="tile-why" [id]="'summary-' + t.RoutePath + '-why'">{{ 'common.labels.schedule_not_open' | translate }}</span>
+            }
+          </div>
+          @if (available(t)) {
+            <!-- The state in words and a sign, not by colour alone. -->
+            <span class="tile-state" [id]="'summary-' + t.RoutePath + '-state'">
+              <span aria-hidden="true">{{ t.isConfirmed ? '✔' : '○' }}</span>
+              {{ (t.isConfirmed ? 'common.labels.schedule_confirmed' : 'common.labels.schedule_not_confirmed') | translate }}
+            </span>
+          }
           <button type="button" class="btn btn-link" [disabled]="!available(t)" (click)="open(t)">
             {{ (t.isConfirmed && available(t) ? 'common.labels.modify_if_required' : 'common.labels.provide_confirmation') | translate }}
           </button>

@@ -15,6 +15,7 @@ import { formRoute, sharedRoute, yearRoute } from './flow-nav';
 @Component({
   selector: 'lib-select-schedules',
   standalone: false,
+  styleUrl: './schedule-rows.scss',
   template: `
     <section class="flow-page select-schedules" aria-labelledby="select-schedules-title">
       <h1 id="select-schedules-title">{{ 'common.labels.select_schedule' | translate }}</h1>
@@ -36,18 +37,21 @@ import { formRoute, sharedRoute, yearRoute } from './flow-nav';
         <div role="tabpanel">
           <label><input type="checkbox" id="schedule-select-all" [checked]="c.selectAllFlag" (change)="selectAll()" />
             {{ categoryLabel(c) | translate }}</label>
-          <button type="button" class="btn btn-link" id="schedule-learn-more" (click)="showTiles = !showTiles">
-            {{ 'common.labels.learn_more' | translate }} {{ (showTiles ? 'common.labels.hide' : 'common.labels.show') | translate }}
+          <button type="button" class="btn btn-link" id="schedule-learn-more" [attr.aria-expanded]="showTiles" (click)="showTiles = !showTiles">
+            {{ (showTiles ? 'common.labels.hide' : 'common.labels.learn_more') | translate }}
           </button>
           @if (showTiles) {
             @for (t of tiles; track t.scheduleId) {
               <div class="schedule-tile" [class.selected]="t.isSelected" tabindex="0" (click)="click(t)"
                    (keydown.enter)="click(t)" (keydown.space)="$event.preventDefault(); click(t)">
                 <input type="checkbox" [id]="'select-' + t.symbolText" [checked]="t.isSelected" tabindex="-1" (click)="$event.preventDefault()" />
-                <span class="badge">{{ t.symbolText }}</span>
-                <span class="tile-label">{{ form.toLowerCase() + '.form.labels.' + t.RoutePath | translate }}</span>
-                @if (t.isMandatory) { <span class="mandatory">{{ 'common.labels.mandatory_mark' | translate }}</span> }
-                <span class="tile-note">{{ form.toLowerCase() + '.form.notes.' + t.RoutePath | translate }}</span>
+                <span class="schedule-code">{{ t.symbolText }}</span>
+                <div class="tile-text">
+                  <span class="tile-label">{{ form.toLowerCase() + '.form.labels.' + t.RoutePath | translate }}
+                    @if (t.isMandatory) { <span class="mandatory">{{ 'common.labels.mandatory_mark' | translate }}</span> }</span>
+                  <span class="tile-note">{{ form.toLowerCase() + '.form.notes.' + t.RoutePath | translate }}</span>
+                  @if (t.isMandatory) { <span class="tile-why" [id]="'select-' + t.symbolText + '-why'">{{ 'common.labels.schedule_always_filed' | translate }}</span> }
+                </div>
               </div>
             }
           }

@@ -61,8 +61,11 @@ export function screenLayout(node: JTreeNode, fields: FieldTable, datePattern: s
       } else if (meta.DataType === 'object') {
         if (c.relativeURL) out.push({ kind: 'page', id: c.mapId, depth, url: c.relativeURL });
         else {
+          const at = out.length;
           out.push({ kind: 'heading', id: c.mapId, depth });
           walk(c, depth + 1);
+          // A heading over nothing is left out.
+          if (out.length === at + 1) out.pop();
         }
       } else if (!isContainer(meta.DataType)) {
         out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: isDatePattern(meta.Pattern, datePattern) });

@@ -1,4 +1,4 @@
-import { amountText, groupedInputText, isAmountField, shownValue } from './shown-value';
+import { amountText, groupedInputText, isAmountField, isPercentField, shownValue } from './shown-value';
 
 const meta = (DataType: string, Enum: Array<[string | number, string]> = [], Pattern = '') => ({ DataType, Enum: new Map(Enum), Pattern }) as any;
 const ACCOUNT = meta('string', [['SB', 'Savings Account'], ['CA', 'Current Account']]);
@@ -43,6 +43,22 @@ describe('what a page shows for a stored value', () => {
     expect(isAmountField(meta('number'), 'ScheduleSI.SplCodeRateTax.3.SplRatePercent')).toBe(false);
     expect(shownValue(meta('number'), 'ScheduleSI.SplCodeRateTax.3.SplRatePercent', 12.5, 'itr2')).toBe('12.5');
     expect(isAmountField(meta('integer'), 'ScheduleSI.SplCodeRateTax.3.SplRateInc')).toBe(true);
+  });
+
+  it.each([
+    ['a share in a property', 'ScheduleHP.PropertyDetails.0.AsseseeShareProperty', 'percent'],
+    ["a co-owner's share", 'ScheduleHP.PropertyDetails.0.CoOwners.1.PercentShareProperty', 'percent'],
+    ["a treaty's rate", 'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.0.RateAsPerTreaty', 'percent'],
+    ['a country code of a mobile number', 'PartA_GEN1.PersonalInfo.Address.CountryCodeMobile', 'figure'],
+    ['an STD code', 'PartA_GEN1.PersonalInfo.Address.Phone.STDcode', 'figure'],
+    ['a serial number', 'ScheduleHP.PropertyDetails.0.TenantDetails.0.TenantSNo', 'figure'],
+    ['a count of shares', 'PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.0.OpngBalNumberOfShares', 'figure'],
+    ['days of stay', 'PartA_GEN1.FilingStatus.TotalPrStayIndiaPrevYr', 'figure'],
+    ['30% of an annual value', 'ScheduleHP.PropertyDetails.0.Rentdetails.ThirtyPercentOfBalance', 'rupees'],
+    ['a loss set off against a 20% gain', 'ScheduleCGFor23.CurrYrLosses.InStcg30Per.StclSetoff20Per', 'rupees'],
+  ])('%s is in %s', (_what, id, unit) => {
+    const m = meta('number');
+    expect(isAmountField(m, id) ? 'rupees' : isPercentField(m, id) ? 'percent' : 'figure').toBe(unit);
   });
 
   it.each([

@@ -23,11 +23,21 @@ export const isAmountField = (
   (meta.DataType === 'integer' || meta.DataType === 'number') &&
   meta.Enum.size === 0 &&
   !meta.Pattern &&
-  !notAmounts.has(id.slice(id.lastIndexOf('.') + 1)) &&
-  !PER_CENT.test(id);
+  !notAmounts.has(keyOf(id)) &&
+  !PER_CENT.test(keyOf(id)) &&
+  !NOT_RUPEES.test(keyOf(id));
 
-// A rate in per cent (Schedule SI's special rate, a share's percentage) is a figure, never rupees.
-const PER_CENT = /(Percent|Pct)$/;
+const keyOf = (id: string) => id.slice(id.lastIndexOf('.') + 1);
+
+// A rate in per cent (Schedule SI's special rate, a treaty's rate, a share's percentage) is a figure, never rupees.
+const PER_CENT = /(Percent|Pct|ShareProperty)$|^Percent|^(Applicable)?Rate$|^RateAsPer/;
+
+// Telephone and country codes, serial numbers, counts of shares and of days: figures without a sign.
+const NOT_RUPEES = /CountryCode|STDcode|Phone|Mobile|(SNo|Slno|NumberOfShares)$|StayIndia/;
+
+/** A number in per cent: shown with "%" after it. */
+export const isPercentField = (meta: Pick<FieldMetaRecord, 'DataType' | 'Enum'> | undefined, id = ''): boolean =>
+  !!meta && (meta.DataType === 'integer' || meta.DataType === 'number') && meta.Enum.size === 0 && PER_CENT.test(keyOf(id));
 
 const NO_KEYS: ReadonlySet<string> = new Set();
 

@@ -12,7 +12,7 @@ export { RETURN_SECTION_ID } from '../../../../../shared/src/lib/screens/ui/summ
   selector: 'lib-schedules-summary-dashboard',
   standalone: false,
   styles: [
-    `.symbol { font-size: 2rem; width: 3rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 50%; background: var(--panel-color); color: var(--link-color); }
+    `.symbol { font-size: 2rem; width: 3rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 50%; background: var(--badge-bg); color: var(--badge-text); }
      .progress-icon { font-size: 2.5rem; color: var(--link-color); }`,
   ],
   template: `
@@ -38,7 +38,7 @@ export { RETURN_SECTION_ID } from '../../../../../shared/src/lib/screens/ui/summ
             [class.tile-confirmed]="tile.isConfirmed"
             [attr.aria-disabled]="!available(tile)"
             [attr.tabindex]="available(tile) ? 0 : -1"
-            [style.opacity]="available(tile) ? 1 : 0.5"
+            [style.opacity]="available(tile) ? 1 : 0.75"
             [style.pointer-events]="available(tile) ? 'auto' : 'none'"
             (click)="open(tile)" (keyup.enter)="open(tile)">
             <span class="material-icons symbol" aria-hidden="true">{{ tileIcon(tile.RoutePath) }}</span>
@@ -49,6 +49,7 @@ export { RETURN_SECTION_ID } from '../../../../../shared/src/lib/screens/ui/summ
                 @if (tile.isConfirmed) { <span class="confirmed-mark" aria-label="confirmed">✔</span> }
               </div>
               <div class="tile-note small">{{ 'itr1.form.notes.' + tile.RoutePath | translate }}</div>
+              @if (!available(tile)) { <div class="tile-why small fst-italic" [id]="'tile-' + tile.RoutePath + '-why'">{{ closedReason | translate }}</div> }
             </div>
             <span class="tile-value">{{ value(tile) }}</span>
             <span class="tile-action">{{ (tile.isConfirmed ? 'itr1.screens.modify' : 'itr1.screens.confirm_prompt') | translate }}</span>

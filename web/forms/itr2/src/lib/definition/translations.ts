@@ -7,6 +7,7 @@ import {
   type TranslationTree,
 } from '../../../../../shared/src/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
+import { FIELD_NOTES } from './field-notes';
 import { PAGE_NOTES } from './page-notes';
 import { SCREEN_TEXTS, tileNotes } from './screen-texts';
 
@@ -37,7 +38,7 @@ export function formTranslations(): TranslationTree {
     itr2: {
       form: {
         labels,
-        notes: { ...tileNotes(), ...PAGE_NOTES },
+        notes: { ...tileNotes(), ...PAGE_NOTES, ...FIELD_NOTES },
         faqs: { schedule112a: CSV_HELP, schedule115ad: CSV_HELP },
         radio_notes: {
           parta_gen1_filingstatus_optoutnewtaxregime_N:

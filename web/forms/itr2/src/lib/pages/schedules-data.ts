@@ -106,7 +106,7 @@ export const schedulesData = JSON.stringify([
       {
         "scheduleId": "ScheduleOS",
         "title": "Schedule Other Sources",
-        "desc": "Details of Details of interest, dividend or any other special income",
+        "desc": "Details of interest, dividend or any other special income",
         "symbolText": "OS",
         "isSelected": true,
         "isMandatory": true,

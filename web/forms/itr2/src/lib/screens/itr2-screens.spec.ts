@@ -170,6 +170,49 @@ describe('ITR-2 edit screens on a filled return', () => {
     }
   });
 
+  // Each page's items as the printed form numbers and orders them: the labels, headings, tables and sub-pages it
+  // draws, in page order, hold these in this order (each named by how its text begins).
+  const ITEMS: Array<[id: string, row: boolean, items: string[]]> = [
+    // Table 10(13A) is drawn under the old regime only (the filled return is under the new one).
+    ['ScheduleS', false, ['1. Gross Salary', '2. Total Gross salary', '3. Less allowances to the extent exempt u/s 10', 'Total Allowances',
+      '3a.Less', '4. Net Salary (2 – 3 – 3a)',
+      'a. Standard deduction', 'b. Entertainment', 'c. Professional tax', 'Total (5a + 5b + 5c)', '6. Income Chargeable']],
+    ['ScheduleS.Salaries', true, ['Name of Employer', 'Nature of employer', 'TAN of Employer', 'Address of employer', 'a. Salary as per section 17(1)',
+      'Total of 1a', 'b. Value of perquisites', 'Total of 1b', 'c. Profit in lieu', 'Total of 1c', 'd. Income from retirement', 'Total of 1d',
+      'e. Income from retirement', 'f. Income taxable', 'Gross Salary (1a + 1b + 1c + 1d + 1e + 1f)']],
+    ['ScheduleHP.PropertyDetails', true, ['Address of property', 'Owner of the Property', 'Is the property co-owned', 'Your percentage',
+      'Type of House property', 'a. Gross rent', 'b. The amount of rent', 'c. Tax paid', 'd. Total (1b + 1c)', 'e. Annual value', 'f. Annual value',
+      'g. 30% of 1f', 'h. Interest payable', 'i. Total (1g+1h)', 'j. Arrears', 'k. Income from house property']],
+    ['ScheduleOS', false, ['1. Income other than from owning race horse(s)', '1. Gross income chargeable', '2. Income chargeable at special rates',
+      '3. Deductions under section 57', '3a(i). Expenses', '3b. Depreciation', '3c. Total', '4. Amounts not deductible', '5. Profits chargeable',
+      '5a. Income claimed', '6. Net income', '7. Income from other sources', '8. Income from the activity', '8a. Receipts', '8e. Balance',
+      '9. Income under the head', '10. Information about accrual']],
+    ['ScheduleOS.ScheduleOS_Gr5', false, ['1a. Dividends, Gross', '1ai.', '1aii.', '1aiii.', '1b. Interest, Gross', 'i. From Savings Bank', 'ix. Others',
+      '1c. Rental income', '1d. Income of the nature', 'i. Aggregate value', 'v. In case any other property', '1e. Any other income',
+      'Total (1a + 1b + 1c + 1d + 1e)']],
+    ['ScheduleFSI.ScheduleFSIDtls', true, ['Country/Region Code', 'Country/Region Name', 'Taxpayer Identification Number', 'Head of Income (a)',
+      'Salary', '(b) Income from outside India', '(c) Tax paid outside India', '(d) Tax payable', '(e) Tax relief', '(f) Relevant article',
+      'House Property', 'Capital Gains', 'Other Sources', 'Total']],
+    ['ScheduleFA', false, ['A1. Details of Foreign Depository', 'A2. Details of Foreign Custodial', 'A3. Details of Foreign Equity', 'A4. Details of Foreign Cash',
+      'B. Details of Financial Interest', 'C. Details of Immovable Property', 'D. Details of any other Capital Asset', 'E. Details of account(s)',
+      'F. Details of trusts', 'G. Details of any other income']],
+  ];
+
+  it.each(ITEMS)('%s lists its items in the order and with the numbers of the printed form', (id, row, items) => {
+    const spec = ITR2_SCREENS.find((s) => s.fieldId === id && s.rowPage === row)!;
+    expect(spec, id).toBeDefined();
+    const { el } = mount(spec, row ? `${id}.0` : null);
+    const shown = [...el.querySelectorAll('label.form-label, h4, .sub-page > span, .panel-toggle')].map((e) => (e.textContent ?? '').replace(/\s+/g, ' ').trim());
+    let at = 0;
+    for (const item of items) {
+      const next = shown.findIndex((t, i) => i >= at && t.startsWith(item));
+      expect(next, `${id}: "${item}" after "${shown[at - 1] ?? ''}" in ${JSON.stringify(shown)}`).toBeGreaterThanOrEqual(0);
+      at = next + 1;
+    }
+    // No heading stands over nothing, and no label is a key.
+    expect(shown.filter((t) => t === '' || /^itr2\./.test(t))).toEqual([]);
+  });
+
   it.each([
     [12, true],
     [11, false],

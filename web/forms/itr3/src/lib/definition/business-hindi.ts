@@ -44,7 +44,7 @@ const LABELS_BY_TEXT: Record<string, string> = {
   // Schedule UD
   'Depreciation': 'मूल्यह्रास',
   'Allowance under section 35(4)': 'धारा 35(4) के अंतर्गत भत्ता',
-  'Current Assessment Year': 'चालू निर्धारण वर्ष',
+  'Current assessment year': 'चालू निर्धारण वर्ष',
   'Depreciation Balance Carried forward to the Current year': 'चालू वर्ष में आगे लाया गया मूल्यह्रास शेष',
   'Allowance under section 35(4) Balance Carried forward to the next year': 'अगले वर्ष में आगे ले जाया गया धारा 35(4) के अंतर्गत भत्ते का शेष',
   'Unabsorbed depreciation and allowance under section 35(4)': 'अनामेलित मूल्यह्रास और धारा 35(4) के अंतर्गत भत्ता',
@@ -149,7 +149,7 @@ const LABELS_BY_TEXT: Record<string, string> = {
   'Rate40% (iv)': 'दर 40% (iv)',
   'Furniture and Fittings': 'फर्नीचर और फिटिंग',
   'Rate10% (v)': 'दर 10% (v)',
-  'Intangible Assets': 'अमूर्त आस्तियां',
+  'Intangible assets': 'अमूर्त आस्तियां',
   'Rate 25%': 'दर 25%',
   'Rate25% (vi)': 'दर 25% (vi)',
   'Ships': 'जलयान',

@@ -116,7 +116,7 @@ export const TAX_SCHEDULES_HINDI_BY_TEXT: Record<string, string> = {
   'Amount of tax payable in the current Assessment Year': 'चालू निर्धारण वर्ष में देय कर की राशि',
   'Balance amount of tax deferred to be carried forward to the next Assessment years Col (3- 7)': 'अगले निर्धारण वर्षों में आगे ले जाई जाने वाली आस्थगित कर की शेष राशि कॉलम (3 - 7)',
   'Amount of tax deferred in the current Assessment Year': 'चालू निर्धारण वर्ष में आस्थगित कर की राशि',
-  'Total Tax Attributed Amount': 'संबंधित कर की कुल राशि',
+  'Total tax attributed': 'संबंधित कर की कुल राशि',
   ...Object.fromEntries(YEARS.flatMap((y) => [[`Assessment Year ${y}`, `निर्धारण वर्ष ${y}`], [`Total Tax Attributed amount of ${y}`, `${y} की संबंधित कर की कुल राशि`]])),
 };
 

@@ -20,7 +20,7 @@ const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibilit
   selector: 'lib-schedules-summary-dashboard',
   standalone: false,
   styles: [
-    `.symbol { min-width: 4rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 1.5rem; background: var(--panel-color); color: var(--link-color); font-weight: bold; }
+    `.symbol { min-width: 4rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 1.5rem; background: var(--badge-bg); color: var(--badge-text); font-weight: bold; }
      .progress-icon { font-size: 2.5rem; color: var(--link-color); }
      #go-to-validation { position: fixed; left: 88.5%; top: 50%; transform: translateY(-50%); padding-left: 2.5rem; }`,
   ],
@@ -52,7 +52,7 @@ const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibilit
               [class.tile-confirmed]="tile.isConfirmed"
               [attr.aria-disabled]="!available(tile)"
               [attr.tabindex]="available(tile) ? 0 : -1"
-              [style.opacity]="available(tile) ? 1 : 0.5"
+              [style.opacity]="available(tile) ? 1 : 0.75"
               [style.pointer-events]="available(tile) ? 'auto' : 'none'"
               (click)="open(tile)" (keyup.enter)="open(tile)">
               <span class="symbol" aria-hidden="true" [title]="tileIcon(tile.RoutePath)">{{ tile.symbolText }}</span>
@@ -63,8 +63,11 @@ const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibilit
                   @if (tile.isConfirmed) { <span class="confirmed-mark" aria-label="confirmed">✔</span> }
                 </div>
                 <div class="tile-note small">{{ 'itr4.form.notes.' + tile.RoutePath | translate }}</div>
+              @if (!available(tile)) { <div class="tile-why small fst-italic" [id]="'tile-' + tile.RoutePath + '-why'">{{ closedReason | translate }}</div> }
               </div>
               <span class="tile-value">{{ value(tile) }}</span>
+              <!-- The state in words, not by the tick alone. -->
+              <span class="tile-state">{{ (tile.isConfirmed ? 'common.labels.schedule_confirmed' : 'common.labels.schedule_not_confirmed') | translate }}</span>
             </div>
           }
         </div>

@@ -24,7 +24,7 @@ import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { takeNotices } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
-import { groupedInputText, isAmountField, shownValue } from '../shown-value';
+import { groupedInputText, isAmountField, isPercentField, shownValue } from '../shown-value';
 import { measureGrid, WindowWatch } from './window-watch';
 import { DATE_FORMAT_ERROR, shownDate, typedDateIso } from '../date-text';
 
@@ -764,6 +764,11 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   /** Whether a field holds an amount, shown with the rupee sign and grouped. */
   isAmount(id: string): boolean {
     return isAmountField(this.engine.fields.get(getMapKey(id)), id, this.notAmounts);
+  }
+
+  /** Whether a field holds a figure in per cent, shown with "%" after it. */
+  isPercent(id: string): boolean {
+    return isPercentField(this.engine.fields.get(getMapKey(id)), id);
   }
 
   /** An amount input being edited shows the plain number... */

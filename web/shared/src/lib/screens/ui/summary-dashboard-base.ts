@@ -74,6 +74,11 @@ export abstract class SummaryDashboardBase {
     return isTileOpen(this.updatedReturn, this.ratio, this.tiles.length, tile);
   }
 
+  /** Why a row is greyed: an updated return opens only the row of its section; the others open one by one. */
+  get closedReason(): string {
+    return this.updatedReturn ? 'common.labels.schedule_closed_updated_return' : 'common.labels.schedule_opens_in_order';
+  }
+
   value(tile: ScheduleTile): string {
     return tileValue(tile, tile.jsonTag ? JSONService.engine.record.getJsonDataByKey(tile.jsonTag) : '');
   }

@@ -2,12 +2,12 @@
 import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
 
 export const TABLE_CreationInfo = `
-CreationInfo | | o | | | | | | Creation Info
-  SWVersionNo | | s | 1..10 | | | | | Software Version No.
-  SWCreatedBy | | s | | @SWID | | | | Software Created By
-  JSONCreatedBy | | s | | @SWID | | | | JSON Created By
-  JSONCreationDate | | s | | @DATE | | | | JSON Creation Date
-  IntermediaryCity | | s | 1..25 | | | | | Intermediary City
+CreationInfo | | o | | | | | | Details of the software that made the return
+  SWVersionNo | | s | 1..10 | | | | | Version of the software
+  SWCreatedBy | | s | | @SWID | | | | Software id of its maker
+  JSONCreatedBy | | s | | @SWID | | | | Software id of the return's maker
+  JSONCreationDate | | s | | @DATE | | | | Date the return was made
+  IntermediaryCity | | s | 1..25 | | | | | City of the intermediary
   Digest | | s | | @DIGEST | | | | Digest
 `;
 

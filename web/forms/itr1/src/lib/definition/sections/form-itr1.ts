@@ -6,8 +6,8 @@ Form_ITR1 | | o | | | | | | Form ITR-1
   FormName | | s | | ITR-1 | | | | Form Name
   Description | | s | 1..75 | | | | | Description
   AssessmentYear | | s | 4..4 | 2026 | | | | Assessment Year
-  SchemaVer | | s | | Ver1.0 | | | | Schema Version
-  FormVer | | s | | Ver1.0 | | | | Form Version
+  SchemaVer | | s | | Ver1.0 | | | | Version of the schema
+  FormVer | | s | | Ver1.0 | | | | Version of the form
 `;
 
 export const MESSAGES_Form_ITR1: Record<string, FieldMessagesSpec> = {};

@@ -1,10 +1,10 @@
 // CreationInfo: software version, software ids, creation date, intermediary city, digest.
 export const TABLE_CreationInfo = `
-CreationInfo |  | o |  |  |  |  |  | Creation Information
+CreationInfo |  | o |  |  |  |  |  | Details of the software that made the return
   Digest |  | s |  | @DIGEST |  |  |  | Digest
-  IntermediaryCity |  | s |  | @TEXT |  |  |  | Intermediary City
-  JSONCreatedBy |  | s |  | @SWID |  |  |  | JSON Created By
-  JSONCreationDate |  | s |  | @DATE |  |  |  | JSON Creation Date
-  SWCreatedBy |  | s |  | @SWID |  |  |  | SW Created By
-  SWVersionNo |  | s |  |  |  |  |  | SW Version No.
+  IntermediaryCity |  | s |  | @TEXT |  |  |  | City of the intermediary
+  JSONCreatedBy |  | s |  | @SWID |  |  |  | Software id of the return's maker
+  JSONCreationDate |  | s |  | @DATE |  |  |  | Date the return was made
+  SWCreatedBy |  | s |  | @SWID |  |  |  | Software id of its maker
+  SWVersionNo |  | s |  |  |  |  |  | Version of the software
 `;

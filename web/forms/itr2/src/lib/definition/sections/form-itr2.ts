@@ -4,6 +4,6 @@ Form_ITR2 |  | o |  |  |  |  |  | Form ITR-2
   AssessmentYear |  | s |  | 2026 |  |  |  | Assessment year
   Description |  | s |  | @TEXT |  |  |  | Description
   FormName |  | s |  | ITR-2 |  |  |  | Form Name
-  FormVer |  | s |  | Ver1.0 |  |  |  | Form Ver
-  SchemaVer |  | s |  | Ver1.0 |  |  |  | Schema Ver
+  FormVer |  | s |  | Ver1.0 |  |  |  | Version of the form
+  SchemaVer |  | s |  | Ver1.0 |  |  |  | Version of the schema
 `;

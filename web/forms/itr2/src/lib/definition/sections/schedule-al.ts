@@ -1,28 +1,35 @@
-// ScheduleAL: assets and liabilities at the end of the year.
-export const TABLE_ScheduleAL = `
+// Schedule AL: assets and liabilities at the end of the year.
+// ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
+// page); the order, item numbers and labels are the shared rows'.
+import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
+import { SCHEDULE_AL_ROWS } from '../../../../../../shared/src/lib/schedules/assets/schedule-al/rows';
+
+const OWN_COLUMNS = `
 ScheduleAL |  | o |  |  |  |  | scheduleal | Schedule AL
-  LiabilityInRelatAssets |  | i | amt |  |  |  |  | Liability In Relat Assets
-  ImmovableDetails |  | a |  |  |  |  | scheduleal-immovabledetails | Immovable Details
-    Amount |  | i | amt |  |  |  |  | Amount
-    Description |  | s |  | @TEXT |  |  |  | Description
-    AddressAL |  | o |  |  |  |  |  | Address AL
-      PinCode |  | i |  | @PIN |  |  |  | PIN Code
-      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
-      CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country
-      LocalityOrArea |  | s |  | @TEXT |  |  |  | Area/Locality
-      ResidenceName |  | s |  | @TEXT |  |  |  | Name of Premises/Building/Village
-      ResidenceNo |  | s |  | @TEXT |  |  |  | Flat/Door/Block No.
-      RoadOrStreet |  | s |  | @TEXT |  |  |  | Road/Street/Post Office
-      StateCode |  | s |  |  | @STATE |  |  | State
-      ZipCode |  | s |  |  |  |  |  | ZIP Code
-  MovableAsset |  | o |  |  |  |  |  | Movable Asset
-    ArchCollDrawPaintSulpArt |  | i | amt |  |  |  |  | Arch Coll Draw Paint Sulp Art
-    CashInHand |  | i | amt |  |  |  |  | Cash In Hand
-    DepositsInBank |  | i | amt |  |  |  |  | Deposits In Bank
-    InsurancePolicies |  | i | amt |  |  |  |  | Insurance Policies
-    JewelleryBullionEtc |  | i | amt |  |  |  |  | Jewellery Bullion Etc
-    LoansAndAdvancesGiven |  | i | amt |  |  |  |  | Loans And Advances Given
-    SharesAndSecurities |  | i | amt |  |  |  |  | Shares And Securities
-    VehiclYachtsBoatsAircrafts |  | i | amt |  |  |  |  | Vehicl Yachts Boats Aircrafts
+  LiabilityInRelatAssets |  | i | amt |  |  |  |  |
+  ImmovableDetails |  | a |  |  |  |  | scheduleal-immovabledetails |
+    Amount |  | i | amt |  |  |  |  |
+    Description |  | s |  | @TEXT |  |  |  |
+    AddressAL |  | o |  |  |  |  |  |
+      PinCode |  | i |  | @PIN |  |  |  |
+      CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  |
+      CountryCode |  | s |  |  | @COUNTRY_249 |  |  |
+      LocalityOrArea |  | s |  | @TEXT |  |  |  |
+      ResidenceName |  | s |  | @TEXT |  |  |  |
+      ResidenceNo |  | s |  | @TEXT |  |  |  |
+      RoadOrStreet |  | s |  | @TEXT |  |  |  |
+      StateCode |  | s |  |  | @STATE |  |  |
+      ZipCode |  | s |  |  |  |  |  |
+  MovableAsset |  | o |  |  |  |  |  |
+    ArchCollDrawPaintSulpArt |  | i | amt |  |  |  |  |
+    CashInHand |  | i | amt |  |  |  |  |
+    DepositsInBank |  | i | amt |  |  |  |  |
+    InsurancePolicies |  | i | amt |  |  |  |  |
+    JewelleryBullionEtc |  | i | amt |  |  |  |  |
+    LoansAndAdvancesGiven |  | i | amt |  |  |  |  |
+    SharesAndSecurities |  | i | amt |  |  |  |  |
+    VehiclYachtsBoatsAircrafts |  | i | amt |  |  |  |  |
   ScheduleAL.ScheduleAL_TE844 | TEXT | s |  |  |  |  |  | Assets and liabilities at the end of the year
-`;
+`
+
+export const TABLE_ScheduleAL = inSharedWording(SCHEDULE_AL_ROWS, OWN_COLUMNS);

@@ -1,35 +1,43 @@
-// ScheduleEI: exempt income, agricultural income, income not chargeable under a tax treaty.
-export const TABLE_ScheduleEI = `
+// Schedule EI: exempt income, agricultural income, income not chargeable under a tax treaty.
+// ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
+// page); the order, item numbers and labels are the shared rows'.
+import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
+import { SCHEDULE_EI_ROWS } from '../../../../../../shared/src/lib/schedules/exempt-income/schedule-ei/rows';
+
+const OWN_COLUMNS = `
 ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI
-  ExpIncAgri |  | i | amt |  |  |  |  | Expenditure Income Agri
-  GrossAgriRecpt |  | i | amt |  |  |  |  | Gross Agri Recpt
-  IncNotChrgblToTax |  | i | amt |  |  |  |  | Income Not Chargeable To Tax
-  InterestInc |  | i | amt |  |  |  |  | Interest Income
-  NetAgriIncOrOthrIncRule7 |  | i | amt |  |  |  |  | Net Agri Income Or Other Income Rule 7
-  Others |  | i | amt |  |  |  |  | Others
-  PassThrIncNotChrgblTax |  | i | amt |  |  |  |  | Pass Thr Income Not Chargeable Tax
-  TotalExemptInc |  | i | amt |  |  |  |  | Total Exempt Income
-  UnabAgriLossPrev8 |  | i | amt |  |  |  |  | Unab Agri Loss Previous 8
-  ExcNetAgriInc |  | o |  |  |  |  |  | Exc Net Agri Income
-    ExcNetAgriIncDtls |  | a | 1..0 |  |  |  |  | Exc Net Agri Income Details
-      MeasurementOfLand |  | i | amt |  |  |  |  | Measurement Of Land
-      PinCode |  | i |  | @PIN |  |  |  | PIN Code
-      AgriLandIrrigatedFlag |  | s |  |  | @AGRI_LAND_IRRIGATED_FLAG |  |  | Agri Land Irrigated Flag
-      AgriLandOwnedFlag |  | s |  |  | @AGRI_LAND_OWNED_FLAG |  |  | Agri Land Owned Flag
-      NameOfDistrict |  | s |  | @TEXT |  |  |  | Name Of District
-  IncNotChrgblAsPerDTAA |  | o |  |  |  |  |  | Income Not Chargeable As Per DTAA
-    IncNotChrgblAsPerDTAADtls |  | a |  |  |  |  | scheduleei-incnotchrgblasperdtaa-incnotchrgblasperdtaadtls | Income Not Chargeable As Per DTAA Details
-      AmountOfIncome |  | i | amt |  |  |  |  | Amount Of Income
-      ArticleOfDTAA |  | s |  | @TEXT |  |  |  | Article Of DTAA
-      CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country code
-      CountryName |  | s |  | @TEXT |  |  |  | Name of the country
-      HeadOfIncome |  | s |  |  | @HEAD_OF_INCOME |  |  | Head of Income
-      NatureOfIncome |  | s |  | @TEXT |  |  |  | Nature Of Income
-      TRCFlag |  | s |  |  | @YES_NO |  |  | TRC Flag
-  OthersInc |  | o |  |  |  |  |  | Others Income
-    OthersIncDtls |  | a |  |  |  |  | scheduleei-othersinc-othersincdtls | Others Income Details
-      OthAmount |  | i | amt |  |  |  |  | Amount
-      Category |  | s |  |  | @CATEGORY |  |  | Category
-      Description |  | s |  | @TEXT |  |  |  | Description
-      SubCategory |  | s |  |  | @SUB_CATEGORY |  |  | Sub Category
-`;
+  ExpIncAgri |  | i | amt |  |  |  |  |
+  GrossAgriRecpt |  | i | amt |  |  |  |  |
+  IncNotChrgblToTax |  | i | amt |  |  |  |  |
+  InterestInc |  | i | amt |  |  |  |  |
+  NetAgriIncOrOthrIncRule7 |  | i | amt |  |  |  |  |
+  Others |  | i | amt |  |  |  |  |
+  PassThrIncNotChrgblTax |  | i | amt |  |  |  |  |
+  TotalExemptInc |  | i | amt |  |  |  |  |
+  UnabAgriLossPrev8 |  | i | amt |  |  |  |  |
+  ExcNetAgriInc |  | o |  |  |  |  |  |
+    ExcNetAgriIncDtls |  | a | 1..0 |  |  |  |  |
+      MeasurementOfLand |  | i | amt |  |  |  |  |
+      PinCode |  | i |  | @PIN |  |  |  |
+      AgriLandIrrigatedFlag |  | s |  |  | @AGRI_LAND_IRRIGATED_FLAG |  |  |
+      AgriLandOwnedFlag |  | s |  |  | @AGRI_LAND_OWNED_FLAG |  |  |
+      NameOfDistrict |  | s |  | @TEXT |  |  |  |
+  IncNotChrgblAsPerDTAA |  | o |  |  |  |  |  |
+    IncNotChrgblAsPerDTAADtls |  | a |  |  |  |  | scheduleei-incnotchrgblasperdtaa-incnotchrgblasperdtaadtls |
+      AmountOfIncome |  | i | amt |  |  |  |  |
+      ArticleOfDTAA |  | s |  | @TEXT |  |  |  |
+      CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  |
+      CountryName |  | s |  | @TEXT |  |  |  |
+      HeadOfIncome |  | s |  |  | @HEAD_OF_INCOME |  |  |
+      NatureOfIncome |  | s |  | @TEXT |  |  |  |
+      TRCFlag |  | s |  |  | @YES_NO |  |  |
+  OthersInc |  | o |  |  |  |  |  |
+    OthersIncDtls |  | a |  |  |  |  | scheduleei-othersinc-othersincdtls |
+      OthAmount |  | i | amt |  |  |  |  |
+      Category |  | s |  |  | @CATEGORY |  |  |
+      Description |  | s |  | @TEXT |  |  |  |
+      SubCategory |  | s |  |  | @SUB_CATEGORY |  |  |
+`
+
+// ITR-2 keys the total of item 4 (income not chargeable as per DTAA) apart.
+export const TABLE_ScheduleEI = inSharedWording(SCHEDULE_EI_ROWS, OWN_COLUMNS, { renamed: { IncNotChrgblToTax: 'IncChrgblAsPerDTAA' } });

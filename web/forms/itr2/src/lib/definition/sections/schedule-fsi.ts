@@ -1,37 +1,44 @@
-// ScheduleFSI: income from outside India by country.
-export const TABLE_ScheduleFSI = `
+// Schedule FSI: income from outside India by country.
+// ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
+// page); the order, item numbers and labels are the shared rows'.
+import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
+import { SCHEDULE_FSI_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-fsi/rows';
+
+const OWN_COLUMNS = `
 ScheduleFSI |  | o |  |  |  |  | schedulefsi | Schedule FSI
-  ScheduleFSIDtls |  | a | 1..0 |  |  |  | schedulefsi-schedulefsidtls | Schedule FSI Details
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  | Country code
-    CountryName |  | s |  | @TEXT |  |  |  | Name of the country
-    TaxIdentificationNo |  | s |  | @TEXT |  |  |  | Tax Identification No.
-    IncCapGain |  | o |  |  |  |  |  | Income Capital Gain
-      IncFrmOutsideInd |  | i | amt |  |  |  |  | Income Frm Outside Ind
-      TaxPaidOutsideInd |  | i | amt |  |  |  |  | Tax paid outside India
-      TaxPayableinInd |  | i | amt |  |  |  |  | Tax payable on such income in India
-      TaxReliefinInd |  | i | amt |  |  |  |  | Tax relief available in India
-      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  | DTAA Relief u/s 90or 90A
-    IncFromHP |  | o |  |  |  |  |  | Income From HP
-      IncFrmOutsideInd |  | i | amt |  |  |  |  | Income Frm Outside Ind
-      TaxPaidOutsideInd |  | i | amt |  |  |  |  | Tax paid outside India
-      TaxPayableinInd |  | i | amt |  |  |  |  | Tax payable on such income in India
-      TaxReliefinInd |  | i | amt |  |  |  |  | Tax relief available in India
-      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  | DTAA Relief u/s 90or 90A
-    IncFromSal |  | o |  |  |  |  |  | Income From Salary
-      IncFrmOutsideInd |  | i | amt |  |  |  |  | Income Frm Outside Ind
-      TaxPaidOutsideInd |  | i | amt |  |  |  |  | Tax paid outside India
-      TaxPayableinInd |  | i | amt |  |  |  |  | Tax payable on such income in India
-      TaxReliefinInd |  | i | amt |  |  |  |  | Tax relief available in India
-      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  | DTAA Relief u/s 90or 90A
-    IncOthSrc |  | o |  |  |  |  |  | Income Other Src
-      IncFrmOutsideInd |  | i | amt |  |  |  |  | Income Frm Outside Ind
-      TaxPaidOutsideInd |  | i | amt |  |  |  |  | Tax paid outside India
-      TaxPayableinInd |  | i | amt |  |  |  |  | Tax payable on such income in India
-      TaxReliefinInd |  | i | amt |  |  |  |  | Tax relief available in India
-      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  | DTAA Relief u/s 90or 90A
-    TotalCountryWise |  | o |  |  |  |  |  | Total Country Wise
-      IncFrmOutsideInd |  | i | amt |  |  |  |  | Income Frm Outside Ind
-      TaxPaidOutsideInd |  | i | amt |  |  |  |  | Tax paid outside India
-      TaxPayableinInd |  | i | amt |  |  |  |  | Tax payable on such income in India
-      TaxReliefinInd |  | i | amt |  |  |  |  | Tax relief available in India
-`;
+  ScheduleFSIDtls |  | a | 1..0 |  |  |  | schedulefsi-schedulefsidtls |
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  |
+    CountryName |  | s |  | @TEXT |  |  |  |
+    TaxIdentificationNo |  | s |  | @TEXT |  |  |  |
+    IncCapGain |  | o |  |  |  |  |  |
+      IncFrmOutsideInd |  | i | amt |  |  |  |  |
+      TaxPaidOutsideInd |  | i | amt |  |  |  |  |
+      TaxPayableinInd |  | i | amt |  |  |  |  |
+      TaxReliefinInd |  | i | amt |  |  |  |  |
+      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  |
+    IncFromHP |  | o |  |  |  |  |  |
+      IncFrmOutsideInd |  | i | amt |  |  |  |  |
+      TaxPaidOutsideInd |  | i | amt |  |  |  |  |
+      TaxPayableinInd |  | i | amt |  |  |  |  |
+      TaxReliefinInd |  | i | amt |  |  |  |  |
+      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  |
+    IncFromSal |  | o |  |  |  |  |  |
+      IncFrmOutsideInd |  | i | amt |  |  |  |  |
+      TaxPaidOutsideInd |  | i | amt |  |  |  |  |
+      TaxPayableinInd |  | i | amt |  |  |  |  |
+      TaxReliefinInd |  | i | amt |  |  |  |  |
+      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  |
+    IncOthSrc |  | o |  |  |  |  |  |
+      IncFrmOutsideInd |  | i | amt |  |  |  |  |
+      TaxPaidOutsideInd |  | i | amt |  |  |  |  |
+      TaxPayableinInd |  | i | amt |  |  |  |  |
+      TaxReliefinInd |  | i | amt |  |  |  |  |
+      DTAAReliefUs90or90A |  | s |  | @TEXT |  |  |  |
+    TotalCountryWise |  | o |  |  |  |  |  |
+      IncFrmOutsideInd |  | i | amt |  |  |  |  |
+      TaxPaidOutsideInd |  | i | amt |  |  |  |  |
+      TaxPayableinInd |  | i | amt |  |  |  |  |
+      TaxReliefinInd |  | i | amt |  |  |  |  |
+`
+
+export const TABLE_ScheduleFSI = inSharedWording(SCHEDULE_FSI_ROWS, OWN_COLUMNS);

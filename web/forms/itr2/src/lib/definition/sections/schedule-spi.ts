@@ -1,11 +1,18 @@
-// ScheduleSPI: income of specified persons clubbed.
-export const TABLE_ScheduleSPI = `
+// Schedule SPI: income of specified persons clubbed.
+// ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
+// page); the order, item numbers and labels are the shared rows'.
+import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
+import { SCHEDULE_SPI_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-spi/rows';
+
+const OWN_COLUMNS = `
 ScheduleSPI |  | o |  |  |  |  | schedulespi | Schedule SPI
-  SpecifiedPerson |  | a | 1..0 |  |  |  | schedulespi-specifiedperson | Specified Person
-    AmtIncluded |  | i | samt |  |  |  |  | Amount Included
-    AaadhaarOfSpecPerson |  | s |  | @TEXT |  |  |  | Aadhaar Of Specified Person
-    HeadIncIncluded |  | s |  |  | @HEAD_INC_INCLUDED |  |  | Head Income Included
-    PANofSpecPerson |  | s |  | @PAN |  |  |  | PAN of Specified Person
-    ReltnShip |  | s |  | @TEXT |  |  |  | Relation ship
-    SpecifiedPersonName |  | s |  | @TEXT |  |  |  | Specified Person Name
-`;
+  SpecifiedPerson |  | a | 1..0 |  |  |  | schedulespi-specifiedperson |
+    AmtIncluded |  | i | samt |  |  |  |  |
+    AaadhaarOfSpecPerson |  | s |  | @TEXT |  |  |  |
+    HeadIncIncluded |  | s |  |  | @HEAD_INC_INCLUDED |  |  |
+    PANofSpecPerson |  | s |  | @PAN |  |  |  |
+    ReltnShip |  | s |  | @TEXT |  |  |  |
+    SpecifiedPersonName |  | s |  | @TEXT |  |  |  |
+`
+
+export const TABLE_ScheduleSPI = inSharedWording(SCHEDULE_SPI_ROWS, OWN_COLUMNS);

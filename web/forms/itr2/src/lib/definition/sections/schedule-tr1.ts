@@ -1,18 +1,25 @@
-// ScheduleTR1: tax relief claimed for taxes paid outside India.
-export const TABLE_ScheduleTR1 = `
+// Schedule TR1: tax relief claimed for taxes paid outside India.
+// ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
+// page); the order, item numbers and labels are the shared rows'.
+import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
+import { SCHEDULE_TR_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-tr/rows';
+
+const OWN_COLUMNS = `
 ScheduleTR1 |  | o |  |  |  |  | scheduletr1 | Schedule TR
-  AmtTaxRefunded |  | i | amt |  |  |  |  | Amount Tax Refunded
-  TaxReliefOutsideIndiaDTAA |  | i | amt |  |  |  |  | Tax Relief Outside India DTAA
-  TaxReliefOutsideIndiaNotDTAA |  | i | amt |  |  |  |  | Tax Relief Outside India Not DTAA
-  TotalTaxPaidOutsideIndia |  | i | amt |  |  |  |  | Total Tax Paid Outside India
-  TotalTaxReliefOutsideIndia |  | i | amt |  |  |  |  | Total Tax Relief Outside India
-  AssmtYrTaxRelief |  | s |  | @TEXT |  |  |  | Assmt Year Tax Relief
-  TaxPaidOutsideIndFlg |  | s |  |  | @YES_NO_WORDS |  |  | Tax Paid Outside Ind Flag
-  ScheduleTR |  | a |  |  |  |  |  | Schedule TR
-    TaxPaidOutsideIndia |  | i | amt |  |  |  |  | Tax Paid Outside India
-    TaxReliefOutsideIndia |  | i | amt |  |  |  |  | Tax Relief Outside India
-    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_NO_IN |  |  | Country code
-    CountryName |  | s |  | @TEXT |  | 3 |  | Name of the country
-    ReliefClaimedUsSection |  | s |  |  | @RELIEF_CLAIMED_US_SECTION |  |  | Relief Claimed u/s Section
-    TaxIdentificationNo |  | s |  | @TEXT |  |  |  | Tax Identification No.
-`;
+  AmtTaxRefunded |  | i | amt |  |  |  |  |
+  TaxReliefOutsideIndiaDTAA |  | i | amt |  |  |  |  |
+  TaxReliefOutsideIndiaNotDTAA |  | i | amt |  |  |  |  |
+  TotalTaxPaidOutsideIndia |  | i | amt |  |  |  |  |
+  TotalTaxReliefOutsideIndia |  | i | amt |  |  |  |  |
+  AssmtYrTaxRelief |  | s |  | @TEXT |  |  |  |
+  TaxPaidOutsideIndFlg |  | s |  |  | @YES_NO_WORDS |  |  |
+  ScheduleTR |  | a |  |  |  |  |  |
+    TaxPaidOutsideIndia |  | i | amt |  |  |  |  |
+    TaxReliefOutsideIndia |  | i | amt |  |  |  |  |
+    CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_NO_IN |  |  |
+    CountryName |  | s |  | @TEXT |  | 3 |  |
+    ReliefClaimedUsSection |  | s |  |  | @RELIEF_CLAIMED_US_SECTION |  |  |
+    TaxIdentificationNo |  | s |  | @TEXT |  |  |  |
+`
+
+export const TABLE_ScheduleTR1 = inSharedWording(SCHEDULE_TR_ROWS, OWN_COLUMNS);

@@ -4,6 +4,6 @@ Form_ITR3 |  | o! |  |  |  |  |  | Form ITR3
   FormName |  | s! |  |  | @FORM_NAME |  |  | Form Name
   Description |  | s! | 1..75 | @TEXT |  |  |  | Description
   AssessmentYear |  | s! | 4..4 | @AY |  |  |  | Assessment Year
-  SchemaVer |  | s! | 1..10 | @VER |  |  |  | Schema Version
-  FormVer |  | s! | 1..10 | @VER |  |  |  | Form Version
+  SchemaVer |  | s! | 1..10 | @VER |  |  |  | Version of the schema
+  FormVer |  | s! | 1..10 | @VER |  |  |  | Version of the form
 `;

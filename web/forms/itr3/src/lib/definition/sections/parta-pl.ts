@@ -132,8 +132,8 @@ Donation = 43. Donation`, '    ')}
         TownCityDistrict |  | s! | 1..50 | @TEXT |  |  |  | Town/ City/ District
         StateCode |  | s! |  |  | @STATE |  |  | State
         CountryCode |  | s! | 1..4 |  | @JURISDICTION |  |  | Country/Region
-        PinCode |  | i | 100000..999999 | @PIN |  |  |  | Pin Code
-        ZipCode |  | s | 1..8 | @TEXT |  |  |  | Zip Code
+        PinCode |  | i | 100000..999999 | @PIN |  |  |  | PIN Code
+        ZipCode |  | s | 1..8 | @TEXT |  |  |  | ZIP Code
         Amount |  | i! | amt |  |  |  |  | Amount
       OthersPANNotAvlblDtlTotal |  | i! | amt |  |  |  |  | Total
       OthersAmtLt1Lakh |  | i! | amt |  |  |  |  | iii. Other (amount less than Rs.  1 lakh)
@@ -189,7 +189,7 @@ const noBooksSide = (group: string, label: string, x: string) => `
 const PRESUMPTIVE = `
   PARTA_PL_Gr267 | GROUP | o |  |  |  |  |  | Presumptive Income
     PARTA_PL_Gr269 | GROUP | o |  |  |  |  | parta_pl-parta_pl_gr269 | 61. Computation of Presumptive Business Income under section 44AD${businessList(
-  'NatOfBus44AD', 'CodeAD', 'CODES_44AD', 'Computation of Presumptive Business Income under section 44AD', 'Name Of Business', 'parta_pl-natofbus44ad',
+  'NatOfBus44AD', 'CodeAD', 'CODES_44AD', 'Computation of Presumptive Business Income under section 44AD', 'Name of the business', 'parta_pl-natofbus44ad',
 )}
       PersumptiveInc44AD |  | o |  |  |  |  |  | 61. Presumptive income under section 44AD
         GrsTrnOverBank |  | i | ${AD_MAX} |  |  |  |  | A. Through a/c payee cheque or a/c payee bank draft or bank electronic clearing system received or other prescribed electronic modes before specified date

@@ -2,9 +2,9 @@
 // lists of 1 to 20 rows. The form does not reconcile the quantities.
 const qty = (id: string, label: string, optional = false) => `${id} |  | i${optional ? '' : '!'} | amt |  |  |  |  | ${label}`;
 const head = (units: string) => [
-  'ItemName |  | s! | 1..25 | @TEXT |  |  |  | Item Name',
+  'ItemName |  | s! | 1..25 | @TEXT |  |  |  | Item name',
   `UnitOfMeasure |  | s! |  |  | @${units} |  |  | Unit of measure`,
-  qty('OpeningStock', 'Opening Stock'),
+  qty('OpeningStock', 'Opening stock'),
   qty('PurchaseQty', 'Purchases during the previous year'),
 ];
 const rows = (lines: string[], indent: string) => lines.map((l) => indent + l).join('\n');
@@ -20,19 +20,19 @@ export const TABLE_PARTA_QD = `
 PARTA_QD |  | o |  |  |  |  | parta_qd | Part A - QD
   TradingConcern |  | o |  |  |  |  |  | Quantitative details of a trading concern
     QuantitDet |  | a | ..20 |  |  |  | parta_qd-tradingconcern-quantitdet | a. In the case of a trading concern
-${rows([...head('UNIT_OF_MEASURE_LOWER'), qty('SaleQty', 'Sales during the previous year'), qty('ClgStock', 'Closing Stock'), SHORT], '      ')}
+${rows([...head('UNIT_OF_MEASURE_LOWER'), qty('SaleQty', 'Sales during the previous year'), qty('ClgStock', 'Closing stock'), SHORT], '      ')}
   ManfactrConcern |  | o |  |  |  |  |  | Quantitative details of a manufacturing concern
-    RawMaterial |  | o |  |  |  |  |  | Raw Materials
+    RawMaterial |  | o |  |  |  |  |  | Raw materials
       QuantitDet |  | a | ..20 |  |  |  | manfactrconcern-rawmaterial-quantitdet | b. In the case of a manufacturing concern - Raw Materials
 ${rows([
   ...head('UNIT_OF_MEASURE'), qty('PrevYrConsum', 'Consumption during the previous year'), qty('SaleQty', 'Sales during the previous year'),
-  qty('ClgStock', 'Closing Stock'), qty('YldFinisProd', 'Yield finished products', true),
+  qty('ClgStock', 'Closing stock'), qty('YldFinisProd', 'Yield finished products', true),
   'PercentYld |  | n | 0..100 |  |  |  |  | Percentage of yield', SHORT,
 ], '        ')}
     FinishrByProd |  | o |  |  |  |  |  | Finished Products/By- Products
       QuantitDet |  | a | ..20 |  |  |  | manfactrconcern-finishrbyprod-quantitdet | c. In the case of a manufacturing concern - Finished Products/By- Products
 ${rows([
   ...head('UNIT_OF_MEASURE'), qty('PrevyrManfact', 'Quantity manufactured during the previous year', true),
-  qty('SaleQty', 'Sales during the previous year'), qty('ClgStock', 'Closing Stock'), SHORT,
+  qty('SaleQty', 'Sales during the previous year'), qty('ClgStock', 'Closing stock'), SHORT,
 ], '        ')}
 `;

@@ -66,7 +66,7 @@ ${rateObject(`${DOA}.Building`, 10, 'Rate 10%', 'Rate10% (iii)')}
 ${rateObject(`${DOA}.Building`, 40, 'Rate 40%', 'Rate40% (iv)')}
   FurnitureFittings |  | o |  |  |  |  |  | Furniture and Fittings
 ${rateObject(`${DOA}.FurnitureFittings`, 10, 'Rate 10%', 'Rate10% (v)')}
-  IntangibleAssets |  | o |  |  |  |  |  | Intangible Assets
+  IntangibleAssets |  | o |  |  |  |  |  | Intangible assets
 ${rateObject(`${DOA}.IntangibleAssets`, 25, 'Rate 25%', 'Rate25% (vi)')}
   Ships |  | o |  |  |  |  |  | Ships
 ${rateObject(`${DOA}.Ships`, 20, 'Rate 20%', 'Rate20% (vii)')}

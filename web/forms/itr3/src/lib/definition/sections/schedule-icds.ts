@@ -16,7 +16,7 @@ export const ICDS_ITEMS: ReadonlyArray<readonly [string, string]> = [
 const item = ([id, label]: readonly [string, string]) => `    ${id} |  | o |  |  |  |  |  | ${label}
       IncreaseInProfit |  | i | amt |  |  |  |  | Increase in Profit (+)
       DecreaseInProfit |  | i | amt |  |  |  |  | Decrease in Profit (-)
-      NetEffect |  | i | samt |  |  |  |  | Net Effect`;
+      NetEffect |  | i | samt |  |  |  |  | Net effect`;
 
 export const TABLE_ScheduleICDS = `
 ScheduleICDS |  | o |  |  |  |  | scheduleicds | Schedule ICDS

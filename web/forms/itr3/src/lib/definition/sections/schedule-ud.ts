@@ -4,7 +4,7 @@ export const TABLE_ITR3ScheduleUD = `
 ITR3ScheduleUD |  | o |  |  |  |  | itr3scheduleud | Schedule UD - Unabsorbed depreciation and allowance under section 35(4)
   ITR3ScheduleUD.ITR3ScheduleUD_Gr13 | GROUP | o |  |  |  |  |  | Depreciation
   ITR3ScheduleUD.ITR3ScheduleUD_Gr23 | GROUP | o |  |  |  |  |  | Allowance under section 35(4)
-  CurrAssYr |  | s! | 0..7 |  | 2026-27=2026-27 |  |  | Current Assessment Year
+  CurrAssYr |  | s! | 0..7 |  | 2026-27=2026-27 |  |  | Current assessment year
   CurBalCFNY |  | i! | amt |  |  |  |  | Depreciation Balance Carried forward to the Current year
   CurAllowBalCFNY |  | i! | amt |  |  |  |  | Allowance under section 35(4) Balance Carried forward to the next year
   ScheduleUD |  | a |  |  |  |  | itr3scheduleud-scheduleud | Unabsorbed depreciation and allowance under section 35(4)
