@@ -319,7 +319,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** Fields that only carry a notice of the form (their ids end in "_warning"). */
   isNote(fieldId: string): boolean {
     // A form's printed notes ("Note: E15, E19 ... are mandatory") are rows of its table too: read, never typed.
-    return fieldId.endsWith('_warning') || fieldId.endsWith('.Dummy_note');
+    return fieldId.endsWith('_warning') || /\.(Dummy_note|Note_Dummy)\d*$/i.test(fieldId);
   }
 
   /** The note behind a notice, "" while the texts have none. */

@@ -57,7 +57,7 @@ Personal_Information | =Personal_Information | o | | | | | personal_information 
       NoticeDateUnderSec | =FilingStatus.NoticeDateUnderSec | s | | @DATE | | | | Date of Notice/Order
     TaxRegimeDetails | NA | o | | | | | | Tax Regime
       Form10IEAEarlierAYOldRegime | =FilingStatus.Form10IEAEarlierAYOldRegime | s | | | @YN_NA | | | (A23) Have you filed form 10IEA within due date for any earlier assessment year for choosing old tax regime?
-      Note_dummy | NA | i | | | | | | Note
+      Note_dummy | NA | i | | | | | | Note: Answer 'Yes' if form 10-IEA was filed within the due date of an earlier assessment year to choose the old tax regime.
       Form10IEAAssYear | =FilingStatus.Form10IEAAssYear | s | | | @OLD_REGIME_YEARS | | | Assessment year for which form 10IEA for choosing old tax regime was filed
       Form10IEAEarlierAYAckOldRegime | =FilingStatus.Form10IEAEarlierAYAckOldRegime | i | 100000000000000..999999999999999 | | | | | Acknowledgement number of form 10-IEA
       F10IEAEarlierAYNewRegime | =FilingStatus.F10IEAEarlierAYNewRegime | s | | | @YN | | | (A)(ii) Have you filed ITR 3/4 in past and have re-entered new tax regime by filing form 10IEA for any assessment year subsequent to assessment year in which first form 10IEA was filed for choosing old tax regime?
@@ -69,7 +69,7 @@ Personal_Information | =Personal_Information | o | | | | | personal_information 
       F10IEACurrAYOldRegime | =FilingStatus.F10IEACurrAYOldRegime | s | | | @YN | | | B. Have you furnished form 10IEA within due date for current assessment year for choosing old tax regime?
       F10IEADateCurrAYOldTax | =FilingStatus.F10IEADateCurrAYOldTax | s | | @DATE | | | | Date of filing of Form 10-IEA for AY 2026-27 filed for choosing old tax regime
       F10IEAAckNoCurrAYOldTax | =FilingStatus.F10IEAAckNoCurrAYOldTax | i | 100000000000000..999999999999999 | | | | | Acknowledgement number of Form 10-IEA for AY 2026-27 filed for choosing old tax regime
-      Note_Dummy1 | NA_Dummy | i | | | | | | Note
+      Note_Dummy1 | NA_Dummy | i | | | | | | Note: With income from business or profession, Form 10-IEA is to be furnished on or before the due date u/s 139(1) to opt out of the new tax regime.
     Dummy1_warning | =Dummy1_warning | i | | | | | | Tax calculator
     SeventhProvisio139Details | NA | o | | | | | | Seventh Proviso to Section 139(1)
       SeventhProvisio139 | =FilingStatus.SeventhProvisio139 | s | | @YN | @YN | | | Are you filing return of income under Seventh proviso to section 139(1) but otherwise not required to furnish return of income?
