@@ -31,6 +31,8 @@ const GRIDS: Record<string, GridSpec[]> = {
     ...['NatureOfSalary', 'NatureOfPerquisites', 'NatureOfProfitInLieuOfSalary'].map((t) => ({ table: `ScheduleS.Salaries.Salarys.${t}.OthersIncDtls`, ddColumns: ['NatureDesc'] })),
     { table: 'ScheduleS.Salaries.Salarys.IncomeNotified89AType', ddColumns: ['NOT89ACountrycode'] },
   ],
+  // Line 49 of Schedule BP: the clauses of section 35AD(5), chosen in place.
+  ITR3ScheduleBP: [{ table: 'ITR3ScheduleBP.SpecifiedBusinessInc.DedUs35ADSubSec5Dtls', ddColumns: ['DedUs35ADSubSec5'] }],
   'ScheduleHP.PropertyDetails': [
     { table: 'ScheduleHP.PropertyDetails.CoOwners' },
     { table: 'ScheduleHP.PropertyDetails.TenantDetails' },
