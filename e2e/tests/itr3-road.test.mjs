@@ -244,6 +244,7 @@ async function onRows(wd, table, pairs, back) {
     const ids = pairs.map(([k, v]) => [`${table}.${i}.${k}`, v]);
     await there(wd, `[id="${ids[0][0]}"]`);
     for (const [id, v] of ids) if (!(await valueOf(wd, id))) await fill(wd, id, v);
+    await seen(wd)(`${table} ${i + 1}`);
     await press(wd, '#screen-confirm');
     await there(wd, back, 15000).catch(async () => {
       throw new Error(`${table} row ${i + 1} not accepted: ${JSON.stringify(await messages(wd))}`);

@@ -46,6 +46,7 @@ const LAYOUT = ['Form_ITR4', 'PersonalInfo', 'FilingStatus', 'Refund', 'Schedule
   'TaxComputation', 'Verification', 'TaxReturnPreparer'];
 
 const BP = 'Gross_Total_Income.Income_From_BP.';
+const OS_ROWS = 'Gross_Total_Income.Income_From_OS.OthersIncDtlsOthSrc';
 const PAYMENTS = 'Tax_Paid.ScheduleIT.TaxPayment';
 // A self-assessment payment after the year, typed as its challan reads.
 const PAYMENT = [['BSRCode', '0240020'], ['DateDep', '10/07/2026'], ['SrlNoOfChaln', '31877'], ['Amt', '50000']];
@@ -123,6 +124,15 @@ const SECTION_ENTRIES = {
   },
   // The cash receipts and the presumptive incomes of the shop, the practice and the lorry.
   gross_total_income: async (wd) => {
+    // The salary page as the employer's statement fills it, and the first row of other sources, seen and confirmed.
+    await onSubPage(wd, 'Gross_Total_Income.Income_From_Salary');
+    if (await exists(wd, `[data-table="${OS_ROWS}"] .table-row .edit-row`)) {
+      await press(wd, `[data-table="${OS_ROWS}"] .table-row .edit-row`);
+      await there(wd, `section[data-screen="${OS_ROWS}"]`);
+      await noKeysShown(wd, 'other sources row');
+      await confirmPage(wd, 'other sources row');
+      await there(wd, '[data-screen="Gross_Total_Income"]');
+    }
     await onSubPage(wd, 'Gross_Total_Income.Income_From_BP', async (wd, page) => {
       const enter = (id, v) => typed.fill(wd, page, BP + id, v);
       await enter('P44ADObject.PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash', '250000');

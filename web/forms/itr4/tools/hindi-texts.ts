@@ -66,6 +66,17 @@ export const HINDI: Record<string, string> = {
   Country: 'देश',
   'PIN Code': 'पिन कोड',
   'ZIP Code': 'ज़िप कोड',
+  'Town/ City': 'कस्बा/ शहर',
+  'We have pre-filled this value from Form-16/ AIS (Annual Information Statement) wherever applicable':
+    'जहाँ लागू हो, यह मूल्य फॉर्म-16/ एआईएस (वार्षिक सूचना विवरण) से पहले से भरा गया है',
+  'We have pre-filled this value from Form-16/ AIS (Annual Information Statement) wherever applicable. You are required to provide the breakup in order to consider this amount.':
+    'जहाँ लागू हो, यह मूल्य फॉर्म-16/ एआईएस (वार्षिक सूचना विवरण) से पहले से भरा गया है। इस राशि पर विचार किए जाने के लिए आपको इसका ब्यौरा देना होगा।',
+  'Up to 15-Jun-2025': '15-जून-2025 तक',
+  'From 16-Jun-2025 to 15-Sep-2025': '16-जून-2025 से 15-सितंबर-2025 तक',
+  'From 16-Sep-2025 to 15-Dec-2025': '16-सितंबर-2025 से 15-दिसंबर-2025 तक',
+  'From 16-Dec-2025 to 15-Mar-2026': '16-दिसंबर-2025 से 15-मार्च-2026 तक',
+  'From 16-Mar-2026 to 31-Mar-2026': '16-मार्च-2026 से 31-मार्च-2026 तक',
+  'Challan Serial No. 12345': 'चालान क्रम संख्या 12345',
   'Filing Status': 'फाइलिंग की स्थिति',
   'Filed u/s': 'धारा के अंतर्गत दाखिल',
   'Bank Account Details': 'बैंक खाता विवरण',

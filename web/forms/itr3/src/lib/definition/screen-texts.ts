@@ -24,6 +24,11 @@ export const SCREEN_TEXTS = {
     view_schedule: 'View {{scheduleName}}',
     fill_10e: 'Fill Form 10E to claim relief',
     pay_later: 'Pay Later',
+    expand_all: 'Expand All',
+    collapse_all: 'Collapse All',
+    bp_income_of_year: 'Income of current year (Fill this column only if figure is zero or positive)',
+    bp_loss_set_off: 'Business loss set off',
+    bp_income_remaining: 'Business income remaining after set off',
     updated_return_not_supported:
       'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A General, or file the updated return on the portal.',
   },
@@ -51,6 +56,11 @@ export const SCREEN_TEXTS = {
     view_schedule: '{{scheduleName}} देखें',
     fill_10e: 'राहत का दावा करने के लिए फॉर्म 10ई भरें',
     pay_later: 'बाद में भुगतान करें',
+    expand_all: 'सभी खोलें',
+    collapse_all: 'सभी बंद करें',
+    bp_income_of_year: 'चालू वर्ष की आय (यह स्तंभ केवल तभी भरें यदि आंकड़ा शून्य या धनात्मक है)',
+    bp_loss_set_off: 'कारबार हानि का समायोजन',
+    bp_income_remaining: 'समायोजन के बाद शेष कारबार आय',
     updated_return_not_supported:
       'धारा 139(8A) के अंतर्गत अद्यतन विवरणियाँ इस यूटिलिटी में तैयार नहीं की जा सकतीं। कृपया भाग क सामान्य में फाइलिंग की कोई अन्य धारा चुनें, या अद्यतन विवरणी पोर्टल पर दाखिल करें।',
   },

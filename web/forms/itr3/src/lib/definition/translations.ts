@@ -21,6 +21,8 @@ import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
 import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
 import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
+import { SALARY_HP_BASIC_HINDI } from '../rules/salary-hp-basic.texts';
+import { SALARY_HP_NOTES } from '../rules/salary-hp.notes';
 import { DISCLOSURES_HINDI_LABELS, DISCLOSURES_HINDI_MESSAGES } from './disclosures-hindi';
 import { OS_FA_HINDI_BY_TEXT, OS_FA_HINDI_SCHEDULES } from './os-fa-hindi';
 import { OS_FA_HINDI_MESSAGES } from './os-fa-messages-hindi';
@@ -72,6 +74,7 @@ const NOTES: Record<string, string> = {
   ...TAX_SCHEDULES_NOTES,
   ...DEDUCTION_SCHEDULE_NOTES,
   ...TAX_NOTES,
+  ...SALARY_HP_NOTES,
 };
 
 // Headings the table leaves without a name of their own: the scrip tables (so their CSV template is
@@ -145,6 +148,7 @@ const HINDI_LABELS: Record<string, string> = {
 const HINDI_MESSAGES: Record<string, string> = {
   ...HINDI_SALARY_HP_MESSAGES,
   ...SALARY_HP_HINDI_MESSAGES,
+  ...SALARY_HP_BASIC_HINDI,
   ...DISCLOSURES_HINDI_MESSAGES,
   ...OS_FA_HINDI_MESSAGES,
   ...BUSINESS_HINDI_MESSAGES,

@@ -13,6 +13,8 @@ export const ITR3_SALARY_HP: SalaryHpForm = {
   regimeReads: REGIME_FIELDS,
   repeatsCompensationCodes: true,
   warnsReliefForm: true,
+  // ITR-3's house property also asks a co-owner's PAN or Aadhaar and 24(b) loans above 0.
+  checksHpRows: true,
 };
 
 declareSalaryReads(ITR3_SALARY_HP);

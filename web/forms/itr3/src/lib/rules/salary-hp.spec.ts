@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { ALLOWANCE_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+import { ALLOWANCE_TEXTS, HP_ROW_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
 import { isAddDisabled } from '../../../../../shared/src/lib/screens/table-rows';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
@@ -202,6 +202,26 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     const id = 'ScheduleS.Increliefus89A';
     const [error, warning] = ruleOf(e, id).changeValidation(elem(id, relief));
     expect(messageText(String(error || warning))).toBe(text);
+  });
+
+  // The co-owner's identity and the 24(b) loan amounts: the field, how it is checked, the value, the refusal ('' when accepted).
+  const LOAN = `${P}.0.${R}.Section24B.Section24BDtls.0`;
+  const CO_OWNER = `${P}.0.CoOwners.0`;
+  const coOwned = (owner: object) => ({
+    ...OLD, [P]: [{ ...LET_OUT, PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'Sister', PercentShareProperty: 50, ...owner }] }],
+  });
+  it.each([
+    ['co-owner without PAN or Aadhaar', coOwned({}), `${CO_OWNER}.PAN_CoOwner`, 'save', '', HP_ROW_TEXTS.coOwnerId],
+    ['co-owner with a PAN only', coOwned({}), `${CO_OWNER}.PAN_CoOwner`, 'save', 'ABCPS1234K', ''],
+    ['co-owner with an Aadhaar number only', coOwned({ Aadhaar_CoOwner: '234567890123' }), `${CO_OWNER}.PAN_CoOwner`, 'save', '', ''],
+    ['loan amount 0', { ...OLD, [P]: [LET_OUT] }, `${LOAN}.TotalLoanAmt`, 'change', '0', HP_ROW_TEXTS.loanAmount],
+    ['loan amount 1', { ...OLD, [P]: [LET_OUT] }, `${LOAN}.TotalLoanAmt`, 'change', '1', ''],
+    ['interest u/s 24(b) 0', { ...OLD, [P]: [LET_OUT] }, `${LOAN}.InterestUs24B`, 'change', '0', HP_ROW_TEXTS.loanInterest],
+    ['interest u/s 24(b) 1', { ...OLD, [P]: [LET_OUT] }, `${LOAN}.InterestUs24B`, 'change', '1', ''],
+  ])('house property: %s', (_name, inputs, id, mode, value, refusal) => {
+    const e = computedITR3(inputs);
+    const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, value))[0] : ruleOf(e, id).saveValidation(elem(id, value));
+    expect(messageText(String(verdict ?? ''))).toBe(refusal);
   });
 
   // Rows chosen, employer nature, codes the next row offers and does not.

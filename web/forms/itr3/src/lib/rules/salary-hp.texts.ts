@@ -1,8 +1,18 @@
 // ITR-3's wording of the salary and house-property messages.
+import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
 import { salaryHpMessages } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+import { SALARY_HP_BASIC_TEXTS } from './salary-hp-basic.texts';
 
-export const SALARY_HP_MESSAGES = salaryHpMessages({
+/** The rule texts with the standard-check texts of each field added (these texts win where the rules give one for the same slot). */
+function withBasic(rules: Record<string, FieldMessagesSpec>): Record<string, FieldMessagesSpec> {
+  const out = { ...rules };
+  for (const [id, m] of Object.entries(SALARY_HP_BASIC_TEXTS)) out[id] = { ...out[id], b: { ...out[id]?.b, ...m.b } };
+  return out;
+}
+
+export const SALARY_HP_MESSAGES = withBasic(salaryHpMessages({
   hraNotFilled: 'Please fill Table 10(13A) to claim HRA',
   halfOfSalary: "The value in this Field 6 '50% /40% of salary (C)' shall not be more than 50% of Field 4 'Details of Salary as per Section 17(1)'",
   reliefForm: 'Please ensure to submit Form 10EE',
-});
+  hpRowChecks: true,
+}));

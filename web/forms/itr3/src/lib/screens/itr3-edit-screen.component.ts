@@ -9,6 +9,7 @@ import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } 
 import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
+import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
 
 export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
 
@@ -28,7 +29,10 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   itemCards: {
     ...PL_CARDS,
     ...ACCOUNTS_CARDS,
+    ...BP_CARDS,
   },
+  headingPanels: BP_PANELS,
+  figureTables: BP_FIGURE_TABLES,
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([
     ...PL_COUNTS,

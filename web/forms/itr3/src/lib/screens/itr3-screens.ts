@@ -26,6 +26,18 @@ const GRIDS: Record<string, GridSpec[]> = {
   ScheduleCGFor23: [{ table: `${ST}.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls`, ddColumns: ['Rate'] }],
   // The 80C rows are edited in place, with "add another".
   Schedule80C: [{ table: 'Schedule80C.Schedule80CDtls' }],
+  // An employer's break-ups and a property's co-owners, tenants and loans are edited on its page.
+  'ScheduleS.Salaries': [
+    ...['NatureOfSalary', 'NatureOfPerquisites', 'NatureOfProfitInLieuOfSalary'].map((t) => ({ table: `ScheduleS.Salaries.Salarys.${t}.OthersIncDtls`, ddColumns: ['NatureDesc'] })),
+    { table: 'ScheduleS.Salaries.Salarys.IncomeNotified89AType', ddColumns: ['NOT89ACountrycode'] },
+  ],
+  // Line 49 of Schedule BP: the clauses of section 35AD(5), chosen in place.
+  ITR3ScheduleBP: [{ table: 'ITR3ScheduleBP.SpecifiedBusinessInc.DedUs35ADSubSec5Dtls', ddColumns: ['DedUs35ADSubSec5'] }],
+  'ScheduleHP.PropertyDetails': [
+    { table: 'ScheduleHP.PropertyDetails.CoOwners' },
+    { table: 'ScheduleHP.PropertyDetails.TenantDetails' },
+    { table: 'ScheduleHP.PropertyDetails.Rentdetails.Section24B.Section24BDtls', ddColumns: ['LoanTknFrom'] },
+  ],
   [`${ST}.SaleofLandBuild.SaleofLandBuildDtls`]: [exemptionGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`), buyerGrid(`${ST}.SaleofLandBuild.SaleofLandBuildDtls`)],
   [`${LT}.SaleofLandBuild.SaleofLandBuildDtls`]: [
     { table: `${LT}.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls`, ddColumns: ['ImproveDate'] },

@@ -106,4 +106,21 @@ describe('ITR-3 heads through their screens', () => {
     JSONService.engine.triggerAllFormulae();
     expect(['ScheduleS.TotIncUnderHeadSalaries', 'ScheduleHP.TotalIncomeChargeableUnHP', 'ScheduleOS.IncChargeable'].map(read)).toEqual(totals);
   }, 30000);
+
+  it('refuses a 24(b) loan of 0 and interest of 0 on save with their messages, every figure typed kept', () => {
+    const { open } = mountITR3(RETURN, { texts: true });
+    const house = open(P, `${P}.0`);
+    const loan = `${P}.0.Rentdetails.Section24B.Section24BDtls.0`;
+    house.type(`${P}.0.Rentdetails.AnnualLetableValue`, '300000');
+    house.type(`${loan}.TotalLoanAmt`, '0');
+    house.type(`${loan}.InterestUs24B`, '0');
+    house.confirm();
+    expect(house.error(`${loan}.TotalLoanAmt`)).toBe('Total amount of loan should be more than 0');
+    expect(house.error(`${loan}.InterestUs24B`)).toBe('Please provide Interest u/s 24(b)');
+    expect(house.field(`${P}.0.Rentdetails.AnnualLetableValue`).value.replace(/,/g, '')).toBe('300000');
+    expect(house.field(`${loan}.TotalLoanAmt`).value).toBe('0');
+    expect(house.field(`${loan}.InterestUs24B`).value).toBe('0');
+    // The refused page stored nothing: the return keeps its interest of 3,50,000.
+    expect(read(`${loan}.InterestUs24B`)).toBe(350000);
+  }, 30000);
 });

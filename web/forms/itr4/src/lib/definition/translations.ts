@@ -5,6 +5,7 @@ import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-sc
 import { TAX_SUMMARY_TEXTS } from '../../../../../shared/src/lib/screens/tax-summary-texts';
 import { TAX_NOTES } from './tax-notes';
 import { PERSONAL_INFORMATION_NOTES } from './personal-information-notes';
+import { INCOME_NOTES } from './income-notes';
 import { staticMapITR4 } from './itr4-definition';
 import { CHAPTER_VIA_PREVIEW_LABELS } from '../preview/chapter-via-preview';
 
@@ -26,7 +27,7 @@ export function formTranslations(): TranslationTree {
   const dropdowns = dropdownAnnouncements(staticMapITR4, labels);
   return {
     itr4: {
-      form: { labels, notes: { ...DASHBOARD_NOTES, ...TAX_NOTES, ...PERSONAL_INFORMATION_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: { ...CHAPTER_VIA_PREVIEW_LABELS }, popups: {}, dropdowns },
+      form: { labels, notes: { ...DASHBOARD_NOTES, ...TAX_NOTES, ...PERSONAL_INFORMATION_NOTES, ...INCOME_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: { ...CHAPTER_VIA_PREVIEW_LABELS }, popups: {}, dropdowns },
       screens: { ...TREE_SCREEN_TEXTS, ...TAX_SUMMARY_TEXTS },
     },
   };

@@ -94,4 +94,7 @@ export const HINDI_SALARY_HP_MESSAGES: Record<string, string> = {
   'Your percentage of share in co-owned property cannot be zero': 'सह-स्वामित्व वाली संपत्ति में आपके हिस्से का प्रतिशत शून्य नहीं हो सकता',
   'Description Cannot be more than 50 Characters': 'विवरण 50 वर्णों से अधिक का नहीं हो सकता',
   "Date can't be after 31.03.2026": 'तिथि 31.03.2026 के बाद की नहीं हो सकती',
+  'Please provide either of PAN or Aadhaar': 'कृपया पैन या आधार में से कोई एक प्रदान करें',
+  'Total amount of loan should be more than 0': 'ऋण की कुल राशि 0 से अधिक होनी चाहिए',
+  'Please provide Interest u/s 24(b)': 'कृपया धारा 24(ख) के अंतर्गत ब्याज प्रदान करें',
 };

@@ -40,7 +40,22 @@ export interface SalaryHpWording {
   halfOfSalary: string;
   /** The warning on any relief u/s 89A, where a form gives one. */
   reliefForm?: string;
+  /** Whether the form checks co-owners' PAN or Aadhaar and the 24(b) loans' amounts (`checksHpRows`). */
+  hpRowChecks?: boolean;
 }
+
+/** The texts of the co-owner and 24(b) loan checks. */
+export const HP_ROW_TEXTS = {
+  coOwnerId: 'Please provide either of PAN or Aadhaar',
+  loanAmount: 'Total amount of loan should be more than 0',
+  loanInterest: 'Please provide Interest u/s 24(b)',
+} as const;
+
+const hpRowMessages = (): Record<string, FieldMessagesSpec> => ({
+  [`${P}.CoOwners.PAN_CoOwner`]: { v: [HP_ROW_TEXTS.coOwnerId] },
+  [`${R}.Section24B.Section24BDtls.TotalLoanAmt`]: { v: [HP_ROW_TEXTS.loanAmount] },
+  [`${R}.Section24B.Section24BDtls.InterestUs24B`]: { v: [HP_ROW_TEXTS.loanInterest] },
+});
 
 /** The messages of the salary and house-property rules in a form's wording. */
 export function salaryHpMessages(texts: SalaryHpWording): Record<string, FieldMessagesSpec> {
@@ -114,5 +129,6 @@ export function salaryHpMessages(texts: SalaryHpWording): Record<string, FieldMe
     [`${P}.AsseseeShareProperty`]: { v: ['Your percentage of share in co-owned property cannot be zero'] },
     [`${P}.PropertyOwnerOther`]: { v: ['Description Cannot be more than 50 Characters'] },
     [`${R}.Section24B.Section24BDtls.DateofLoan`]: { v: ["Date can't be after 31.03.2026"] },
+    ...(texts.hpRowChecks ? hpRowMessages() : {}),
   };
 }

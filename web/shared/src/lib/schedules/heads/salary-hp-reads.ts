@@ -21,6 +21,8 @@ export interface SalaryHpForm {
   repeatsCompensationCodes?: boolean;
   /** Whether any relief u/s 89A is warned to need its form (the form's messages word the warning). */
   warnsReliefForm?: boolean;
+  /** Whether a co-owner needs a PAN or an Aadhaar number, and a loan row an amount and interest above 0. */
+  checksHpRows?: boolean;
 }
 
 export const isHuf = (ctx: FormRuleContext): boolean => str(ctx.getData(TAXPAYER_STATUS)) === 'H';

@@ -54,12 +54,23 @@ export function declareHouseReads(sf: SalaryHpForm): void {
       [`${R}.RentNotRealized`]: [`${R}.AnnualLetableValue`],
       [`${R}.LocalTaxes`]: [`${R}.AnnualLetableValue`],
       [`${R}.AnnualLetableValue`]: [`${P}.IfLetOut`],
+      ...(sf.checksHpRows ? { [`${CO}.PAN_CoOwner`]: [`${CO}.Aadhaar_CoOwner`], [`${CO}.Aadhaar_CoOwner`]: [`${CO}.PAN_CoOwner`] } : {}),
     },
   });
   declareReads(sf.form, addressReads(PROPERTY_ADDRESS));
 }
 
 const at = (id: string) => rowAt(id, P);
+/** "A.B.2.C" -> "A.B.2": the row of a cell. */
+const parentOf = (id: string) => id.slice(0, id.lastIndexOf('.'));
+/** A 24(b) loan's amount and its interest are refused at 0 (left empty they are the table's to ask for). */
+function loanRowRules(prior: Record<string, RuleOverrides>): Record<string, RuleOverrides> {
+  const atZero = (c: string) => ({
+    ...prior[`${LOANS}.${c}`],
+    checks: (e: { value: unknown }) => (str(e.value) !== '' && num(e.value) === 0 ? err(`${LOANS}.${c}`, 1) : undefined),
+  });
+  return { [`${LOANS}.TotalLoanAmt`]: atZero('TotalLoanAmt'), [`${LOANS}.InterestUs24B`]: atZero('InterestUs24B') };
+}
 
 export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
@@ -137,6 +148,7 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
     Formula: (e) => rowsOf(ctx, `${e.id.slice(0, e.id.lastIndexOf('.'))}.Section24BDtls`).reduce((s, r) => s + rowNum(r, 'InterestUs24B'), 0),
   };
   out[`${LOANS}.DateofLoan`] = { ...out[`${LOANS}.DateofLoan`], checks: (e) => (str(e.value) > '2026-03-31' ? err(`${LOANS}.DateofLoan`, 1) : undefined) };
+  if (sf.checksHpRows) Object.assign(out, loanRowRules(out));
 
   out[`${P}.IfLetOut`] = {
     checks: (e) => {
@@ -187,6 +199,12 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
   out[`${CO}.PercentShareProperty`] = {
     isMandatory: (e) => str(ctx.getData(`${e.id.slice(0, e.id.lastIndexOf('.'))}.NameCoOwner`)) !== '',
   };
+  // A co-owner is known by a PAN or an Aadhaar number; the row's Aadhaar is read as the page holds it.
+  if (sf.checksHpRows) {
+    out[`${CO}.PAN_CoOwner`] = {
+      saveValidation: (e) => (str(e.value) === '' && str(ctx.getData(`${parentOf(e.id)}.Aadhaar_CoOwner`)) === '' ? err(`${CO}.PAN_CoOwner`, 1)[0] : ''),
+    };
+  }
   const serial = (e: { id: string }) => Number(/\.(\d+)\.[^.]+$/.exec(e.id)?.[1] ?? -1) + 1 || undefined;
   out[`${CO}.CoOwnersSNo`] = { ...readOnly, Formula: serial };
   out[`${TEN}.TenantSNo`] = { ...readOnly, Formula: serial };

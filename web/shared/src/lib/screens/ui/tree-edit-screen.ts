@@ -97,8 +97,23 @@ export interface TreeScreenForm {
   pageChecks?: ReadonlySet<string>;
   /** Row tables drawn as a panel that opens on demand (closed at first). */
   rowPanels?: readonly string[];
+  /** Headings and sub-page items drawn as panels that open and close (open at first), each header with the figure it names. */
+  headingPanels?: Readonly<Record<string, { total?: string }>>;
+  /** Groups drawn as one table of figures in place of their fields. */
+  figureTables?: Readonly<Record<string, FigureTable>>;
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
+}
+
+/**
+ * A group shown as a table: a row per label item with its cells by column
+ * ('' where the row has none), under the column headings (screen text keys),
+ * the first heading being the label of `corner` where given.
+ */
+export interface FigureTable {
+  corner?: string;
+  columns: readonly string[];
+  rows: ReadonlyArray<{ label: string; cells: readonly string[] }>;
 }
 
 /** A link to a schedule's screen: its route below the form and the field whose label names it. */
@@ -319,7 +334,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** Fields that only carry a notice of the form (their ids end in "_warning"). */
   isNote(fieldId: string): boolean {
     // A form's printed notes ("Note: E15, E19 ... are mandatory") are rows of its table too: read, never typed.
-    return fieldId.endsWith('_warning') || /\.(Dummy_note|Note_[dD]ummy\d*)$/.test(fieldId);
+    return fieldId.endsWith('_warning') || /\.(Dummy_note|Note_Dummy)\d*$/i.test(fieldId);
   }
 
   /** The note behind a notice, "" while the texts have none. */
@@ -545,6 +560,51 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** The card a sub-page item draws with its amounts, when the form gives one. */
   card(id: string): ItemCard | undefined {
     return this.form.itemCards?.[id];
+  }
+
+  /** Closed heading panels of this page. */
+  closedPanels: Record<string, boolean> = {};
+  private enclosing?: { items: LayoutItem[]; by: Map<string, string[]> };
+
+  /** The panels and figure tables an item lies in. */
+  private enclosers(itemId: string): string[] {
+    if (this.enclosing?.items !== this.items) {
+      const by = new Map<string, string[]>();
+      const open: Array<{ id: string; depth: number }> = [];
+      for (const it of this.items) {
+        while (open.length && open[open.length - 1]!.depth >= it.depth) open.pop();
+        by.set(it.id, open.map((o) => o.id));
+        if (this.panelOf(it.id) || this.figureTable(it.id)) open.push({ id: it.id, depth: it.depth });
+      }
+      this.enclosing = { items: this.items, by };
+    }
+    return this.enclosing.by.get(itemId) ?? [];
+  }
+
+  panelOf(itemId: string): { total?: string } | undefined {
+    return this.form.headingPanels?.[itemId];
+  }
+
+  figureTable(itemId: string): FigureTable | undefined {
+    return this.form.figureTables?.[itemId];
+  }
+
+  /** Whether an item is drawn by a figure table or hidden in a closed panel. */
+  enclosed(itemId: string): boolean {
+    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id]);
+  }
+
+  hasHeadingPanels(): boolean {
+    return this.items.some((it) => this.panelOf(it.id));
+  }
+
+  togglePanel(id: string): void {
+    this.closedPanels[id] = !this.closedPanels[id];
+  }
+
+  /** Expand All (`open`) or Collapse All. */
+  setPanels(open: boolean): void {
+    for (const it of this.items) if (this.panelOf(it.id)) this.closedPanels[it.id] = !open;
   }
 
   isPanel(tableId: string): boolean {

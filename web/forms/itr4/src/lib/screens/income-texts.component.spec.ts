@@ -1,0 +1,78 @@
+// The income and business pages in the page with the English texts: the
+// banners, notes and captions the form prints, and no placeholder in their place.
+import { TestBed } from '@angular/core/testing';
+import { TranslateService } from '@ngx-translate/core';
+import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { formTranslations } from '../definition/translations';
+import { mountItr4Screen } from './itr4-screen-testing';
+
+const GTI = 'Gross_Total_Income.';
+const OS_ROWS = `${GTI}Income_From_OS.OthersIncDtlsOthSrc`;
+const PROPERTIES = `${GTI}Income_From_HP.PropertyDetails`;
+const PREFILLED = 'We have pre-filled this value from Form-16/ AIS (Annual Information Statement) wherever applicable';
+
+const RETURN = {
+  ITR: {
+    ITR4: {
+      PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' },
+      IncomeDeductions: {
+        Salary: 600000,
+        OthersInc: { OthersIncDtlsOthSrc: [{ OthSrcNatureDesc: 'DIV', OthSrcOthAmount: 12000 }] },
+        PropertyDetails: [{
+          ifLetOut: 'L', PropertyOwner: 'SE', PropCoOwnedFlg: 'NO', TenantDetails: [{ NameofTenant: 'TENANT' }],
+          Rentdetails: { AnnualLetableValue: 240000, Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', InterestUs24B: 90000 }] } },
+        }],
+      },
+    },
+  },
+};
+
+/** The page's text, blanks folded, with the English texts loaded. */
+function pageText(fieldId: string, id: string | null = null): string {
+  const fixture = mountItr4Screen(RETURN, fieldId, id, () => {
+    const t = TestBed.inject(TranslateService);
+    t.setTranslation('en', formTranslations() as never);
+    t.use('en');
+  });
+  fixture.detectChanges();
+  return (fixture.nativeElement as HTMLElement).textContent!.replace(/\s+/g, ' ');
+}
+
+describe('ITR-4 income and business pages', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  it.each([
+    ['salary', `${GTI}Income_From_Salary`, null, [
+      PREFILLED, 'i. Gross salary (ia + ib + ic)', 'a. Salary as per section 17(1)',
+      'ii. Less: Allowances to the extent exempt u/s 10 (Ensure that it is included in salary income u/s 17(1)/17(2)/17(3))',
+      "v. Income Chargeable under the head 'Salaries' (iii − iv)", '(NOTE- Ensure to Fill “Sch TDS1” )',
+    ]],
+    ['house property', PROPERTIES, `${PROPERTIES}.0`, [
+      'Is the property co-owned (if “YES” please enter following details)', 'Name(s) of Tenant (if let out)',
+      'a. Gross rent received/ receivable/ lettable value during the year', 'g. 30% of Annual Value (30% *1f)',
+      'In case type of House Property is Self Occupied and new tax regime is selected, deduction for interest payable on borrowed capital is not allowed',
+      'Section 24(b) - Interest on borrowed capital', 'vi. Loan outstanding as on last date of financial year',
+    ]],
+    ['other sources, a dividend', OS_ROWS, `${OS_ROWS}.0`, [
+      PREFILLED, 'Please provide Quarterly breakup of Dividend Income', 'Up to 15-Jun-2025', 'From 16-Jun-2025 to 15-Sep-2025',
+      'From 16-Sep-2025 to 15-Dec-2025', 'From 16-Dec-2025 to 15-Mar-2026', 'From 16-Mar-2026 to 31-Mar-2026',
+    ]],
+    ['business', `${GTI}Income_From_BP`, null, [
+      'We have pre-filled few details from your last year return.',
+      'Note 2- If the provisions of section 44AD(4) are applicable to the assessee',
+      'NOTE—If the profits are lower than prescribed under Section 44AE or the number of Vehicles owned at any time exceed 10',
+      'Note: If income is less than 50% of Gross Receipts',
+    ]],
+    ['gross total income', 'Gross_Total_Income', null, [
+      `${PREFILLED}. You are required to provide the breakup in order to consider this amount.`,
+      'Note: Maximum loss from house property that can be set off is INR 2,00,000.',
+      'Furnishing PAN of the tenant is mandatory if tax is deducted under section 194-IB.',
+      "Note: 'To avail the benefit of carry forward and set off of loss, please use ITR-3 or ITR-5'",
+    ]],
+    ['financial particulars', 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness', null, ['Note-For E11 to E25 furnish the information as on 31st day of March, 2026']],
+  ])('the %s page shows its banners, notes and captions as the form words them', (_name, fieldId, id, texts) => {
+    const shown = pageText(fieldId, id);
+    for (const t of texts) expect(shown).toContain(t);
+    expect(shown).not.toMatch(/From 16\/6|Up to 15\/6/);
+  });
+});
