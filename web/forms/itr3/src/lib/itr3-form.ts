@@ -15,7 +15,8 @@ export const ITR3_FORM: FormRecord = {
   tree: jTreeITR3,
   fields: staticMapITR3,
   createStaticMap,
-  rules: (engine, lookups) => buildChangeMapITR3(buildKeyRuleMaps(engineRuleContext(engine, staticMapITR3, lookups))),
+  ruleContext: (engine, lookups) => engineRuleContext(engine, staticMapITR3, lookups),
+  rules: (ctx) => buildChangeMapITR3(buildKeyRuleMaps(ctx)),
   // Built once per engine rather than on every "Edit" of a draft.
   rulesKeep: true,
   defaultCatalogue,

@@ -7,6 +7,7 @@ import type { FieldTable, JTreeNode, PreviewEntry, RecordModel, RuleMap } from '
 import type { ScheduleCategory } from '../root/schedule-catalogue';
 import type { ReturnRead } from '../flow/return-section';
 import type { PrefillTarget } from './prefill-kit';
+import type { FormRuleContext } from './rule-kit';
 
 export interface PrefillResult {
   /** Document paths that were left out, in the order met. */
@@ -38,12 +39,14 @@ export interface FormRecord {
   fields: FieldTable;
   /** A field table of its own for a registration. */
   createStaticMap(): FieldTable;
-  /** The rule map over one engine and its lookup tables. */
-  rules(engine: FormEngine, lookups?: LookupTables): RuleMap;
+  /** The rules' view of one engine and its lookup tables. */
+  ruleContext(engine: FormEngine, lookups?: LookupTables): FormRuleContext;
+  /** The rule map over a rule context. */
+  rules(ctx: FormRuleContext): RuleMap;
   /** Its rules read everything at run time: one map serves every return an engine takes. */
   rulesKeep?: boolean;
   /** Start hooks of the form's pages (run on opening and when the return is prepared). */
-  startHooks?(engine: FormEngine, lookups?: LookupTables): Record<string, () => void>;
+  startHooks?(ctx: FormRuleContext): Record<string, () => void>;
   defaultCatalogue(): ScheduleCategory[];
   /** The tile list starts afresh with every filing, not only with a pre-filled one. */
   catalogueEachFiling?: boolean;

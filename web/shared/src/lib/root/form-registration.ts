@@ -208,15 +208,16 @@ export class FormRegistration {
   }
 
   protected ruleMap(): void {
-    this.engine.setRuleMap(this.rules(), this.record.startHooks?.(this.engine, JSONService.lookups));
+    this.engine.setRuleMap(this.rules(), this.record.startHooks?.(this.record.ruleContext(this.engine, JSONService.lookups)));
   }
 
   /** The rule map; a form whose rules read everything at run time keeps one per engine and lookup tables. */
   private rules(): RuleMap {
     const engine = this.engine;
     const lookups = JSONService.lookups;
-    if (!this.record.rulesKeep) return this.record.rules(engine, lookups);
-    if (this.kept?.engine !== engine || this.kept.lookups !== lookups) this.kept = { engine, lookups, rules: this.record.rules(engine, lookups) };
+    const build = () => this.record.rules(this.record.ruleContext(engine, lookups));
+    if (!this.record.rulesKeep) return build();
+    if (this.kept?.engine !== engine || this.kept.lookups !== lookups) this.kept = { engine, lookups, rules: build() };
     return this.kept.rules;
   }
 
