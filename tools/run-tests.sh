@@ -13,6 +13,7 @@ echo "== native tests"
 echo "== page tests"
 (cd "$root/web" && npx ng test --watch=false) || failed=1
 (cd "$root/web" && node tools/check-translation-keys.mjs) || failed=1
+(cd "$root/web" && node tools/shared-imports.mjs --check) || failed=1
 
 echo "== end-to-end tests"
 export ORVANE_BUILD="$build" ORVANE_INSTALL="$install"

@@ -38,7 +38,7 @@ RootService.initialiseService = true;
 
 const register = () => {
   const registration = inject(Itr2RegistrationService);
-  return () => registration.enterSelect();
+  return () => registration.enter('select');
 };
 
 @NgModule({

@@ -46,7 +46,7 @@ const register = () => {
   const registration = inject(Itr3RegistrationService);
   return () => {
     const r0 = performance.now();
-    registration.enterSelect();
+    registration.enter('select');
     registrationMs = performance.now() - r0;
   };
 };

@@ -1,15 +1,7 @@
 // Runs this library's definition and rule specs directly (no Angular build needed for
 // them); the specs that use TestBed run under `ng test`.
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vitest/config';
-
-// The libraries by the names the form imports them under (tsconfig's paths).
-const web = fileURLToPath(new URL('../../', import.meta.url));
-const paths: Record<string, string[]> = JSON.parse(readFileSync(web + 'tsconfig.json', 'utf8')).compilerOptions.paths;
-const alias = Object.entries(paths)
-  .sort(([a], [b]) => b.length - a.length)
-  .map(([find, [to]]) => ({ find: new RegExp(`^${find}$`), replacement: web + to }));
+import { workspaceAliases as alias } from '../../tools/workspace-aliases.mts';
 
 export default defineConfig({
   resolve: { alias },

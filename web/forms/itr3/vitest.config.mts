@@ -1,7 +1,10 @@
 // Runs this library's definition and rule specs directly (no Angular build needed for
 // them); the specs that use TestBed run under `ng test`.
 import { defineConfig } from 'vitest/config';
+import { workspaceAliases as alias } from '../../tools/workspace-aliases.mts';
 
 export default defineConfig({
-  test: { include: ['forms/itr3/src/lib/definition/**/*.spec.ts', 'forms/itr3/src/lib/rules/**/*.spec.ts', 'forms/itr3/src/lib/screens/*-csv.spec.ts', 'forms/itr3/src/lib/prefill/**/*.spec.ts'], globals: true, environment: 'node' },
+  resolve: { alias },
+  // The form's record reaches its preview and page services, which carry Angular decorators, compiled on load.
+  test: { include: ['forms/itr3/src/lib/definition/**/*.spec.ts', 'forms/itr3/src/lib/rules/**/*.spec.ts', 'forms/itr3/src/lib/screens/*-csv.spec.ts', 'forms/itr3/src/lib/prefill/**/*.spec.ts'], setupFiles: ['@angular/compiler'], globals: true, environment: 'node' },
 });

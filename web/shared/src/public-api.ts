@@ -14,6 +14,7 @@ export * from './lib/root/session-vars';
 export * from './lib/root/root.service';
 export * from './lib/root/orvane-shared.service';
 export * from './lib/root/orvane-live.service';
+export * from './lib/root/util.service';
 export * from './lib/root/dynamic-translate-loader';
 export * from './lib/root/orvane-shared.component';
 export * from './lib/root/blank-page.component';

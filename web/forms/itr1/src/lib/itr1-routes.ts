@@ -2,16 +2,15 @@
 import type { Routes } from '@angular/router';
 import { ITR1_SCREENS, TAX_SUMMARY_ID } from './screens/itr1-screens';
 import { Itr1EditScreenComponent, SCREEN_DATA } from './screens/itr1-edit-screen.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
 import { TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { OrvaneForm1Component } from './orvane-form1.component';
 
 export const itr1ChildRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
-  { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
-  { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
+  { path: 'fo-select-schedules', component: FormSelectEntryComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
+  { path: 'fo-filing-status-questionnaire', component: FormQuestionnaireEntryComponent },
   { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
   ...ITR1_SCREENS.map((s) => ({
     path: s.path,

@@ -2,7 +2,7 @@ import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../../../../shared/src/lib/root/util.service';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
 import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
@@ -11,9 +11,9 @@ import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.mo
 import { itr1Routes } from './itr1-routes';
 import { OrvaneForm1Component } from './orvane-form1.component';
 import { Itr1EditScreenComponent } from './screens/itr1-edit-screen.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FORM_REGISTRATION } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { Itr1RegistrationService } from './registration/itr1-registration.service';
 import { TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { Itr1PreviewScreenComponent } from './preview/itr1-preview-screen.component';
 
@@ -31,14 +31,12 @@ export class ITR1PreviewModule {}
 @NgModule({
   declarations: [
     OrvaneForm1Component,
-    FilingStatusQuestionnaireComponent,
-    SelectSchedulesComponent,
     SchedulesSummaryDashboardComponent,
     TaxSummaryDetailsComponent,
     Itr1EditScreenComponent,
   ],
   imports: [CommonModule, RouterModule.forChild(itr1Routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
-  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS, { provide: FORM_REGISTRATION, useExisting: Itr1RegistrationService }],
 })
 export class ChildCompModule {
   constructor() {

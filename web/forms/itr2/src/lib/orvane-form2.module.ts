@@ -2,7 +2,7 @@ import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../../../../shared/src/lib/root/util.service';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
 import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
@@ -11,9 +11,9 @@ import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.mo
 import { itr2Routes } from './itr2-routes';
 import { OrvaneForm2Component } from './orvane-form2.component';
 import { Itr2EditScreenComponent } from './screens/itr2-edit-screen.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FORM_REGISTRATION } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { Itr2RegistrationService } from './registration/itr2-registration.service';
 import { Itr2PreviewScreenComponent } from './preview/itr2-preview-screen.component';
 
 // The ITR-2 texts sit over the year's shared texts (the loader merges both files).
@@ -41,9 +41,9 @@ export class ITR2PreviewModule {
 }
 
 @NgModule({
-  declarations: [OrvaneForm2Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr2EditScreenComponent],
+  declarations: [OrvaneForm2Component, SchedulesSummaryDashboardComponent, Itr2EditScreenComponent],
   imports: [CommonModule, RouterModule.forChild(itr2Routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
-  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS, { provide: FORM_REGISTRATION, useExisting: Itr2RegistrationService }],
 })
 export class ChildCompModule {
   constructor() {

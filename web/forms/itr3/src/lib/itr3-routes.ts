@@ -2,16 +2,15 @@
 import type { Routes } from '@angular/router';
 import { ITR3_SCREENS } from './screens/itr3-screens';
 import { Itr3EditScreenComponent, SCREEN_DATA } from './screens/itr3-edit-screen.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
 import { OrvaneForm3Component } from './orvane-form3.component';
 import { bankAccountRoutes } from '../../../../shared/src/lib/root/orvane-shared-routes';
 
 export const itr3ChildRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
-  { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
-  { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
+  { path: 'fo-select-schedules', component: FormSelectEntryComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
+  { path: 'fo-filing-status-questionnaire', component: FormQuestionnaireEntryComponent },
   { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
   // The account pages of the bank panel on Part A General (without them its "Add" leads nowhere).
   ...bankAccountRoutes.filter((r) => r.path!.startsWith('parta_gen/')),

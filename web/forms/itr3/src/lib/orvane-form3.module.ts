@@ -2,7 +2,7 @@ import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../../../../shared/src/lib/root/util.service';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
 import { OrvaneScreensModule } from '../../../../shared/src/lib/screens/ui/orvane-screens.module';
@@ -11,9 +11,9 @@ import { OrvaneFlowModule } from '../../../../shared/src/lib/flow/orvane-flow.mo
 import { routes } from './itr3-routes';
 import { OrvaneForm3Component } from './orvane-form3.component';
 import { Itr3EditScreenComponent } from './screens/itr3-edit-screen.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FORM_REGISTRATION } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { Itr3RegistrationService } from './registration/itr3-registration.service';
 import { Itr3PreviewScreenComponent } from './preview/itr3-preview-screen.component';
 
 // The ITR-3 translations sit over the year's common texts (the loader is told
@@ -29,9 +29,9 @@ const translation = () => provideTranslateService({ loader: provideTranslateLoad
 export class ITR3PreviewModule {}
 
 @NgModule({
-  declarations: [OrvaneForm3Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr3EditScreenComponent],
+  declarations: [OrvaneForm3Component, SchedulesSummaryDashboardComponent, Itr3EditScreenComponent],
   imports: [CommonModule, RouterModule.forChild(routes), TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
-  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS, { provide: FORM_REGISTRATION, useExisting: Itr3RegistrationService }],
 })
 export class ChildCompModule {
   constructor() {

@@ -3,15 +3,14 @@ import type { Routes } from '@angular/router';
 import { ITR4_SCREENS, TAX_SUMMARY_ID } from './screens/itr4-screens';
 import { Itr4TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { Itr4EditScreenComponent, SCREEN_DATA } from './screens/itr4-edit-screen.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
 import { OrvaneForm4Component } from './orvane-form4.component';
 
 export const itr4ChildRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },
-  { path: 'fo-select-schedules', component: SelectSchedulesComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
-  { path: 'fo-filing-status-questionnaire', component: FilingStatusQuestionnaireComponent },
+  { path: 'fo-select-schedules', component: FormSelectEntryComponent, data: { breadcrumb: 'common.headers.select_schedules' } },
+  { path: 'fo-filing-status-questionnaire', component: FormQuestionnaireEntryComponent },
   { path: 'fo-schedules-summary', component: SchedulesSummaryDashboardComponent, data: { breadcrumb: 'common.headers.schedules_summary' } },
   ...ITR4_SCREENS.map((s) => ({
     path: s.path,

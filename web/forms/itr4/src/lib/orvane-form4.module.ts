@@ -2,7 +2,7 @@ import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../../../../shared/src/lib/root/util.service';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { MatDateFormats } from '@angular/material/core';
 import { ORVANE_DATE_FORMATS, ORVANE_DATE_PROVIDERS } from '../../../../shared/src/lib/root/date-formats';
@@ -13,9 +13,9 @@ import { routes } from './itr4-routes';
 import { OrvaneForm4Component } from './orvane-form4.component';
 import { Itr4EditScreenComponent } from './screens/itr4-edit-screen.component';
 import { Itr4TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
-import { FilingStatusQuestionnaireComponent } from './pages/filing-status-questionnaire.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { SelectSchedulesComponent } from './pages/select-schedules.component';
+import { FORM_REGISTRATION } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { Itr4RegistrationService } from './registration/itr4-registration.service';
 import { Itr4PreviewScreenComponent } from './preview/itr4-preview-screen.component';
 import { Itr4ChapterVIAPreviewComponent } from './preview/itr4-chapter-via-preview.component';
 
@@ -52,9 +52,9 @@ export class ITR4PreviewModule {
 }
 
 @NgModule({
-  declarations: [OrvaneForm4Component, FilingStatusQuestionnaireComponent, SelectSchedulesComponent, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent, Itr4TaxSummaryDetailsComponent],
+  declarations: [OrvaneForm4Component, SchedulesSummaryDashboardComponent, Itr4EditScreenComponent, Itr4TaxSummaryDetailsComponent],
   imports: [CommonModule, ChildCompRoutingModule, TranslatePipe, OrvaneScreensModule, OrvaneFlowModule, MatDatepickerModule],
-  providers: [translation(), ...ORVANE_DATE_PROVIDERS],
+  providers: [translation(), ...ORVANE_DATE_PROVIDERS, { provide: FORM_REGISTRATION, useExisting: Itr4RegistrationService }],
 })
 export class ChildCompModule {
   constructor() {

@@ -24,3 +24,4 @@ export * from './flow-engine';
 export * from './return-export';
 export * from './schedule-questions';
 export * from './pages';
+export * from './form-entry-pages';

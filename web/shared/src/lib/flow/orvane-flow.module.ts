@@ -11,6 +11,7 @@ import { LetsGetStartedComponent } from './lets-get-started.component';
 import { FilingStatusQuestionnaireComponent } from './filing-status-questionnaire.component';
 import { ReturnFileSecComponent } from './return-file-sec.component';
 import { SelectSchedulesComponent } from './select-schedules.component';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from './form-entry-pages';
 import { ProceedComponent } from './proceed.component';
 import { SchedulesSummaryComponent } from './schedules-summary.component';
 import { InternalValidationComponent } from './pages/internal-validation.component';
@@ -33,6 +34,8 @@ const PAGES = [
   FilingStatusQuestionnaireComponent,
   ReturnFileSecComponent,
   SelectSchedulesComponent,
+  FormQuestionnaireEntryComponent,
+  FormSelectEntryComponent,
   ProceedComponent,
   SchedulesSummaryComponent,
 ];

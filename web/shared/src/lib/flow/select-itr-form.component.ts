@@ -1,6 +1,6 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../root/util.service';
 import { RootService } from '../root/root.service';
 import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { CapitalGainsRow, capitalGainsRows, formsOfferedFor, hasInfoCode, parsePrefill, statusAfterForm } from './status-form';

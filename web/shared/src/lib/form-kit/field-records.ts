@@ -1,7 +1,7 @@
 // Field table entries from parsed table lines, their messages and the reads
 // the rules declare: AffectedIDs_Formula (fields to recompute) and AffectedIDs
 // (fields to re-check) are the inverse of what each rule reads.
-import type { FieldMetaRecord, JTreeNode } from '../engine/types';
+import type { FieldMetaRecord, FieldTable, JTreeNode } from '../engine/types';
 import type { SectionReads } from './reads';
 import type { FieldMessagesSpec, ParsedField } from './table-format';
 
@@ -70,4 +70,21 @@ export function groupRecord(label: string): FieldMetaRecord {
     AffectedIDs_Formula: [],
     FormulaType: 0,
   };
+}
+
+/** No reads yet: a definition builds its table before the rules that read it are loaded. */
+export const NO_READS: Affected = { formula: new Map(), checks: new Map() };
+
+/**
+ * Fills the table's AffectedIDs (fields to re-check) and AffectedIDs_Formula
+ * (fields to recompute) in place from the reads the loaded rules declare; the
+ * field records a definition shares with its section tables get them too.
+ */
+export function applyReads(table: FieldTable, reads: readonly SectionReads[]): void {
+  const formula = invertReads(reads, 'formula');
+  const checks = invertReads(reads, 'checks');
+  for (const [id, meta] of table) {
+    meta.AffectedIDs = checks.get(id) ?? [];
+    meta.AffectedIDs_Formula = formula.get(id) ?? [];
+  }
 }

@@ -8,7 +8,7 @@
 import type { FormEngine } from '../engine/engine';
 import { getMapKey } from '../engine/paths';
 import { getAnyDataByKey } from '../engine/record';
-import type { PrefillResult } from '../root/form-registration';
+import type { PrefillResult } from './form-record';
 export type { PrefillResult };
 
 export interface PrefillTarget {

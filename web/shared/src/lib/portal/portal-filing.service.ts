@@ -4,7 +4,7 @@
 import { Injectable, InjectionToken, inject } from '@angular/core';
 import { HttpBackend, HttpClient } from '@angular/common/http';
 import { firstValueFrom } from 'rxjs';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../root/util.service';
 import { HostBridgeService } from '../bridge/host-bridge.service';
 import { utf8ToBase64 } from '../bridge/text-base64';
 import { JSONService } from '../engine/services/json.service';

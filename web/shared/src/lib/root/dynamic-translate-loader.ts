@@ -3,7 +3,7 @@ import { HttpBackend } from '@angular/common/http';
 import { TranslateLoader, TranslateService, TranslationObject } from '@ngx-translate/core';
 import { EMPTY, Observable, Subject, Subscription, catchError, defer, firstValueFrom, forkJoin, map, of, shareReplay, switchMap, tap } from 'rxjs';
 import { MultiTranslateHttpLoaderWrapper, Resource } from 'orvane-translate-loader';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from './util.service';
 
 // The year's root texts and, while a form is current, that form's texts over them.
 @Injectable()

@@ -1,6 +1,7 @@
-// The steps a form library takes when the shell hands a return over: field
-// table and tree, rule map, stored return, breadcrumbs, tile list and the
-// draft store. Each form's registration service orders them in its entries.
+// Enters a form library when one of its entry pages opens: once per hand-over
+// from the shell, the field table and tree, rule map, return data (pre-fill
+// document or stored return), breadcrumbs, tile list and previews, all read
+// from the form's record; `enter(mode)` is the one way in for every form.
 import { inject } from '@angular/core';
 import { JSONService } from '../engine/services/json.service';
 import { MapService } from '../engine/services/map.service';
@@ -9,39 +10,42 @@ import { DynamicTranslateLoader } from './dynamic-translate-loader';
 import { writeDraft } from '../bridge/draft-writer';
 import { buildReturnDraft } from '../engine/drafts';
 import { keptValuesOf, restoreKeptValues } from '../engine/kept-values';
+import { IMPORT_UNPARSABLE, importForAMTC, importForSI, unparsableReturnText } from '../engine/import-export';
+import type { FormEngine } from '../engine/engine';
 import type { JsonObject } from '../engine/record';
 import { LookupTables } from '../engine/lookups';
-import type { FieldTable, JTreeNode, RuleMap } from '../engine/types';
+import type { RuleMap } from '../engine/types';
 import type { ScheduleCategory } from './schedule-catalogue';
-import { setReturnDueDate, type ReturnRead } from '../flow/return-section';
+import { setReturnDueDate } from '../flow/return-section';
+import { engineTarget } from '../form-kit/prefill-kit';
+import type { FormRecord, PrefillResult } from '../form-kit/form-record';
 
-export interface PrefillResult {
-  /** Document paths that were left out, in the order met. */
-  skipped: string[];
-}
+export type { FormRecord, PrefillResult } from '../form-kit/form-record';
 
 export const isPrefillMode = (mode: unknown) => mode === 'import_prefill' || mode === 'download_prefill';
 
-/** What a form hands the steps: its id, route, tables and default tile list. */
-export interface FormRegistrationDef {
-  formId: string;
-  /** The form library's route below the year ("fo-orvane-form1"). */
-  route: string;
-  createStaticMap(): FieldTable;
-  tree: JTreeNode;
-  ruleMap(): RuleMap;
-  /** Start hooks of the form's pages (run on opening and when the return is prepared). */
-  startHooks?(): Record<string, () => void>;
-  defaultCatalogue(): ScheduleCategory[];
-  /** The return's due date when it depends on the return (audits); else the form's fixed date applies. */
-  dueDate?(read: ReturnRead): string;
+/**
+ * The entry pages: the questionnaire of a new filing, the return summary of an
+ * imported or kept return, and the select page of a resumed one.
+ */
+export type EntryMode = 'questionnaire' | 'summary' | 'select';
+
+export interface EntryResult extends PrefillResult {
+  /** The engine's refusal of the stored return ("" when it was taken). */
+  refusal: string;
 }
 
-export abstract class FormRegistration {
+const entered = (): EntryResult => ({ skipped: [], refusal: '' });
+
+export class FormRegistration {
   readonly root = inject(RootService);
   /** What the last pre-fill entry left out (shown once by the entry page). */
   lastPrefill: PrefillResult = { skipped: [] };
-  protected abstract readonly def: FormRegistrationDef;
+  /** The refusal of the last stored return the summary did not take ("" when it took it). */
+  lastRefusal = '';
+  private kept?: { engine: FormEngine; lookups: LookupTables; rules: RuleMap };
+
+  constructor(protected readonly record: FormRecord) {}
 
   get engine() {
     return JSONService.engine;
@@ -49,15 +53,25 @@ export abstract class FormRegistration {
 
   /** The form's tile list in the session. */
   get catalogue(): ScheduleCategory[] {
-    return (this.root as unknown as Record<string, ScheduleCategory[]>)[`selectedSchedulesData${this.def.formId}`] ?? [];
+    return (this.root as unknown as Record<string, ScheduleCategory[]>)[`selectedSchedulesData${this.record.formId}`] ?? [];
   }
   set catalogue(v: ScheduleCategory[]) {
-    (this.root as unknown as Record<string, ScheduleCategory[]>)[`selectedSchedulesData${this.def.formId}`] = v;
+    (this.root as unknown as Record<string, ScheduleCategory[]>)[`selectedSchedulesData${this.record.formId}`] = v;
+  }
+
+  /** The form's key in the translations and page ids ("itr1"). */
+  get formKey(): string {
+    return this.record.formId.toLowerCase();
+  }
+
+  /** The select page shows the schedule selection (else it only registers). */
+  get selectShowsTiles(): boolean {
+    return !!this.record.selectComputes;
   }
 
   /** "/foreturns-ay26/fo-orvane-formN": the base of the form's routes. */
   get formBase(): string {
-    return `/foreturns-ay${this.root.routingAy || '26'}/${this.def.route}`;
+    return `/foreturns-ay${this.root.routingAy || '26'}/${this.record.route}`;
   }
 
   /**
@@ -75,9 +89,106 @@ export abstract class FormRegistration {
     if (tables && tables.pinCount > 0) JSONService.lookups = tables;
   }
 
-  /** The shell's hand-over record, copied when the shell raised it. */
-  takeHandOver(): void {
+  /** Registers the form for the entry page of `mode`, once per hand-over. */
+  enter(mode: EntryMode): EntryResult {
     this.root.takeHandOver();
+    if (mode === 'questionnaire') return this.enterQuestionnaire();
+    if (mode === 'summary') return this.enterSummary();
+    return this.enterSelect();
+  }
+
+  /** A new filing, from the pre-filled data when the session says so. */
+  private enterQuestionnaire(): EntryResult {
+    const r = this.record;
+    if (this.root.initiatedMaps) {
+      if (r.status?.onReturn) this.writeStatus();
+      return entered();
+    }
+    if (r.catalogueEachFiling) this.ensureCatalogue(true);
+    this.tablesAndTree();
+    this.ruleMap();
+    let result = entered();
+    if (isPrefillMode(this.root.modeOfDataImport)) {
+      this.ensureCatalogue(true);
+      this.engine.newReturn();
+      this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
+      if (r.status?.mapped === 'before') this.writeStatus();
+      result = { ...result, skipped: [...result.skipped, ...r.prefill(engineTarget(this.engine)).skipped] };
+      if (r.rowTables) this.rowTables();
+      if (r.status?.mapped === 'after') this.writeStatus();
+      const implied = r.status?.implies?.[String(this.root.selectedStatus ?? '')] ?? {};
+      for (const [id, v] of Object.entries(implied)) this.engine.record.setJsonDataByKey(id, v);
+    } else {
+      this.ensureCatalogue();
+      if (r.status?.onFresh) this.writeStatus();
+      // A return begun by hand has no other way to these rows: without them its special-rate income is taxed at the slab rates.
+      if (r.rowTables === 'always') this.rowTables();
+    }
+    this.engine.preview = r.previews();
+    this.root.initiatedMaps = true;
+    this.breadcrumbs();
+    this.compute();
+    this.lastPrefill = { skipped: result.skipped };
+    return result;
+  }
+
+  /** The return summary of an imported or kept return. */
+  private enterSummary(): EntryResult {
+    if (this.root.initiatedMaps) return entered();
+    const refuses = this.record.refusesUnreadable;
+    this.lastRefusal = '';
+    if (refuses && unparsableReturnText(this.root.importedFormJsonStr)) return this.refused(IMPORT_UNPARSABLE);
+    this.ensureCatalogue();
+    this.engine.preview = this.record.previews();
+    this.tablesAndTree();
+    const refusal = this.importStored();
+    // A refused return registers and writes nothing: the summary shows the refusal, the draft stays as it was.
+    if (refuses && refusal !== '') return this.refused(refusal);
+    this.ruleMap();
+    this.breadcrumbs();
+    this.compute();
+    this.root.initiatedMaps = true;
+    return entered();
+  }
+
+  /** A resumed return: tables, rules and the stored return; computed where the form's select page shows it. */
+  private enterSelect(): EntryResult {
+    if (this.root.initiatedMaps) return entered();
+    this.ensureCatalogue();
+    this.tablesAndTree();
+    this.ruleMap();
+    const refusal = this.importStored();
+    this.breadcrumbs();
+    if (this.record.selectComputes) {
+      this.compute();
+      this.engine.preview = this.record.previews();
+    }
+    this.root.initiatedMaps = true;
+    return { skipped: [], refusal };
+  }
+
+  private refused(refusal: string): EntryResult {
+    this.lastRefusal = refusal;
+    return { skipped: [], refusal };
+  }
+
+  /** The status chosen in the shell, into the return once the record holds the form's part. */
+  private writeStatus(): void {
+    const status = this.root.selectedStatus;
+    const itr = this.engine.record.internalJson['ITR'] as Record<string, unknown> | undefined;
+    if (status !== '' && status !== null && status !== undefined && itr?.[this.record.formId]) {
+      this.engine.record.setJsonDataByKey(this.record.status!.id, status);
+    }
+  }
+
+  private rowTables(): void {
+    importForSI(this.engine.conversionContext);
+    importForAMTC(this.engine.conversionContext);
+  }
+
+  private compute(): void {
+    this.engine.triggerAllFormulae();
+    this.record.afterCompute?.(this.engine);
   }
 
   protected syncSettings(): void {
@@ -88,16 +199,27 @@ export abstract class FormRegistration {
   }
 
   protected tablesAndTree(): void {
+    const r = this.record;
     this.syncSettings();
-    this.root.selectedITR = this.def.formId;
-    DynamicTranslateLoader.ITR = this.def.formId;
-    this.engine.selectForm(this.def.formId);
-    JSONService.setServiceMap(this.def.createStaticMap(), this.def.tree);
-    setReturnDueDate(this.def.formId, this.def.dueDate?.bind(this.def));
+    this.root.selectedITR = r.formId;
+    DynamicTranslateLoader.ITR = r.formId;
+    this.engine.selectForm(r.formId);
+    JSONService.setServiceMap(r.createStaticMap(), r.tree);
+    setReturnDueDate(r.formId, r.dueDate?.bind(r));
   }
 
   protected ruleMap(): void {
-    this.engine.setRuleMap(this.def.ruleMap(), this.def.startHooks?.());
+    this.engine.setRuleMap(this.rules(), this.record.startHooks?.(this.record.ruleContext(this.engine, JSONService.lookups)));
+  }
+
+  /** The rule map; a form whose rules read everything at run time keeps one per engine and lookup tables. */
+  private rules(): RuleMap {
+    const engine = this.engine;
+    const lookups = JSONService.lookups;
+    const build = () => this.record.rules(this.record.ruleContext(engine, lookups));
+    if (!this.record.rulesKeep) return build();
+    if (this.kept?.engine !== engine || this.kept.lookups !== lookups) this.kept = { engine, lookups, rules: build() };
+    return this.kept.rules;
   }
 
   protected breadcrumbs(): void {
@@ -117,7 +239,7 @@ export abstract class FormRegistration {
   }
 
   protected ensureCatalogue(always = false): void {
-    if (always || !this.catalogue?.length) this.catalogue = this.def.defaultCatalogue();
+    if (always || !this.catalogue?.length) this.catalogue = this.record.defaultCatalogue();
   }
 
   /** Marks the tile whose section route was confirmed. */
@@ -127,7 +249,7 @@ export abstract class FormRegistration {
 
   /** Writes the return draft of the record as it stands (page copy first); false when the host did not keep it. */
   saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): Promise<boolean> {
-    const d = buildReturnDraft(doc, this.def.formId, String(this.root.routingAy || '26'), this.catalogue ?? [], new Date(), 'saved', keptValuesOf(this.engine.globalVariables));
+    const d = buildReturnDraft(doc, this.record.formId, String(this.root.routingAy || '26'), this.catalogue ?? [], new Date(), 'saved', keptValuesOf(this.engine.globalVariables));
     if (d.key.startsWith('_')) return Promise.resolve(true); // no PAN yet: a draft could not be found again
     return writeDraft(d);
   }
@@ -146,4 +268,3 @@ export function parsePrefill(text: unknown, result: PrefillResult): JsonObject {
   return {};
 }
 
-export const mergeSkipped = (a: PrefillResult, b: PrefillResult): PrefillResult => ({ skipped: [...a.skipped, ...b.skipped] });

@@ -1,5 +1,5 @@
 import { Injectable, inject } from '@angular/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from './util.service';
 import { OrvaneSharedService } from './orvane-shared.service';
 import { RootService } from './root.service';
 

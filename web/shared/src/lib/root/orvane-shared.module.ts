@@ -2,7 +2,7 @@ import { NgModule, inject } from '@angular/core';
 import { CommonModule } from '@angular/common';
 import { RouterModule } from '@angular/router';
 import { TranslateLoader, TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from './util.service';
 import { OrvaneSharedService } from './orvane-shared.service';
 import { RootService } from './root.service';
 import { DynamicTranslateLoader, followFormTexts } from './dynamic-translate-loader';

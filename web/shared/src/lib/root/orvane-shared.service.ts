@@ -1,5 +1,5 @@
 import { Injectable, InjectionToken, inject } from '@angular/core';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from './util.service';
 
 export const ORVANE_SHARED_ENV = new InjectionToken<any>('ORVANE_SHARED_ENV');
 

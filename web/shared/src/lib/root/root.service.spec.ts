@@ -2,7 +2,7 @@ import { TestBed } from '@angular/core/testing';
 import { RootService } from './root.service';
 import { OrvaneSharedService } from './orvane-shared.service';
 import { newSessionVars } from './session-vars';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from './util.service';
 
 const tile = (id: string) => ({
   scheduleId: id, title: id, desc: '', symbolText: id, isSelected: true, isMandatory: false, RoutePath: id,

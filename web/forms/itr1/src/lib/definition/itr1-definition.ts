@@ -3,9 +3,7 @@
 import type { FieldTable, JTreeNode } from '../engine-api';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
 import { TABLE_LISTS } from './code-lists';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { fieldRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
-import '../rules/reads-all';
+import { fieldRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
 import { withCheckMessages } from '../rules/check-texts';
 import { TABLE_TaxSummaryDetails, MESSAGES_TaxSummaryDetails } from './sections/tax-summary-details';
 import { TABLE_CreationInfo, MESSAGES_CreationInfo } from './sections/creation-info';
@@ -61,9 +59,8 @@ export const jTreeITR1: JTreeNode = treeRoot(SECTION_NAMES.map((s) => toNode(par
 
 function sectionTable(s: SectionName): FieldTable {
   const messages = withCheckMessages(s, SOURCES[s][1]);
-  const affected = { formula: invertReads(allReads('ITR1'), 'formula'), checks: invertReads(allReads('ITR1'), 'checks') };
   const table: FieldTable = new Map();
-  for (const f of flatten(parsed[s])) table.set(f.id, fieldRecord(f, messages[f.id.slice(s.length + 1)] ?? {}, affected));
+  for (const f of flatten(parsed[s])) table.set(f.id, fieldRecord(f, messages[f.id.slice(s.length + 1)] ?? {}, NO_READS));
   return table;
 }
 

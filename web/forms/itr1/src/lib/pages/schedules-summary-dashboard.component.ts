@@ -77,7 +77,7 @@ export class SchedulesSummaryDashboardComponent extends SummaryDashboardBase imp
 
   /** Registration (once per hand-over), then the listed tiles. */
   enter(): void {
-    this.registration.enterSummary();
+    this.registration.enter('summary');
     this.title.setTitle('ITR1 Summary Dashboard');
     const catalogue = this.root.selectedSchedulesDataITR1 ?? [];
     // Updated returns are refused: their parts do not exist in this form.

@@ -20,7 +20,7 @@ function mount(prefill: unknown, extra: unknown[] = []) {
     imports: [TranslatePipe],
     providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }, { provide: ScreenDialogsService, useValue: {} }, ...(extra as never[])],
   });
-  TestBed.inject(Itr1RegistrationService).enterQuestionnaire();
+  TestBed.inject(Itr1RegistrationService).enter('questionnaire');
   const fixture = TestBed.createComponent(TaxSummaryDetailsComponent);
   fixture.detectChanges();
   return { cmp: fixture.componentInstance, el: fixture.nativeElement as HTMLElement, navigateByUrl };

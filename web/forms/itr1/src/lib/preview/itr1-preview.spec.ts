@@ -24,7 +24,7 @@ describe('ITR-1 preview list', () => {
     RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE) } as never;
     RootService.initialiseService = true;
     TestBed.configureTestingModule({ declarations: [Itr1PreviewScreenComponent], imports: [TranslatePipe], providers: [provideTranslateService()] });
-    TestBed.inject(Itr1RegistrationService).enterQuestionnaire();
+    TestBed.inject(Itr1RegistrationService).enter('questionnaire');
     const shown: string[] = [];
     for (const e of ITR1_PREVIEW_LIST) {
       const f = TestBed.createComponent(Itr1PreviewScreenComponent);

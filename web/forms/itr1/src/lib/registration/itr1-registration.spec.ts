@@ -22,7 +22,7 @@ describe('ITR-1 registration', () => {
 
   it('maps a pre-fill document and computes every field, once per hand-over', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE) });
-    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect(reg.enter('questionnaire').skipped).toEqual([]);
     expect(reg.root.initiatedMaps).toBe(true);
     expect(get('Personal_Information.Profile.PAN')).toBe('ABCPK1234F');
     expect(get(ID.grossSalary)).toBe(1450000);
@@ -32,13 +32,13 @@ describe('ITR-1 registration', () => {
 
     // A second visit in the same hand-over keeps what the user changed.
     JSONService.engine.record.setJsonDataByKey('Personal_Information.Profile.FirstName', 'Kavi');
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(get('Personal_Information.Profile.FirstName')).toBe('Kavi');
   });
 
   it('names a pre-fill text that is not a JSON object and still registers', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{not json' });
-    expect(reg.enterQuestionnaire().skipped).toEqual(['the whole document']);
+    expect(reg.enter('questionnaire').skipped).toEqual(['the whole document']);
     expect(reg.root.initiatedMaps).toBe(true);
     expect(get('Personal_Information.FilingStatus.OptOutNewTaxRegime')).toBe('N');
   });
@@ -46,14 +46,14 @@ describe('ITR-1 registration', () => {
   it('resumes a stored return on the summary with its computed fields', () => {
     const doc = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F' }, ITR1_IncomeDeductions: { Salary: 800000 } } } };
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc) });
-    reg.enterSummary();
+    reg.enter('summary');
     expect(get('Personal_Information.Profile.PAN')).toBe('ABCPK1234F');
     expect(get(ID.grossSalary)).toBe(800000);
   });
 
   it('confirms the tile of a section route', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}' });
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     reg.confirmTile('tax_paid');
     const tiles = reg.root.selectedSchedulesDataITR1[0].child;
     expect(tiles.filter((t) => t.isConfirmed).map((t) => t.RoutePath)).toEqual(['tax_paid']);

@@ -1,4 +1,5 @@
 // The ITR-1 rule map, assembled from the section rule maps in the fixed order.
+import './field-reads';
 import type { RuleMap } from '../engine-api';
 import { createStaticMap } from '../definition/itr1-definition';
 import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';

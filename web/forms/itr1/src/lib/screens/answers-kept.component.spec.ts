@@ -13,7 +13,7 @@ describe('ITR-1 pages keep their answers', () => {
       component: Itr1EditScreenComponent,
       screens: ITR1_SCREENS,
       doc: { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { ReturnFileSec: 11 } } } },
-      enter: () => TestBed.inject(Itr1RegistrationService).enterSummary(),
+      enter: () => TestBed.inject(Itr1RegistrationService).enter('summary'),
     },
     { page: 'Personal_Information', field: 'Personal_Information.FilingStatus.OptOutNewTaxRegime' },
   );

@@ -10,7 +10,7 @@ import { ITR1_SCREENS } from './itr1-screens';
 
 const ITR1 = {
   formId: 'ITR1', component: Itr1EditScreenComponent, screens: ITR1_SCREENS, texts: formTranslations,
-  enter: () => TestBed.inject(Itr1RegistrationService).enterSelect(),
+  enter: () => TestBed.inject(Itr1RegistrationService).enter('select'),
 };
 const RETURN = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F', DOB: '1980-04-15' }, FilingStatus: { ReturnFileSec: 11 } } } };
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary';

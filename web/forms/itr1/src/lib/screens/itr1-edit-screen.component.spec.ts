@@ -41,7 +41,7 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}, before
       },
     ],
   });
-  TestBed.inject(Itr1RegistrationService).enterQuestionnaire();
+  TestBed.inject(Itr1RegistrationService).enter('questionnaire');
   before();
   const fixture = TestBed.createComponent(Itr1EditScreenComponent);
   fixture.detectChanges();

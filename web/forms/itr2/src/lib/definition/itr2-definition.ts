@@ -3,12 +3,10 @@
 // follows the pages, so the taxes-paid page holds the five tax schedules.
 import type { FieldTable, JTreeNode } from '../../../../../shared/src/lib/engine/types';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { fieldRecord, groupRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR2_MESSAGES } from './messages';
-import '../rules/reads-all';
 
 export const FORM_ID = 'ITR2';
 
@@ -54,8 +52,6 @@ export const jTreeITR2: JTreeNode = treeRoot(
 export const partOf = (id: string) => id.split('.')[0] as PartName;
 
 function buildPartTables(): Record<PartName, FieldTable> {
-  const reads = allReads(FORM_ID);
-  const affected = { formula: invertReads(reads, 'formula'), checks: invertReads(reads, 'checks') };
   const out = Object.fromEntries(PART_NAMES.map((p) => [p, new Map()])) as Record<PartName, FieldTable>;
   for (const p of Object.keys(parsed) as (keyof typeof PART_TABLES)[]) {
     for (const f of flatten(parsed[p])) {
@@ -63,7 +59,7 @@ function buildPartTables(): Record<PartName, FieldTable> {
       if (!out[part]) throw new Error(`field ${f.id} of no part`);
       if (out[part].has(f.id)) throw new Error(`field ${f.id} twice`);
       const m: FieldMessagesSpec = ITR2_MESSAGES[f.id] ?? {};
-      out[part].set(f.id, fieldRecord(f, m, affected));
+      out[part].set(f.id, fieldRecord(f, m, NO_READS));
     }
   }
   for (const [id, label] of DETACHED_GROUPS) out[partOf(id)].set(id, groupRecord(label));

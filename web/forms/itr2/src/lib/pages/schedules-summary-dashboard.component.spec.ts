@@ -23,7 +23,7 @@ describe('ITR-2 summary of an updated return', () => {
       providers: [provideTranslateService()],
       schemas: [CUSTOM_ELEMENTS_SCHEMA],
     });
-    TestBed.inject(Itr2RegistrationService).enterSelect();
+    TestBed.inject(Itr2RegistrationService).enter('select');
     const fixture = TestBed.createComponent(SchedulesSummaryDashboardComponent);
     fixture.detectChanges();
     const el = fixture.nativeElement as HTMLElement;

@@ -3,7 +3,10 @@ import { TestBed } from '@angular/core/testing';
 import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
 import { RootService } from '../../../../../shared/src/lib/root/root.service';
 import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { Itr2RegistrationService, STATUS_ID } from './itr2-registration.service';
+import { Itr2RegistrationService } from './itr2-registration.service';
+import { ITR2_FORM } from '../itr2-form';
+
+const STATUS_ID = ITR2_FORM.status!.id;
 import { ITR2PreviewService } from '../preview/itr2-preview.service';
 import { defaultCatalogue } from '../pages/schedules-data';
 import { PREFILL_SAMPLE_ITR2 } from '../prefill/testing/prefill-sample';
@@ -26,7 +29,7 @@ describe('ITR-2 registration', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}', selectedStatus: 'I' });
     JSONService.engine.selectForm('ITR2');
     JSONService.engine.record.setJsonDataByKey(NAME, 'Old');
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(get(NAME)).not.toBe('Old');
     expect(rows('ScheduleSI.SplCodeRateTax')).toBe(66);
     expect(rows('ScheduleAMTC.ScheduleAMTCDtls')).toBe(13);
@@ -37,7 +40,7 @@ describe('ITR-2 registration', () => {
 
   it('a pre-fill entry maps the document after the status, then computes the whole return', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE_ITR2), selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect(reg.enter('questionnaire').skipped).toEqual([]);
     expect([get('PartA_GEN1.PersonalInfo.PAN'), get(STATUS_ID), rows('ScheduleHP.PropertyDetails')]).toEqual(['AKRPN4321L', 'I', 3]);
     expect(Number(get('ScheduleTDS2.TotalTDSonOthThanSals'))).toBeGreaterThan(0);
     expect(JSONService.engine.globalVariables.get('PAGAadhaarPrefilled')).toBe(true);
@@ -48,7 +51,7 @@ describe('ITR-2 registration', () => {
     doc['personalInfo'].aadhaarCardNo = '%%%';
     doc['bankAccountDtls'] = 'none';
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual(['personalInfo.aadhaarCardNo', 'bankAccountDtls']);
+    expect(reg.enter('questionnaire').skipped).toEqual(['personalInfo.aadhaarCardNo', 'bankAccountDtls']);
     expect(reg.root.initiatedMaps).toBe(true);
     expect([get('PartA_GEN1.PersonalInfo.PAN'), rows('ScheduleAMTC.ScheduleAMTCDtls')]).toEqual(['AKRPN4321L', 13]);
   });
@@ -57,12 +60,12 @@ describe('ITR-2 registration', () => {
     const reg = session({ modeOfDataImport: '', selectedStatus: 'I' });
     JSONService.engine.selectForm('ITR2');
     JSONService.engine.record.setJsonDataByKey(NAME, 'Kept');
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(get(NAME)).toBe('Kept');
     const formulas = vi.spyOn(JSONService.engine, 'triggerAllFormulae');
     JSONService.engine.record.setJsonDataByKey(NAME, 'Typed');
     reg.root.selectedStatus = 'H';
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(get(STATUS_ID)).toBe('H');
     expect(get(NAME)).toBe('Typed');
     expect(formulas).not.toHaveBeenCalled();
@@ -77,7 +80,7 @@ describe('ITR-2 registration', () => {
     JSONService.engine.preview = [];
     let previewAtFormulas = -1;
     const formulas = vi.spyOn(JSONService.engine, 'triggerAllFormulae').mockImplementation(() => void (previewAtFormulas = JSONService.engine.preview.length));
-    reg.enterSelect();
+    reg.enter('select');
     expect(reg.root.selectedSchedulesDataITR2).toBe(kept);
     expect(get(NAME)).toBe('Asha');
     expect(previewAtFormulas).toBe(0);

@@ -13,7 +13,7 @@ describe('ITR-2 pages keep their answers', () => {
       component: Itr2EditScreenComponent,
       screens: ITR2_SCREENS,
       doc: { ITR: { ITR2: { PartA_GEN1: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11 } } } } },
-      enter: () => TestBed.inject(Itr2RegistrationService).enterSelect(),
+      enter: () => TestBed.inject(Itr2RegistrationService).enter('select'),
     },
     { page: 'PartA_GEN1', field: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime' },
   );

@@ -71,7 +71,7 @@ describe('ITR-2 bank panel', { timeout: 30000 }, () => {
     RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR2', modeOfDataImport: '' } as never;
     RootService.initialiseService = true;
     TestBed.inject(RootService).initiatedMaps = false;
-    TestBed.inject(Itr2RegistrationService).enterSelect();
+    TestBed.inject(Itr2RegistrationService).enter('select');
     rec().setJsonDataByKey(LIST, []);
     harness = await RouterTestingHarness.create();
     router().setUpLocationChangeListener(); // as the app's start does: "back" goes through the router

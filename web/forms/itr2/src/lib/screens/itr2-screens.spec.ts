@@ -153,7 +153,7 @@ describe('ITR-2 edit screens on a filled return', () => {
     RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR2', modeOfDataImport: '' } as never;
     RootService.initialiseService = true;
     TestBed.inject(RootService).initiatedMaps = false;
-    TestBed.inject(Itr2RegistrationService).enterSelect();
+    TestBed.inject(Itr2RegistrationService).enter('select');
     fill();
   });
 

@@ -60,7 +60,7 @@ function openTaxPage(ret: object) {
     ],
   });
   TestBed.inject(RootService).initiatedMaps = false;
-  TestBed.inject(Itr2RegistrationService).enterSelect();
+  TestBed.inject(Itr2RegistrationService).enter('select');
   const translate = TestBed.inject(TranslateService);
   translate.setTranslation('en', texts('en'));
   translate.use('en');

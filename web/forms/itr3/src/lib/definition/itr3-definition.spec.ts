@@ -1,5 +1,7 @@
 import type { JTreeNode } from '../../../../../shared/src/lib/engine/types';
 import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
+// The rule map fills the table's dependency lists from the rules' reads.
+import '../rules/field-reads';
 import { DETACHED_GROUPS } from './part-tables';
 import { jTreeITR3, KEY_FIELD_TABLES, keyOf, SCHEDULE_KEYS, staticMapITR3, TREE_ORDER } from './itr3-definition';
 

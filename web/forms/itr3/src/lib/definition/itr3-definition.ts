@@ -5,12 +5,10 @@
 // tax-credit schedules.
 import type { FieldTable, JTreeNode } from '../../../../../shared/src/lib/engine/types';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { fieldRecord, groupRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR3_MESSAGES } from './messages';
-import '../rules/reads-all';
 
 export const FORM_ID = 'ITR3';
 
@@ -69,8 +67,6 @@ export const jTreeITR3: JTreeNode = treeRoot(TREE_ORDER.map(keyNode).filter((n):
 export const keyOf = (id: string) => id.split('.')[0] as ScheduleKey;
 
 function buildKeyTables(): Record<ScheduleKey, FieldTable> {
-  const reads = allReads(FORM_ID);
-  const affected = { formula: invertReads(reads, 'formula'), checks: invertReads(reads, 'checks') };
   const out = Object.fromEntries(SCHEDULE_KEYS.map((k) => [k, new Map()])) as Record<ScheduleKey, FieldTable>;
   for (const p of Object.values(parsed)) {
     for (const f of flatten(p!)) {
@@ -78,7 +74,7 @@ function buildKeyTables(): Record<ScheduleKey, FieldTable> {
       if (!table) throw new Error(`field ${f.id} of no schedule key`);
       if (table.has(f.id)) throw new Error(`field ${f.id} twice`);
       const m: FieldMessagesSpec = ITR3_MESSAGES[f.id] ?? {};
-      table.set(f.id, fieldRecord(f, m, affected));
+      table.set(f.id, fieldRecord(f, m, NO_READS));
     }
   }
   for (const [id, label] of DETACHED_GROUPS) out[keyOf(id)].set(id, groupRecord(label));

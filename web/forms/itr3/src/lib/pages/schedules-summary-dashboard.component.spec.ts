@@ -59,7 +59,7 @@ function mountSummary(everyTile = false) {
     ],
   });
   const reg = TestBed.inject(Itr3RegistrationService);
-  expect(reg.enterSelect()).toBe('');
+  expect(reg.enter('select').refusal).toBe('');
   const translate = TestBed.inject(TranslateService);
   translate.setTranslation('en', SHELL_EN);
   translate.setTranslation('en', formTranslations() as never, true);
@@ -148,7 +148,7 @@ describe('ITR-3 summary and entry pages', () => {
     expect(reg.root.pathFromWhereQRouted).toBe(`${BASE}/parta_gen`);
     const name = 'PartA_GEN1.PersonalInfo.AssesseeName.MiddleName';
     JSONService.engine.record.setJsonDataByKey(name, 'K');
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(reg.root.initiatedMaps).toBe(true);
     expect(JSONService.engine.record.getJsonDataByKey(name)).toBe('K');
   }, PAGE_MS);

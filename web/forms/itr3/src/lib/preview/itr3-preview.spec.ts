@@ -52,7 +52,7 @@ function mount(edit: (itr3: Record<string, any>) => void = () => undefined) {
       MapService,
     ],
   });
-  expect(TestBed.inject(Itr3RegistrationService).enterSelect()).toBe('');
+  expect(TestBed.inject(Itr3RegistrationService).enter('select').refusal).toBe('');
 }
 
 /** The page's tabs, by schedule id. */

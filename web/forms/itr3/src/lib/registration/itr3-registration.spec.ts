@@ -27,7 +27,7 @@ describe('ITR-3 registration', () => {
 
   it('a pre-fill with another status keeps the status chosen in the engine', () => {
     const reg = session({ modeOfDataImport: 'download_prefill', importedPrefillStr: JSON.stringify({ personalInfo: { status: 'H', pan: 'ABCPR1234K' } }), selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect(reg.enter('questionnaire').skipped).toEqual([]);
     expect(get(STATUS)).toBe('I');
     expect(get(PAN)).toBe('ABCPR1234K');
     expect(reg.root.initiatedMaps).toBe(true);
@@ -36,7 +36,7 @@ describe('ITR-3 registration', () => {
 
   it.each(['', 'download_prefill'])('a return begun in mode "%s" has the special-rate and credit rows', (mode) => {
     const reg = session({ modeOfDataImport: mode, importedPrefillStr: JSON.stringify({ personalInfo: { pan: 'ABCPR1234K' } }), selectedStatus: 'I' });
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect((get('ScheduleSI.SplCodeRateTax') as unknown[]).length).toBe(69);
     expect((get('ScheduleAMTC.ScheduleAMTCDtls') as Array<Record<string, unknown>>).map((r) => r['AssYr'])).toEqual(
       Array.from({ length: 13 }, (_, i) => `${2013 + i}-${String(14 + i).padStart(2, '0')}`),
@@ -46,24 +46,24 @@ describe('ITR-3 registration', () => {
   it('entry B keeps a resumed selection and takes the catalogue when there is none', () => {
     const kept = [{ CategoryName: 'General', selectAllFlag: false, TotalSelected: 1, child: [{ scheduleId: 'PartAGen', RoutePath: 'parta_gen', isSelected: true }] }];
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K'), selectedSchedulesDataITR3: kept });
-    reg.enterSelect();
+    reg.enter('select');
     expect(tiles(reg)).toHaveLength(1);
     expect(get(PAN)).toBe('ABCPR1234K');
     const fresh = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K'), selectedSchedulesDataITR3: [] });
-    fresh.enterSelect();
+    fresh.enter('select');
     expect(tiles(fresh)).toHaveLength(59);
   });
 
   it('coming back to the questionnaire changes nothing; a second import registers again', () => {
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') });
-    reg.enterSelect();
+    reg.enter('select');
     JSONService.engine.record.setJsonDataByKey('PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName', 'RAO');
     tiles(reg)[1].isSelected = true;
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(get('PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName')).toBe('RAO');
     expect(tiles(reg)[1].isSelected).toBe(true);
     const again = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('XYZPQ9876L') });
-    again.enterSelect();
+    again.enter('select');
     expect(get(PAN)).toBe('XYZPQ9876L');
     expect(get('PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName')).toBe('');
   });
@@ -83,7 +83,7 @@ describe('ITR-3 registration', () => {
   it('a draft edited after another is computed as when edited first, with the rules built once', () => {
     const full = JSON.stringify({ ITR: { ITR3: { ...(TRADER.ITR.ITR3 as object), ...structuredClone(FILLED_ACCOUNTS) } } });
     const bare = JSON.stringify(TRADER);
-    const edit = (text: string) => session({ modeOfDataImport: 'import_json', importedFormJsonStr: text }).enterSelect();
+    const edit = (text: string) => session({ modeOfDataImport: 'import_json', importedFormJsonStr: text }).enter('select');
     edit(bare);
     const first = structuredClone(JSONService.engine.record.internalJson);
     const rules = JSONService.engine.rules;
@@ -96,7 +96,7 @@ describe('ITR-3 registration', () => {
 
   it('the catalogue: 59 tiles in seven categories, fourteen mandatory, three more selected, the two SeqId 38 tiles in order', () => {
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') });
-    reg.enterSelect();
+    reg.enter('select');
     expect(reg.root.selectedSchedulesDataITR3.map((c) => c.CategoryName)).toEqual(['General', 'Income', 'Business', 'Depreciation', 'Deduction', 'Tax', 'Others']);
     expect(tiles(reg).filter((t) => t.isMandatory)).toHaveLength(14);
     expect(tiles(reg).filter((t) => t.isSelected && !t.isMandatory).map((t) => t.scheduleId)).toEqual(['ScheduleOS', 'ScheduleIF', 'ScheduleESOP']);
@@ -110,7 +110,7 @@ describe('ITR-3 registration', () => {
       form10CCB: { form10CCBAmountDetls: [{ subSecCd: 'form10ccb10', deductAmountSec80: 100 }, { subSecCd: 'form10ccb10', deductAmountSec80: 300 }] },
     };
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect(reg.enter('questionnaire').skipped).toEqual([]);
     const tds = 'ScheduleTDS2.TDSOthThanSalaryDtls.0.';
     // Another person's credit keeps nothing in own hands; a row claiming nothing keeps no gross amount.
     expect([get(`${tds}TaxDeductCreditDtls.TaxDeductedOwnHands`), get(`${tds}GrossAmount`)]).toEqual([0, 0]);
@@ -121,7 +121,7 @@ describe('ITR-3 registration', () => {
   it('a malformed pre-fill: what was left out is named, the rest is mapped and registration completes', () => {
     const doc = { personalInfo: { pan: 'ABCPR1234K', aadhaarCardNo: '@@@' }, form3CD: ['not', 'an', 'object'], scheduleCFL: { CarryFwdLossDetail: 'none' } };
     const reg = session({ modeOfDataImport: 'download_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
-    const { skipped } = reg.enterQuestionnaire();
+    const { skipped } = reg.enter('questionnaire');
     expect(skipped).toEqual(expect.arrayContaining(['personalInfo.aadhaarCardNo', 'scheduleCFL.CarryFwdLossDetail']));
     expect(new Set(skipped).size).toBe(skipped.length);
     expect(reg.lastPrefill.skipped).toEqual(skipped);
@@ -132,13 +132,13 @@ describe('ITR-3 registration', () => {
 
   it('text that is not a document is named as a whole and registration still completes', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{"personalInfo": ', selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual(['the whole document']);
+    expect(reg.enter('questionnaire').skipped).toEqual(['the whole document']);
     expect(reg.root.initiatedMaps).toBe(true);
   });
 
   it('the filing section choice follows the return\'s own due date once ITR-3 is registered', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify({ form3CD: { AuditInfo: { LiableSec44ABflg: 'Y' } } }), selectedStatus: 'I' });
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect(returnDueDateOf('ITR3', (id) => JSONService.engine.record.getRawDataByKey(id))).toBe('2026-10-31');
   });
 });

@@ -1,5 +1,6 @@
 // The ITR-3 rule map: one map per schedule key with exactly the ids of its
 // table, copied into `changeMapITR3` after `createStaticMap()`.
+import './field-reads';
 import type { RuleMap } from '../../../../../shared/src/lib/engine/types';
 import { mergeAll, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';

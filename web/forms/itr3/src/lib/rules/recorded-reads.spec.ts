@@ -1,13 +1,8 @@
 // Every field a formula reads when it runs must list that formula's field in
 // its AffectedIDs_Formula, or a change of it would leave the formula stale.
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
 import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { collectTreeIds } from '../../../../../shared/src/lib/engine/formulas';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
-import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
-import { buildChangeMapITR3, buildKeyRuleMaps } from './change-map-itr3';
+import { undeclaredReads } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import { ITR3_FORM } from '../itr3-form';
 import { APPROACH, PURPOSES } from './taxes-paid.rules';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION } from '../definition/filled-accounts.fixture';
 import { PL_RETURNS } from './accounts/pl-returns';
@@ -104,31 +99,6 @@ const RETURNS: Array<Record<string, unknown>> = [
 
 describe('ITR-3 formulas and their recorded reads', () => {
   it.each(RETURNS.map((r, i) => [i, r] as const))('return %i: every read lists the formula that made it', (_, inputs) => {
-    const engine = new FormEngine({ assessmentYear: '2026', routingAy: '26', softwareId: 'SW12345678', digest: { key: 'k', iteration: 1 } } as never);
-    const base = engineRuleContext(engine, staticMapITR3, LOOKUPS);
-    const reads = new Set<string>();
-    const ctx = new Proxy(base, {
-      get: (t, p) => (p === 'getData' ? (id: string) => (reads.add(id), t.getData(id)) : Reflect.get(t, p)),
-    }) as FormRuleContext;
-    const rules = buildChangeMapITR3(buildKeyRuleMaps(ctx));
-    engine.register({ formId: 'ITR3', model: 'schema', tree: jTreeITR3, fields: staticMapITR3, rules } as never);
-    engine.globalVariables.set('systemDate', '2026-07-15');
-    for (const [id, v] of Object.entries(inputs)) engine.record.setJsonDataByKey(id, structuredClone(v));
-    engine.triggerAllFormulae();
-    const missing: string[] = [];
-    for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
-      const key = getMapKey(id);
-      reads.clear();
-      rules.get(key)!.Formula({ id, name: id, value: String(engine.record.getJsonDataByKey(id)) });
-      for (const r of reads) {
-        const source = getMapKey(r);
-        // The formula's own value and the row it sits in are not inputs.
-        if (source === key || key.startsWith(`${source}.`) || !staticMapITR3.has(source)) continue;
-        // A whole table read (a sum over its rows) counts through the columns that list the formula.
-        const listed = [...staticMapITR3].some(([k, m]) => (k === source || k.startsWith(`${source}.`)) && m.AffectedIDs_Formula.includes(key));
-        if (!listed) missing.push(`${source} -> ${key}`);
-      }
-    }
-    expect([...new Set(missing)]).toEqual([]);
+    expect(undeclaredReads(ITR3_FORM, inputs, { lookups: LOOKUPS, iteration: 1 })).toEqual([]);
   }, 60_000);
 });

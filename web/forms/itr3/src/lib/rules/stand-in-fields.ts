@@ -1,5 +1,5 @@
-// For the rule tests: amount fields of schedules whose tables are not built
-// yet (the totals other schedules compute), given to a registered engine
+// For the rule tests: amount fields of other schedules (the totals they
+// compute) that a table lacks, given to a registered engine
 // with their values and the dependants the rules declare, so that the rules
 // reading them can be tried live and whole; built ones are set directly with
 // their formulas stood down.

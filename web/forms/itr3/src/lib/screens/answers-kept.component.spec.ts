@@ -20,7 +20,7 @@ const RETURN = {
     },
   },
 };
-const FORM = { formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr3RegistrationService).enterSelect() };
+const FORM = { formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr3RegistrationService).enter('select') };
 const visit = () => visitScreens(FORM);
 const ASSET_OUTSIDE = 'PartB_TTI.AssetOutIndiaFlag';
 const MS = 60000;

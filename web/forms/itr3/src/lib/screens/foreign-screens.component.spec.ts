@@ -27,7 +27,7 @@ const RETURN = {
 
 function mountApp() {
   const { toast, routeTo } = screenTestBed('ITR3', RETURN, [Itr3EditScreenComponent]);
-  TestBed.inject(Itr3RegistrationService).enterSelect();
+  TestBed.inject(Itr3RegistrationService).enter('select');
   const open = (fieldId: string, id: string | null = null) => {
     routeTo(ITR3_SCREENS.find((s) => s.fieldId === fieldId)!, id);
     const fixture = TestBed.createComponent(Itr3EditScreenComponent);

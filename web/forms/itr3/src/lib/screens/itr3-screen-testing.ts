@@ -18,7 +18,7 @@ export const RESIDENT_PART_A = {
 /** The ITR-3 screens for the shared page mount, with the English texts. */
 export const ITR3_MOUNT = {
   formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, declarations: [Itr3PreviewScreenComponent],
-  enter: () => TestBed.inject(Itr3RegistrationService).enterSelect(),
+  enter: () => TestBed.inject(Itr3RegistrationService).enter('select'),
   texts: formTranslations,
 };
 

@@ -2,11 +2,9 @@
 // twelve section tables.
 import type { FieldTable, JTreeNode } from '../engine-api';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { fieldRecord, invertReads, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import { fieldRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { SECTION_MESSAGES } from './messages';
-import '../rules/reads-all';
 import { TABLE_Form_ITR4, TABLE_CreationInfo, TABLE_Verification, TABLE_TaxReturnPreparer } from './sections/fixed-blocks';
 import { TABLE_Personal_Information } from './sections/personal-information';
 import { TABLE_Gross_Total_Income } from './sections/gross-total-income';
@@ -80,10 +78,8 @@ for (const id of Object.keys(SECTION_MESSAGES)) {
 export const jTreeITR4: JTreeNode = treeRoot(SECTION_NAMES.map((s) => toNode(parsed[s])));
 
 function sectionTable(s: SectionName): FieldTable {
-  const reads = allReads(FORM);
-  const affected = { formula: invertReads(reads, 'formula'), checks: invertReads(reads, 'checks') };
   const table: FieldTable = new Map();
-  for (const f of flatten(parsed[s])) table.set(f.id, fieldRecord(f, (SECTION_MESSAGES as Record<string, FieldMessagesSpec>)[f.id] ?? {}, affected));
+  for (const f of flatten(parsed[s])) table.set(f.id, fieldRecord(f, (SECTION_MESSAGES as Record<string, FieldMessagesSpec>)[f.id] ?? {}, NO_READS));
   return table;
 }
 

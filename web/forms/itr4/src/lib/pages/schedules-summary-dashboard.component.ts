@@ -97,7 +97,7 @@ export class SchedulesSummaryDashboardComponent extends SummaryDashboardBase imp
   /** Registration (entry b, once per hand-over), then the listed tiles. */
   enter(): void {
     this.title.setTitle('ITR4 Summary Dashboard');
-    if (!this.registration.enterSummary()) {
+    if (this.registration.enter('summary').refusal !== '') {
       this.refusal = this.registration.lastRefusal;
       this.tiles = [];
       return;

@@ -33,7 +33,7 @@ function mount(d: unknown) {
     imports: [TranslatePipe],
     providers: [provideTranslateService(), { provide: Router, useValue: { navigateByUrl } }, { provide: ScreenDialogsService, useValue: {} }],
   });
-  expect(TestBed.inject(Itr4RegistrationService).enterSummary()).toBe(true);
+  expect(TestBed.inject(Itr4RegistrationService).enter('summary').refusal).toBe('');
   const fixture = TestBed.createComponent(Itr4TaxSummaryDetailsComponent);
   fixture.detectChanges();
   return { cmp: fixture.componentInstance, el: fixture.nativeElement as HTMLElement, navigateByUrl };

@@ -37,7 +37,7 @@ describe('ITR-4 Chapter VI-A preview', () => {
     RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR4', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc) } as never;
     RootService.initialiseService = true;
     TestBed.configureTestingModule({ declarations: [Itr4ChapterVIAPreviewComponent], imports: [TranslatePipe], providers: [provideTranslateService()] });
-    expect(TestBed.inject(Itr4RegistrationService).enterSummary()).toBe(true);
+    expect(TestBed.inject(Itr4RegistrationService).enter('summary').refusal).toBe('');
     JSONService.engine.record.setJsonDataByKey(itemOf('80C').claimed, 150000);
     JSONService.engine.record.setJsonDataByKey(itemOf('80C').eligible, 150000);
     const f = TestBed.createComponent(Itr4ChapterVIAPreviewComponent);

@@ -108,20 +108,20 @@ describe('ITR-4 registration and return summary', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
   it('writes "NA" into A23 for a firm in entry (a), leaves it for an individual, and registers the previews in every mode', () => {
-    session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}', selectedStatus: 'F' }).enterQuestionnaire();
+    session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}', selectedStatus: 'F' }).enter('questionnaire');
     expect([get(STATUS), get(A23)]).toEqual(['F', 'NA']);
     expect(JSONService.engine.preview).toHaveLength(18);
     TestBed.resetTestingModule();
-    session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}', selectedStatus: 'I' }).enterQuestionnaire();
+    session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}', selectedStatus: 'I' }).enter('questionnaire');
     expect([get(STATUS), get(A23)]).toEqual(['I', '']);
     TestBed.resetTestingModule();
-    session({ modeOfDataImport: '', selectedStatus: 'I' }).enterQuestionnaire();
+    session({ modeOfDataImport: '', selectedStatus: 'I' }).enter('questionnaire');
     expect(JSONService.engine.preview).toHaveLength(18);
   });
 
   it('maps the pre-fill document in entry (a) and runs every formula over it', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(PREFILL_SAMPLE_ITR4), selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual([]);
+    expect(reg.enter('questionnaire').skipped).toEqual([]);
     expect([get('Personal_Information.Profile.PAN'), get(STATUS), get('Tax_Paid.ScheduleTCS.TCS.0.TotalTCS')]).toEqual(['ABCPR1234K', 'I', 700]);
     expect(Number(get('Gross_Total_Income.Income_From_Salary.GrossSalary'))).toBeGreaterThan(0);
     expect(JSONService.engine.globalVariables.get('PAGAadhaarPrefilled')).toBe(true);
@@ -132,30 +132,30 @@ describe('ITR-4 registration and return summary', () => {
     doc['personalInfo'].aadhaarCardNo = '%%%';
     doc['bankAccountDtls'] = 'none';
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(doc), selectedStatus: 'I' });
-    expect(reg.enterQuestionnaire().skipped).toEqual(['personalInfo.aadhaarCardNo', 'bankAccountDtls']);
+    expect(reg.enter('questionnaire').skipped).toEqual(['personalInfo.aadhaarCardNo', 'bankAccountDtls']);
     expect(reg.root.initiatedMaps).toBe(true);
     expect(get('Personal_Information.Profile.PAN')).toBe('ABCPR1234K');
   });
 
   it('rewrites only the status when the questionnaire is opened again', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: '{}', selectedStatus: 'I' });
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     JSONService.engine.record.setJsonDataByKey('Personal_Information.Profile.SurNameOrOrgName', 'Kavi');
     reg.root.selectedStatus = 'H';
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect([get(STATUS), get('Personal_Information.Profile.SurNameOrOrgName')]).toEqual(['H', 'Kavi']);
   });
 
   it('resumes a draft with its confirmations and today\'s filing date; an imported return starts with seven open tiles', () => {
     const catalogue = [{ CategoryName: 'General', selectAllFlag: false, TotalSelected: 1, child: [1, 2, 3, 4, 5, 6, 7].map((n) => ({ SeqId: n, RoutePath: `r${n}`, isConfirmed: n <= 2 })) }];
     const reg = session({ usingSavedDraft: true, importedFormJsonStr: '{"ITR":{"ITR4":{}}}', selectedSchedulesDataITR4: catalogue });
-    expect(reg.enterSummary()).toBe(true);
+    expect(reg.enter('summary').refusal).toBe('');
     expect(confirmed(reg)).toEqual([1, 2]);
     const today = JSONService.engine.globalVariables.get('systemDate');
     expect(today).toMatch(/^\d{4}-\d{2}-\d{2}$/);
     TestBed.resetTestingModule();
     const imported = session({ modeOfDataImport: 'import_json', importedFormJsonStr: '{"ITR":{"ITR4":{"PersonalInfo":{"PAN":"ABCPK1234F"}}}}' });
-    imported.enterSummary();
+    imported.enter('summary');
     expect(tiles(imported)).toHaveLength(7);
     expect(confirmed(imported)).toEqual([]);
   });
@@ -215,7 +215,7 @@ describe('ITR-4 registration and return summary', () => {
         TDSonOthThanSals: { TDSonOthThanSalDtls: [{ TANOfDeductor: 'HYDA12345C', TDSSection: '94A', TDSDeducted: 20000, TDSClaimed: 20000, GrossAmount: 200000, HeadOfIncome: 'OS' }] },
       } } };
       const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(firm) });
-      expect(reg.enterSummary()).toBe(true);
+      expect(reg.enter('summary').refusal).toBe('');
       const n = (id: string) => Number(get(id));
       expect([get(STATUS), n(SUMMARY.totalIncome), n(TAX.slabTax), n(TAX.rebate), n(TAX.cess), n(TAX.netTax)]).toEqual(['F', 250000, 75000, 0, 3000, 78000]);
       expect(JSON.stringify(JSONService.engine.globalVariables.get('TaxCalc'))).toContain('30_Firm');
@@ -231,7 +231,7 @@ describe('ITR-4 registration and return summary', () => {
 
   it('keeps an imported code outside its list and names it in the whole-return check', () => {
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: '{"ITR":{"ITR4":{"PersonalInfo":{"EmployerCategory":"XYZ"}}}}' });
-    reg.enterSummary();
+    reg.enter('summary');
     expect(get('Personal_Information.EmployerCategory')).toBe('XYZ');
     expect(JSONService.engine.validateJSON().some((e) => e.id === 'Personal_Information.EmployerCategory')).toBe(true);
   });

@@ -1,5 +1,6 @@
 // The ITR-4 rule map, assembled from the twelve section rule maps in the
 // fixed order.
+import './field-reads';
 import type { RuleMap } from '../engine-api';
 import { createStaticMap, type SectionName } from '../definition/itr4-definition';
 import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';

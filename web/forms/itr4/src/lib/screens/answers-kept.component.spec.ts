@@ -14,7 +14,7 @@ const FORM = {
   component: Itr4EditScreenComponent,
   screens: ITR4_SCREENS,
   doc: { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11 } } } },
-  enter: () => TestBed.inject(Itr4RegistrationService).enterSummary(),
+  enter: () => TestBed.inject(Itr4RegistrationService).enter('summary'),
 };
 
 describe('ITR-4 pages keep their answers', () => {

@@ -10,7 +10,7 @@ import { ITR4_SCREENS } from './itr4-screens';
 
 const ITR4 = {
   formId: 'ITR4', component: Itr4EditScreenComponent, screens: ITR4_SCREENS, texts: formTranslations,
-  enter: () => void TestBed.inject(Itr4RegistrationService).enterSummary(),
+  enter: () => void TestBed.inject(Itr4RegistrationService).enter('summary'),
 };
 const RETURN = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } };
 const BP = 'Gross_Total_Income.Income_From_BP';

@@ -33,7 +33,7 @@ export function mountItr4Screen(doc: unknown, fieldId: string, id: string | null
       },
     ],
   });
-  expect(TestBed.inject(Itr4RegistrationService).enterSummary()).toBe(true);
+  expect(TestBed.inject(Itr4RegistrationService).enter('summary').refusal).toBe('');
   before();
   const fixture = TestBed.createComponent(Itr4EditScreenComponent);
   fixture.detectChanges();

@@ -15,7 +15,7 @@ export interface VisitedForm {
   screens: readonly ScreenSpec[];
   /** The return the session starts from (imported). */
   doc: unknown;
-  /** Registration of the form once the test module is set up (`enterSelect` or the like). */
+  /** Registration of the form once the test module is set up (`enter('select')` or the like). */
   enter(): void;
 }
 

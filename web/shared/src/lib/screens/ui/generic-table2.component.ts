@@ -2,7 +2,7 @@ import { Component, EventEmitter, Input, OnChanges, OnDestroy, OnInit, Output, S
 import { TranslateService } from '@ngx-translate/core';
 import { AllCommunityModule, GridApi, GridReadyEvent, Module } from 'ag-grid-community';
 import { Subscription } from 'rxjs';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from '../../root/util.service';
 import {
   DynamicTranslations,
   GenericColumn,

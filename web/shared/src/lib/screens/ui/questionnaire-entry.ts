@@ -3,11 +3,11 @@
 // could not be used, and then shows the engine's questionnaire, which reads
 // the registered form. A form's page points at `questionnaire-entry.component.html`.
 import { Directive, OnInit } from '@angular/core';
-import type { PrefillResult } from '../../root/form-registration';
+import type { EntryMode, PrefillResult } from '../../root/form-registration';
 
 export interface QuestionnaireRegistration {
   loadLookups(): Promise<void>;
-  enterQuestionnaire(): PrefillResult;
+  enter(mode: EntryMode): PrefillResult;
 }
 
 @Directive()
@@ -20,7 +20,7 @@ export abstract class QuestionnaireEntryBase implements OnInit {
 
   async ngOnInit(): Promise<void> {
     await this.registration.loadLookups();
-    this.skipped = this.registration.enterQuestionnaire().skipped;
+    this.skipped = this.registration.enter('questionnaire').skipped;
     this.ready = true;
   }
 }
