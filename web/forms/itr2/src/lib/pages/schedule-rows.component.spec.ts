@@ -38,7 +38,7 @@ function mount<T>(component: Type<T>) {
     ],
   });
   const reg = TestBed.inject(Itr2RegistrationService);
-  reg.enterSelect();
+  reg.enter('select');
   const translate = TestBed.inject(TranslateService);
   translate.setTranslation('en', SHELL_EN);
   translate.setTranslation('en', formTranslations() as never, true);

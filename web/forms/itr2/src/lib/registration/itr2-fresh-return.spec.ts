@@ -19,7 +19,7 @@ describe('ITR-2 return begun by hand', () => {
     TestBed.configureTestingModule({});
     const reg = TestBed.inject(Itr2RegistrationService);
     JSONService.engine.selectForm('ITR2');
-    reg.enterQuestionnaire();
+    reg.enter('questionnaire');
     expect((get(SI) as unknown[]).length).toBe(66);
     expect((get('ScheduleAMTC.ScheduleAMTCDtls') as unknown[]).length).toBe(13);
     const inputs: Record<string, unknown> = {

@@ -23,7 +23,7 @@ const RETURN = {
 
 const ITR2 = {
   formId: 'ITR2', component: Itr2EditScreenComponent, screens: ITR2_SCREENS, texts: formTranslations,
-  enter: () => TestBed.inject(Itr2RegistrationService).enterSelect(),
+  enter: () => TestBed.inject(Itr2RegistrationService).enter('select'),
 };
 
 const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';

@@ -69,11 +69,11 @@ describe('ITR-3 registration', () => {
   });
 
   it('a return refused after another leaves nothing of the other: an edit cannot reach its draft', () => {
-    session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') }).enterSelect();
+    session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') }).enter('select');
     JSONService.engine.record.setJsonDataByKey('PartA_GEN1.PersonalInfo.AssesseeName.MiddleName', 'A');
     JSONService.engine.pageValues.set('PartA_GEN1.PersonalInfo.AssesseeName.MiddleName', 'typed');
     const malformed = JSON.stringify({ ITR: { ITR3: { PartA_GEN1: { PersonalInfo: { PAN: 'XYZPQ9876L', AssesseeName: ['B'] } } } } });
-    const refused = session({ modeOfDataImport: 'import_json', importedFormJsonStr: malformed }).enterSelect();
+    const refused = session({ modeOfDataImport: 'import_json', importedFormJsonStr: malformed }).enter('select').refusal;
     expect(refused).not.toBe('');
     expect(get(PAN)).toBe('');
     expect(get('PartA_GEN1.PersonalInfo.AssesseeName.MiddleName')).toBe('');
