@@ -28,7 +28,8 @@ const formula: Record<string, string[]> = {
   [TAX.grossTax]: [TAX.afterRebate, TAX.cess],
   [TAX.relief89]: [ID.status],
   [TAX.netTax]: [TAX.grossTax, TAX.relief89],
-  [TAX.int234A]: walk,
+  // A payment settles the 234B charged before the tax, so 234A reads what decides 234B.
+  [TAX.int234A]: [...walk, ID.status, B1.e8],
   [TAX.int234B]: [...walk, ID.status, B1.e8],
   [TAX.int234C]: [
     TAX.totalIncome, GTI.ltcg112A, VIA_IDS.eligibleTotal, B1.e2c, B1.e4, B1.e8, B4.rows, B4.nature, B4.amount, B4.firstPeriod,

@@ -84,7 +84,7 @@ const COMPUTED: Computed[] = [
   { id: AMT.other, reads: AMT_READS, formula: (r) => minimumTax(r).other },
   { id: AMT.tax, reads: AMT_READS, formula: (r) => minimumTax(r).tax },
   // Typed, but nothing stands against the year just before this one, and nothing is used in the new regime.
-  { id: amtcCell('setOffEarlier'), reads: [AMTC_ROWS, amtcCell('year')], formula: (r, e) => (rowOf(credit(r), e)?.year === LAST_CREDIT_YEAR ? 0 : undefined) },
+  { id: amtcCell('setOffEarlier'), reads: [AMTC_ROWS, amtcCell('year'), ...TAXED_REGIME_FIELDS], formula: (r, e) => (rowOf(credit(r), e)?.year === LAST_CREDIT_YEAR ? 0 : undefined) },
   { id: amtcCell('utilised'), reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: amtcCell('broughtForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
   { id: amtcCell('carriedForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
