@@ -1,11 +1,7 @@
-import { TestBed } from '@angular/core/testing';
-import { MatDialog } from '@angular/material/dialog';
-import { Router } from '@angular/router';
 import { HostBridgeService } from 'orvane-shared';
-import { CommonFunctionService } from '../../services/common-function.service';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { UploadItrJsonComponent } from './upload-itr-json.component';
 import { FORM_SHAPES } from './return-shapes';
+import { mountUploadPage } from './upload-page.testing';
 
 // Every form's return is checked against that form's fields before anything is kept.
 
@@ -90,21 +86,7 @@ describe.each(['ITR2', 'ITR3', 'ITR4'])('%s return files on the import page', (f
 
   beforeEach(() => {
     HostBridgeService.drafts = { ...kept };
-    common = {
-      rootServiceVars: { assessmentYear: '2026', routingAy: '26', selectedITR: 'select_itr_form', panInput: '' },
-      returnDraftKey: (pan: string) => `${pan}_FORM_${common.rootServiceVars.selectedITR}_26-27`,
-      saveJsonDraft: vi.fn(() => Promise.resolve()),
-    };
-    TestBed.configureTestingModule({
-      providers: [
-        { provide: Router, useValue: { navigate: vi.fn() } },
-        { provide: MatDialog, useValue: { open: vi.fn() } },
-        { provide: CommonFunctionService, useValue: common },
-        { provide: OrvaneLiveService, useValue: { itrString: '1-4' } },
-      ],
-    });
-    page = TestBed.runInInjectionContext(() => new UploadItrJsonComponent());
-    page.ngOnInit();
+    ({ page, common } = mountUploadPage());
   });
 
   it.each(CASES)('%s: refused with its own message, nothing kept', async (_, content, message, params) => {

@@ -1,12 +1,8 @@
-import { TestBed } from '@angular/core/testing';
-import { MatDialog } from '@angular/material/dialog';
-import { Router } from '@angular/router';
 import { of } from 'rxjs';
 import { HostBridgeService } from 'orvane-shared';
-import { CommonFunctionService } from '../../services/common-function.service';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { UploadItrJsonComponent } from './upload-itr-json.component';
 import { FORM_SHAPES } from './return-shapes';
+import { mountUploadPage } from './upload-page.testing';
 
 const ret = JSON.stringify({
   ITR: { ITR2: { Form_ITR2: { AssessmentYear: '2026' }, PartA_GEN1: { PersonalInfo: { PAN: 'ABCDE1234F', AssesseeName: { SurNameOrOrgName: 'Rao' } } } } },
@@ -25,22 +21,7 @@ describe('UploadItrJsonComponent', () => {
 
   beforeEach(() => {
     HostBridgeService.drafts = {};
-    open = vi.fn();
-    common = {
-      rootServiceVars: { assessmentYear: '2026', routingAy: '26', selectedITR: 'select_itr_form', panInput: '' },
-      returnDraftKey: (pan: string) => `${pan}_FORM_${common.rootServiceVars.selectedITR}_26-27`,
-      saveJsonDraft: vi.fn(() => Promise.resolve()),
-    };
-    TestBed.configureTestingModule({
-      providers: [
-        { provide: Router, useValue: { navigate: vi.fn() } },
-        { provide: MatDialog, useValue: { open } },
-        { provide: CommonFunctionService, useValue: common },
-        { provide: OrvaneLiveService, useValue: { itrString: '1-4' } },
-      ],
-    });
-    page = TestBed.runInInjectionContext(() => new UploadItrJsonComponent());
-    page.ngOnInit();
+    ({ page, common, open } = mountUploadPage());
   });
 
   it('an accepted file sets the session and is saved as a draft at once', async () => {
