@@ -6,6 +6,7 @@ import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-ki
 import { messagesOf, mergeAll, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { unlistedShareRequired } from '../../../../../shared/src/lib/schedules/general/unlisted-shares';
 import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
@@ -22,7 +23,6 @@ const AD = `${PI}Address.`;
 const NO_DATE = '0001-01-01';
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
-const ACQUISITION = ['ShrAcqDurYrNumberOfShares', 'DateOfSubscrPurchase', 'FaceValuePerShare', 'IssuePricePerShare', 'PurchasePricePerShare'];
 
 /** Born on or before the year's date: a senior citizen (an unknown date is not). */
 export function isSenior(dob: string): boolean {
@@ -269,11 +269,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const shY = flagY(`${FS}HeldUnlistedEqShrPrYrFlg`);
   const domestic = (table: string) => (e: FieldElement) => str(cell(e, table, 'CompanyType')) === 'D';
   const named = (table: string) => rows(table).some((r) => str(r?.['NameOfCompany']).trim() !== '');
-  const filled = (e: FieldElement, col: string) => {
-    const v = str(cell(e, SH, col));
-    return v !== '' && v !== '0';
-  };
-  const acquisitionGiven = (e: FieldElement, except: string) => ACQUISITION.some((c) => c !== except && filled(e, c));
+  const required = (column: Parameters<typeof unlistedShareRequired>[0]) => (e: FieldElement) => unlistedShareRequired(column, (c) => cell(e, SH, c));
   // The own column as typed, the other as stored.
   const issueAndPurchase = (other: string) => (e: FieldElement) =>
     num(e.value) > 0 && num(cell(e, SH, other)) > 0 ? m.error(e.name, T.issueAndPurchase) : undefined;
@@ -296,25 +292,25 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       saveValidation: () => (shY() && !named(SH) ? m.saveError(SH, T.unlistedRow) : ''),
     },
     [`${SH}.PAN`]: { isMandatory: domestic(SH) },
-    [`${SH}.ShrAcqDurYrNumberOfShares`]: { isMandatory: (e) => acquisitionGiven(e, 'ShrAcqDurYrNumberOfShares') },
-    [`${SH}.FaceValuePerShare`]: { isMandatory: (e) => acquisitionGiven(e, 'FaceValuePerShare') },
+    [`${SH}.ShrAcqDurYrNumberOfShares`]: { isMandatory: required('ShrAcqDurYrNumberOfShares') },
+    [`${SH}.FaceValuePerShare`]: { isMandatory: required('FaceValuePerShare') },
     [`${SH}.DateOfSubscrPurchase`]: {
-      isMandatory: (e) => acquisitionGiven(e, 'DateOfSubscrPurchase'),
+      isMandatory: required('DateOfSubscrPurchase'),
       checks: (e) => {
         const d = str(e.value);
         return d < AY_2026_27.fyStart || d > AY_2026_27.fyEnd ? m.error(e.name, T.purchaseDate) : undefined;
       },
     },
     [`${SH}.IssuePricePerShare`]: {
-      isMandatory: (e) => acquisitionGiven(e, 'IssuePricePerShare') && num(cell(e, SH, 'PurchasePricePerShare')) === 0,
+      isMandatory: required('IssuePricePerShare'),
       checks: issueAndPurchase('PurchasePricePerShare'),
     },
     [`${SH}.PurchasePricePerShare`]: {
-      isMandatory: (e) => acquisitionGiven(e, 'PurchasePricePerShare') && num(cell(e, SH, 'IssuePricePerShare')) === 0,
+      isMandatory: required('PurchasePricePerShare'),
       checks: issueAndPurchase('IssuePricePerShare'),
     },
-    [`${SH}.ShrTrnfNumberOfShares`]: { isMandatory: (e) => num(cell(e, SH, 'ShrTrnfSaleConsideration')) > 0 },
-    [`${SH}.ShrTrnfSaleConsideration`]: { isMandatory: (e) => num(cell(e, SH, 'ShrTrnfNumberOfShares')) > 0 },
+    [`${SH}.ShrTrnfNumberOfShares`]: { isMandatory: required('ShrTrnfNumberOfShares') },
+    [`${SH}.ShrTrnfSaleConsideration`]: { isMandatory: required('ShrTrnfSaleConsideration') },
   };
 
   return mergeAll(

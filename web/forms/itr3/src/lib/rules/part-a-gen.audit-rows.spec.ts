@@ -86,3 +86,22 @@ describe('ITR-3 Part A General: dates and numbers of the audit rows, the 92E rep
     expect(rule(e, `${ACT}DateOfAudit`).isMandatory(at(`${ACT}DateOfAudit`))).toBe(true);
   });
 });
+
+describe('ITR-3 Part A General: a row of unlisted shares', { timeout: 30000 }, () => {
+  const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.0.`;
+  const required = (e: Engine, c: string) => ruleOf(e, `${SH}${c}`).isMandatory(elem(`${SH}${c}`, e.record.getJsonDataByKey(`${SH}${c}`)));
+
+  it('with only its balances asks for nothing more; a date of purchase asks for the number, face value and a price', () => {
+    const balances = computedITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}OpngBalNumberOfShares`]: 10, [`${SH}ClsngBalNumberOfShares`]: 10 }, FILED);
+    for (const c of ['ShrAcqDurYrNumberOfShares', 'DateOfSubscrPurchase', 'FaceValuePerShare', 'IssuePricePerShare', 'ShrTrnfNumberOfShares']) expect(required(balances, c), c).toBe(false);
+    const bought = computedITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}DateOfSubscrPurchase`]: '2025-06-01', [`${SH}PurchasePricePerShare`]: 12 }, FILED);
+    expect(required(bought, 'ShrAcqDurYrNumberOfShares')).toBe(true);
+    expect(required(bought, 'FaceValuePerShare')).toBe(true);
+    expect(required(bought, 'IssuePricePerShare')).toBe(false);
+  });
+
+  it('a sale consideration asks for the number of shares transferred', () => {
+    const e = computedITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}ShrTrnfSaleConsideration`]: 5000 }, FILED);
+    expect(required(e, 'ShrTrnfNumberOfShares')).toBe(true);
+  });
+});

@@ -72,5 +72,12 @@ const checks: Record<string, string[]> = {
   [`${ACT}DateOfAudit`]: [`${ACT}OtherITActFlag`],
 };
 
+// A row of unlisted shares asks for its acquisition and transfer columns once it gives any of them.
+const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.`;
+const ACQUISITION = ['ShrAcqDurYrNumberOfShares', 'DateOfSubscrPurchase', 'FaceValuePerShare', 'IssuePricePerShare', 'PurchasePricePerShare'];
+for (const c of ACQUISITION) checks[`${SH}${c}`] = ACQUISITION.filter((o) => o !== c).map((o) => `${SH}${o}`);
+checks[`${SH}ShrTrnfNumberOfShares`] = [`${SH}ShrTrnfSaleConsideration`];
+checks[`${SH}ShrTrnfSaleConsideration`] = [`${SH}ShrTrnfNumberOfShares`];
+
 export const PART_A_GEN_READS = declareReads('ITR3', { formula, checks });
 export const ADDRESS_READS = [declareReads('ITR3', addressReads(PRIMARY_ADDRESS)), declareReads('ITR3', addressReads(SECONDARY_ADDRESS))];

@@ -7,6 +7,7 @@ import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-ki
 import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
+import { unlistedShareRequired } from '../../../../../shared/src/lib/schedules/general/unlisted-shares';
 import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
 import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
@@ -168,6 +169,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
   };
   const biz = ['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLBusOthThanSpec7A7B7C', 'ITR3ScheduleBP.SpecBusinessInc.AdjustedPLFrmSpecuBus', 'ITR3ScheduleBP.SpecifiedBusinessInc.PLFrmSpecifiedBus'];
   const shareCell = (e: FieldElement, col: string) => num(cell(e, SH, col));
+  const shareRequired = (column: Parameters<typeof unlistedShareRequired>[0]) => (e: FieldElement) => unlistedShareRequired(column, (c) => cell(e, SH, c));
   return {
     [`${FS}ItrFilingDueDate`]: {
       saveValidation: (e) => {
@@ -336,9 +338,16 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     },
     [SH]: { isAvailable: is('HeldUnlistedEqShrPrYrFlg', 'Y'), isMandatory: is('HeldUnlistedEqShrPrYrFlg', 'Y') },
     [`${SH}.PAN`]: { isMandatory: (e) => str(cell(e, SH, 'CompanyType')) === 'D' },
-    [`${SH}.IssuePricePerShare`]: { checks: (e) => (num(e.value) > 0 && shareCell(e, 'PurchasePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
-    [`${SH}.PurchasePricePerShare`]: { checks: (e) => (num(e.value) > 0 && shareCell(e, 'IssuePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
-    [`${SH}.DateOfSubscrPurchase`]: { checks: (e) => (str(e.value) > AY_2026_27.fyEnd ? m.error(e.name, T.purchaseLate) : undefined) },
+    [`${SH}.IssuePricePerShare`]: { isMandatory: shareRequired('IssuePricePerShare'), checks: (e) => (num(e.value) > 0 && shareCell(e, 'PurchasePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
+    [`${SH}.PurchasePricePerShare`]: { isMandatory: shareRequired('PurchasePricePerShare'), checks: (e) => (num(e.value) > 0 && shareCell(e, 'IssuePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
+    [`${SH}.DateOfSubscrPurchase`]: {
+      isMandatory: shareRequired('DateOfSubscrPurchase'),
+      checks: (e) => (str(e.value) > AY_2026_27.fyEnd ? m.error(e.name, T.purchaseLate) : undefined),
+    },
+    // The acquisition and transfer columns a row fills once it gives any of them.
+    ...Object.fromEntries(
+      (['ShrAcqDurYrNumberOfShares', 'FaceValuePerShare', 'ShrTrnfNumberOfShares', 'ShrTrnfSaleConsideration'] as const).map((c) => [`${SH}.${c}`, { isMandatory: shareRequired(c) }]),
+    ),
     [`${FS}SebiRegnNo`]: { isAvailable: is('FiiFpiFlag', 'Y'), isMandatory: is('FiiFpiFlag', 'Y') },
     [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
   };
