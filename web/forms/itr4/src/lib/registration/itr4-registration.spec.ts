@@ -160,6 +160,17 @@ describe('ITR-4 registration and return summary', () => {
     expect(confirmed(imported)).toEqual([]);
   });
 
+  it('the select page takes a new hand-over from the shell and the default tiles, as the other entries do', () => {
+    const doc = (pan: string) => `{"ITR":{"ITR4":{"PersonalInfo":{"PAN":"${pan}"}}}}`;
+    session({ modeOfDataImport: 'import_json', importedFormJsonStr: doc('ABCPK1234F') }).enter('select');
+    expect(get('Personal_Information.Profile.PAN')).toBe('ABCPK1234F');
+    TestBed.resetTestingModule();
+    const again = session({ modeOfDataImport: 'import_json', importedFormJsonStr: doc('XYZPQ9876L') });
+    expect(again.enter('select').refusal).toBe('');
+    expect(get('Personal_Information.Profile.PAN')).toBe('XYZPQ9876L');
+    expect(tiles(again)).toHaveLength(7);
+  });
+
   it('opens only tile 1 at first, reopens the later tiles after a save of tile 1, and turns Proceed on at seven', () => {
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: '{"ITR":{"ITR4":{"PersonalInfo":{"PAN":"ABCPK1234F"}}}}' });
     let page = summary();
