@@ -55,10 +55,9 @@ describe('Schedule VI-A allowed amounts', () => {
     ['80CCH outside the birth window', person({ ...OLD, ...employer('CGOV', 100000, [['17', 40000]]), 'PartA_GEN1.PersonalInfo.DOB': '2009-04-02', [C('AnyOthSec80CCH')]: 90000 }),
       { [A('AnyOthSec80CCH')]: 0 }],
     ['rent with a house-rent allowance row: 55000', person({ ...OLD, ...employer('OTH', 1000000),
-      // The row's amount 0: the whole pass recomputes a typed 10(13A) amount without house-rent rows to 0.
-      'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 0 }], [C('Section80GG')]: 100000 }),
-      { [A('Section80GG')]: 5000 }],
-    ['rent without one: 60000', person({ ...OLD, ...employer('OTH', 1000000), [C('Section80GG')]: 100000 }), { [A('Section80GG')]: 5000 }],
+      'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 10000 }], [C('Section80GG')]: 200000 }),
+      { [A('Section80GG')]: 55000 }],
+    ['rent without one: 60000', person({ ...OLD, ...employer('OTH', 1000000), [C('Section80GG')]: 200000 }), { [A('Section80GG')]: 60000 }],
     ['80TTA at most the savings interest', person({ ...OLD, ...interest(6000), [C('Section80TTA')]: 9000 }), { [A('Section80TTA')]: 6000 }],
     ['80TTB of a senior over savings and deposits', person({ ...OLD, 'PartA_GEN1.PersonalInfo.DOB': '1950-01-01', ...interest(30000),
       [`${IOT}.IntrstFrmTermDeposit`]: 40000, [C('Section80TTB')]: 60000 }), { [A('Section80TTB')]: 50000, [A('Section80TTA')]: 0 }],
