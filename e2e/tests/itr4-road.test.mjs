@@ -47,6 +47,7 @@ const LAYOUT = ['Form_ITR4', 'PersonalInfo', 'FilingStatus', 'Refund', 'Schedule
 
 const BP = 'Gross_Total_Income.Income_From_BP.';
 const OS_ROWS = 'Gross_Total_Income.Income_From_OS.OthersIncDtlsOthSrc';
+const PROPERTIES = 'Gross_Total_Income.Income_From_HP.PropertyDetails';
 const PAYMENTS = 'Tax_Paid.ScheduleIT.TaxPayment';
 // A self-assessment payment after the year, typed as its challan reads.
 const PAYMENT = [['BSRCode', '0240020'], ['DateDep', '10/07/2026'], ['SrlNoOfChaln', '31877'], ['Amt', '50000']];
@@ -131,6 +132,14 @@ const SECTION_ENTRIES = {
       await there(wd, `section[data-screen="${OS_ROWS}"]`);
       await noKeysShown(wd, 'other sources row');
       await confirmPage(wd, 'other sources row');
+      await there(wd, '[data-screen="Gross_Total_Income"]');
+    }
+    // The first house property the last return brought, seen and confirmed as it is.
+    if (await exists(wd, '.house-card .edit-row')) {
+      await press(wd, '.house-card .edit-row');
+      await there(wd, `section[data-screen="${PROPERTIES}"]`);
+      await noKeysShown(wd, 'house property');
+      await confirmPage(wd, 'house property');
       await there(wd, '[data-screen="Gross_Total_Income"]');
     }
     await onSubPage(wd, 'Gross_Total_Income.Income_From_BP', async (wd, page) => {
