@@ -44,6 +44,8 @@ const input = (r: Reader, row: string): VdaInput => ({
   acquired: r.s(`${row}.DateofAcquisition`), transferred: r.s(`${row}.DateofTransfer`),
   cost: r.n(`${row}.AcquisitionCost`), consideration: r.n(`${row}.ConsidReceived`),
 });
+// A row's income reads its amounts only; the dates play no part in it.
+const amounts = (r: Reader, row: string): VdaInput => ({ acquired: '', transferred: '', cost: r.n(`${row}.AcquisitionCost`), consideration: r.n(`${row}.ConsidReceived`) });
 const rowsOf = (r: Reader) => r.rows(VDA_ROWS).map((_, i) => `${VDA_ROWS}.${i}`);
 const clearIfStored = (r: Reader, e: FieldElement) => (r.s(e.name) !== '' ? FORMULA_DELETE : undefined);
 
@@ -54,12 +56,12 @@ export function vdaComputed(form: VdaForm): VdaComputed[] {
     reads: AMOUNTS,
     formula: (r, e) => {
       const row = rowPrefix(e.name, VDA_ROWS);
-      return row === undefined ? undefined : vdaIncome(input(r, row));
+      return row === undefined ? undefined : vdaIncome(amounts(r, row));
     },
   };
   if (form.headEntered) {
     const reads = [VDA_ROWS, cell('HeadUndIncTaxed'), ...AMOUNTS];
-    const total = (head: string) => (r: Reader) => vdaTotalOfHead(rowsOf(r).map((row) => ({ ...input(r, row), head: r.s(`${row}.HeadUndIncTaxed`) })), head);
+    const total = (head: string) => (r: Reader) => vdaTotalOfHead(rowsOf(r).map((row) => ({ ...amounts(r, row), head: r.s(`${row}.HeadUndIncTaxed`) })), head);
     return [income, { id: VDA_BUSINESS_TOTAL, reads, formula: total('BI') }, { id: VDA_CG_TOTAL, reads, formula: total('CG') }];
   }
   const head: VdaComputed = {

@@ -47,7 +47,7 @@ export function buyers(depth: number, label: string, longTerm: boolean): string 
     '    AddressOfProperty |  | s | 1..250 | @TEXT |  |  |  | Address of Property',
     `    CountryCode |  | s | ${longTerm ? '1..4' : ''} |  | @COUNTRY |  |  | Country`,
     '    StateCode |  | s |  |  | @STATE |  |  | State',
-    '    PinCode |  | i | 100000..999999 | @PIN |  |  |  | Pin Code',
+    '    PinCode |  | i | 100000..999999 | @PIN |  |  |  | PIN Code',
     '    ZipCode |  | s | 1..8 | @ZIP |  |  |  | ZIP Code',
   ]);
 }

@@ -172,7 +172,7 @@ ${treatyRows(2, {
   group: 'ScheduleCGFor23.ScheduleCGFor23_Gr543', groupUrl: 'schedulecgfor23-schedulecgfor23_gr543',
   groupLabel: '12. Amount of LTCG included in items B1 to B11 but claimed as not chargeable to tax or chargeable at special rates in India as per DTAA   (Applicable for Non-Residents only)',
   rowUrl: 'longtermcapgain23-nricgdtaa-nridtaadtls', items: 'B12_ITEM', itemLabel: 'Item No. B1 to B11 above in which included',
-  nameLabel: 'Country Name', amountLabel: 'Amount of income (2)',
+  nameLabel: 'Name of the country', amountLabel: 'Amount of income (2)',
 })}
       TotalAmtNotTaxUsDTAALtcg |  | i | samt |  |  |  |  | a. Total amount of LTCG claimed as not chargeable to tax under DTAA
       TotalAmtTaxUsDTAALtcg |  | i | samt |  |  |  |  | b. Total amount of LTCG claimed as chargeable to tax at special rates as per DTAA

@@ -1,8 +1,9 @@
 // One return using every table of Schedule CG (items A and B, D, E, F), 112A,
 // VDA and the set-off schedules: typed one cell at a time it ends where the
-// whole-return pass ends, member for member.
+// whole-return pass ends, member for member; exported, imported and exported
+// again it keeps every member in its place.
 import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { computedITR3, typedITR3 } from '../engine-testing';
+import { computedITR3, registerITR3, typedITR3 } from '../engine-testing';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
 const LT = 'ScheduleCGFor23.LongTermCapGain23';
@@ -39,5 +40,15 @@ describe('ITR-3 Schedule CG with every table', () => {
     expect(Number(whole.record.getJsonDataByKey('ScheduleCGFor23.DeducClaimInfo.TotDeductClaim'))).toBe(100000);
     expect(Number(whole.record.getJsonDataByKey('ScheduleCGFor23.IncmFromVDATrnsf'))).toBe(1000);
     for (const p of PARTS) expect([p, part(live, p)]).toEqual([p, part(whole, p)]);
+  }, 60000);
+
+  it('export, import and export again keep every member of the schedules in its place', () => {
+    const first = computedITR3(EVERY_TABLE).exportReturn();
+    const again = registerITR3();
+    expect(again.importReturn(first)).toBe('');
+    const block = (text: string) => (JSON.parse(text) as { ITR: Record<string, Record<string, unknown>> }).ITR['ITR3'];
+    const [a, b] = [block(first), block(again.exportReturn())];
+    // Compared as text, so the order of the members counts.
+    for (const p of PARTS) expect([p, JSON.stringify(b[p])]).toEqual([p, JSON.stringify(a[p])]);
   }, 60000);
 });
