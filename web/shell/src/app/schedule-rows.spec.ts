@@ -59,6 +59,7 @@ describe('schedule rows', () => {
 
   it.each([
     ['ITR-2 and ITR-3 selection and summary', read('shared/src/lib/flow/schedule-rows.scss'), '.schedule-code'],
+    ['selection tabs', read('shared/src/lib/flow/schedule-rows.scss'), '.schedule-tab .badge'],
     ['ITR-1 summary', read('forms/itr1/src/lib/pages/schedules-summary-dashboard.component.ts'), '.symbol'],
     ['ITR-4 summary', read('forms/itr4/src/lib/pages/schedules-summary-dashboard.component.ts'), '.symbol'],
   ])('show the code of the %s pages at a contrast of at least 4.5:1', (_pages, css, selector) => {
@@ -67,7 +68,8 @@ describe('schedule rows', () => {
   });
 
   it.each(['itr1', 'itr2', 'itr3', 'itr4'])('of %s say each word once in their titles and descriptions', (form) => {
-    const texts = [...read(`forms/${form}/src/lib/pages/schedules-data.ts`).matchAll(/"(?:title|desc)": "([^"]*)"/g)].map((m) => m[1]);
+    // Every text of the tiles: the quoted strings of more than one word.
+    const texts = [...read(`forms/${form}/src/lib/pages/schedules-data.ts`).matchAll(/(["'])([^"'\n]* [^"'\n]*)\1/g)].map((m) => m[2]);
     expect(texts.length).toBeGreaterThan(0);
     // A word or a two-word phrase straight after itself ("Details of Details of").
     expect(texts.filter((t) => /\b(\w+(?: \w+)?) \1\b/i.test(t))).toEqual([]);

@@ -1,5 +1,7 @@
 // A preview table's columns in the printed form's order.
-import { inPrintedOrder, withPrintedColumns, type LayoutItem } from './screen-layout';
+import { inPrintedOrder, screenLayout, withPrintedColumns, type LayoutItem } from './screen-layout';
+import { flatten, parseSection } from './table-format';
+import { fieldRecord, toNode } from './field-records';
 
 describe('printed column order', () => {
   it.each<[string, string[], string[] | undefined, string[]]>([
@@ -19,5 +21,30 @@ describe('printed column order', () => {
     const out = withPrintedColumns(items, { 'S.Rows': ['Name'] });
     expect(out.map((i) => ('columns' in i ? i.columns : []))).toEqual([[], ['Name', 'Cost'], ['Cost', 'Name']]);
     expect(out[0]).toBe(items[0]);
+  });
+});
+
+describe('screen layout headings', () => {
+  // A page with a heading over fields, one over a single table, and one over nothing of its own.
+  const TABLE = `
+S |  | o |  |  |  |  | s | Schedule
+  Salary |  | o |  |  |  |  |  | Salary
+    Basic |  | i | amt |  |  |  |  | Basic salary
+    Rows |  | o |  |  |  |  |  | a. Salary as per section 17(1)
+      Dtls |  | a |  |  |  |  |  | a. Salary as per section 17(1)
+        Amount |  | i | amt |  |  |  |  | Amount
+  Allowances |  | o |  |  |  |  |  | 3. Less allowances
+    Dtls |  | a |  |  |  |  |  | Allowances exempt
+      Amount |  | i | amt |  |  |  |  | Amount
+  Empty |  | o |  |  |  |  |  | Nothing under it
+  Total |  | i | amt |  |  |  |  | Total`;
+
+  it('head what they gather, but neither a table of their own title nor nothing', () => {
+    const parsed = parseSection(TABLE, 'S', { patterns: {}, codeLists: {} }, { schemaKeys: true });
+    const fields = new Map(flatten(parsed).map((f) => [f.id, fieldRecord(f, {}, { formula: new Map(), checks: new Map() })]));
+    const items = screenLayout(toNode(parsed), fields, '');
+    expect(items.map((i) => `${i.kind} ${i.id}`)).toEqual([
+      'heading S.Salary', 'field S.Salary.Basic', 'grid S.Salary.Rows.Dtls', 'heading S.Allowances', 'grid S.Allowances.Dtls', 'field S.Total',
+    ]);
   });
 });

@@ -64,8 +64,10 @@ export function screenLayout(node: JTreeNode, fields: FieldTable, datePattern: s
           const at = out.length;
           out.push({ kind: 'heading', id: c.mapId, depth });
           walk(c, depth + 1);
-          // A heading over nothing is left out.
-          if (out.length === at + 1) out.pop();
+          // A heading over nothing is left out, and so is one over a single table that carries the same title.
+          const under = out.slice(at + 1);
+          const table = under.length === 1 && (under[0].kind === 'grid' || under[0].kind === 'rows') ? under[0] : undefined;
+          if (under.length === 0 || (table && fields.get(table.id)?.FieldName === meta.FieldName)) out.splice(at, 1);
         }
       } else if (!isContainer(meta.DataType)) {
         out.push({ kind: 'field', id: c.mapId, depth, codes: meta.Enum.size > 0, date: isDatePattern(meta.Pattern, datePattern) });
