@@ -1,5 +1,5 @@
 // Times triggerAllFormulae on a full ITR-1 return registered with the engine.
-import { FormEngine } from '../../../shared/src/lib/engine/engine';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../src/lib/definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../src/lib/rules/change-map-itr1';
 import { engineRuleContext } from '../src/lib/rules/itr1-engine-context';

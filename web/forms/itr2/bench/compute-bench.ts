@@ -1,7 +1,7 @@
 // Computation of a full ITR-2 return (every member filled, 500 Schedule 112A
 // rows, 20 rows in each TDS table): the whole pass, target under 300 ms, and
 // one change of a 112A row with what depends on it, target under 16 ms.
-import type { JsonObject } from '../../../shared/src/lib/engine/record';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { fullReturn } from '../src/lib/definition/full-return';
 import { registerITR2 } from '../src/lib/rules/engine-testing';
 

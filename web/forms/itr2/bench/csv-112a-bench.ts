@@ -1,6 +1,6 @@
 // A 2,000-row Schedule 112A file through the import the screen runs (check,
 // replace the table) and a recomputation of the whole return; target under 2 s.
-import { applyCsv, checkCsv, csvTemplate } from '../../../shared/src/lib/screens/csv-import';
+import { applyCsv, checkCsv, csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { registerITR2 } from '../src/lib/rules/engine-testing';
 import { csvMapITR2$2 } from '../src/lib/screens/csv-maps';
 import { scripFile } from './scrip-file';

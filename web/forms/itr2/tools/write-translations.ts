@@ -4,7 +4,7 @@
 // The engine's types pull in Angular's partially compiled injectables.
 import '@angular/compiler';
 import { writeFileSync } from 'node:fs';
-import { translationFileText } from '../../../shared/src/lib/form-kit/write-translations';
+import { translationFileText } from 'orvane-shared/lib/form-kit/write-translations';
 import { formTranslations } from '../src/lib/definition/translations';
 import { hindiTranslations } from '../src/lib/definition/translations-hi';
 

@@ -5,8 +5,8 @@
 // changes with what depends on them, target under 16 ms. Formula runs are counted too: they do
 // not drift with the machine's load as the times do.
 import { loadavg } from 'node:os';
-import type { FormEngine } from '../../../shared/src/lib/engine/engine';
-import type { FieldElement } from '../../../shared/src/lib/engine/types';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { fullReturnEngine, PAYMENTS, S112 } from './full-return';
 
 const RUNS = 7;

@@ -1,7 +1,7 @@
 // ITR-3's Schedule 112A with 1,000 rows: a CSV file through the import the
 // screen runs (check, replace the table) with the recomputation of the return
 // (target under 1 s), and one row edit with its dependants (target under 16 ms).
-import { applyCsv, checkCsv, csvTemplate } from '../../../shared/src/lib/screens/csv-import';
+import { applyCsv, checkCsv, csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { registerITR3 } from '../src/lib/rules/engine-testing';
 import { csvMapITR3$3 } from '../src/lib/screens/itr3-screens';
 

@@ -4,7 +4,7 @@
 // engine and exported as the page exports it. Written to the file named by
 // ORVANE_BENCH_RETURN.
 import { writeFileSync } from 'node:fs';
-import type { JsonObject } from '../../../shared/src/lib/engine/record';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../src/lib/definition/filled-accounts.fixture';
 import { registerITR3 } from '../src/lib/rules/engine-testing';
 

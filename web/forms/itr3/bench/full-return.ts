@@ -3,8 +3,8 @@
 // other sources, a plant block, 300 Schedule 112A rows, losses brought forward
 // and 40 tax payments. The computation benchmark times it; the preview tests
 // draw it and the native preview prints what it exports.
-import type { FormEngine } from '../../../shared/src/lib/engine/engine';
-import type { JsonObject } from '../../../shared/src/lib/engine/record';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../src/lib/definition/filled-accounts.fixture';
 import { registerITR3 } from '../src/lib/rules/engine-testing';
 

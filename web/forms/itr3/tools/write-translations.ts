@@ -4,7 +4,7 @@
 // The engine's types pull in Angular's partially compiled injectables.
 import '@angular/compiler';
 import { writeFileSync } from 'node:fs';
-import { translationFileText } from '../../../shared/src/lib/form-kit/write-translations';
+import { translationFileText } from 'orvane-shared/lib/form-kit/write-translations';
 import { formTranslations, hindiTranslations } from '../src/lib/definition/translations';
 
 const dir = 'forms/itr3/assets/orvane-live-26/i18n/ITR3';

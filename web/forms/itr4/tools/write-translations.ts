@@ -4,7 +4,7 @@
 // hindi-texts.ts has a text and in English elsewhere.
 import '@angular/compiler';
 import { writeFileSync } from 'node:fs';
-import { translationFileText, type TranslationTree } from '../../../shared/src/lib/form-kit/write-translations';
+import { translationFileText, type TranslationTree } from 'orvane-shared/lib/form-kit/write-translations';
 import { formTranslations } from '../src/lib/definition/translations';
 import { HINDI } from './hindi-texts';
 

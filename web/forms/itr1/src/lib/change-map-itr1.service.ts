@@ -2,7 +2,7 @@
 // the rules' view of the engine under ITR1_RULE_CONTEXT.
 import { Inject, Injectable, InjectionToken } from '@angular/core';
 import type { RuleMap } from './engine-api';
-import type { FormRuleContext } from '../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './rules/personal-information.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './rules/verification.rules';
 import { buildTaxPaidRules } from './rules/tax-paid.rules';

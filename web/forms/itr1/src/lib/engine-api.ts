@@ -1,5 +1,5 @@
 // The engine's pieces this library builds on, in one place.
-export * from '../../../../shared/src/lib/engine/types';
-export { checkBasic, getError, getWarning, basicKey, formLabelKey, messageFieldKey } from '../../../../shared/src/lib/engine/messages';
-export { getMapKey, splitRow } from '../../../../shared/src/lib/engine/paths';
-export { round, dateDiff, month, year, getLength } from '../../../../shared/src/lib/engine/helpers';
+export * from 'orvane-shared/lib/engine/types';
+export { checkBasic, getError, getWarning, basicKey, formLabelKey, messageFieldKey } from 'orvane-shared/lib/engine/messages';
+export { getMapKey, splitRow } from 'orvane-shared/lib/engine/paths';
+export { round, dateDiff, month, year, getLength } from 'orvane-shared/lib/engine/helpers';

@@ -1,5 +1,5 @@
 // ITR-1 as one record: what its registration and its test harness build the form from.
-import type { FormRecord } from '../../../../shared/src/lib/form-kit/form-record';
+import type { FormRecord } from 'orvane-shared/lib/form-kit/form-record';
 import { createStaticMap, jTreeITR1, staticMapITR1 } from './definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './rules/change-map-itr1';
 import { engineRuleContext } from './rules/itr1-engine-context';

@@ -3,7 +3,7 @@ import type { Routes } from '@angular/router';
 import { ITR1_SCREENS, TAX_SUMMARY_ID } from './screens/itr1-screens';
 import { Itr1EditScreenComponent, SCREEN_DATA } from './screens/itr1-edit-screen.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from 'orvane-shared/lib/flow/form-entry-pages';
 import { TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { OrvaneForm1Component } from './orvane-form1.component';
 

@@ -1,6 +1,6 @@
 import { TestBed } from '@angular/core/testing';
-import { FormEngine } from '../../../../shared/src/lib/engine/engine';
-import { engineRuleContext } from '../../../../shared/src/lib/form-kit/engine-context';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { ChangeMapITR2ScheduleBFLAService, ChangeMapITR2ScheduleSService, ChangeMapITR2Service, ITR2_RULE_CONTEXT } from './change-map-itr2.service';
 import { PART_FIELD_TABLES, staticMapITR2 } from './definition/itr2-definition';
 

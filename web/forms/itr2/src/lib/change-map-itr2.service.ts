@@ -1,8 +1,8 @@
 // The root rule service of ITR-2 and its 49 part services. The page supplies
 // the rules' view of the engine under ITR2_RULE_CONTEXT.
 import { Injectable, InjectionToken, inject, type Type } from '@angular/core';
-import type { RuleMap } from '../../../../shared/src/lib/engine/types';
-import type { FormRuleContext } from '../../../../shared/src/lib/form-kit/rule-kit';
+import type { RuleMap } from 'orvane-shared/lib/engine/types';
+import type { FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { createStaticMap, type PartName } from './definition/itr2-definition';
 import { buildChangeMapITR2, buildPartRules, type ITR2PartRuleMaps } from './rules/change-map-itr2';
 

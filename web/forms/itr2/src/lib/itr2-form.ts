@@ -1,6 +1,6 @@
 // ITR-2 as one record: what its registration and its test harness build the form from.
-import type { FormRecord } from '../../../../shared/src/lib/form-kit/form-record';
-import { engineRuleContext } from '../../../../shared/src/lib/form-kit/engine-context';
+import type { FormRecord } from 'orvane-shared/lib/form-kit/form-record';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { createStaticMap, jTreeITR2, staticMapITR2 } from './definition/itr2-definition';
 import { buildChangeMapITR2, buildPartRuleMaps } from './rules/change-map-itr2';
 import { defaultCatalogue } from './pages/schedules-data';

@@ -3,9 +3,9 @@ import type { Routes } from '@angular/router';
 import { ITR2_SCREENS } from './screens/itr2-screens';
 import { Itr2EditScreenComponent, SCREEN_DATA } from './screens/itr2-edit-screen.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from 'orvane-shared/lib/flow/form-entry-pages';
 import { OrvaneForm2Component } from './orvane-form2.component';
-import { bankAccountRoutes } from '../../../../shared/src/lib/root/orvane-shared-routes';
+import { bankAccountRoutes } from 'orvane-shared/lib/root/orvane-shared-routes';
 import { BANK_ROOT } from './screens/itr2-screens';
 
 export const itr2ChildRoutes: Routes = [

@@ -1,6 +1,6 @@
 // ITR-3 as one record: what its registration and its test harness build the form from.
-import type { FormRecord } from '../../../../shared/src/lib/form-kit/form-record';
-import { engineRuleContext } from '../../../../shared/src/lib/form-kit/engine-context';
+import type { FormRecord } from 'orvane-shared/lib/form-kit/form-record';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { createStaticMap, jTreeITR3, staticMapITR3 } from './definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from './rules/change-map-itr3';
 import { defaultCatalogue } from './pages/schedules-data';

@@ -3,9 +3,9 @@ import type { Routes } from '@angular/router';
 import { ITR3_SCREENS } from './screens/itr3-screens';
 import { Itr3EditScreenComponent, SCREEN_DATA } from './screens/itr3-edit-screen.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from 'orvane-shared/lib/flow/form-entry-pages';
 import { OrvaneForm3Component } from './orvane-form3.component';
-import { bankAccountRoutes } from '../../../../shared/src/lib/root/orvane-shared-routes';
+import { bankAccountRoutes } from 'orvane-shared/lib/root/orvane-shared-routes';
 
 export const itr3ChildRoutes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'fo-schedules-summary' },

@@ -1,4 +1,4 @@
 // The engine's pieces this library builds on, in one place.
-export * from '../../../../shared/src/lib/engine/types';
-export { checkBasic, getError, getWarning, basicKey, formLabelKey, messageFieldKey } from '../../../../shared/src/lib/engine/messages';
-export { getMapKey, splitRow } from '../../../../shared/src/lib/engine/paths';
+export * from 'orvane-shared/lib/engine/types';
+export { checkBasic, getError, getWarning, basicKey, formLabelKey, messageFieldKey } from 'orvane-shared/lib/engine/messages';
+export { getMapKey, splitRow } from 'orvane-shared/lib/engine/paths';

@@ -1,6 +1,6 @@
 // ITR-4 as one record: what its registration and its test harness build the form from.
-import type { FormRecord } from '../../../../shared/src/lib/form-kit/form-record';
-import { engineRuleContext } from '../../../../shared/src/lib/form-kit/engine-context';
+import type { FormRecord } from 'orvane-shared/lib/form-kit/form-record';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { createStaticMap, FORM, jTreeITR4, staticMapITR4 } from './definition/itr4-definition';
 import { buildChangeMapITR4, buildSectionRuleMaps } from './rules/change-map-itr4';
 import { grossTotalIncomeStartHooks } from './rules/gross-total-income.rules';

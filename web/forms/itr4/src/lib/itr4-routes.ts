@@ -4,7 +4,7 @@ import { ITR4_SCREENS, TAX_SUMMARY_ID } from './screens/itr4-screens';
 import { Itr4TaxSummaryDetailsComponent } from './pages/tax-summary-details.component';
 import { Itr4EditScreenComponent, SCREEN_DATA } from './screens/itr4-edit-screen.component';
 import { SchedulesSummaryDashboardComponent } from './pages/schedules-summary-dashboard.component';
-import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from '../../../../shared/src/lib/flow/form-entry-pages';
+import { FormQuestionnaireEntryComponent, FormSelectEntryComponent } from 'orvane-shared/lib/flow/form-entry-pages';
 import { OrvaneForm4Component } from './orvane-form4.component';
 
 export const itr4ChildRoutes: Routes = [

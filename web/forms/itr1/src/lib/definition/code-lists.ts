@@ -1,8 +1,8 @@
 // Patterns and code lists that several ITR-1 fields share, referenced from
 // the section tables as "@NAME".
-import { COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE, label } from 'orvane-shared/lib/form-kit/shared-code-lists';
 
-import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList, TableLists } from 'orvane-shared/lib/form-kit/table-format';
 export type { CodeList };
 
 const TAN_AREAS =

@@ -1,11 +1,11 @@
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { jTreeITR1, sectionFieldIds, SECTION_NAMES, staticMapITR1 } from './itr1-definition';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 import { formTranslations } from './translations';
 import { PATTERNS } from './code-lists';
 import { messageFieldKey, type JTreeNode } from '../engine-api';
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
 import { engineRuleContext } from '../rules/itr1-engine-context';
 

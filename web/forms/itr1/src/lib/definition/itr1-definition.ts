@@ -1,9 +1,9 @@
 // The ITR-1 tree `jTreeITR1` and field table `staticMapITR1`, built from the
 // ten section tables.
 import type { FieldTable, JTreeNode } from '../engine-api';
-import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
+import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
 import { TABLE_LISTS } from './code-lists';
-import { fieldRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import { fieldRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { withCheckMessages } from '../rules/check-texts';
 import { TABLE_TaxSummaryDetails, MESSAGES_TaxSummaryDetails } from './sections/tax-summary-details';
 import { TABLE_CreationInfo, MESSAGES_CreationInfo } from './sections/creation-info';

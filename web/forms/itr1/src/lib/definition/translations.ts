@@ -1,7 +1,7 @@
 // The English ITR-1 translation file: the entries the field table implies
 // and the texts of the pages.
-import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
-import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { REGIME_LOCKED_BELATED } from 'orvane-shared/lib/form-kit/regime-texts';
+import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from 'orvane-shared/lib/form-kit/write-translations';
 import { messageFieldKey } from '../engine-api';
 import { staticMapITR1 } from './itr1-definition';
 import { DASHBOARD_NOTES, SCREEN_TEXTS } from '../pages/page-texts';

@@ -1,5 +1,5 @@
-import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
-import { TAX_SUMMARY_TEXTS } from '../../../../../shared/src/lib/screens/tax-summary-texts';
+import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
+import { TAX_SUMMARY_TEXTS } from 'orvane-shared/lib/screens/tax-summary-texts';
 
 // English texts of the ITR-1 pages: the return summary's tile notes and the
 // texts of the summary, tax summary, entry pages and screens.

@@ -1,8 +1,8 @@
 // The return summary's figures and the tax summary's heading.
-import { allTiles, completionRatio, isTileAvailable, progressOf, removeUpdatedReturnTiles, tileValue, pictureUrl } from '../../../../../shared/src/lib/screens/dashboard-model';
+import { allTiles, completionRatio, isTileAvailable, progressOf, removeUpdatedReturnTiles, tileValue, pictureUrl } from 'orvane-shared/lib/screens/dashboard-model';
 import { defaultCatalogue } from './schedules-data';
 import { summaryHeading, formatAmount } from './tax-summary-details.component';
-import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import type { ScheduleCategory } from 'orvane-shared/lib/root/schedule-catalogue';
 
 function confirmed(n: number, total = 5): ScheduleCategory[] {
   const cat = defaultCatalogue();

@@ -1,5 +1,5 @@
 // The ITR-1 schedule catalogue: one category, five tiles opened in order.
-import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import type { ScheduleCategory } from 'orvane-shared/lib/root/schedule-catalogue';
 
 export const schedulesData = JSON.stringify([
   {

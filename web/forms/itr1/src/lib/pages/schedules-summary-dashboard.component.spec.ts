@@ -3,11 +3,11 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { MapService } from 'orvane-shared/lib/engine/services/map.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from 'orvane-shared/lib/screens/ui/screen-dialogs.service';
 import { SchedulesSummaryDashboardComponent, RETURN_SECTION_ID } from './schedules-summary-dashboard.component';
 
 function mount(section = 11, confirmedCount = 0) {

@@ -3,10 +3,10 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { Title } from '@angular/platform-browser';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
-import { allTiles, removeUpdatedReturnTiles } from '../../../../../shared/src/lib/screens/dashboard-model';
-import { SummaryDashboardBase } from '../../../../../shared/src/lib/screens/ui/summary-dashboard-base';
+import { allTiles, removeUpdatedReturnTiles } from 'orvane-shared/lib/screens/dashboard-model';
+import { SummaryDashboardBase } from 'orvane-shared/lib/screens/ui/summary-dashboard-base';
 
-export { RETURN_SECTION_ID } from '../../../../../shared/src/lib/screens/ui/summary-dashboard-base';
+export { RETURN_SECTION_ID } from 'orvane-shared/lib/screens/ui/summary-dashboard-base';
 
 @Component({
   selector: 'lib-schedules-summary-dashboard',

@@ -2,14 +2,14 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from 'orvane-shared/lib/screens/ui/screen-dialogs.service';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { TaxSummaryDetailsComponent } from './tax-summary-details.component';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { PortalPaymentService } from '../../../../../shared/src/lib/portal/tax-payment.component';
+import { MapService } from 'orvane-shared/lib/engine/services/map.service';
+import { PortalPaymentService } from 'orvane-shared/lib/portal/tax-payment.component';
 
 function mount(prefill: unknown, extra: unknown[] = []) {
   RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify(prefill) } as never;

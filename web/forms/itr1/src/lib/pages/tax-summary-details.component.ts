@@ -1,12 +1,12 @@
 // The ITR-1 tax summary: the shared tax summary page over ITR-1's tables.
 import { Component, inject } from '@angular/core';
-import { TaxSummaryBase, type TaxSummaryForm } from '../../../../../shared/src/lib/screens/ui/tax-summary-base';
-import { formatAmount, summaryHeading as headingOf } from '../../../../../shared/src/lib/screens/tax-summary-texts';
+import { TaxSummaryBase, type TaxSummaryForm } from 'orvane-shared/lib/screens/ui/tax-summary-base';
+import { formatAmount, summaryHeading as headingOf } from 'orvane-shared/lib/screens/tax-summary-texts';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 
-export { BALANCE_ID, REFUND_ID } from '../../../../../shared/src/lib/screens/ui/tax-summary-base';
+export { BALANCE_ID, REFUND_ID } from 'orvane-shared/lib/screens/ui/tax-summary-base';
 export { formatAmount };
 
 /** The heading's key and amount: a refund above 0, else the balance payable (also 0). */

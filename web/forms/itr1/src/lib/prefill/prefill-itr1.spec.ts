@@ -1,12 +1,12 @@
 // The pre-fill mapping of ITR-1 through the real engine and field table.
 import { describe, expect, it } from 'vitest';
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from '../rules/change-map-itr1';
 import { engineRuleContext } from '../rules/itr1-engine-context';
 import { ID } from '../rules/ids';
 import { importPrefillITR1, decodeBase64Text, tdsSectionCode } from './prefill-itr1';
-import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
+import { recordingTarget } from 'orvane-shared/lib/form-kit/prefill-testing';
 import { PREFILL_SAMPLE } from './testing/prefill-sample';
 
 const PI = 'Personal_Information.';

@@ -14,7 +14,7 @@ import {
   type PrefillResult,
   type PrefillTarget,
   type Row,
-} from '../../../../../shared/src/lib/form-kit/prefill-kit';
+} from 'orvane-shared/lib/form-kit/prefill-kit';
 import {
   copyProfile,
   copyVerification,
@@ -27,7 +27,7 @@ import {
   salaryTdsRow,
   statementPropertyRow,
   taxPaymentRow,
-} from '../../../../../shared/src/lib/form-kit/prefill-steps';
+} from 'orvane-shared/lib/form-kit/prefill-steps';
 
 export { decodeBase64Text, tdsSectionCode };
 export type { PrefillResult, PrefillTarget };

@@ -1,7 +1,7 @@
 // Read-only layout of one part of ITR-1 for the preview page: the shared
 // tree preview with ITR-1's tables and part names.
 import { Component } from '@angular/core';
-import { TreePreviewScreenBase, type TreePreviewForm } from '../../../../../shared/src/lib/screens/ui/tree-preview-screen';
+import { TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { NOT_AMOUNTS } from '../definition/not-amounts';

@@ -3,8 +3,8 @@
 import { reflectComponentType } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
 import { ITR1_PREVIEW_LIST } from './itr1-preview-list';

@@ -1,6 +1,6 @@
 // Hands ITR-1 to the engine once per hand-over from the shell, from its form record.
 import { Injectable } from '@angular/core';
-import { FormRegistration } from '../../../../../shared/src/lib/root/form-registration';
+import { FormRegistration } from 'orvane-shared/lib/root/form-registration';
 import { ITR1_FORM } from '../itr1-form';
 
 @Injectable({ providedIn: 'root' })

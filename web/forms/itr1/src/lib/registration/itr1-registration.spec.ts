@@ -1,8 +1,8 @@
 // Registration of ITR-1 through its entry pages' service, on the engine the pages share.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr1RegistrationService } from './itr1-registration.service';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
 import { ID } from '../rules/ids';

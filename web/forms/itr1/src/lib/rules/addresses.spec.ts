@@ -1,7 +1,7 @@
 // ITR-1's addresses on the shared address rules: the country follows the
 // state, a ZIP code makes the address foreign, the secondary address copies.
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
 import { wholePassITR1 } from './engine-testing';
 
 const AD = 'Personal_Information.Contact.AddressDetails.';

@@ -2,10 +2,10 @@
 // country follows the state, a ZIP code makes the address foreign, and the
 // secondary address copies the primary one while "same as primary" is "Y".
 import { FORMULA_DELETE } from '../engine-api';
-import { addressReads, addressRules, tidyAddress, type AddressSpec } from '../../../../../shared/src/lib/form-kit/address-rules';
-import { messagesOf } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import type { SectionReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { addressReads, addressRules, tidyAddress, type AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
+import { stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { SectionReads } from 'orvane-shared/lib/form-kit/reads';
 
 const AD = 'Personal_Information.Contact.AddressDetails.';
 const SAME = `${AD}SecondaryAdd`;

@@ -2,7 +2,7 @@
 import './field-reads';
 import type { RuleMap } from '../engine-api';
 import { createStaticMap } from '../definition/itr1-definition';
-import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildFixedBlockRules, buildTaxReturnPreparerRules, buildVerificationRules } from './verification.rules';
 import { buildTaxPaidRules } from './tax-paid.rules';

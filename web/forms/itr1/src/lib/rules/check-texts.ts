@@ -2,7 +2,7 @@
 // key. The field table takes them in after the section's own texts, so a
 // check finds its message by text (check-kit.ts) and the numbering of the
 // texts already there stays as it is.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = G + 'Income_From_Salary.';

@@ -2,7 +2,7 @@
 // each verdict is read back through the English translations, so a case
 // also proves that its message exists and says what it should.
 import { describe, expect, it } from 'vitest';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { formTranslations } from '../definition/translations';
 import { staticMapITR1 } from '../definition/itr1-definition';
 import { T } from './check-texts';

@@ -5,7 +5,7 @@ import { ITR1_CHAPTER_VIA } from './deduction-params';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { contributions80GGC, donations80GGA } from './donations';
 import { ID } from './ids';
-import { Globals, rowNum, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, rowNum, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
 
 const V = ID.via;
 

@@ -4,7 +4,7 @@ import { typeOver } from './interest';
 import { SECTION_FIELDS } from './deduction-rules';
 import { donations80G, contributions80GGC, eligible80GRow } from './donations';
 import { allowedDeductions, DeductionInput, health80D } from './deductions';
-import { Globals, MapValues } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, MapValues } from 'orvane-shared/lib/form-kit/values';
 
 const BELOW60 = '1990-01-01';
 const SENIOR = '1960-01-01';

@@ -10,7 +10,7 @@ import { scheduleTotals } from './schedule-totals';
 import * as inc from './income';
 import * as int from './interest';
 import * as tax from './tax';
-import { Globals, MapValues, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, MapValues, Values } from 'orvane-shared/lib/form-kit/values';
 
 export type Formula = (v: Values, g: Globals) => number | undefined;
 

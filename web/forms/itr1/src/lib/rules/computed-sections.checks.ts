@@ -8,8 +8,8 @@ import { totalIncomeTooHigh } from './tax';
 import { familyPensionLimit } from './income';
 import { refuseTyped, typeOver } from './interest';
 import { checkBasic } from '../engine-api';
-import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
+import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { valuesOfRecord } from 'orvane-shared/lib/form-kit/values';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
 const HRA = SAL + 'ScheduleEA10_13A.';

@@ -2,8 +2,8 @@
 // summary) read, from the computation's own input lists; the field table
 // inverts it. A list input stands for the list and every key below it, so a
 // cell edit or a row added or removed reaches the totals over the list.
-import { declareReads, type ReadsMap } from '../../../../../shared/src/lib/form-kit/reads';
-import { flatten, parseSection } from '../../../../../shared/src/lib/form-kit/table-format';
+import { declareReads, type ReadsMap } from 'orvane-shared/lib/form-kit/reads';
+import { flatten, parseSection } from 'orvane-shared/lib/form-kit/table-format';
 import { TABLE_LISTS } from '../definition/code-lists';
 import { TABLE_Gross_Total_Income } from '../definition/sections/gross-total-income';
 import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';

@@ -6,19 +6,19 @@
 // definition tables mark them, a typed mandatory amount holding 0 until typed.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds, type SectionName } from '../definition/itr1-definition';
-import { buildRules, num, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { buildRules, num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
 import { computedSectionChecks } from './computed-sections.checks';
 import { incomeChecks } from './income.checks';
 import { deductionChecks } from './deduction.checks';
-import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
 import { deductionAvailability } from './deduction-availability';
 import { incomeAvailability } from './income-availability';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
-import { MapValues, valuesOfRecord, type Values } from '../../../../../shared/src/lib/form-kit/values';
+import { MapValues, valuesOfRecord, type Values } from 'orvane-shared/lib/form-kit/values';
 
 export type ComputedSection = Extract<
   SectionName,

@@ -1,6 +1,6 @@
 import { AgeClass, ageClassOf, Regime, regimeOfFlag } from 'orvane-shared';
 import { ID } from './ids';
-import { Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Values } from 'orvane-shared/lib/form-kit/values';
 
 /** Regime and age class of the taxpayer, as every computation rule sees them. */
 export interface Taxpayer {

@@ -1,13 +1,13 @@
 // Which deduction sections a return shows and lets the user fill: the new
 // regime keeps only 80CCD(2) and 80CCH; 80TTA and 80TTB go by age; 80EEA
 // gives way to 80EE; 80CCD(2) and 80CCH go by the nature of employment.
-import { flatten, parseSection } from '../../../../../shared/src/lib/form-kit/table-format';
+import { flatten, parseSection } from 'orvane-shared/lib/form-kit/table-format';
 import { TABLE_LISTS } from '../definition/code-lists';
 import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
 import { ID } from './ids';
 import { SECTION_FIELDS } from './deduction-rules';
-import { readers } from '../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { CLAIM_FORMULAS } from './claims';
 import { ITR1_FORMULA_BY_ID } from './compute';
 import { ROW_GROUPS } from './rows';

@@ -3,7 +3,7 @@ import { Amounts, allowedDeductions, DeductionInput, deductionTotals, otherDeduc
 import { contributions80GGC, donations80G, donations80GGA } from './donations';
 import { regimeOf, taxpayerOf } from './context';
 import { ID } from './ids';
-import { rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { rowNum, rowText, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
 
 const V = ID.via;
 /** Claimed and allowed field ids of each section. */

@@ -7,11 +7,11 @@ import { ITR1_DEDUCTION_CHECKS } from './deduction-params';
 import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { TYPED_CLAIMS } from './claims';
-import { keepWithDraft } from '../../../../../shared/src/lib/engine/kept-values';
+import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { PREMIUM_TABLES, T } from './check-texts';
-import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowValue as valueAt } from '../../../../../shared/src/lib/form-kit/values';
+import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowValue as valueAt } from 'orvane-shared/lib/form-kit/values';
 
 const V = ID.via;
 const PAN = 'Personal_Information.Profile.PAN';

@@ -3,7 +3,7 @@ import {
   contributions80GGC as sharedGGC, DonationClass, donations80G as sharedG, eligible80GGARow, eligible80GRow as sharedRow, pos,
 } from 'orvane-shared';
 import { ITR1_DONATIONS } from './deduction-params';
-import { Row, rowNum, rowText } from '../../../../../shared/src/lib/form-kit/values';
+import { Row, rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 
 export const CASH_DONATION_LIMIT = ITR1_DONATIONS.cashLimit;
 export type DonationType = '100N' | '100Y' | '50N' | '50Y';

@@ -1,7 +1,7 @@
 // The ITR-1 computation through the real engine: registration, a whole pass
 // by dependency, and single changes recomputed through the field table.
 import { describe, expect, it } from 'vitest';
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
 import { engineRuleContext } from './itr1-engine-context';
@@ -9,7 +9,7 @@ import { ITR1_FORMULAS } from './compute';
 import { ROW_GROUPS } from './rows';
 import { ID } from './ids';
 import { DONATION_IDS } from './deduction-rules';
-import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
+import { valuesOfRecord } from 'orvane-shared/lib/form-kit/values';
 
 const contextValuesOf = (e: FormEngine) => valuesOfRecord(e.record);
 

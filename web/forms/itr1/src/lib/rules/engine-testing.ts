@@ -1,8 +1,8 @@
 // ITR-1's names over the shared test harness: a registered engine with the
 // filing date set after registration, the whole pass, and its computed values.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { registerForm, wholePass, type Inputs } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { registerForm, wholePass, type Inputs } from 'orvane-shared/lib/form-kit/engine-testing';
 import { ITR1_FORM } from '../itr1-form';
 import { ITR1_FORMULAS } from './compute';
 import { ROW_GROUPS } from './rows';
@@ -17,7 +17,7 @@ export const registerITR1 = (systemDate: string, lookups?: LookupTables): FormEn
 export const wholePassITR1 = (inputs: Inputs, systemDate: string, lookups?: LookupTables): FormEngine =>
   wholePass(ITR1_FORM, inputs, { systemDate, lookups });
 
-export { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
+export { pruneUnavailable } from 'orvane-shared/lib/form-kit/engine-testing';
 
 /** Every computed value and the working values the screens show, for comparing two ways to one return. */
 export function computedValues(engine: FormEngine): Record<string, unknown> {

@@ -7,7 +7,7 @@ import { describe, expect, it } from 'vitest';
 import { ID } from './ids';
 import { wholePassITR1, type Inputs } from './engine-testing';
 import { staticMapITR1 } from '../definition/itr1-definition';
-import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import { missingRequiredMembers, type RequiredMembers } from 'orvane-shared/lib/form-kit/engine-testing';
 
 const REQUIRED: RequiredMembers = JSON.parse(readFileSync(resolve(process.cwd(), '../e2e/fakes/itr1-required.json'), 'utf8'));
 

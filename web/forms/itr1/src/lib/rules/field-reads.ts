@@ -1,8 +1,8 @@
 // The field table's AffectedIDs lists, filled from what the rules declare they
 // read once every rule module is loaded. The rule map loads this, so the
 // definition never imports its rules.
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { applyReads } from '../../../../../shared/src/lib/form-kit/field-records';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
+import { applyReads } from 'orvane-shared/lib/form-kit/field-records';
 import { staticMapITR1 } from '../definition/itr1-definition';
 import './reads-all';
 

@@ -1,8 +1,8 @@
 // What the income section shows, lets the user type and asks for, by the
 // nature of employment, the regime and the choices made in each row.
 import { ID } from './ids';
-import { readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 const HP = ID.properties + '.';
 const OS = ID.otherSources + '.';

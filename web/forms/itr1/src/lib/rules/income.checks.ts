@@ -3,9 +3,9 @@
 // sources, exempt income, the 112A gain and the gross total.
 import { ID } from './ids';
 import { T } from './check-texts';
-import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { valuesOfRecord } from '../../../../../shared/src/lib/form-kit/values';
+import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { valuesOfRecord } from 'orvane-shared/lib/form-kit/values';
 import { rememberAllowance } from './income';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';

@@ -2,16 +2,16 @@
 import { pos } from 'orvane-shared';
 import { regimeOf } from './context';
 import { ID } from './ids';
-import { Globals, Row, rowNum, rowText, sumRows, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, Row, rowNum, rowText, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
 import {
   allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
-} from '../../../../../shared/src/lib/schedules/heads/salary';
-import { propertiesFigures, PropertyFigures } from '../../../../../shared/src/lib/schedules/heads/house-property';
-import { deductionUs57iiaLimit } from '../../../../../shared/src/lib/schedules/heads/other-sources';
-import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from '../../../../../shared/src/lib/schedules/heads/gross-total';
+} from 'orvane-shared/lib/schedules/heads/salary';
+import { propertiesFigures, PropertyFigures } from 'orvane-shared/lib/schedules/heads/house-property';
+import { deductionUs57iiaLimit } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from 'orvane-shared/lib/schedules/heads/gross-total';
 
-export { STANDARD_DEDUCTION, hraExemption } from '../../../../../shared/src/lib/schedules/heads/salary';
-export { SELF_OCCUPIED_INTEREST_LIMIT } from '../../../../../shared/src/lib/schedules/heads/house-property';
+export { STANDARD_DEDUCTION, hraExemption } from 'orvane-shared/lib/schedules/heads/salary';
+export { SELF_OCCUPIED_INTEREST_LIMIT } from 'orvane-shared/lib/schedules/heads/house-property';
 export const HP_LOSS_LIMIT = -200000;
 export const LTCG_112A_CAP = 125000;
 

@@ -14,7 +14,7 @@
 // and deduction.checks.ts, with their texts in check-texts.ts (found by text
 // in the field table); what each field shows, lets the user type and asks
 // for is income-availability.ts and deduction-availability.ts.
-export * from '../../../../../shared/src/lib/form-kit/values';
+export * from 'orvane-shared/lib/form-kit/values';
 export * from './ids';
 export * from './context';
 export * from './income';

@@ -2,7 +2,7 @@ import { computeAffected, computeAll, ITR1_FORMULAS } from './compute';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { ID } from './ids';
 import { ITR1_FORMULA_INPUTS, SYSTEM_DATE } from './inputs';
-import { Globals, MapValues, Row, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, MapValues, Row, Values } from 'orvane-shared/lib/form-kit/values';
 
 /** Values that note every id read. */
 class Tracking implements Values {

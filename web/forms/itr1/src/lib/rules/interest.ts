@@ -7,14 +7,14 @@ import {
 } from 'orvane-shared';
 import {
   filingDateOf, INTEREST_THRESHOLD, quartersRecord, sectionInterestRules, windowTaxes, type SectionInterestForm,
-} from '../../../../../shared/src/lib/tax-lines';
+} from 'orvane-shared/lib/tax-lines';
 import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
 import { itr1SlabTax, taxPaymentRows } from './tax';
-import { Globals, rowNum, rowText, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, rowNum, rowText, Values } from 'orvane-shared/lib/form-kit/values';
 
 export { INTEREST_THRESHOLD };
-export type { TypedOverAmount } from '../../../../../shared/src/lib/tax-lines';
+export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
 
 const DIVIDEND_WINDOWS = ['Upto15Of6', 'Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3'];
 

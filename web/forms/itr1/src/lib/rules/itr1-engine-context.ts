@@ -1,8 +1,8 @@
 // The rules' view of the engine with ITR-1's own field table.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { engineRuleContext as formEngineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
-import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { engineRuleContext as formEngineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
+import type { FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { staticMapITR1 } from '../definition/itr1-definition';
 
 export function engineRuleContext(engine: FormEngine, lookups?: LookupTables): FormRuleContext {

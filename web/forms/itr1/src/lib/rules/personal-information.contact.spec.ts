@@ -1,8 +1,8 @@
 // The shared mobile-number cases through ITR-1's contact rules: the number is
 // Indian when its own country code is 91; a leading zero fails the number's
 // form before its own check.
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { MOBILE_CASES, ownMessageText } from '../../../../../shared/src/lib/schedules/general/contact-cases';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { MOBILE_CASES, ownMessageText } from 'orvane-shared/lib/schedules/general/contact-cases';
 import { staticMapITR1 } from '../definition/itr1-definition';
 import { registerITR1 } from './engine-testing';
 

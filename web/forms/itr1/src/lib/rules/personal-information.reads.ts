@@ -1,5 +1,5 @@
 // What the personal-information rules read (see definition/reads.ts).
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { ADDRESS_READS } from './addresses';
 
 const P = 'Personal_Information.';

@@ -3,13 +3,13 @@
 // representative assessee and the refund bank accounts.
 import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from '../../../../../shared/src/lib/schedules/general/contact';
-import { refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
-import { clauseIvShort, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
+import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from 'orvane-shared/lib/schedules/general/contact';
+import { refundFault } from 'orvane-shared/lib/schedules/general/bank-accounts';
+import { clauseIvShort, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 
-import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressBlockRules, tidyAddresses } from './addresses';
-import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;

@@ -8,7 +8,7 @@ import { health80D } from './deductions';
 import { contributions80GGC, donationFactor, donations80GGA, eligible80GRow } from './donations';
 import { ID } from './ids';
 import { allowanceAmount, hraExemption, propertyIncomes } from './income';
-import { Row, rowNum, rowText, rowValue, sumRows, MapValues } from '../../../../../shared/src/lib/form-kit/values';
+import { Row, rowNum, rowText, rowValue, sumRows, MapValues } from 'orvane-shared/lib/form-kit/values';
 
 const HRA = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.';
 const D80 = ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';

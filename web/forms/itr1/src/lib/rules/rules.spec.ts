@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { buildChangeMapITR1, buildSectionRuleMaps } from './change-map-itr1';
 import { engineRuleContext } from './itr1-engine-context';

@@ -9,7 +9,7 @@ import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';
 import { DONATION_IDS, SECTION_FIELDS, deductionInput, donationAllowances } from './deduction-rules';
 import { ID } from './ids';
-import { rowNum, rowText, sumRows, type Globals, type Values } from '../../../../../shared/src/lib/form-kit/values';
+import { rowNum, rowText, sumRows, type Globals, type Values } from 'orvane-shared/lib/form-kit/values';
 
 type Formula = (v: Values, g: Globals) => number | undefined;
 

@@ -1,6 +1,6 @@
 // Claims set aside by the new regime survive a draft saved in between and come back with the old regime.
 import { describe, expect, it } from 'vitest';
-import { reopenedDraft } from '../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { reopenedDraft } from 'orvane-shared/lib/schedules/deductions/set-aside-testing';
 import { SECTION_FIELDS } from './deduction-rules';
 import { registerITR1, wholePassITR1 } from './engine-testing';
 import { ID } from './ids';

@@ -1,5 +1,5 @@
 // What the taxes-paid rules read (see definition/reads.ts).
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 
 const T = 'Tax_Paid.';
 export const TAX_PAID_READS = declareReads('ITR1', {

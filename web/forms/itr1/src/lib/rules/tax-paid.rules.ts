@@ -2,8 +2,8 @@
 // their totals and the total of taxes paid.
 import type { FieldElement, RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 const T = 'Tax_Paid.';
 const SAL = `${T}TDSonSalaries.TDSonSalary`;

@@ -5,7 +5,7 @@ import {
 } from 'orvane-shared';
 import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
-import { Globals, rowNum, rowText, Values } from '../../../../../shared/src/lib/form-kit/values';
+import { Globals, rowNum, rowText, Values } from 'orvane-shared/lib/form-kit/values';
 
 export const ITR1_INCOME_LIMIT = 5000000;
 

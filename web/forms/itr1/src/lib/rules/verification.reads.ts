@@ -1,5 +1,5 @@
 // What the verification and preparer rules read (see definition/reads.ts).
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 
 export const VERIFICATION_READS = declareReads('ITR1', {
   formula: {},

@@ -2,7 +2,7 @@
 // fills when the return is prepared (CreationInfo, Form_ITR1).
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { MINOR_BORN_FROM } from './personal-information.rules';
 
 const always = () => true;

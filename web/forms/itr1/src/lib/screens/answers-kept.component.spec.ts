@@ -1,7 +1,7 @@
 // ITR-1 pages keep what the user answered on them, unsaved, while the user is
 // on their sub-pages; a regime switch there and back keeps them too.
 import { TestBed } from '@angular/core/testing';
-import { answersKeptSpecs } from '../../../../../shared/src/lib/screens/testing/screen-visits';
+import { answersKeptSpecs } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';

@@ -1,8 +1,8 @@
 // An in-place table of ITR-1 followed as a person types: exempt allowances
 // typed into new rows of the salary page reach their total and the net salary.
 import { TestBed } from '@angular/core/testing';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { mountTreeScreen, typeGridCase, type GridTypingCase } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { formTranslations } from '../definition/translations';
 import { Itr1EditScreenComponent } from './itr1-edit-screen.component';

@@ -1,7 +1,7 @@
 // One component serves every ITR-1 edit screen: the shared tree screen with
 // ITR-1's tables, ids and registration.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { NOT_AMOUNTS } from '../definition/not-amounts';
@@ -9,7 +9,7 @@ import { Itr1RegistrationService } from '../registration/itr1-registration.servi
 import { ID } from '../rules/ids';
 import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr1-screens';
 
-export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const ITR1_SCREEN_FORM: TreeScreenForm = {
   formId: 'ITR1',

@@ -6,7 +6,7 @@ import { RouterTestingHarness } from '@angular/router/testing';
 import { ITR1_SCREENS } from './itr1-screens';
 import { itr1ChildRoutes } from '../itr1-routes';
 import { SCREEN_DATA } from './itr1-edit-screen.component';
-import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import type { ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
 
 @Component({ selector: 'lib-route-probe', standalone: true, template: '' })
 class ProbeComponent {

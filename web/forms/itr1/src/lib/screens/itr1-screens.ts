@@ -1,7 +1,7 @@
 // The 52 ITR-1 edit screens, built once from the form tree.
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { formLabelKey } from '../engine-api';
-import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
 
 const GTI = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const HP = GTI + 'Income_From_HP.PropertyDetails';

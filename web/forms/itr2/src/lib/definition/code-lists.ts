@@ -1,8 +1,8 @@
 // Patterns and code lists the ITR-2 part tables name as "@NAME": the shared
 // country, state and TDS-section lists in the variants ITR-2 prints, and the
 // coded fields' own lists (code-table.ts).
-import { COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
+import { COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS, label } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import type { CodeList, TableLists } from 'orvane-shared/lib/form-kit/table-format';
 import { FIELD_CODES } from './code-table';
 
 export const PATTERNS: Record<string, string> = {

@@ -1,10 +1,10 @@
 // The coded fields' own value lists, code and label, in the order a drop-down shows them.
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
-import { SPECIAL_RATE_SECTION_LABELS } from '../../../../../shared/src/lib/schedules/special-income/section-labels';
-import { DISEASES_80DDB, TRUE_FALSE } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
-import { EXEMPT_INCOME_CODES } from '../../../../../shared/src/lib/schedules/exempt-income/codes';
-import { OTHER_SOURCES_CODES } from '../../../../../shared/src/lib/schedules/heads/other-sources-codes';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
+import { SPECIAL_RATE_SECTION_LABELS } from 'orvane-shared/lib/schedules/special-income/section-labels';
+import { DISEASES_80DDB, TRUE_FALSE } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import { SALARY_HP_CODES } from 'orvane-shared/lib/schedules/heads/salary-hp-codes';
+import { EXEMPT_INCOME_CODES } from 'orvane-shared/lib/schedules/exempt-income/codes';
+import { OTHER_SOURCES_CODES } from 'orvane-shared/lib/schedules/heads/other-sources-codes';
 
 export const FIELD_CODES: Record<string, CodeList> = {
   ...OTHER_SOURCES_CODES,

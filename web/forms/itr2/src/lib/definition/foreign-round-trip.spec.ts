@@ -1,7 +1,7 @@
 // Export and import of the foreign, pass-through and disclosure schedules of a
 // resident's return, and an imported country code outside its list.
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
-import { FA_TABLES } from '../../../../../shared/src/lib/schedules/foreign';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
+import { FA_TABLES } from 'orvane-shared/lib/schedules/foreign';
 import { english, registerITR2 } from '../rules/engine-testing';
 
 const AU = '61';

@@ -1,7 +1,7 @@
 // A return with every member of the schema filled, one row per table: the
 // fixture of the round-trip tests and of the computation benchmark.
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
-import type { JTreeNode } from '../../../../../shared/src/lib/engine/types';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
+import type { JTreeNode } from 'orvane-shared/lib/engine/types';
 import { jTreeITR2, staticMapITR2 } from './itr2-definition';
 
 // The answers that steer Part A General, chosen so that its rules show every

@@ -1,9 +1,9 @@
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { checkBasic } from '../../../../../shared/src/lib/engine/messages';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { isAddDisabled } from '../../../../../shared/src/lib/screens/table-rows';
-import type { JTreeNode } from '../../../../../shared/src/lib/engine/types';
-import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { isAddDisabled } from 'orvane-shared/lib/screens/table-rows';
+import type { JTreeNode } from 'orvane-shared/lib/engine/types';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { buildChangeMapITR2, buildPartRuleMaps } from '../rules/change-map-itr2';
 import { jTreeITR2, PART_FIELD_TABLES, PART_NAMES, staticMapITR2 } from './itr2-definition';
 

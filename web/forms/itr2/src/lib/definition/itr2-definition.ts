@@ -1,9 +1,9 @@
 // The ITR-2 tree `jTreeITR2` and field table `staticMapITR2`. Field ids are
 // the return's own paths below ITR.ITR2 (groups add no segment); the tree
 // follows the pages, so the taxes-paid page holds the five tax schedules.
-import type { FieldTable, JTreeNode } from '../../../../../shared/src/lib/engine/types';
-import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
-import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import type { FieldTable, JTreeNode } from 'orvane-shared/lib/engine/types';
+import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
+import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR2_MESSAGES } from './messages';

@@ -1,5 +1,5 @@
 // Texts of Schedule AMTC's checks (rules/schedule-amt).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const ROWS = 'ScheduleAMTC.ScheduleAMTCDtls';
 

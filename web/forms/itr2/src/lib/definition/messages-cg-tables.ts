@@ -1,6 +1,6 @@
 // Message texts of Schedule CG's lower tables (C to F), by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { tableFMessages, type TableFForm } from '../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { tableFMessages, type TableFForm } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { D_DEPOSIT, D_TABLE, LONG_TERM, lossCell, SET_OFF_CELLS, setOffCell, SHORT_TERM } from '../rules/schedule-cg-tables/ids';
 
 export const CG_TABLE_TEXTS = {

@@ -1,7 +1,7 @@
 // Message texts of Schedule CG's items and of Schedules 112A, 115AD and VDA, by field id (see messages.ts).
-import { EARLIER_YEARS_TEXT } from '../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
-import { VDA_TEXTS } from '../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { EARLIER_YEARS_TEXT } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
 const LT = 'ScheduleCGFor23.LongTermCapGain23';

@@ -1,5 +1,5 @@
 // Message texts of the deduction schedules 80C to 80EEB, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const H = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
 

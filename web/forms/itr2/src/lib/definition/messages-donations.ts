@@ -1,5 +1,5 @@
 // Message texts of the donation schedules 80G, 80GGA and 80GGC, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const TABLE_NAME = { A: '', B: ' in Table B of Schedule 80G', C: ' in Table C of Schedule 80G', D: ' in Table D of Schedule 80G' } as const;
 export type TableClass = keyof typeof TABLE_NAME;

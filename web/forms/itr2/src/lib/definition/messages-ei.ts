@@ -1,11 +1,11 @@
 // Message texts of Schedule EI, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
   AGRI_LAND_TEXT,
   EI_DESCRIPTION_TEXTS,
   EI_RESIDENT_TREATY_TEXT,
   EI_SUB_CATEGORY_WARNINGS,
-} from '../../../../../shared/src/lib/schedules/exempt-income';
+} from 'orvane-shared/lib/schedules/exempt-income';
 
 const EI = 'ScheduleEI';
 const OTHERS = `${EI}.OthersInc.OthersIncDtls`;

@@ -1,9 +1,9 @@
 // Message texts of Schedules FSI, TR, 5A, SPI, PTI, FA and AL, by field id (see messages.ts).
-import { addressMessages, type AddressTexts } from '../../../../../shared/src/lib/form-kit/address-rules';
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { FSI_HEADS } from '../../../../../shared/src/lib/schedules/foreign/fsi';
-import { SCHEDULE_5A_HEADS, SCHEDULE_5A_TEXTS } from '../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
-import { SPI_AADHAAR_TEXT } from '../../../../../shared/src/lib/schedules/pass-through/spi';
+import { addressMessages, type AddressTexts } from 'orvane-shared/lib/form-kit/address-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { FSI_HEADS } from 'orvane-shared/lib/schedules/foreign/fsi';
+import { SCHEDULE_5A_HEADS, SCHEDULE_5A_TEXTS } from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
+import { SPI_AADHAAR_TEXT } from 'orvane-shared/lib/schedules/pass-through/spi';
 
 export const FOREIGN_TEXTS = {
   fsiIncomeElsewhere: 'Please ensure that , the income reflected in Schedule FSI are also reflected under respective schedules of income',

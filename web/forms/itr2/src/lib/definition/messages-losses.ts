@@ -1,6 +1,6 @@
 // Message texts of Schedules CYLA, BFLA and CFL, by field id (see messages.ts).
 // Each list is in the order of the message numbers the checks raise.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
   BFLA_SET, BFLA_TOTAL, bfla, CFL_YEARS, cflYearDate, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HOUSE_HEADS, OTHER_SOURCE_HEADS,
   SET_OFF_HEADS, SHORT_TERM_HEADS, type Head,

@@ -1,6 +1,6 @@
 // Message texts of Schedule OS, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { TABLE10_BUCKETS, TABLE10_CATEGORIES, type Table10Category } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { TABLE10_BUCKETS, TABLE10_CATEGORIES, type Table10Category } from 'orvane-shared/lib/schedules/heads/other-sources';
 
 const OS = 'ScheduleOS';
 const IOT = `${OS}.IncOthThanOwnRaceHorse`;

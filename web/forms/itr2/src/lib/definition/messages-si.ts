@@ -1,7 +1,7 @@
 // Texts of Schedule SI's checks on the capital-gain incomes a user edits,
 // numbered as the checks raise them (rules/schedule-si/checks.ts), in
 // English and Hindi (the Hindi file takes them by their English text).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 interface Text {
   en: string;

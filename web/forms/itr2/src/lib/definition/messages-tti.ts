@@ -1,6 +1,6 @@
 // Texts of Part B-TTI's checks (rules/part-b-tti): the rebate, the reliefs,
 // the amount payable and the refund bank accounts.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const CTL = 'PartB_TTI.ComputationOfTaxLiability';
 const BANK = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';

@@ -1,5 +1,5 @@
 // Message texts of Schedule VI-A, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const C = 'ScheduleVIA.UsrDeductUndChapVIA';
 

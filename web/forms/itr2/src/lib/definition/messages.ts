@@ -1,7 +1,7 @@
 // The fields' own message texts beyond the basic checks, by field id: rule
 // messages numbered from 0 (`v`) and warnings (`w`). Each rule module adds the
 // texts its checks give; a text stands here even when no rule raises it yet.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { GEN1_MESSAGES } from '../rules/part-a-gen1.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { SCHEDULE_OS_MESSAGES } from './messages-os';

@@ -1,7 +1,7 @@
-import { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { engineRuleContext } from '../../../../../shared/src/lib/form-kit/engine-context';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { buildChangeMapITR2, buildPartRuleMaps } from '../rules/change-map-itr2';
 import { fullReturn, REMOVED_BY_RULES } from './full-return';
 import { jTreeITR2, PART_NAMES, staticMapITR2 } from './itr2-definition';

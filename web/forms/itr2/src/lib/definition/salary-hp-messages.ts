@@ -1,11 +1,11 @@
 // Message texts of ITR-2's salary, stock-option and house-property rules, by
 // field id: the shared salary and house-property texts in ITR-2's wording and
 // the stock-option schedule's own.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { salaryHpMessages } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { salaryHpMessages } from 'orvane-shared/lib/schedules/heads/salary-hp-messages';
 import { SALARY_TEXTS as T } from '../rules/salary-hp.texts';
 
-export { ALLOWANCE_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+export { ALLOWANCE_TEXTS } from 'orvane-shared/lib/schedules/heads/salary-hp-messages';
 
 const esopBlocks = ['2122', '2223', '2324', '2425', '2526'];
 const ESOP_START = ['01/04/2020 for A.Y. 2021-22', '01/04/2021 for A.Y. 2022-23', '01/04/2022 for A.Y. 2023-24', '01/04/2023 for A.Y. 2024-25', '01/04/2024 for A.Y. 2025-26'];

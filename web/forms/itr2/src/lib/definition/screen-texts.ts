@@ -1,8 +1,8 @@
 // The texts of ITR-2's edit screens ("itr2.screens.*") and the summary notes
 // of its tiles (each tile's description).
 import { schedulesData } from '../pages/schedules-data';
-import { tileNotes as notesOfTiles, type ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
-import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
+import { tileNotes as notesOfTiles, type ScheduleCategory } from 'orvane-shared/lib/root/schedule-catalogue';
+import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
 
 export const SCREEN_TEXTS: Record<string, string> = {
   add: 'Add',

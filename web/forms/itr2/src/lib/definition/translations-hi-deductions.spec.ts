@@ -1,6 +1,6 @@
 import { readFileSync } from 'node:fs';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { DEDUCTION_SCHEDULE_MESSAGES } from './messages-deductions';
 import { SCHEDULE_VIA_MESSAGES } from './messages-via';
 import { DONATION_MESSAGES } from './messages-donations';

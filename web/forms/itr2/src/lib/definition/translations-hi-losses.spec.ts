@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { CG_TABLE_MESSAGES } from './messages-cg-tables';
 import { LOSS_MESSAGES } from './messages-losses';
 

@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { SALARY_HP_MESSAGES } from './salary-hp-messages';
 
 const read = (lang: string) => JSON.parse(readFileSync(`forms/itr2/assets/orvane-live-26/i18n/ITR2/${lang}.json`, 'utf8')).itr2.form;

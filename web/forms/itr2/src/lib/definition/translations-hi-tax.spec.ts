@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { SCHEDULE_SI_MESSAGES } from './messages-si';
 import { TTI_MESSAGES } from './messages-tti';
 

@@ -1,9 +1,9 @@
 // The Hindi ITR-2 file: the English file's keys, with Hindi where it is written
 // and the English text otherwise (the language menu offers English only).
-import { REGIME_LOCKED_BELATED_HI } from '../../../../../shared/src/lib/form-kit/regime-texts';
-import { hindiByName, translateMessages, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { REGIME_LOCKED_BELATED_HI } from 'orvane-shared/lib/form-kit/regime-texts';
+import { hindiByName, translateMessages, type TranslationTree } from 'orvane-shared/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
-import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
+import { HINDI_SALARY_HP_MESSAGES } from 'orvane-shared/lib/schedules/heads/salary-hp-hindi';
 import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
 import { HINDI_TAX_MESSAGES } from './translations-hi-tax';
 import { HINDI_DEDUCTION_MESSAGES, HINDI_DONATION_MESSAGES } from './translations-hi-deductions';

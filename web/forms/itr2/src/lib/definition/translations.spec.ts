@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { staticMapITR2 } from './itr2-definition';
 import { formTranslations } from './translations';
 

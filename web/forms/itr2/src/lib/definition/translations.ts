@@ -1,11 +1,11 @@
 // The English ITR-2 translation file: the entries the field table implies,
 // the labels that differ from a field's name, and the texts of the pages.
-import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
+import { REGIME_LOCKED_BELATED } from 'orvane-shared/lib/form-kit/regime-texts';
 import {
   dropdownAnnouncements,
   fieldTranslations,
   type TranslationTree,
-} from '../../../../../shared/src/lib/form-kit/write-translations';
+} from 'orvane-shared/lib/form-kit/write-translations';
 import { staticMapITR2 } from './itr2-definition';
 import { FIELD_NOTES } from './field-notes';
 import { PAGE_NOTES } from './page-notes';

@@ -1,6 +1,6 @@
 // The ITR-2 schedule catalogue: five categories, 38 tiles. It is kept as
 // text and parsed afresh on each entry, so no session shares its tiles.
-import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import type { ScheduleCategory } from 'orvane-shared/lib/root/schedule-catalogue';
 
 export const schedulesData = JSON.stringify([
   {

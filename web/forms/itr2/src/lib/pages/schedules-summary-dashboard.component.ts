@@ -2,7 +2,7 @@
 // updated return cannot be completed here; Part A stays open so its section
 // can be changed.
 import { Component } from '@angular/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { RETURN_SECTION } from '../screens/itr2-screens';
 
 export const UPDATED_RETURN_SECTION = 21;

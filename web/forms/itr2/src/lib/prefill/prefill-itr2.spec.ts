@@ -1,12 +1,12 @@
 // The pre-fill mapping of ITR-2 through the real engine and field table.
 import { describe, expect, it } from 'vitest';
-import { importForAMTC, importForSI } from '../../../../../shared/src/lib/engine/import-export';
-import { getAnyDataByKey } from '../../../../../shared/src/lib/engine/record';
-import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
+import { importForAMTC, importForSI } from 'orvane-shared/lib/engine/import-export';
+import { getAnyDataByKey } from 'orvane-shared/lib/engine/record';
+import { recordingTarget } from 'orvane-shared/lib/form-kit/prefill-testing';
 import { registerITR2 } from '../rules/engine-testing';
 import { importPrefillITR2 } from './prefill-itr2';
 import { PREFILL_SAMPLE_ITR2 } from './testing/prefill-sample';
-import { selectionOverRecord } from '../../../../../shared/src/lib/flow/testing/record-selection';
+import { selectionOverRecord } from 'orvane-shared/lib/flow/testing/record-selection';
 import { schedulesData } from '../pages/schedules-data';
 
 const FS = 'PartA_GEN1.FilingStatus.';

@@ -6,7 +6,7 @@
 // A bad part of the document (undecodable Aadhaar number, a list that is not
 // a list, text where a number belongs) is left out and named in `skipped`;
 // every other group still runs, and nothing here throws.
-import { getAnyDataByKey } from '../../../../../shared/src/lib/engine/record';
+import { getAnyDataByKey } from 'orvane-shared/lib/engine/record';
 import {
   decodeBase64Text,
   isObject,
@@ -16,9 +16,9 @@ import {
   type PrefillResult,
   type PrefillTarget,
   type Row,
-} from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import { copyVerification, prefillReturnFileSec, salaryTdsRow, statementPropertyRow, taxPaymentRow } from '../../../../../shared/src/lib/form-kit/prefill-steps';
-import { DEDUCTION_16_KEYS, PLACE_KEY, SALARY_WARNING_KEYS } from '../../../../../shared/src/lib/schedules/heads/schedule-s-rules';
+} from 'orvane-shared/lib/form-kit/prefill-kit';
+import { copyVerification, prefillReturnFileSec, salaryTdsRow, statementPropertyRow, taxPaymentRow } from 'orvane-shared/lib/form-kit/prefill-steps';
+import { DEDUCTION_16_KEYS, PLACE_KEY, SALARY_WARNING_KEYS } from 'orvane-shared/lib/schedules/heads/schedule-s-rules';
 import { AL_ADDRESS, CFL_BLOCKS, FA_TABLES, LOAN_FIELDS, MOVABLE_ASSETS, PERSONAL_ADDRESS } from './prefill-itr2-tables';
 
 export const DUE_DATE = '2026-07-31';

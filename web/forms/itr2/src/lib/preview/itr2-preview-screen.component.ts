@@ -2,11 +2,11 @@
 // fields as laid out on its screens, with the stored values as printed.
 import { Component, Input, OnChanges, inject } from '@angular/core';
 import { TranslateService } from '@ngx-translate/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { formLabelKey } from '../../../../../shared/src/lib/engine/messages';
-import { findNode, LayoutItem, screenLayout, withPrintedColumns } from '../../../../../shared/src/lib/form-kit/screen-layout';
-import { shownValue } from '../../../../../shared/src/lib/screens/shown-value';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { formLabelKey } from 'orvane-shared/lib/engine/messages';
+import { findNode, LayoutItem, screenLayout, withPrintedColumns } from 'orvane-shared/lib/form-kit/screen-layout';
+import { shownValue } from 'orvane-shared/lib/screens/shown-value';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { ITR2_PREVIEW_PARTS } from './itr2-preview-parts';

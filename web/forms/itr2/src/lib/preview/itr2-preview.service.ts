@@ -1,6 +1,6 @@
 // The preview list ITR-2 hands the engine: each part with the screen that draws it.
 import { Injectable } from '@angular/core';
-import type { PreviewEntry } from '../../../../../shared/src/lib/engine/types';
+import type { PreviewEntry } from 'orvane-shared/lib/engine/types';
 import { Itr2PreviewScreenComponent } from './itr2-preview-screen.component';
 import { ITR2_PREVIEW_PARTS } from './itr2-preview-parts';
 

@@ -2,9 +2,9 @@
 // mode) has the special-rate and credit rows, so its 112A gain is taxed at
 // its own rate rather than the slab rates.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr2RegistrationService } from './itr2-registration.service';
 
 const SI = 'ScheduleSI.SplCodeRateTax';

@@ -1,8 +1,8 @@
 // The ITR-2 entries through the registration service, on the engine the pages share.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr2RegistrationService } from './itr2-registration.service';
 import { ITR2_FORM } from '../itr2-form';
 

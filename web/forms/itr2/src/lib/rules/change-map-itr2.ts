@@ -1,8 +1,8 @@
 // The ITR-2 rule map: one map per part with exactly the ids of its table,
 // copied into `changeMapITR2` after `createStaticMap()`.
 import './field-reads';
-import type { FieldRuleRecord, RuleMap } from '../../../../../shared/src/lib/engine/types';
-import { buildRules, PASS, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldRuleRecord, RuleMap } from 'orvane-shared/lib/engine/types';
+import { buildRules, PASS, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { createStaticMap, PART_NAMES, partFieldIds, type PartName } from '../definition/itr2-definition';
 import { PART_RULES } from './part-rules';
 

@@ -1,9 +1,9 @@
 // ITR-2's names over the shared test harness: a registered engine with the
 // system date set after registration, the whole and the typed pass, and the
 // English text of a message key.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { elem, englishOf, pruneUnavailable as pruneShown, registerForm, ruleOf, typedPass, wholePass, type Inputs } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { elem, englishOf, pruneUnavailable as pruneShown, registerForm, ruleOf, typedPass, wholePass, type Inputs } from 'orvane-shared/lib/form-kit/engine-testing';
 import { formTranslations } from '../definition/translations';
 import { ITR2_FORM } from '../itr2-form';
 

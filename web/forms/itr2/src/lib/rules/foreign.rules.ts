@@ -1,6 +1,6 @@
 // Registers the rules of the foreign income, relief, pass-through and
 // disclosure schedules by part (Schedule EI registers on its own).
-import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import type { PartRules } from './part-rules';
 import { taxPaymentSplitRules } from './taxes-paid.rules';
 import { assetOutIndiaFlagRules, scheduleALRules, scheduleFARules } from './schedule-fa-al/fa-al.rules';

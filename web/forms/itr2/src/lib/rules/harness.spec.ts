@@ -1,5 +1,5 @@
 // The shared harness's live and recorded-reads checks over ITR-2's full sample return.
-import { harnessSuite } from '../../../../../shared/src/lib/form-kit/harness-suite';
+import { harnessSuite } from 'orvane-shared/lib/form-kit/harness-suite';
 import { ITR2_FORM } from '../itr2-form';
 
 harnessSuite(ITR2_FORM);

@@ -1,7 +1,7 @@
 // The product's own lookup files (countries, treaty countries, PIN codes) for
 // rule tests that need them.
 import { readFileSync } from 'node:fs';
-import { LookupTables, type LookupData } from '../../../../../shared/src/lib/engine/lookups';
+import { LookupTables, type LookupData } from 'orvane-shared/lib/engine/lookups';
 
 const read = (name: string) => JSON.parse(readFileSync(`shared/assets/lookups/${name}`, 'utf8'));
 

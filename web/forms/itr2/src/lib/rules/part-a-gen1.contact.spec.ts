@@ -1,6 +1,6 @@
 // The shared mobile-number cases through ITR-2's contact rules: the number is
 // Indian when the primary address is in India.
-import { MOBILE_CASES } from '../../../../../shared/src/lib/schedules/general/contact-cases';
+import { MOBILE_CASES } from 'orvane-shared/lib/schedules/general/contact-cases';
 import { onChange, registerITR2 } from './engine-testing';
 import { PI, T } from './part-a-gen1.texts';
 

@@ -1,7 +1,7 @@
 // What Part A General's rules read: formulas (and the availability that
 // removes a value) and the checks re-run when another field changes.
-import { addressReads } from '../../../../../shared/src/lib/form-kit/address-rules';
-import { declareReads, type SectionReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
+import { declareReads, type SectionReads } from 'orvane-shared/lib/form-kit/reads';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS } from './part-a-gen1.texts';
 
 const SEC = `${FS}ReturnFileSec`;

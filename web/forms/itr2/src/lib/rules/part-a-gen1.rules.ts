@@ -1,14 +1,14 @@
 // Part A General: identity, addresses and contact, filing section and
 // regime, the seventh proviso, residence, declarations, directorships and
 // unlisted shares.
-import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib/engine/types';
-import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
-import { messagesOf, mergeAll, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
-import { unlistedShareRequired } from '../../../../../shared/src/lib/schedules/general/unlisted-shares';
-import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
-import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/types';
+import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
+import { messagesOf, mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { unlistedShareRequired } from 'orvane-shared/lib/schedules/general/unlisted-shares';
+import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
 
 /** The first day of the assessment year: no date of birth on or after it. */

@@ -2,8 +2,8 @@
 // back through the English translations, so a case also proves that its
 // message exists.
 import { describe, expect, it } from 'vitest';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { takeNotices } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { takeNotices } from 'orvane-shared/lib/form-kit/rule-kit';
 import { FS, PI, T } from './part-a-gen1.texts';
 import { elem, onChange, onSave, pruneUnavailable, registerITR2, ruleOf, wholePassITR2, type Inputs } from './engine-testing';
 

@@ -1,8 +1,8 @@
 // Part A General's message texts and its two address blocks. The texts stand
 // once here: the rules find them by text in the field table, the message
 // table (definition/messages.ts) takes them from GEN1_MESSAGES.
-import { addressMessages, PART_A_PRIMARY_ADDRESS, PART_A_SECONDARY_ADDRESS } from '../../../../../shared/src/lib/form-kit/address-rules';
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { addressMessages, PART_A_PRIMARY_ADDRESS, PART_A_SECONDARY_ADDRESS } from 'orvane-shared/lib/form-kit/address-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const PI = 'PartA_GEN1.PersonalInfo.';
 export const FS = 'PartA_GEN1.FilingStatus.';

@@ -1,7 +1,7 @@
 // Each part's rule overrides, by part. A part without an entry keeps the
 // defaults for all its fields: constant flags, no formula, the basic check
 // of its table entry, no save check and no code condition.
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { PartName } from '../definition/itr2-definition';
 import { partAGen1Rules } from './part-a-gen1.rules';
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tdsOtherRules } from './taxes-paid.rules';
@@ -22,7 +22,7 @@ import { scheduleAMTCRules, scheduleAMTRules } from './schedule-amt';
 import { scheduleVIARules } from './schedule-via';
 import { DEDUCTION_SCHEDULE_RULES } from './deduction-schedules';
 import { DONATION_SCHEDULE_RULES } from './donation-schedules';
-import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 
 export type PartRules = (ctx: FormRuleContext) => Record<string, RuleOverrides>;
 

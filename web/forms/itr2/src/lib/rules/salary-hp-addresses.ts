@@ -1,1 +1,1 @@
-export * from '../../../../../shared/src/lib/schedules/heads/salary-hp-addresses';
+export * from 'orvane-shared/lib/schedules/heads/salary-hp-addresses';

@@ -2,9 +2,9 @@
 // the registered ITR-2 rules. Verdicts are read back through the English
 // translations, so each case also proves that its message exists.
 import { describe, expect, it } from 'vitest';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { mandatoryKey } from '../../../../../shared/src/lib/engine/messages';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { mandatoryKey } from 'orvane-shared/lib/engine/messages';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
 import { ALLOWANCE_TEXTS, SALARY_HP_MESSAGES } from '../definition/salary-hp-messages';
 import { staticMapITR2 } from '../definition/itr2-definition';
 import { english, elem, onChange, onSave, pruneUnavailable, registerITR2, ruleOf, type Inputs } from './engine-testing';

@@ -1,10 +1,10 @@
 // ITR-2's side of the shared salary and house-property rules: the regime
 // comes from the one opt-out answer.
-import { regimeOfFlag, type Regime } from '../../../../../shared/src/lib/tax/age';
-import { str, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import type { SalaryHpForm } from '../../../../../shared/src/lib/schedules/heads/salary-hp-reads';
+import { regimeOfFlag, type Regime } from 'orvane-shared/lib/tax/age';
+import { str, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { SalaryHpForm } from 'orvane-shared/lib/schedules/heads/salary-hp-reads';
 
-export * from '../../../../../shared/src/lib/schedules/heads/salary-hp-reads';
+export * from 'orvane-shared/lib/schedules/heads/salary-hp-reads';
 
 export const REGIME_FLAG = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';
 

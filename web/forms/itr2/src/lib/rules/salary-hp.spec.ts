@@ -1,6 +1,6 @@
-import type { FieldElement } from '../../../../../shared/src/lib/engine/types';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { Inputs, pruneUnavailable, registerITR2, wholePassITR2 as computedPass } from './engine-testing';
 
 /** The whole pass, then what a page step hides removed. */

@@ -1,1 +1,1 @@
-export * from '../../../../../shared/src/lib/schedules/heads/salary-hp-texts';
+export * from 'orvane-shared/lib/schedules/heads/salary-hp-texts';

@@ -1,9 +1,9 @@
 // Schedule ESOP of ITR-2: the shared rules with ITR-2's blocks.
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { declareEsopReads, scheduleEsopRules as sharedEsopRules, type EsopForm } from '../../../../../shared/src/lib/schedules/heads/schedule-esop-rules';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { declareEsopReads, scheduleEsopRules as sharedEsopRules, type EsopForm } from 'orvane-shared/lib/schedules/heads/schedule-esop-rules';
 import { SALARY_TEXTS as T } from './salary-hp.texts';
 
-export { TAX_DEFERRED_THIS_YEAR } from '../../../../../shared/src/lib/schedules/heads/schedule-esop-rules';
+export { TAX_DEFERRED_THIS_YEAR } from 'orvane-shared/lib/schedules/heads/schedule-esop-rules';
 
 /** Block suffix, its assessment year and the two-digit suffix of its total. */
 export const ESOP_BLOCKS: ReadonlyArray<readonly [string, string, string]> = [

@@ -1,10 +1,10 @@
 // ITR-2's tax-credit schedules: the shared rules with ITR-2's wording, its
 // notices and the approach boxes of its taxes-paid page.
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import * as kit from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import * as kit from 'orvane-shared/lib/form-kit/tax-credit-rules';
 import { TT } from './taxes-paid.texts';
 
-export { SALARY_EXEMPT, TDS2_SMART, tcsCarriedForward, tdsCarriedForward, tdsTotals, taxPaymentSplitRules } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+export { SALARY_EXEMPT, TDS2_SMART, tcsCarriedForward, tdsCarriedForward, tdsTotals, taxPaymentSplitRules } from 'orvane-shared/lib/form-kit/tax-credit-rules';
 
 export const TAX_NOTICES = { tds: 'common.labels.tds_popup', tcs: 'common.labels.tcs_popup' };
 export const APPROACH = 'TaxPaid.TaxPaid_TE1';

@@ -1,7 +1,7 @@
 // The tax-credit schedules, the taxes-paid page, the verification and the
 // preparer through the registered ITR-2 rules.
 import { describe, expect, it } from 'vitest';
-import { takeNotices } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { takeNotices } from 'orvane-shared/lib/form-kit/rule-kit';
 import { APPROACH, TDS2_SMART } from './taxes-paid.rules';
 import { IT, TCS, TDS1, TDS2, TDS3, TT } from './taxes-paid.texts';
 import { elem, onChange, onSave, pruneUnavailable, registerITR2, ruleOf, wholePassITR2, type Inputs } from './engine-testing';

@@ -1,9 +1,9 @@
 // Message texts of the tax-credit schedules (TDS1, TDS2, TDS3, TCS, IT), the
 // verification and the preparer; the message table takes them from
 // TAXES_PAID_MESSAGES.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
-import { IT, TCS, TDS1, TDS2, TDS3 } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+import { IT, TCS, TDS1, TDS2, TDS3 } from 'orvane-shared/lib/form-kit/tax-credit-rules';
 
 export { IT, TCS, TDS1, TDS2, TDS3 };
 

@@ -1,7 +1,7 @@
 // ITR-2 pages keep what the user answered on them, unsaved, while the user is
 // on their sub-pages; a regime switch there and back keeps them too.
 import { TestBed } from '@angular/core/testing';
-import { answersKeptSpecs } from '../../../../../shared/src/lib/screens/testing/screen-visits';
+import { answersKeptSpecs } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
 import { ITR2_SCREENS } from './itr2-screens';

@@ -2,8 +2,8 @@
 // schedule's items in its order and words, and no label of the capital-gains
 // and set-off pages is only its key split into words.
 import { TestBed } from '@angular/core/testing';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { mountTreeScreen } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { staticMapITR2 } from '../definition/itr2-definition';
 import { formTranslations } from '../definition/translations';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';

@@ -1,6 +1,6 @@
 // ITR-2's CSV tables on the shared import: small files against the column
 // maps and the field table's header texts.
-import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP, isSafeFileName } from '../../../../../shared/src/lib/screens/csv-import';
+import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP, isSafeFileName } from 'orvane-shared/lib/screens/csv-import';
 import { registerITR2 } from '../rules/engine-testing';
 import { csvMapITR2, csvMapITR2$1, csvMapITR2$2 } from './csv-maps';
 

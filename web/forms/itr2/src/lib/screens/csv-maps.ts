@@ -1,6 +1,6 @@
 // The ITR-2 tables filled from CSV files: each table's columns in file order.
 // A column's header text is its field's name in the field table.
-import type { CsvColumnTable } from '../../../../../shared/src/lib/screens/csv-import';
+import type { CsvColumnTable } from 'orvane-shared/lib/screens/csv-import';
 
 /** Schedule 112A's scrip table. */
 export const csvMapITR2$2: CsvColumnTable = {

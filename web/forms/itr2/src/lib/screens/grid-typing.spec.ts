@@ -1,8 +1,8 @@
 // In-place tables of ITR-2 followed as a person types: a new employer's salary
 // break-up typed cell by cell reaches 17(1) at once, and Confirm takes it.
 import { TestBed } from '@angular/core/testing';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { mountTreeScreen, typeGridCase, type GridTypingCase } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { formTranslations } from '../definition/translations';
 import { Itr2EditScreenComponent } from './itr2-edit-screen.component';

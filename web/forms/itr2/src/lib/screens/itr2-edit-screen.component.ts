@@ -1,7 +1,7 @@
 // One component serves every ITR-2 edit screen: the shared tree screen with
 // ITR-2's tree, ids and registration.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
@@ -9,7 +9,7 @@ import { BANK_ROOT, REFUND_PANEL, RETURN_SECTION, SCRIP_PAGES, withDetailLinks }
 import { CSV_MAPS } from './csv-maps';
 import { LIABILITY } from '../rules/part-b-tti/liability';
 
-export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const ITR2_SCREEN_FORM: TreeScreenForm = {
   formId: 'ITR2',

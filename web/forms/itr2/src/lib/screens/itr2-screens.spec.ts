@@ -1,7 +1,7 @@
 // The ITR-2 library's routes: every one resolves, and every edit screen opens
 // on a filled return with its own title, breadcrumb and row, and no text key.
 import { Component } from '@angular/core';
-import { REGIME_LOCKED_BELATED } from '../../../../../shared/src/lib/form-kit/regime-texts';
+import { REGIME_LOCKED_BELATED } from 'orvane-shared/lib/form-kit/regime-texts';
 import { TestBed } from '@angular/core/testing';
 import { ActivatedRoute, Router, convertToParamMap, provideRouter, Routes } from '@angular/router';
 import { RouterTestingHarness } from '@angular/router/testing';
@@ -9,25 +9,25 @@ import { Title } from '@angular/platform-browser';
 import { readFileSync } from 'node:fs';
 import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-translate/core';
 import { MatDatepickerModule } from '@angular/material/datepicker';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ORVANE_DATE_PROVIDERS } from '../../../../../shared/src/lib/root/date-formats';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { ReturnFileSecComponent } from '../../../../../shared/src/lib/flow/return-file-sec.component';
-import { BankDetailsAccordionComponent } from '../../../../../shared/src/lib/flow/pages/bank-details-accordion.component';
-import { MaskAccountNoPipe } from '../../../../../shared/src/lib/flow/pages/mask-account-no.pipe';
-import { rowColumns, findNode } from '../../../../../shared/src/lib/form-kit/screen-layout';
-import type { ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { MapService } from 'orvane-shared/lib/engine/services/map.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { ORVANE_DATE_PROVIDERS } from 'orvane-shared/lib/root/date-formats';
+import { ScreenDialogsService } from 'orvane-shared/lib/screens/ui/screen-dialogs.service';
+import { ReturnFileSecComponent } from 'orvane-shared/lib/flow/return-file-sec.component';
+import { BankDetailsAccordionComponent } from 'orvane-shared/lib/flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from 'orvane-shared/lib/flow/pages/mask-account-no.pipe';
+import { rowColumns, findNode } from 'orvane-shared/lib/form-kit/screen-layout';
+import type { ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { itr2ChildRoutes } from '../itr2-routes';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent, SCREEN_DATA } from './itr2-edit-screen.component';
 import { GRIDS, ITR2_SCREENS, RETURN_SECTION, withDetailLinks } from './itr2-screens';
-import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
-import { TDS2, TDS2_SMART } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
-import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
+import { SCREEN_NAV } from 'orvane-shared/lib/screens/ui/edit-screen-base';
+import { TDS2, TDS2_SMART } from 'orvane-shared/lib/form-kit/tax-credit-rules';
+import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 
 @Component({ selector: 'lib-route-probe', standalone: true, template: '' })
 class ProbeComponent {

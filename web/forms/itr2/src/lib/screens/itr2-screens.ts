@@ -2,9 +2,9 @@
 // screens whose tables have no page of their own in the tree and are reached
 // from a group page.
 import { createStaticMap, jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
-import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
-import { formLabelKey } from '../../../../../shared/src/lib/engine/messages';
-import { findNode, rowColumns, type LayoutItem } from '../../../../../shared/src/lib/form-kit/screen-layout';
+import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
+import { formLabelKey } from 'orvane-shared/lib/engine/messages';
+import { findNode, rowColumns, type LayoutItem } from 'orvane-shared/lib/form-kit/screen-layout';
 
 createStaticMap();
 

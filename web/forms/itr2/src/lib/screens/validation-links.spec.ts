@@ -2,7 +2,7 @@
 // every rule failing, each message names its page and opens a screen of the
 // form (a bank account's page, or the verification page for the parts
 // without one).
-import { describeValidationLinks } from '../../../../../shared/src/lib/engine/testing/message-routes';
+import { describeValidationLinks } from 'orvane-shared/lib/engine/testing/message-routes';
 import { registerITR2 } from '../rules/engine-testing';
 import { ITR2_SCREENS } from './itr2-screens';
 

@@ -1,5 +1,5 @@
 // Code lists and the GSTIN pattern of the business accounts.
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 const UNITS: ReadonlyArray<readonly [string, string]> = [
   ['101', 'Gms'], ['102', 'Kilograms'], ['103', 'Litre'], ['104', 'Kilolitre'], ['105', 'Metre'], ['106', 'Kilometre'],

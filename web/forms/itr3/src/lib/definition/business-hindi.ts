@@ -1,6 +1,6 @@
 // Hindi of ITR-3's business-income schedules by their English text; the
 // schedules repeat the same row labels (Schedule DCG those of Schedule DEP).
-import { fieldTranslations } from '../../../../../shared/src/lib/form-kit/write-translations';
+import { fieldTranslations } from 'orvane-shared/lib/form-kit/write-translations';
 import { staticMapITR3 } from './itr3-definition';
 
 const SCHEDULES = /^(itr3schedulebp|scheduledpm|scheduledoa|scheduledpmdoa|scheduledep|scheduledcg|scheduleesr|itr3scheduleud|schedule10aa|scheduleif|schedulespi)(_|$)/;

@@ -1,6 +1,6 @@
 // Patterns and code lists of the capital-gains schedules (Schedule CG, 112A,
 // 115AD and VDA) that the ITR-3 tables name as "@NAME".
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 const codes = (text: string): CodeList => text.split(';').map((p) => p.split('=') as unknown as readonly [string, string]);
 const same = (list: readonly string[]): CodeList => list.map((c) => [c, c] as const);

@@ -1,7 +1,7 @@
 // Patterns and code lists the ITR-3 tables name as "@NAME": the shared
 // country, state and TDS-section lists in the variants ITR-3 offers, and the
 // short lists of Part A General and the tax-credit schedules.
-import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
+import { BUSINESS_CODES, COUNTRIES, SHARED_PATTERNS, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE } from 'orvane-shared/lib/form-kit/shared-code-lists';
 import { CG_CODE_LISTS, CG_PATTERNS } from './cg-code-lists';
 import { ACCOUNTS_CODE_LISTS, ACCOUNTS_PATTERNS } from './accounts-code-lists';
 import { PL_CODE_LISTS, PL_PATTERNS } from './pl-code-lists';
@@ -11,9 +11,9 @@ import { VIA_CODE_LISTS, VIA_PATTERNS } from './via-code-lists';
 import { DONATION_CODE_LISTS, DONATION_PATTERNS } from './donation-code-lists';
 import { TAX_SCHEDULE_CODE_LISTS, TAX_SCHEDULE_PATTERNS } from './tax-schedules-code-lists';
 import { TAX_CODE_LISTS, TAX_PATTERNS } from './tax-code-lists';
-import { SALARY_HP_CODES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-codes';
+import { SALARY_HP_CODES } from 'orvane-shared/lib/schedules/heads/salary-hp-codes';
 import { OTHER_HEADS_CODES } from './other-heads-codes';
-import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList, TableLists } from 'orvane-shared/lib/form-kit/table-format';
 
 const EMAIL_USER = '^(?!.*[._-]{2})[a-zA-Z0-9]+([._-]?[a-zA-Z0-9]+)*@';
 

@@ -1,6 +1,6 @@
 // A return with the deduction schedules filled goes out and comes back whole, in the
 // same key order; a return that claims none of them carries none.
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { registerITR3 } from '../rules/engine-testing';
 
 const KEYS = ['Schedule80C', 'Schedule80D', 'Schedule80DD', 'Schedule80U', 'Schedule80E', 'Schedule80EE', 'Schedule80EEA', 'Schedule80EEB'];

@@ -1,5 +1,5 @@
 // Patterns and code lists of the donation schedules 80G, 80GGA, 80GGC and RA.
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 export const DONATION_PATTERNS: Record<string, string> = {
   // A bank transfer's reference: letters, digits, "/" and "-".

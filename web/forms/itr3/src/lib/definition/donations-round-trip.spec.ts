@@ -1,5 +1,5 @@
 // A return with donations and undertakings goes out and comes back whole, in the same key order.
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { registerITR3 } from '../rules/engine-testing';
 
 const address = { AddrDetail: '1 Main Road', CityOrTownOrDistrict: 'Pune', StateCode: '19', PinCode: 411001 };

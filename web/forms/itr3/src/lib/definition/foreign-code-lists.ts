@@ -1,7 +1,7 @@
 // Code lists of Schedules FSI, TR, FA and AL: the countries without India
 // (Malawi last, as the return lists them) and the short lists of Schedule FA.
-import { COUNTRIES } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import { COUNTRIES } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 const named = (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}-${n}`] as const);
 const codes = (text: string): CodeList => text.split(';').map((p) => p.split('=') as unknown as readonly [string, string]);

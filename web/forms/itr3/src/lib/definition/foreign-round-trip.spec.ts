@@ -1,8 +1,8 @@
 // A return with the foreign schedules filled goes out and comes back whole.
 import { readFileSync } from 'node:fs';
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
-import { FA_TABLES } from '../../../../../shared/src/lib/schedules/foreign';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
+import { FA_TABLES } from 'orvane-shared/lib/schedules/foreign';
 import { registerITR3 } from '../rules/engine-testing';
 
 const head = { IncFrmOutsideInd: 50000, TaxPaidOutsideInd: 12000, TaxPayableinInd: 9000, TaxReliefinInd: 9000, DTAAReliefUs90or90A: 'Article 15' };

@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import { TAX_SCHEDULES_HINDI_SCHEDULES } from './tax-schedules-hindi';
 import { VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 import { SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
-import { HINDI_CODE_TEXTS } from '../../../../../shared/src/lib/form-kit/code-texts-hindi';
+import { HINDI_CODE_TEXTS } from 'orvane-shared/lib/form-kit/code-texts-hindi';
 
 const form = (lang: string) => JSON.parse(readFileSync(`forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`, 'utf8')).itr3.form;
 

@@ -1,5 +1,5 @@
-import type { JTreeNode } from '../../../../../shared/src/lib/engine/types';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
+import type { JTreeNode } from 'orvane-shared/lib/engine/types';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 // The rule map fills the table's dependency lists from the rules' reads.
 import '../rules/field-reads';
 import { DETACHED_GROUPS } from './part-tables';

@@ -3,9 +3,9 @@
 // digit gets "P", groups add no segment). The tree follows the screens: Part A
 // General holds PartA_GEN1 and PartA_GEN2, the Tax Paid screen the five
 // tax-credit schedules.
-import type { FieldTable, JTreeNode } from '../../../../../shared/src/lib/engine/types';
-import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
-import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import type { FieldTable, JTreeNode } from 'orvane-shared/lib/engine/types';
+import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
+import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR3_MESSAGES } from './messages';

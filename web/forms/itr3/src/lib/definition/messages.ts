@@ -1,7 +1,7 @@
 // The fields' own message texts beyond the basic checks, by field id: basic
 // texts by slot (`b`), rule messages numbered from 0 (`v`) and warnings (`w`).
 // Each rule module adds the texts its checks give.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { PART_A_GEN_MESSAGES } from '../rules/part-a-gen.texts';
 import { TAXES_PAID_MESSAGES } from '../rules/taxes-paid.texts';
 import { CG_MESSAGES } from '../rules/capital-gains/texts';

@@ -1,9 +1,9 @@
 // The code lists of ITR-3's Schedules OS, EI and PTI: the shared lists of
 // the schedules, and the variants ITR-3 offers.
-import { COUNTRIES } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
-import { EXEMPT_INCOME_CODES } from '../../../../../shared/src/lib/schedules/exempt-income/codes';
-import { OTHER_SOURCES_CODES } from '../../../../../shared/src/lib/schedules/heads/other-sources-codes';
+import { COUNTRIES } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
+import { EXEMPT_INCOME_CODES } from 'orvane-shared/lib/schedules/exempt-income/codes';
+import { OTHER_SOURCES_CODES } from 'orvane-shared/lib/schedules/heads/other-sources-codes';
 
 /** Countries other than India, "9999-OTHERS" last, each labelled with its code. */
 const COUNTRY_NO_IN: CodeList = [

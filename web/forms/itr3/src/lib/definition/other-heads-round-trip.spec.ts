@@ -1,4 +1,4 @@
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { registerITR3 } from '../rules/engine-testing';
 
 // A return with Schedules OS, EI and PTI filled: rows, nested blocks and the accrual table.

@@ -1,7 +1,7 @@
 // Patterns and code lists of Part A - P & L: the presumptive business codes,
 // the non-resident sections and the goods carriages' holding.
-import { businessCodes, CODES_44AD, CODES_44ADA, CODES_44AE } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import { businessCodes, CODES_44AD, CODES_44ADA, CODES_44AE } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 const named = (l: CodeList): CodeList => l.map(([c, n]) => [c, `${c}-${n}`] as const);
 

@@ -1,5 +1,5 @@
-import { TOP_LEVEL_ORDER } from '../../../../../shared/src/lib/engine/form-constants';
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import { TOP_LEVEL_ORDER } from 'orvane-shared/lib/engine/form-constants';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { registerITR3 } from '../rules/engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';

@@ -1,6 +1,6 @@
 // A return with losses set off (Schedule CYLA edited by hand) and carried
 // forward goes out and comes back whole, in the same key order.
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
 import { registerITR3 } from '../rules/engine-testing';
 
 const RETURN = {

@@ -1,5 +1,5 @@
 // Patterns and code lists of the refund bank accounts of Part B-TTI.
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TAX_PATTERNS: Record<string, string> = {
   // Letters, digits, "/" and "-"; not all zeros, no leading or doubled separator, a digit 1-9 somewhere, a digit last,

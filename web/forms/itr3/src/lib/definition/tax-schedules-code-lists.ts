@@ -1,6 +1,6 @@
 // Code lists and patterns of ITR-3's Schedules SI, AMTC, 5A and ESOP.
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
-import { SPECIAL_RATE_SECTION_LABELS } from '../../../../../shared/src/lib/schedules/special-income/section-labels';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
+import { SPECIAL_RATE_SECTION_LABELS } from 'orvane-shared/lib/schedules/special-income/section-labels';
 
 // ITR-3's wording where its messages quote a description, and its business codes after "5BBH".
 const OWN_WORDING: Readonly<Record<string, string>> = {

@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { staticMapITR3 } from './itr3-definition';
 import { formTranslations, hindiTranslations } from './translations';
 

@@ -8,18 +8,18 @@ import {
   hindiDropdownAnnouncements,
   translateMessages,
   type TranslationTree,
-} from '../../../../../shared/src/lib/form-kit/write-translations';
-import { HINDI_CODE_TEXTS } from '../../../../../shared/src/lib/form-kit/code-texts-hindi';
+} from 'orvane-shared/lib/form-kit/write-translations';
+import { HINDI_CODE_TEXTS } from 'orvane-shared/lib/form-kit/code-texts-hindi';
 import { staticMapITR3 } from './itr3-definition';
 import { defaultCatalogue } from '../pages/schedules-data';
-import { tileNotes } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import { tileNotes } from 'orvane-shared/lib/root/schedule-catalogue';
 import { SCREEN_TEXTS } from './screen-texts';
 import { ACCOUNTS_HINDI, ACCOUNTS_NOTES } from './accounts-texts';
 import { OTHER_HEADS_HINDI_LABELS, OTHER_HEADS_NOTES } from './other-heads-notes';
 import { PL_HINDI_LABELS } from './pl-hindi';
 import { BUSINESS_HINDI_LABELS, BUSINESS_NOTES } from './business-texts';
 import { FOREIGN_HINDI_LABELS, FOREIGN_NOTES } from '../rules/foreign.texts';
-import { HINDI_SALARY_HP_MESSAGES } from '../../../../../shared/src/lib/schedules/heads/salary-hp-hindi';
+import { HINDI_SALARY_HP_MESSAGES } from 'orvane-shared/lib/schedules/heads/salary-hp-hindi';
 import { SALARY_HP_HINDI_LABELS, SALARY_HP_HINDI_MESSAGES } from './salary-hp-hindi';
 import { SALARY_HP_BASIC_HINDI } from '../rules/salary-hp-basic.texts';
 import { SALARY_HP_NOTES } from '../rules/salary-hp.notes';

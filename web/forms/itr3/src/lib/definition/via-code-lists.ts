@@ -1,5 +1,5 @@
 // Patterns and code lists of Schedule VI-A.
-import type { CodeList } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { CodeList } from 'orvane-shared/lib/form-kit/table-format';
 
 export const VIA_PATTERNS: Record<string, string> = {
   // Fifteen digits, not all zeros.

@@ -1,6 +1,6 @@
 // The ITR-3 schedule catalogue: 59 tiles in seven categories. Every entry
 // parses it afresh into the session's working copy.
-import type { ScheduleCategory, ScheduleTile } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import type { ScheduleCategory, ScheduleTile } from 'orvane-shared/lib/root/schedule-catalogue';
 
 const tile = (
   scheduleId: string, RoutePath: string, symbolText: string, isMandatory: boolean, isSelected: boolean, SeqId: number, title: string, desc: string,

@@ -2,7 +2,7 @@
 // an updated return (section 139(8A)), which this form has no fields for,
 // gets a notice instead of a way on.
 import { Component, inject } from '@angular/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 
 export const UPDATED_RETURN_SECTION = 21;
 

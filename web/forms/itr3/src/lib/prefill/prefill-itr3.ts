@@ -3,8 +3,8 @@
 // tests and inside the page's registration alike. The plain copies are data
 // (`PREFILL_LINES_ITR3`); the rules beyond a copy (rows picked by code, codes
 // translated, fallbacks and defaults) follow them, in their own files.
-import { applyCopyLines, prefillRun, type CopyLine, type PrefillTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import type { PrefillResult } from '../../../../../shared/src/lib/root/form-registration';
+import { applyCopyLines, prefillRun, type CopyLine, type PrefillTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
+import type { PrefillResult } from 'orvane-shared/lib/root/form-registration';
 import { ACCOUNTS_LINES } from './prefill-lines-accounts';
 import { ASSET_LINES } from './prefill-lines-assets';
 import { BUSINESS_LINES } from './prefill-lines-business';

@@ -1,7 +1,7 @@
 // The business accounts' pre-fill copies: the audit report's trading figures,
 // other information and quantities, the last return's opening stocks, methods,
 // presumptive business lists and goods carriages (without their incomes).
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Trading and manufacturing accounts, P&L, other information and quantitative details. */
 export const ACCOUNTS_LINES: readonly CopyLine[] = [

@@ -1,7 +1,7 @@
 // Pre-fill copies carried from the last return and the statement: the spouse
 // of Schedule 5A, assets and liabilities, GSTIN turnover (the statement's
 // registrations after the last return's) and ESOP tax deferred.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Schedules 5A, AL, GST and ESOP. */
 export const ASSET_LINES: readonly CopyLine[] = [

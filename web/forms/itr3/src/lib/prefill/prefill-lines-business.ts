@@ -1,7 +1,7 @@
 // Business schedules' pre-fill copies from the audit reports and the last
 // return: deemed profits, the 115BAC adjustment of the plant blocks, scientific
 // research, unabsorbed depreciation, ICDS effects and SEZ units.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Schedules BP, DPM, ESR, UD, ICDS and 10AA. */
 export const BUSINESS_LINES: readonly CopyLine[] = [

@@ -2,7 +2,7 @@
 // audit report and the last return, acknowledgement numbers, the loans of the
 // interest deductions and the donation rows the document already holds in the
 // return's shape.
-import { lower1, type CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { lower1, type CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 const LOAN = ['BankOrInstnName', 'DateofLoan', 'LoanAccNoOfBankOrInstnRefNo', 'LoanTknFrom', 'TotalLoanAmt'];
 /** The last return's loans of a loan-interest schedule (`Schedule80E` → `Schedule80EDtls`). */

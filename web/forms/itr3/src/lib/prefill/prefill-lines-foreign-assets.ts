@@ -1,6 +1,6 @@
 // Schedule FA's pre-fill copies: the last return's foreign assets, each table's
 // country code from the document's `countryCode`.
-import { lower1, type CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { lower1, type CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The fields of each table the last return gives, in the document with a lower-case first letter. */
 const TABLES: Record<string, string> = {

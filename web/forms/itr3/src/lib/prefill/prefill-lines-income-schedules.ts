@@ -1,7 +1,7 @@
 // Pre-fill copies of the credit and income schedules: AMT credit, specified
 // persons, firms, agricultural land, pass-through entities and foreign-source
 // income with the tax paid abroad.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Schedules AMTC, SPI, IF, EI, PTI and FSI. */
 export const INCOME_SCHEDULE_LINES: readonly CopyLine[] = [

@@ -1,6 +1,6 @@
 // Other sources' pre-fill copies: interest, dividends, winnings and the other
 // incomes the statement lists.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Schedule OS. */
 export const OTHER_SOURCES_LINES: readonly CopyLine[] = [

@@ -1,7 +1,7 @@
 // Part A General's pre-fill copies: identity, address, filing status, the
 // answers carried from the last return, audit information and the nature of
 // business, and the verification.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Part A General and the verification. */
 export const PART_A_LINES: readonly CopyLine[] = [

@@ -1,7 +1,7 @@
 // Salary and house property pre-fill copies: the employer's statement with each
 // employer's salary items, and the last return's properties with their loans,
 // tenants and co-owners, followed by the statement's let-out properties.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Schedules S and HP. */
 export const SALARY_HP_LINES: readonly CopyLine[] = [

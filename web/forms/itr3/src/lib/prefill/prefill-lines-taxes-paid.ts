@@ -1,7 +1,7 @@
 // Pre-fill copies of Part B-TTI and the taxes paid: relief under section 89,
 // refund bank accounts (the document's then the last return's), tax payments,
 // TDS and TCS rows.
-import type { CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import type { CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 /** The plain copies into Part B-TTI, Schedules IT, TPSA, TDS1 to TDS3 and TCS. */
 export const TAXES_PAID_LINES: readonly CopyLine[] = [

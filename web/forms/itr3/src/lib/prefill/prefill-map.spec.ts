@@ -5,9 +5,9 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { lowerPath, type CopyLine } from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { lowerPath, type CopyLine } from 'orvane-shared/lib/form-kit/prefill-kit';
+import { recordingTarget } from 'orvane-shared/lib/form-kit/prefill-testing';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { registerITR3 } from '../rules/engine-testing';
 import { importPrefillITR3, PREFILL_LINES_ITR3 } from './prefill-itr3';

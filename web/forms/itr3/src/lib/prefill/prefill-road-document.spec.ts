@@ -4,11 +4,11 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { importForAMTC, importForSI } from '../../../../../shared/src/lib/engine/import-export';
-import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
+import { importForAMTC, importForSI } from 'orvane-shared/lib/engine/import-export';
+import { recordingTarget } from 'orvane-shared/lib/form-kit/prefill-testing';
 import { registerITR3 } from '../rules/engine-testing';
 import { importPrefillITR3 } from './prefill-itr3';
-import { selectionOverRecord } from '../../../../../shared/src/lib/flow/testing/record-selection';
+import { selectionOverRecord } from 'orvane-shared/lib/flow/testing/record-selection';
 import { schedulesData } from '../pages/schedules-data';
 
 const read = (path: string) => JSON.parse(readFileSync(resolve(process.cwd(), path), 'utf8'));

@@ -2,7 +2,7 @@
 // opening values of the depreciation blocks (the accountant's report, else
 // the last return), the method-of-accounting answer and the audit answers in
 // the form's codes.
-import { lower1 } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { lower1 } from 'orvane-shared/lib/form-kit/prefill-kit';
 import type { PrefillRule } from './prefill-rules-kit';
 import { given } from './prefill-rules-kit';
 

@@ -2,9 +2,9 @@
 // filing (by the date against the return's own due date, unless the document
 // names one), the representative's flag, the seventh-proviso rows and the
 // decoded Aadhaar number.
-import { decodeBase64Text } from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import { prefillReturnFileSec } from '../../../../../shared/src/lib/form-kit/prefill-steps';
-import { DUE_DATES_BY_AUDIT_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import { decodeBase64Text } from 'orvane-shared/lib/form-kit/prefill-kit';
+import { prefillReturnFileSec } from 'orvane-shared/lib/form-kit/prefill-steps';
+import { DUE_DATES_BY_AUDIT_2026_27 } from 'orvane-shared/lib/tax/year';
 import { dueDateOfReturn } from '../rules/interest/due-date';
 import type { PrefillRule } from './prefill-rules-kit';
 import { given, listAt } from './prefill-rules-kit';

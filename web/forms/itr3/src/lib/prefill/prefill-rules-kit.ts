@@ -1,6 +1,6 @@
 // What the ITR-3 pre-fill rules beyond a copy work with: the run's writer,
 // table counters and working values over the target.
-import { isObject, prefillRun, type PrefillTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { isObject, prefillRun, type PrefillTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 export type PrefillRun = ReturnType<typeof prefillRun> & { t: PrefillTarget };
 

@@ -1,6 +1,6 @@
 // Taxes paid from the pre-fill: the statement's TDS section codes in the
 // codes each schedule takes, and whose TCS credit a row is.
-import { tdsSectionCode } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { tdsSectionCode } from 'orvane-shared/lib/form-kit/prefill-kit';
 import type { PrefillRule } from './prefill-rules-kit';
 import { listAt } from './prefill-rules-kit';
 

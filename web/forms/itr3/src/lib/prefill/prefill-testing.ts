@@ -1,5 +1,5 @@
 // Test helper: an emptied ITR-3 record filled from a pre-fill document on a given system date.
-import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
+import { engineTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
 import { registerITR3 } from '../rules/engine-testing';
 import { importPrefillITR3 } from './prefill-itr3';
 

@@ -1,7 +1,7 @@
 // Read-only layout of one ITR-3 schedule for the preview page: the shared
 // tree preview with ITR-3's tables and section titles.
 import { Component } from '@angular/core';
-import { TreePreviewScreenBase, type TreePreviewForm } from '../../../../../shared/src/lib/screens/ui/tree-preview-screen';
+import { TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { previewPartName } from './itr3-preview-parts';

@@ -1,7 +1,7 @@
 // The preview list ITR-3 registers: the 59 schedules in print order, each
 // drawn by the form's preview screen, which the page hands the schedule's id.
 import { Injectable } from '@angular/core';
-import type { PreviewEntry } from '../../../../../shared/src/lib/engine/types';
+import type { PreviewEntry } from 'orvane-shared/lib/engine/types';
 import { Itr3PreviewScreenComponent } from './itr3-preview-screen.component';
 import { ITR3_PREVIEW_PARTS } from './itr3-preview-parts';
 

@@ -1,10 +1,10 @@
 // Registration of ITR-3 through its two entries, on the engine the pages share.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr3RegistrationService } from './itr3-registration.service';
-import { returnDueDateOf } from '../../../../../shared/src/lib/flow/return-section';
+import { returnDueDateOf } from 'orvane-shared/lib/flow/return-section';
 import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
 
 const PAN = 'PartA_GEN1.PersonalInfo.PAN';

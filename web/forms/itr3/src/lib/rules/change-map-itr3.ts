@@ -1,9 +1,9 @@
 // The ITR-3 rule map: one map per schedule key with exactly the ids of its
 // table, copied into `changeMapITR3` after `createStaticMap()`.
 import './field-reads';
-import type { RuleMap } from '../../../../../shared/src/lib/engine/types';
-import { mergeAll, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { RuleMap } from 'orvane-shared/lib/engine/types';
+import { mergeAll, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import { buildRules, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { createStaticMap, keyFieldIds, SCHEDULE_KEYS, type ScheduleKey } from '../definition/itr3-definition';
 import { KEY_RULES } from './key-rules';
 import { tileRules } from './tile-rules';

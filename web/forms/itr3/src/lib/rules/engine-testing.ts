@@ -1,9 +1,9 @@
 // ITR-3's names over the shared test harness: a registered engine with the
 // date of filing set after registration, the whole and the typed pass, and
 // the text of a field's message key.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { elem, messageTextOf, registerForm, ruleOf, typedPass, typeInputs, wholePass, type Inputs } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { elem, messageTextOf, registerForm, ruleOf, typedPass, typeInputs, wholePass, type Inputs } from 'orvane-shared/lib/form-kit/engine-testing';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { ITR3_FORM } from '../itr3-form';
 

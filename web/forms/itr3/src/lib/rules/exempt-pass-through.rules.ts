@@ -2,15 +2,15 @@
 // rules with ITR-3's regime test, sub-categories and wording. Item 2iv takes
 // line 38 of Schedule BP; the exempt parts b and c of a PTI row carry a loss
 // share that is always 0.
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { scheduleEIRules, type ExemptIncomeForm } from '../../../../../shared/src/lib/schedules/exempt-income/schedule-ei';
-import { declareExemptIncomeReads } from '../../../../../shared/src/lib/schedules/exempt-income/schedule-ei/reads';
-import { PTI_SECTION_CODED_PARTS } from '../../../../../shared/src/lib/schedules/pass-through/pti';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { scheduleEIRules, type ExemptIncomeForm } from 'orvane-shared/lib/schedules/exempt-income/schedule-ei';
+import { declareExemptIncomeReads } from 'orvane-shared/lib/schedules/exempt-income/schedule-ei/reads';
+import { PTI_SECTION_CODED_PARTS } from 'orvane-shared/lib/schedules/pass-through/pti';
 import {
   declarePassThroughReads,
   schedulePTIRules,
   type PassThroughForm,
-} from '../../../../../shared/src/lib/schedules/pass-through/schedule-pti-rules';
+} from 'orvane-shared/lib/schedules/pass-through/schedule-pti-rules';
 import { ITR3_EI_TEXTS } from './exempt-pass-through.texts';
 import { isNewRegime, REGIME_FIELDS } from './regime';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { AGRI_LAND_TEXT } from '../../../../../shared/src/lib/schedules/exempt-income';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { AGRI_LAND_TEXT } from 'orvane-shared/lib/schedules/exempt-income';
 import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from './engine-testing';
 import { BP_LINE_38 } from './exempt-pass-through.rules';

@@ -1,9 +1,9 @@
 // ITR-3's wording of the Schedule EI and PTI messages, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { AGRI_LAND_TEXT, EI_SUB_CATEGORY_WARNINGS } from '../../../../../shared/src/lib/schedules/exempt-income';
-import type { ExemptIncomeTexts } from '../../../../../shared/src/lib/schedules/exempt-income/schedule-ei';
-import { PTI_BLOCKS } from '../../../../../shared/src/lib/schedules/pass-through/pti';
-import { partPath, PTI_ROWS } from '../../../../../shared/src/lib/schedules/pass-through/pti-ids';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { AGRI_LAND_TEXT, EI_SUB_CATEGORY_WARNINGS } from 'orvane-shared/lib/schedules/exempt-income';
+import type { ExemptIncomeTexts } from 'orvane-shared/lib/schedules/exempt-income/schedule-ei';
+import { PTI_BLOCKS } from 'orvane-shared/lib/schedules/pass-through/pti';
+import { partPath, PTI_ROWS } from 'orvane-shared/lib/schedules/pass-through/pti-ids';
 
 const EI = 'ScheduleEI';
 const OTHERS = `${EI}.OthersInc.OthersIncDtls`;

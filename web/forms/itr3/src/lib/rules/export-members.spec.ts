@@ -5,8 +5,8 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import type { JsonObject } from '../../../../../shared/src/lib/engine/record';
-import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import type { JsonObject } from 'orvane-shared/lib/engine/record';
+import { missingRequiredMembers, type RequiredMembers } from 'orvane-shared/lib/form-kit/engine-testing';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION, TRADER } from '../definition/filled-accounts.fixture';
 import { registerITR3 } from './engine-testing';
 

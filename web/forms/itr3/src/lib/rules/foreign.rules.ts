@@ -2,15 +2,15 @@
 // FSI heads (business income among them), FA shown to residents and while
 // the status is unanswered, its columns all required by the table, and AL's
 // question that answers itself once a property is listed.
-import type { AddressSpec } from '../../../../../shared/src/lib/form-kit/address-rules';
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { declareAlReads, scheduleAlRules } from '../../../../../shared/src/lib/schedules/assets/al-rules';
-import type { AlForm, FaForm } from '../../../../../shared/src/lib/schedules/foreign/disclosure-ids';
-import { declareFaReads, scheduleFaRules } from '../../../../../shared/src/lib/schedules/foreign/fa-rules';
-import { scheduleFsiRules } from '../../../../../shared/src/lib/schedules/foreign/fsi-rules';
-import type { ReliefForm } from '../../../../../shared/src/lib/schedules/foreign/relief-ids';
-import { declareReliefReads } from '../../../../../shared/src/lib/schedules/foreign/relief-reads';
-import { scheduleTrRules } from '../../../../../shared/src/lib/schedules/foreign/tr-rules';
+import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { declareAlReads, scheduleAlRules } from 'orvane-shared/lib/schedules/assets/al-rules';
+import type { AlForm, FaForm } from 'orvane-shared/lib/schedules/foreign/disclosure-ids';
+import { declareFaReads, scheduleFaRules } from 'orvane-shared/lib/schedules/foreign/fa-rules';
+import { scheduleFsiRules } from 'orvane-shared/lib/schedules/foreign/fsi-rules';
+import type { ReliefForm } from 'orvane-shared/lib/schedules/foreign/relief-ids';
+import { declareReliefReads } from 'orvane-shared/lib/schedules/foreign/relief-reads';
+import { scheduleTrRules } from 'orvane-shared/lib/schedules/foreign/tr-rules';
 import { AL_PROPERTY_ADDRESS_TEXTS, FOREIGN_TEXTS, FSI_HEAD_LABELS } from './foreign.texts';
 
 export const ITR3_RELIEF: ReliefForm = { form: 'ITR3', heads: Object.keys(FSI_HEAD_LABELS), incomeElsewhereText: FOREIGN_TEXTS.fsiIncomeElsewhere };

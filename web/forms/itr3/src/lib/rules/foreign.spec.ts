@@ -1,8 +1,8 @@
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { LookupTables, type LookupData } from '../../../../../shared/src/lib/engine/lookups';
-import { FA_TABLES } from '../../../../../shared/src/lib/schedules/foreign';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables, type LookupData } from 'orvane-shared/lib/engine/lookups';
+import { FA_TABLES } from 'orvane-shared/lib/schedules/foreign';
 import { elem, messageText, registerITR3, ruleOf } from './engine-testing';
 
 const read = (name: string) => JSON.parse(readFileSync(`shared/assets/lookups/${name}`, 'utf8'));

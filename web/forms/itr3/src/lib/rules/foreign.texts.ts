@@ -1,7 +1,7 @@
 // ITR-3's texts of Schedules FSI, TR, FA and AL: the warning on foreign
 // income, the standard checks' texts by field and the schedule checks.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { addressMessages, type AddressTexts } from '../../../../../shared/src/lib/form-kit/address-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { addressMessages, type AddressTexts } from 'orvane-shared/lib/form-kit/address-rules';
 import { FA_MESSAGES } from '../definition/sections/schedule-fa';
 
 export const FOREIGN_TEXTS = {

@@ -1,9 +1,9 @@
 // Each schedule key's rule overrides. A key without an entry keeps the
 // defaults for all its fields: constant flags, no formula, the basic check of
 // its table entry, no save check and no code condition.
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { ScheduleKey } from '../definition/itr3-definition';
-import { mergeAll, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
 import { auditRules, partAGenRules } from './part-a-gen.rules';
 import { capitalGainsRules, schedule112ARules, schedule115ADRules, scheduleVDARules } from './capital-gains';
 import { scheduleItRules, taxPaidRules, tcsRules, tds1Rules, tds2Rules, tds3Rules, tpsaRules } from './taxes-paid.rules';

@@ -1,6 +1,6 @@
 // The keys of the five cells of ITR-3's accrual rows: two rows name the
 // second period "Upto15Of9", the others "Up16Of6To15Of9".
-import type { Table10Category } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import type { Table10Category } from 'orvane-shared/lib/schedules/heads/other-sources';
 
 const SHORT_SECOND = new Set<Table10Category>(['IncFrmOnGames', 'DividendIncUs115A1aA']);
 

@@ -1,11 +1,11 @@
 // Schedule OS on ITR-3: the shared other-sources rules with ITR-3's regime
 // test, accrual cells and wording. The 57(iia) cap is 25,000 only where the
 // new-regime test holds (15,000 while the questions are unanswered).
-import { type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import type { Table10Category } from '../../../../../shared/src/lib/schedules/heads/other-sources';
-import { scheduleOSRules, type FirstCellRule, type OtherSourcesForm } from '../../../../../shared/src/lib/schedules/heads/schedule-os';
-import { f } from '../../../../../shared/src/lib/schedules/heads/schedule-os/ids';
-import { declareOtherSourcesReads } from '../../../../../shared/src/lib/schedules/heads/schedule-os/reads';
+import { type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { Table10Category } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { scheduleOSRules, type FirstCellRule, type OtherSourcesForm } from 'orvane-shared/lib/schedules/heads/schedule-os';
+import { f } from 'orvane-shared/lib/schedules/heads/schedule-os/ids';
+import { declareOtherSourcesReads } from 'orvane-shared/lib/schedules/heads/schedule-os/reads';
 import { ITR3_ACCRUAL_CELLS } from './other-sources.cells';
 import { itr3AccrualText, ITR3_OS_TEXTS } from './other-sources.texts';
 import { isNewRegime, REGIME_FIELDS } from './regime';

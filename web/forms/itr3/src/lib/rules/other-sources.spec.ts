@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
 import { ITR3_OS_TEXTS } from './other-sources.texts';

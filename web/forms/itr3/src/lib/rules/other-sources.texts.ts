@@ -1,7 +1,7 @@
 // ITR-3's wording of the Schedule OS messages, by field id (see messages.ts).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { TABLE10_CATEGORIES, type Table10Category } from '../../../../../shared/src/lib/schedules/heads/other-sources';
-import type { OtherSourcesTexts } from '../../../../../shared/src/lib/schedules/heads/schedule-os';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { TABLE10_CATEGORIES, type Table10Category } from 'orvane-shared/lib/schedules/heads/other-sources';
+import type { OtherSourcesTexts } from 'orvane-shared/lib/schedules/heads/schedule-os';
 import { ITR3_ACCRUAL_CELLS } from './other-sources.cells';
 
 const OS = 'ScheduleOS';

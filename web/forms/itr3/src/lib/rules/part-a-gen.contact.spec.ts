@@ -1,7 +1,7 @@
 // The shared mobile-number cases through ITR-3's contact rules: the number is
 // Indian when the primary address is in India; a leading zero fails the
 // number's form before its own check.
-import { MOBILE_CASES, ownMessageText } from '../../../../../shared/src/lib/schedules/general/contact-cases';
+import { MOBILE_CASES, ownMessageText } from 'orvane-shared/lib/schedules/general/contact-cases';
 import { computedITR3, elem, ruleOf } from './engine-testing';
 import { PI, T } from './part-a-gen.texts';
 import { staticMapITR3 } from '../definition/itr3-definition';

@@ -1,7 +1,7 @@
 // Part A General's own texts of the basic checks, by field: what a missing
 // value (0), a value below (1) or above (2) its bounds, a wrong form (3) and a
 // code not in the list (4) show instead of the common fallbacks.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { AI, FS, PI } from './part-a-gen.ids';
 
 type Slots = NonNullable<FieldMessagesSpec['b']>;

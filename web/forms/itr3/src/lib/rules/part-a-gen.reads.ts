@@ -1,6 +1,6 @@
 // What Part A General's formulas and checks read.
-import { addressReads } from '../../../../../shared/src/lib/form-kit/address-rules';
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS } from './part-a-gen.texts';
 
 const AD = `${PI}Address.`;

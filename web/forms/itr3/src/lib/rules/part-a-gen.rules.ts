@@ -2,14 +2,14 @@
 // the filing status with the 10-IEA decision tree, the seventh proviso,
 // residence and declarations (PartA_GEN1.FilingStatus), and the audit answers
 // and nature of business (PartA_GEN2).
-import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib/engine/types';
-import { addressRules, tidyAddress } from '../../../../../shared/src/lib/form-kit/address-rules';
-import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
-import { unlistedShareRequired } from '../../../../../shared/src/lib/schedules/general/unlisted-shares';
-import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
-import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/types';
+import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
+import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { unlistedShareRequired } from 'orvane-shared/lib/schedules/general/unlisted-shares';
+import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
 
 type Rules = Record<string, RuleOverrides>;

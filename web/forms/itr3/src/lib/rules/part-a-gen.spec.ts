@@ -1,5 +1,5 @@
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { takeNotices } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { takeNotices } from 'orvane-shared/lib/form-kit/rule-kit';
 import { computedITR3, elem, ruleOf } from './engine-testing';
 import { RESIDENCE_NOTICE } from './part-a-gen.rules';
 import { AI, FS, PI } from './part-a-gen.texts';

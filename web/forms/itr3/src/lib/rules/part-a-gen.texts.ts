@@ -1,7 +1,7 @@
 // Part A General's message texts (the rules find them by text in the field
 // table, which takes them from PART_A_GEN_MESSAGES) and its two address blocks.
-import { addressMessages, PART_A_PRIMARY_ADDRESS, PART_A_SECONDARY_ADDRESS } from '../../../../../shared/src/lib/form-kit/address-rules';
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { addressMessages, PART_A_PRIMARY_ADDRESS, PART_A_SECONDARY_ADDRESS } from 'orvane-shared/lib/form-kit/address-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { PART_A_GEN_FIELD_TEXTS } from './part-a-gen.field-texts';
 import { AI, FS, PI } from './part-a-gen.ids';
 

@@ -1,8 +1,8 @@
 // Item 8 of Schedule OS (race horses) is asked only of a filer who reports
 // that activity: Save on the schedule's page, by the filer's answers.
 import { describe, expect, it } from 'vitest';
-import { saveMessages } from '../../../../../shared/src/lib/engine/testing/page-save';
-import { RACE_HORSE_INPUTS } from '../../../../../shared/src/lib/schedules/heads/schedule-os';
+import { saveMessages } from 'orvane-shared/lib/engine/testing/page-save';
+import { RACE_HORSE_INPUTS } from 'orvane-shared/lib/schedules/heads/schedule-os';
 import { computedITR3 } from './engine-testing';
 
 const HORSE = 'ScheduleOS.IncFromOwnHorse';

@@ -1,7 +1,7 @@
 // Every field a formula reads when it runs must list that formula's field in
 // its AffectedIDs_Formula, or a change of it would leave the formula stale.
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { undeclaredReads } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { undeclaredReads } from 'orvane-shared/lib/form-kit/engine-testing';
 import { ITR3_FORM } from '../itr3-form';
 import { APPROACH, PURPOSES } from './taxes-paid.rules';
 import { FILLED_ACCOUNTS, FILLED_OTHER_INFORMATION } from '../definition/filled-accounts.fixture';

@@ -1,7 +1,7 @@
 // ITR-3's own texts for the standard checks of Schedules S and HP (a field
 // left empty, too long, of the wrong form or not one of its codes), by field
 // id and slot, with their Hindi.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const SAL = 'ScheduleS.Salaries';
 const ADDR = `${SAL}.AddressDetail`;

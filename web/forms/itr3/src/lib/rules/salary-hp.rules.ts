@@ -1,10 +1,10 @@
 // Schedules S and HP on ITR-3: the shared salary and house-property rules with
 // ITR-3's regime test. Until the regime questions choose the old regime the
 // new one applies, as it does for the tax.
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import type { SalaryHpForm } from '../../../../../shared/src/lib/schedules/heads/salary-hp-reads';
-import { declareHouseReads, scheduleHpRules } from '../../../../../shared/src/lib/schedules/heads/schedule-hp-rules';
-import { declareSalaryReads, scheduleSRules } from '../../../../../shared/src/lib/schedules/heads/schedule-s-rules';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { SalaryHpForm } from 'orvane-shared/lib/schedules/heads/salary-hp-reads';
+import { declareHouseReads, scheduleHpRules } from 'orvane-shared/lib/schedules/heads/schedule-hp-rules';
+import { declareSalaryReads, scheduleSRules } from 'orvane-shared/lib/schedules/heads/schedule-s-rules';
 import { isOldRegime, REGIME_FIELDS } from './regime';
 
 export const ITR3_SALARY_HP: SalaryHpForm = {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { ALLOWANCE_TEXTS, HP_ROW_TEXTS } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
-import { isAddDisabled } from '../../../../../shared/src/lib/screens/table-rows';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { ALLOWANCE_TEXTS, HP_ROW_TEXTS } from 'orvane-shared/lib/schedules/heads/salary-hp-messages';
+import { isAddDisabled } from 'orvane-shared/lib/screens/table-rows';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
 

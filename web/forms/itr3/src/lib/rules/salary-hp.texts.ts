@@ -1,6 +1,6 @@
 // ITR-3's wording of the salary and house-property messages.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { salaryHpMessages } from '../../../../../shared/src/lib/schedules/heads/salary-hp-messages';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { salaryHpMessages } from 'orvane-shared/lib/schedules/heads/salary-hp-messages';
 import { SALARY_HP_BASIC_TEXTS } from './salary-hp-basic.texts';
 
 /** The rule texts with the standard-check texts of each field added (these texts win where the rules give one for the same slot). */

@@ -3,9 +3,9 @@
 // with their values and the dependants the rules declare, so that the rules
 // reading them can be tried live and whole; built ones are set directly with
 // their formulas stood down.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { invertReads } from '../../../../../shared/src/lib/form-kit/field-records';
-import { allReads } from '../../../../../shared/src/lib/form-kit/reads';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { invertReads } from 'orvane-shared/lib/form-kit/field-records';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 
 export function withFields(e: FormEngine, values: Record<string, number>): void {
   const amount = e.fields.get('ScheduleOS.IncChargeable')!;

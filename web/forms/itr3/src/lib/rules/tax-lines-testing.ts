@@ -3,8 +3,8 @@
 // surcharge, taxes paid, Schedule SI) hold the values a test gives them, so
 // each case states its inputs as the tax lines read them.
 import { expect } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
 import { registerITR3, typeInputs } from './engine-testing';
 import { withFields } from './stand-in-fields';
 import { INCOME, PAID_TAX, SI, TAX } from './tax-line-ids';

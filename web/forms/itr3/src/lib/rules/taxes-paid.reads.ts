@@ -1,7 +1,7 @@
 // What ITR-3's tax-credit, TPSA, verification and preparer rules read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { taxCreditReads } from '../../../../../shared/src/lib/form-kit/tax-credit-reads';
-import { verificationReads } from '../../../../../shared/src/lib/form-kit/verification-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { taxCreditReads } from 'orvane-shared/lib/form-kit/tax-credit-reads';
+import { verificationReads } from 'orvane-shared/lib/form-kit/verification-rules';
 import { APPROACH, PURPOSES, TCS_OTHER } from './taxes-paid.rules';
 import { TPSA } from './taxes-paid.texts';
 

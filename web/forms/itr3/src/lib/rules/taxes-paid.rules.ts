@@ -1,13 +1,13 @@
 // ITR-3's tax-credit schedules: the shared rules with ITR-3's wording, the
 // TDS2 approach on the Tax Paid page, the TCS owner notice, the claim check
 // of TDS2/TDS3 on change as well as on save, and Schedule TPSA.
-import { CESS_RATE } from '../../../../../shared/src/lib/tax/cess';
-import { mergeAll, messagesOf, readers, rowPrefix, rulesOfKey } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import * as kit from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
-import { sumRows } from '../../../../../shared/src/lib/form-kit/values';
-import { roundHalfUp } from '../../../../../shared/src/lib/tax/rounding';
-import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import { CESS_RATE } from 'orvane-shared/lib/tax/cess';
+import { mergeAll, messagesOf, readers, rowPrefix, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import * as kit from 'orvane-shared/lib/form-kit/tax-credit-rules';
+import { sumRows } from 'orvane-shared/lib/form-kit/values';
+import { roundHalfUp } from 'orvane-shared/lib/tax/rounding';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { TPSA, TT } from './taxes-paid.texts';
 
 export const TCS_NOTICE = 'common.labels.ScheduleTCS_ITR3_PopUp';

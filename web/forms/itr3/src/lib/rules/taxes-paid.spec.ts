@@ -1,5 +1,5 @@
-import { takeNotices } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { TCS, TDS2, TDS3, TDS1, IT } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+import { takeNotices } from 'orvane-shared/lib/form-kit/rule-kit';
+import { TCS, TDS2, TDS3, TDS1, IT } from 'orvane-shared/lib/form-kit/tax-credit-rules';
 import { computedITR3, elem, registerITR3, ruleOf } from './engine-testing';
 import { APPROACH, PURPOSES, TCS_NOTICE, tpsaAmounts } from './taxes-paid.rules';
 import { TPSA, TT } from './taxes-paid.texts';

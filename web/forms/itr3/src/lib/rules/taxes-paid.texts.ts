@@ -1,8 +1,8 @@
 // Message texts of the tax-credit schedules (TDS1, TDS2, TDS3, TCS, IT, TPSA),
 // the verification and the preparer, as the ITR-3 screens show them. The
 // rules find their texts in the field table, which takes them from here.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
-import { IT, TCS, TDS1, TDS2, TDS3 } from '../../../../../shared/src/lib/form-kit/tax-credit-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { IT, TCS, TDS1, TDS2, TDS3 } from 'orvane-shared/lib/form-kit/tax-credit-rules';
 
 export const TPSA = 'ScheduleTPSA.DtlsTaxesPaid';
 const D = 'TaxDeductCreditDtls.';

@@ -2,10 +2,10 @@
 // tax lines' own reading (the slab regime and age of total-income/taxpayer):
 // the regime the surcharge rates follow and the resident senior whom advance
 // tax does not bind.
-import type { Readers } from '../../../../../shared/src/lib/form-kit/check-kit';
-import type { Regime } from '../../../../../shared/src/lib/tax/age';
-import { isValidIsoDate } from '../../../../../shared/src/lib/tax/dates';
-import { AY_2026_27 } from '../../../../../shared/src/lib/tax/year';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { Regime } from 'orvane-shared/lib/tax/age';
+import { isValidIsoDate } from 'orvane-shared/lib/tax/dates';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { isTaxedInNewRegime } from './regime';
 import { TAXPAYER as PERSON, TAXPAYER_READS as PERSON_READS } from './total-income/ids';
 

@@ -1,4 +1,4 @@
-import { completionRatio, isTileAvailable, type TileRules } from '../../../../../shared/src/lib/flow/schedule-selection';
+import { completionRatio, isTileAvailable, type TileRules } from 'orvane-shared/lib/flow/schedule-selection';
 import { defaultCatalogue } from '../pages/schedules-data';
 import { computedITR3, elem } from './engine-testing';
 

@@ -1,8 +1,8 @@
 // The dashboard's rules of the schedules whose tiles come and go: each is the
 // root record of its schedule (mandatory, available), by the taxpayer's
 // status, residence, regime, section of filing and audit answers.
-import { readers } from '../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { isNewRegime, isOldRegime } from './regime';
 
 const FS = 'PartA_GEN1.FilingStatus.';

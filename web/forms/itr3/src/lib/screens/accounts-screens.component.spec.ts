@@ -4,8 +4,8 @@
 // income refused until corrected), each tile confirmed, and the exported
 // accounts equal to the filled accounts fixture.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
 import { INTRADAY_ABOVE_TURNOVER } from '../rules/accounts/texts';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';

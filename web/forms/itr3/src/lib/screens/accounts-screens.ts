@@ -1,8 +1,8 @@
 // What the balance sheet and the trading account add to their screens: the
 // lists edited in place, the summary cards with their totals, and the page
 // whose own check (the balance) runs on Confirm.
-import type { ItemCard } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
-import type { GridSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import type { ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import type { GridSpec } from 'orvane-shared/lib/form-kit/screen-table';
 
 const SRC = 'PARTA_BS.FundSrc';
 const APP = 'PARTA_BS.FundApply';

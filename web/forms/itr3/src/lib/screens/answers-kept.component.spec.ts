@@ -3,9 +3,9 @@
 // on the payment pages, or after Back; a regime switch there and back keeps them too.
 import { TestBed } from '@angular/core/testing';
 import { vi } from 'vitest';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { answerPage, answersKeptSpecs, settle, shownAnswers, visitScreens } from '../../../../../shared/src/lib/screens/testing/screen-visits';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { MapService } from 'orvane-shared/lib/engine/services/map.service';
+import { answerPage, answersKeptSpecs, settle, shownAnswers, visitScreens } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3EditScreenComponent } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';

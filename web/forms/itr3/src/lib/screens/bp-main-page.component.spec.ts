@@ -1,7 +1,7 @@
 // Schedule BP's main page: sections A, B and C as panels whose headers show
 // lines 38, 42 and 48, line D, and section E as its table of rows i to v.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const BP = 'ITR3ScheduleBP';

@@ -1,6 +1,6 @@
 // Schedule BP's main page: sections A to C as panels with the line their
 // header shows, section A's card with 5A and 38, and section E as its table.
-import type { FigureTable, ItemCard } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import type { FigureTable, ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const BP = 'ITR3ScheduleBP';
 const A = `${BP}.BusinessIncOthThanSpec`;

@@ -3,9 +3,9 @@
 // screen's totals A10, B13 and C3.
 import { TestBed } from '@angular/core/testing';
 import { TranslateService } from '@ngx-translate/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { csvMapITR3$3 } from './itr3-screens';
 import { mountITR3 } from './itr3-screen-testing';
 import { formTranslations } from '../definition/translations';

@@ -1,6 +1,6 @@
 // Schedule VI-A in the page: its routes from the field tree, and a claim typed on a
 // section's screen reaching the allowed column.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
 

@@ -1,6 +1,6 @@
 // Every table the ITR-3 screens fill from CSV files offers a template whose
 // name is the table's (or its schedule's) name and can be saved as it is.
-import { csvTemplateName, isSafeFileName } from '../../../../../shared/src/lib/screens/csv-import';
+import { csvTemplateName, isSafeFileName } from 'orvane-shared/lib/screens/csv-import';
 import { registerITR3 } from '../rules/engine-testing';
 import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3 } from './itr3-screens';
 

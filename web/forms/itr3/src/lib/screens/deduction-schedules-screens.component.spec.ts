@@ -1,6 +1,6 @@
 // The deduction schedules on the tree screen: their routes, an 80D insurer typed on its
 // row page reaching the block's premium and total, and 80C rows added in place.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
 

@@ -2,7 +2,7 @@
 // filled through their screens, the section 50 figure written into the page,
 // the DEP and DCG summaries shown, and the return exported with them; Schedule
 // BP's section A, head total and set-off table over them.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountITR3 } from './itr3-screen-testing';
 
 const P15 = 'ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail';

@@ -1,6 +1,6 @@
 // The donation and undertaking schedules on the tree screen: their routes, a donee typed on
 // a row page reaching the schedule's totals, and an undertaking's amount reaching VI-A.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
 

@@ -2,11 +2,11 @@
 // file through its file input, and Schedule TR's screen opening on the rows
 // rebuilt from an FSI row typed on its own page.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { csvTemplate } from '../../../../../shared/src/lib/screens/csv-import';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
-import { screenTestBed } from '../../../../../shared/src/lib/screens/testing/screen-bed';
+import { screenTestBed } from 'orvane-shared/lib/screens/testing/screen-bed';
 import { Itr3EditScreenComponent } from './itr3-edit-screen.component';
 import { csvMapITR3$1, ITR3_SCREENS } from './itr3-screens';
 

@@ -1,8 +1,8 @@
 // The in-place tables of every ITR-3 screen: each coded column is drawn as a
 // list of its codes' texts (or the chosen code's text where it is read-only).
 import { vi } from 'vitest';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { ITR3_SCREENS } from './itr3-screens';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';

@@ -1,8 +1,8 @@
 // In-place tables of ITR-3 followed as a person types: other expenses typed
 // into the P&L's debits table reach their total and the profit before tax at
 // once, and Confirm stores what the page shows.
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { mountTreeScreen, typeGridCase, type GridTypingCase } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { ITR3_MOUNT as ITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const DR = 'PARTA_PL.DebitsToPL';

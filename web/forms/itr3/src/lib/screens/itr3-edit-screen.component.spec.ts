@@ -2,8 +2,8 @@
 // taxes paid, two screens edited and confirmed, and the export differing from
 // the import only by the edits.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { ITR3_SCREENS } from './itr3-screens';
 import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';

@@ -1,7 +1,7 @@
 // One component serves every ITR-3 edit screen: the shared tree screen with
 // ITR-3's tables, ids, registration and the CSV columns of the Tax Paid tables.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
@@ -11,7 +11,7 @@ import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
 
-export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const ITR3_SCREEN_FORM: TreeScreenForm = {
   formId: 'ITR3',

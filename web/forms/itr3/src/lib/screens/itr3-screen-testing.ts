@@ -2,7 +2,7 @@
 // screens opened by field id (a row page with its row id), with helpers to
 // type, read a field's message or a computed amount, and confirm.
 import { TestBed } from '@angular/core/testing';
-import { mountTreeScreen } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3PreviewScreenComponent } from '../preview/itr3-preview-screen.component';
 import { formTranslations } from '../definition/translations';

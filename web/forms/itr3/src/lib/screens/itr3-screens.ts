@@ -1,7 +1,7 @@
 // The ITR-3 edit screens, read off the field tree (one per node with a page
 // URL; a row screen ends in "/:id"), and the CSV column map of the Tax Paid tables.
-import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
-import type { CsvColumnTable } from '../../../../../shared/src/lib/screens/csv-import';
+import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
+import type { CsvColumnTable } from 'orvane-shared/lib/screens/csv-import';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { ACCOUNTS_GRIDS } from './accounts-screens';
 import { PL_GRIDS } from './pl-grids';

@@ -1,7 +1,7 @@
 // One return through its pages: a house-property loss, presumptive business income and a
 // loss brought forward seen on the set-off pages, then 80C, 80D and 80G filled on their own
 // pages reaching Schedule VI-A. Gross total income is stood in (its schedule is not built).
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { withFields } from '../rules/stand-in-fields';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 

@@ -1,8 +1,8 @@
 // The heads in the page: an employer's HRA, a let-out property and interest
 // from other sources typed through their screens, with the head totals of
 // the figures entered.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { mountITR3 } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
 

@@ -1,6 +1,6 @@
 // The cards of Part A - P & L's summary: each sub-page with the figures it
 // carries; the credits, the debits and the no-books account also with a Delete.
-import type { ItemCard } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import type { ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const PL = 'PARTA_PL';
 

@@ -1,7 +1,7 @@
 // Part A - P & L's tables edited in place: other income on the credits page,
 // other expenses and bad debts with PAN on the debits page, the non-resident
 // sections on the summary (their section a drop-down).
-import type { GridSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import type { GridSpec } from 'orvane-shared/lib/form-kit/screen-table';
 
 const PL = 'PARTA_PL';
 

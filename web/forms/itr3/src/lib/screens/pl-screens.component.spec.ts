@@ -1,8 +1,8 @@
 // Part A - P & L in the page: the summary's cards and in-place tables, figures
 // entered on the sub-pages and a refused value that keeps its page from being
 // saved while the other pages keep theirs.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { PT } from '../rules/accounts/presumptive-texts';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 

@@ -1,7 +1,7 @@
 // The set-off pages on the tree screen: an earlier year's loss typed on
 // Schedule CFL's page reaches its totals, and Schedules CYLA and BFLA open
 // with their tables and the question that hands the cells to the user.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountITR3 } from './itr3-screen-testing';
 
 const RETURN = {

@@ -1,7 +1,7 @@
 // The Tax Paid tables through the engine's CSV import with ITR-3's column map.
-import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from '../../../../../shared/src/lib/screens/csv-import';
-import type { ToastData } from '../../../../../shared/src/lib/screens/dialogs';
-import { EditScreenModel } from '../../../../../shared/src/lib/screens/edit-screen';
+import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
+import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
+import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
 import { computedITR3 } from '../rules/engine-testing';
 import { csvMapITR3 } from './itr3-screens';
 

@@ -1,6 +1,6 @@
 // Tables of Schedules SI, AMTC and ESOP edited in place on their screens. The
 // rows of SI and AMTC are made by the computation, one per code, and stay.
-import type { GridSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import type { GridSpec } from 'orvane-shared/lib/form-kit/screen-table';
 
 const ESOP_BLOCKS = ['2122', '2223', '2324', '2425', '2526'];
 

@@ -5,9 +5,9 @@
 // Part B-TI shows its lines with links to the schedules that feed them.
 // Schedules SI and AMTC draw the rows the computation made, without Add or Delete.
 import { vi } from 'vitest';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
-import { SCREEN_NAV } from '../../../../../shared/src/lib/screens/ui/edit-screen-base';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { MapService } from 'orvane-shared/lib/engine/services/map.service';
+import { SCREEN_NAV } from 'orvane-shared/lib/screens/ui/edit-screen-base';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const RETURN = {

@@ -1,7 +1,7 @@
 // What the Part B-TI and Part B-TTI screens add to the tree screen: the
 // "View <schedule>" links beside the lines a schedule feeds, the Form 10E link
 // beside relief 89, and payment beside "Confirm" while tax is payable.
-import type { ScheduleLink, TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import type { ScheduleLink, TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { LINE as TI } from '../rules/total-income/ids';
 import { TTI } from '../rules/tax-liability/ids';
 

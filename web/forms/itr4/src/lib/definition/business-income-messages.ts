@@ -1,6 +1,6 @@
 // The texts of section B1's fields: basic slots (0 mandatory, 1 below the least,
 // 2 too long or above the most, 4 not a code), rule messages and warnings.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { B1, vehicleCell } from '../rules/business-income.ids';
 
 const AUDIT_3CR = 'If Gross Receipts are more than Rs 3 crore , it is mandatory to have a tax audit under 44AB. Please use the regular ITR 3/5 form.';

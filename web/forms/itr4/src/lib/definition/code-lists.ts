@@ -1,7 +1,7 @@
 // Patterns and code lists that several ITR-4 fields share, referenced from
 // the section tables as "@NAME".
-import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, LOAN_ACCOUNT_PATTERNS, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE, label } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import type { CodeList, TableLists } from '../../../../../shared/src/lib/form-kit/table-format';
+import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, LOAN_ACCOUNT_PATTERNS, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE, label } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import type { CodeList, TableLists } from 'orvane-shared/lib/form-kit/table-format';
 
 // Free text: empty, or optional blanks around printable ASCII without line breaks.
 const FREE_TEXT =

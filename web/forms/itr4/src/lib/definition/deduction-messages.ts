@@ -1,7 +1,7 @@
 // The texts of the Chapter VI-A items C1 to C12 and C16 to C18: the 80C and
 // 80CCC tables, the PRAN, 80CCD(2), schedule 80D, 80DD, 80DDB, 80U, 80TTA and
 // the loan tables of 80E to 80EEB.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { itemOf, VIA, VIA_IDS } from '../rules/deductions.ids';
 import { CHECK_UPS, DD, DDB, H80D, INSURER_TABLES, loanRows, PRAN_ROWS, U } from '../rules/deduction-checks.ids';
 

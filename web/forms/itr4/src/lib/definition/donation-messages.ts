@@ -1,5 +1,5 @@
 // The texts of 80G, 80GG and 80GGC.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { G80 } from '../rules/donations-80g.ids';
 
 const VIA = 'Total_Deductions.ScheduleVIA.';

@@ -1,5 +1,5 @@
 // The texts of the exempt-income rows.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { EI } from '../rules/exempt-income.ids';
 
 const AMOUNT = 'Please enter Amount of exempt income';

@@ -1,5 +1,5 @@
 // The texts of the financial particulars and the GST turnover rows.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { FPG, FP_REQUIRED } from '../rules/financial-particulars.ids';
 
 const REQUIRED_TEXTS = [

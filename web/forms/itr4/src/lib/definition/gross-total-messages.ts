@@ -1,5 +1,5 @@
 // The text of the gross-total check (my wording: the form gives only its note).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { GTI } from '../rules/gross-total.ids';
 
 export const GROSS_TOTAL_MESSAGES: Record<string, FieldMessagesSpec> = {

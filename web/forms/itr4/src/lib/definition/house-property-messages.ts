@@ -1,5 +1,5 @@
 // The texts of head B3, income from house property.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { B3, PROPERTY_ADDRESS } from '../rules/house-property.ids';
 
 const A = PROPERTY_ADDRESS.base;

@@ -1,6 +1,6 @@
 // The notes printed with the income, business and taxes-paid lines of the
 // form (a second line under a label, a hint under a field), by field id.
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 
 const GTI = 'Gross_Total_Income.';
 const SAL = `${GTI}Income_From_Salary.`;

@@ -1,8 +1,8 @@
 // The ITR-4 tree `jTreeITR4` and field table `staticMapITR4`, built from the
 // twelve section tables.
 import type { FieldTable, JTreeNode } from '../engine-api';
-import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from '../../../../../shared/src/lib/form-kit/table-format';
-import { fieldRecord, NO_READS, toNode, treeRoot } from '../../../../../shared/src/lib/form-kit/field-records';
+import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
+import { fieldRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { SECTION_MESSAGES } from './messages';
 import { TABLE_Form_ITR4, TABLE_CreationInfo, TABLE_Verification, TABLE_TaxReturnPreparer } from './sections/fixed-blocks';

@@ -1,5 +1,5 @@
 // The texts of the 112A section.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { LTCG } from '../rules/ltcg112a.ids';
 
 export const LTCG112A_MESSAGES: Record<string, FieldMessagesSpec> = {

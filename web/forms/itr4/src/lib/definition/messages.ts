@@ -1,6 +1,6 @@
 // The field texts of the ITR-4 table (basic slots, rule messages, warnings),
 // by field id. Sections whose rules come later keep the engine's fallbacks.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { PERSONAL_INFORMATION_MESSAGES } from './personal-information-messages';
 import { BUSINESS_INCOME_MESSAGES } from './business-income-messages';
 import { GROSS_TOTAL_MESSAGES } from './gross-total-messages';

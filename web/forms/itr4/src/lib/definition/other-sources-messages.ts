@@ -1,5 +1,5 @@
 // The texts of head B4, income from other sources.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { B4 } from '../rules/other-sources.ids';
 
 const QUARTERLY = 'If the benefit of quarterly computation of interest u/s234C is sought, same may be claimed by making necessary modifications in ';

@@ -1,6 +1,6 @@
 // The texts of Part A General's fields: basic slots (0 mandatory, 2 too
 // long or out of range, 3 pattern), rule messages and warnings, by field id.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 const PI = 'Personal_Information.';
 const CD = PI + 'Contact.ContactDetails.';

@@ -1,5 +1,5 @@
 // The texts of head B2, income from salary, and Schedule 10(13A).
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { B2 } from '../rules/salary.ids';
 
 const BELOW_EMPLOYER = 'Salary income entered is less than salary details provided by the employer. Please re-verify';

@@ -1,5 +1,5 @@
 // The texts of the tax computation and the taxes-paid schedules.
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { PAID, TAX } from '../rules/tax-liability.ids';
 
 const TAN_TEXT = 'Invalid TAN. TAN format should be First 4 alphabets, then 5 digits, then alphabet';

@@ -1,6 +1,6 @@
 // Help notes of the tax and taxes-paid pages and the summary's info notes,
 // by field id.
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { PAID, SUMMARY, TAX } from '../rules/tax-liability.ids';
 
 const CREDIT_ONCE = 'Please be noted that credit will be allowed only once.';

@@ -1,7 +1,7 @@
 // The Hindi file carries every Chapter VI-A message in Hindi.
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { DEDUCTION_MESSAGES } from './deduction-messages';
 import { DONATION_MESSAGES } from './donation-messages';
 

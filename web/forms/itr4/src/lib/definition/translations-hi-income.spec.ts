@@ -3,8 +3,8 @@
 // owner's texts too.
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
-import type { FieldMessagesSpec } from '../../../../../shared/src/lib/form-kit/table-format';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { SALARY_MESSAGES } from './salary-messages';
 import { FINANCIAL_PARTICULARS_MESSAGES } from './financial-particulars-messages';
 import { EXEMPT_INCOME_MESSAGES } from './exempt-income-messages';

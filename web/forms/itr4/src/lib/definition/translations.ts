@@ -1,8 +1,8 @@
 // The English ITR-4 translation file: the entries the field table implies,
 // the drop-down announcements, the summary's tile notes and the screens' texts.
-import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '../../../../../shared/src/lib/form-kit/write-translations';
-import { TREE_SCREEN_TEXTS } from '../../../../../shared/src/lib/screens/tree-screen-texts';
-import { TAX_SUMMARY_TEXTS } from '../../../../../shared/src/lib/screens/tax-summary-texts';
+import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from 'orvane-shared/lib/form-kit/write-translations';
+import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
+import { TAX_SUMMARY_TEXTS } from 'orvane-shared/lib/screens/tax-summary-texts';
 import { TAX_NOTES } from './tax-notes';
 import { PERSONAL_INFORMATION_NOTES } from './personal-information-notes';
 import { INCOME_NOTES } from './income-notes';

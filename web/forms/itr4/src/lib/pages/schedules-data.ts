@@ -1,5 +1,5 @@
 // The ITR-4 tile catalogue: one category, seven tiles opened in order.
-import type { ScheduleCategory } from '../../../../../shared/src/lib/root/schedule-catalogue';
+import type { ScheduleCategory } from 'orvane-shared/lib/root/schedule-catalogue';
 
 export const schedulesData = JSON.stringify([
   {

@@ -2,8 +2,8 @@
 // confirmed, with the completion figure and the way on to verification.
 import { Component, OnInit, inject } from '@angular/core';
 import { Title } from '@angular/platform-browser';
-import { allTiles, removeUpdatedReturnTiles } from '../../../../../shared/src/lib/screens/dashboard-model';
-import { SummaryDashboardBase } from '../../../../../shared/src/lib/screens/ui/summary-dashboard-base';
+import { allTiles, removeUpdatedReturnTiles } from 'orvane-shared/lib/screens/dashboard-model';
+import { SummaryDashboardBase } from 'orvane-shared/lib/screens/ui/summary-dashboard-base';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 
 /** Caption keys of the progress pictures. */

@@ -3,10 +3,10 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { ScreenDialogsService } from '../../../../../shared/src/lib/screens/ui/screen-dialogs.service';
-import { MapService } from '../../../../../shared/src/lib/engine/services/map.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { ScreenDialogsService } from 'orvane-shared/lib/screens/ui/screen-dialogs.service';
+import { MapService } from 'orvane-shared/lib/engine/services/map.service';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { Itr4TaxSummaryDetailsComponent } from './tax-summary-details.component';
 

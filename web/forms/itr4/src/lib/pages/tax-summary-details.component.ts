@@ -1,8 +1,8 @@
 // The ITR-4 tax summary: the shared tax summary page over ITR-4's tables,
 // without the TDS sum the return carries, with the two payment notes.
 import { Component, inject } from '@angular/core';
-import { TaxSummaryBase, type TaxSummaryForm } from '../../../../../shared/src/lib/screens/ui/tax-summary-base';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { TaxSummaryBase, type TaxSummaryForm } from 'orvane-shared/lib/screens/ui/tax-summary-base';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';

@@ -1,7 +1,7 @@
 // The pre-fill mapping of ITR-4 through the real engine and field table.
 import { describe, expect, it } from 'vitest';
-import { getAnyDataByKey } from '../../../../../shared/src/lib/engine/record';
-import { recordingTarget } from '../../../../../shared/src/lib/form-kit/prefill-testing';
+import { getAnyDataByKey } from 'orvane-shared/lib/engine/record';
+import { recordingTarget } from 'orvane-shared/lib/form-kit/prefill-testing';
 import { registerITR4 } from '../rules/engine-testing';
 import { importPrefillITR4 } from './prefill-itr4';
 import { PREFILL_SAMPLE_ITR4 } from './testing/prefill-sample';

@@ -11,7 +11,7 @@ import {
   type PrefillResult,
   type PrefillTarget,
   type Row,
-} from '../../../../../shared/src/lib/form-kit/prefill-kit';
+} from 'orvane-shared/lib/form-kit/prefill-kit';
 import {
   copyProfile,
   copyVerification,
@@ -24,7 +24,7 @@ import {
   salaryTdsRow,
   statementPropertyRow,
   taxPaymentRow,
-} from '../../../../../shared/src/lib/form-kit/prefill-steps';
+} from 'orvane-shared/lib/form-kit/prefill-steps';
 
 export const DUE_DATE = '2026-08-31';
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */

@@ -5,9 +5,9 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { engineTarget } from '../../../../../shared/src/lib/form-kit/prefill-kit';
-import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { engineTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
+import { missingRequiredMembers, type RequiredMembers } from 'orvane-shared/lib/form-kit/engine-testing';
 import { registerITR4 } from '../rules/engine-testing';
 import { importPrefillITR4 } from './prefill-itr4';
 

@@ -2,9 +2,9 @@
 // from a registered return.
 import { TestBed } from '@angular/core/testing';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { RootService } from '../../../../../shared/src/lib/root/root.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { RootService } from 'orvane-shared/lib/root/root.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { itemOf } from '../rules/deductions.ids';
 import { CHAPTER_VIA_PREVIEW_LABELS, chapterVIAPreviewRows } from './chapter-via-preview';

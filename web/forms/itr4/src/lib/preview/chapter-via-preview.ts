@@ -2,7 +2,7 @@
 // field shown in each of the five value columns (undefined: an empty cell),
 // and the C19 block below it.
 import { ITEMS, VIA_IDS, type DeductionItem } from '../rules/deductions.ids';
-import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 
 /** Column headings as keys of the form's `pdf_labels`, with their English text. */
 export const CHAPTER_VIA_PREVIEW_LABELS: Record<string, string> = {

@@ -1,6 +1,6 @@
 // The preview of part C: the Chapter VI-A table of twenty rows and the C19 totals.
 import { Component } from '@angular/core';
-import { TreePreviewScreenBase } from '../../../../../shared/src/lib/screens/ui/tree-preview-screen';
+import { TreePreviewScreenBase } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { ITR4_PREVIEW_FORM } from './itr4-preview-screen.component';
 import { CHAPTER_VIA_COLUMNS, CHAPTER_VIA_TOTALS, chapterVIAPreviewRows } from './chapter-via-preview';
 

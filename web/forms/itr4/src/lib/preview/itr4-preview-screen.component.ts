@@ -1,7 +1,7 @@
 // Read-only layout of one part of ITR-4 for the preview page: the shared
 // tree preview with ITR-4's tables and part names.
 import { Component } from '@angular/core';
-import { TreePreviewScreenBase, type TreePreviewForm } from '../../../../../shared/src/lib/screens/ui/tree-preview-screen';
+import { TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { previewPartName } from './itr4-preview-parts';

@@ -1,7 +1,7 @@
 // Hands ITR-4 to the engine once per hand-over from the shell, from its form
 // record; its tiles are confirmed in order and a refused return is never saved.
 import { Injectable } from '@angular/core';
-import { FormRegistration } from '../../../../../shared/src/lib/root/form-registration';
+import { FormRegistration } from 'orvane-shared/lib/root/form-registration';
 import { ITR4_FORM } from '../itr4-form';
 
 @Injectable({ providedIn: 'root' })

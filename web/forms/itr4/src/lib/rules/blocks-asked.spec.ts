@@ -5,9 +5,9 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { missingRequiredMembers, type RequiredMembers } from '../../../../../shared/src/lib/form-kit/engine-testing';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { saveMessages } from '../../../../../shared/src/lib/engine/testing/page-save';
+import { missingRequiredMembers, type RequiredMembers } from 'orvane-shared/lib/form-kit/engine-testing';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { saveMessages } from 'orvane-shared/lib/engine/testing/page-save';
 import { FINANCIAL_PARTICULARS_MESSAGES as M } from '../definition/financial-particulars-messages';
 import { incomePass as pass, tableText, type Inputs } from './income-testing';
 import { B1 } from './business-income.ids';

@@ -1,6 +1,6 @@
 // What the rules of section B1 read: the inverse gives the field table's
 // AffectedIDs_Formula (recompute) and AffectedIDs (check again).
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { ID } from './personal-information.ids';
 import { B1, VEHICLE, vehicleCell } from './business-income.ids';
 

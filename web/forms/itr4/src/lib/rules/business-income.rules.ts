@@ -2,13 +2,13 @@
 // the shared 44AD / 44ADA / 44AE arithmetic. The section's field ids stay here;
 // the limits and sums are the shared module's.
 import { FORMULA_DELETE, type FieldElement } from '../engine-api';
-import { err, getError, num, str, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { err, getError, num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   carriageIncomeFault, income44AD, income44ADAFault, income44ADFaults, income44AE, incomeWithoutReceipts, net44AE,
   noPresumptiveIncome, partnersPayments, presumptiveIncome, PRESUMPTIVE_2026_27 as LIMITS, receipt44ADAAboveMax,
   receiptAboveMax, receipts44ADA, receipts44ADABreach, registrationRepeated, turnover44AD, turnover44ADBreach, blocksAsked,
-} from '../../../../../shared/src/lib/schedules/presumptive';
+} from 'orvane-shared/lib/schedules/presumptive';
 import { ID } from './personal-information.ids';
 import { B1, VEHICLE, vehicleCell } from './business-income.ids';
 

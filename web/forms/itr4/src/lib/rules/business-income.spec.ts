@@ -3,9 +3,9 @@
 // E3 in the prepared return), bad imported input, and recomputing only what
 // a change reaches against the whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { staticMapITR4 } from '../definition/itr4-definition';
 import { BUSINESS_INCOME_MESSAGES as M } from '../definition/business-income-messages';
 import { registerITR4 } from './engine-testing';

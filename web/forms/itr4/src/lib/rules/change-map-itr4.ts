@@ -3,7 +3,7 @@
 import './field-reads';
 import type { RuleMap } from '../engine-api';
 import { createStaticMap, type SectionName } from '../definition/itr4-definition';
-import type { FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buildPersonalInformationRules } from './personal-information.rules';
 import { buildGrossTotalIncomeRules } from './gross-total-income.rules';
 import { buildLtcg112ARules } from './ltcg112a.rules';

@@ -2,13 +2,13 @@
 // the four totals, and the claimed and eligible 80GGC amounts over the shared
 // contribution arithmetic; the row checks (date in the year, cash or other
 // mode, the party and the bank details) and the Form 10BA acknowledgement of 80GG.
-import { FORMULA_DELETE, type FieldElement } from '../../../../../shared/src/lib/engine/types';
-import { getError } from '../../../../../shared/src/lib/engine/messages';
-import { err, num, rowOf, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { CONTRIBUTION_YEAR_2026_27 } from '../../../../../shared/src/lib/schedules/year-2026-27';
+import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/types';
+import { getError } from 'orvane-shared/lib/engine/messages';
+import { err, num, rowOf, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { CONTRIBUTION_YEAR_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { ID } from './personal-information.ids';
 import { VERIFIER_PAN } from './donations-80g.ids';
-import { contributions80GGC, eligible80GGCRow, type DonationRow } from '../../../../../shared/src/lib/schedules/donations/donations';
+import { contributions80GGC, eligible80GGCRow, type DonationRow } from 'orvane-shared/lib/schedules/donations/donations';
 import { newRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';

@@ -1,6 +1,6 @@
 // Schedule 80GGC's row checks and 80GG's Form 10BA acknowledgement on the form.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { DONATION_MESSAGES as M } from '../definition/donation-messages';
 import { at, el, incomePass, OLD, tableText, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';

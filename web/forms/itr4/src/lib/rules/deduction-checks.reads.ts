@@ -1,5 +1,5 @@
 // What the Chapter VI-A item checks read, and the acknowledgement that the type of disability clears.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { REGIME_READS } from './regime';
 import { ID } from './personal-information.ids';
 import { B3 } from './house-property.ids';

@@ -3,10 +3,10 @@
 // insurer rows, 80DD and 80U (dependent, type of disability, the Form 10-IA
 // acknowledgements compared), 80DDB, and the loan tables of 80E to 80EEB with
 // their sanction windows and the tie of 80EE and 80EEA to the 24(b) loans.
-import { FORMULA_DELETE } from '../../../../../shared/src/lib/engine/types';
-import { getError } from '../../../../../shared/src/lib/engine/messages';
-import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { loansMatch24b } from '../../../../../shared/src/lib/schedules/deductions/checks';
+import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
+import { getError } from 'orvane-shared/lib/engine/messages';
+import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B3 } from './house-property.ids';

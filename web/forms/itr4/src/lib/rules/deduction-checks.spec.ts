@@ -1,7 +1,7 @@
 // The Chapter VI-A item checks on the form, case by case: each row sets the
 // record and reads the text one field's check gives for its stored value.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { DEDUCTION_MESSAGES as M } from '../definition/deduction-messages';
 import { at, el, incomePass, NEW, OLD, tableText, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';

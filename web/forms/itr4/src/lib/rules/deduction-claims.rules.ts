@@ -1,8 +1,8 @@
 // The claims of Chapter VI-A that come from a schedule: 80C and 80CCC from
 // their detail tables, 80DD and 80U from the nature of disability.
-import { num, str, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { disabilityDeduction } from '../../../../../shared/src/lib/schedules/deductions/schedules';
-import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import { num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { disabilityDeduction } from 'orvane-shared/lib/schedules/deductions/schedules';
+import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { oldRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';

@@ -1,8 +1,8 @@
 // ITR-4's record for the shared Chapter VI-A limits: the year's figures and
 // what this form decides on top of them.
-import type { ChapterVIAParams } from '../../../../../shared/src/lib/schedules/deductions/sections';
-import { CHAPTER_VIA_2026_27, DONATIONS_2026_27 } from '../../../../../shared/src/lib/schedules/year-2026-27';
-import type { DonationParams } from '../../../../../shared/src/lib/schedules/donations/donations';
+import type { ChapterVIAParams } from 'orvane-shared/lib/schedules/deductions/sections';
+import { CHAPTER_VIA_2026_27, DONATIONS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import type { DonationParams } from 'orvane-shared/lib/schedules/donations/donations';
 
 export const ITR4_CHAPTER_VIA: ChapterVIAParams = {
   ...CHAPTER_VIA_2026_27,

@@ -1,7 +1,7 @@
 // When each Chapter VI-A item is in play, by status, regime, age and
 // employment. The item formulas test the same exclusion, so an excluded item
 // counts 0 in the totals before the prepared return prunes it.
-import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 
 export interface AvailabilityFacts {
   status: string;

@@ -1,6 +1,6 @@
 // The Chapter VI-A items of part C: node, claimed and eligible field ids by
 // section, and the two C19 totals.
-import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 
 export const VIA = 'Total_Deductions.ScheduleVIA.';
 

@@ -1,7 +1,7 @@
 // What the Chapter VI-A rules read: every eligible amount reads every claim
 // (the shared limits take them together, 80C first), the facts of the
 // availability table, gross total income, the salary base and the interest.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { REGIME_FIELDS, REGIME_READS } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';

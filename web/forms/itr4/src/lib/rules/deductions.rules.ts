@@ -3,16 +3,16 @@
 // record, and the two C19 totals.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { allowedDeductions, chapterVIATotals } from '../../../../../shared/src/lib/schedules/deductions/limits';
-import type { DeductionAmounts, DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
+import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
+import type { DeductionAmounts, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
 import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductions-availability';
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
-import { keepWithDraft } from '../../../../../shared/src/lib/engine/kept-values';
+import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
 import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
 import { scheduleClaimOverrides } from './deduction-claims.rules';
@@ -20,7 +20,7 @@ import { health80DOverrides } from './health-80d.rules';
 import { contributions80GGCOverrides } from './contributions-80ggc.rules';
 import { donations80GOverrides } from './donations-80g.rules';
 import { deductionChecks } from './deduction-checks.rules';
-import { mergeAll } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 
 /** Sections whose eligible amount comes from a schedule of its own. */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];

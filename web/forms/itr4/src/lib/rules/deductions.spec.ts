@@ -2,7 +2,7 @@
 // totals, the remembered claims over a regime round trip, and each input
 // entered last giving the whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { at, el, incomePass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { B4 } from './other-sources.ids';
@@ -10,10 +10,10 @@ import { GTI } from './gross-total.ids';
 import { REGIME_FIELDS } from './regime';
 import { ITEMS, itemOf, VIA_IDS } from './deductions.ids';
 import { SALARY_BASE_IDS } from './deductions.reads';
-import type { DeductionSection } from '../../../../../shared/src/lib/schedules/deductions/sections';
-import { clearGlobalVariables } from '../../../../../shared/src/lib/screens/edit-screen';
-import { num } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { reopenedDraft } from '../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+import { clearGlobalVariables } from 'orvane-shared/lib/screens/edit-screen';
+import { num } from 'orvane-shared/lib/form-kit/rule-kit';
+import { reopenedDraft } from 'orvane-shared/lib/schedules/deductions/set-aside-testing';
 import { registerITR4 } from './engine-testing';
 
 const os = (nature: string, amount: number) => ({ Grp3: { OthSrcNatureDesc: nature, OthSrcOthAmount: amount, OthSrcOthNatOfInc: 'x' } });

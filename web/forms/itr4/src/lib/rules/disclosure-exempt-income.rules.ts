@@ -2,7 +2,7 @@
 // financial particulars as they come; every other field keeps its basic check.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { buildRules, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { exemptIncomeOverrides } from './exempt-income.rules';
 import { financialParticularsOverrides } from './financial-particulars.rules';
 

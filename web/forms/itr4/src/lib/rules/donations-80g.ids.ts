@@ -1,5 +1,5 @@
 // Section 80G: the one donee table, its category totals and the section's amounts.
-import type { AddressSpec } from '../../../../../shared/src/lib/form-kit/address-rules';
+import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
 import { VIA } from './deductions.ids';
 
 const G = VIA + 'Sec80G.';

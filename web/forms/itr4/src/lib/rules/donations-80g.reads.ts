@@ -1,7 +1,7 @@
 // What the 80G rules read. The qualifying limit reads every other eligible
 // amount and the claimed rent of 80GG (not its eligible amount, which reads 80G).
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { addressReads } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
 import { REGIME_READS } from './regime';
 import { GTI } from './gross-total.ids';
 import { ID } from './personal-information.ids';

@@ -2,13 +2,13 @@
 // the donee-PAN and bank-code checks, the category totals with the qualifying
 // limit, and the section's claimed and eligible amounts over the shared
 // donation arithmetic with ITR-4's record.
-import { FORMULA_DELETE, type FieldElement, type RuleVerdict } from '../../../../../shared/src/lib/engine/types';
-import { getError } from '../../../../../shared/src/lib/engine/messages';
-import { rowIndex, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { rowAddressRules } from '../../../../../shared/src/lib/form-kit/row-address-rules';
-import { err, num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow } from '../../../../../shared/src/lib/schedules/donations/donations';
-import { cashTwiceForPan, EXEMPT_DONEE_PAN, firstOtherRowWithPan, type DoneeRow } from '../../../../../shared/src/lib/schedules/donations/checks';
+import { FORMULA_DELETE, type FieldElement, type RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { getError } from 'orvane-shared/lib/engine/messages';
+import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowAddressRules } from 'orvane-shared/lib/form-kit/row-address-rules';
+import { err, num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow } from 'orvane-shared/lib/schedules/donations/donations';
+import { cashTwiceForPan, EXEMPT_DONEE_PAN, firstOtherRowWithPan, type DoneeRow } from 'orvane-shared/lib/schedules/donations/checks';
 import { newRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
 import { ID } from './personal-information.ids';

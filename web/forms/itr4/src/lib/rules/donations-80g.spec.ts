@@ -3,8 +3,8 @@
 // regime, the split by category on export; each input entered last gives the
 // whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { DONATION_MESSAGES as M } from '../definition/donation-messages';
 import { at, el, incomePass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';

@@ -1,5 +1,5 @@
 // What the exempt-income rules read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { REGIME_READS } from './regime';
 import { EI } from './exempt-income.ids';
 

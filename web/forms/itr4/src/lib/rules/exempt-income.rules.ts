@@ -3,12 +3,12 @@
 // the description of the repeatable codes and the total, over the shared
 // exempt-income schedule.
 import type { FieldElement } from '../engine-api';
-import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { basicKey } from '../../../../../shared/src/lib/engine/messages';
-import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { basicKey } from 'orvane-shared/lib/engine/messages';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   eiDescriptionShown, eiOtherRowRequired, eiSubCategoryBarred, eiSubCategoryChoices, eiSubCategoryList, eiSubCategoryRepeated,
-} from '../../../../../shared/src/lib/schedules/exempt-income';
+} from 'orvane-shared/lib/schedules/exempt-income';
 import { newRegimeTest } from './regime';
 import { AGRICULTURAL_LIMIT, EI, EI_NOTICE_CODES, ITR4_SUB_CATEGORIES } from './exempt-income.ids';
 

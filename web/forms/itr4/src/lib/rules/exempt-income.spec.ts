@@ -1,6 +1,6 @@
 // The exempt-income rows through the registered ITR-4 rules.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { EXEMPT_INCOME_MESSAGES as M } from '../definition/exempt-income-messages';
 import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { EI } from './exempt-income.ids';

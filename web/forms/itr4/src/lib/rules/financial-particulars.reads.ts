@@ -1,5 +1,5 @@
 // What the rules of the financial particulars and GST rows read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { B1 } from './business-income.ids';
 import { ID } from './personal-information.ids';
 import { FP_ASSETS, FP_LIABILITIES, FP_REQUIRED, FPG } from './financial-particulars.ids';

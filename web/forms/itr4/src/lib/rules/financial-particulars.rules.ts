@@ -1,8 +1,8 @@
 // Financial particulars E11 to E25 (the two totals, the lines a business with
 // bank, cash, 44ADA or 44AE figures must give) and the GST turnover rows.
 import type { FieldElement } from '../engine-api';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { B1 } from './business-income.ids';
 import { ID } from './personal-information.ids';
 import { FP_ASSETS, FP_LIABILITIES, FP_REQUIRED, FPG, GST_TURNOVER_LIMIT } from './financial-particulars.ids';

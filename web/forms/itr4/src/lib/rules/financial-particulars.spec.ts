@@ -3,7 +3,7 @@
 // the 3 crore limit on a row and on the total, and recomputing what a change
 // reaches against the whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { FINANCIAL_PARTICULARS_MESSAGES as M } from '../definition/financial-particulars-messages';
 import { at, el, enteredLast, incomePass as pass, tableText, type Inputs } from './income-testing';
 import { B1 } from './business-income.ids';

@@ -2,7 +2,7 @@
 // heads; every other field keeps its basic check.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { buildRules, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts } from './business-income.rules';
 import { grossTotalOverrides } from './gross-total.rules';
 import { otherSourcesDefaults, otherSourcesOverrides } from './other-sources.rules';

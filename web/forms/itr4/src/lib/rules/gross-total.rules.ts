@@ -1,6 +1,6 @@
 // B5 and the gross total income with the 112A gains, over the shared head totals.
-import { num, str, getError, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from '../../../../../shared/src/lib/schedules/heads/gross-total';
+import { num, str, getError, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from 'orvane-shared/lib/schedules/heads/gross-total';
 import { newRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';

@@ -1,8 +1,8 @@
 // B5 and the gross total income with the 112A gains through the registered
 // ITR-4 rules, and recomputing what a change reaches against the whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { getError } from '../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { getError } from 'orvane-shared/lib/engine/messages';
 import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';

@@ -1,9 +1,9 @@
 // Schedule 80D: which of the four blocks apply by the two senior-citizen
 // flags, the block amounts, and the eligible amount over the shared 80D
 // arithmetic; the claimed and eligible 80D amounts both take it.
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { health80D, type Health80DInput } from '../../../../../shared/src/lib/schedules/deductions/schedules';
-import { HEALTH_80D_2026_27 } from '../../../../../shared/src/lib/schedules/year-2026-27';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { health80D, type Health80DInput } from 'orvane-shared/lib/schedules/deductions/schedules';
+import { HEALTH_80D_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';

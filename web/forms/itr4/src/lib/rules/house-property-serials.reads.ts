@@ -1,5 +1,5 @@
 // What the house-property serial and owner rules read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { B3 } from './house-property.ids';
 
 declareReads('ITR4', {

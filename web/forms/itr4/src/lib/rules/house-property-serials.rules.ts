@@ -1,8 +1,8 @@
 // House-property serial numbers (properties, co-owners, tenants) and the name
 // of an owner of type "other".
 import type { FieldElement } from '../engine-api';
-import { err, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { propertySerials } from '../../../../../shared/src/lib/schedules/heads/house-property';
+import { err, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { propertySerials } from 'orvane-shared/lib/schedules/heads/house-property';
 import { B3 } from './house-property.ids';
 
 /** The longest name of another owner. */

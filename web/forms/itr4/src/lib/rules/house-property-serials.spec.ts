@@ -1,7 +1,7 @@
 // House-property serial numbers and the other owner's name through the
 // registered ITR-4 rules.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { HOUSE_PROPERTY_MESSAGES as M } from '../definition/house-property-messages';
 import { at, el, incomePass as pass, OLD } from './income-testing';
 import { B3 } from './house-property.ids';

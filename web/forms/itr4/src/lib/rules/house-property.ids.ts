@@ -1,5 +1,5 @@
 // The ids of head B3, income from house property.
-import type { AddressSpec } from '../../../../../shared/src/lib/form-kit/address-rules';
+import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
 
 const P = 'Gross_Total_Income.Income_From_HP.PropertyDetails';
 const R = P + '.Rentdetails';

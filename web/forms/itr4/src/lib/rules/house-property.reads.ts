@@ -1,7 +1,7 @@
 // What the rules of head B3 read. A property's lines read the whole table:
 // the self-occupied interest limit crosses the rows.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { addressReads } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
 import { REGIME_READS } from './regime';
 import { B3, FIGURE_CELLS, PROPERTY_ADDRESS } from './house-property.ids';
 

@@ -4,12 +4,12 @@
 // property's address on the shared address rules, the checks and the head's
 // total with its loss limit.
 import type { FieldElement } from '../engine-api';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { mergeAll, rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { mergeAll, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import {
   ownShare, propertiesFigures, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures, type PropertyInputs,
-} from '../../../../../shared/src/lib/schedules/heads/house-property';
+} from 'orvane-shared/lib/schedules/heads/house-property';
 import { newRegimeTest } from './regime';
 import { B3, FIGURE_CELLS, HP_LOSS_LIMIT, LET_OUT_ONLY, LOAN_DATE_LIMIT, PROPERTY_ADDRESS } from './house-property.ids';
 

@@ -2,7 +2,7 @@
 // share, the self-occupied interest limit over two rows, the regimes, the loss
 // limit, the loan date, the address, and entering each input last.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { HOUSE_PROPERTY_MESSAGES as M } from '../definition/house-property-messages';
 import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { B3, PROPERTY_ADDRESS } from './house-property.ids';

@@ -1,15 +1,15 @@
 // The income specs' whole pass: a registered engine with a status, no Form
 // 10-IEA filed earlier (this year's answer decides the regime), the inputs,
 // and every formula run.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import type { FieldElement } from '../engine-api';
 import { registerITR4 } from './engine-testing';
-import type { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
-import { pruneUnavailable } from '../../../../../shared/src/lib/form-kit/engine-testing';
+import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { pruneUnavailable } from 'orvane-shared/lib/form-kit/engine-testing';
 import { REGIME_FIELDS } from './regime';
 import { ID } from './personal-information.ids';
 import { staticMapITR4 } from '../definition/itr4-definition';
-import { messageFieldKey } from '../../../../../shared/src/lib/engine/messages';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 
 export type Inputs = Record<string, unknown>;
 export const OLD = { [REGIME_FIELDS.currentOld]: 'Y' };

@@ -2,7 +2,7 @@
 // figures typed over them, through the registered ITR-4 rules with the date
 // of filing set after registration.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { enteredLast, NEW, OLD, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { B1 } from './business-income.ids';

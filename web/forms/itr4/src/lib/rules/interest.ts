@@ -4,12 +4,12 @@
 import {
   AY_2026_27_AUGUST as YEAR, ageClassOf, basicExemption, FEE_234F_TABLE, feeFromTable, incomeByWindow, instalmentInterest,
   paidByInstalmentWindow, revisedReturnFee, waiveFeeBelowExemption, type OverrideLife, type OverrideStore,
-} from '../../../../../shared/src/lib/tax';
+} from 'orvane-shared/lib/tax';
 import {
   filingDateOf, INTEREST_THRESHOLD, quartersRecord, sectionInterestRules, windowTaxes, type SectionInterestForm,
-} from '../../../../../shared/src/lib/tax-lines';
-import { num, str } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText, type Row } from '../../../../../shared/src/lib/form-kit/values';
+} from 'orvane-shared/lib/tax-lines';
+import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
 import { FS, ID, SP } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
@@ -20,7 +20,7 @@ import { PAID, SUMMARY, TAX } from './tax-liability.ids';
 import { slabAge, slabTaxOf, type Read } from './tax-computation';
 
 export { INTEREST_THRESHOLD };
-export type { TypedOverAmount } from '../../../../../shared/src/lib/tax-lines';
+export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
 
 export const ORIGINAL_FILED = FS + 'ReturnDetails.OrigRetFiledDate';
 export const SEVENTH_PROVISO = SP + 'SeventhProvisio139';

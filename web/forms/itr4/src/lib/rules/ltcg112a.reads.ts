@@ -1,5 +1,5 @@
 // What the 112A rules read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { LTCG } from './ltcg112a.ids';
 
 declareReads('ITR4', {

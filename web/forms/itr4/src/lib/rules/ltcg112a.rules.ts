@@ -2,8 +2,8 @@
 // warning and the form's limit on the gain.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, err, getError, num, warn, type FormRuleContext } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { pos } from '../../../../../shared/src/lib/tax/rounding';
+import { buildRules, err, getError, num, warn, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
+import { pos } from 'orvane-shared/lib/tax/rounding';
 import { LTCG, LTCG112A_LIMIT } from './ltcg112a.ids';
 
 export function buildLtcg112ARules(ctx: FormRuleContext): RuleMap {

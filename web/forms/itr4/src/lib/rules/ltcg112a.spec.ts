@@ -1,7 +1,7 @@
 // The 112A section through the registered ITR-4 rules.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { getError, getWarning, mandatoryKey } from '../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { getError, getWarning, mandatoryKey } from 'orvane-shared/lib/engine/messages';
 import { staticMapITR4 } from '../definition/itr4-definition';
 import { at, el, incomePass as pass, NEW, OLD, type Inputs } from './income-testing';
 import { GTI } from './gross-total.ids';

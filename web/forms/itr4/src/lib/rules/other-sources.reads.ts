@@ -1,5 +1,5 @@
 // What the rules of head B4 read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { B4, LATER_PERIODS, laterPeriod } from './other-sources.ids';
 
 const later = LATER_PERIODS.map(laterPeriod);

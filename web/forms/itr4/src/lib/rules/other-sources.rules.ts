@@ -2,9 +2,9 @@
 // family-pension deduction, the dividend periods) and the head's income, over
 // the shared other-sources arithmetic.
 import type { FieldElement } from '../engine-api';
-import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { deductionUs57iiaLimit, table10Balanced, table10FirstBucket } from '../../../../../shared/src/lib/schedules/heads/other-sources';
+import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { deductionUs57iiaLimit, table10Balanced, table10FirstBucket } from 'orvane-shared/lib/schedules/heads/other-sources';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B4, LATER_PERIODS, NATURES_HUF_FIRM } from './other-sources.ids';

@@ -2,7 +2,7 @@
 // family-pension limit by regime, the dividend periods, the head's income,
 // and recomputing what a change reaches against the whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { OTHER_SOURCES_MESSAGES as M } from '../definition/other-sources-messages';
 import { at, el, incomePass as pass, NEW, OLD, shown, type Inputs } from './income-testing';
 import { B4 } from './other-sources.ids';

@@ -1,8 +1,8 @@
 // The shared mobile-number cases through ITR-4's contact rules: the number is
 // Indian when its own country code is 91; a leading zero fails the number's
 // form before its own check.
-import { getMapKey } from '../../../../../shared/src/lib/engine/paths';
-import { MOBILE_CASES, ownMessageText } from '../../../../../shared/src/lib/schedules/general/contact-cases';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import { MOBILE_CASES, ownMessageText } from 'orvane-shared/lib/schedules/general/contact-cases';
 import { staticMapITR4 } from '../definition/itr4-definition';
 import { registerITR4 } from './engine-testing';
 import { CD } from './personal-information.ids';

@@ -1,5 +1,5 @@
 // The ids of Part A General that its rules, reads and screens name.
-import type { AddressSpec } from '../../../../../shared/src/lib/form-kit/address-rules';
+import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
 
 export const PI = 'Personal_Information.';
 export const CD = PI + 'Contact.ContactDetails.';

@@ -1,7 +1,7 @@
 // What the rules of Part A General read: the inverse gives the field table's
 // AffectedIDs_Formula (recompute) and AffectedIDs (check again).
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { addressReads } from '../../../../../shared/src/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
 const RD = FS + 'ReturnDetails.';

@@ -3,12 +3,12 @@
 // the seventh proviso, the representative and the bank accounts.
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { mergeAll, rowIndex } from '../../../../../shared/src/lib/form-kit/check-kit';
-import { addressRules } from '../../../../../shared/src/lib/form-kit/address-rules';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from '../../../../../shared/src/lib/schedules/general/contact';
-import { othersForRefund, refundFault } from '../../../../../shared/src/lib/schedules/general/bank-accounts';
-import { clauseIvShort, type ClauseIvCondition } from '../../../../../shared/src/lib/schedules/general/seventh-proviso';
+import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { mergeAll, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
+import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { othersForRefund, refundFault } from 'orvane-shared/lib/schedules/general/bank-accounts';
+import { clauseIvShort, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 
 import { newRegimeTest } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';

@@ -1,7 +1,7 @@
 // The checks of Part A General, the verification and the preparer, case by
 // case: each row sets the record, then checks one value of one field.
 import { describe, expect, it } from 'vitest';
-import { LookupTables } from '../../../../../shared/src/lib/engine/lookups';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { registerITR4 } from './engine-testing';
 import type { FieldElement } from '../engine-api';
 import { newRegimeTest, oldRegimeTest } from './regime';

@@ -1,5 +1,5 @@
 // What the rules of head B2 read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { REGIME_READS } from './regime';
 import { ID } from './personal-information.ids';
 import { B2 } from './salary.ids';

@@ -3,8 +3,8 @@
 // nature), Schedule 10(13A), section 16 and the head's income, over the shared
 // salary arithmetic.
 import type { FieldElement } from '../engine-api';
-import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowPrefix } from '../../../../../shared/src/lib/form-kit/check-kit';
+import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   entertainmentLimit,
   hraExemption,
@@ -15,7 +15,7 @@ import {
   OLD_REGIME_ONLY_ALLOWANCES,
   rentOverTenPercent,
   standardDeduction,
-} from '../../../../../shared/src/lib/schedules/heads/salary';
+} from 'orvane-shared/lib/schedules/heads/salary';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B2, EMPLOYER_FIGURE, SYS_80GG } from './salary.ids';

@@ -3,7 +3,7 @@
 // natures, the entertainment limit, allowances above the gross salary, and
 // recomputing what a change reaches against the whole pass.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { SALARY_MESSAGES as M } from '../definition/salary-messages';
 import { at, el, enteredLast, incomePass, NEW, OLD, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';

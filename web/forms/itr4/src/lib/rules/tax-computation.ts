@@ -4,8 +4,8 @@
 import {
   ageClassOf, flatRateTax, healthEducationCess, REBATE_87A, roundToRupee, sectionRebate87A, slabScheduleFor, slabTax,
   taxAfterRelief, totalIncomeOf, type AgeClass, type SlabResult,
-} from '../../../../../shared/src/lib/tax';
-import { num, str } from '../../../../../shared/src/lib/form-kit/rule-kit';
+} from 'orvane-shared/lib/tax';
+import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';

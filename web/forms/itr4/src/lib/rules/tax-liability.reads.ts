@@ -1,5 +1,5 @@
 // What the tax computation, interest and fee rules read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { REGIME_READS } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';

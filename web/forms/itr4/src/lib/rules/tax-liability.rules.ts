@@ -3,14 +3,14 @@
 // D11 may be typed over on the sections that allow it.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { checkBasic } from '../../../../../shared/src/lib/engine/messages';
-import { buildRules, getError, num, PASS, stored, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import { buildRules, getError, num, PASS, stored, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { VIA_IDS } from './deductions.ids';
 import { INTEREST_COPIES, TAX } from './tax-liability.ids';
 import { aboveFormLimit, cess, grossTax, netTax, rebate87A, taxAfterRebate, taxOnIncome, totalIncome } from './tax-computation';
-import type { OverrideStore } from '../../../../../shared/src/lib/tax';
+import type { OverrideStore } from 'orvane-shared/lib/tax';
 import { fee234F, fee234I, interest234A, interest234B, interest234C, refuseTyped, typeOver, type TypedOverAmount } from './interest';
 
 const never = () => false;

@@ -1,8 +1,8 @@
 // Total income, slab tax by regime and status, rebate, cess and relief
 // through the registered ITR-4 rules.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { getError } from '../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { getError } from 'orvane-shared/lib/engine/messages';
 import { enteredLast, NEW, OLD, shown, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { TAX } from './tax-liability.ids';

@@ -1,5 +1,5 @@
 // What the taxes-paid and summary rules read.
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { ID } from './personal-information.ids';
 import { B2 } from './salary.ids';
 import { B4 } from './other-sources.ids';

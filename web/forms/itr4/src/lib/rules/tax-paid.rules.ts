@@ -3,11 +3,11 @@
 // codes, TCS, the tax payments with their date checks, and the totals.
 import type { FieldElement, RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from '../../../../../shared/src/lib/form-kit/shared-code-lists';
-import { checkBasic } from '../../../../../shared/src/lib/engine/messages';
-import { buildRules, err, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
-import type { RuleVerdict } from '../../../../../shared/src/lib/engine/types';
-import { rowNum, rowText, sumRows, type Row } from '../../../../../shared/src/lib/form-kit/values';
+import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import { buildRules, err, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { rowNum, rowText, sumRows, type Row } from 'orvane-shared/lib/form-kit/values';
 import { ID } from './personal-information.ids';
 import { B2 } from './salary.ids';
 import { B4 } from './other-sources.ids';

@@ -1,8 +1,8 @@
 // The taxes-paid schedules, their totals and the tax summary's figures
 // through the registered ITR-4 rules.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
-import { basicKey, getError, getWarning } from '../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { basicKey, getError, getWarning } from 'orvane-shared/lib/engine/messages';
 import { enteredLast, OLD, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { B2 } from './salary.ids';

@@ -3,8 +3,8 @@
 // or the balance payable, only one of them available at a time.
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { refundOrBalance, splitTaxPayments } from '../../../../../shared/src/lib/tax';
-import { buildRules, num, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { refundOrBalance, splitTaxPayments } from 'orvane-shared/lib/tax';
+import { buildRules, num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { SUMMARY } from './tax-liability.ids';
 import { taxPaymentRows } from './interest';
 import { SUMMARY_COPIES } from './tax-summary.copies';

@@ -1,6 +1,6 @@
 // The tax specs' whole pass: a registered engine filing on a given date with
 // a status, the inputs and every formula run; income enters as other income.
-import type { FormEngine } from '../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { registerITR4 } from './engine-testing';
 import { REGIME_FIELDS } from './regime';
 import { ID } from './personal-information.ids';

@@ -2,8 +2,8 @@
 // fills when it prepares the return (CreationInfo, Form_ITR4).
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { declareReads } from '../../../../../shared/src/lib/form-kit/reads';
-import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../shared/src/lib/form-kit/rule-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 /** Born on or after this day: a minor, who cannot verify as "Self". */
 export const MINOR_BORN_FROM = '2008-04-01';

@@ -3,7 +3,7 @@
 // contact pages; the old-regime answer switched and switched back brings back
 // the answers that depend on it.
 import { TestBed } from '@angular/core/testing';
-import { answersKeptSpecs, pagesWithSubPages, visitScreens, visitSubPages } from '../../../../../shared/src/lib/screens/testing/screen-visits';
+import { answersKeptSpecs, pagesWithSubPages, visitScreens, visitSubPages } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { TR } from '../rules/personal-information.ids';
 import { Itr4EditScreenComponent } from './itr4-edit-screen.component';

@@ -3,7 +3,7 @@
 // expanded, and closes it again.
 import { TestBed } from '@angular/core/testing';
 import { TranslateService } from '@ngx-translate/core';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { formTranslations } from '../definition/translations';
 import { mountItr4Screen } from './itr4-screen-testing';
 

@@ -1,8 +1,8 @@
 // The Chapter VI-A section page: which item cards it shows by status and
 // regime, the amounts each card carries, the PRAN panel, the 80G category
 // amounts, and Delete on a card clearing the item for good.
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { mountItr4Screen } from './itr4-screen-testing';
 import { itemOf, VIA, VIA_IDS } from '../rules/deductions.ids';
 import { REGIME_FIELDS } from '../rules/regime';

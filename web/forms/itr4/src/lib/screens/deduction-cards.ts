@@ -1,7 +1,7 @@
 // The item cards of the Chapter VI-A section page: each item's claimed and
 // eligible amounts (80C also its schedule total, 80G its category amounts),
 // a Delete on every item but C18b, and the PRAN list as a panel.
-import type { ItemCard } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import type { ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { ITEMS, VIA, VIA_IDS } from '../rules/deductions.ids';
 import { CATEGORIES, cardCopy } from '../rules/donations-80g.ids';
 

@@ -1,8 +1,8 @@
 // An in-place table of ITR-4 followed as a person types: a goods carriage
 // added with the page's Add and typed into counts in the 44AE total at once.
 import { TestBed } from '@angular/core/testing';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
-import { mountTreeScreen, typeGridCase, type GridTypingCase } from '../../../../../shared/src/lib/screens/testing/mount-tree-screen';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { formTranslations } from '../definition/translations';
 import { Itr4EditScreenComponent } from './itr4-edit-screen.component';

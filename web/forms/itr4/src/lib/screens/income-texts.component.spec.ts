@@ -2,7 +2,7 @@
 // banners, notes and captions the form prints, and no placeholder in their place.
 import { TestBed } from '@angular/core/testing';
 import { TranslateService } from '@ngx-translate/core';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { formTranslations } from '../definition/translations';
 import { mountItr4Screen } from './itr4-screen-testing';
 

@@ -1,10 +1,10 @@
 // One ITR-4 edit screen in the page: a tax-payment row page opened with the
 // id of the third payment edits that row.
 import { TestBed } from '@angular/core/testing';
-import { JSONService } from '../../../../../shared/src/lib/engine/services/json.service';
-import { DynamicTranslateLoader } from '../../../../../shared/src/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { mountItr4Screen } from './itr4-screen-testing';
-import { codedGridFaults, codedGridScreens, codedRowCells } from '../../../../../shared/src/lib/screens/testing/grid-cells';
+import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { ITR4_SCREENS } from './itr4-screens';
 

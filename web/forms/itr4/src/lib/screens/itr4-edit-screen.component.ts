@@ -1,14 +1,14 @@
 // One component serves every ITR-4 edit screen: the shared tree screen with
 // ITR-4's tables, ids and registration.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
 import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
 
-export { SCREEN_DATA } from '../../../../../shared/src/lib/screens/ui/tree-edit-screen';
+export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const CT = 'Total_Tax_Liability.Computatin_of_Tax.';
 

@@ -2,7 +2,7 @@
 // with more than their fields.
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { formLabelKey } from '../engine-api';
-import { buildScreens, type GridSpec, type ScreenSpec } from '../../../../../shared/src/lib/form-kit/screen-table';
+import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
 
 const PI = 'Personal_Information.';
 const BP = 'Gross_Total_Income.Income_From_BP.';

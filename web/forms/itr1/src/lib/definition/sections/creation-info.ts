@@ -1,5 +1,5 @@
 // CreationInfo: the creation block the engine fills when a return is prepared.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_CreationInfo = `
 CreationInfo | | o | | | | | | Details of the software that made the return

@@ -1,5 +1,5 @@
 // Form_ITR1: the form block the engine fills when a return is prepared.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Form_ITR1 = `
 Form_ITR1 | | o | | | | | | Form ITR-1

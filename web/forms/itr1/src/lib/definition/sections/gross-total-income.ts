@@ -1,6 +1,6 @@
 // Gross_Total_Income: salary, house property, other sources, exempt income,
 // the 112A gain and the gross totals. Rules come with the income rule service.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Gross_Total_Income = `
 Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income

@@ -1,6 +1,6 @@
 // Personal_Information: profile, contact, nature of employment, filing
 // status and the refund bank accounts.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Personal_Information = `
 Personal_Information | NA | o | | | | | personal_information | Personal Information

@@ -1,5 +1,5 @@
 // Tax_Paid: TDS, TCS and the taxpayer's own tax payments.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Tax_Paid = `
 Tax_Paid | NA | o | | | | | tax_paid | Tax Paid

@@ -1,5 +1,5 @@
 // TaxReturnPreparer: the preparer who helped with the return, if any.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_TaxReturnPreparer = `
 TaxReturnPreparer | | o | | | | | | Tax Return Preparer

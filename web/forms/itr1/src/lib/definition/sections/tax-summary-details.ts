@@ -1,6 +1,6 @@
 // TaxSummaryDetails: the summary page of the return (income, deductions,
 // tax, taxes paid, refund or balance payable).
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_TaxSummaryDetails = `
 TaxSummaryDetails | NA | o! | | | | | taxsummarydetails | Tax Summary

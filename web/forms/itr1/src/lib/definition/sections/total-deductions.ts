@@ -1,6 +1,6 @@
 // Total_Deductions: the Chapter VI-A deductions with their schedules and the
 // donation tables. Rules come with the deduction rule service.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Total_Deductions = `
 Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions

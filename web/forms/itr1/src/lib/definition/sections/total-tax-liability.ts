@@ -1,5 +1,5 @@
 // Total_Tax_Liability: total income, tax, rebate, cess, relief, interest and fees.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Total_Tax_Liability = `
 Total_Tax_Liability | NA | o! | | | | | total_tax_liability | Verify your tax liability details

@@ -1,5 +1,5 @@
 // Verification: the declaration of the person verifying the return.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 
 export const TABLE_Verification = `
 Verification | | o | | | | | | Verification

@@ -1,8 +1,8 @@
 // Schedule AL: assets and liabilities at the end of the year.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_AL_ROWS } from '../../../../../../shared/src/lib/schedules/assets/schedule-al/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_AL_ROWS } from 'orvane-shared/lib/schedules/assets/schedule-al/rows';
 
 const OWN_COLUMNS = `
 ScheduleAL |  | o |  |  |  |  | scheduleal | Schedule AL

@@ -1,8 +1,8 @@
 // Schedule EI: exempt income, agricultural income, income not chargeable under a tax treaty.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_EI_ROWS } from '../../../../../../shared/src/lib/schedules/exempt-income/schedule-ei/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_EI_ROWS } from 'orvane-shared/lib/schedules/exempt-income/schedule-ei/rows';
 
 const OWN_COLUMNS = `
 ScheduleEI |  | o |  |  |  |  | scheduleei | Schedule EI

@@ -1,8 +1,8 @@
 // Schedule ESOP: tax deferred on ESOPs, one block per assessment year 2021-22 .. 2026-27.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_ESOP_ROWS } from '../../../../../../shared/src/lib/schedules/heads/schedule-esop/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_ESOP_ROWS } from 'orvane-shared/lib/schedules/heads/schedule-esop/rows';
 
 const OWN_COLUMNS = `
 ScheduleESOP |  | o |  |  |  |  | scheduleesop | Tax deferred on ESOP

@@ -1,8 +1,8 @@
 // Schedule FA: foreign assets and income in ten tables.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_FA_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-fa/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_FA_ROWS } from 'orvane-shared/lib/schedules/foreign/schedule-fa/rows';
 
 const OWN_COLUMNS = `
 ScheduleFA |  | o |  |  |  |  | schedulefa | Schedule FA

@@ -1,8 +1,8 @@
 // Schedule FSI: income from outside India by country.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_FSI_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-fsi/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_FSI_ROWS } from 'orvane-shared/lib/schedules/foreign/schedule-fsi/rows';
 
 const OWN_COLUMNS = `
 ScheduleFSI |  | o |  |  |  |  | schedulefsi | Schedule FSI

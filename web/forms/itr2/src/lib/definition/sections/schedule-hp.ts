@@ -1,8 +1,8 @@
 // Schedule HP: house properties with co-owners, tenants, rent and interest details.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_HP_ROWS } from '../../../../../../shared/src/lib/schedules/heads/schedule-hp/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_HP_ROWS } from 'orvane-shared/lib/schedules/heads/schedule-hp/rows';
 
 const OWN_COLUMNS = `
 ScheduleHP |  | o |  |  |  |  | schedulehp | Schedule House Property

@@ -1,9 +1,9 @@
 // Schedule OS: other sources: interest, dividends, special-rate income, race horses, accrual by quarter.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
-import { scheduleOSRows } from '../../../../../../shared/src/lib/schedules/heads/schedule-os/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { scheduleOSRows } from 'orvane-shared/lib/schedules/heads/schedule-os/rows';
 
 const OWN_COLUMNS = `
 ScheduleOS |  | o |  |  |  |  | scheduleos | Schedule Other Sources

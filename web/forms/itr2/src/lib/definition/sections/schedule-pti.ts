@@ -1,8 +1,8 @@
 // Schedule PTI: pass-through income from business trusts and funds.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_PTI_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-pti/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_PTI_ROWS } from 'orvane-shared/lib/schedules/pass-through/schedule-pti/rows';
 
 const OWN_COLUMNS = `
 SchedulePTI |  | o |  |  |  |  | schedulepti | Schedule PTI

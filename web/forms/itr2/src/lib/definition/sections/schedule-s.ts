@@ -1,8 +1,8 @@
 // Schedule S: salaries per employer with their break-ups, exempt allowances, deductions u/s 16.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_S_ROWS } from '../../../../../../shared/src/lib/schedules/heads/schedule-s/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_S_ROWS } from 'orvane-shared/lib/schedules/heads/schedule-s/rows';
 
 const OWN_COLUMNS = `
 ScheduleS |  | o |  |  |  |  | schedules | Schedule Salary

@@ -1,8 +1,8 @@
 // Schedule SPI: income of specified persons clubbed.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_SPI_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-spi/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_SPI_ROWS } from 'orvane-shared/lib/schedules/pass-through/schedule-spi/rows';
 
 const OWN_COLUMNS = `
 ScheduleSPI |  | o |  |  |  |  | schedulespi | Schedule SPI

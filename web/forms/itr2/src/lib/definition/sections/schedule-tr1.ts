@@ -1,8 +1,8 @@
 // Schedule TR1: tax relief claimed for taxes paid outside India.
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_TR_ROWS } from '../../../../../../shared/src/lib/schedules/foreign/schedule-tr/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_TR_ROWS } from 'orvane-shared/lib/schedules/foreign/schedule-tr/rows';
 
 const OWN_COLUMNS = `
 ScheduleTR1 |  | o |  |  |  |  | scheduletr1 | Schedule TR

@@ -1,8 +1,8 @@
 // Schedule 5A2014: apportionment of income between spouses (section 5A).
 // ITR-2's own columns of each row (JSON key, type, range, pattern, code list,
 // page); the order, item numbers and labels are the shared rows'.
-import { inSharedWording } from '../../../../../../shared/src/lib/form-kit/shared-rows';
-import { SCHEDULE_5A_ROWS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a/rows';
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_5A_ROWS } from 'orvane-shared/lib/schedules/pass-through/schedule-5a/rows';
 
 const OWN_COLUMNS = `
 Schedule5A2014 |  | o |  |  |  |  | schedule5a2014 | Schedule 5A

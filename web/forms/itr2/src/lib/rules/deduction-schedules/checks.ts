@@ -1,13 +1,13 @@
 // Change and save checks of the deduction schedules 80C to 80EEB, over the shared predicates.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowValue, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
-} from '../../../../../../shared/src/lib/schedules/deductions/checks';
-import { ITR2_DEDUCTION_CHECKS as P } from '../../../../../../shared/src/lib/schedules/itr2-params';
-import { loanRowRules } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
+} from 'orvane-shared/lib/schedules/deductions/checks';
+import { ITR2_DEDUCTION_CHECKS as P } from 'orvane-shared/lib/schedules/itr2-params';
+import { loanRowRules } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { DEDUCTION_TEXTS as T } from '../../definition/messages-deductions';
 import { factsOf } from '../schedule-via/ids';
 import { C80, CHECK_UPS, DISABILITY, GEN, h80, HOUSE, INSURANCE_TABLES, insurerRows, LOANS, STAMP_VALUE, type LoanKey, type Reader } from './ids';

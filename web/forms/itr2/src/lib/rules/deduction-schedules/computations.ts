@@ -1,10 +1,10 @@
 // The computed fields of the deduction schedules over the shared arithmetic: each with
 // what it reads, so the reads and the formulas come from one table.
-import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { scheduleTotal } from '../../../../../../shared/src/lib/schedules/amounts';
-import { disabilityDeduction, disabilityForms, health80D } from '../../../../../../shared/src/lib/schedules/deductions/schedules';
-import { ITR2_CHAPTER_VIA, ITR2_HEALTH_80D } from '../../../../../../shared/src/lib/schedules/itr2-params';
+import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { scheduleTotal } from 'orvane-shared/lib/schedules/amounts';
+import { disabilityDeduction, disabilityForms, health80D } from 'orvane-shared/lib/schedules/deductions/schedules';
+import { ITR2_CHAPTER_VIA, ITR2_HEALTH_80D } from 'orvane-shared/lib/schedules/itr2-params';
 import { factsOf, INCOME, isResident } from '../schedule-via/ids';
 import { C80, DISABILITY, GEN, h80, INSURANCE_TABLES, insurerRows, LOANS, SIDES, type Reader } from './ids';
 

@@ -1,6 +1,6 @@
 // Field ids of the deduction schedules 80C to 80EEB.
 import { GEN, type Reader } from '../schedule-via/ids';
-import { LOAN_SCHEDULE_IDS } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
+import { LOAN_SCHEDULE_IDS } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 
 export { GEN };
 export type { Reader };

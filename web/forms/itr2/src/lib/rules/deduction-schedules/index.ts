@@ -1,7 +1,7 @@
 // Rules of the deduction schedules 80C, 80D, 80DD, 80U, 80E, 80EE, 80EEA and 80EEB: thin
 // adapters from their ids to the shared Chapter VI-A schedules.
-import { mergeAll, readers, rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { mergeAll, readers, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { factsOf } from '../schedule-via/ids';
 import { SCHEDULE_OPEN, scheduleOpen } from './availability';
 import { deductionScheduleChecks } from './checks';

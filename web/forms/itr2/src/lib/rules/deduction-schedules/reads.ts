@@ -1,5 +1,5 @@
 // What the deduction schedules' rules read.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { GEN } from '../schedule-via/ids';
 import { COMPUTED } from './computations';
 import { CHECK_UPS, HOUSE, h80, LOANS } from './ids';

@@ -1,5 +1,5 @@
 // The donees' addresses: the state follows the PIN, and only the PIN's states are offered.
-import type { AddressSpec } from '../../../../../../shared/src/lib/form-kit/address-rules';
+import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
 import { G80_TABLES, g80Rows, GGA_ROWS } from './ids';
 
 export const DONEE_ADDRESSES: AddressSpec[] = [...G80_TABLES.map((t) => g80Rows(t.key)), GGA_ROWS].map((rows) => ({

@@ -1,13 +1,13 @@
 // Change and save checks of the donation schedules, over the shared predicates.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
   cashAboveLimit, cashTwiceForPan, doneesWithTyped, isOwnPan, panAndArnTwice, panInOtherClass, panInOtherRow,
-} from '../../../../../../shared/src/lib/schedules/donations/checks';
-import { bankTransferRules, contributionDateRule, noAmountOnSave } from '../../../../../../shared/src/lib/schedules/donations/rules';
-import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr2-params';
+} from 'orvane-shared/lib/schedules/donations/checks';
+import { bankTransferRules, contributionDateRule, noAmountOnSave } from 'orvane-shared/lib/schedules/donations/rules';
+import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from 'orvane-shared/lib/schedules/itr2-params';
 import { DONATION_TEXTS as T } from '../../definition/messages-donations';
 import { GEN, type Reader } from '../schedule-via/ids';
 import { rowOfCell } from './computations';

@@ -1,13 +1,13 @@
 // The amounts of the donation schedules over the shared donation arithmetic. The base of
 // 80G and 80GGA is gross total income less the special-rate income; 80GGC's is gross total income.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowNum, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowNum, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   contributions80GGC, donations80G, eligible80GGARow, eligible80GGCRow, eligible80GRow, otherDeductionsForLimit,
-} from '../../../../../../shared/src/lib/schedules/donations/donations';
-import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from '../../../../../../shared/src/lib/schedules/donations/cells';
-import { ITR2_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr2-params';
+} from 'orvane-shared/lib/schedules/donations/donations';
+import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from 'orvane-shared/lib/schedules/donations/cells';
+import { ITR2_DONATIONS } from 'orvane-shared/lib/schedules/itr2-params';
 import { allowedOf, claimedOf, INCOME, SECTIONS, type Reader } from '../schedule-via/ids';
 import { G80_GRAND, G80_TABLES, g80Rows, g80Total, GGA_ROWS, GGA_TOTALS, GGC_ROWS, GGC_TOTALS } from './ids';
 

@@ -1,5 +1,5 @@
 import { computed } from '../schedule-via/testing';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { productLookups } from '../lookups-testing';
 import { DONATION_TEXTS as T } from '../../definition/messages-donations';

@@ -1,8 +1,8 @@
 // Rules of the donation schedules 80G, 80GGA and 80GGC: thin adapters from their ids to
 // the shared donation arithmetic; all three exist only in the old regime.
-import { mergeAll, readers, rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowAddressRules } from '../../../../../../shared/src/lib/form-kit/row-address-rules';
+import { mergeAll, readers, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowAddressRules } from 'orvane-shared/lib/form-kit/row-address-rules';
 import { DONEE_ADDRESSES } from './addresses';
 import { factsOf } from '../schedule-via/ids';
 import { donationChecks } from './checks';

@@ -1,6 +1,6 @@
 // What the donation schedules' rules read.
-import { addressReads } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { DONEE_ADDRESSES } from './addresses';
 import { GEN } from '../schedule-via/ids';
 import { COMPUTED } from './computations';

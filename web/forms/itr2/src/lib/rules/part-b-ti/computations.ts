@@ -1,10 +1,10 @@
 // The computed lines of Part B-TI, each with what it reads: thin adapters to
 // the shared total-income arithmetic.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { ageClassOf, regimeOfFlag, type AgeClass, type Regime } from '../../../../../../shared/src/lib/tax/age';
-import { aggregateIncome, agriIncomeForRate } from '../../../../../../shared/src/lib/tax/aggregate-income';
-import { pos, roundToRupee, roundToTens } from '../../../../../../shared/src/lib/tax/rounding';
-import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { ageClassOf, regimeOfFlag, type AgeClass, type Regime } from 'orvane-shared/lib/tax/age';
+import { aggregateIncome, agriIncomeForRate } from 'orvane-shared/lib/tax/aggregate-income';
+import { pos, roundToRupee, roundToTens } from 'orvane-shared/lib/tax/rounding';
+import { basicExemption } from 'orvane-shared/lib/tax/slabs';
 import { cgGain, CFL_PARTS, SOURCES as S, TAXPAYER, ti } from './ids';
 
 type Reader = ReturnType<typeof readers>;

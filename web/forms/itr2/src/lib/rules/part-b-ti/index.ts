@@ -1,7 +1,7 @@
 // Rules of Part B-TI: every line computed, none typed.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { RECOMPUTE_OS3C } from '../schedule-losses/computations';
 import { COMPUTED, LINES } from './computations';
 import { ti } from './ids';

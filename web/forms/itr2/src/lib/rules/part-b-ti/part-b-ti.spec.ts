@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { livePassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';

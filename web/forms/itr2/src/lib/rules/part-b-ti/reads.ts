@@ -1,5 +1,5 @@
 // What the Part B-TI rules read: the formulas' reads come with their table.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { COMPUTED } from './computations';
 
 export const PART_B_TI_READS = declareReads('ITR2', {

@@ -1,7 +1,7 @@
 // The refund bank accounts and the foreign-assets question of Part B-TTI.
-import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import { messagesOf, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowText } from 'orvane-shared/lib/form-kit/values';
 import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
 import { TAXPAYER } from '../part-b-ti/ids';

@@ -1,12 +1,12 @@
 // Which tax lines of Part B-TTI a user may type, and their checks. Texts are
 // those of definition/messages-tti.ts; a check never changes a computed value.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { TREATY_RATE_CODES } from '../../../../../../shared/src/lib/schedules/special-income';
-import { recordTypedAmount } from '../../../../../../shared/src/lib/tax/override';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { TREATY_RATE_CODES } from 'orvane-shared/lib/schedules/special-income';
+import { recordTypedAmount } from 'orvane-shared/lib/tax/override';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
 import { taxpayerClass } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';

@@ -1,12 +1,12 @@
 // The tax lines of Part B-TTI up to the gross liability: thin adapters to the
 // shared slab, agricultural-rebate, 87A and cess rules.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { agriculturalRebate } from '../../../../../../shared/src/lib/tax/aggregate-income';
-import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
-import { REBATE_87A, sectionRebate87A } from '../../../../../../shared/src/lib/tax/rebate';
-import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { slabScheduleFor, slabTax } from '../../../../../../shared/src/lib/tax/slabs';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { agriculturalRebate } from 'orvane-shared/lib/tax/aggregate-income';
+import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
+import { REBATE_87A, sectionRebate87A } from 'orvane-shared/lib/tax/rebate';
+import { overriddenAmount, overrideKeys, type OverrideLife } from 'orvane-shared/lib/tax/override';
+import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { slabScheduleFor, slabTax } from 'orvane-shared/lib/tax/slabs';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 

@@ -1,7 +1,7 @@
 // Lines 1a to 1d of Part B-TTI: tax on the deemed total income of Schedule
 // AMT, its surcharge after marginal relief and cess (0 in the new regime,
 // where Schedule AMT is 0).
-import { deemedIncomeTax } from '../../../../../../shared/src/lib/schedules/amt';
+import { deemedIncomeTax } from 'orvane-shared/lib/schedules/amt';
 import { AMT } from '../schedule-amt/ids';
 import type { Computed, Reader } from './computations';
 import { LIABILITY as L } from './liability';

@@ -1,8 +1,8 @@
 // Rules of Part B-TTI's tax lines, bank accounts and foreign-assets question:
 // every line computed; the rebate, the cess and relief 89 may be typed where
 // the checks allow.
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { answerRules } from './answers';
 import { taxLineChecks, typedLines } from './checks';
 import { COMPUTED } from './computations';

@@ -1,10 +1,10 @@
 // Typing over line 13: 13a, 13b, 13c and 13da stand until their computed
 // amount changes; 13d is open only to original, belated and modified returns
 // and never survives a recomputation.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { recordTypedAmount } from '../../../../../../shared/src/lib/tax/override';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { recordTypedAmount } from 'orvane-shared/lib/tax/override';
 import type { Reader } from './computations';
 import { COMPUTED_BY_KEY, INTEREST as I, INTEREST_KEYS } from './interest';
 

@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { livePassITR2, onChange, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
 
 const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;

@@ -2,22 +2,22 @@
 // under 234F and 234I, adapters to the shared walk, instalments and fee
 // tables. 13a, 13b, 13c and 13da may be typed over until their computed
 // amount changes; 13d is recomputed every time.
-import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
   FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault, revisedReturnFee, waiveFeeBelowExemption,
-} from '../../../../../../shared/src/lib/tax/fees';
-import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from '../../../../../../shared/src/lib/tax/instalments';
-import { lateWalkMonths } from '../../../../../../shared/src/lib/tax/interest-walk';
-import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
+} from 'orvane-shared/lib/tax/fees';
+import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from 'orvane-shared/lib/tax/instalments';
+import { lateWalkMonths } from 'orvane-shared/lib/tax/interest-walk';
+import { overriddenAmount, overrideKeys, type OverrideLife } from 'orvane-shared/lib/tax/override';
 import {
   addedByWindow, specialTaxFromReturn, specialTaxReads, windowAmounts, type SpecialRateSources,
-} from '../../../../../../shared/src/lib/tax/quarterly-special-sources';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { charges234B, INTEREST_THRESHOLD, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
-import { partBTTIWalk } from '../../../../../../shared/src/lib/tax-lines/schema-walk';
-import { basicExemption, slabScheduleFor } from '../../../../../../shared/src/lib/tax/slabs';
-import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
+} from 'orvane-shared/lib/tax/quarterly-special-sources';
+import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { charges234B, INTEREST_THRESHOLD, type AdvanceTaxPosition } from 'orvane-shared/lib/tax-lines/charges';
+import { partBTTIWalk } from 'orvane-shared/lib/tax-lines/schema-walk';
+import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 import { B1_EXCESS } from '../schedule-cg/ids';

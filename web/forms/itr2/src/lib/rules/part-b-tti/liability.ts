@@ -2,9 +2,9 @@
 // the 115JD credit, reliefs, the interest total, taxes paid and the balance
 // payable or refundable. The interest and fee lines and the deemed-income
 // side are read as they stand (their own rules fill them).
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { deferredPerquisites, esopDeferredTax } from '../../../../../../shared/src/lib/tax/esop-deferral';
-import { pos, roundToTens } from '../../../../../../shared/src/lib/tax/rounding';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { deferredPerquisites, esopDeferredTax } from 'orvane-shared/lib/tax/esop-deferral';
+import { pos, roundToTens } from 'orvane-shared/lib/tax/rounding';
 import { LINES as TI } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 import { bflaAfter } from '../schedule-cg-tables/ids';

@@ -1,5 +1,5 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
 import { elem, livePassITR2, onChange, onSave, ruleOf, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';

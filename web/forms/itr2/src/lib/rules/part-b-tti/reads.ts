@@ -1,5 +1,5 @@
 // What the Part B-TTI rules read: the formulas' reads come with their tables.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { TAXPAYER_READS } from '../part-b-ti/computations';
 import { ASSETS_ABROAD, BANK } from './answers';
 import { COMPUTED, SI_TAX_READS, TTI } from './computations';

@@ -1,11 +1,11 @@
 // Lines 5ii and 5iia of Part B-TTI: the surcharge on the tax and the same
 // after marginal relief, adapters to the shared surcharge arithmetic. Both
 // are recomputed on every change, so nothing typed in 5iia survives.
-import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { surchargeOnTax, type SurchargeInputs } from '../../../../../../shared/src/lib/tax/surcharge-on-tax';
-import { surchargeAfterRelief } from '../../../../../../shared/src/lib/tax/surcharge-relief';
-import { pos } from '../../../../../../shared/src/lib/tax/rounding';
+import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { surchargeOnTax, type SurchargeInputs } from 'orvane-shared/lib/tax/surcharge-on-tax';
+import { surchargeAfterRelief } from 'orvane-shared/lib/tax/surcharge-relief';
+import { pos } from 'orvane-shared/lib/tax/rounding';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { B1_EXCESS } from '../schedule-cg/ids';
 import { bflaAfter } from '../schedule-cg-tables/ids';

@@ -1,8 +1,8 @@
 // The computed lines of Schedules AMT and AMTC, each with what it reads:
 // adapters to the shared minimum-tax and credit arithmetic.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { rowIndex, type readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { AMTC_FIELDS, AMTC_LINES, creditRowsOf, creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from '../../../../../../shared/src/lib/schedules/amt';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { rowIndex, type readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { AMTC_FIELDS, AMTC_LINES, creditRowsOf, creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from 'orvane-shared/lib/schedules/amt';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TTI } from '../part-b-tti/computations';
 import { LIABILITY as L } from '../part-b-tti/liability';

@@ -1,5 +1,5 @@
 // Field ids of Schedules AMT and AMTC.
-import { AMTC_FIELDS, AMTC_ROWS_ID } from '../../../../../../shared/src/lib/schedules/amt/credit-ids';
+import { AMTC_FIELDS, AMTC_ROWS_ID } from 'orvane-shared/lib/schedules/amt/credit-ids';
 
 export const AMT = {
   schedule: 'ScheduleAMT',

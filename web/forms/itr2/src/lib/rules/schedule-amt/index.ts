@@ -1,11 +1,11 @@
 // Rules of Schedules AMT and AMTC: every line computed; in the old regime the
 // credit of earlier years is entered by year, each year in one row only.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, messagesOf, readers, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { uniqueChoices } from '../../../../../../shared/src/lib/form-kit/unique-choices';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { num } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { creditChecks, LAST_CREDIT_YEAR, type CreditRow } from '../../../../../../shared/src/lib/schedules/amt';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, messagesOf, readers, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { num } from 'orvane-shared/lib/form-kit/rule-kit';
+import { creditChecks, LAST_CREDIT_YEAR, type CreditRow } from 'orvane-shared/lib/schedules/amt';
 import { AMTC_TEXTS as T } from '../../definition/messages-amt';
 import { taxpayerClass } from '../part-b-ti/computations';
 import { AMT_COMPUTED, AMTC_COMPUTED, credit, type Reader } from './computations';

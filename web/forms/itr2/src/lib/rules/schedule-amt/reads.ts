@@ -1,5 +1,5 @@
 // What the Schedule AMT and AMTC rules read: the formulas' reads come with their tables.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { AMT_COMPUTED, AMTC_COMPUTED } from './computations';
 import { AMTC, AMTC_CELLS, AMTC_ROWS } from './ids';
 

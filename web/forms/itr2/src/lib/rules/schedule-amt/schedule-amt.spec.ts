@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { AMTC_TEXTS as T } from '../../definition/messages-amt';
 import { livePassITR2, onChange, onSave, partBTTIComputed, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
 

@@ -1,16 +1,16 @@
 // Checks of Schedule CG's lower tables: Table E in edit mode and its
 // remaining losses, Table D's dates, bank details, limits and sums against
 // the items, and Table F's quarters against their sources.
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { accountNumberValid, deductionsMatch, ifscValid, typedCellFault } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { accountNumberValid, deductionsMatch, ifscValid, typedCellFault } from 'orvane-shared/lib/schedules/capital-gains';
 import {
   CLASSES, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost,
   SET_OFF_CELLS, setOffCell, SHORT_TERM, TEN_CRORE, type DSection,
 } from './ids';
-import { tableFChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { tableFChecks } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from '../../definition/messages-cg-tables';
 import { itemClaims, tableE, tableEEditing, typedCells, type Reader } from './view';
 

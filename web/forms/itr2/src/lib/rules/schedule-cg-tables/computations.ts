@@ -1,6 +1,6 @@
 // Computed cells of Tables C, D and E of Schedule CG, each with what it reads.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { C1, C2, C3, CLASSES, D_SECTIONS, D_TABLE, D_TOTAL, E_EDIT, lossCell, rowCell, SET_OFF_CELLS, setOffCell, VDA_TOTAL } from './ids';
 import { GROSS_READS, tableE, tableEEditing, type Reader } from './view';
 

@@ -1,8 +1,8 @@
 // Field ids of the lower tables of Schedule CG (C to F) and ITR-2's rate
 // classes: what each class gathers from the items and which treaty items it
 // subtracts, and the orders of Table E.
-import { CG_RATE_CLASSES, CG_SET_OFF_ORDERS, type CgRateClass, type SetOffOrders } from '../../../../../../shared/src/lib/schedules/capital-gains';
-import { E_COLUMN, E_ROW, SET_OFF_CELLS, type Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
+import { CG_RATE_CLASSES, CG_SET_OFF_ORDERS, type CgRateClass, type SetOffOrders } from 'orvane-shared/lib/schedules/capital-gains';
+import { E_COLUMN, E_ROW, SET_OFF_CELLS, type Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import { A1, A2, A3, A4, A5, A8, B1_TOTAL, B2, B3, B4, B5, B6, B7, B8, B11, CG, EXEMPTIONS, B1, LT, LT_BUY_BACK, ST, ST_BUY_BACK } from '../schedule-cg/ids';
 
 export const CLASSES = CG_RATE_CLASSES;
@@ -96,5 +96,5 @@ export const LAST_DAY_OF_YEAR = '2026-03-31';
 // --- Table F (its rows and cells are the shared table's)
 export {
   ACCRUAL as F, ACCRUAL_PERIODS as PERIODS, ACCRUAL_ROWS as F_ROWS, accrualCell as fPeriod, bflaAfterSetOff as bflaAfter,
-} from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+} from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 export const SI_ROWS = 'ScheduleSI.SplCodeRateTax';

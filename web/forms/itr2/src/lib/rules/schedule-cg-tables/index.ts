@@ -1,8 +1,8 @@
 // Rules of Schedule CG's lower tables (C to F): thin adapters from their field
 // ids to the shared rate-class and set-off arithmetic.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { cgTableChecks } from './checks';
 import { TABLE_COMPUTED, TABLE_E_TYPED } from './computations';
 import { tableEEditing } from './view';

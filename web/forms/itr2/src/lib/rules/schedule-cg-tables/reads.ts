@@ -1,7 +1,7 @@
 // What the rules of Schedule CG's lower tables read.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { TABLE_COMPUTED, TABLE_E_TYPED } from './computations';
-import { tableFReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { tableFReads } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from '../../definition/messages-cg-tables';
 import { D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, E_EDIT, LONG_TERM, lossCell, SHORT_TERM } from './ids';
 import { CLAIM_READS, GROSS_READS } from './view';

@@ -1,4 +1,4 @@
-import { tableFSpecs } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f-testing';
+import { tableFSpecs } from 'orvane-shared/lib/form-kit/capital-gains/table-f-testing';
 import { TABLE_F } from '../../definition/messages-cg-tables';
 import { english, wholePassITR2 } from '../engine-testing';
 

@@ -1,8 +1,8 @@
 // Table E as it stands, and the sums the other tables check, read from the
 // items. Formulas take their figures from here so a live change and a whole
 // pass agree.
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { sourceReads, tableEOf } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { sourceReads, tableEOf } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import { GEN, isNonResidentSide, type Reader } from '../schedule-cg/ids';
 import { B1_EXEMPTION_ROWS, D_CLAIMS, E, E_EDIT, GROSS, TREATY, type DSection } from './ids';
 

@@ -1,11 +1,11 @@
 // Change and save checks of Schedule CG's items.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import {
   deductionsWithoutConsideration, exceedsLimit, LIMITED_EXEMPTION_CODES, repeatsEarlier, SECTION_54F_LIMIT,
-} from '../../../../../../shared/src/lib/schedules/capital-gains';
-import { earlierYearsChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
+} from 'orvane-shared/lib/schedules/capital-gains';
+import { earlierYearsChecks } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { CG_TEXTS as T } from '../../definition/messages-cg';
 import {
   A1, A2, A8, B1, B11, B2, B3, B4, B5, B6, B8, buyersOf, EXEMPTIONS, GEN, isNonResidentSide, LT_BUY_BACK, SEC48_ITEMS,

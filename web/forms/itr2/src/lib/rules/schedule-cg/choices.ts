@@ -1,11 +1,11 @@
 // The drop-down sets of Schedule CG's items; a code chosen in another row of
 // the same table is withheld.
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { uniqueChoices } from '../../../../../../shared/src/lib/form-kit/unique-choices';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import {
   BUY_BACK_RATES, equitySectionCodes, EXEMPTION_CODES, longTermEarlierYearSections, longTermTreatyItems, proviso112Codes, shortTermTreatyItems,
-} from '../../../../../../shared/src/lib/schedules/capital-gains';
+} from 'orvane-shared/lib/schedules/capital-gains';
 import { A2, A8, B11, B2, B5, EXEMPTIONS, GEN, LT_EARLIER, ST_BUY_BACK, type Reader } from './ids';
 
 export function scheduleCGChoices(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {

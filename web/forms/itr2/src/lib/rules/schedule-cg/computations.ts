@@ -1,20 +1,20 @@
 // The computed fields of Schedule CG's items: each with what it reads, so the
 // declared reads and the formulas come from one table.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { FORMULA_DELETE } from '../../../../../../shared/src/lib/engine/types';
-import { rowIndex, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
+import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   considerationSec50CA, deductionsSec48, deemedGain, fullConsiderationUnquoted, gainAfterExemption, gainWithAddBack, itemListTotal,
   shortTermEarlierYearSection, treatyRowRate, treatyTotals,
-} from '../../../../../../shared/src/lib/schedules/capital-gains';
-import { roundHalfUp } from '../../../../../../shared/src/lib/tax/rounding';
+} from 'orvane-shared/lib/schedules/capital-gains';
+import { roundHalfUp } from 'orvane-shared/lib/tax/rounding';
 import {
   A1, A2, A3, A4, A5, A8, B1, B1_EXCESS, B1_TOTAL, B2, B3, B4, B5, B6, B7, B8, B11, GEN, IMPROVEMENTS, isNonResidentSide, itemBase,
   LT, LT_BUY_BACK, LT_EARLIER, SEC48_ITEMS, ST, ST_BUY_BACK, ST_EARLIER, TAXPAYER, TOTAL_112A, TOTAL_115AD, TREATY_CELLS, treatyRows,
   type Reader, type Sec48Item,
 } from './ids';
 import { A1_INPUTS, B1_INPUTS, longTermComputed, longTermRow, shortTermRow, type Globals } from './property';
-import type { LongTermPropertyResult, ShortTermPropertyResult } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import type { LongTermPropertyResult, ShortTermPropertyResult } from 'orvane-shared/lib/schedules/capital-gains';
 
 export interface Computed {
   id: string;

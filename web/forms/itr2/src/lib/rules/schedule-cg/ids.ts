@@ -1,8 +1,8 @@
 // Field ids of Schedule CG (its items) and the figures read from them.
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowNum, rowText, type Row } from '../../../../../../shared/src/lib/form-kit/values';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { nonResidentSide, type CgTreatyRow } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { nonResidentSide, type CgTreatyRow } from 'orvane-shared/lib/schedules/capital-gains';
 
 export const CG = 'ScheduleCGFor23';
 export const ST = `${CG}.ShortTermCapGainFor23`;

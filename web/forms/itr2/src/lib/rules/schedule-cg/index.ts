@@ -1,10 +1,10 @@
 // Rules of Schedule CG's items: thin adapters from its field ids to the
 // shared capital-gains arithmetic.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { CG_TEXTS } from '../../definition/messages-cg';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';

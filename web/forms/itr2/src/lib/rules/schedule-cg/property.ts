@@ -1,10 +1,10 @@
 // The property rows of Schedule CG (A1 and B1) read from their cells; B1's
 // indexation and the override of its indexed cost are the shared rows'.
-import { propertyRows } from '../../../../../../shared/src/lib/form-kit/capital-gains/property-rows';
-import { INDEXATION_2026_27, shortTermProperty, type ShortTermPropertyResult } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { propertyRows } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
+import { INDEXATION_2026_27, shortTermProperty, type ShortTermPropertyResult } from 'orvane-shared/lib/schedules/capital-gains';
 import { A1, B1, mayIndex, type Reader } from './ids';
 
-export { B1_INPUTS, indexedCostKeys, INDEXED_COST_LIFE, type Globals } from '../../../../../../shared/src/lib/form-kit/capital-gains/property-rows';
+export { B1_INPUTS, indexedCostKeys, INDEXED_COST_LIFE, type Globals } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
 
 /** What the A1 row formulas read, relative to the row. */
 export const A1_INPUTS = ['FullConsideration', 'PropertyValuation', 'AquisitCost', 'ImproveCost', 'ExpOnTrans', 'DeductionUs54B'];

@@ -1,7 +1,7 @@
 // What the Schedule CG rules read: the formulas' reads come with their table.
-import { EARLIER_YEARS_READS } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { EARLIER_YEARS_READS } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { buyerFormulaReads } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { COMPUTED } from './computations';
 import {
   A1, A2, A8, B1, B11, B2, B6, buyersOf, EXEMPTIONS, GEN, LT, SEC48_ITEMS, TAXPAYER,

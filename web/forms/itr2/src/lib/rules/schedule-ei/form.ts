@@ -1,7 +1,7 @@
 // ITR-2's Schedule EI: the shared sub-category table, the opt-out flag as the
 // regime, item 4's total under `IncNotChrgblToTax`.
-import { EI_DESCRIPTION_TEXTS, EI_RESIDENT_TREATY_TEXT } from '../../../../../../shared/src/lib/schedules/exempt-income';
-import type { ExemptIncomeForm } from '../../../../../../shared/src/lib/schedules/exempt-income/schedule-ei';
+import { EI_DESCRIPTION_TEXTS, EI_RESIDENT_TREATY_TEXT } from 'orvane-shared/lib/schedules/exempt-income';
+import type { ExemptIncomeForm } from 'orvane-shared/lib/schedules/exempt-income/schedule-ei';
 import { EI_TEXTS } from '../../definition/messages-ei';
 
 export const OPT_OUT_NEW_REGIME = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';

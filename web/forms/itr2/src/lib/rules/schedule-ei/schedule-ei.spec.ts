@@ -1,5 +1,5 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { AGRI_LAND_TEXT, EI_RESIDENT_TREATY_TEXT } from '../../../../../../shared/src/lib/schedules/exempt-income';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { AGRI_LAND_TEXT, EI_RESIDENT_TREATY_TEXT } from 'orvane-shared/lib/schedules/exempt-income';
 import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 
 const EI = 'ScheduleEI';

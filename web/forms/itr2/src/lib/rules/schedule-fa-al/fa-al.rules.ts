@@ -1,7 +1,7 @@
 // Schedules FA and AL on ITR-2: the shared rules with ITR-2's choices.
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { assetOutIndiaFlagRules as flagRules, declareFaReads, scheduleFaRules } from '../../../../../../shared/src/lib/schedules/foreign/fa-rules';
-import { declareAlReads, scheduleAlRules } from '../../../../../../shared/src/lib/schedules/assets/al-rules';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { assetOutIndiaFlagRules as flagRules, declareFaReads, scheduleFaRules } from 'orvane-shared/lib/schedules/foreign/fa-rules';
+import { declareAlReads, scheduleAlRules } from 'orvane-shared/lib/schedules/assets/al-rules';
 import { ITR2_AL, ITR2_FA } from './ids';
 
 declareFaReads(ITR2_FA);

@@ -1,12 +1,12 @@
 // Field ids of Schedules FA and AL (shared with ITR-3), and what ITR-2 tells
 // the shared rules: FA for residents only, on the full country list, table B
 // complete; AL's question and its properties' addresses.
-import type { AddressSpec } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { AL_PROPERTIES, type AlForm, type FaForm } from '../../../../../../shared/src/lib/schedules/foreign/disclosure-ids';
+import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
+import { AL_PROPERTIES, type AlForm, type FaForm } from 'orvane-shared/lib/schedules/foreign/disclosure-ids';
 import { AL_ADDRESS_TEXTS, FOREIGN_TEXTS } from '../../definition/messages-foreign';
 
-export * from '../../../../../../shared/src/lib/schedules/foreign/disclosure-ids';
-export { FA_OFFERED_INCOME, FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign/fa';
+export * from 'orvane-shared/lib/schedules/foreign/disclosure-ids';
+export { FA_OFFERED_INCOME, FA_TABLES } from 'orvane-shared/lib/schedules/foreign/fa';
 
 export const AL_QUESTION = 'ScheduleAL.ScheduleAL_TE844';
 

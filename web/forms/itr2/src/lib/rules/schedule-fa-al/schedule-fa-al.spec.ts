@@ -1,6 +1,6 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { FA_TABLES } from '../../../../../../shared/src/lib/schedules/foreign';
-import { mandatoryKey } from '../../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { FA_TABLES } from 'orvane-shared/lib/schedules/foreign';
+import { mandatoryKey } from 'orvane-shared/lib/engine/messages';
 import { elem, english, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { productLookups, TREATY_COUNTRY } from '../lookups-testing';
 

@@ -1,5 +1,5 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { elem, onChange, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { NON_TREATY_COUNTRY, productLookups, TREATY_COUNTRY } from '../lookups-testing';
 

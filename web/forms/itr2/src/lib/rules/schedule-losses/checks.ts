@@ -1,8 +1,8 @@
 // Change and save checks of Schedules CYLA, BFLA and CFL. Message numbers are
 // those of the schedules' texts (definition/messages-losses.ts).
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { filingDateFault } from '../../../../../../shared/src/lib/schedules/losses';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { filingDateFault } from 'orvane-shared/lib/schedules/losses';
 import { OTHER_SOURCE_INCOME_HEADS } from '../../definition/messages-losses';
 import {
   BFLA_SET, BFLA_TOTAL, bfla, CAPITAL_GAIN_HEADS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HEADS, HOUSE_HEADS, LONG_TERM_HEADS,

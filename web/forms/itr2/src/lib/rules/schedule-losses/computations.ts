@@ -1,7 +1,7 @@
 // The computed cells of Schedules CYLA, BFLA and CFL, each with what it reads,
 // so that the declared reads and the formulas come from one table. A typed
 // set-off cell's formula leaves it as it is while its schedule is in edit mode.
-import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from '../../../../../../shared/src/lib/schedules/losses/cells';
+import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import {
   BFLA_EDIT, BFLA_IN, BFLA_INCOME, BFLA_OUT, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
   CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,

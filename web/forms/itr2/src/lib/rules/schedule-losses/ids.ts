@@ -1,6 +1,6 @@
 // Field ids of Schedules CYLA, BFLA and CFL, the heads they read, and ITR-2's
 // parameters of the shared set-off arithmetic.
-import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from '../../../../../../shared/src/lib/schedules/losses';
+import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 
 export const CYLA = 'ScheduleCYLA';
 export const BFLA = 'ScheduleBFLA';

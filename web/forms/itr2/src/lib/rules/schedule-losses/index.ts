@@ -1,8 +1,8 @@
 // Rules of Schedules CYLA, BFLA and CFL: thin adapters from their field ids
 // to the shared set-off arithmetic.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { lossChecks } from './checks';
 import { computedCells } from './computations';
 import { BFLA_TYPED, CYLA_TYPED, cflSummary, KINDS } from './ids';

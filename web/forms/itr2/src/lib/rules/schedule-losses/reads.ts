@@ -1,5 +1,5 @@
 // What the CYLA, BFLA and CFL rules read: the formulas' reads come with their table.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { COMPUTED_READS, CFL_YEAR_CELLS } from './computations';
 import {
   BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, BFLA_EDIT,

@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { LOSS_TEXTS as T } from '../../definition/messages-losses';
 import { english, livePassITR2, onChange, onSave, registerITR2, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
 import { BFLA_EDIT, BFLA_SET, BFLA_TOTAL, bfla, cflSummary, cflYearCell, cflYearDate, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla } from './ids';

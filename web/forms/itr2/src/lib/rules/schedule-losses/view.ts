@@ -2,7 +2,7 @@
 // set-off cells as typed in edit mode. Every formula takes its figure from
 // here, reading the heads and the typed cells only, so a live change and a
 // whole pass give the same cells.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   afterBroughtForward,
   afterSetOff,
@@ -16,7 +16,7 @@ import {
   type CarryForwardResult,
   type CurrentYearResult,
   type HeadSetOff,
-} from '../../../../../../shared/src/lib/schedules/losses';
+} from 'orvane-shared/lib/schedules/losses';
 import {
   ALWAYS_COMPUTED, BFLA_EDIT, BFLA_SET, bfla, CFL_YEARS, cflSummary, cflYearCell, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT,
   CYLA_HOUSE, CYLA_OS, cyla, GEN, HEAD_SOURCES, HEADS, headSource, HOUSE_HEADS, ITR2_BROUGHT_FORWARD, ITR2_CARRY_FORWARD,

@@ -1,7 +1,7 @@
 // ITR-2's Schedule OS: every accrual row's first cell takes the row's income
 // while the later cells are empty, the 57(1) claim is a fifth of 1a(i) and 1a(ii).
-import { TABLE10_BUCKETS } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
-import type { OtherSourcesForm } from '../../../../../../shared/src/lib/schedules/heads/schedule-os';
+import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
+import type { OtherSourcesForm } from 'orvane-shared/lib/schedules/heads/schedule-os';
 import { OS_TEXTS, TABLE10_TEXTS } from '../../definition/messages-os';
 import { f, isOldRegime, OPT_OUT_NEW_REGIME } from './ids';
 

@@ -1,8 +1,8 @@
-import { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { getMapKey } from '../../../../../../shared/src/lib/engine/paths';
-import type { RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { engineRuleContext } from '../../../../../../shared/src/lib/form-kit/engine-context';
-import { TABLE10_BUCKETS, TABLE10_CATEGORIES } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
+import { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { getMapKey } from 'orvane-shared/lib/engine/paths';
+import type { RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
+import { TABLE10_BUCKETS, TABLE10_CATEGORIES } from 'orvane-shared/lib/schedules/heads/other-sources';
 import { jTreeITR2, staticMapITR2 } from '../../definition/itr2-definition';
 import { OS_TEXTS, TABLE10_TEXTS } from '../../definition/messages-os';
 import { buildChangeMapITR2, buildPartRuleMaps } from '../change-map-itr2';

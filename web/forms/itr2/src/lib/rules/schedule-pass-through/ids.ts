@@ -1,7 +1,7 @@
 // Field ids of Schedules PTI, 5A and SPI.
-import { PTI_BLOCKS, PTI_SECTION_CODED_PARTS } from '../../../../../../shared/src/lib/schedules/pass-through/pti';
-export { partPath, PTI_COLUMNS, PTI_ROWS, ptiColumns, sectionCodeOf } from '../../../../../../shared/src/lib/schedules/pass-through/pti-ids';
-import { SCHEDULE_5A_FIELDS, SCHEDULE_5A_HEADS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
+import { PTI_BLOCKS, PTI_SECTION_CODED_PARTS } from 'orvane-shared/lib/schedules/pass-through/pti';
+export { partPath, PTI_COLUMNS, PTI_ROWS, ptiColumns, sectionCodeOf } from 'orvane-shared/lib/schedules/pass-through/pti-ids';
+import { SCHEDULE_5A_FIELDS, SCHEDULE_5A_HEADS } from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
 
 export { PTI_BLOCKS, PTI_SECTION_CODED_PARTS };
 

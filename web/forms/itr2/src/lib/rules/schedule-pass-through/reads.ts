@@ -1,6 +1,6 @@
 // What the Schedule PTI, 5A and SPI rules read.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { declarePassThroughReads } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-pti-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { declarePassThroughReads } from 'orvane-shared/lib/schedules/pass-through/schedule-pti-rules';
 import { ITR2_PASS_THROUGH } from './pti.rules';
 import { PORTUGUESE_CC, S5A, S5A_TOTAL, s5aCell, SCHEDULE_5A_FIELDS, SCHEDULE_5A_HEADS } from './ids';
 

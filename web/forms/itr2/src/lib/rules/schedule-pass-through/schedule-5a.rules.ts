@@ -1,9 +1,9 @@
 // Rules of Schedule 5A: shown for a spouse under the Portuguese Civil Code,
 // the totals over the heads and each head's limits.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { check5A, spouseAadhaarRequired, totals5A, type Head5A } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { check5A, spouseAadhaarRequired, totals5A, type Head5A } from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
 import { PORTUGUESE_CC, S5A, S5A_TOTAL, s5aCell, SCHEDULE_5A_FIELDS, SCHEDULE_5A_HEADS } from './ids';
 
 const never = () => false;

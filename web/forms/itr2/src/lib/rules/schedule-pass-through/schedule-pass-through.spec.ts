@@ -1,6 +1,6 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { SCHEDULE_5A_TEXTS } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
-import { SPI_AADHAAR_TEXT } from '../../../../../../shared/src/lib/schedules/pass-through/spi';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { SCHEDULE_5A_TEXTS } from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
+import { SPI_AADHAAR_TEXT } from 'orvane-shared/lib/schedules/pass-through/spi';
 import { elem, onChange, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 
 const PTI = 'SchedulePTI.SchedulePTIDtls';

@@ -1,11 +1,11 @@
 // Checks of the capital-gain incomes a user edits: each entry against its
 // item of Schedule CG, then its rate class against the class's pool.
 // Message numbers are those of definition/messages-si.ts.
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { err, getError, num, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { classWithinPool } from '../../../../../../shared/src/lib/schedules/special-income';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { err, getError, num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { classWithinPool } from 'orvane-shared/lib/schedules/special-income';
 import { EDIT_LIMIT_MESSAGE, POOLS, SI_CELLS, SI_ROWS } from './ids';
 import { editLimit, isCapitalGainCode, siEditing, type Reader } from './view';
 

@@ -1,8 +1,8 @@
 // The computed cells and totals of Schedule SI, each with what it reads.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { specialRate } from '../../../../../../shared/src/lib/schedules/special-income';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { specialRate } from 'orvane-shared/lib/schedules/special-income';
 import { LINES as TI, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER as CG_TAXPAYER } from '../schedule-cg/ids';
 import { sourceReads } from '../schedule-cg-tables/view';

@@ -4,7 +4,7 @@
 // checked against.
 import { A2, A3, A4, A8, B1_EXCESS, B1_TOTAL, B2, B3, B4, B5, B6, B7, B8, B11, CG, LT, ST } from '../schedule-cg/ids';
 import { bflaAfter, type Source } from '../schedule-cg-tables/ids';
-import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from '../../../../../../shared/src/lib/schedules/special-income';
+import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from 'orvane-shared/lib/schedules/special-income';
 import { f as os, PF, ROWS_2D, ROWS_2E, TREATY as OS_TREATY } from '../schedule-os/ids';
 
 export const SI = 'ScheduleSI';

@@ -1,10 +1,10 @@
 // Rules of Schedule SI: thin adapters from its field ids to the shared
 // special-rate arithmetic. Only the treaty-rate taxes and, in edit mode, the
 // capital-gain incomes are typed.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { siChecks } from './checks';
 import { COMPUTED } from './computations';
 import { FIRST_PROPERTY, MANDATORY_WHEN_POSITIVE, SI, SI_CELLS, SI_ROWS } from './ids';

@@ -1,5 +1,5 @@
 // What the Schedule SI rules read: the formulas' reads come with their table.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { POOLS, SI_CELLS, SI_EDIT, SI_ROWS } from './ids';
 import { COMPUTED, INCOME_READS } from './computations';
 

@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { SCHEDULE_SI_MESSAGES } from '../../definition/messages-si';
 import { livePassITR2, onChange, onSave, ruleOf, elem, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
 

@@ -2,15 +2,15 @@
 // of every code, the taxable part after the unused basic exemption and the
 // tax. The cell formulas take their row's figure from here, so a live change
 // and a whole pass agree.
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { classTreatyPart } from '../../../../../../shared/src/lib/schedules/capital-gains';
-import { treatyBySection } from '../../../../../../shared/src/lib/schedules/heads/other-sources';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { classTreatyPart } from 'orvane-shared/lib/schedules/capital-gains';
+import { treatyBySection } from 'orvane-shared/lib/schedules/heads/other-sources';
 import {
   CAPITAL_GAIN_CODES, exemptionShortfall, poolIncomes as sharedPoolIncomes, poolItemLimit, specialRateTaxes, taxableAfterShortfall,
   TREATY_RATE_CODES,
-} from '../../../../../../shared/src/lib/schedules/special-income';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
+} from 'orvane-shared/lib/schedules/special-income';
+import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { basicExemption } from 'orvane-shared/lib/tax/slabs';
 import { LINES as TI, taxpayerClass } from '../part-b-ti/computations';
 import { GEN, type Reader } from '../schedule-cg/ids';
 import { sourceAmount } from '../schedule-cg-tables/view';

@@ -1,8 +1,8 @@
 // Change and save checks of Schedule VI-A.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { VIA_TEXTS as T } from '../../definition/messages-via';
 import { employerNatures, fundInSalary, hasHraAllowance, salaryBesidesFund } from './computations';
 import { ACK, claimedOf, DDB, factsOf, PRAN_NUM, type Reader, type ViaSection } from './ids';

@@ -1,16 +1,16 @@
 // The two columns of Schedule VI-A: the claims as the schedules give them, and every
 // allowed amount from the shared Chapter VI-A arithmetic with ITR-2's record.
-import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
+import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { lastAnswer } from 'orvane-shared/lib/form-kit/last-answer';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
 import {
   basicSalaryOfRows, ccd1ReadsOfEmployers, cchIncomeOfRows, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows,
-} from '../../../../../../shared/src/lib/schedules/deductions/employers';
-import { royaltyDeductions } from '../../../../../../shared/src/lib/schedules/deductions/royalties';
-import type { DeductionAmounts } from '../../../../../../shared/src/lib/schedules/deductions/sections';
-import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
-import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
+} from 'orvane-shared/lib/schedules/deductions/employers';
+import { royaltyDeductions } from 'orvane-shared/lib/schedules/deductions/royalties';
+import type { DeductionAmounts } from 'orvane-shared/lib/schedules/deductions/sections';
+import { ROYALTIES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from 'orvane-shared/lib/schedules/itr2-params';
 import { NEW_REGIME_SECTIONS, SECTION_OPEN, takesTTB } from './availability';
 import {
   BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, PENSION_80CCC, SALARY_FIGURE, SALARY_ROWS, SECTIONS,

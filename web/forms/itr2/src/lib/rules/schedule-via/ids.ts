@@ -1,5 +1,5 @@
 // Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 export type Reader = ReturnType<typeof readers>;
 

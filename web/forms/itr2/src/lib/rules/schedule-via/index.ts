@@ -1,8 +1,8 @@
 // Rules of Schedule VI-A: claims from the deduction schedules or typed, every allowed
 // amount over the shared Chapter VI-A arithmetic, the sections shown by the taxpayer's
 // facts, the remembered claims and the page's checks.
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { NEW_REGIME_SECTIONS, sectionOpen } from './availability';
 import { viaChecks } from './checks';
 import { allowedAmountsOf, scheduleClaim, SCHEDULE_CLAIMS, viaTotals } from './computations';

@@ -1,5 +1,5 @@
 // What the Schedule VI-A rules read.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { SCHEDULE_SOURCES as SRC } from './computations';
 import { ACK, allowedId, allowedOf, claimedId, claimedOf, DDB, GEN, INCOME, PENSION_80CCC, PRAN_NUM, REMEMBERED, SALARY_ROWS, SECTIONS, TOTAL, TYPED, type ViaSection } from './ids';
 

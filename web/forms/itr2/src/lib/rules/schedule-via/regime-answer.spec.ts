@@ -1,7 +1,7 @@
 // The regime answer as the schedule-questions page stores it (a plain record write, then the next recomputation),
 // and what it leaves of a Chapter VI-A claim.
 import { describe, expect, it } from 'vitest';
-import { regimeOf } from '../../../../../../shared/src/lib/flow/schedule-questions';
+import { regimeOf } from 'orvane-shared/lib/flow/schedule-questions';
 import { elem, ruleOf, wholePassITR2 } from '../engine-testing';
 
 const REGIME = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';

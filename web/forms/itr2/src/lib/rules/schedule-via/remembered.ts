@@ -1,9 +1,9 @@
 // The typed amounts, codes and acknowledgement numbers a switch to the new regime blanks:
 // each page save keeps them as working values, and the old regime brings them back.
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { num, str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { FORMULA_DELETE } from '../../../../../../shared/src/lib/engine/types';
-import { keepWithDraft } from '../../../../../../shared/src/lib/engine/kept-values';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
+import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
+import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { factsOf, REMEMBERED, type Reader } from './ids';
 
 const kept = (v: unknown, text: boolean) => (text ? str(v) : num(v));

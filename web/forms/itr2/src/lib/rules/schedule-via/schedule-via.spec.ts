@@ -1,7 +1,7 @@
 import { computed, num, shown } from './testing';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { elem, livePassITR2, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
-import { reopenedDraft } from '../../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { reopenedDraft } from 'orvane-shared/lib/schedules/deductions/set-aside-testing';
 import { VIA_TEXTS as T } from '../../definition/messages-via';
 
 const C = (k: string) => `ScheduleVIA.UsrDeductUndChapVIA.${k}`;

@@ -1,6 +1,6 @@
 // Helpers of the Chapter VI-A specs: figures of a whole-return pass, checked against typing every input live.
 import { expect } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { elem, livePassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 
 export const num = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);

@@ -1,6 +1,6 @@
 // Field ids of Schedules 112A, 115AD and VDA.
-import type { ScripForm, ScripSchedule } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
-import type { VdaForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
+import type { ScripForm, ScripSchedule } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import type { VdaForm } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { SCRIP_TEXTS as T } from '../../definition/messages-cg';
 
 const totalsOf = (part: string, suffix: string): ScripSchedule['totals'] => ({

@@ -1,9 +1,9 @@
 // Rules of Schedules 112A, 115AD and VDA: ITR-2's ids for the shared scrip
 // and virtual-asset rules.
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
-import { vdaRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { scripRules } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import { vdaRules } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { SCRIP_FORM, VDA_FORM } from './ids';
 
 /** Every rule of the three schedules; each part takes its own. */

@@ -1,7 +1,7 @@
 // What the rules of Schedules 112A, 115AD and VDA read.
-import { scripReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
-import { VDA_CHECK_READS, vdaComputed } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { scripReads } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import { VDA_CHECK_READS, vdaComputed } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { SCRIP_FORM, VDA_FORM } from './ids';
 
 const scrip = scripReads(SCRIP_FORM);

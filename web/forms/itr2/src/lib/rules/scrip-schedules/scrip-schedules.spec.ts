@@ -1,7 +1,7 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { pairsOf } from '../../../../../../shared/src/lib/engine/formulas';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
-import { recomputeOnPage, type PageAdapter } from '../../../../../../shared/src/lib/engine/page-cycle';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { pairsOf } from 'orvane-shared/lib/engine/formulas';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { recomputeOnPage, type PageAdapter } from 'orvane-shared/lib/engine/page-cycle';
 import { SCRIP_TEXTS as T } from '../../definition/messages-cg';
 import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 

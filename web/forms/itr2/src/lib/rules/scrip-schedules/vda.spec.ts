@@ -1,4 +1,4 @@
-import { vdaSpecs } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-testing';
+import { vdaSpecs } from 'orvane-shared/lib/form-kit/capital-gains/vda-testing';
 import { english, wholePassITR2 } from '../engine-testing';
 import { VDA_FORM } from './ids';
 

@@ -2,7 +2,7 @@
 // appropriations, speculative activity, the non-resident sections), then the
 // presumptive items 61 to 63 and the no-books item 64. The presumptive
 // ranges are the shared module's limits.
-import { PRESUMPTIVE_2026_27 as LIMITS } from '../../../../../../shared/src/lib/schedules/presumptive';
+import { PRESUMPTIVE_2026_27 as LIMITS } from 'orvane-shared/lib/schedules/presumptive';
 
 const AD_MAX = `0..${LIMITS.ad.turnoverLowCash}`;
 const ADA_MAX = `0..${LIMITS.ada.receiptsLowCash}`;

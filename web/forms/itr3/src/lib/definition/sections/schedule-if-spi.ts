@@ -19,4 +19,4 @@ ScheduleIF |  | o |  |  |  |  | scheduleif | Schedule IF - Information regarding
 `;
 
 // Schedule SPI: the shared rows.
-export { SCHEDULE_SPI_ROWS as TABLE_ScheduleSPI } from '../../../../../../shared/src/lib/schedules/pass-through/schedule-spi/rows';
+export { SCHEDULE_SPI_ROWS as TABLE_ScheduleSPI } from 'orvane-shared/lib/schedules/pass-through/schedule-spi/rows';

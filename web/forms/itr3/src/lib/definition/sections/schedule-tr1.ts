@@ -1,2 +1,2 @@
 // Schedule TR1 as ITR-3 has it: the shared rows, statutory order and wording.
-export { SCHEDULE_TR_ROWS as TABLE_ScheduleTR1 } from '../../../../../../shared/src/lib/schedules/foreign/schedule-tr/rows';
+export { SCHEDULE_TR_ROWS as TABLE_ScheduleTR1 } from 'orvane-shared/lib/schedules/foreign/schedule-tr/rows';

@@ -1,8 +1,8 @@
 // The rules of the balance sheet, the manufacturing and trading accounts,
 // Part A-OI and QD and Schedules ICDS and GST, by schedule key, and what they read.
-import { mergeAll, rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { mergeAll, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { balanceSheetChecks, BS_CHECK_READS, BS_TOTALS } from './balance-sheet';
 import { GST_CHECK_READS, gstRules, ICDS_TOTALS } from './icds-gst';
 import { OI_CHECK_READS, OI_FORMULA_READS, OI_TOTALS, otherInfoRules, quantitativeRules } from './other-info';

@@ -1,8 +1,8 @@
 // What the accounts specs share: a return computed whole and the same inputs
 // typed one by one, their figures below one key, and message texts of checks.
 import { expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
 
 export const LOOKUPS = LookupTables.fromData({ pinToState: { byState: { '09': [110001] }, multi: [] }, countries: {}, trDTAA: [], ifsc: {} });

@@ -1,5 +1,5 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { pairsOf } from '../../../../../../shared/src/lib/engine/formulas';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { pairsOf } from 'orvane-shared/lib/engine/formulas';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from '../engine-testing';
 import { NO_BOOKS_AMOUNTS } from './balance-sheet';
 import { BALANCE_TEXT, FUTURES_ABOVE_TURNOVER, GSTIN_LAYOUT, INTRADAY_ABOVE_TURNOVER, QD_TOO_MANY_ROWS } from './texts';

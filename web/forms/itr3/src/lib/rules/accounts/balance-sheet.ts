@@ -1,8 +1,8 @@
 // Part A-BS: every total the sum its label names, the net block floored at 0,
 // the balance of the two sides on saving the application of funds, and item 6
 // mandatory once the P&L holds presumptive or no-books receipts.
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { BALANCE_TEXT } from './texts';
 import { fieldsOf, under, type Total } from './totals';
 

@@ -1,8 +1,8 @@
 // Schedule ICDS: each standard's net effect and the two totals (no total net
 // effect). Schedule GST: the resident's GSTIN layout and the value of outward
 // supplies asked for once a GSTIN is given.
-import { messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ICDS_ITEMS } from '../../definition/sections/schedule-icds';
 import { GSTIN_LAYOUT } from './texts';
 import type { Total } from './totals';

@@ -1,7 +1,7 @@
 // ITR-3's business accounts: the rules of each schedule key.
-import { mergeAll } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { FieldTable } from '../../../../../../shared/src/lib/engine/types';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FieldTable } from 'orvane-shared/lib/engine/types';
 import { plAccountRules } from './pl.rules';
 import { presumptiveRules } from './presumptive.rules';
 

@@ -1,8 +1,8 @@
 // Part A-OI and QD: the defaults a chosen value overrides, items 3a and 3b
 // copied from Schedule ICDS, items 4d and 4e open only with a changed stock
 // valuation, the section totals, and the three QD lists of at most 20 rows.
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { OI_DUTIES, OI_SECTIONS, SEC_43B } from '../../definition/sections/parta-oi';
 import { QD_LISTS } from '../../definition/sections/parta-qd';
 import { QD_TOO_MANY_ROWS } from './texts';

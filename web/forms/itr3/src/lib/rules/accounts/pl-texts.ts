@@ -1,8 +1,8 @@
 // Message texts of the profit and loss account (items 13 to 60, 65 and 66),
 // as the ITR-3 screens show them. The rules find their texts in the field
 // table, which takes them from here.
-import { addressMessages, type AddressSpec } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import { addressMessages, type AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { BAD_DEBTOR_NAMES, BAD_NO_PAN, BAD_PAN, EMP, NR_ROWS, OTHER_EXPENSES, OTHER_INCOME, PL } from './pl-ids';
 
 const SCH = 'in schedule Profit and Loss A/c';

@@ -1,7 +1,7 @@
 // What the profit and loss account's and the presumptive items' formulas and
 // checks read.
-import { addressReads } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { BAD_PAN, EMP, NR_GROUP, NR_ROWS, NR_TOTAL, PL, RESIDENCE, STATUS } from './pl-ids';
 import { BAD_DEBTOR_ADDRESS } from './pl-texts';
 import { plTotals, ROW_SUMS } from './pl.rules';

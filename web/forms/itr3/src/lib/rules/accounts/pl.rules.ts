@@ -1,11 +1,11 @@
 // The profit and loss account: the totals of items 13 to 60 and 65, the
 // non-resident sections of item 66, the compensation paid to non-residents and
 // the bad debts with and without PAN or Aadhaar.
-import { addressRules } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { mergeAll, messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { sumRows } from '../../../../../../shared/src/lib/form-kit/values';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
+import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
+import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { sumRows } from 'orvane-shared/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import {
   APPR, BAD, BAD_NO_PAN, BAD_PAN, CR, DR, EMP, EMPLOYEE_LINES, INS, INSURANCE_LINES, MISC_INCOME_LINES, NR_GROUP, NR_ROWS, NR_TOTAL, OI,
   OTHER_EXPENSES, OTHER_INCOME, OTHER_INCOME_LINES, PAID_TO, PBIDTA_DEBITS, PL, RESIDENCE, TAXES, TAX_LINES, TRADING,

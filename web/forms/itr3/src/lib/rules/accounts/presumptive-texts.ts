@@ -1,5 +1,5 @@
 // Message texts of the presumptive items 61 to 63 and the no-books item 64.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { PL } from './pl-ids';
 
 export const AD = `${PL}.PersumptiveInc44AD`;

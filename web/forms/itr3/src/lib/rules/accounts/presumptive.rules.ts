@@ -3,14 +3,14 @@
 // field ids, the order of its checks (the last one that holds gives the
 // message), its save checks, the non-resident rule of 44AD and the zero 44ADA
 // of a non-resident individual or a family.
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers, rowIndex, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import {
   carriageIncomeFault, carriageMonths, income44AD, income44ADAFault, income44AE, minimum44AD, monthsAboveLimit,
   PRESUMPTIVE_2026_27 as LIMITS, receiptAboveMax, receipt44ADAAboveMax, receipts44ADA, receipts44ADAFacts, registrationRepeated,
   turnover44AD, turnover44ADFacts, type Turnover44AD,
-} from '../../../../../../shared/src/lib/schedules/presumptive';
+} from 'orvane-shared/lib/schedules/presumptive';
 import { PL, RESIDENCE, STATUS } from './pl-ids';
 import { AD, AD_GROUP, AD_ROWS, ADA, ADA_GROUP, ADA_ROWS, AE_ROWS, CARRIAGES, NB, PT } from './presumptive-texts';
 

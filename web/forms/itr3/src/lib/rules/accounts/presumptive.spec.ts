@@ -1,6 +1,6 @@
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { PRESUMPTIVE_2026_27 } from '../../../../../../shared/src/lib/schedules/presumptive';
+import { PRESUMPTIVE_2026_27 } from 'orvane-shared/lib/schedules/presumptive';
 import { available, bothFigures, caseTable, changeText, editable, mandatory, read, saveText, typedAsUser as typed, warningText, whole } from './accounts-testing';
 import { PL, RESIDENCE, STATUS } from './pl-ids';
 import { AD, AD_GROUP, AD_ROWS, ADA, ADA_ROWS, AE_ROWS, CARRIAGES, NB, PT } from './presumptive-texts';

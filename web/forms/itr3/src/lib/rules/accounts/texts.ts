@@ -1,6 +1,6 @@
 // The messages of the balance sheet, the accounts, Part A-OI and QD, and
 // Schedules ICDS and GST, by field id.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { QD_LISTS } from '../../definition/sections/parta-qd';
 
 export const BALANCE_TEXT = 'Sources of funds must be equal to Application of Funds in Schedule Balance Sheet';

@@ -2,10 +2,10 @@
 // and those it takes away, a term over a list being the sum of one column of
 // its rows. One builder gives their rules and their declared reads, so what a
 // total reads and what it is recomputed by cannot differ.
-import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { sumRows } from '../../../../../../shared/src/lib/form-kit/values';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { ReadsMap } from '../../../../../../shared/src/lib/form-kit/reads';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { sumRows } from 'orvane-shared/lib/form-kit/values';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { ReadsMap } from 'orvane-shared/lib/form-kit/reads';
 
 /** A field id, or the column `col` summed over the rows of the list `rows`. */
 export type Term = string | { rows: string; col: string };

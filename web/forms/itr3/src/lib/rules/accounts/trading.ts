@@ -1,8 +1,8 @@
 // The manufacturing and trading accounts: the cost of goods produced carried
 // to item 11, the gross profit (a loss below 0), the two lists' totals and the
 // intraday and futures-and-options pairs of turnover and income.
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { DUTIES_PAID_IDS, DUTIES_RECEIVED_IDS } from '../../definition/sections/trading-account';
 import { FUTURES_ABOVE_TURNOVER, INTRADAY_ABOVE_TURNOVER, TA } from './texts';
 import { fieldsOf, under, type Total } from './totals';

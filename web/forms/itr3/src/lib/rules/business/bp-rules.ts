@@ -1,12 +1,12 @@
 // Schedule BP's rules: the sum lines of its list, line 2a's typed-over
 // default, the lines opened by status, business code or regime, line 35's
 // non-resident rows, the head total and set-off, and the schedule's checks.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, PASS, stored, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { overriddenAmount, overrideKeys, recordTypedAmount } from '../../../../../../shared/src/lib/tax/override';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, PASS, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { overriddenAmount, overrideKeys, recordTypedAmount } from 'orvane-shared/lib/tax/override';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
 import { NON_RESIDENT_SECTIONS } from '../../definition/sections/schedule-bp';
 import { isNewRegime, REGIME_FIELDS } from '../regime';

@@ -1,5 +1,5 @@
 // The messages of Schedule BP, as the user reads them.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { L } from './bp-lines';
 
 export const BP_TEXTS = {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { elem, messageText, registerITR3, ruleOf, typeInto } from '../engine-testing';
 import { intraHeadSetOff, nonResidentProfit } from './bp';
 import { A, BP, L } from './bp-lines';

@@ -1,7 +1,7 @@
 // Schedule BP's arithmetic beyond the plain sums: the deemed profit of the
 // non-resident sections, the agricultural balance, the head total and the
 // set-off of a loss of section A against speculative and specified income.
-import { num, str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 
 /**
  * Line 35 of a non-resident section: the net profits of all rows of that

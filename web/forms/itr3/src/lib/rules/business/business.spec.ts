@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { mandatoryKey } from '../../../../../../shared/src/lib/engine/messages';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { mandatoryKey } from 'orvane-shared/lib/engine/messages';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';

@@ -1,9 +1,9 @@
 // Schedule ESR: the excess of each deduction over the amount debited, and
 // the totals. Under the new regime the deductions that section 115BAC denies
 // count as 0 and are stored as 0, whatever was entered before the switch.
-import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
 import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
 

@@ -1,7 +1,7 @@
 // The business schedules' rules by schedule key: depreciation (DPM, DOA, DEP,
 // DCG), ESR, UD, 10AA, IF and Schedule BP. SPI has only its table's checks.
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
 import { depreciationRules } from '../depreciation';
 import { bpRules } from './bp-rules';
 import { esrRules } from './esr';

@@ -1,9 +1,9 @@
 // Schedule 10AA (old regime only: its units and their total) and Schedule IF
 // (the partnership firms: totals, and interest and remuneration asked for
 // only where the firm is named).
-import { readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { isOldRegime } from '../regime';
 import { FIRMS, SEZ } from './texts';
 

@@ -1,5 +1,5 @@
 // The messages of the depreciation schedules, ESR, UD, 10AA, IF and SPI.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { DEPRECIATION_MESSAGES } from '../depreciation/texts';
 import { BP_MESSAGES } from './bp-texts';
 

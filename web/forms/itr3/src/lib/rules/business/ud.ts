@@ -1,10 +1,10 @@
 // Schedule UD: per earlier year the balance of unabsorbed depreciation and of
 // the section 35(4) allowance after this year's set-off, the column totals,
 // and the checks on the years and on the set-off amounts.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { isNewRegime, REGIME_FIELDS } from '../regime';
 import { UD, UD_TEXTS } from './texts';
 

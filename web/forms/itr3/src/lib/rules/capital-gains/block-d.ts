@@ -1,8 +1,8 @@
 // Block D's mandatory cells, table by table. Each condition reads the cell's
 // own row; "deposit" is the row's amount in the Capital Gains Accounts Scheme.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { dTable, type Reader } from './ids';
 import { ACCOUNT_TEXTS } from './texts';

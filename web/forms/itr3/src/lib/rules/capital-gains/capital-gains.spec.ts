@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
 import {
   A1, A10, A2, A3, A4, A5, A6, A9, B1, B12, B13, B3, B4, B8, C1, C2, C3, DCG_TOTAL, dTable, E, E_EDIT, GEN, LT, ST, ST_BUY_BACK, VDA,

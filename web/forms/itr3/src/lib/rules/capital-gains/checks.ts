@@ -1,12 +1,12 @@
 // Change and save checks of ITR-3's Schedule CG.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { E_COLUMN, E_ROW, SET_OFF_CELLS } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { E_COLUMN, E_ROW, SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
   deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
-} from '../../../../../../shared/src/lib/schedules/capital-gains';
+} from 'orvane-shared/lib/schedules/capital-gains';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import {
   A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, exemptionRows, GEN, isNonResidentSide, itemBase, SEC48_ITEMS,

@@ -1,10 +1,10 @@
 // The drop-down sets of ITR-3's Schedule CG: a code chosen in another row of
 // the same table is withheld; the treaty items and earlier-year sections
 // depend on the taxpayer and the row's year.
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { uniqueChoices } from '../../../../../../shared/src/lib/form-kit/unique-choices';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { BUY_BACK_RATES, equitySectionCodes, proviso112Codes } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { BUY_BACK_RATES, equitySectionCodes, proviso112Codes } from 'orvane-shared/lib/schedules/capital-gains';
 import { CG_CODE_LISTS } from '../../definition/cg-code-lists';
 import { A1, A3, A6, A7, A9, B1, B10, B12, B2, B3, B6, B9, exemptionRows, GEN, ST_BUY_BACK, type Reader } from './ids';
 

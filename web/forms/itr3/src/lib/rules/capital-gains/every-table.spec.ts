@@ -2,7 +2,7 @@
 // VDA and the set-off schedules: typed one cell at a time it ends where the
 // whole-return pass ends, member for member; exported, imported and exported
 // again it keeps every member in its place.
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { computedITR3, registerITR3, typedITR3 } from '../engine-testing';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';

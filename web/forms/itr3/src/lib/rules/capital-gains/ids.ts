@@ -1,8 +1,8 @@
 // Field ids of ITR-3's Schedule CG, 112A, 115AD and VDA, and the figures
 // read from them.
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { nonResidentSide } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { nonResidentSide } from 'orvane-shared/lib/schedules/capital-gains';
 
 export const CG = 'ScheduleCGFor23';
 export const ST = `${CG}.ShortTermCapGainFor23`;

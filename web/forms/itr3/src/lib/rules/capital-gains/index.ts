@@ -1,21 +1,21 @@
 // Rules of ITR-3's Schedule CG, 112A, 115AD and VDA: thin adapters from
 // their field ids to the shared capital-gains arithmetic and rules.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { scripRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { buyerRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { scripRules } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { blockDRules } from './block-d';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
 import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
 import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';
-import { vdaRules } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
+import { vdaRules } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { TABLE_COMPUTED } from './tables';
-import { earlierYearsChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
-import { tableFChecks } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { earlierYearsChecks } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { tableFChecks } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { CG_TEXTS, TABLE_F } from './texts';
 import { tableE } from './tables';
 

@@ -1,16 +1,16 @@
 // The computed fields of Schedule CG's items A1 to A10 and B1 to B13, each
 // with what it reads, so the declared reads and the formulas come from one
 // table. The arithmetic is the shared capital-gains schedule's.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { FORMULA_DELETE } from '../../../../../../shared/src/lib/engine/types';
-import { rowIndex, rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { B1_INPUTS, exemptionTotal, propertyRows, type Globals } from '../../../../../../shared/src/lib/form-kit/capital-gains/property-rows';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
+import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { B1_INPUTS, exemptionTotal, propertyRows, type Globals } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
 import {
   cappedDeduction, considerationSec50CA, deductionsSec48, deemedGain, fullConsiderationUnquoted, gainAfterExemption, gainWithAddBack,
   INDEXATION_2026_27, itemListTotal, shortTermProperty, slumpSale, treatyRowRate, treatyTotals, type LongTermPropertyResult,
   type ShortTermPropertyResult,
-} from '../../../../../../shared/src/lib/schedules/capital-gains';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+} from 'orvane-shared/lib/schedules/capital-gains';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
   A1, A10, A2, A3, A4, A5, A6, A7, A9, B1, B1_EXCESS, B1_TOTAL, B10, B12, B13, B2, B3, B4, B5, B6, B7, B8, B9, BALANCE_112A, BALANCE_115AD,
   DCG_TOTAL, dTable, exemptionRows, GEN, IMPROVEMENTS, isNonResidentSide, itemBase, LT, LT_BUY_BACK, mayIndex, SEC48_ITEMS, ST, ST_BUY_BACK,

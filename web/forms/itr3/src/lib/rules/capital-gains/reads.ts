@@ -1,15 +1,15 @@
 // What ITR-3's capital-gains rules read: the formulas' reads come with their tables.
-import { scripReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
-import { buyerFormulaReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/buyer-rules';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { EARLIER_YEARS_READS } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
-import { tableFReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { scripReads } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import { buyerFormulaReads } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { EARLIER_YEARS_READS } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { tableFReads } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from './texts';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
 import { ITEM_COMPUTED } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';
-import { VDA_CHECK_READS, vdaComputed } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
+import { VDA_CHECK_READS, vdaComputed } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { TABLE_COMPUTED, TABLE_E_TYPED, tableE } from './tables';
 
 const scrip = scripReads(SCRIP_FORM);

@@ -1,7 +1,7 @@
 // ITR-3's Schedules 112A, 115AD and VDA for the shared scrip and virtual-asset
 // rules: their ids, column 9's name, which cells are mandatory and the texts.
-import type { ScripForm, ScripSchedule } from '../../../../../../shared/src/lib/form-kit/capital-gains/scrip-rules';
-import type { VdaForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
+import type { ScripForm, ScripSchedule } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import type { VdaForm } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { GEN } from './ids';
 import { CG_TEXTS as T } from './texts';
 

@@ -1,10 +1,10 @@
 // The computed cells of blocks C, D and E of Schedule CG, each with what it
 // reads. Table E's classes take their figures from ITR-3's items; the set-off
 // itself is the shared table's. Schedule VDA's cells are the shared VDA rules'.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { SET_OFF_CELLS, tableEOf, type Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { CG_RATE_CLASSES, type CgRateClass } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { SET_OFF_CELLS, tableEOf, type Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { CG_RATE_CLASSES, type CgRateClass } from 'orvane-shared/lib/schedules/capital-gains';
 import {
   A1, A2, A3, A4, A5, A6, A9, B1_TOTAL, B12, B2, B3, B4, B5, B6, B7, B8, B9, C1, C2, C3, D_TOTAL, dTable, E, E_EDIT, GEN, isNonResidentSide,
   LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA_CG, type Reader,

@@ -1,8 +1,8 @@
 // ITR-3's Schedule CG texts that name an item by its place: empty mandatory
 // cells, the notes of the buy-back and pass-through fields, the stamp value of
 // 0 and the earlier-year deposits without a year (the shared case table).
-import { earlierYearsSpecs } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years-testing';
-import { messageFieldKey } from '../../../../../../shared/src/lib/engine/messages';
+import { earlierYearsSpecs } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years-testing';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { staticMapITR3 } from '../../definition/itr3-definition';
 import { formTranslations } from '../../definition/translations';
 import { computedITR3, elem, messageText, ruleOf } from '../engine-testing';

@@ -1,14 +1,14 @@
 // Message texts of ITR-3's Schedule CG, 112A, 115AD and VDA. The rules find
 // their texts in the field table, which takes them from here.
-import { VDA_TEXTS } from '../../../../../../shared/src/lib/form-kit/capital-gains/vda-rules';
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
 import { A1, A2, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA } from './ids';
-import { messageFieldKey } from '../../../../../../shared/src/lib/engine/messages';
-import { SET_OFF_CELLS } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { E_COLUMN, E_ROW } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { EARLIER_YEARS_MESSAGES } from '../../../../../../shared/src/lib/form-kit/capital-gains/earlier-years';
-import { TABLE_F_VDA_TEXT, tableFMessages, tableFText, type TableFForm } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-f';
+import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
+import { SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { E_COLUMN, E_ROW } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { EARLIER_YEARS_MESSAGES } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { TABLE_F_VDA_TEXT, tableFMessages, tableFText, type TableFForm } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 
 export const CG_TEXTS = {
   a1PurchaseBefore2001: 'please enter date  of acquisition as 01/04/2001 along with FMV as on 01/04/2001',

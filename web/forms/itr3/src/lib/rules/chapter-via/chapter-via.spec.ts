@@ -6,7 +6,7 @@ import { num, typedVIA as typedITR3, wholeVIA as computedITR3 } from './testing'
 import { FS } from '../regime';
 import { allowedId, allowedOf, claimedId, claimedOf, groupId, PRAN_NUM, WORKING, type ViaSection } from './ids';
 import { VIA_TEXTS } from './texts';
-import { reopenedDraft } from '../../../../../../shared/src/lib/schedules/deductions/set-aside-testing';
+import { reopenedDraft } from 'orvane-shared/lib/schedules/deductions/set-aside-testing';
 import { registerITR3 } from '../engine-testing';
 import { standIns } from './testing';
 

@@ -1,7 +1,7 @@
 // Change and save checks of ITR-3's Schedule VI-A, and the fields its conditions clear.
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { num, str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { CLAIM_OPEN } from './availability';
 import { hasHraAllowance } from './computations';
 import { ACK, claimedOf, DDB, factsOf, isNri, type Reader, type ViaSection } from './ids';

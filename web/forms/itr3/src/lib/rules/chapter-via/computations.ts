@@ -2,14 +2,14 @@
 // allowed amounts of Parts B, CA and D from the shared Chapter VI-A arithmetic with
 // ITR-3's conditions, Part C's own sections, and the four totals with Part C's limit by
 // the business income left after set-off.
-import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { lastAnswer } from '../../../../../../shared/src/lib/form-kit/last-answer';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { allowedDeductions, chapterVIATotals } from '../../../../../../shared/src/lib/schedules/deductions/limits';
-import { basicSalaryOfRows, ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from '../../../../../../shared/src/lib/schedules/deductions/employers';
-import { DEDUCTION_SECTIONS, type DeductionAmounts, type DeductionSection } from '../../../../../../shared/src/lib/schedules/deductions/sections';
-import { ROYALTIES_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
-import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from '../../../../../../shared/src/lib/schedules/itr2-params';
+import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { lastAnswer } from 'orvane-shared/lib/form-kit/last-answer';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
+import { basicSalaryOfRows, ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from 'orvane-shared/lib/schedules/deductions/employers';
+import { DEDUCTION_SECTIONS, type DeductionAmounts, type DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+import { ROYALTIES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from 'orvane-shared/lib/schedules/itr2-params';
 import { ALLOWED_OPEN, CLAIM_OPEN, excluded, ROYALTY_ALLOWED, U_FROM_SCHEDULE } from './availability';
 import {
   BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, isSenior, PENSION_80CCC, SALARY_FIGURE, SALARY_ROWS, SECTIONS,

@@ -1,7 +1,7 @@
 // Field ids of ITR-3's Schedule VI-A, the sections of its three parts, and the facts
 // of the taxpayer its rules read.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowText } from 'orvane-shared/lib/form-kit/values';
 import { isNewRegime, isOldRegime, FS } from '../regime';
 
 export type Reader = ReturnType<typeof readers>;

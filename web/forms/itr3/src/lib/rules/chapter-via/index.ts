@@ -1,9 +1,9 @@
 // Rules of ITR-3's Schedule VI-A: claims from the deduction schedules or typed, the
 // allowed column over the shared Chapter VI-A arithmetic, the groups open by the
 // taxpayer's facts, the two working values and the page's checks.
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { CLAIM_OPEN, GROUP_EDITABLE, GROUP_SHOWN } from './availability';
 import { viaChecks } from './checks';
 import { allowedAmountsOf, allowedTotals, cchOpen, claimedTotals, scheduleClaim, SCHEDULE_CLAIMS, section80U } from './computations';
@@ -12,8 +12,8 @@ import {
   type ViaSection,
 } from './ids';
 import { VIA_TEXTS } from './texts';
-import { setAsideClaim } from '../../../../../../shared/src/lib/schedules/deductions/set-aside';
-import { keepWithDraft } from '../../../../../../shared/src/lib/engine/kept-values';
+import { setAsideClaim } from 'orvane-shared/lib/schedules/deductions/set-aside';
+import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import './reads';
 
 const never = () => false;

@@ -1,5 +1,5 @@
 // What the rules of ITR-3's Schedule VI-A read.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { AFTER_80G, SCHEDULE_SOURCES as SRC } from './computations';
 import {
   ACK, allowedId, allowedOf, claimedId, claimedOf, DDB, GEN, INCOME, PENSION_80CCC, PRAN_NUM, SALARY_ROWS, SECTIONS, TOTALS,

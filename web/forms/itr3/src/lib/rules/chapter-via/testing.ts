@@ -1,9 +1,9 @@
 // Helpers of the Chapter VI-A specs: the totals of schedules other issues build (GTI, the
 // feeder schedules, BFLA, BP, OS) stood in by field records that recompute what reads them,
 // or, where built, set directly with their formulas stood down.
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
-import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { invertReads } from 'orvane-shared/lib/form-kit/field-records';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 import { registerITR3, typeInputs } from '../engine-testing';
 import { SCHEDULE_SOURCES } from './computations';
 import { claimedOf, DDB, INCOME } from './ids';

@@ -1,5 +1,5 @@
 // Message texts of ITR-3's Schedule VI-A, by field id (registered in definition/messages.ts).
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { ACK, claimedId, claimedOf, DDB, PENSION_80CCC, PRAN, PRAN_GROUP, PRAN_NUM } from './ids';
 
 export const VIA_TEXTS = {

@@ -1,12 +1,12 @@
 // Change and save checks of ITR-3's deduction schedules over the shared predicates.
-import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowValue, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowValue, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
-} from '../../../../../../shared/src/lib/schedules/deductions/checks';
-import { loanRowRules } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
-import { DEDUCTION_CHECKS_2026_27 as P } from '../../../../../../shared/src/lib/schedules/year-2026-27';
+} from 'orvane-shared/lib/schedules/deductions/checks';
+import { loanRowRules } from 'orvane-shared/lib/schedules/deductions/loan-rules';
+import { DEDUCTION_CHECKS_2026_27 as P } from 'orvane-shared/lib/schedules/year-2026-27';
 import { BLOCKS, CHECK_UPS, DISABILITY, factsOf, GEN, HOUSE, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE, type Reader } from './ids';
 import { DEDUCTION_TEXTS as T, LOAN_TEXTS } from './texts';
 

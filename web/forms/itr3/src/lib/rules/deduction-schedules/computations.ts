@@ -1,9 +1,9 @@
 // The computed fields of ITR-3's deduction schedules over the shared arithmetic, each with
 // what it reads, so the declared reads and the formulas come from one table.
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
-import { scheduleTotal } from '../../../../../../shared/src/lib/schedules/amounts';
-import { disabilityDeduction, health80D } from '../../../../../../shared/src/lib/schedules/deductions/schedules';
-import { CHAPTER_VIA_2026_27, HEALTH_80D_2026_27 } from '../../../../../../shared/src/lib/schedules/year-2026-27';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
+import { scheduleTotal } from 'orvane-shared/lib/schedules/amounts';
+import { disabilityDeduction, health80D } from 'orvane-shared/lib/schedules/deductions/schedules';
+import { CHAPTER_VIA_2026_27, HEALTH_80D_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import {
   BLOCKS, C80, DISABILITY, GEN, h80, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, type Block,
   type DisabilitySchedule, type Reader,

@@ -1,8 +1,8 @@
 // Field ids of ITR-3's deduction schedules 80C, 80D, 80DD, 80U, 80E, 80EE, 80EEA and 80EEB,
 // and the taxpayer's facts that open them.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { isNewRegime, isOldRegime, FS } from '../regime';
-import { LOAN_SCHEDULE_IDS } from '../../../../../../shared/src/lib/schedules/deductions/loan-rules';
+import { LOAN_SCHEDULE_IDS } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 
 export type Reader = ReturnType<typeof readers>;
 

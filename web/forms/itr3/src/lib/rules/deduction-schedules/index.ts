@@ -1,10 +1,10 @@
 // Rules of ITR-3's deduction schedules 80C, 80D, 80DD, 80U, 80E, 80EE, 80EEA and 80EEB: thin
 // adapters from their ids to the shared Chapter VI-A schedules, and what each rule reads.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers, rowPrefix, rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { str } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers, rowPrefix, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { REGIME_FIELDS } from '../regime';
 import { SCHEDULE_OPEN, scheduleOpen } from './availability';
 import { deductionScheduleChecks } from './checks';

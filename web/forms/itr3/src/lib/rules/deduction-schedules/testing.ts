@@ -1,9 +1,9 @@
 // Helpers of the deduction schedules' specs: gross total income set directly (its formula
 // stood down, or a field record standing in where Part B-TI is not built); a whole pass
 // and the same inputs typed one by one.
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
-import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { invertReads } from 'orvane-shared/lib/form-kit/field-records';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 import { elem, messageText, registerITR3, ruleOf, typeInputs } from '../engine-testing';
 import { GEN } from './ids';
 

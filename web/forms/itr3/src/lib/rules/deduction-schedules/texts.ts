@@ -1,6 +1,6 @@
 // Message texts of ITR-3's deduction schedules 80C to 80EEB, by field id (registered in
 // definition/messages.ts); each list is in the order of the message numbers the checks raise.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { BLOCKS, C80, CHECK_UPS, DISABILITY, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE, type LoanKey } from './ids';
 
 const SAME_10IA = "Acknowledgement number of Form 10IA filed for self and Dependent can't be same. Please provide proper acknowledgement number";

@@ -1,6 +1,6 @@
 // One block of assets by the written-down-value method: what each row of the
 // block holds, from the amounts entered in it. Pure arithmetic, no engine.
-import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import type { BlockRow, DepreciationBlock } from '../../definition/sections/depreciation-blocks';
 
 /** A row's value: a number the formula writes, or undefined where the entered amount stands. */

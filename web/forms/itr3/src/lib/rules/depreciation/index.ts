@@ -1,9 +1,9 @@
 // Rules of Schedules DPM, DOA, DEP and DCG: each block's rows from the one
 // block function, the section 50 check, and the two summaries.
-import { FORMULA_DELETE, type FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, stored, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { BLOCKS, type BlockRow, type DepreciationBlock } from '../../definition/sections/depreciation-blocks';
 import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
 import { allowable, blockFigures, capitalGainFloor, CLOSED_45_ROWS, ZEROED_ROWS, zeroedRows } from './block';

@@ -1,6 +1,6 @@
 // The messages of Schedules DPM and DOA ({{dynamicKey}} is the section 50
 // amount the block's figures give).
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { BLOCKS, type DepreciationBlock } from '../../definition/sections/depreciation-blocks';
 
 const floor = (serial: string, quote = '') =>

@@ -1,14 +1,14 @@
 // Change and save checks, editability and mandatory cells of the donation schedules, over
 // the shared predicates.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum, rowText, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   cashAboveLimit, cashTwiceForPan, doneesWithTyped, EXEMPT_DONEE_PAN, firstOtherRowWithPan, isOwnPan, panInOtherClass, panInOtherRow, sameDoneeInClass,
-} from '../../../../../../shared/src/lib/schedules/donations/checks';
-import { bankTransferRules, contributionDateRule, noAmountOnSave } from '../../../../../../shared/src/lib/schedules/donations/rules';
-import { ITR3_CONTRIBUTION_YEAR, ITR3_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr3-donation-params';
+} from 'orvane-shared/lib/schedules/donations/checks';
+import { bankTransferRules, contributionDateRule, noAmountOnSave } from 'orvane-shared/lib/schedules/donations/rules';
+import { ITR3_CONTRIBUTION_YEAR, ITR3_DONATIONS } from 'orvane-shared/lib/schedules/itr3-donation-params';
 import type { Reader } from '../chapter-via/ids';
 import { bankDetailsStand, cash, other, rowOfCell } from './computations';
 import { G80_TABLES, g80Rows, GGA_ROWS, GGC_ROWS, OWN_PANS, RA_ROWS, type TableLetter } from './ids';

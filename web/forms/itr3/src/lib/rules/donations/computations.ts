@@ -1,14 +1,14 @@
 // The amounts of the donation schedules over the shared donation arithmetic with ITR-3's
 // figures: A, B, 80GGA and each 80GGC row are capped by GTI less the special-rate income,
 // the 80G qualifying limit is taken of GTI, 80GGC's total is capped by GTI.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { rowPrefix } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowNum, type Row } from '../../../../../../shared/src/lib/form-kit/values';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowNum, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   contributions80GGC, donations80G, eligible80GGARow, eligible80GGCRow, eligible80GRow, otherDeductionsForLimit, withinQualifyingLimit,
-} from '../../../../../../shared/src/lib/schedules/donations/donations';
-import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from '../../../../../../shared/src/lib/schedules/donations/cells';
-import { ITR3_DONATIONS } from '../../../../../../shared/src/lib/schedules/itr3-donation-params';
+} from 'orvane-shared/lib/schedules/donations/donations';
+import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from 'orvane-shared/lib/schedules/donations/cells';
+import { ITR3_DONATIONS } from 'orvane-shared/lib/schedules/itr3-donation-params';
 import { allowedOf, claimedOf, INCOME, SECTIONS, type Reader } from '../chapter-via/ids';
 import { G80_GRAND, G80_TABLES, g80Rows, g80Total, GGA_ROWS, GGA_TOTALS, GGC_ROWS, GGC_TOTALS, RA_ROWS, RA_TOTALS } from './ids';
 

@@ -1,8 +1,8 @@
 // The donation schedules of ITR-3: each case's figures from a whole pass, and the same when
 // every input is typed one after another; the checks of their cells.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { elem, messageText, ruleOf } from '../engine-testing';
 import { FS } from '../regime';
 import { num, standIns, typedVIA as typedWithVIA, wholeVIA as wholeWithVIA } from '../chapter-via/testing';

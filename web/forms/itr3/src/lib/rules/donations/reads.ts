@@ -1,6 +1,6 @@
 // What the donation schedules' rules read.
-import { addressReads } from '../../../../../../shared/src/lib/form-kit/address-rules';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { DONEE_ADDRESSES } from './addresses';
 import { COMPUTED } from './computations';
 import { G80_TABLES, g80Rows, GGA_ROWS, GGC_ROWS, OWN_PANS, RA_ROWS } from './ids';

@@ -1,5 +1,5 @@
 // Message texts of the donation schedules 80G, 80GGA, 80GGC and RA, by field id.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { G80_TABLES, g80Rows, GGA_ROWS, GGC_ROWS, RA_ROWS, type TableLetter } from './ids';
 
 const inTable = (t: TableLetter) => `in schedule 80G Table ${t}`;

@@ -1,7 +1,7 @@
 // What the interest and fee rules all read: the section of filing, the date
 // of filing, the tax left after TDS and TCS, and the payments of Schedule IT.
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowNum, rowText, type Globals } from '../../../../../../shared/src/lib/form-kit/values';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowNum, rowText, type Globals } from 'orvane-shared/lib/form-kit/values';
 import { PAID_TAX, TAX } from '../tax-line-ids';
 
 const FS = 'PartA_GEN1.FilingStatus';
@@ -14,7 +14,7 @@ const PAYMENTS = 'ScheduleIT.TaxPayment';
 export const PAYMENT_READS = [PAYMENTS, `${PAYMENTS}.DateDep`, `${PAYMENTS}.Amt`];
 export const NET_READS = [TAX.net, PAID_TAX.tds, PAID_TAX.tcs];
 
-export { INTEREST_THRESHOLD } from '../../../../../../shared/src/lib/tax-lines/charges';
+export { INTEREST_THRESHOLD } from 'orvane-shared/lib/tax-lines/charges';
 
 export const sectionOf = (r: Readers) => Number(r.s(FILING.section)) || 0;
 /** The date of filing: the day the form was entered. */

@@ -1,5 +1,5 @@
 // The section of filing chosen by date follows the return's own due date.
-import { correctedSection, returnDueDateOf, sectionStates, setReturnDueDate } from '../../../../../../shared/src/lib/flow/return-section';
+import { correctedSection, returnDueDateOf, sectionStates, setReturnDueDate } from 'orvane-shared/lib/flow/return-section';
 import { computedITR3 } from '../engine-testing';
 import { dueDateOfReturn } from './due-date';
 

@@ -1,9 +1,9 @@
 // The due date of the return by the audits the taxpayer (or a firm the
 // taxpayer is a partner in, or the spouse whose books are apportioned) is
 // liable to; a modified return names the due date of its original.
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { dueDateByAudit, isDueDateOf } from '../../../../../../shared/src/lib/tax/year';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowText } from 'orvane-shared/lib/form-kit/values';
+import { dueDateByAudit, isDueDateOf } from 'orvane-shared/lib/tax/year';
 
 const AUDIT = 'PartA_GEN2.AuditInfo';
 const FIRMS = 'ScheduleIF.PartnerFirmDetails';

@@ -1,13 +1,13 @@
 // Items 8d and 8da: the late-filing fee (234F) from the shared table that
 // measures revised and modified returns by their original, with the waiver
 // within the basic exemption, and the revised-return fee (234I).
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { Globals } from 'orvane-shared/lib/form-kit/values';
 import {
   FEE_234F_BY_ORIGINAL_TABLE, feeFromTable, lateFeeByDefault, revisedReturnFee, SMALL_INCOME_LIMIT, waiveFeeBelowExemption,
-} from '../../../../../../shared/src/lib/tax/fees';
-import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
-import { AY_2026_27, withDueDate } from '../../../../../../shared/src/lib/tax/year';
+} from 'orvane-shared/lib/tax/fees';
+import { basicExemption } from 'orvane-shared/lib/tax/slabs';
+import { AY_2026_27, withDueDate } from 'orvane-shared/lib/tax/year';
 import { INCOME } from '../tax-line-ids';
 import { slabAgeOf, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
 import { isTaxedInNewRegime } from '../regime';

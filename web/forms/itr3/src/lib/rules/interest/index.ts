@@ -2,14 +2,14 @@
 // stand until their computed amount changes; 8d is open to original,
 // belated and modified returns, recomputed every time except that an entry
 // above its limit stays, with its message, until the user corrects it.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { readers, type Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
-import { LATE_FEE_LIMIT } from '../../../../../../shared/src/lib/tax/fees';
-import { overriddenAmount, overrideKeys, recordTypedAmount, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { readers, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { Globals } from 'orvane-shared/lib/form-kit/values';
+import { LATE_FEE_LIMIT } from 'orvane-shared/lib/tax/fees';
+import { overriddenAmount, overrideKeys, recordTypedAmount, type OverrideLife } from 'orvane-shared/lib/tax/override';
 import { INTEREST as I } from '../tax-line-ids';
 import { FILING } from './common';
 import { computed234F, computed234I, FEE_READS, REVISED_FEE_READS } from './fees';

@@ -2,14 +2,14 @@
 // accrued by each advance-tax date (gains and dividends by their accrual
 // tables, presumptive profit only from the fourth date, the special-rate
 // taxes by window) and compared with the advance tax paid by then.
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from '../../../../../../shared/src/lib/tax/instalments';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { incomeByWindow, instalmentInterest, paidByInstalmentWindow, taxDueByWindow } from 'orvane-shared/lib/tax/instalments';
 import {
   addedByWindow, specialTaxFromReturn, specialTaxReads, windowAmounts, type SpecialRateSources,
-} from '../../../../../../shared/src/lib/tax/quarterly-special-sources';
-import { pos } from '../../../../../../shared/src/lib/tax/rounding';
-import { basicExemption, slabScheduleFor } from '../../../../../../shared/src/lib/tax/slabs';
-import { AY_2026_27 } from '../../../../../../shared/src/lib/tax/year';
+} from 'orvane-shared/lib/tax/quarterly-special-sources';
+import { pos } from 'orvane-shared/lib/tax/rounding';
+import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { PERIODS } from '../../definition/sections/cg-blocks';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
 import { LAND_BUILD_EXCESS_TAX } from '../surcharge/surcharge';

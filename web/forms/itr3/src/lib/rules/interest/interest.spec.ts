@@ -1,4 +1,4 @@
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { ruleOf, elem } from '../engine-testing';
 import { expectLiveEqualsWhole, n, wholePass, type Inputs } from '../tax-lines-testing';
 import { INCOME, INTEREST as I, PAID_TAX, SI, TAX } from '../tax-line-ids';

@@ -1,15 +1,15 @@
 // Items 8a and 8b: interest under 234A and 234B by the shared monthly walk,
 // from the due date the audits give. The walk runs twice: for 234A the
 // month's 234B interest falls due only where 234B is charged at all.
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { Globals } from '../../../../../../shared/src/lib/form-kit/values';
-import { lateWalkMonths } from '../../../../../../shared/src/lib/tax/interest-walk';
-import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { AY_2026_27, withDueDate } from '../../../../../../shared/src/lib/tax/year';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { Globals } from 'orvane-shared/lib/form-kit/values';
+import { lateWalkMonths } from 'orvane-shared/lib/tax/interest-walk';
+import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { AY_2026_27, withDueDate } from 'orvane-shared/lib/tax/year';
 import { INTEREST, PAID_TAX } from '../tax-line-ids';
 import { residentSenior, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
-import { charges234B, type AdvanceTaxPosition } from '../../../../../../shared/src/lib/tax-lines/charges';
-import { partBTTIWalk } from '../../../../../../shared/src/lib/tax-lines/schema-walk';
+import { charges234B, type AdvanceTaxPosition } from 'orvane-shared/lib/tax-lines/charges';
+import { partBTTIWalk } from 'orvane-shared/lib/tax-lines/schema-walk';
 import { FILING, filingDateOf, NET_READS, netAfterCredits, PAYMENT_READS, paymentsOf, sectionOf } from './common';
 import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
 

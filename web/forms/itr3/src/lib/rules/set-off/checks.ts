@@ -1,9 +1,9 @@
 // Change and save checks of ITR-3's Schedules CYLA, BFLA and CFL. Message
 // numbers are those of texts.ts. A checked cell counts with the value being
 // entered, the other cells as the schedule holds them.
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { err, getError, num, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { filingDateFault, positive } from '../../../../../../shared/src/lib/schedules/losses';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { err, getError, num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { filingDateFault, positive } from 'orvane-shared/lib/schedules/losses';
 import {
   BFLA_DEP, BFLA_OUT, BFLA_SET, BFLA_TOTALS, bfla, CFL_YEARS, cflSummary, cflYearId, CYLA_BUS, CYLA_HOUSE, CYLA_OS, CYLA_OUT, CYLA_TOTALS,
   cyla, HEADS, HOUSE_LIMIT, KINDS, LONG_TERM, OS_CHECKED_HEADS, SHORT_TERM, SOURCES, type Head,

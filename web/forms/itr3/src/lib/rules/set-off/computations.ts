@@ -1,7 +1,7 @@
 // The computed cells of ITR-3's Schedules CYLA, BFLA and CFL, each with what
 // it reads, so that the declared reads and the formulas come from one table.
 // A typed cell's formula leaves it as it is while its schedule is edited.
-import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from '../../../../../../shared/src/lib/schedules/losses/cells';
+import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import { REGIME_FIELDS } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_IN, BFLA_OUT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED,

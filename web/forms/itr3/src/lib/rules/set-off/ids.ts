@@ -1,6 +1,6 @@
 // Field ids of ITR-3's Schedules CYLA, BFLA and CFL, the heads they read, and
 // ITR-3's parameters of the shared set-off arithmetic.
-import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from '../../../../../../shared/src/lib/schedules/losses';
+import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 import { CFL_YEAR_ROWS } from '../../definition/sections/set-off';
 import { FS, REGIME_FIELDS } from '../regime';
 

@@ -1,9 +1,9 @@
 // ITR-3's Schedules CYLA, BFLA and CFL: thin adapters from their field ids to
 // the shared set-off arithmetic, and what each formula and check reads.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { REGIME_FIELDS } from '../regime';
 import { setOffChecks } from './checks';
 import { BFLA_READS, COMPUTED_READS, computedCells, CYLA_READS } from './computations';

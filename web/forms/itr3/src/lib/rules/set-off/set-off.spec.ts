@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
-import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { invertReads } from 'orvane-shared/lib/form-kit/field-records';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 import { elem, messageText, registerITR3, ruleOf } from '../engine-testing';
 import { T } from './texts';
 

@@ -1,6 +1,6 @@
 // Message texts of ITR-3's Schedules CYLA, BFLA and CFL, by field id; each
 // list is in the order of the message numbers the checks raise.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
   BFLA_DEP, BFLA_OUT, BFLA_SET, BFLA_TOTALS, bfla, CFL_YEARS, cflSummary, cflYearId, CYLA_BUS, CYLA_HOUSE, CYLA_OS, CYLA_OUT, CYLA_TOTALS,
   cyla, HEADS, KINDS, LONG_TERM, LOSS_HEADS, OS_CHECKED_HEADS, SHORT_TERM,

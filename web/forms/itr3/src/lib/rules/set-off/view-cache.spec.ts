@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { ReturnRecord } from '../../../../../../shared/src/lib/engine/record';
-import type { FieldMetaRecord } from '../../../../../../shared/src/lib/engine/types';
+import { ReturnRecord } from 'orvane-shared/lib/engine/record';
+import type { FieldMetaRecord } from 'orvane-shared/lib/engine/types';
 import type { Reader } from './view';
 import { lastResult } from './view-cache';
 

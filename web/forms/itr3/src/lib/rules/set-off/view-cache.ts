@@ -4,7 +4,7 @@
 // The view is a pure function of what it reads, so a kept view is the view
 // computed afresh: a change typed on a page and a whole pass get equal cells,
 // whichever engine or pass asked last.
-import type { ChangeMark } from '../../../../../../shared/src/lib/engine/record';
+import type { ChangeMark } from 'orvane-shared/lib/engine/record';
 import type { Reader } from './view';
 
 type Read = ['n', string, number] | ['s', string, string];

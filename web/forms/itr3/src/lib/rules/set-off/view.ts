@@ -2,11 +2,11 @@
 // cells as typed in edit mode. Every formula takes its figure from here,
 // reading the heads and the typed cells only, never another stored result,
 // so a change typed on a page and a whole pass give the same cells.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   afterSetOff, broughtForwardSetOff, carryForward, currentYearSetOff, lossOf, poolSetOff, positive, summariseCurrentYear,
   type CarryForwardResult, type CurrentYearResult, type HeadSetOff,
-} from '../../../../../../shared/src/lib/schedules/losses';
+} from 'orvane-shared/lib/schedules/losses';
 import { isNewRegime, isOldRegime } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED, CFL_BUS_GROSS, CFL_CELL, CFL_YEARS,

@@ -1,7 +1,7 @@
 // Rules of the surcharge lines of Part B-TTI: computed, never typed.
-import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { SURCHARGE_LINES } from './surcharge';
 
 const never = () => false;

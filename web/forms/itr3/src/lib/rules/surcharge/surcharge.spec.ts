@@ -1,4 +1,4 @@
-import { roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
+import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { expectLiveEqualsWhole, n, wholePass, type Inputs } from '../tax-lines-testing';
 import { INCOME, SI, TAX } from '../tax-line-ids';
 

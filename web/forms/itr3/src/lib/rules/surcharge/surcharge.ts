@@ -2,12 +2,12 @@
 // item 1b (surcharge on the tax on deemed total income): adapters from
 // ITR-3's ids to the shared surcharge arithmetic. Every line is recomputed
 // on every change.
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { minimumTaxSurcharge } from '../../../../../../shared/src/lib/schedules/amt/minimum-tax';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { CODE_115BBE, surchargeOnTax, taxOf, type SpecialRateRow, type SurchargeInputs } from '../../../../../../shared/src/lib/tax/surcharge-on-tax';
-import { surchargeAfterRelief } from '../../../../../../shared/src/lib/tax/surcharge-relief';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { minimumTaxSurcharge } from 'orvane-shared/lib/schedules/amt/minimum-tax';
+import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { CODE_115BBE, surchargeOnTax, taxOf, type SpecialRateRow, type SurchargeInputs } from 'orvane-shared/lib/tax/surcharge-on-tax';
+import { surchargeAfterRelief } from 'orvane-shared/lib/tax/surcharge-relief';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
 import { INCOME, SI, siCell, TAX } from '../tax-line-ids';
 import { regimeOf, slabAgeOf, TAXPAYER_READS } from '../taxpayer-class';

@@ -1,8 +1,8 @@
 // Item 13 (the refund bank accounts) and item 14 (assets abroad) of Part
 // B-TTI: who answers what, the bank's name from its IFSC, and their checks.
-import { messagesOf, rowIndex } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import { messagesOf, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowText } from 'orvane-shared/lib/form-kit/values';
 import { TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';
 import { TTI } from './ids';

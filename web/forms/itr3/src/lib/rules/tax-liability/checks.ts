@@ -1,11 +1,11 @@
 // The typed lines of Part B-TTI: who may type them, and their checks. The
 // 87A rebate and the cess record a typed amount for the shared override rule.
-import { checkBasic } from '../../../../../../shared/src/lib/engine/messages';
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
-import { recordTypedAmount, type OverrideKeys } from '../../../../../../shared/src/lib/tax/override';
+import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
+import { recordTypedAmount, type OverrideKeys } from 'orvane-shared/lib/tax/override';
 import { isTaxedInNewRegime } from '../regime';
 import { TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';

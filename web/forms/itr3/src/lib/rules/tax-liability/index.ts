@@ -1,8 +1,8 @@
 // Rules of ITR-3's Part B-TTI: every amount computed and read-only but the
 // typed lines of checks.ts; surcharge, interest and fees come from their own
 // rule modules, merged in by the key's entry.
-import { mergeAll, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { answerRules } from './answers';
 import { typedLineRules } from './checks';
 import { LIABILITY_LINES } from './liability';

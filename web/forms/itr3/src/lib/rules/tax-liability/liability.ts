@@ -2,10 +2,10 @@
 // gross tax payable with the start-up stock-option deferral, the 115JD
 // credit, reliefs, the net liability and the aggregate liability. Surcharges
 // and interest are read as their own rules leave them.
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
-import { deferredPerquisites, esopDeferredTax } from '../../../../../../shared/src/lib/tax/esop-deferral';
-import { pos } from '../../../../../../shared/src/lib/tax/rounding';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
+import { deferredPerquisites, esopDeferredTax } from 'orvane-shared/lib/tax/esop-deferral';
+import { pos } from 'orvane-shared/lib/tax/rounding';
 import { LINE as TI, TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';
 import { PERQUISITE_READS, PERQUISITES, SI_ROW_READS, SOURCE, START_UP_OPTIONS, TTI } from './ids';

@@ -1,7 +1,7 @@
 // Items 10 to 12 of Part B-TTI: taxes paid by kind and the amount payable or
 // the refund, each to tens.
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { refundOrBalance, splitTaxPayments } from '../../../../../../shared/src/lib/tax/taxes-paid';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { refundOrBalance, splitTaxPayments } from 'orvane-shared/lib/tax/taxes-paid';
 import type { Reader } from '../total-income/taxpayer';
 import { PAYMENT_READS, SOURCE, TTI } from './ids';
 import type { Line } from './tax';

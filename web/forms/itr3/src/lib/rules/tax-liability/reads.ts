@@ -1,5 +1,5 @@
 // What the Part B-TTI rules read: the formulas' reads come with their lines.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { TAXPAYER } from '../total-income/ids';
 import { TAXED_REGIME_FIELDS } from '../regime';
 import { SI_ROW_READS, TTI } from './ids';

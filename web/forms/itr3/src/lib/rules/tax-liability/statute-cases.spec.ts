@@ -2,7 +2,7 @@
 // rules live: total income rounded to ten (section 288A) and the regime of a
 // belated return without business income (section 115BAC(6)).
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { registerITR3 } from '../engine-testing';
 import { LINE as TI, SOURCE as TI_SOURCE } from '../total-income/ids';
 import { TTI } from './ids';

@@ -1,13 +1,13 @@
 // Item 2 of Part B-TTI but the surcharge: slab tax, special-rate tax, the
 // agricultural rebate, the 87A rebate (typed over through the shared override
 // rule), cess and the gross liability, adapters to the shared tax arithmetic.
-import { agriculturalRebate } from '../../../../../../shared/src/lib/tax/aggregate-income';
-import { healthEducationCess } from '../../../../../../shared/src/lib/tax/cess';
-import { overriddenAmount, overrideKeys, type OverrideLife } from '../../../../../../shared/src/lib/tax/override';
-import { REBATE_87A, sectionRebate87A } from '../../../../../../shared/src/lib/tax/rebate';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { TREATY_RATE_CODES } from '../../../../../../shared/src/lib/schedules/special-income';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
+import { agriculturalRebate } from 'orvane-shared/lib/tax/aggregate-income';
+import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
+import { overriddenAmount, overrideKeys, type OverrideLife } from 'orvane-shared/lib/tax/override';
+import { REBATE_87A, sectionRebate87A } from 'orvane-shared/lib/tax/rebate';
+import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { TREATY_RATE_CODES } from 'orvane-shared/lib/schedules/special-income';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import { LINE as TI, TAXPAYER, TAXPAYER_READS } from '../total-income/ids';
 import { slabsOf, slabTaxOf, taxRegime, type Reader } from '../total-income/taxpayer';
 import { SI, SI_ROW_READS, TTI } from './ids';

@@ -3,9 +3,9 @@
 // schedules not built yet made as amount records that recompute their
 // readers), a whole pass and a live one, and the two parts' records to compare.
 import { expect } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { invertReads } from '../../../../../../shared/src/lib/form-kit/field-records';
-import { allReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { invertReads } from 'orvane-shared/lib/form-kit/field-records';
+import { allReads } from 'orvane-shared/lib/form-kit/reads';
 import { registerITR3, typeInputs } from '../engine-testing';
 import { SOURCE as TI_SOURCE } from '../total-income/ids';
 import { SI, SOURCE, TTI } from './ids';

@@ -1,6 +1,6 @@
 // Message texts and notes of ITR-3's Part B-TTI, by field id; each list is in
 // the order of the message numbers the checks raise.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { TTI } from './ids';
 
 export const T = {

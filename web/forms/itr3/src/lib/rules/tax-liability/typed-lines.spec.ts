@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { LookupTables } from '../../../../../../shared/src/lib/engine/lookups';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { elem, messageText, ruleOf } from '../engine-testing';
 import { SOURCE as TI_SOURCE } from '../total-income/ids';
 import { SI, TTI } from './ids';

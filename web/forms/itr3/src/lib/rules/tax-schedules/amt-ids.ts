@@ -1,5 +1,5 @@
 // Field ids of Schedules AMT and AMTC and of what they read.
-import { AMTC_FIELDS, AMTC_ROWS_ID } from '../../../../../../shared/src/lib/schedules/amt/credit-ids';
+import { AMTC_FIELDS, AMTC_ROWS_ID } from 'orvane-shared/lib/schedules/amt/credit-ids';
 
 const AMT_KEY = 'ScheduleAMT';
 const ADJ = `${AMT_KEY}.AdjustmentSec115JC`;

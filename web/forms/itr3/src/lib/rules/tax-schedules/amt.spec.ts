@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { elem, messageText, registerITR3, ruleOf } from '../engine-testing';
 import { AMT_TEXTS } from './amt';
 import { AMT, AMT_SOURCES as S, AMTC, amtcCell, AMTC_ROWS, CREDIT_SOURCES as CS } from './amt-ids';

@@ -1,14 +1,14 @@
 // Schedules AMT and AMTC: thin adapters from their field ids to the shared
 // minimum-tax and credit arithmetic. Both apply under the old regime only.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, messagesOf, readers, rowIndex, type Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { mergeAll, messagesOf, readers, rowIndex, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
   AMTC_FIELDS, AMTC_LINES, creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
   type AddBackResult, type CreditRow, type CreditSchedule,
-} from '../../../../../../shared/src/lib/schedules/amt';
+} from 'orvane-shared/lib/schedules/amt';
 import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
 import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, AMTC_ROWS, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 

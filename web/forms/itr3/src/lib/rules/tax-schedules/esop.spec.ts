@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
 import { ESOP_TEXTS } from './esop';
 

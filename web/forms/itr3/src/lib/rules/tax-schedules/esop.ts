@@ -1,11 +1,11 @@
 // Schedule ESOP of ITR-3: the shared rules with ITR-3's blocks. The 2021-22
 // deferral has run out, so all of it falls due; the later blocks differ in
 // what they require and which computed amounts the user may type over.
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
   declareEsopReads, scheduleEsopRules, type EsopBlockSpec, type EsopForm,
-} from '../../../../../../shared/src/lib/schedules/heads/schedule-esop-rules';
+} from 'orvane-shared/lib/schedules/heads/schedule-esop-rules';
 
 const EARLY = (b: EsopBlockSpec) => b.suffix <= '2324';
 const BLOCKS: EsopBlockSpec[] = [

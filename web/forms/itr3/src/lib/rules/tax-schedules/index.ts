@@ -1,6 +1,6 @@
 // Schedules SI, AMT, AMTC, 5A and ESOP: their rules by key and their messages.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { ScheduleKey } from '../../definition/itr3-definition';
 import { AMT_MESSAGES, scheduleAMTCRules, scheduleAMTRules } from './amt';
 import { S5A_MESSAGES, schedule5ARules } from './schedule-5a';

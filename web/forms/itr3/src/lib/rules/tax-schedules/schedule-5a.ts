@@ -1,14 +1,14 @@
 // Schedule 5A: the spouse's details and audit answers, required while the
 // taxpayer is governed by the Portuguese Civil Code; per head the apportioned
 // income and TDS within what was received and deducted; totals over the heads.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { messagesOf, readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
   check5A, SCHEDULE_5A_BUSINESS_HEADS as HEADS, SCHEDULE_5A_FIELDS as FIELDS, spouseAadhaarRequired, type Field5A, type Head5A, type Texts5A,
-} from '../../../../../../shared/src/lib/schedules/pass-through/schedule-5a';
+} from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
 
 export const S5A = 'Schedule5A2014';
 const PORTUGUESE_CC = 'PartA_GEN1.FilingStatus.PortugeseCC5A';

@@ -2,8 +2,8 @@
 // incomes come from: which Schedule CG item each capital-gain code takes from
 // which Schedule BFLA pool, in the order they take, with the treaty item that
 // names it; the sources of the other codes.
-import type { Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from '../../../../../../shared/src/lib/schedules/special-income';
+import type { Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from 'orvane-shared/lib/schedules/special-income';
 
 export const SI = 'ScheduleSI';
 export const SI_ROWS = `${SI}.SplCodeRateTax`;

@@ -2,17 +2,17 @@
 // every code, the taxable part after the unused basic exemption, the tax. The
 // cell formulas take their row's figure from here, so a live change and a
 // whole pass agree.
-import type { Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { Source } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { classTreatyPart } from '../../../../../../shared/src/lib/schedules/capital-gains';
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { classTreatyPart } from 'orvane-shared/lib/schedules/capital-gains';
 import {
   CAPITAL_GAIN_CODES, exemptionShortfall, poolIncomes as sharedPoolIncomes, poolItemLimit, specialRateTaxes, taxableAfterShortfall,
   TREATY_RATE_CODES,
-} from '../../../../../../shared/src/lib/schedules/special-income';
-import { ageClassOf } from '../../../../../../shared/src/lib/tax/age';
-import { pos, roundToRupee } from '../../../../../../shared/src/lib/tax/rounding';
-import { basicExemption } from '../../../../../../shared/src/lib/tax/slabs';
+} from 'orvane-shared/lib/schedules/special-income';
+import { ageClassOf } from 'orvane-shared/lib/tax/age';
+import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
+import { basicExemption } from 'orvane-shared/lib/tax/slabs';
 import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
 import {
   EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI_EDIT, SI_ROWS, SI_TOTALS,

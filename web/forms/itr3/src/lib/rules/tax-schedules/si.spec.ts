@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../../../../shared/src/lib/engine/engine';
-import { importForSI } from '../../../../../../shared/src/lib/engine/import-export';
+import type { FormEngine } from 'orvane-shared/lib/engine/engine';
+import { importForSI } from 'orvane-shared/lib/engine/import-export';
 import { elem, messageText, registerITR3, ruleOf } from '../engine-testing';
 import { FIXED_SOURCES, OS_ROWS, PF, POOLS, SI_EDIT, SI_ROWS, SI_TOTALS } from './si-ids';
 import { INCOME_READS } from './si';

@@ -2,14 +2,14 @@
 // arithmetic. Only the treaty-rate taxes and, in edit mode, the capital-gain
 // incomes are typed; those incomes are checked against their item of
 // Schedule CG and their rate class against its pool.
-import type { FieldElement, RuleVerdict } from '../../../../../../shared/src/lib/engine/types';
-import { mergeAll, messagesOf, readers, rowIndex, type Readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { sourceReads } from '../../../../../../shared/src/lib/form-kit/capital-gains/table-e';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import { num, type FormRuleContext, type RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
-import { rowNum, rowText } from '../../../../../../shared/src/lib/form-kit/values';
-import { classWithinPool, specialRate } from '../../../../../../shared/src/lib/schedules/special-income';
+import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { mergeAll, messagesOf, readers, rowIndex, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { sourceReads } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { classWithinPool, specialRate } from 'orvane-shared/lib/schedules/special-income';
 import {
   EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI, SI_CELLS, SI_EDIT,
   SI_ROWS, SI_TOTALS,

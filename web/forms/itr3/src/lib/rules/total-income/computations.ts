@@ -1,7 +1,7 @@
 // The lines of Part B-TI, each with what it reads: thin adapters from the
 // schedules' totals to the shared total-income arithmetic.
-import { aggregateIncome, agriIncomeForRate } from '../../../../../../shared/src/lib/tax/aggregate-income';
-import { pos, roundToRupee, roundToTens } from '../../../../../../shared/src/lib/tax/rounding';
+import { aggregateIncome, agriIncomeForRate } from 'orvane-shared/lib/tax/aggregate-income';
+import { pos, roundToRupee, roundToTens } from 'orvane-shared/lib/tax/rounding';
 import { isTaxedInOldRegime, TAXED_REGIME_FIELDS } from '../regime';
 import { LINE as L, SOURCE as S, TAXPAYER_READS } from './ids';
 import { aggregateLimitOf, type Reader } from './taxpayer';

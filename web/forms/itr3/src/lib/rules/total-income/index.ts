@@ -1,8 +1,8 @@
 // Rules of ITR-3's Part B-TI: every line computed and shown read-only, but the
 // 12.5 % gains (open, rewritten on each pass) and the two old-regime lines.
-import type { FieldElement } from '../../../../../../shared/src/lib/engine/types';
-import { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
+import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { isTaxedInOldRegime } from '../regime';
 import { RECOMPUTE_OS3C } from '../set-off/computations';
 import { LINES, RAISE_OS3C } from './computations';

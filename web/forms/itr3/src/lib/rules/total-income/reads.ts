@@ -1,5 +1,5 @@
 // What the Part B-TI formulas read: declared with their lines.
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { LINES } from './computations';
 
 export const PART_B_TI_READS = declareReads('ITR3', {

@@ -1,9 +1,9 @@
 // The taxpayer as ITR-3's tax lines read it: the regime the slabs follow (the
 // new-regime test wins where both hold, none while neither does), the age
 // class of a resident individual, and the limits below which no tax is due.
-import type { readers } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { ageClassOf, type AgeClass, type Regime } from '../../../../../../shared/src/lib/tax/age';
-import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from '../../../../../../shared/src/lib/tax/slabs';
+import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { ageClassOf, type AgeClass, type Regime } from 'orvane-shared/lib/tax/age';
+import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from 'orvane-shared/lib/tax/slabs';
 import { isTaxedInNewRegime, isTaxedInOldRegime } from '../regime';
 import { TAXPAYER } from './ids';
 

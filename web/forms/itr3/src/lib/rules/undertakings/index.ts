@@ -1,10 +1,10 @@
 // Rules of the undertaking schedules 80-IA, 80-IB and 80-IE: the fixed codes as constants
 // (computed again when the return is prepared), the totals as plain sums, the schedules open
 // outside a belated return by the regime. The caps and Part C's limit are Schedule VI-A's.
-import { messagesOf, readers, rulesOfKey } from '../../../../../../shared/src/lib/form-kit/check-kit';
-import { declareReads } from '../../../../../../shared/src/lib/form-kit/reads';
-import type { FormRuleContext, RuleOverrides } from '../../../../../../shared/src/lib/form-kit/rule-kit';
-import { rowNum } from '../../../../../../shared/src/lib/form-kit/values';
+import { messagesOf, readers, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { UNDERTAKING_SCHEDULES, type UndertakingSchedule } from '../../definition/sections/undertakings';
 import { claimedOf, factsOf, type Facts, type Reader } from '../chapter-via/ids';
 import { groupBase, IB_TOTAL, rowsOf, UNDERTAKING_TEXTS } from './texts';

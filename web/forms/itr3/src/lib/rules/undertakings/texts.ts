@@ -1,5 +1,5 @@
 // Message texts and notes of the undertaking schedules, and the ids they sit on.
-import type { FieldMessagesSpec } from '../../../../../../shared/src/lib/form-kit/table-format';
+import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { UNDERTAKING_SCHEDULES, type UndertakingSchedule } from '../../definition/sections/undertakings';
 
 export const UNDERTAKING_TEXTS = {
