@@ -57,10 +57,6 @@ const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^
 // Schedules whose wording another change in progress rewrites: their labels are judged once it has landed.
 // Empty each entry as that change is merged.
 const PENDING: Record<string, readonly string[]> = {
-  // Capital gains and losses.
-  cg: ['ITR2:ScheduleCGFor23', 'ITR2:Schedule112A', 'ITR2:Schedule115AD', 'ITR2:ScheduleVDA', 'ITR2:ScheduleCYLA', 'ITR2:ScheduleBFLA',
-    'ITR2:ScheduleCFL', 'ITR3:ScheduleCGFor23', 'ITR3:Schedule112A', 'ITR3:ScheduleVDA', 'ITR3:ScheduleCYLA', 'ITR3:ScheduleBFLA',
-    'ITR3:ScheduleCFL'],
   // Chapter VI-A.
   via: ['ITR1:Total_Deductions', 'ITR2:ScheduleVIA', 'ITR2:Schedule80', 'ITR3:ScheduleVIA', 'ITR3:Schedule80', 'ITR4:Total_Deductions'],
   // Personal information, filing status, verification.
