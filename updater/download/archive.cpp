@@ -225,8 +225,8 @@ std::string EntryNameProblem(const std::string& stored_name) {
   }
   std::string clean = CleanPath(stored_name);
   // The release never carries the installation's own records: they hold the
-  // user's configuration and drafts.
-  if (clean == "config.data" || clean == "info.data")
+  // user's configuration and drafts (and the drafts' authentication code).
+  if (clean == "config.data" || clean == "info.data" || clean == "info.data.mac")
     return "entry \"" + stored_name + "\" would replace the installation's " + clean;
   return "";
 }

@@ -78,7 +78,7 @@ TEST(Extract, DirectoriesOnlyGiveNoName) {
 }
 
 TEST(Extract, AnEntryThatLeavesTheFolderRefusesTheWholeArchive) {
-  const char* bad[] = {"../escape.txt", "/abs/file", "a/../../x", "info.data", "./config.data"};
+  const char* bad[] = {"../escape.txt", "/abs/file", "a/../../x", "info.data", "info.data.mac", "./config.data"};
   for (const char* name : bad) {
     Folder f;
     f.Put("orvane", "old");
