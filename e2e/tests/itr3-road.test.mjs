@@ -133,6 +133,8 @@ const STEPS = {
     const reports = await tableRows(wd, AUDIT_REPORTS);
     const bare = reports.findIndex((cells) => !cells.includes('35(5)'));
     if (bare >= 0) await deleteRow(wd, AUDIT_REPORTS, bare);
+    // Whether the audit under that Act was had is asked of each report: not yet.
+    await onRows(wd, AUDIT_REPORTS, [['OtherITActFlag', 'N']], 'section[data-screen="PartA_GEN"]');
     await typed.readBack(wd, general);
     // The last return's account came in without its type: a savings account.
     await bankTypes(wd, 'SB');
