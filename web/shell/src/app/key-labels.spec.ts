@@ -51,6 +51,9 @@ const STATUTORY = new Set([
   'Form ITR-1', 'Form ITR-2', 'Form ITR-3', 'Form ITR-4',
 ]);
 
+// Page names a form's summary gives its tiles, which its page heads with the same words.
+const PAGE_NAMES = new Set(['ITR4:Disclosure_Exempt_Income: Disclosure Exempt Income']);
+
 /** A schedule's own node ("Schedule80C" as "Schedule 80C", "ScheduleS" as "Schedule Salary") is named as its tile is. */
 const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^Schedule /.test(label);
 
@@ -66,14 +69,12 @@ const PENDING: Record<string, readonly string[]> = {
     'ITR2:ScheduleAMT', 'ITR2:ScheduleIT', 'ITR2:ScheduleTDS', 'ITR2:ScheduleTCS', 'ITR2:TaxPaid', 'ITR3:PartB_TI', 'ITR3:PartB_TTI',
     'ITR3:ScheduleSI', 'ITR3:ScheduleAMT', 'ITR3:ScheduleIT', 'ITR3:TaxPaid', 'ITR4:Tax_Paid', 'ITR4:Total_Tax_Liability',
     'ITR4:TaxSummaryDetails'],
-  // ITR-1 and ITR-4 income pages, ITR-3 Schedule BP.
-  heads: ['ITR1:Gross_Total_Income', 'ITR4:Gross_Total_Income', 'ITR4:Disclosure_Exempt_Income'],
 };
 const pending = (form: string, id: string) => Object.values(PENDING).some((l) => l.some((p) => `${form}:${id}`.startsWith(p)));
 
 function keyLikeLabels(form: string, fields: FieldTable): string[] {
   return [...fields]
-    .filter(([id, r]) => !pending(form, id) && r.FieldName)
+    .filter(([id, r]) => !pending(form, id) && r.FieldName && !PAGE_NAMES.has(`${form}:${id}: ${r.FieldName}`))
     .filter(([id, r]) => {
       const key = id.split('.').pop()!;
       return isKeyLike(key, r.FieldName) && !STATUTORY.has(r.FieldName) && !scheduleName(key, r.FieldName);

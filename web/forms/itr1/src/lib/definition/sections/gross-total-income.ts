@@ -5,33 +5,33 @@ import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format'
 export const TABLE_Gross_Total_Income = `
 Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
   ITR1_IncomeDeductions | =ITR1_IncomeDeductions | o! | | | | | | Income Details
-    Income_From_Salary | NA | o | | | | | gross_total_income-itr1_incomedeductions-income_from_salary | Income from Salary / Pension
-      Salary | | i | amt | | | | | Salary as per section 17(1)
-      PerquisitesValue | | i | amt | | | | | Value of perquisites as per section 17(2)
-      ProfitsInSalary | | i | amt | | | | | Profit in lieu of salary as per section 17(3)
-      GrossSalary | | i | amt | | | | | Gross Salary
-      AllwncExemptUs10Dtls | +AllwncExemptUs10.AllwncExemptUs10Dtls | a | | | | | | Less allowances to the extent exempt u/s 10
+    Income_From_Salary | NA | o | | | | | gross_total_income-itr1_incomedeductions-income_from_salary | B1. Income from Salary / Pension
+      Salary | | i | amt | | | | | a. Salary as per section 17(1)
+      PerquisitesValue | | i | amt | | | | | b. Value of perquisites as per section 17(2)
+      ProfitsInSalary | | i | amt | | | | | c. Profit in lieu of salary as per section 17(3)
+      GrossSalary | | i | amt | | | | | i. Gross Salary (ia + ib + ic)
+      AllwncExemptUs10Dtls | +AllwncExemptUs10.AllwncExemptUs10Dtls | a | | | | | | ii. Less: Allowances to the extent exempt u/s 10 (Ensure that it is included in salary income u/s 17(1)/17(2)/17(3))
         SalNatureDesc | | s | | | @SAL_NATURE | | | Nature of Exempt Allowance
         SalOthAmount | | i | amt | | | | | Amount
-      TotalAllwncExemptUs10 | +AllwncExemptUs10.TotalAllwncExemptUs10 | i | amt | | | | | Total allowances to the extent exempt u/s 10
-      ScheduleEA10_13A | =ScheduleEA10_13A | o | | | | | | Schedule 10(13A) - House Rent Allowance
-        Placeofwork | | s | | | 1=Metro;2=Non-Metro | | | Place of Residence
-        ActlHRARecv | | i | amt | | | | | Actual HRA received
-        ActlRentPaid | | i | amt | | | | | Actual rent paid
-        BasicSalary | | i | amt | | | | | Basic Salary
-        DearnessAllwnc | | i | amt | | | | | Dearness Allowance
-        DtlsSalUsSec171 | | i | amt | | | | | Details of Salary as per Section 17(1)
-        ActlRentPaid10Per | | i | amt | | | | | Actual rent paid minus 10% of salary
-        Sal40Or50Per | | i | amt | | | | | 50% /40% of salary
-        EligbleExmpAllwncUs13A | | i | amt | | | | | Eligible exempt allowance u/s 10(13A)
-      NetSalary | | i | amt | | | | | Net Salary
-      DeductionUs16ia | | i | 0..75000 | | | | | Standard deduction u/s 16(ia)
-      EntertainmentAlw16ii | | i | 0..5000 | | | | | Entertainment allowance u/s 16(ii)
-      ProfessionalTaxUs16iii | | i | 0..5000 | | | | | Professional tax u/s 16(iii)
-      DeductionUs16 | | i | amt | | | | | Deductions u/s 16
-      IncomeFromSal | | i | amt | | | | | Income chargeable under the head Salaries
+      TotalAllwncExemptUs10 | +AllwncExemptUs10.TotalAllwncExemptUs10 | i | amt | | | | | Total allowances to the extent exempt u/s 10 (ii)
+      ScheduleEA10_13A | =ScheduleEA10_13A | o | | | | | | Schedule 10(13A) - House Rent Allowance (HRA)
+        Placeofwork | | s | | | 1=Metro;2=Non-Metro | | | 1. Place of Residence
+        ActlHRARecv | | i | amt | | | | | 2. Actual HRA received (A)
+        ActlRentPaid | | i | amt | | | | | 3. Actual rent paid
+        BasicSalary | | i | amt | | | | | 4a. Basic Salary
+        DearnessAllwnc | | i | amt | | | | | 4b. Dearness Allowance
+        DtlsSalUsSec171 | | i | amt | | | | | 4. Details of Salary as per section 17(1) (4a + 4b)
+        ActlRentPaid10Per | | i | amt | | | | | 5. Actual rent paid - 10% of salary (B) (3 - 10% of 4)
+        Sal40Or50Per | | i | amt | | | | | 6. 50% / 40% of salary (C)
+        EligbleExmpAllwncUs13A | | i | amt | | | | | 7. Eligible exempt allowance u/s 10(13A) (least of A, B and C)
+      NetSalary | | i | amt | | | | | iii. Net Salary (i − ii)
+      DeductionUs16ia | | i | 0..75000 | | | | | a. Standard deduction u/s 16(ia)
+      EntertainmentAlw16ii | | i | 0..5000 | | | | | b. Entertainment allowance u/s 16(ii)
+      ProfessionalTaxUs16iii | | i | 0..5000 | | | | | c. Professional tax u/s 16(iii)
+      DeductionUs16 | | i | amt | | | | | iv. Deductions u/s 16 (iva + ivb + ivc)
+      IncomeFromSal | | i | amt | | | | | v. Income chargeable under the head 'Salaries' (iii − iv)
       Dummy1_warning | =Dummy1_warning | s | | | | | | We have pre-filled this value from Form-16/ AIS (Annual Information Statement) wherever applicable
-    Income_From_HP | NA | o | | | | | | Income from House Property
+    Income_From_HP | NA | o | | | | | | B2. Income from House Property
       PropertyDetails | | a | ..2 | | | | itr1_incomedeductions-income_from_hp-propertydetails | House Property Details
         HPSNo | | i | amt | | | | | Serial No.
         IfLetOut | +ifLetOut | s | | | S=Self Occupied;L=Let Out;D=Deemed let out | | | Type of House Property
@@ -56,17 +56,17 @@ Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
           CityOrTownOrDistrict | | s | 1..50 | @TEXT | | | | Town/City
           StateCode | | s | | | @STATE | | | State
           CountryCode | | s | | | @COUNTRY_HP | | | Country
-          PinCode | | i | 100000..999999 | @PIN | | | | Pin Code
-          ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
+          PinCode | | i | 100000..999999 | @PIN | | | | PIN Code
+          ZipCode | | s | 1..8 | @TEXT | | | | ZIP Code
         Rentdetails | | o | | | | | | Rent Details
-          AnnualLetableValue | | i | amt | | | | | Gross rent received/ receivable/ lettable value during the year
-          RentNotRealized | | i | amt | | | | | The amount of rent which cannot be realized
-          LocalTaxes | | i | amt | | | | | Tax paid to local authorities
-          TotalUnrealizedAndTax | | i | amt | | | | | Total of rent not realized and local taxes
-          BalanceALV | | i | amt | | | | | Annual Value
-          AnnualOfPropOwned | | i | amt | | | | | Annual value of the property owned (own percentage share)
-          ThirtyPercentOfBalance | | i | amt | | | | | 30% of Annual Value
-          IntOnBorwCap | | i | amt | | | | | Interest payable on borrowed capital
+          AnnualLetableValue | | i | amt | | | | | a. Gross rent received/ receivable/ lettable value during the year
+          RentNotRealized | | i | amt | | | | | b. The amount of rent which cannot be realized
+          LocalTaxes | | i | amt | | | | | c. Tax paid to local authorities
+          TotalUnrealizedAndTax | | i | amt | | | | | d. Total (b + c)
+          BalanceALV | | i | amt | | | | | e. Annual Value (a − d) (nil, if self-occupied as per section 23(2))
+          AnnualOfPropOwned | | i | amt | | | | | f. Annual value of the property owned (own percentage share x e)
+          ThirtyPercentOfBalance | | i | amt | | | | | g. 30% of Annual Value (30% of f)
+          IntOnBorwCap | | i | amt | | | | | h. Interest payable on borrowed capital
           ScheduleUs24B | +Section24B | o | | | | | | Schedule 24(b) - Interest on borrowed capital
             ScheduleUs24BDtls | +Section24BDtls | a | | | | | | Details of loan
               LoanTknFrom | | s | | | B=Bank;I=Other than Bank | | | Loan taken from
@@ -77,12 +77,12 @@ Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
               LoanOutstndngAmt | | i | amt | | | | | Loan outstanding as on last date of financial year
               InterestUs24B | | i | 1.. | | | | | Interest u/s 24(b)
             TotalInterestUs24B | | i | amt | | | | | Total Interest u/s 24(b)
-          TotalDeduct | | i | amt | | | | | Total deductions
-          ArrearsUnrealizedRentRcvd | | i | amt | | | | | Arrears/Unrealised rent received during the year less 30%
-          IncomeOfHP | | i | samt | | | | | Income from House Property
-      TotalIncomeChargeableUnHP | | i | samt | | | | | Income chargeable under the head House Property
+          TotalDeduct | | i | amt | | | | | i. Total (g + h)
+          ArrearsUnrealizedRentRcvd | | i | amt | | | | | j. Arrears/Unrealised rent received during the year less 30%
+          IncomeOfHP | | i | samt | | | | | k. Income from house property (f − i + j)
+      TotalIncomeChargeableUnHP | | i | samt | | | | | Income chargeable under the head 'House Property' (total of k; if loss, put the figure in negative)
       Note_Dummy | =note_Dummy | s | | | | | | Note: if loss from house property is more than Rs. 2 lakh, please use ITR-2
-    Income_From_OS | NA | o | | | | | | Income from Other Sources
+    Income_From_OS | NA | o | | | | | | B3. Income from Other Sources
       OthersIncDtlsOthSrc | +OthersInc.OthersIncDtlsOthSrc | a | | | | | itr1_incomedeductions-income_from_os-othersincdtlsothsrc | Income from Other Sources
         OthSrcNatureDesc | | s | | | @OS_NATURE | | | Nature of Income
         OthSrcOthNatOfInc | | s | 1..125 | @OSDESC | | | | Description
@@ -97,9 +97,9 @@ Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
         DeductionUs57iia_Dummy1 | $ITR1_IncomeDeductions.DeductionUs57iia | i | 0..25000 | | | | | Deduction u/s 57(iia) (in case of family pension only)
         FAPTotal_Dummy1 | NA_Dummy | i | amt | | | | | Family pension net of deduction u/s 57(iia)
         Dummy1_warning | =Dummy1_warning | s | | | | | | We have pre-filled this value from AIS (Annual Information Statement) wherever applicable
-      DeductionUs57iia | | i | 0..25000 | | | | | Deduction u/s 57(iia)
-      IncomeOthSrc | | i | amt | | | | | Income chargeable under the head Other Sources
-    Exempt_Income | NA | o | | | | | | Exempt Income
+      DeductionUs57iia | | i | 0..25000 | | | | | Less: Deduction u/s 57(iia) (in case of family pension only)
+      IncomeOthSrc | | i | amt | | | | | Income chargeable under the head 'Other Sources'
+    Exempt_Income | NA | o | | | | | | Exempt Income: For reporting purpose
       ExemptIncAgriOthUs10Dtls | +ExemptIncAgriOthUs10.ExemptIncAgriOthUs10Dtls | a | | | | | itr1_incomedeductions-exempt_income-exemptincagriothus10dtls | Exempt Income
         Category | | s | | | @EI_CATEGORY | | | Category
         SubCategory | | s | | | @EI_SUBCATEGORY | | | Sub-category
@@ -107,11 +107,11 @@ Gross_Total_Income | NA | o! | | | | | gross_total_income | Gross Total Income
         OthAmount | | i | amt | | | | | Amount
       ExemptIncAgriOthUs10Total | +ExemptIncAgriOthUs10.ExemptIncAgriOthUs10Total | i | amt | | | | | Total Exempt Income
     LTCG112A | =LTCG112A | o | | | | | | Long Term Capital Gains u/s 112A
-      TotSaleCnsdrn | | i | amt | | | | | Total sale consideration
-      TotCstAcqisn | | i | amt | | | | | Total cost of acquisition
-      LongCap112A | | i | 0..125000 | | | | | Long term capital gains u/s 112A
+      TotSaleCnsdrn | | i | amt | | | | | i. Total sale consideration
+      TotCstAcqisn | | i | amt | | | | | ii. Total cost of acquisition
+      LongCap112A | | i | 0..125000 | | | | | iii. Long term capital gains u/s 112A (i − ii) (not exceeding ₹ 1,25,000)
     Group | NA | o! | | | | | | Gross Total Income
-      GrossTotIncome | | i! | samt | | | | | Gross Total Income
+      GrossTotIncome | | i! | samt | | | | | B4. Gross Total Income (B1 + B2 + B3)
       GrossTotIncomeIncLTCG112A | | i! | samt | | | | | Gross Total Income including LTCG u/s 112A
 `;
 
