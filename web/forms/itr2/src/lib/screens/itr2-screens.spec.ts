@@ -175,7 +175,7 @@ describe('ITR-2 edit screens on a filled return', () => {
   const ITEMS: Array<[id: string, row: boolean, items: string[]]> = [
     // Table 10(13A) is drawn under the old regime only (the filled return is under the new one).
     ['ScheduleS', false, ['1. Gross Salary', '2. Total Gross salary', '3. Less allowances to the extent exempt u/s 10', 'Total Allowances',
-      '3a.Less', '4. Net Salary (2 – 3 – 3a)',
+      '3a.Less', '4. Net Salary (2 – 3 – 3a)', '5. Deduction u/s 16 (5a + 5b + 5c)',
       'a. Standard deduction', 'b. Entertainment', 'c. Professional tax', 'Total (5a + 5b + 5c)', '6. Income Chargeable']],
     ['ScheduleS.Salaries', true, ['Name of Employer', 'Nature of employer', 'TAN of Employer', 'Address of employer', 'a. Salary as per section 17(1)',
       'Total of 1a', 'b. Value of perquisites', 'Total of 1b', 'c. Profit in lieu', 'Total of 1c', 'd. Income from retirement', 'Total of 1d',

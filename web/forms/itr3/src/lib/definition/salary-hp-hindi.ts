@@ -55,6 +55,7 @@ export const SALARY_HP_HINDI_LABELS: Record<string, string> = {
   [`${HRA}_eligbleexmpallwncus13a`]: '7. धारा 10(13क) के अंतर्गत पात्र छूट प्राप्त भत्ता',
   schedules_increliefus89a: '3क. घटाएं: धारा 89क के अंतर्गत कराधान से राहत के लिए दावा की गई आय',
   schedules_netsalary: '4. शुद्ध वेतन (2 – 3 – 3क)',
+  schedules_schedules_gr99: '5. धारा 16 के अंतर्गत कटौती (5क + 5ख + 5ग)',
   schedules_deductionundersection16ia: 'क. धारा 16(iक) के अंतर्गत मानक कटौती',
   schedules_entertainmntalwncus16ii: 'ख. धारा 16(ii) के अंतर्गत मनोरंजन भत्ता',
   schedules_professionaltaxus16iii: 'ग. धारा 16(iii) के अंतर्गत वृत्ति कर',

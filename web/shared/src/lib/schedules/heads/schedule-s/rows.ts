@@ -1,5 +1,6 @@
 // ScheduleS: employers with their 17(1), 17(2), 17(3) and 89A break-ups, the
-// exempt allowances with the HRA block, the 89A relief and section 16.
+// exempt allowances with the HRA block, the 89A relief and section 16 under
+// its item 5.
 export const SCHEDULE_S_ROWS = `
 ScheduleS |  | o |  |  |  |  | schedules | Schedule Salary
   Salaries |  | a | 1..0 |  |  |  | schedules-salaries | 1. Gross Salary
@@ -55,9 +56,10 @@ ScheduleS |  | o |  |  |  |  | schedules | Schedule Salary
     EligbleExmpAllwncUs13A |  | i | amt |  |  |  |  | 7. Eligible Exempt Allowance u/s 10(13A)
   Increliefus89A |  | i | amt |  |  |  |  | 3a.Less : Income claimed for relief from taxation u/s 89A
   NetSalary |  | i | amt |  |  |  |  | 4. Net Salary (2 – 3 – 3a)
-  DeductionUnderSection16ia |  | i | ..75000 |  |  |  |  | a. Standard deduction u/s 16(ia)
-  EntertainmntalwncUs16ii |  | i | ..5000 |  |  |  |  | b. Entertainment allowance u/s 16(ii)
-  ProfessionalTaxUs16iii |  | i | ..5000 |  |  |  |  | c. Professional tax u/s 16(iii)
-  DeductionUS16 |  | i | amt |  |  |  |  | Total (5a + 5b + 5c)
+  ScheduleS.ScheduleS_Gr99 | GROUP | o |  |  |  |  |  | 5. Deduction u/s 16 (5a + 5b + 5c)
+    DeductionUnderSection16ia |  | i | ..75000 |  |  |  |  | a. Standard deduction u/s 16(ia)
+    EntertainmntalwncUs16ii |  | i | ..5000 |  |  |  |  | b. Entertainment allowance u/s 16(ii)
+    ProfessionalTaxUs16iii |  | i | ..5000 |  |  |  |  | c. Professional tax u/s 16(iii)
+    DeductionUS16 |  | i | amt |  |  |  |  | Total (5a + 5b + 5c)
   TotIncUnderHeadSalaries |  | i | amt |  |  |  |  | 6. Income Chargeable under the head ‘Salaries’ ( 4 − 5 )
 `;
