@@ -21,6 +21,23 @@ function ruleColours(css: string, selector: string): { background: string; color
   return { background: prop('background'), color: prop('color') };
 }
 
+/**
+ * The opacity a greyed row of `css` gives its code's badge: that of a rule naming the row itself or its badge
+ * (".schedule-row.greyed", ".schedule-row.greyed .schedule-code"), 1 where none does.
+ */
+function greyedBadgeOpacity(css: string): number {
+  for (const m of css.matchAll(/([^{}]+)\{([^}]*)\}/g)) {
+    const selectors = m[1].replace(/\/\/[^\n]*/g, '').split(',').map((x) => x.trim());
+    if (!selectors.some((x) => x === '.schedule-row.greyed' || x === '.schedule-row.greyed .schedule-code')) continue;
+    const o = /(?:^|[;\s])opacity:\s*([\d.]+)/.exec(m[2]);
+    if (o) return Number(o[1]);
+  }
+  return 1;
+}
+
+/** A colour seen through `opacity` over white (the lightest page behind it). */
+const through = (c: [number, number, number], opacity: number) => c.map((x) => x * opacity + 255 * (1 - opacity)) as [number, number, number];
+
 /** A colour as 0..255 channels over white: "#abc", "#aabbcc", "rgba(r,g,b,a)", "var(--x)". */
 function rgb(value: string, vars: Map<string, string>): [number, number, number] {
   const v = /^var\((--[\w-]+)\)$/.exec(value);
@@ -65,6 +82,17 @@ describe('schedule rows', () => {
   ])('show the code of the %s pages at a contrast of at least 4.5:1', (_pages, css, selector) => {
     const { background, color } = ruleColours(css, selector);
     expect(contrast(rgb(background, vars), rgb(color, vars))).toBeGreaterThanOrEqual(4.5);
+  });
+
+  it('keep the code of a greyed ITR-2 and ITR-3 summary row at that contrast', () => {
+    const css = read('shared/src/lib/flow/schedule-rows.scss');
+    const { background, color } = ruleColours(css, '.schedule-code');
+    const o = greyedBadgeOpacity(css);
+    expect(contrast(through(rgb(background, vars), o), through(rgb(color, vars), o))).toBeGreaterThanOrEqual(4.5);
+    // The measure sees a dimmed row: the three quarters a greyed row once had leave the code below 4.5:1.
+    const dimmed = `${css}\n.schedule-row.greyed { opacity: 0.75; }`;
+    expect(greyedBadgeOpacity(dimmed)).toBe(0.75);
+    expect(contrast(through(rgb(background, vars), 0.75), through(rgb(color, vars), 0.75))).toBeLessThan(4.5);
   });
 
   it.each(['itr1', 'itr2', 'itr3', 'itr4'])('of %s say each word once in their titles and descriptions', (form) => {
