@@ -20,7 +20,7 @@ export const FIELD_NOTES: Record<string, string> = {
     'Interest u/s 24(b) from the loan rows below; for a self-occupied property at most ₹ 2,00,000 under the old tax regime and none under the new one.',
   schedulehp_propertydetails_rentdetails_section24b_section24bdtls_loanoutstndngamt: 'The amount still owed on 31 March 2026.',
   schedulehp_propertydetails_rentdetails_arrearsunrealizedrentrcvd: 'Arrears or unrealised rent received in the year, less 30% (section 25A).',
-  scheduleos_incoththanownracehorse_increliefus89aos: 'Please ensure to submit Form 10EE .',
+  scheduleos_incoththanownracehorse_increliefus89aos: RELIEF_89A,
   scheduleos_incoththanownracehorse_othersgrossdtls: 'Income at special rates other than in 2a to 2c, one row for each section it is charged under.',
   scheduleos_incoththanownracehorse_deductions_deductionus57iia: 'Family pension only: one third of it, at most ₹ 25,000 (₹ 15,000 under the old tax regime).',
   ...Object.fromEntries(
