@@ -269,6 +269,9 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.deepEqual(refused, [], `selected: ${count}`);
       assert.ok(Number(String(shown.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${shown.tax}`);
       tiles = await summaryRows(wd);
+      // The summary once every schedule is confirmed, from its top: each row says so in words.
+      await wd.execute('window.scrollTo(0, 0)');
+      await seen(wd)('return summary confirmed');
 
       await press(wd, '#summary-proceed');
       // The pre-filled representative verifies the return.
