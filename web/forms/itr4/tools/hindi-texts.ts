@@ -101,6 +101,8 @@ export const HINDI: Record<string, string> = {
   'Please verify details of taxes paid by you in the last financial year and proceed further': 'पिछले वित्तीय वर्ष में आपके द्वारा चुकाए गए करों के विवरण की पुष्टि करें और आगे बढ़ें',
   'Please verify your tax liability details and proceed further': 'अपनी कर देयता के विवरण की पुष्टि करें और आगे बढ़ें',
   Add: 'जोड़ें',
+  'Add Another': 'एक और जोड़ें',
+  'Do you want to add more breakup values ?': 'क्या आप और विवरण मान जोड़ना चाहते हैं ?',
   'Skip to main content': 'मुख्य सामग्री पर जाएं',
   Select: 'चुनें',
   'Edit Response': 'उत्तर संपादित करें',

@@ -9,6 +9,7 @@ import { mountItr4Screen } from './itr4-screen-testing';
 const GTI = 'Gross_Total_Income.';
 const OS_ROWS = `${GTI}Income_From_OS.OthersIncDtlsOthSrc`;
 const PROPERTIES = `${GTI}Income_From_HP.PropertyDetails`;
+const MORE_ROWS = ['Do you want to add more breakup values ?', 'Add Another'];
 const PREFILLED = 'We have pre-filled this value from Form-16/ AIS (Annual Information Statement) wherever applicable';
 
 const RETURN = {
@@ -51,7 +52,7 @@ describe('ITR-4 income and business pages', () => {
       'Is the property co-owned (if “YES” please enter following details)', 'Name(s) of Tenant (if let out)',
       'a. Gross rent received/ receivable/ lettable value during the year', 'g. 30% of Annual Value (30% *1f)',
       'In case type of House Property is Self Occupied and new tax regime is selected, deduction for interest payable on borrowed capital is not allowed',
-      'Section 24(b) - Interest on borrowed capital', 'vi. Loan outstanding as on last date of financial year',
+      'Section 24(b) - Interest on borrowed capital', 'vi. Loan outstanding as on last date of financial year', ...MORE_ROWS,
     ]],
     ['other sources, a dividend', OS_ROWS, `${OS_ROWS}.0`, [
       PREFILLED, 'Please provide Quarterly breakup of Dividend Income', 'Up to 15-Jun-2025', 'From 16-Jun-2025 to 15-Sep-2025',
@@ -67,7 +68,7 @@ describe('ITR-4 income and business pages', () => {
       `${PREFILLED}. You are required to provide the breakup in order to consider this amount.`,
       'Note: Maximum loss from house property that can be set off is INR 2,00,000.',
       'Furnishing PAN of the tenant is mandatory if tax is deducted under section 194-IB.',
-      "Note: 'To avail the benefit of carry forward and set off of loss, please use ITR-3 or ITR-5'",
+      "Note: 'To avail the benefit of carry forward and set off of loss, please use ITR-3 or ITR-5'", ...MORE_ROWS,
     ]],
     ['financial particulars', 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness', null, ['Note-For E11 to E25 furnish the information as on 31st day of March, 2026']],
   ])('the %s page shows its banners, notes and captions as the form words them', (_name, fieldId, id, texts) => {
