@@ -102,6 +102,8 @@ export const HINDI: Record<string, string> = {
   'Please verify your tax liability details and proceed further': 'अपनी कर देयता के विवरण की पुष्टि करें और आगे बढ़ें',
   Add: 'जोड़ें',
   'Add Another': 'एक और जोड़ें',
+  'Show Details': 'विवरण दिखाएँ',
+  'Hide Details': 'विवरण छिपाएँ',
   'Do you want to add more breakup values ?': 'क्या आप और विवरण मान जोड़ना चाहते हैं ?',
   'Skip to main content': 'मुख्य सामग्री पर जाएं',
   Select: 'चुनें',

@@ -3,6 +3,8 @@
 export const TREE_SCREEN_TEXTS: Record<string, string> = {
   add: "Add Another",
   add_more: "Do you want to add more breakup values ?",
+  show_details: "Show Details",
+  hide_details: "Hide Details",
   skip: "Skip to main content",
   prefill_skipped: "Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.",
   updated_return_not_supported: "Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Personal Information, or file the updated return on the portal.",

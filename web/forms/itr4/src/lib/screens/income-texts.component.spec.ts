@@ -28,7 +28,7 @@ const RETURN = {
   },
 };
 
-/** The page's text, blanks folded, with the English texts loaded. */
+/** The page's text, blanks folded, with the English texts loaded (and its panels opened by "Expand All"). */
 function pageText(fieldId: string, id: string | null = null): string {
   const fixture = mountItr4Screen(RETURN, fieldId, id, () => {
     const t = TestBed.inject(TranslateService);
@@ -36,7 +36,10 @@ function pageText(fieldId: string, id: string | null = null): string {
     t.use('en');
   });
   fixture.detectChanges();
-  return (fixture.nativeElement as HTMLElement).textContent!.replace(/\s+/g, ' ');
+  const el = fixture.nativeElement as HTMLElement;
+  el.querySelector<HTMLButtonElement>('#expand-all')?.click();
+  fixture.detectChanges();
+  return el.textContent!.replace(/\s+/g, ' ');
 }
 
 describe('ITR-4 income and business pages', () => {
@@ -75,5 +78,27 @@ describe('ITR-4 income and business pages', () => {
     const shown = pageText(fieldId, id);
     for (const t of texts) expect(shown).toContain(t);
     expect(shown).not.toMatch(/From 16\/6|Up to 15\/6/);
+  });
+
+  it('opens the business page with its three blocks closed, each header with its sub-total and "Show Details"', () => {
+    const fixture = mountItr4Screen(RETURN, `${GTI}Income_From_BP`, null, () => {
+      const t = TestBed.inject(TranslateService);
+      t.setTranslation('en', formTranslations() as never);
+      t.use('en');
+    });
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const headers = () => [...el.querySelectorAll<HTMLButtonElement>('.heading-panel')];
+    const text = (b: Element) => b.textContent!.replace(/\s+/g, ' ').trim();
+    expect(headers().map(text)).toEqual([
+      'Presumptive Income from Business u/s 44AD₹ 0Show Details',
+      'Presumptive Income from Profession u/s 44ADA₹ 0Show Details',
+      'Presumptive Income from Goods Carriage u/s 44AE₹ 0Show Details',
+    ]);
+    expect(el.querySelector('[name$="GrsTotalTrnOverInCash"]')).toBeNull();
+    headers()[0]!.click();
+    fixture.detectChanges();
+    expect(text(headers()[0]!)).toMatch(/Hide Details$/);
+    expect(el.querySelector('[name$="PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash"]')).not.toBeNull();
   });
 });
