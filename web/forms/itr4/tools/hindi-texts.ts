@@ -103,6 +103,8 @@ export const HINDI: Record<string, string> = {
   Add: 'जोड़ें',
   'Add Another': 'एक और जोड़ें',
   'Show Details': 'विवरण दिखाएँ',
+  'Expand All': 'सभी खोलें',
+  'Collapse All': 'सभी बंद करें',
   'Hide Details': 'विवरण छिपाएँ',
   'Do you want to add more breakup values ?': 'क्या आप और विवरण मान जोड़ना चाहते हैं ?',
   'Skip to main content': 'मुख्य सामग्री पर जाएं',

@@ -4,6 +4,8 @@ export const TREE_SCREEN_TEXTS: Record<string, string> = {
   add: "Add Another",
   add_more: "Do you want to add more breakup values ?",
   show_details: "Show Details",
+  expand_all: "Expand All",
+  collapse_all: "Collapse All",
   hide_details: "Hide Details",
   skip: "Skip to main content",
   prefill_skipped: "Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.",

@@ -96,6 +96,7 @@ describe('ITR-4 income and business pages', () => {
       'Presumptive Income from Goods Carriage u/s 44AE₹ 0Show Details',
     ]);
     expect(el.querySelector('[name$="GrsTotalTrnOverInCash"]')).toBeNull();
+    expect(el.textContent).not.toMatch(/itr4\.screens\./);
     headers()[0]!.click();
     fixture.detectChanges();
     expect(text(headers()[0]!)).toMatch(/Hide Details$/);
