@@ -144,6 +144,8 @@ const SECTION_ENTRIES = {
     }
     await onSubPage(wd, 'Gross_Total_Income.Income_From_BP', async (wd, page) => {
       const enter = (id, v) => typed.fill(wd, page, BP + id, v);
+      // The three blocks open closed: a person shows each one's details first.
+      for (const block of ['P44ADObject', 'P44ADAObject', 'P44AEObject']) await press(wd, `[data-panel="${BP}${block}"]`);
       await enter('P44ADObject.PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash', '250000');
       await enter('P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD6Per', '99000');
       await enter('P44ADObject.PersumptiveInc44AD.Grp2.PersumptiveInc44AD8Per', '20000');
@@ -279,6 +281,7 @@ test('ITR-4 from an imported pre-fill to the acknowledgement; the kept draft res
       // The typed income shows again on its page.
       await openTile(wd, 'gross_total_income', 'Gross_Total_Income');
       await press(wd, '[data-page="Gross_Total_Income.Income_From_BP"] .edit-page');
+      await press(wd, `[data-panel="${BP}P44ADAObject"]`);
       await wd.waitFor(async () => (await wd.execute('return document.getElementById(arguments[0])?.value',
         [BP + 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA'])) === '9,00,000', { what: 'the practice income resumed' });
 

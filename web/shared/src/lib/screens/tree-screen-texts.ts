@@ -1,7 +1,12 @@
 // English texts of the shared edit screen (`tree-edit-screen.component.html`)
 // and the entry pages, which each form writes under "<form>.screens".
 export const TREE_SCREEN_TEXTS: Record<string, string> = {
-  add: "Add",
+  add: "Add Another",
+  add_more: "Do you want to add more breakup values ?",
+  show_details: "Show Details",
+  expand_all: "Expand All",
+  collapse_all: "Collapse All",
+  hide_details: "Hide Details",
   skip: "Skip to main content",
   prefill_skipped: "Some pre-filled data could not be used and was left out: {{parts}}. Please fill these details yourself.",
   updated_return_not_supported: "Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Personal Information, or file the updated return on the portal.",

@@ -5,7 +5,8 @@ import { tileNotes as notesOfTiles, type ScheduleCategory } from 'orvane-shared/
 import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
 
 export const SCREEN_TEXTS: Record<string, string> = {
-  add: 'Add',
+  add: TREE_SCREEN_TEXTS['add'],
+  add_more: TREE_SCREEN_TEXTS['add_more'],
   select_option: 'Select',
   show_computation_for: 'Show Computation for {{element}} collapsed',
   show_computation_of: 'Show Computation of {{element}}',

@@ -1,5 +1,9 @@
 // Hindi labels of Schedules S and HP on ITR-3 (by translation key), and the
 // Hindi of the messages ITR-3 words apart from the shared salary texts.
+import { ALLOWANCE_TEXTS } from 'orvane-shared/lib/schedules/heads/salary-hp-messages';
+import { HINDI_SALARY_HP_MESSAGES } from 'orvane-shared/lib/schedules/heads/salary-hp-hindi';
+import { ITR3_ALLOWANCE_WORDING } from '../rules/salary-hp.texts';
+
 const S = 'schedules_salaries_salarys';
 const HRA = 'schedules_section10_13a';
 const P = 'schedulehp_propertydetails';
@@ -109,6 +113,8 @@ export const SALARY_HP_HINDI_LABELS: Record<string, string> = {
 };
 
 export const SALARY_HP_HINDI_MESSAGES: Record<string, string> = {
+  // ITR-3's own wording of two allowance limits says what the shared texts say.
+  ...Object.fromEntries(Object.entries(ITR3_ALLOWANCE_WORDING).map(([i, t]) => [t, HINDI_SALARY_HP_MESSAGES[ALLOWANCE_TEXTS[Number(i)]!]!])),
   'Please fill Table 10(13A) to claim HRA': 'मकान किराया भत्ते का दावा करने के लिए कृपया तालिका 10(13क) भरें',
   "The value in this Field 6 '50% /40% of salary (C)' shall not be more than 50% of Field 4 'Details of Salary as per Section 17(1)'":
     "इस फ़ील्ड 6 'वेतन का 50% /40% (ग)' का मूल्य फ़ील्ड 4 'धारा 17(1) के अनुसार वेतन का विवरण' के 50% से अधिक नहीं होगा",

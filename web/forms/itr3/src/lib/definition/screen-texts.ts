@@ -1,7 +1,8 @@
 // The texts the ITR-3 screens and pages name under "itr3.screens", in English and Hindi.
 export const SCREEN_TEXTS = {
   en: {
-    add: 'Add',
+    add: 'Add Another',
+    add_more: 'Do you want to add more breakup values ?',
     select_option: 'Select',
     previous_response: 'Based on your previous response, please furnish following information OR',
     edit_response: 'Edit Response',
@@ -33,7 +34,8 @@ export const SCREEN_TEXTS = {
       'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A General, or file the updated return on the portal.',
   },
   hi: {
-    add: 'जोड़ें',
+    add: 'एक और जोड़ें',
+    add_more: 'क्या आप और विवरण मान जोड़ना चाहते हैं ?',
     select_option: 'चुनें',
     previous_response: 'आपके पिछले उत्तर के आधार पर, कृपया निम्नलिखित सूचना दें या',
     edit_response: 'उत्तर संपादित करें',

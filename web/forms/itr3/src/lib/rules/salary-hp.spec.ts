@@ -4,6 +4,7 @@ import { ALLOWANCE_TEXTS, HP_ROW_TEXTS } from 'orvane-shared/lib/schedules/heads
 import { isAddDisabled } from 'orvane-shared/lib/screens/table-rows';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
+import { ITR3_ALLOWANCE_WORDING } from './salary-hp.texts';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const OLD = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'Y' };
@@ -80,6 +81,10 @@ const LIMITS: Array<[string, Inputs, number, 'change' | 'save', string]> = [
   ['10(10AA) above 25 lakh with a private employer', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['16', 3000000]))], ...allowance('10(10AA)') }, 2500001, 'change', ALLOWANCE_TEXTS[0]!],
   ['10(10C) 5,00,001', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500001, 'change', ALLOWANCE_TEXTS[8]!],
   ['10(10C) 5,00,000', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500000, 'change', ''],
+  // Two limits read in ITR-3's own words.
+  ['10(10B)(i) 5,00,001', { ...NEW, ...salaryOf(900000), ...allowance('10(10B)(i)') }, 500001, 'change', ITR3_ALLOWANCE_WORDING[5]!],
+  ['10(14)(i)(115BAC) above the conveyance salary', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['1', 500000], ['3', 10000]))], ...allowance('10(14)(i)(115BAC)') }, 10001, 'change', ITR3_ALLOWANCE_WORDING[10]!],
+  ['10(14)(i)(115BAC) within the conveyance salary', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['1', 500000], ['3', 10000]))], ...allowance('10(14)(i)(115BAC)') }, 10000, 'change', ''],
   ['allowances above gross salary', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['1', 10000], ['4', 90000]))], ...allowance('10(10C)', 20000) }, 20000, 'save', ALLOWANCE_TEXTS[12]!],
 ];
 const read = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);

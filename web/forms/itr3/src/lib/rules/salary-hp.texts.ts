@@ -10,9 +10,16 @@ function withBasic(rules: Record<string, FieldMessagesSpec>): Record<string, Fie
   return out;
 }
 
+/** ITR-3's form words the first-proviso compensation limit and the conveyance limit its own way. */
+export const ITR3_ALLOWANCE_WORDING: Readonly<Record<number, string>> = {
+  5: 'Exempt Allowance u/s 10(10B)-First Proviso-  Compensation limit notified by CG in the Official Gazette can not exceed Rs.500,000',
+  10: "Exemption u/s 10(14)(i) & 10(14)(ii) cannot be more than the value of Salary under  'Conveyance Allowance', 'Other Allowance' & 'Others' in Section 17(1)",
+};
+
 export const SALARY_HP_MESSAGES = withBasic(salaryHpMessages({
   hraNotFilled: 'Please fill Table 10(13A) to claim HRA',
   halfOfSalary: "The value in this Field 6 '50% /40% of salary (C)' shall not be more than 50% of Field 4 'Details of Salary as per Section 17(1)'",
   reliefForm: 'Please ensure to submit Form 10EE',
   hpRowChecks: true,
+  allowanceTexts: ITR3_ALLOWANCE_WORDING,
 }));

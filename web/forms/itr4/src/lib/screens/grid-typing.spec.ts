@@ -28,7 +28,7 @@ const vehicle = (i: number, reg: string, income: string, total: string) => [
 const CASES: GridTypingCase[] = [
   {
     name: 'two goods carriages added and typed into reach the 44AE total',
-    page: BP, table: GOODS, add: 2,
+    page: BP, panels: [`${BP}.P44AEObject`], table: GOODS, add: 2,
     steps: [...vehicle(0, 'TN09AB1234', '90000', '90000'), ...vehicle(1, 'TN09AB5678', '95000', '185000')],
   },
 ];

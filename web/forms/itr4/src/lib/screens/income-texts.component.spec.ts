@@ -9,6 +9,7 @@ import { mountItr4Screen } from './itr4-screen-testing';
 const GTI = 'Gross_Total_Income.';
 const OS_ROWS = `${GTI}Income_From_OS.OthersIncDtlsOthSrc`;
 const PROPERTIES = `${GTI}Income_From_HP.PropertyDetails`;
+const MORE_ROWS = ['Do you want to add more breakup values ?', 'Add Another'];
 const PREFILLED = 'We have pre-filled this value from Form-16/ AIS (Annual Information Statement) wherever applicable';
 
 const RETURN = {
@@ -27,7 +28,7 @@ const RETURN = {
   },
 };
 
-/** The page's text, blanks folded, with the English texts loaded. */
+/** The page's text, blanks folded, with the English texts loaded (and its panels opened by "Expand All"). */
 function pageText(fieldId: string, id: string | null = null): string {
   const fixture = mountItr4Screen(RETURN, fieldId, id, () => {
     const t = TestBed.inject(TranslateService);
@@ -35,7 +36,10 @@ function pageText(fieldId: string, id: string | null = null): string {
     t.use('en');
   });
   fixture.detectChanges();
-  return (fixture.nativeElement as HTMLElement).textContent!.replace(/\s+/g, ' ');
+  const el = fixture.nativeElement as HTMLElement;
+  el.querySelector<HTMLButtonElement>('#expand-all')?.click();
+  fixture.detectChanges();
+  return el.textContent!.replace(/\s+/g, ' ');
 }
 
 describe('ITR-4 income and business pages', () => {
@@ -51,7 +55,7 @@ describe('ITR-4 income and business pages', () => {
       'Is the property co-owned (if “YES” please enter following details)', 'Name(s) of Tenant (if let out)',
       'a. Gross rent received/ receivable/ lettable value during the year', 'g. 30% of Annual Value (30% *1f)',
       'In case type of House Property is Self Occupied and new tax regime is selected, deduction for interest payable on borrowed capital is not allowed',
-      'Section 24(b) - Interest on borrowed capital', 'vi. Loan outstanding as on last date of financial year',
+      'Section 24(b) - Interest on borrowed capital', 'vi. Loan outstanding as on last date of financial year', ...MORE_ROWS,
     ]],
     ['other sources, a dividend', OS_ROWS, `${OS_ROWS}.0`, [
       PREFILLED, 'Please provide Quarterly breakup of Dividend Income', 'Up to 15-Jun-2025', 'From 16-Jun-2025 to 15-Sep-2025',
@@ -67,12 +71,35 @@ describe('ITR-4 income and business pages', () => {
       `${PREFILLED}. You are required to provide the breakup in order to consider this amount.`,
       'Note: Maximum loss from house property that can be set off is INR 2,00,000.',
       'Furnishing PAN of the tenant is mandatory if tax is deducted under section 194-IB.',
-      "Note: 'To avail the benefit of carry forward and set off of loss, please use ITR-3 or ITR-5'",
+      "Note: 'To avail the benefit of carry forward and set off of loss, please use ITR-3 or ITR-5'", ...MORE_ROWS,
     ]],
     ['financial particulars', 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness', null, ['Note-For E11 to E25 furnish the information as on 31st day of March, 2026']],
   ])('the %s page shows its banners, notes and captions as the form words them', (_name, fieldId, id, texts) => {
     const shown = pageText(fieldId, id);
     for (const t of texts) expect(shown).toContain(t);
     expect(shown).not.toMatch(/From 16\/6|Up to 15\/6/);
+  });
+
+  it('opens the business page with its three blocks closed, each header with its sub-total and "Show Details"', () => {
+    const fixture = mountItr4Screen(RETURN, `${GTI}Income_From_BP`, null, () => {
+      const t = TestBed.inject(TranslateService);
+      t.setTranslation('en', formTranslations() as never);
+      t.use('en');
+    });
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const headers = () => [...el.querySelectorAll<HTMLButtonElement>('.heading-panel')];
+    const text = (b: Element) => b.textContent!.replace(/\s+/g, ' ').trim();
+    expect(headers().map(text)).toEqual([
+      'Presumptive Income from Business u/s 44AD₹ 0Show Details',
+      'Presumptive Income from Profession u/s 44ADA₹ 0Show Details',
+      'Presumptive Income from Goods Carriage u/s 44AE₹ 0Show Details',
+    ]);
+    expect(el.querySelector('[name$="GrsTotalTrnOverInCash"]')).toBeNull();
+    expect(el.textContent).not.toMatch(/itr4\.screens\./);
+    headers()[0]!.click();
+    fixture.detectChanges();
+    expect(text(headers()[0]!)).toMatch(/Hide Details$/);
+    expect(el.querySelector('[name$="PersumptiveInc44AD.Grp1.GrsTotalTrnOverInCash"]')).not.toBeNull();
   });
 });

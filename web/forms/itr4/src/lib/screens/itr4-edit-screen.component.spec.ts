@@ -64,6 +64,8 @@ describe('ITR-4 edit screen', () => {
     const vehicle = { RegNumberGoodsCarriage: 'TN09AB1234', OwnedLeasedHiredFlag: 'OWN', TonnageCapacity: 9, HoldingPeriod: 12 };
     const fixture = mountItr4Screen({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, ScheduleBP: { GoodsDtlsUs44AE: [vehicle] } } } }, BP.slice(0, -1), null);
     const el = fixture.nativeElement as HTMLElement;
+    el.querySelector<HTMLButtonElement>(`[data-panel="${BP}P44AEObject"]`)!.click();
+    fixture.detectChanges();
     const cell = el.querySelector(`[name="${BP}P44AEObject.GoodsDtlsUs44AE.0.PresumptiveIncome"]`) as HTMLInputElement;
     cell.value = '90000';
     cell.dispatchEvent(new Event('change'));
@@ -111,13 +113,17 @@ describe('ITR-4 edit screen', () => {
     '%s draws every coded column of its tables as a list of its codes',
     (_path, s) => {
       let cells: [string, string | number][] = [];
-      const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, s.screen.fieldId, s.rowId, () => {
+      const fixture = mountItr4Screen({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, s.screen.fieldId, s.rowId, () => {
         const engine = JSONService.engine;
         // Each table is drawn whatever the return's answers, so that every column is seen.
         vi.spyOn(engine, 'isAvailable').mockReturnValue(true);
         cells = codedRowCells(s, staticMapITR4, (cell) => engine.getEnum(cell));
         for (const [cell, code] of cells) engine.record.setJsonDataByKey(cell, code);
       });
+      // Panels closed when the page opens (the business blocks) are opened first.
+      const el = fixture.nativeElement as HTMLElement;
+      el.querySelector<HTMLButtonElement>('#expand-all')?.click();
+      fixture.detectChanges();
       expect(codedGridFaults(el, cells, staticMapITR4)).toEqual([]);
     },
   );

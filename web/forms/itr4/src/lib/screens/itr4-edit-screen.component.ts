@@ -6,7 +6,7 @@ import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
-import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
+import { BP_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -31,6 +31,7 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   popups: { [SEC80GGC]: 'common.labels.Schedule80GGCPopUp_ITR4' },
   itemCards: DEDUCTION_CARDS,
   rowPanels: DEDUCTION_PANELS,
+  headingPanels: BP_PANELS,
 };
 
 @Component({

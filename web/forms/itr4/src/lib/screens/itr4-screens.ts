@@ -3,6 +3,7 @@
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { formLabelKey } from '../engine-api';
 import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
+import type { HeadingPanel } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const PI = 'Personal_Information.';
 const BP = 'Gross_Total_Income.Income_From_BP.';
@@ -70,3 +71,12 @@ export const PERSONAL_INFORMATION = 'Personal_Information';
 export const TAX_LIABILITY = 'Total_Tax_Liability';
 export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
 export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';
+
+/** The business page's three blocks: closed when it opens, each header with its sub-total (E2c, E4, E7) and "Show Details". */
+export const BP_PANELS: Readonly<Record<string, HeadingPanel>> = Object.fromEntries(
+  [
+    ['P44ADObject', 'P44ADObject.PersumptiveInc44AD.Grp2.TotPersumptiveInc44AD'],
+    ['P44ADAObject', 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA'],
+    ['P44AEObject', 'P44AEObject.PersumptiveInc44AE.TotalPersumptiveInc'],
+  ].map(([block, total]) => [BP + block, { total: BP + total, closedAtFirst: true, detailsToggle: true }]),
+);

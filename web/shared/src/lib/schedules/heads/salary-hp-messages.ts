@@ -42,7 +42,12 @@ export interface SalaryHpWording {
   reliefForm?: string;
   /** Whether the form checks co-owners' PAN or Aadhaar and the 24(b) loans' amounts (`checksHpRows`). */
   hpRowChecks?: boolean;
+  /** The allowance limits' texts where a form words some of them its own way, by their place in `ALLOWANCE_TEXTS`. */
+  allowanceTexts?: Readonly<Record<number, string>>;
 }
+
+/** `ALLOWANCE_TEXTS` with a form's own wording put in. */
+export const allowanceTexts = (own: Readonly<Record<number, string>> = {}): string[] => ALLOWANCE_TEXTS.map((t, i) => own[i] ?? t);
 
 /** The texts of the co-owner and 24(b) loan checks. */
 export const HP_ROW_TEXTS = {
@@ -69,7 +74,7 @@ export function salaryHpMessages(texts: SalaryHpWording): Record<string, FieldMe
       ['NatureOfSalary', 'NatureOfPerquisites', 'NatureOfProfitInLieuOfSalary'].map((l) => [`${SAL}.${l}.OthersIncDtls.OthNatOfInc`, { b: { 0: T.otherNature } }]),
     ),
     [`${ALW}.SalOthAmount`]: {
-      v: ALLOWANCE_TEXTS,
+      v: allowanceTexts(texts.allowanceTexts),
       w: ["if Exempt allowance u/s 10(10AA) is entered more than Rs. 25 Lakh in case if employer category is selected as 'PSU or PSU-Pensioners'."],
     },
     [`${ALW}.SalNatureDesc`]: {

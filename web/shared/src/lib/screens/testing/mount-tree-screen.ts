@@ -61,6 +61,13 @@ export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
       add.click();
       fixture.detectChanges();
     };
+    /** Opens or closes a panel of the page by its header. */
+    const togglePanel = (panel: string) => {
+      const header = el.querySelector(`[data-panel="${panel}"]`) as HTMLButtonElement | null;
+      if (!header) throw new Error(`no panel ${panel}`);
+      header.click();
+      fixture.detectChanges();
+    };
     const confirm = () => {
       (el.querySelector('#screen-confirm') as HTMLButtonElement).click();
       fixture.detectChanges();
@@ -68,7 +75,7 @@ export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
     /** The messages shown on the page, in order, each after its field's id. */
     const messages = () =>
       [...el.querySelectorAll('.field-msg')].filter((m) => m.textContent?.trim()).map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`);
-    return { el, field, type, shown, addRow, confirm, messages, fixture, cmp: fixture.componentInstance };
+    return { el, field, type, shown, addRow, togglePanel, confirm, messages, fixture, cmp: fixture.componentInstance };
   };
   const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
   return { open, navigate, toast, stored };
@@ -86,6 +93,8 @@ export interface GridTypingCase {
   rowId?: string;
   /** The grid's table key (its Add is `<table>_add_another`). */
   table: string;
+  /** Panels of the page a person opens first. */
+  panels?: readonly string[];
   /** Rows to add before typing. */
   add: number;
   /** Each step: cell id typed, its text, then ids and what they show. */
@@ -101,6 +110,7 @@ type OpenPage = ReturnType<ReturnType<typeof mountTreeScreen<unknown>>['open']>;
 /** Types a case into its page as a person would, checking the page after each cell; returns the page (after Confirm when the case stores). */
 export function typeGridCase(open: (page: string, rowId: string | null) => OpenPage, c: GridTypingCase, check: (id: string, shown: string | undefined, want: string) => void): OpenPage {
   const page = open(c.page, c.rowId ?? null);
+  for (const p of c.panels ?? []) page.togglePanel(p);
   for (let i = 0; i < c.add; i++) page.addRow(c.table);
   for (const step of c.steps) {
     page.type(step.cell, step.text);

@@ -97,12 +97,19 @@ export interface TreeScreenForm {
   pageChecks?: ReadonlySet<string>;
   /** Row tables drawn as a panel that opens on demand (closed at first). */
   rowPanels?: readonly string[];
-  /** Headings and sub-page items drawn as panels that open and close (open at first), each header with the figure it names. */
-  headingPanels?: Readonly<Record<string, { total?: string }>>;
+  /** Headings and sub-page items drawn as panels that open and close, each header with the figure it names. */
+  headingPanels?: Readonly<Record<string, HeadingPanel>>;
   /** Groups drawn as one table of figures in place of their fields. */
   figureTables?: Readonly<Record<string, FigureTable>>;
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
+}
+
+/** A panel of a page: the figure its header shows, whether it is closed when the page opens, and whether its header says "Show Details" / "Hide Details". */
+export interface HeadingPanel {
+  total?: string;
+  closedAtFirst?: boolean;
+  detailsToggle?: boolean;
 }
 
 /**
@@ -216,6 +223,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     };
     const node = findNode(this.form.tree, this.spec.fieldId);
     this.items = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    this.closedPanels = Object.fromEntries(this.items.filter((it) => this.panelOf(it.id)?.closedAtFirst).map((it) => [it.id, true]));
     if (this.form.notAmounts) this.notAmounts = this.form.notAmounts;
     this.title.setTitle(this.spec.title);
     super.ngOnInit();
@@ -581,7 +589,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.enclosing.by.get(itemId) ?? [];
   }
 
-  panelOf(itemId: string): { total?: string } | undefined {
+  panelOf(itemId: string): HeadingPanel | undefined {
     return this.form.headingPanels?.[itemId];
   }
 
