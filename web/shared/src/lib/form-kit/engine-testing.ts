@@ -106,16 +106,65 @@ export function computedFields(e: FormEngine): Record<string, unknown> {
   return out;
 }
 
+/** A rule context whose reads and writes go to `reads` and `writes` (as field keys for writes). */
+function recordingContext(t: FormRuleContext, reads: Set<string>, writes: Set<string>): FormRuleContext {
+  const recorded: Record<string, (c: FormRuleContext) => unknown> = {
+    getData: (c) => (id: string) => (reads.add(id), c.getData(id)),
+    setData: (c) => (id: string, v: unknown) => (writes.add(getMapKey(id)), c.setData(id, v)),
+    deleteData: (c) => (id: string) => (writes.add(getMapKey(id)), c.deleteData(id)),
+  };
+  return new Proxy(t, { get: (c, p) => (typeof p === 'string' && p in recorded ? recorded[p](c) : Reflect.get(c, p)) }) as FormRuleContext;
+}
+
+/**
+ * The fields one formula computes together (a group written in one pass, as
+ * the 80D sub-totals), each field to the members of its group: found by the
+ * writes of each formula in a whole pass of the inputs alone, every other
+ * field holding a stale mark first, so that a group writes each of its fields.
+ */
+const STALE = 'stale value';
+const STALE_AMOUNT = 987654321;
+
+function groupsWrittenTogether(form: FormRecord, inputs: Inputs, o: HarnessOptions): Map<string, Set<string>> {
+  const writes = new Set<string>();
+  const typed = o.returnText === undefined ? inputs : inputsOfReturn(form, o.returnText, o);
+  const engine = registerForm(form, { ...o, returnText: undefined, wrap: (t) => recordingContext(t, new Set(), writes) });
+  for (const [id, v] of Object.entries(typed)) engine.record.setJsonDataByKey(id, structuredClone(v));
+  for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
+    const type = engine.fields.get(getMapKey(id))?.DataType;
+    if (!(id in typed)) engine.record.setJsonDataByKey(id, type === 'integer' || type === 'number' ? STALE_AMOUNT : STALE);
+  }
+  const groupOf = new Map<string, Set<string>>();
+  for (const [key, rule] of engine.rules) {
+    const run = rule.Formula;
+    engine.rules.set(key, {
+      ...rule,
+      Formula: (e) => {
+        writes.clear();
+        const r = run(e);
+        if (writes.size === 0) return r;
+        const group = new Set([key, ...writes]);
+        for (const k of [...group]) for (const m of groupOf.get(k) ?? []) group.add(m);
+        for (const k of group) groupOf.set(k, group);
+        return r;
+      },
+    });
+  }
+  engine.triggerAllFormulae();
+  return groupOf;
+}
+
 /**
  * Every field a formula reads when it runs, after a whole pass of `inputs`,
  * that does not list the formula's field among the fields it recomputes
  * (a change of it would leave the formula stale), as "source -> formula".
+ * The fields a formula computes together with its own are its outputs, not
+ * its inputs, and a read that any of them lists reaches the pass.
  */
 export function undeclaredReads(form: FormRecord, inputs: Inputs, o: HarnessOptions = {}): string[] {
+  const together = groupsWrittenTogether(form, inputs, o);
   const reads = new Set<string>();
-  const wrap = (t: FormRuleContext) =>
-    new Proxy(t, { get: (c, p) => (p === 'getData' ? (id: string) => (reads.add(id), c.getData(id)) : Reflect.get(c, p)) }) as FormRuleContext;
-  const engine = wholePass(form, inputs, { ...o, wrap });
+  const engine = wholePass(form, inputs, { ...o, wrap: (t) => recordingContext(t, reads, new Set()) });
   const fields = form.fields;
   const missing: string[] = [];
   for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
@@ -124,10 +173,12 @@ export function undeclaredReads(form: FormRecord, inputs: Inputs, o: HarnessOpti
     engine.rules.get(key)!.Formula({ id, name: id, value: String(engine.record.getJsonDataByKey(id)) });
     for (const r of reads) {
       const source = getMapKey(r);
-      // The formula's own value and the row it sits in are not inputs.
-      if (source === key || key.startsWith(`${source}.`) || !fields.has(source)) continue;
-      // A whole table read (a sum over its rows) counts through the columns that list the formula.
-      const listed = [...fields].some(([k, m]) => (k === source || k.startsWith(`${source}.`)) && m.AffectedIDs_Formula.includes(key));
+      // The formula's own value, the row it sits in and what it computes together with it are not inputs.
+      if (source === key || key.startsWith(`${source}.`) || together.get(key)?.has(source) || !fields.has(source)) continue;
+      // A whole table read (a sum over its rows) counts through the columns that list the formula;
+      // a read of a group's pass counts where it lists any field of the group, as each runs the pass.
+      const group = together.get(key) ?? new Set([key]);
+      const listed = [...fields].some(([k, m]) => (k === source || k.startsWith(`${source}.`)) && m.AffectedIDs_Formula.some((d) => group.has(d)));
       if (!listed) missing.push(`${source} -> ${key}`);
     }
   }
