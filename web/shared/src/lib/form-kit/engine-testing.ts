@@ -4,7 +4,7 @@
 // a return typed live computes what the whole pass computes, and each
 // formula's recorded reads are among the reads its rules declare.
 import { FormEngine } from '../engine/engine';
-import { collectTreeIds } from '../engine/formulas';
+import { collectTreeIds, pairsOf } from '../engine/formulas';
 import { formulaOwner } from '../engine/formula-owner';
 import type { LookupTables } from '../engine/lookups';
 import { getMapKey } from '../engine/paths';
@@ -52,12 +52,33 @@ export function wholePass(form: FormRecord, inputs: Inputs, o: HarnessOptions = 
   return engine;
 }
 
-/** Types the inputs one by one into a computed return (row and record cells one at a time). */
+/** The tables (concrete ids) a cell's id opens a new row of: the rows not yet in the record. */
+function rowsAddedBy(engine: FormEngine, id: string): string[] {
+  const parts = id.split('.');
+  const out: string[] = [];
+  for (let i = 1; i < parts.length; i++) {
+    if (!/^\d+$/.test(parts[i])) continue;
+    const table = parts.slice(0, i).join('.');
+    const rows = engine.record.getRawDataByKey(table);
+    if (!Array.isArray(rows) || rows.length <= Number(parts[i])) out.push(table);
+  }
+  return out;
+}
+
+/**
+ * Types the inputs one by one into a computed return (row and record cells one
+ * at a time). The first cell of a row adds the row, as the page's button does:
+ * what reads the table as a whole (serial numbers, totals) follows the change.
+ */
 export function typeInputs(engine: FormEngine, inputs: Inputs): FormEngine {
   const type = (id: string, v: unknown) => {
     if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
     else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
-    else engine.change(id, v);
+    else {
+      const added = rowsAddedBy(engine, id);
+      engine.change(id, v);
+      for (const table of added) engine.recompute(pairsOf(engine.fields, table));
+    }
   };
   for (const [id, v] of Object.entries(inputs)) type(id, v);
   return engine;
