@@ -4,7 +4,7 @@
 // a return typed live computes what the whole pass computes, and each
 // formula's recorded reads are among the reads its rules declare.
 import { FormEngine } from '../engine/engine';
-import { collectTreeIds } from '../engine/formulas';
+import { collectTreeIds, pairsOf } from '../engine/formulas';
 import { formulaOwner } from '../engine/formula-owner';
 import type { LookupTables } from '../engine/lookups';
 import { getMapKey } from '../engine/paths';
@@ -52,12 +52,33 @@ export function wholePass(form: FormRecord, inputs: Inputs, o: HarnessOptions = 
   return engine;
 }
 
-/** Types the inputs one by one into a computed return (row and record cells one at a time). */
+/** The tables (concrete ids) a cell's id opens a new row of: the rows not yet in the record. */
+function rowsAddedBy(engine: FormEngine, id: string): string[] {
+  const parts = id.split('.');
+  const out: string[] = [];
+  for (let i = 1; i < parts.length; i++) {
+    if (!/^\d+$/.test(parts[i])) continue;
+    const table = parts.slice(0, i).join('.');
+    const rows = engine.record.getRawDataByKey(table);
+    if (!Array.isArray(rows) || rows.length <= Number(parts[i])) out.push(table);
+  }
+  return out;
+}
+
+/**
+ * Types the inputs one by one into a computed return (row and record cells one
+ * at a time). The first cell of a row adds the row, as the page's button does:
+ * what reads the table as a whole (serial numbers, totals) follows the change.
+ */
 export function typeInputs(engine: FormEngine, inputs: Inputs): FormEngine {
   const type = (id: string, v: unknown) => {
     if (Array.isArray(v)) v.forEach((row, i) => type(`${id}.${i}`, row));
     else if (v !== null && typeof v === 'object') for (const [k, x] of Object.entries(v)) type(`${id}.${k}`, x);
-    else engine.change(id, v);
+    else {
+      const added = rowsAddedBy(engine, id);
+      engine.change(id, v);
+      for (const table of added) engine.recompute(pairsOf(engine.fields, table));
+    }
   };
   for (const [id, v] of Object.entries(inputs)) type(id, v);
   return engine;
@@ -106,16 +127,65 @@ export function computedFields(e: FormEngine): Record<string, unknown> {
   return out;
 }
 
+/** A rule context whose reads and writes go to `reads` and `writes` (as field keys for writes). */
+function recordingContext(t: FormRuleContext, reads: Set<string>, writes: Set<string>): FormRuleContext {
+  const recorded: Record<string, (c: FormRuleContext) => unknown> = {
+    getData: (c) => (id: string) => (reads.add(id), c.getData(id)),
+    setData: (c) => (id: string, v: unknown) => (writes.add(getMapKey(id)), c.setData(id, v)),
+    deleteData: (c) => (id: string) => (writes.add(getMapKey(id)), c.deleteData(id)),
+  };
+  return new Proxy(t, { get: (c, p) => (typeof p === 'string' && p in recorded ? recorded[p](c) : Reflect.get(c, p)) }) as FormRuleContext;
+}
+
+/**
+ * The fields one formula computes together (a group written in one pass, as
+ * the 80D sub-totals), each field to the members of its group: found by the
+ * writes of each formula in a whole pass of the inputs alone, every other
+ * field holding a stale mark first, so that a group writes each of its fields.
+ */
+const STALE = 'stale value';
+const STALE_AMOUNT = 987654321;
+
+function groupsWrittenTogether(form: FormRecord, inputs: Inputs, o: HarnessOptions): Map<string, Set<string>> {
+  const writes = new Set<string>();
+  const typed = o.returnText === undefined ? inputs : inputsOfReturn(form, o.returnText, o);
+  const engine = registerForm(form, { ...o, returnText: undefined, wrap: (t) => recordingContext(t, new Set(), writes) });
+  for (const [id, v] of Object.entries(typed)) engine.record.setJsonDataByKey(id, structuredClone(v));
+  for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
+    const type = engine.fields.get(getMapKey(id))?.DataType;
+    if (!(id in typed)) engine.record.setJsonDataByKey(id, type === 'integer' || type === 'number' ? STALE_AMOUNT : STALE);
+  }
+  const groupOf = new Map<string, Set<string>>();
+  for (const [key, rule] of engine.rules) {
+    const run = rule.Formula;
+    engine.rules.set(key, {
+      ...rule,
+      Formula: (e) => {
+        writes.clear();
+        const r = run(e);
+        if (writes.size === 0) return r;
+        const group = new Set([key, ...writes]);
+        for (const k of [...group]) for (const m of groupOf.get(k) ?? []) group.add(m);
+        for (const k of group) groupOf.set(k, group);
+        return r;
+      },
+    });
+  }
+  engine.triggerAllFormulae();
+  return groupOf;
+}
+
 /**
  * Every field a formula reads when it runs, after a whole pass of `inputs`,
  * that does not list the formula's field among the fields it recomputes
  * (a change of it would leave the formula stale), as "source -> formula".
+ * The fields a formula computes together with its own are its outputs, not
+ * its inputs, and a read that any of them lists reaches the pass.
  */
 export function undeclaredReads(form: FormRecord, inputs: Inputs, o: HarnessOptions = {}): string[] {
+  const together = groupsWrittenTogether(form, inputs, o);
   const reads = new Set<string>();
-  const wrap = (t: FormRuleContext) =>
-    new Proxy(t, { get: (c, p) => (p === 'getData' ? (id: string) => (reads.add(id), c.getData(id)) : Reflect.get(c, p)) }) as FormRuleContext;
-  const engine = wholePass(form, inputs, { ...o, wrap });
+  const engine = wholePass(form, inputs, { ...o, wrap: (t) => recordingContext(t, reads, new Set()) });
   const fields = form.fields;
   const missing: string[] = [];
   for (const id of collectTreeIds(engine.formulaContext, engine.tree)) {
@@ -124,10 +194,12 @@ export function undeclaredReads(form: FormRecord, inputs: Inputs, o: HarnessOpti
     engine.rules.get(key)!.Formula({ id, name: id, value: String(engine.record.getJsonDataByKey(id)) });
     for (const r of reads) {
       const source = getMapKey(r);
-      // The formula's own value and the row it sits in are not inputs.
-      if (source === key || key.startsWith(`${source}.`) || !fields.has(source)) continue;
-      // A whole table read (a sum over its rows) counts through the columns that list the formula.
-      const listed = [...fields].some(([k, m]) => (k === source || k.startsWith(`${source}.`)) && m.AffectedIDs_Formula.includes(key));
+      // The formula's own value, the row it sits in and what it computes together with it are not inputs.
+      if (source === key || key.startsWith(`${source}.`) || together.get(key)?.has(source) || !fields.has(source)) continue;
+      // A whole table read (a sum over its rows) counts through the columns that list the formula;
+      // a read of a group's pass counts where it lists any field of the group, as each runs the pass.
+      const group = together.get(key) ?? new Set([key]);
+      const listed = [...fields].some(([k, m]) => (k === source || k.startsWith(`${source}.`)) && m.AffectedIDs_Formula.some((d) => group.has(d)));
       if (!listed) missing.push(`${source} -> ${key}`);
     }
   }

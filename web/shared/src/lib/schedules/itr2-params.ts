@@ -1,5 +1,5 @@
-// ITR-2's parameters for the shared Chapter VI-A and donation arithmetic, kept beside the
-// tests that run the arithmetic with them until ITR-2's rules take them over.
+// ITR-2's parameters for the shared Chapter VI-A and donation arithmetic: ITR-2's rules
+// and the shared arithmetic's tests read them from here.
 import type { ChapterVIAParams, DeductionCheckParams } from './deductions/sections';
 import type { Health80DCaps } from './deductions/schedules';
 import type { DonationParams } from './donations/donations';

@@ -84,8 +84,9 @@ const LOANS = P + 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls';
 // House property: the loan interest total first, then the row's amounts.
 const propertyGroup: RowGroup = {
   outputs: [
-    [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', [LOANS, LOANS + '.InterestUs24B']],
-    [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg']],
+    // Each runs the whole pass, whose amounts read the regime.
+    [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', [LOANS, LOANS + '.InterestUs24B', ID.regime]],
+    [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg', ID.regime]],
     // A list stands for every key below it, less what its own group writes.
     ...PROPERTY_RESULTS.map((k) => [P + k, [ID.regime, ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
   ],

@@ -10,7 +10,8 @@ declareReads('ITR4', {
   formula: {
     [B1.e1]: [B1.e1a, B1.e1b, B1.e1c],
     [B1.e2c]: [B1.e2a, B1.e2b],
-    [B1.e3]: [B1.e3a, B1.e3b, B1.e3c],
+    // A family's 44ADA block is hidden and its receipts count 0.
+    [B1.e3]: [B1.e3a, B1.e3b, B1.e3c, ID.status],
     [B1.e5]: [B1.vehicles, income],
     [B1.e6]: [ID.status],
     [B1.e7]: [B1.vehicles, income, B1.e6, ID.status],

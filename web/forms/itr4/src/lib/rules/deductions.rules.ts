@@ -64,10 +64,12 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     }
   };
 
-  const allowed = (): Required<DeductionAmounts> => {
+  /** The allowed amounts as section `s` needs them: only 80GG's share reads the donation schedules. */
+  const allowed = (s: DeductionSection): Required<DeductionAmounts> => {
     const f = facts();
     const claims: DeductionAmounts = {};
-    for (const i of ITEMS) claims[i.section] = n(i.claimed);
+    // 80G's claim is its eligible total, which no limit reads.
+    for (const i of ITEMS) if (i.section !== '80G') claims[i.section] = n(i.claimed);
     const salaryBase = Math.max(0, n(SALARY_BASE_IDS.salary) + n(SALARY_BASE_IDS.profits) - n(SALARY_BASE_IDS.exempt));
     return allowedDeductions(
       {
@@ -87,7 +89,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
         nature80U: str(read(VIA + 'Sec80U.Schedule80U.NatureOfDisability')),
         userType80DDB: str(read(VIA + 'Sec80DDB.Section80DDBUsrType')),
         // 80G and 80GGC come from their schedules; 80GG's share reads them as they stand.
-        donations: { g: n(itemOf('80G').eligible), gga: 0, ggc: n(itemOf('80GGC').eligible) },
+        donations: s === '80GG' ? { g: n(itemOf('80G').eligible), gga: 0, ggc: n(itemOf('80GGC').eligible) } : { g: 0, gga: 0, ggc: 0 },
         unavailable: ITEMS.map((i) => i.section).filter((s) => eligibleOff(s, f)),
       },
       ITR4_CHAPTER_VIA,
@@ -106,7 +108,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       ...(s === '80CCH' ? { isEditable: () => cchOpen(facts()) } : {}),
     };
     // Whole rupees: 80GG's quarter drops the fraction.
-    if (!SCHEDULE_OWNED.includes(s)) out[i.eligible] = { isEditable: () => false, Formula: () => Math.floor(allowed()[s]) };
+    if (!SCHEDULE_OWNED.includes(s)) out[i.eligible] = { isEditable: () => false, Formula: () => Math.floor(allowed(s)[s]) };
   }
   for (const s of REMEMBERED_TYPED) {
     const i = itemOf(s);
@@ -135,17 +137,15 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
   out[VIA_IDS.otherClaimed] = { isEditable: () => false, Formula: () => 0 };
   out[VIA_IDS.otherEligible] = { isEditable: () => false, Formula: () => 0 };
 
-  const totals = () => {
-    const claimed: DeductionAmounts = {};
-    const eligible: DeductionAmounts = {};
-    for (const i of ITEMS) {
-      claimed[i.section] = n(i.claimed);
-      eligible[i.section] = n(i.eligible);
-    }
-    return chapterVIATotals({ regime: newRegimeTest(read) ? 'new' : 'old', gti: gti(), claimed, allowed: eligible }, ITR4_CHAPTER_VIA);
+  // Each total reads its own column only; the claimed total has no cap of gross total income.
+  const totals = (which: 'claimed' | 'allowed') => {
+    const amounts: DeductionAmounts = {};
+    for (const i of ITEMS) amounts[i.section] = n(which === 'claimed' ? i.claimed : i.eligible);
+    const gtiCap = which === 'allowed' ? gti() : 0;
+    return chapterVIATotals({ regime: newRegimeTest(read) ? 'new' : 'old', gti: gtiCap, claimed: amounts, allowed: amounts }, ITR4_CHAPTER_VIA)[which];
   };
-  out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals().claimed };
-  out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals().allowed };
+  out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals('claimed') };
+  out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals('allowed') };
   return mergeAll(out, deductionChecks(ctx));
 }
 

@@ -42,7 +42,8 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
   /** The eligible category totals: the qualifying limit reads the other eligible amounts and the claimed rent. */
   const eligibleTotals = () => {
     const allowed: Record<string, number> = {};
-    for (const i of ITEMS) allowed[i.section] = num(ctx.getData(i.eligible));
+    // Only the sections the limit counts are read: 80G's own amount and 80GG's (which reads 80G) are not.
+    for (const i of ITEMS) if (ITR4_DONATIONS.limitSections.includes(i.section)) allowed[i.section] = num(ctx.getData(i.eligible));
     const others = otherDeductionsForLimit(allowed, num(ctx.getData(itemOf('80GG').claimed)), gti(), ITR4_DONATIONS);
     const byClass = donations80G(counted(), gti(), others, ITR4_DONATIONS).byClass;
     // Whole rupees, the fraction dropped.

@@ -9,9 +9,14 @@ declare module 'node:crypto' {
 }
 declare module 'node:fs' {
   export function readFileSync(path: string, enc: 'utf8'): string;
+  export function readdirSync(path: string): string[];
+  export function existsSync(path: string): boolean;
+  export function statSync(path: string): { isDirectory(): boolean };
 }
 declare module 'node:path' {
   export function resolve(...parts: string[]): string;
+  export function join(...parts: string[]): string;
+  export function dirname(path: string): string;
 }
 interface NodeBuffer extends Uint8Array {
   toString(enc?: string): string;

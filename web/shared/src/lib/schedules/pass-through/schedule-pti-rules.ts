@@ -16,6 +16,7 @@ export interface PassThroughForm {
 }
 
 const never = () => false;
+const NO_AMOUNTS: PtiAmounts = { amount: 0, lossShare: 0, tds: 0 };
 const FIELD = { amount: 'AmountOfInc', lossShare: 'CurrYrLossShareByInvstFund', tds: 'TDSAmount', net: 'NetIncomeLoss' } as const;
 const MEMBER = Object.fromEntries(Object.entries(FIELD).map(([k, f]) => [f, k])) as Record<string, keyof PtiNet>;
 
@@ -33,7 +34,9 @@ export function schedulePTIRules(ctx: FormRuleContext, form: PassThroughForm): R
     for (const part of parts) {
       out[`${PTI_ROWS}.${part}.${FIELD.net}`] = { isEditable: never, Formula: (e) => ptiPartNet(amounts(e, part), block.lossNets) };
     }
-    const net = (e: FieldElement) => ptiBlockNet(amounts(e, block.path), parts.map((p) => amounts(e, p)), block.lossNets);
+    // A block with parts is their sum: its own columns (which these formulas write) are not read.
+    const own = (e: FieldElement) => (parts.length > 0 ? NO_AMOUNTS : amounts(e, block.path));
+    const net = (e: FieldElement) => ptiBlockNet(own(e), parts.map((p) => amounts(e, p)), block.lossNets);
     // A block with parts takes every column from them; one without computes only its net.
     const columns = parts.length > 0 ? ptiColumns(block) : (['NetIncomeLoss'] as const);
     for (const c of columns) out[`${PTI_ROWS}.${block.path}.${c}`] = { isEditable: never, Formula: (e) => net(e)[MEMBER[c]] };

@@ -32,8 +32,9 @@ export function rowOfCell(r: Reader, e: FieldElement, table: string): Row {
 const cash = (x: Row) => rowNum(x, 'DonationAmtCash');
 const other = (x: Row) => rowNum(x, 'DonationAmtOtherMode');
 
-/** The VI-A sections other than 80G and 80GG, by the names the qualifying limit reads. */
-export const limitAllowed = (r: Reader) => Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(allowedOf(s.section))]));
+/** The VI-A sections the qualifying limit counts (not 80G, nor 80GG, which reads 80G), by name. */
+export const limitAllowed = (r: Reader) =>
+  Object.fromEntries(SECTIONS.filter((s) => P.limitSections.includes(s.section)).map((s) => [s.section, r.n(allowedOf(s.section))]));
 const LIMIT_READS = [...SECTIONS.filter((s) => s.section !== '80G' && s.section !== '80GG').map((s) => allowedOf(s.section)), claimedOf('80GG')];
 
 export function donations80GOf(r: Reader) {

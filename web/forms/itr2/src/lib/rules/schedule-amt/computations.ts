@@ -2,7 +2,7 @@
 // adapters to the shared minimum-tax and credit arithmetic.
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { rowIndex, type readers } from 'orvane-shared/lib/form-kit/check-kit';
-import { AMTC_FIELDS, AMTC_LINES, creditRowsOf, creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from 'orvane-shared/lib/schedules/amt';
+import { AMTC_FIELDS, AMTC_LINES, creditRow, creditRowsOf, creditSchedule, minimumTaxSchedule, type CreditSchedule, type MinimumTaxSchedule } from 'orvane-shared/lib/schedules/amt';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TTI } from '../part-b-tti/computations';
 import { LIABILITY as L } from '../part-b-tti/liability';
@@ -42,6 +42,11 @@ const CREDIT_READS = [
   L.deemedTotal, TTI.gross, L.relief90, L.relief91, ...TAXPAYER_READS,
 ];
 const rowOf = (r: Reader, e: FieldElement) => credit(r).rows[rowIndex(e.name, AMTC_ROWS)];
+/** A credit row on its own (its set-off and use read no tax figure); the regime as given. */
+const ownRow = (r: Reader, e: FieldElement, regime: 'old' | 'new') => {
+  const row = creditRowsOf(r.rows(AMTC_ROWS), 'Gross')[rowIndex(e.name, AMTC_ROWS)];
+  return row && creditRow(row, regime);
+};
 
 export const AMT_COMPUTED: Computed[] = [
   { id: AMT.totalIncome, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).totalIncome },
@@ -52,8 +57,8 @@ export const AMT_COMPUTED: Computed[] = [
 
 export const AMTC_COMPUTED: Computed[] = [
   // Entered, but nothing stands against the year just before this one, and nothing is used in the new regime.
-  { id: AMTC_CELLS.setOffEarlier, reads: [AMTC_ROWS, AMTC_CELLS.year], formula: (r, e) => rowOf(r, e)?.setOffEarlier ?? 0 },
-  { id: AMTC_CELLS.utilised, reads: TAXPAYER_READS, formula: (r, e) => rowOf(r, e)?.utilised ?? 0 },
+  { id: AMTC_CELLS.setOffEarlier, reads: [AMTC_ROWS, AMTC_CELLS.year], formula: (r, e) => ownRow(r, e, 'old')?.setOffEarlier ?? 0 },
+  { id: AMTC_CELLS.utilised, reads: TAXPAYER_READS, formula: (r, e) => ownRow(r, e, taxpayerClass(r).regime)?.utilised ?? 0 },
   { id: AMTC_CELLS.broughtForward, reads: CREDIT_READS, formula: (r, e) => rowOf(r, e)?.broughtForward ?? 0 },
   { id: AMTC_CELLS.carriedForward, reads: CREDIT_READS, formula: (r, e) => rowOf(r, e)?.carriedForward ?? 0 },
   ...AMTC_LINES.map(([line, figure]): Computed => ({ id: AMTC_FIELDS[line], reads: CREDIT_READS, formula: (r) => figure(credit(r)) })),

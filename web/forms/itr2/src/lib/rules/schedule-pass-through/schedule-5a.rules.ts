@@ -31,7 +31,9 @@ export function schedule5A2014Rules(ctx: FormRuleContext): Record<string, RuleOv
     [`${S5A}.AadhaarOfSpouse`]: { isMandatory: () => shown() && spouseAadhaarRequired(r.s(`${S5A}.PANOfSpouse`)) },
   };
   for (const f of SCHEDULE_5A_FIELDS) {
-    out[`${S5A_TOTAL}.${f}`] = { isEditable: never, Formula: () => totals5A(SCHEDULE_5A_HEADS.map((h) => head(h)))[MEMBER[f]] };
+    // Each total reads its own column of the heads only.
+    const column = (h: string): Head5A => ({ received: 0, apportioned: 0, tdsDeducted: 0, tdsApportioned: 0, [MEMBER[f]]: r.n(s5aCell(h, f)) });
+    out[`${S5A_TOTAL}.${f}`] = { isEditable: never, Formula: () => totals5A(SCHEDULE_5A_HEADS.map(column))[MEMBER[f]] };
     for (const h of SCHEDULE_5A_HEADS) {
       // Before the basic check, so that a negative TDS gets this schedule's own text.
       out[s5aCell(h, f)] = {

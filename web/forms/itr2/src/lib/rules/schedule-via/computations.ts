@@ -14,7 +14,7 @@ import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from 'orvane-shared/lib/schedu
 import { NEW_REGIME_SECTIONS, SECTION_OPEN, takesTTB } from './availability';
 import {
   BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, PENSION_80CCC, SALARY_FIGURE, SALARY_ROWS, SECTIONS,
-  type Facts, type Reader, type ViaSection,
+  oldRegime, type Facts, type Reader, type ViaSection,
 } from './ids';
 
 /** Where the claims that are not typed come from. */
@@ -77,15 +77,25 @@ export const hasHraAllowance = (r: Reader) => hasAllowanceOf(r.rows(INCOME.allow
 const claims = (r: Reader): Record<ViaSection, number> =>
   Object.fromEntries(SECTIONS.map((s) => [s.section, r.n(claimedOf(s.section))])) as Record<ViaSection, number>;
 
-/** What the allowed amounts read, as plain figures (also the key of their memo). */
-function viaInputs(r: Reader) {
+/**
+ * The donations an allowed amount reads: all (80GG's share, and the total), none (the
+ * sections no donation feeds), or one donation section's own.
+ */
+export type DonationFeed = 'all' | 'none' | '80G' | '80GGA' | '80GGC';
+export const donationFeedOf = (s: ViaSection): DonationFeed =>
+  s === '80GG' ? 'all' : s === '80G' || s === '80GGA' || s === '80GGC' ? s : 'none';
+
+/** What the allowed amounts read, as plain figures (also the key of their memo); the donations as `fed` asks. */
+function viaInputs(r: Reader, fed: DonationFeed = 'all') {
   const f: Facts = factsOf(r);
   const regime: 'old' | 'new' = f.old ? 'old' : 'new';
   const list = employerFactsOfRows(employers(r));
+  const reads = (s: ViaSection) => fed === 'all' || fed === s;
+  const claimed = (s: ViaSection) => ((s === '80G' || s === '80GG') && !reads(s) ? 0 : r.n(claimedOf(s)));
   return {
     f,
     regime,
-    claims: claims(r),
+    claims: Object.fromEntries(SECTIONS.map((s) => [s.section, claimed(s.section)])) as Record<ViaSection, number>,
     gti: r.n(INCOME.gti),
     royaltyIncome: r.n(INCOME.otherIncome),
     natures: list.map((e) => e.nature),
@@ -98,8 +108,8 @@ function viaInputs(r: Reader) {
     nature80DD: r.s(SRC.ddNature),
     nature80U: r.s(SRC.uNature),
     userType80DDB: r.s(SRC.ddbType),
-    gga: Math.max(0, r.n(SRC.ggaEligible)),
-    ggc: Math.max(0, r.n(SRC.ggcEligible)),
+    gga: reads('80GGA') ? Math.max(0, r.n(SRC.ggaEligible)) : 0,
+    ggc: reads('80GGC') ? Math.max(0, r.n(SRC.ggcEligible)) : 0,
   };
 }
 type ViaInputs = ReturnType<typeof viaInputs>;
@@ -138,8 +148,13 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
 }
 
 /** Every allowed amount of the column, in whole rupees; the column's fields share one computation. */
-export const allowedAmountsOf = () => lastAnswer(viaInputs, allowedOfInputs);
+export const allowedAmountsOf = (fed: DonationFeed = 'all') => lastAnswer((r: Reader) => viaInputs(r, fed), allowedOfInputs);
 
+
+/** The claimed total: the claims alone (no cap applies to it). */
+export function claimedTotal(r: Reader): number {
+  return chapterVIATotals({ regime: oldRegime(r) ? 'old' : 'new', gti: 0, claimed: claims(r), allowed: {} }, { newRegimeSections: NEW_REGIME_SECTIONS as never }).claimed;
+}
 
 /** The claimed and allowed totals; the allowed one at most GTI less the special-rate income. */
 export function viaTotals(r: Reader, allowed: Record<ViaSection, number>): { claimed: number; allowed: number } {

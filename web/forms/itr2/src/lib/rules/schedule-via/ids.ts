@@ -111,8 +111,18 @@ export interface Facts {
   returnSec: number;
 }
 
+/** The old regime chosen (read alone where nothing else of the facts counts). */
+export const oldRegime = (r: Reader): boolean => r.s(GEN.regime) === 'Y';
+
+/** The facts, each read when asked: a rule reads only the facts it looks at. */
 export function factsOf(r: Reader): Facts {
-  return { old: r.s(GEN.regime) === 'Y', status: r.s(GEN.status), residence: r.s(GEN.residence), dob: r.s(GEN.dob), returnSec: r.n(GEN.returnSec) };
+  return {
+    get old() { return oldRegime(r); },
+    get status() { return r.s(GEN.status); },
+    get residence() { return r.s(GEN.residence); },
+    get dob() { return r.s(GEN.dob); },
+    get returnSec() { return r.n(GEN.returnSec); },
+  };
 }
 
 export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';

@@ -4,7 +4,7 @@ import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/
 import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
-import { factsOf, REMEMBERED, type Reader } from './ids';
+import { oldRegime, REMEMBERED, type Reader } from './ids';
 
 const kept = (v: unknown, text: boolean) => (text ? str(v) : num(v));
 const blank = (v: unknown, text: boolean) => (text ? str(v) === '' : num(v) === 0);
@@ -15,7 +15,7 @@ export function rememberedRules(ctx: FormRuleContext, r: Reader): Record<string,
   for (const { id, key, text } of REMEMBERED) {
     out[id] = {
       Formula: () => {
-        if (!factsOf(r).old) {
+        if (!oldRegime(r)) {
           // A value the record holds (a resumed draft, an imported return) and no save kept
           // is remembered as the new regime blanks it; a remembered value is never replaced by a blank.
           const v = ctx.getData(id);

@@ -9,6 +9,7 @@ import {
   AMTC_FIELDS, AMTC_LINES, creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
   type AddBackResult, type CreditRow, type CreditSchedule,
 } from 'orvane-shared/lib/schedules/amt';
+import { code } from 'orvane-shared/lib/schedules/amounts';
 import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
 import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, AMTC_ROWS, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 
@@ -50,6 +51,8 @@ export function minimumTax(r: Readers): AddBackResult & { base: number; headingC
 const ifscTyped = (r: Readers) => r.s(S.ifscUnit) === 'Y' && minimumTax(r).adjusted > 0;
 
 const rowOf = (c: CreditSchedule, e: FieldElement) => c.rows[rowIndex(e.name, AMTC_ROWS)];
+/** A credit row's year, read alone: the set-off cell reads no tax figure. */
+const yearOf = (r: Readers, e: FieldElement) => code(creditRowsOf(r.rows(AMTC_ROWS), AMTC_CELL.gross)[rowIndex(e.name, AMTC_ROWS)]?.year);
 
 export function credit(r: Readers): CreditSchedule {
   return creditSchedule({
@@ -84,7 +87,7 @@ const COMPUTED: Computed[] = [
   { id: AMT.other, reads: AMT_READS, formula: (r) => minimumTax(r).other },
   { id: AMT.tax, reads: AMT_READS, formula: (r) => minimumTax(r).tax },
   // Typed, but nothing stands against the year just before this one, and nothing is used in the new regime.
-  { id: amtcCell('setOffEarlier'), reads: [AMTC_ROWS, amtcCell('year'), ...TAXED_REGIME_FIELDS], formula: (r, e) => (rowOf(credit(r), e)?.year === LAST_CREDIT_YEAR ? 0 : undefined) },
+  { id: amtcCell('setOffEarlier'), reads: [AMTC_ROWS, amtcCell('year'), ...TAXED_REGIME_FIELDS], formula: (r, e) => (yearOf(r, e) === LAST_CREDIT_YEAR ? 0 : undefined) },
   { id: amtcCell('utilised'), reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: amtcCell('broughtForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
   { id: amtcCell('carriedForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
