@@ -7,7 +7,7 @@ import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
   deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
 } from 'orvane-shared/lib/schedules/capital-gains';
-import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import {
   A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, exemptionRows, GEN, isNonResidentSide, itemBase, SEC48_ITEMS,
   type Reader,
