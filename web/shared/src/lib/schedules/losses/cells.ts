@@ -91,3 +91,20 @@ export function carryForwardCells<R, K extends string>(x: CarryForwardCells<R, K
     { id: x.id('TotalLossCFSummary', k), reads: x.rows.TotalLossCFSummary.reads, formula: (r) => x.rows.TotalLossCFSummary.value(r, k) },
   ]);
 }
+
+/** One loss of Schedule CYLA's totals: its ids and figures, in the order of the table's columns. */
+export interface CylaLossTotal<R> {
+  ids: { loss: string; setOff: string; left: string };
+  loss: (r: R) => number;
+  setOff: (r: R) => number;
+  left: (r: R) => number;
+}
+
+/** Schedule CYLA's rows i, the total set off and the loss remaining: each loss's cells, row by row. */
+export function cylaTotalCells<R>(losses: ReadonlyArray<CylaLossTotal<R>>, headInputs: readonly string[], reads: readonly string[]): SetOffCell<R>[] {
+  return [
+    ...losses.map((l) => ({ id: l.ids.loss, reads: headInputs, formula: l.loss })),
+    ...losses.map((l) => ({ id: l.ids.setOff, reads, formula: l.setOff })),
+    ...losses.map((l) => ({ id: l.ids.left, reads, formula: l.left })),
+  ];
+}

@@ -2,6 +2,7 @@
 // alike: the tables, the capital-gain heads and the Table E rows they read,
 // the set-off cells, the totals and the CFL cells. A form adds its own heads
 // (ITR-3's business rows) and its own columns.
+import type { BroughtForwardStep } from './brought-forward';
 
 export const CYLA = 'ScheduleCYLA';
 export const BFLA = 'ScheduleBFLA';
@@ -77,3 +78,17 @@ export type CflSummaryRow = 'TotalOfBFLossesEarlierYrs' | 'AdjTotBFLossInBFLA' |
 export const cflSummaryId = (row: CflSummaryRow, cell: string) => `${CFL}.${row}.LossSummaryDetail.${cell}`;
 /** The CFL cells of the loss kinds both returns carry. */
 export const COMMON_CFL_CELLS = { hp: 'TotalHPPTILossCF', st: 'TotalSTCGPTILossCF', lt: 'TotalLTCGPTILossCF', horse: 'OthSrcLossRaceHorseCF' } as const;
+
+/**
+ * The capital-gain heads' turns in Schedule BFLA, after the other heads: short-term losses go to the short-term heads
+ * at 30 %, applicable rates and 20 %, then to the 12.5 % head (after its long-term loss), then to short-term gains at
+ * treaty rates, then to long-term gains at treaty rates (after their long-term loss).
+ */
+export const CAPITAL_GAIN_BROUGHT_FORWARD: ReadonlyArray<BroughtForwardStep<CapitalGainHead, 'st' | 'lt'>> = [
+  { head: 'STCG30Per', kinds: ['st'] },
+  { head: 'STCGAppRate', kinds: ['st'] },
+  { head: 'STCG20Per', kinds: ['st'] },
+  { head: 'LTCG12_5Per', kinds: ['lt', 'st'] },
+  { head: 'STCGDTAARate', kinds: ['st'] },
+  { head: 'LTCGDTAARate', kinds: ['lt', 'st'] },
+];

@@ -1,7 +1,7 @@
 // The computed cells of Schedules CYLA, BFLA and CFL, each with what it reads,
 // so that the declared reads and the formulas come from one table. A typed
 // set-off cell's formula leaves it as it is while its schedule is in edit mode.
-import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
+import { carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import {
   BFLA_EDIT, BFLA_IN, BFLA_INCOME, BFLA_OUT, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
   CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,
@@ -33,14 +33,14 @@ const cylaCells: Computed[] = headRowCells<Reader, Head>({
   editing: cylaEditing,
 });
 
-const cylaTotals: Computed[] = [
-  { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
-  { id: CYLA_TOTALS.otherSourceLoss, reads: HEAD_INPUTS, formula: otherSourceLoss },
-  { id: CYLA_TOTALS.houseSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalHouse },
-  { id: CYLA_TOTALS.otherSourceSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalOtherSource },
-  { id: CYLA_TOTALS.houseLeft, reads: CYLA_READS, formula: (r) => cylaView(r).houseLeft },
-  { id: CYLA_TOTALS.otherSourceLeft, reads: CYLA_READS, formula: (r) => cylaView(r).otherSourceLeft },
-];
+const T = CYLA_TOTALS;
+const cylaTotals: Computed[] = cylaTotalCells<Reader>([
+  { ids: { loss: T.houseLoss, setOff: T.houseSetOff, left: T.houseLeft }, loss: houseLoss, setOff: (r) => cylaView(r).totalHouse, left: (r) => cylaView(r).houseLeft },
+  {
+    ids: { loss: T.otherSourceLoss, setOff: T.otherSourceSetOff, left: T.otherSourceLeft },
+    loss: otherSourceLoss, setOff: (r) => cylaView(r).totalOtherSource, left: (r) => cylaView(r).otherSourceLeft,
+  },
+], HEAD_INPUTS, CYLA_READS);
 
 /** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
 export const RECOMPUTE_OS3C = 'recomputeOS3c';

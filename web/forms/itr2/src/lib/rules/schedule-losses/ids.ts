@@ -2,7 +2,7 @@
 // parameters of the shared set-off arithmetic.
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 import {
-  ALWAYS_COMPUTED as ALWAYS, BFLA_SET, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA_HOUSE, CYLA_OS, HOUSE_LIMIT,
+  ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA_SET, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA_HOUSE, CYLA_OS, HOUSE_LIMIT,
   LONG_TERM_HEADS as LONG, SHORT_TERM_HEADS as SHORT, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from 'orvane-shared/lib/schedules/losses/ids';
 
@@ -53,12 +53,7 @@ export type LossKind = 'hp' | 'st' | 'lt' | 'horse';
 export const ITR2_BROUGHT_FORWARD: BroughtForwardStep<Head, LossKind>[] = [
   { head: 'HP', kinds: ['hp'] },
   { head: 'OthSrcRaceHorse', kinds: ['horse'] },
-  { head: 'STCG30Per', kinds: ['st'] },
-  { head: 'STCGAppRate', kinds: ['st'] },
-  { head: 'STCG20Per', kinds: ['st'] },
-  { head: 'LTCG12_5Per', kinds: ['lt', 'st'] },
-  { head: 'STCGDTAARate', kinds: ['st'] },
-  { head: 'LTCGDTAARate', kinds: ['lt', 'st'] },
+  ...CAPITAL_GAIN_BROUGHT_FORWARD,
 ];
 
 // --- Schedule CFL

@@ -1,7 +1,7 @@
 // The computed cells of ITR-3's Schedules CYLA, BFLA and CFL, each with what
 // it reads, so that the declared reads and the formulas come from one table.
 // A typed cell's formula leaves it as it is while its schedule is edited.
-import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
+import { carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import { REGIME_FIELDS } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_IN, BFLA_OUT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
@@ -37,17 +37,19 @@ const cylaCells: Computed[] = headRowCells<Reader, Head>({
   editing: cylaEditing,
 });
 
-const cylaTotals: Computed[] = [
-  { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
-  { id: CYLA_TOTALS.businessLoss, reads: HEAD_INPUTS, formula: businessLoss },
-  { id: CYLA_TOTALS.otherSourceLoss, reads: HEAD_INPUTS, formula: otherSourceLoss },
-  { id: CYLA_TOTALS.houseSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalHouse },
-  { id: CYLA_TOTALS.businessSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalBusiness },
-  { id: CYLA_TOTALS.otherSourceSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalOtherSource },
-  { id: CYLA_TOTALS.houseLeft, reads: CYLA_READS, formula: (r) => cylaView(r).houseLeft },
-  { id: CYLA_TOTALS.businessLeft, reads: CYLA_READS, formula: (r) => cylaView(r).businessLeft },
-  { id: CYLA_TOTALS.otherSourceLeft, reads: CYLA_READS, formula: (r) => cylaView(r).otherSourceLeft },
-];
+const T = CYLA_TOTALS;
+const cylaTotals: Computed[] = cylaTotalCells<Reader>([
+  { ids: { loss: T.houseLoss, setOff: T.houseSetOff, left: T.houseLeft }, loss: houseLoss, setOff: (r) => cylaView(r).totalHouse, left: (r) => cylaView(r).houseLeft },
+  // The business loss is ITR-3's own column: this return has a head of business income.
+  {
+    ids: { loss: T.businessLoss, setOff: T.businessSetOff, left: T.businessLeft },
+    loss: businessLoss, setOff: (r) => cylaView(r).totalBusiness, left: (r) => cylaView(r).businessLeft,
+  },
+  {
+    ids: { loss: T.otherSourceLoss, setOff: T.otherSourceSetOff, left: T.otherSourceLeft },
+    loss: otherSourceLoss, setOff: (r) => cylaView(r).totalOtherSource, left: (r) => cylaView(r).otherSourceLeft,
+  },
+], HEAD_INPUTS, CYLA_READS);
 
 /** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
 export const RECOMPUTE_OS3C = 'recomputeOS3c';

@@ -4,7 +4,7 @@ import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from '
 import { CFL_YEAR_ROWS } from '../../definition/sections/set-off';
 import { FS, REGIME_FIELDS } from '../regime';
 import {
-  ALWAYS_COMPUTED as ALWAYS, BFLA, BFLA_SET, CFL, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS as COMMON_CYLA_TOTALS,
+  ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA, BFLA_SET, CFL, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS as COMMON_CYLA_TOTALS,
   BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from 'orvane-shared/lib/schedules/losses/ids';
 
@@ -102,12 +102,7 @@ export const ITR3_BROUGHT_FORWARD: BroughtForwardStep<Head, LossKind>[] = [
   { head: 'SpeculativeInc', kinds: ['spec', 'bus'] },
   { head: 'SpecifiedInc', kinds: ['spfd', 'bus'] },
   { head: 'OthSrcRaceHorse', kinds: ['horse'] },
-  { head: 'STCG30Per', kinds: ['st'] },
-  { head: 'STCGAppRate', kinds: ['st'] },
-  { head: 'STCG20Per', kinds: ['st'] },
-  { head: 'LTCG12_5Per', kinds: ['lt', 'st'] },
-  { head: 'STCGDTAARate', kinds: ['st'] },
-  { head: 'LTCGDTAARate', kinds: ['lt', 'st'] },
+  ...CAPITAL_GAIN_BROUGHT_FORWARD,
 ];
 /** Rows taking unabsorbed depreciation and the 35(4) allowance, in order. */
 export const POOL_ORDER: readonly Head[] = [
