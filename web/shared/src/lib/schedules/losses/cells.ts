@@ -108,3 +108,20 @@ export function cylaTotalCells<R>(losses: ReadonlyArray<CylaLossTotal<R>>, headI
     ...losses.map((l) => ({ id: l.ids.left, reads, formula: l.left })),
   ];
 }
+
+/** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
+export const RECOMPUTE_OS3C = 'recomputeOS3c';
+
+/** Schedule BFLA's rows: column 1 is CYLA's income after set-off, and the other-source row raises `RECOMPUTE_OS3C`. */
+export interface BflaRowCells<R, H extends string> extends Omit<HeadRowCells<R, H>, 'income' | 'raiseOnChange'> {
+  cylaReads: readonly string[];
+  cylaAfter: (r: R, h: H) => number;
+  raise: (flag: string) => void;
+}
+
+export const bflaRowCells = <R extends NumberReader, H extends string>(x: BflaRowCells<R, H>): SetOffCell<R>[] =>
+  headRowCells<R, H>({
+    ...x,
+    income: { cell: 'IncOfCurYrUndHeadFromCYLA', reads: () => x.cylaReads, value: x.cylaAfter },
+    raiseOnChange: { head: 'OthSrcExclRaceHorse' as H, flag: RECOMPUTE_OS3C, raise: x.raise },
+  });

@@ -6,6 +6,7 @@ import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/
 import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { earlierYearsShown } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { indexedCostRules } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
+import { nonResidentItems, treatyCertificateRules, treatyCountryName } from 'orvane-shared/lib/form-kit/capital-gains/treaty-rules';
 import { CG_TEXTS } from '../../definition/messages-cg';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
@@ -25,26 +26,12 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
     computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e, ctx.globals) };
     if (!USER_FIELDS.has(c.id)) computed[c.id].isEditable = never;
   }
-  for (const table of [A8, B11]) {
-    computed[`${table}.CountryName`].Formula = (e) => {
-      const row = rowPrefix(e.name, table);
-      const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
-      const name = ctx.fields.get(`${table}.CountryCodeExcludingIndia`)?.Enum.get(code);
-      return code === '' || name === undefined ? undefined : String(name).slice(0, 55);
-    };
-  }
+  for (const table of [A8, B11]) computed[`${table}.CountryName`].Formula = treatyCountryName(ctx, r, table);
 
-  const nonResident = () => isNonResidentSide(r);
-  const shown: Record<string, RuleOverrides> = {};
-  for (const key of ctx.fields.keys()) {
-    if (NON_RESIDENT_ITEMS.some((p) => key === p || key.startsWith(`${p}.`))) shown[key] = { isAvailable: nonResident, isEditable: nonResident };
-  }
+  const shown = nonResidentItems(ctx, NON_RESIDENT_ITEMS, () => isNonResidentSide(r));
 
-  const nri = () => r.s(GEN.residence) === 'NRI';
   const editable: Record<string, RuleOverrides> = {
-    // Only a non-resident's treaty certificate decides whether a row counts.
-    [`${A8}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
-    [`${B11}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    ...treatyCertificateRules(r, GEN.residence, [A8, B11]),
     // B3 takes the gains of Schedule 112A unless Schedule 115AD holds a row with a category.
     [`${B3}.DeductionUs54F`]: {
       isEditable: () => !r.rows(ROWS_115AD).some((_, i) => r.s(`${ROWS_115AD}.${i}.ShareOnOrBefore`) !== ''),

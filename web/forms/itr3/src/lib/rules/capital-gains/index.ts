@@ -15,6 +15,7 @@ import { vdaRules } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { TABLE_COMPUTED } from './tables';
 import { earlierYearsChecks, earlierYearsShown } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { indexedCostRules } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
+import { nonResidentItems, treatyCertificateRules, treatyCountryName } from 'orvane-shared/lib/form-kit/capital-gains/treaty-rules';
 import { tableFChecks } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { CG_TEXTS, TABLE_F } from './texts';
 import { tableE } from './tables';
@@ -31,28 +32,12 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   for (const c of TABLE_COMPUTED) computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
   // In edit mode the set-off cells are the user's.
   for (const id of tableEIds()) computed[id].isEditable = () => tableE.editing(r);
-  for (const table of [A9, B12]) {
-    computed[`${table}.CountryName`] = {
-      isEditable: never,
-      Formula: (e) => {
-        const row = rowPrefix(e.name, table);
-        const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
-        if (code === '') return undefined;
-        const name = ctx.fields.get(`${table}.CountryCodeExcludingIndia`)?.Enum.get(code);
-        return name === undefined ? 'Not Applicable' : String(name).slice(0, 55);
-      },
-    };
-  }
+  // A code the list does not name reads "Not Applicable" here.
+  for (const table of [A9, B12]) computed[`${table}.CountryName`] = { isEditable: never, Formula: treatyCountryName(ctx, r, table, 'Not Applicable') };
 
-  const nonResident = () => isNonResidentSide(r);
-  const shown: Record<string, RuleOverrides> = {};
-  for (const key of ctx.fields.keys()) {
-    if (NON_RESIDENT_ITEMS.some((p) => key === p || key.startsWith(`${p}.`))) shown[key] = { isAvailable: nonResident, isEditable: nonResident };
-  }
-  const nri = () => r.s(GEN.residence) === 'NRI';
+  const shown = nonResidentItems(ctx, NON_RESIDENT_ITEMS, () => isNonResidentSide(r));
   const editable: Record<string, RuleOverrides> = {
-    [`${A9}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
-    [`${B12}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    ...treatyCertificateRules(r, GEN.residence, [A9, B12]),
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
