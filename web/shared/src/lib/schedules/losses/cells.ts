@@ -92,20 +92,37 @@ export function carryForwardCells<R, K extends string>(x: CarryForwardCells<R, K
   ]);
 }
 
-/** One loss of Schedule CYLA's totals: its ids and figures, in the order of the table's columns. */
-export interface CylaLossTotal<R> {
-  ids: { loss: string; setOff: string; left: string };
-  loss: (r: R) => number;
-  setOff: (r: R) => number;
-  left: (r: R) => number;
+export type CylaLoss = 'house' | 'business' | 'otherSource';
+/** What CYLA's totals read of a form's view: each loss's total set off and what is left of it. */
+export interface CylaTotalsView {
+  totalHouse: number;
+  houseLeft: number;
+  totalOtherSource: number;
+  otherSourceLeft: number;
+  totalBusiness?: number;
+  businessLeft?: number;
+}
+const CYLA_LOSSES: readonly CylaLoss[] = ['house', 'business', 'otherSource'];
+const TOTAL_OF = { house: 'totalHouse', business: 'totalBusiness', otherSource: 'totalOtherSource' } as const;
+const LEFT_OF = { house: 'houseLeft', business: 'businessLeft', otherSource: 'otherSourceLeft' } as const;
+
+export interface CylaTotals<R> {
+  /** Each loss the form's CYLA has, in column order, with the loss to be set off. */
+  losses: Partial<Record<CylaLoss, (r: R) => number>>;
+  /** The ids: `houseLoss`, `houseSetOff`, `houseLeft` and so on. */
+  ids: Readonly<Record<string, string>>;
+  view: (r: R) => CylaTotalsView;
+  headInputs: readonly string[];
+  reads: readonly string[];
 }
 
-/** Schedule CYLA's rows i, the total set off and the loss remaining: each loss's cells, row by row. */
-export function cylaTotalCells<R>(losses: ReadonlyArray<CylaLossTotal<R>>, headInputs: readonly string[], reads: readonly string[]): SetOffCell<R>[] {
+/** Schedule CYLA's row i, the total set off and the loss remaining: each loss's cell, row by row. */
+export function cylaTotalCells<R>(x: CylaTotals<R>): SetOffCell<R>[] {
+  const losses = CYLA_LOSSES.filter((l) => x.losses[l]);
   return [
-    ...losses.map((l) => ({ id: l.ids.loss, reads: headInputs, formula: l.loss })),
-    ...losses.map((l) => ({ id: l.ids.setOff, reads, formula: l.setOff })),
-    ...losses.map((l) => ({ id: l.ids.left, reads, formula: l.left })),
+    ...losses.map((l) => ({ id: x.ids[`${l}Loss`], reads: x.headInputs, formula: x.losses[l]! })),
+    ...losses.map((l) => ({ id: x.ids[`${l}SetOff`], reads: x.reads, formula: (r: R) => x.view(r)[TOTAL_OF[l]] ?? 0 })),
+    ...losses.map((l) => ({ id: x.ids[`${l}Left`], reads: x.reads, formula: (r: R) => x.view(r)[LEFT_OF[l]] ?? 0 })),
   ];
 }
 
@@ -113,15 +130,22 @@ export function cylaTotalCells<R>(losses: ReadonlyArray<CylaLossTotal<R>>, headI
 export const RECOMPUTE_OS3C = 'recomputeOS3c';
 
 /** Schedule BFLA's rows: column 1 is CYLA's income after set-off, and the other-source row raises `RECOMPUTE_OS3C`. */
-export interface BflaRowCells<R, H extends string> extends Omit<HeadRowCells<R, H>, 'income' | 'raiseOnChange'> {
-  cylaReads: readonly string[];
-  cylaAfter: (r: R, h: H) => number;
+export interface BflaRowCells<R, H extends string> {
+  heads: readonly H[];
+  cyla: { reads: readonly string[]; after: (r: R, h: H) => number };
+  after: { reads: readonly string[]; value: (r: R, h: H) => number };
+  columns: ReadonlyArray<SetOffColumn<R, H>>;
+  editing: (r: R) => boolean;
   raise: (flag: string) => void;
 }
 
 export const bflaRowCells = <R extends NumberReader, H extends string>(x: BflaRowCells<R, H>): SetOffCell<R>[] =>
   headRowCells<R, H>({
-    ...x,
-    income: { cell: 'IncOfCurYrUndHeadFromCYLA', reads: () => x.cylaReads, value: x.cylaAfter },
+    heads: x.heads,
+    id: (h, cell) => `ScheduleBFLA.${h}.IncBFLA.${cell}`,
+    income: { cell: 'IncOfCurYrUndHeadFromCYLA', reads: () => x.cyla.reads, value: x.cyla.after },
+    after: { cell: 'IncOfCurYrAfterSetOffBFLosses', ...x.after },
+    columns: x.columns,
+    editing: x.editing,
     raiseOnChange: { head: 'OthSrcExclRaceHorse' as H, flag: RECOMPUTE_OS3C, raise: x.raise },
   });

@@ -3,7 +3,7 @@
 // set-off cell's formula leaves it as it is while its schedule is in edit mode.
 import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import {
-  BFLA_EDIT, BFLA_INCOME, BFLA_OUT, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
+  BFLA_EDIT, BFLA_INCOME, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
   CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,
   HOUSE_HEADS, KINDS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, ALWAYS_COMPUTED, yearKinds, type Head, type LossKind,
 } from './ids';
@@ -33,23 +33,16 @@ const cylaCells: Computed[] = headRowCells<Reader, Head>({
   editing: cylaEditing,
 });
 
-const T = CYLA_TOTALS;
-const cylaTotals: Computed[] = cylaTotalCells<Reader>([
-  { ids: { loss: T.houseLoss, setOff: T.houseSetOff, left: T.houseLeft }, loss: houseLoss, setOff: (r) => cylaView(r).totalHouse, left: (r) => cylaView(r).houseLeft },
-  {
-    ids: { loss: T.otherSourceLoss, setOff: T.otherSourceSetOff, left: T.otherSourceLeft },
-    loss: otherSourceLoss, setOff: (r) => cylaView(r).totalOtherSource, left: (r) => cylaView(r).otherSourceLeft,
-  },
-], HEAD_INPUTS, CYLA_READS);
+const cylaTotals: Computed[] = cylaTotalCells<Reader>({
+  losses: { house: houseLoss, otherSource: otherSourceLoss }, ids: CYLA_TOTALS, view: cylaView, headInputs: HEAD_INPUTS, reads: CYLA_READS,
+});
 
 export { RECOMPUTE_OS3C };
 
 const bflaCells = (raise: (flag: string) => void): Computed[] => bflaRowCells<Reader, Head>({
   heads: HEADS,
-  id: bfla,
-  cylaReads: CYLA_READS,
-  cylaAfter: (r, h) => cylaView(r).heads[h].after,
-  after: { cell: BFLA_OUT, reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
+  cyla: { reads: CYLA_READS, after: (r, h) => cylaView(r).heads[h].after },
+  after: { reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
   columns: [{ cell: BFLA_SET, heads: SET_OFF_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.heads[h].setOff, alwaysComputed: ALWAYS_COMPUTED }],
   editing: bflaEditing,
   raise,

@@ -4,7 +4,7 @@
 import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import { REGIME_FIELDS } from '../regime';
 import {
-  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_OUT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
+  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
   CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
   CYLA_OS, CYLA_OUT, CYLA_TOTALS, CYLA_TYPED, cyla, HEAD_INPUTS, HEADS, headSource, HOUSE_HEADS, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS,
   POOL_HEADS, RETURN_SEC, SOURCES, type Head, type LossKind,
@@ -37,28 +37,17 @@ const cylaCells: Computed[] = headRowCells<Reader, Head>({
   editing: cylaEditing,
 });
 
-const T = CYLA_TOTALS;
-const cylaTotals: Computed[] = cylaTotalCells<Reader>([
-  { ids: { loss: T.houseLoss, setOff: T.houseSetOff, left: T.houseLeft }, loss: houseLoss, setOff: (r) => cylaView(r).totalHouse, left: (r) => cylaView(r).houseLeft },
-  // The business loss is ITR-3's own column: this return has a head of business income.
-  {
-    ids: { loss: T.businessLoss, setOff: T.businessSetOff, left: T.businessLeft },
-    loss: businessLoss, setOff: (r) => cylaView(r).totalBusiness, left: (r) => cylaView(r).businessLeft,
-  },
-  {
-    ids: { loss: T.otherSourceLoss, setOff: T.otherSourceSetOff, left: T.otherSourceLeft },
-    loss: otherSourceLoss, setOff: (r) => cylaView(r).totalOtherSource, left: (r) => cylaView(r).otherSourceLeft,
-  },
-], HEAD_INPUTS, CYLA_READS);
+// The business loss is ITR-3's own column: this return has a head of business income.
+const cylaTotals: Computed[] = cylaTotalCells<Reader>({
+  losses: { house: houseLoss, business: businessLoss, otherSource: otherSourceLoss }, ids: CYLA_TOTALS, view: cylaView, headInputs: HEAD_INPUTS, reads: CYLA_READS,
+});
 
 export { RECOMPUTE_OS3C };
 
 const bflaCells = (raise: (flag: string) => void): Computed[] => bflaRowCells<Reader, Head>({
   heads: HEADS,
-  id: bfla,
-  cylaReads: CYLA_READS,
-  cylaAfter: (r, h) => cylaView(r).heads[h].after,
-  after: { cell: BFLA_OUT, reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
+  cyla: { reads: CYLA_READS, after: (r, h) => cylaView(r).heads[h].after },
+  after: { reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
   columns: [
     { cell: BFLA_SET, heads: LOSS_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.loss[h], alwaysComputed: ALWAYS_COMPUTED },
     // Computed only while no cell is typed, so they read no typed cell (and not themselves).
