@@ -160,16 +160,11 @@ const yearLabel = (year: string, c: string) =>
 export const TABLE_ScheduleCFL = `
 ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
 ${indent(1, [
-  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => [
-    `${key} |  | o |  |  |  |  |  | ${year}`,
-    '  CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward',
-    `    DateOfFiling |  | s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} |  |  |  | Date of filling (3)`,
-    ...cells.map((c) => '    ' + cell(c, yearLabel(year, c))),
-  ]),
-  ...CFL_SUMMARY_ROWS.flatMap(([key, label]) => [
-    `${key} |  | o |  |  |  |  |  | ${label}`,
-    '  LossSummaryDetail |  | o |  |  |  |  |  | Loss summary',
-    ...SUMMARY_KINDS.map((c) => '    ' + cell(c, CFL_COLUMNS[c], 'i!')),
-  ]),
+  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => headRow(key, year, ['CarryFwdLossDetail', 'Losses carried forward'], [
+    ['DateOfFiling', `s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} | `, 'Date of filling (3)'],
+    ...cells.map((c): LossCell => [c, 'i | amt |  | ', yearLabel(year, c)]),
+  ])),
+  ...CFL_SUMMARY_ROWS.flatMap(([key, label]) =>
+    headRow(key, label, ['LossSummaryDetail', 'Loss summary'], SUMMARY_KINDS.map((c): LossCell => [c, 'i! | amt |  | ', CFL_COLUMNS[c]]))),
 ]).join('\n')}
 `;
