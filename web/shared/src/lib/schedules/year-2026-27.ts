@@ -60,3 +60,6 @@ export const ROYALTIES_2026_27 = { cap: 300000 };
  * tax left after TDS and TCS; health and education cess on tax and surcharge.
  */
 export const TAX_LINES_2026_27 = { interestThreshold: 10000, cessRate: 0.04 } as const;
+
+/** Schedule CG's dates: the first day a cost may be indexed from (1 April 2001) and the previous year's first and last days. */
+export const CG_DATES_2026_27 = { indexFrom: '2001-04-01', yearFrom: AY_2026_27.fyStart, yearTo: AY_2026_27.fyEnd } as const;

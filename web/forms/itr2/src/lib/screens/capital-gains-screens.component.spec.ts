@@ -3,6 +3,7 @@
 // and set-off pages is only its key split into words.
 import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { keyLabelSpecs } from 'orvane-shared/lib/form-kit/capital-gains/key-labels-testing';
 import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { staticMapITR2 } from '../definition/itr2-definition';
 import { formTranslations } from '../definition/translations';
@@ -42,12 +43,6 @@ const B1_ITEMS: [string, string][] = [
   ['e', 'Long-term Capital Gains on Immovable property (1c - 1d)'],
 ];
 
-const SCHEDULES = ['ScheduleCGFor23', 'Schedule112A', 'Schedule115AD', 'ScheduleVDA', 'ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'];
-
-/** A key split into words as a label generator would: "NameOfBuyer" gives "Name Of Buyer". */
-const keyWords = (key: string) =>
-  key.replace(/_/g, ' ').replace(/([a-z])([A-Z0-9])/g, '$1 $2').replace(/([0-9])([A-Za-z])/g, '$1 $2').replace(/([A-Z]+)([A-Z][a-z])/g, '$1 $2').trim();
-
 describe('ITR-2 capital-gains screens', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
@@ -61,17 +56,6 @@ describe('ITR-2 capital-gains screens', () => {
     // The date fields come first, the buyers' table last, as on the printed schedule.
     expect(labels.indexOf('Date of purchase/acquisition')).toBeLessThan(labels.findIndex((l) => l.startsWith('ai. ')));
   }, 60000);
-
-  it('no label of Schedule CG, 112A, 115AD, VDA, CYLA, BFLA or CFL is only its key split into words', () => {
-    const keyLike = [...staticMapITR2]
-      // A schedule's own name ("Schedule VDA") is the printed name, not a made one.
-      .filter(([id, f]) => SCHEDULES.includes(id.split('.')[0]) && id.includes('.') && f.JSONTag !== '' && f.JSONTag !== 'NA_Dummy')
-      .filter(([id, f]) => {
-        const key = id.split('.').at(-1)!;
-        const label = String(f.FieldName ?? '').trim();
-        return key.length > 3 && label === keyWords(key) && label.includes(' ');
-      })
-      .map(([id, f]) => `${id}: ${f.FieldName}`);
-    expect(keyLike).toEqual([]);
-  });
 });
+
+keyLabelSpecs('ITR-2', () => staticMapITR2);

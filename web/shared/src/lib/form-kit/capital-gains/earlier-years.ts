@@ -41,3 +41,18 @@ export function earlierYearsChecks(ctx: FormRuleContext, r: Reader): Record<stri
     } satisfies RuleOverrides]),
   );
 }
+
+/**
+ * The earlier years show only after a "Y" to their question: `at` (the block, or its table of rows) and everything
+ * below it, and `at` is then mandatory.
+ */
+export function earlierYearsShown(ctx: FormRuleContext, r: Reader, at: 'UnutilizedCg' | 'UnutilizedCg.UnutilizedCgPrvYrDtls'): Record<string, RuleOverrides> {
+  const out: Record<string, RuleOverrides> = {};
+  for (const [flag, term] of [[EARLIER_YEARS[0].flag, ST], [EARLIER_YEARS[1].flag, LT]] as const) {
+    const table = `${term}.${at}`;
+    const open = () => r.s(flag) === 'Y';
+    for (const key of ctx.fields.keys()) if (key.startsWith(`${table}.`)) out[key] = { isAvailable: open };
+    out[table] = { isAvailable: open, isMandatory: open };
+  }
+  return out;
+}

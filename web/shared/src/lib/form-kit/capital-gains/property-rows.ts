@@ -2,7 +2,9 @@
 // the override of a row's indexed cost: one key set per row, so a cost typed
 // for one property stands while another property changes. Each form passes
 // its B1 table's id.
-import { rowIndex } from '../check-kit';
+import { checkBasic } from '../../engine/messages';
+import { rowIndex, rowPrefix } from '../check-kit';
+import { num, PASS, str, type FormRuleContext, type RuleOverrides } from '../rule-kit';
 import { INDEXATION_2026_27, longTermProperty, type LongTermPropertyResult } from '../../schedules/capital-gains';
 import { overriddenAmount, overrideKeys, recordTypedAmount, type OverrideLife } from '../../tax/override';
 
@@ -67,4 +69,53 @@ export function propertyRows<R extends CellReader>(table: string, mayIndex: (r: 
   }
 
   return { computed, row, typeIndexedCost };
+}
+
+/** A computed cell of a B1 row: the figure of the row's result, the cell it writes, whether it follows a typed indexed cost. */
+export type B1Cell = readonly [figure: keyof LongTermPropertyResult, cell: string, followsTypedCost: boolean];
+
+/** The cells of a B1 row before its exemptions: consideration, costs and balances. */
+export const B1_COST_CELLS: readonly B1Cell[] = [
+  ['consideration50C', 'FullConsideration50C', false],
+  ['indexedCost', 'AquisitCostIndex', false],
+  ['totalImprovement', 'CostOfImprovements.TotalImprovecost', false],
+  ['totalIndexedImprovement', 'CostOfImprovements.TotalindexImprovecost', false],
+  ['totalDeductions', 'TotalDedn', false],
+  ['totalDeductionsIndexed', 'TotalDednForEiB', true],
+  ['balance', 'Balance', false],
+  ['balanceIndexed', 'BalanceForEiB', true],
+];
+
+/** The cells after the exemptions: the gains (each form keys 1e and 1ea its own way) and the second-proviso tax. */
+export const b1GainCells = (gain: string, gainIndexed: string): readonly B1Cell[] => [
+  ['gain', gain, false],
+  ['gainIndexed', gainIndexed, true],
+  ['taxWithIndex', 'TaxSec1121a', true],
+  ['taxWithoutIndex', 'TaxSec1121aiiB', true],
+  ['excessTax', 'ExcessAmtSec1121a', true],
+];
+
+/**
+ * B1's indexed cost: editable only in a row that may index, and a typed amount is recorded against the amount computed
+ * now, in its own row. A check of every field with its computed value (a validation pass) records nothing.
+ */
+export function indexedCostRules<R extends CellReader>(
+  ctx: FormRuleContext, r: R, table: string, rows: ReturnType<typeof propertyRows<R>>,
+): Record<string, RuleOverrides> {
+  const id = `${table}.AquisitCostIndex`;
+  return {
+    [id]: {
+      isEditable: (e) => {
+        const row = rowPrefix(e.name, table);
+        return row !== undefined && rows.computed(r, row).indexed;
+      },
+      changeValidation: (e) => {
+        const meta = ctx.fields.get(id)!;
+        const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+        if (basic[0] !== '') return [basic[0], '', basic[1]];
+        rows.typeIndexedCost(r, ctx.globals, e.name, str(e.value) === '' ? undefined : num(e.value));
+        return PASS;
+      },
+    },
+  };
 }

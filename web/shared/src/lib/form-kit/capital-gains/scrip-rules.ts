@@ -39,6 +39,21 @@ export interface ScripSchedule {
   deductionsLimitText?: string;
 }
 
+/** The eight column totals of a schedule, keyed as both returns key them: `${part}.SaleValue${suffix}` and so on. */
+export const scripTotalIds = (part: string, suffix: string): ScripSchedule['totals'] => ({
+  saleValue: `${part}.SaleValue${suffix}`,
+  costWithoutIndexation: `${part}.CostAcqWithoutIndx${suffix}`,
+  cost: `${part}.AcquisitionCost${suffix}`,
+  lowerOfSaleAndFairValue: `${part}.LTCGBeforelowerB1B2${suffix}`,
+  totalFairValue: `${part}.FairMktValueCapAst${suffix}`,
+  expenses: `${part}.ExpExclCnctTransfer${suffix}`,
+  totalDeductions: `${part}.Deductions${suffix}`,
+  balance: `${part}.Balance${suffix}`,
+});
+
+/** A cell mandatory in every category but "AE" (acquired after the grandfathering date). */
+export const unlessAE = (category: string) => category !== 'AE';
+
 export interface ScripForm {
   s112A: ScripSchedule;
   s115AD: ScripSchedule;

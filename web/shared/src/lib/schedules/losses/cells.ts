@@ -91,3 +91,61 @@ export function carryForwardCells<R, K extends string>(x: CarryForwardCells<R, K
     { id: x.id('TotalLossCFSummary', k), reads: x.rows.TotalLossCFSummary.reads, formula: (r) => x.rows.TotalLossCFSummary.value(r, k) },
   ]);
 }
+
+export type CylaLoss = 'house' | 'business' | 'otherSource';
+/** What CYLA's totals read of a form's view: each loss's total set off and what is left of it. */
+export interface CylaTotalsView {
+  totalHouse: number;
+  houseLeft: number;
+  totalOtherSource: number;
+  otherSourceLeft: number;
+  totalBusiness?: number;
+  businessLeft?: number;
+}
+const CYLA_LOSSES: readonly CylaLoss[] = ['house', 'business', 'otherSource'];
+const TOTAL_OF = { house: 'totalHouse', business: 'totalBusiness', otherSource: 'totalOtherSource' } as const;
+const LEFT_OF = { house: 'houseLeft', business: 'businessLeft', otherSource: 'otherSourceLeft' } as const;
+
+export interface CylaTotals<R> {
+  /** Each loss the form's CYLA has, in column order, with the loss to be set off. */
+  losses: Partial<Record<CylaLoss, (r: R) => number>>;
+  /** The ids: `houseLoss`, `houseSetOff`, `houseLeft` and so on. */
+  ids: Readonly<Record<string, string>>;
+  view: (r: R) => CylaTotalsView;
+  headInputs: readonly string[];
+  reads: readonly string[];
+}
+
+/** Schedule CYLA's row i, the total set off and the loss remaining: each loss's cell, row by row. */
+export function cylaTotalCells<R>(x: CylaTotals<R>): SetOffCell<R>[] {
+  const losses = CYLA_LOSSES.filter((l) => x.losses[l]);
+  return [
+    ...losses.map((l) => ({ id: x.ids[`${l}Loss`], reads: x.headInputs, formula: x.losses[l]! })),
+    ...losses.map((l) => ({ id: x.ids[`${l}SetOff`], reads: x.reads, formula: (r: R) => x.view(r)[TOTAL_OF[l]] ?? 0 })),
+    ...losses.map((l) => ({ id: x.ids[`${l}Left`], reads: x.reads, formula: (r: R) => x.view(r)[LEFT_OF[l]] ?? 0 })),
+  ];
+}
+
+/** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
+export const RECOMPUTE_OS3C = 'recomputeOS3c';
+
+/** Schedule BFLA's rows: column 1 is CYLA's income after set-off, and the other-source row raises `RECOMPUTE_OS3C`. */
+export interface BflaRowCells<R, H extends string> {
+  heads: readonly H[];
+  cyla: { reads: readonly string[]; after: (r: R, h: H) => number };
+  after: { reads: readonly string[]; value: (r: R, h: H) => number };
+  columns: ReadonlyArray<SetOffColumn<R, H>>;
+  editing: (r: R) => boolean;
+  raise: (flag: string) => void;
+}
+
+export const bflaRowCells = <R extends NumberReader, H extends string>(x: BflaRowCells<R, H>): SetOffCell<R>[] =>
+  headRowCells<R, H>({
+    heads: x.heads,
+    id: (h, cell) => `ScheduleBFLA.${h}.IncBFLA.${cell}`,
+    income: { cell: 'IncOfCurYrUndHeadFromCYLA', reads: () => x.cyla.reads, value: x.cyla.after },
+    after: { cell: 'IncOfCurYrAfterSetOffBFLosses', ...x.after },
+    columns: x.columns,
+    editing: x.editing,
+    raiseOnChange: { head: 'OthSrcExclRaceHorse' as H, flag: RECOMPUTE_OS3C, raise: x.raise },
+  });

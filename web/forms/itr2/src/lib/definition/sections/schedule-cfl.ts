@@ -1,82 +1,38 @@
 // ScheduleCFL: losses carried forward by earlier year.
+import { headRow, indented, type LossCell } from 'orvane-shared/lib/schedules/losses/table-rows';
+
+const LOSSES: readonly LossCell[] = [
+  ['TotalHPPTILossCF', 'i | amt |  | ', 'House property loss (3)'],
+  ['TotalSTCGPTILossCF', 'i | amt |  | ', 'Short-term capital loss (4)'],
+  ['TotalLTCGPTILossCF', 'i | amt |  | ', 'Long-term capital loss (5)'],
+  ['OthSrcLossRaceHorseCF', 'i | amt |  | ', 'Loss from owning and maintaining race horses (6)'],
+];
+const DATE: LossCell = ['DateOfFiling', 's |  | @DATE | ', 'Date of filing (DD/MM/YYYY) (2)'];
+
+/** The eight earlier years, oldest first: row key, year, whether the year carries a race-horse loss. */
+const YEARS: ReadonlyArray<readonly [string, string, boolean]> = [
+  ['LossCFFromPrev8thYearFromAY', '2018-19', false],
+  ['LossCFFromPrev7thYearFromAY', '2019-20', false],
+  ['LossCFFromPrev6thYearFromAY', '2020-21', false],
+  ['LossCFFromPrev5thYearFromAY', '2021-22', false],
+  ['LossCFFromPrev4thYearFromAY', '2022-23', true],
+  ['LossCFFromPrev3rdYearFromAY', '2023-24', true],
+  ['LossCFFromPrev2ndYearFromAY', '2024-25', true],
+  ['LossCFFromPrevYrToAY', '2025-26', true],
+];
+const SUMMARY: ReadonlyArray<readonly [string, string]> = [
+  ['TotalOfBFLossesEarlierYrs', '9. Total of earlier year losses b/f'],
+  ['AdjTotBFLossInBFLA', '10. Adjustment of above losses in Schedule BFLA'],
+  ['CurrentAYloss', '11. 2026-27 (Current year losses to be carried forward)'],
+  ['TotalLossCFSummary', '12. Total loss carried forward to future years'],
+];
+
 export const TABLE_ScheduleCFL = `
 ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
-  LossCFFromPrev8thYearFromAY |  | o |  |  |  |  |  | 1. 2018-19
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-  LossCFFromPrev7thYearFromAY |  | o |  |  |  |  |  | 2. 2019-20
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-  LossCFFromPrev6thYearFromAY |  | o |  |  |  |  |  | 3. 2020-21
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-  LossCFFromPrev5thYearFromAY |  | o |  |  |  |  |  | 4. 2021-22
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-  LossCFFromPrev4thYearFromAY |  | o |  |  |  |  |  | 5. 2022-23
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  LossCFFromPrev3rdYearFromAY |  | o |  |  |  |  |  | 6. 2023-24
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  LossCFFromPrev2ndYearFromAY |  | o |  |  |  |  |  | 7. 2024-25
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  LossCFFromPrevYrToAY |  | o |  |  |  |  |  | 8. 2025-26
-    CarryFwdLossDetail |  | o |  |  |  |  |  | Losses of the year
-      DateOfFiling |  | s |  | @DATE |  |  |  | Date of filing (DD/MM/YYYY) (2)
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  TotalOfBFLossesEarlierYrs |  | o |  |  |  |  |  | 9. Total of earlier year losses b/f
-    LossSummaryDetail |  | o |  |  |  |  |  | Losses
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  AdjTotBFLossInBFLA |  | o |  |  |  |  |  | 10. Adjustment of above losses in Schedule BFLA
-    LossSummaryDetail |  | o |  |  |  |  |  | Losses
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  CurrentAYloss |  | o |  |  |  |  |  | 11. 2026-27 (Current year losses to be carried forward)
-    LossSummaryDetail |  | o |  |  |  |  |  | Losses
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
-  TotalLossCFSummary |  | o |  |  |  |  |  | 12. Total loss carried forward to future years
-    LossSummaryDetail |  | o |  |  |  |  |  | Losses
-      TotalHPPTILossCF |  | i | amt |  |  |  |  | House property loss (3)
-      TotalSTCGPTILossCF |  | i | amt |  |  |  |  | Short-term capital loss (4)
-      TotalLTCGPTILossCF |  | i | amt |  |  |  |  | Long-term capital loss (5)
-      OthSrcLossRaceHorseCF |  | i | amt |  |  |  |  | Loss from owning and maintaining race horses (6)
+${indented(1, [
+  ...YEARS.flatMap(([key, year, horse], i) => headRow(key, `${i + 1}. ${year}`, ['CarryFwdLossDetail', 'Losses of the year'], [DATE, ...(horse ? LOSSES : LOSSES.slice(0, 3))])),
+  ...SUMMARY.flatMap(([key, label]) => headRow(key, label, ['LossSummaryDetail', 'Losses'], LOSSES)),
+]).join('\n')}
   ScheduleCFL.ScheduleCFL_TE772 | TEXT | s |  |  |  |  |  | Losses brought forward from earlier years
   ScheduleCFL.ScheduleCFL_TE843 | TEXT | s |  |  |  |  |  | Total loss carried forward to future years
 `;

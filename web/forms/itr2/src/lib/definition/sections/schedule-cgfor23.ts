@@ -1,4 +1,7 @@
 // ScheduleCGFor23: capital gains in the order and words of the printed schedule: A (short-term items), B (long-term items), C (income of the head), D (deductions claimed), E (set-off of the year's losses) and F (accrual by quarter).
+import { accrualTable, buyers, deductionTables, exemptions, sec48, setOffTable, treatyColumns, unquoted } from 'orvane-shared/lib/schedules/capital-gains/table-rows';
+import { ACCRUAL, ASSETS_SOLD, BUYERS_LABEL, DEDUCTIONS, LONG_TOTAL, SECURITIES_SOLD, SET_OFF, buyerColumns, earlierYears, treatyKinds } from './cg-words';
+
 export const TABLE_ScheduleCGFor23 = `
 ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
   ShortTermCapGainFor23 |  | o |  |  |  |  |  | A. Short-term capital gain (STCG) (Items 3 and 4 are not applicable for residents)
@@ -18,27 +21,12 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         Balance |  | i | samt |  |  |  |  | c. Balance (aiii - biv)
         DeductionUs54B |  | i | amt |  |  |  |  | d. Deduction under section 54B (Specify details in item D below)
         STCGonImmvblPrprty |  | i | samt |  |  |  |  | e. Short-term Capital Gains on Immovable property (1c - 1d)
-        TrnsfImmblPrprty |  | o |  |  |  |  |  | f. In case of transfer of immovable property, please furnish the following details (see note)
-          TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Details of the buyer
-            NameOfBuyer |  | s |  | @TEXT |  |  |  | Name of buyer
-            PANofBuyer |  | s |  | @PAN |  |  |  | PAN of buyer
-            AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar number of buyer
-            PercentageShare |  | i | amt |  |  |  |  | Percentage share
-            Amount |  | i | amt |  |  |  |  | Amount
-            AddressOfProperty |  | s |  | @TEXT |  |  |  | Address of property
-            CountryCode |  | s |  |  | @COUNTRY_249 |  |  | Country
-            StateCode |  | s |  |  | @STATE |  |  | State
-            PinCode |  | i |  | @PIN |  |  |  | PIN code
-            ZipCode |  | s |  | @ZIP |  |  |  | ZIP code
+${buyers(4, BUYERS_LABEL, 'Details of the buyer', buyerColumns('COUNTRY_249'))}
     EquityMFonSTT |  | a | 0..2 |  |  |  | schedulecgfor23-shorttermcapgainfor23-equitymfonstt | 2. From sale of equity share or unit of equity oriented Mutual Fund (MF) or unit of a business trust on which STT is paid under section 111A or 115AD(1)(ii) proviso (for FII)
       MFSectionCode |  | s |  |  | @MFSECTION_CODE |  |  | Section
       EquityMFonSTTDtls |  | o |  |  |  |  |  | Details
         FullConsideration |  | i | amt |  |  |  |  | a. Full value of consideration
-        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-          TotalDedn |  | i | amt |  |  |  |  | biv. Total (i + ii + iii)
+${sec48(4)}
         BalanceCG |  | i | samt |  |  |  |  | c. Balance (2a - biv)
         LossSec94of7Or94of8 |  | i | amt |  |  |  |  | d. Loss to be disallowed u/s 94(7) or 94(8), for example if asset bought/acquired within 3 months prior to record date and dividend/income/bonus units are received, then loss arising out of sale of such asset to be ignored (Enter positive values only)
         CapgainonAssets |  | i | samt |  |  |  |  | e. Short-term capital gain on equity share or equity oriented MF (STT paid) (2c + 2d)
@@ -46,41 +34,19 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       NRItaxSTTPaid |  | i | samt |  |  |  |  | a. STCG on transactions on which securities transaction tax (STT) is paid
       NRItaxSTTNotPaid |  | i | samt |  |  |  |  | b. STCG on transactions on which securities transaction tax (STT) is not paid
     NRISecur115AD |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-nrisecur115ad | 4. For NON-RESIDENTS - from sale of securities (other than those at A2 above) by an FII as per section 115AD
-      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case securities sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
-      FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
-      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of securities other than unquoted shares
-      FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
-      DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-        TotalDedn |  | i | amt |  |  |  |  | biv. Total (i + ii + iii)
+${unquoted(3, SECURITIES_SOLD, 'iii. Total (ic + ii)')}
+${sec48(3)}
       BalanceCG |  | i | samt |  |  |  |  | c. Balance (4aiii - biv)
       LossSec94of7Or94of8 |  | i | amt |  |  |  |  | d. Loss to be disallowed u/s 94(7) or 94(8), for example if asset bought/acquired within 3 months prior to record date and dividend/income/bonus units are received, then loss arising out of sale of such asset to be ignored (Enter positive values only)
       CapgainonAssets |  | i | samt |  |  |  |  | e. Short-term capital gain on sale of securities by an FII (other than those at A2) (4c + 4d)
     SaleOnOtherAssets |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-saleonotherassets | 5. From sale of assets other than at A1 or A2 or A3 or A4 above
-      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case assets sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
-      FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
-      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of assets other than unquoted shares
-      FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
-      DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-        TotalDedn |  | i | amt |  |  |  |  | biv. Total (i + ii + iii)
+${unquoted(3, ASSETS_SOLD, 'iii. Total (ic + ii)', 'assets')}
+${sec48(3)}
       BalanceCG |  | i | samt |  |  |  |  | c. Balance (5aiii - biv)
       LossSec94of7Or94of8 |  | i | amt |  |  |  |  | d. In case of asset (security/unit) loss to be disallowed u/s 94(7) or 94(8), for example if asset bought/acquired within 3 months prior to record date and dividend/income/bonus units are received, then loss arising out of sale of such asset to be ignored (Enter positive values only)
       CapgainonAssets |  | i | samt |  |  |  |  | e. STCG on assets other than at A1 or A2 or A3 or A4 above (5c + 5d)
     UnutilizedStcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | 6a. Whether any amount of unutilized capital gain on asset transferred during the previous years shown below was deposited in the Capital Gains Accounts Scheme within due date for that year?
-    UnutilizedCg |  | o |  |  |  |  |  | Details of the unutilized capital gains of earlier years
-      UnutilizedCgPrvYrDtls |  | a | 1..0 |  |  |  |  | Unutilized capital gains of earlier years deposited in the Capital Gains Accounts Scheme
-        PrvYrInWhichAsstTrnsfrd |  | s |  |  | @UNUTILIZED_CG_PRV_YR_DTLS_PRV_YR_IN_WHICH_ASST_TRNSFRD |  |  | Previous year in which asset transferred
-        SectionClmd |  | s |  |  | @UNUTILIZED_CG_PRV_YR_DTLS_SECTION_CLMD |  |  | Section under which deduction claimed in that year
-        YrInWhichAssetAcq |  | s |  |  | @YR_IN_WHICH_ASSET_ACQ |  |  | New asset acquired/constructed: year in which asset acquired/constructed
-        AmtUtilized |  | i | amt |  |  |  |  | Amount utilised out of Capital Gains account
-        AmtUnutilized |  | i | amt |  |  |  |  | Amount not used for new asset or remained unutilized in Capital Gains account (X)
+${earlierYears(2, '1..0', 'UNUTILIZED_CG_PRV_YR_DTLS_PRV_YR_IN_WHICH_ASST_TRNSFRD', 'UNUTILIZED_CG_PRV_YR_DTLS_SECTION_CLMD')}
     AmtDeemedStcg |  | i | amt |  |  |  |  | 6b. Amount deemed to be short-term capital gains u/s 54B, other than at 'a'
     TotalAmtDeemedStcg |  | i | amt |  |  |  |  | 6. Total amount deemed to be short-term capital gains (Xi + Xii + b)
     PassThrIncNatureSTCG20Per |  | i | samt |  |  |  |  | 7a. Pass Through Income/Loss in the nature of Short Term Capital Gain, chargeable @ 20%
@@ -89,16 +55,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
     PassThrIncNatureSTCG |  | i | samt |  |  |  |  | 7. Pass Through Income/Loss in the nature of Short Term Capital Gain (Fill up schedule PTI) (A7a + A7b + A7c)
     NRICgDTAA |  | o |  |  |  |  |  | 8. Amount of STCG included in A1-A7 but not chargeable to tax or chargeable at special rates in India as per DTAA
       NRIDTAADtls |  | a | 1..0 |  |  |  |  | Treaty row
-        DTAAamt |  | i | amt |  |  |  |  | Amount of income (2)
-        ItemNoincl |  | s |  |  | @NRIDTAADTLS_ITEM_NOINCL |  |  | Item No. A1 to A7 above in which included (3)
-        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_251 |  |  | Country name, code (4)
-        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
-        DTAAarticle |  | s |  | @TEXT |  |  |  | Article of DTAA (5)
-        RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate as per Treaty (enter NIL, if not chargeable) (6)
-        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Whether Tax Residency Certificate obtained? (7)
-        SecITAct |  | s |  | @TEXT |  |  |  | Section of I.T. Act (8)
-        RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate as per I.T. Act (9)
-        ApplicableRate |  | n | 0.. |  |  |  |  | Applicable rate [lower of (6) or (9)] (10)
+${treatyColumns(4, { kinds: treatyKinds('COUNTRY_251'), items: 'NRIDTAADTLS_ITEM_NOINCL', amountLabel: 'Amount of income (2)', itemLabel: 'Item No. A1 to A7 above in which included (3)', nameLabel: 'Name of the country' })}
     TotalAmtNotTaxUsDTAAStcg |  | i | amt |  |  |  |  | 8a. Total amount of STCG not chargeable to tax as per DTAA
     TotalAmtTaxUsDTAAStcg |  | i | amt |  |  |  |  | 8b. Total amount of STCG chargeable to tax at special rates as per DTAA
     CapitalLossBuyBackShares |  | o |  |  |  |  |  | A(A). Capital loss on buy back of shares [Short-term capital loss @ 20% / 30% / applicable rate] (can be claimed only if the respective dividend income u/s 2(22)(f) is offered in 1a(iii) or Sl. No. 2d/2e of Schedule OS)
@@ -134,39 +91,20 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
         TotalDednForEiB |  | i | amt |  |  |  |  | biva. Total (bia + indexed cost of improvement + biii) (only for computing eiB)
         Balance |  | i | samt |  |  |  |  | c. Balance (aiii - biv)
         BalanceForEiB |  | i | amt |  |  |  |  | ca. Balance (aiii - biva) (only for computing eiB, nil if negative)
-        ExemptionOrDednUs54 |  | o |  |  |  |  |  | d. Deduction under section 54/54B/54EC/54F (Specify details in item D below)
-          ExemptionOrDednUs54Dtls |  | a | 0..5 |  |  |  |  | d. Deduction under section 54/54B/54EC/54F (Specify details in item D below)
-            ExemptionSecCode |  | s |  |  | @EXEMPTION_SEC_CODE |  |  | Section
-            ExemptionAmount |  | i | amt |  |  |  |  | Amount
-          ExemptionGrandTotal |  | i | amt |  |  |  |  | Total
+${exemptions(4, 'd. Deduction under section 54/54B/54EC/54F (Specify details in item D below)', 5, 'EXEMPTION_SEC_CODE')}
         LTCGonImmvblPrprty |  | i | samt |  |  |  |  | e. Long-term Capital Gains on Immovable property (1c - 1d)
         LTCGonImmvblPrprtyBE |  | i | samt |  |  |  |  | ea. Long-term Capital Gains on Immovable property (1ca - 1d) (only for computing eiB, nil if negative)
         TaxSec1121aiiB |  | i | amt |  |  |  |  | eiA. Tax as per section 112(1)(a)(ii)(B) (1e x 12.5%)
         TaxSec1121a |  | i | amt |  |  |  |  | eiB. Tax for the purpose of second proviso to section 112(1)(a) (1ea x 20%)
         ExcessAmtSec1121a |  | i | amt |  |  |  |  | eii. Excess amount, if any, that is required to be ignored as per second proviso to section 112(1)(a) (for residents only) [B1ei(A) - B1ei(B)]
-        TrnsfImmblPrprty |  | o |  |  |  |  |  | f. In case of transfer of immovable property, please furnish the following details (see note)
-          TrnsfImmblPrprtyDtls |  | a |  |  |  |  |  | Details of the buyer
-            NameOfBuyer |  | s |  | @TEXT |  |  |  | Name of buyer
-            PANofBuyer |  | s |  | @PAN |  |  |  | PAN of buyer
-            AaadhaarOfBuyer |  | s |  | @TEXT |  |  |  | Aadhaar number of buyer
-            PercentageShare |  | i | amt |  |  |  |  | Percentage share
-            Amount |  | i | amt |  |  |  |  | Amount
-            AddressOfProperty |  | s |  | @TEXT |  |  |  | Address of property
-            CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
-            StateCode |  | s |  |  | @STATE |  |  | State
-            PinCode |  | i |  | @PIN |  |  |  | PIN code
-            ZipCode |  | s |  | @ZIP |  |  |  | ZIP code
+${buyers(4, BUYERS_LABEL, 'Details of the buyer', buyerColumns('COUNTRY_251'))}
       TotalLTCGImmblPrprty |  | i | samt |  |  |  |  | g. Total long-term capital gains on all immovable properties (sum of B1e)
       TotalExcessTax |  | i | amt |  |  |  |  | h. Total excess tax to be ignored (sum of B1eii)
     Proviso112Applicable |  | a | 0..2 |  |  |  | schedulecgfor23-longtermcapgain23-proviso112applicable | 2. From sale of (i) listed securities (other than a unit) or zero coupon bonds where proviso under section 112(1) is applicable; (ii) GDR of an Indian company referred in section 115ACA
       Proviso112SectionCode |  | s |  |  | @PROVISO112_SECTION_CODE |  |  | Section
       Proviso112Applicabledtls |  | o |  |  |  |  |  | Details
         FullConsideration |  | i | amt |  |  |  |  | a. Full value of consideration
-        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-          TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+${sec48(4, undefined, LONG_TOTAL)}
         BalanceCG |  | i | samt |  |  |  |  | c. Balance (2a - biv)
         DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
         CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B2 above (2c - 2d)
@@ -181,16 +119,8 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
     NRIOnSec112and115 |  | o |  |  |  |  |  | 5. For NON-RESIDENTS - from sale of (i) unlisted securities as per section 112(1)(c), (ii) bonds or GDR as referred in section 115AC, (iii) securities by FII as referred to in section 115AD (other than securities referred to in section 112A, for which column B6 is to be filled up)
       NRIOnSec112and115Dtls |  | a | 1..3 |  |  |  | longtermcapgain23-nrionsec112and115-nrionsec112and115dtls | 5. For NON-RESIDENTS - from sale of (i) unlisted securities as per section 112(1)(c), (ii) bonds or GDR as referred in section 115AC, (iii) securities by FII as referred to in section 115AD
         SectionCode |  | s |  |  | @SECTION_CODE |  |  | Section
-        FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case securities sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
-        FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
-        FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
-        FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of securities other than unquoted shares
-        FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
-        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-          TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+${unquoted(4, SECURITIES_SOLD, 'iii. Total (ic + ii)')}
+${sec48(4, undefined, LONG_TOTAL)}
         BalanceCG |  | i | samt |  |  |  |  | c. Balance (5aiii - biv)
         DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
         CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B5 above in case of NON-RESIDENT (5c - 5d)
@@ -204,42 +134,20 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
       BalonSpeciAsset |  | i | samt |  |  |  |  | c. Balance LTCG on sale of specified asset (7a - 7b)
     SaleofAssetNADtls |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-saleofassetnadtls | 8. From sale of assets where B1 to B7 above are not applicable
       SaleofAssetNA |  | o |  |  |  |  |  | 8. From sale of assets where B1 to B7 above are not applicable
-        FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case assets sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
-        FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
-        FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
-        FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of assets other than unquoted shares
-        FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
-        DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-          AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-          ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-          ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-          TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+${unquoted(4, ASSETS_SOLD, 'iii. Total (ic + ii)', 'assets')}
+${sec48(4, undefined, LONG_TOTAL)}
         BalanceCG |  | i | samt |  |  |  |  | c. Balance (8aiii - biv)
         DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
         ExemptionOrDednUs54 |  | i | amt |  |  |  |  | Deduction under section 54F claimed against the asset
         CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B8 above (8c - 8d)
     SaleofAssetNA |  | o |  |  |  |  |  | 8. From sale of assets where B1 to B7 above are not applicable (as filed in an earlier version of the return)
-      FullValueConsdRecvUnqshr |  | i | amt |  |  |  |  | ai. In case assets sold include shares of a company other than quoted shares, enter the following details: a. Full value of consideration received/receivable in respect of unquoted shares
-      FairMrktValueUnqshr |  | i | amt |  |  |  |  | b. Fair market value of unquoted shares determined in the prescribed manner
-      FullValueConsdSec50CA |  | i | amt |  |  |  |  | c. Full value of consideration in respect of unquoted shares adopted as per section 50CA for the purpose of Capital Gains (higher of a or b)
-      FullValueConsdOthUnqshr |  | i | amt |  |  |  |  | ii. Full value of consideration in respect of assets other than unquoted shares
-      FullConsideration |  | i | amt |  |  |  |  | iii. Total (ic + ii)
-      DeductSec48 |  | o |  |  |  |  |  | b. Deductions under section 48
-        AquisitCost |  | i | amt |  |  |  |  | bi. Cost of acquisition without indexation
-        ImproveCost |  | i | amt |  |  |  |  | bii. Cost of Improvement without indexation
-        ExpOnTrans |  | i | amt |  |  |  |  | biii. Expenditure wholly and exclusively in connection with transfer
-        TotalDedn |  | i | amt |  |  |  |  | biv. Total (bi + bii + biii)
+${unquoted(3, ASSETS_SOLD, 'iii. Total (ic + ii)', 'assets')}
+${sec48(3, undefined, LONG_TOTAL)}
       BalanceCG |  | i | samt |  |  |  |  | c. Balance (8aiii - biv)
       DeductionUs54F |  | i | amt |  |  |  |  | d. Deduction under section 54F (Specify details in item D below)
       CapgainonAssets |  | i | samt |  |  |  |  | e. Long-term Capital Gains on assets at B8 above (8c - 8d)
     UnutilizedLtcgFlag |  | s |  |  | @UNUTILIZED_LTCG_FLAG |  |  | 9a. Whether any amount of unutilized capital gain on asset transferred during the previous years shown below was deposited in the Capital Gains Accounts Scheme within due date for that year?
-    UnutilizedCg |  | o |  |  |  |  |  | Details of the unutilized capital gains of earlier years
-      UnutilizedCgPrvYrDtls |  | a | 1..4 |  |  |  |  | Unutilized capital gains of earlier years deposited in the Capital Gains Accounts Scheme
-        PrvYrInWhichAsstTrnsfrd |  | s |  |  | @PRV_YR_IN_WHICH_ASST_TRNSFRD |  |  | Previous year in which asset transferred
-        SectionClmd |  | s |  |  | @SECTION_CLMD |  |  | Section under which deduction claimed in that year
-        YrInWhichAssetAcq |  | s |  |  | @YR_IN_WHICH_ASSET_ACQ |  |  | New asset acquired/constructed: year in which asset acquired/constructed
-        AmtUtilized |  | i | amt |  |  |  |  | Amount utilised out of Capital Gains account
-        AmtUnutilized |  | i | amt |  |  |  |  | Amount not used for new asset or remained unutilized in Capital Gains account (X)
+${earlierYears(2, '1..4', 'PRV_YR_IN_WHICH_ASST_TRNSFRD', 'SECTION_CLMD')}
     AmtDeemedLtcg |  | i | amt |  |  |  |  | 9b. Amount deemed to be long-term capital gains, other than at 'a'
     TotalAmtDeemedLtcg |  | i | amt |  |  |  |  | 9. Total amount deemed to be long-term capital gains (Xi + Xii + Xiii + b)
     PassThrIncNatureLTCGUs112A12_5Per |  | i | samt |  |  |  |  | 10a1. Pass Through Income/Loss in the nature of Long Term Capital Gain, chargeable @ 12.5% u/s 112A
@@ -247,16 +155,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
     PassThrIncNatureLTCG |  | i | samt |  |  |  |  | 10. Pass Through Income/Loss in the nature of Long Term Capital Gain (Fill up schedule PTI) (B10a1 + B10a2)
     NRICgDTAA |  | o |  |  |  |  |  | 11. Amount of LTCG included in items B1 to B10 but not chargeable to tax or chargeable at special rates in India as per DTAA
       NRIDTAADtls |  | a | 1..0 |  |  |  |  | Treaty row
-        DTAAamt |  | i | amt |  |  |  |  | Amount of income (2)
-        ItemNoincl |  | s |  |  | @ITEM_NOINCL |  |  | Item No. B1 to B10 above in which included (3)
-        CountryCodeExcludingIndia |  | s |  |  | @COUNTRY_249 |  |  | Country name, code (4)
-        CountryName |  | s |  | @TEXT |  |  |  | Name of the country
-        DTAAarticle |  | s |  | @TEXT |  |  |  | Article of DTAA (5)
-        RateAsPerTreaty |  | n | 0.. |  |  |  |  | Rate as per Treaty (enter NIL, if not chargeable) (6)
-        TaxRescertifiedFlag |  | s |  |  | @YES_NO |  |  | Whether Tax Residency Certificate obtained? (7)
-        SecITAct |  | s |  | @TEXT |  |  |  | Section of I.T. Act (8)
-        RateAsPerITAct |  | n | 0.. |  |  |  |  | Rate as per I.T. Act (9)
-        ApplicableRate |  | n | 0.. |  |  |  |  | Applicable rate [lower of (6) or (9)] (10)
+${treatyColumns(4, { kinds: treatyKinds('COUNTRY_249'), items: 'ITEM_NOINCL', amountLabel: 'Amount of income (2)', itemLabel: 'Item No. B1 to B10 above in which included (3)', nameLabel: 'Name of the country' })}
     TotalAmtNotTaxUsDTAALtcg |  | i | amt |  |  |  |  | 11a. Total amount of LTCG not chargeable to tax under DTAA
     TotalAmtTaxUsDTAALtcg |  | i | amt |  |  |  |  | 11b. Total amount of LTCG chargeable to tax at special rates as per DTAA
     CapitalLossBuyBackShares |  | o |  |  |  |  |  | B(A). Capital loss on buy back of shares
@@ -266,158 +165,10 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule Capital Gains
   SumOfCGIncm |  | i | samt |  |  |  |  | C1. Sum of Capital Gain Income (6ii + 6iii + 6iv + 6v + 6vi + 6vii of table E below)
   IncmFromVDATrnsf |  | i | amt |  |  |  |  | C2. Income from transfer of Virtual Digital Assets (Item No. B of Schedule VDA)
   TotScheduleCGFor23 |  | i | samt |  |  |  |  | C3. Income chargeable under the head "CAPITAL GAINS" (C1 + C2)
-  DeducClaimInfo |  | o |  |  |  |  |  | D. Information about deduction claimed against Capital Gains
-    DeducClaimDtlsUs54 |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54 | a. Deduction claimed u/s 54
-      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
-      CostofNewResHouse |  | i | amt |  |  |  |  | ii. Cost of new residential house
-      DateofPurchase |  | s |  | @DATE |  |  |  | iii. Date of purchase/construction of new residential house
-      AmtDeposited |  | i | amt |  |  |  |  | iv. Amount deposited in Capital Gains Accounts Scheme before due date
-      DepositDate |  | s |  | @DATE |  |  |  | iv(a). Date of deposit
-      AccountNo |  | s |  | @TEXT |  |  |  | iv(b). Account number
-      IFSC |  | s |  | @IFSC |  |  |  | iv(c). IFS code
-      AmtDeducted |  | i | amt |  |  |  |  | v. Amount of deduction claimed
-    DeducClaimDtlsUs54B |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54b | b. Deduction claimed u/s 54B
-      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
-      CostofNewAgriLand |  | i | amt |  |  |  |  | ii. Cost of new agricultural land
-      DateofPurchase |  | s |  | @DATE |  |  |  | iii. Date of purchase of new agricultural land
-      AmtDeposited |  | i | amt |  |  |  |  | iv. Amount deposited in Capital Gains Accounts Scheme before due date
-      DepositDate |  | s |  | @DATE |  |  |  | iv(a). Date of deposit
-      AccountNo |  | s |  | @TEXT |  |  |  | iv(b). Account number
-      IFSC |  | s |  | @IFSC |  |  |  | iv(c). IFS code
-      AmtDeducted |  | i | amt |  |  |  |  | v. Amount of deduction claimed
-    DeducClaimDtlsUs54EC |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54ec | c. Deduction claimed u/s 54EC
-      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
-      AmtInvested |  | i | amt |  |  |  |  | ii. Amount invested in specified/notified bonds (not exceeding fifty lakh rupees)
-      DateofInvestment |  | s |  | @DATE |  |  |  | iii. Date of investment
-      AmtDeducted |  | i | amt |  |  |  |  | iv. Amount of deduction claimed
-    DeducClaimDtlsUs54F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus54f | d. Deduction claimed u/s 54F
-      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original asset
-      CostofNewResHouse |  | i | amt |  |  |  |  | ii. Cost of new residential house
-      DateofPurchase |  | s |  | @DATE |  |  |  | iii. Date of purchase/construction of new residential house
-      AmtDeposited |  | i | amt |  |  |  |  | iv. Amount deposited in Capital Gains Accounts Scheme before due date
-      DepositDate |  | s |  | @DATE |  |  |  | iv(a). Date of deposit
-      AccountNo |  | s |  | @TEXT |  |  |  | iv(b). Account number
-      IFSC |  | s |  | @IFSC |  |  |  | iv(c). IFS code
-      AmtDeducted |  | i | amt |  |  |  |  | v. Amount of deduction claimed
-    DeducClaimDtlsUs115F |  | a |  |  |  |  | schedulecgfor23-deducclaiminfo-deducclaimdtlsus115f | e. Deduction claimed u/s 115F (for Non-Resident Indians)
-      DateofTransfer |  | s |  | @DATE |  |  |  | i. Date of transfer of original foreign exchange asset
-      AmtInvested |  | i | amt |  |  |  |  | ii. Amount invested in new specified asset or savings certificate
-      DateofInvestment |  | s |  | @DATE |  |  |  | iii. Date of investment
-      AmtDeducted |  | i | amt |  |  |  |  | iv. Amount of deduction claimed
-    TotDeductClaim |  | i | amt |  |  |  |  | f. Total deduction claimed (1a + 1b + 1c + 1d + 1e)
+${deductionTables(1, DEDUCTIONS)}
   EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Do you want to edit the details auto-populated in table above ?
-  CurrYrLosses |  | o |  |  |  |  |  | E. Set-off of current year capital losses with current year capital gains (excluding amounts included in A8a and B11a which is chargeable under DTAA)
-    InLossSetOff |  | o |  |  |  |  |  | i. Loss to be set off (Fill this row if computed figure is negative)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
-    InStcg20Per |  | o |  |  |  |  |  | ii. Short-term capital gain 20%
-      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
-    InStcg30Per |  | o |  |  |  |  |  | iii. Short-term capital gain 30%
-      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
-    InStcgAppRate |  | o |  |  |  |  |  | iv. Short-term capital gain applicable rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
-    InStcgDTAARate |  | o |  |  |  |  |  | v. Short-term capital gain DTAA rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
-    InLtcg12_5Per |  | o |  |  |  |  |  | vi. Long-term capital gain 12.5%
-      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
-    InLtcgDTAARate |  | o |  |  |  |  |  | vii. Long-term capital gain DTAA rate
-      CurrYearIncome |  | i | amt |  |  |  |  | Gain of current year (Fill this column only if computed figure is positive) (1)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
-      CurrYrCapGain |  | i | samt |  |  |  |  | Current year's capital gains remaining after set off (8 = 1 - 2 - 3 - 4 - 5 - 6 - 7)
-    TotLossSetOff |  | o |  |  |  |  |  | viii. Total loss set off (ii + iii + iv + v + vi + vii)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
-    LossRemainSetOff |  | o |  |  |  |  |  | ix. Loss remaining after set off (i - viii)
-      StclSetoff20Per |  | i | amt |  |  |  |  | Short-term capital loss 20% (2)
-      StclSetoff30Per |  | i | amt |  |  |  |  | Short-term capital loss 30% (3)
-      StclSetoffAppRate |  | i | amt |  |  |  |  | Short-term capital loss applicable rate (4)
-      StclSetoffDTAARate |  | i | amt |  |  |  |  | Short-term capital loss DTAA rate (5)
-      LtclSetOff12_5Per |  | i | amt |  |  |  |  | Long-term capital loss 12.5% (6)
-      LtclSetOffDTAARate |  | i | amt |  |  |  |  | Long-term capital loss DTAA rate (7)
-  AccruOrRecOfCG |  | o |  |  |  |  |  | F. Information about accrual/receipt of capital gain
-    ShortTermUnder20Per |  | o |  |  |  |  |  | 1. Short-term capital gains taxable at the rate of 20% (enter value from item 3iiib of Schedule BFLA, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
-    ShortTermUnder30Per |  | o |  |  |  | 4 |  | 2. Short-term capital gains taxable at the rate of 30% (enter value from item 3iv of Schedule BFLA, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
-    ShortTermUnderAppRate |  | o |  |  |  | 4 |  | 3. Short-term capital gains taxable at applicable rates (enter value from item 3v of Schedule BFLA, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
-    ShortTermUnderDTAARate |  | o |  |  |  | 4 |  | 4. Short-term capital gains taxable at DTAA rates (enter value from item 3vi of Schedule BFLA, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | 16/3 to 31/3 (v)
-    LongTermUnder12_5Per |  | o |  |  |  |  |  | 5. Long-term capital gains taxable at the rate of 12.5% (enter value from item 3vii of Schedule BFLA, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
-    LongTermUnderDTAARate |  | o |  |  |  |  |  | 6. Long-term capital gains taxable at DTAA rates (enter value from item 3iii of Schedule BFLA, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  | 4 |  | 16/3 to 31/3 (v)
-    VDATrnsfGainsUnder30Per |  | o |  |  |  |  |  | 7. Gains on transfer of Virtual Digital Assets taxable at the rate of 30% (enter value from item C2, if any)
-      DateRange |  | o |  |  |  |  |  | Amount of income by date of accrual or receipt
-        Upto15Of6 |  | i | amt |  |  |  |  | Upto 15/6 (i)
-        Upto15Of9 |  | i | amt |  |  |  |  | 16/6 to 15/9 (ii)
-        Up16Of9To15Of12 |  | i | amt |  |  |  |  | 16/9 to 15/12 (iii)
-        Up16Of12To15Of3 |  | i | amt |  |  |  |  | 16/12 to 15/3 (iv)
-        Up16Of3To31Of3 |  | i | amt |  |  |  |  | 16/3 to 31/3 (v)
+${setOffTable(1, SET_OFF)}
+${accrualTable(1, ACCRUAL)}
   ScheduleCGFor23.ScheduleCGFor23_Gr149 | GROUP | o |  |  |  |  | schedulecgfor23-schedulecgfor23_gr149 | Short-term capital gains
   ScheduleCGFor23.ScheduleCGFor23_Gr173 | GROUP | o |  |  |  |  | schedulecgfor23-schedulecgfor23_gr173 | Short-term capital gains taxable at special rates
   ScheduleCGFor23.ScheduleCGFor23_Gr183 | GROUP | o |  |  |  |  | schedulecgfor23-schedulecgfor23_gr183 | Amount deemed to be short-term capital gains

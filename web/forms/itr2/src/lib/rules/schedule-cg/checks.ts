@@ -6,6 +6,8 @@ import {
   deductionsWithoutConsideration, exceedsLimit, LIMITED_EXEMPTION_CODES, repeatsEarlier, SECTION_54F_LIMIT,
 } from 'orvane-shared/lib/schedules/capital-gains';
 import { earlierYearsChecks } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { a1PurchaseCheck, buyerNamedCheck, deductionsCheck, siblingOf } from 'orvane-shared/lib/form-kit/capital-gains/property-checks';
+import { CG_DATES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { CG_TEXTS as T } from '../../definition/messages-cg';
 import {
   A1, A2, A8, B1, B11, B2, B3, B4, B5, B6, B8, buyersOf, EXEMPTIONS, GEN, isNonResidentSide, LT_BUY_BACK, SEC48_ITEMS,
@@ -13,7 +15,7 @@ import {
 } from './ids';
 
 /** The first and last day of the index table, and of the year of the return. */
-export const DATES = { indexFrom: '2001-04-01', yearFrom: '2025-04-01', yearTo: '2026-03-31' };
+export const DATES = CG_DATES_2026_27;
 
 /** The codes of one cell over a table's rows, the element's own cell taking its new value. */
 function codesWith(r: Reader, table: string, cell: string, e: FieldElement): { codes: string[]; index: number } {
@@ -24,23 +26,14 @@ function codesWith(r: Reader, table: string, cell: string, e: FieldElement): { c
   return { codes, index };
 }
 
-/** The concrete id of a sibling cell in the element's own row. */
-const sibling = (e: FieldElement, name: string) => `${e.name.slice(0, e.name.lastIndexOf('.') + 1)}${name}`;
+const sibling = siblingOf;
 
 export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
-  const today = () => str(ctx.globals.get('systemDate'));
   const out: Record<string, RuleOverrides> = {};
 
   out[`${A1}.DateofPurchase`] = {
-    checks: (e) => {
-      const d = str(e.value);
-      if (d === '') return undefined;
-      if (d < DATES.indexFrom) return m.error(e.name, T.purchaseBefore2001);
-      if (d > DATES.yearTo) return m.error(e.name, T.purchaseAfterYear);
-      if (today() !== '' && d > today()) return m.error(e.name, T.purchaseAfterToday);
-      return undefined;
-    },
+    checks: a1PurchaseCheck(ctx, { before2001: T.purchaseBefore2001, afterYear: T.purchaseAfterYear, afterToday: T.purchaseAfterToday }),
     saveValidation: (e) => {
       const d = str(e.value);
       const sale = r.s(sibling(e, 'DateofSale'));
@@ -65,20 +58,9 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
         return undefined;
       },
     };
-    out[`${p}.TotalDedn`] = {
-      saveValidation: (e) =>
-        deductionsWithoutConsideration(num(e.value), r.n(sibling(e, 'FullConsideration50C'))) ? m.saveError(e.name, T.deductionNoConsideration) : '',
-    };
+    out[`${p}.TotalDedn`] = deductionsCheck(ctx, r, T.deductionNoConsideration);
     const buyers = buyersOf(p);
-    out[`${p}.TrnsfImmblPrprty`] = {
-      saveValidation: (e) => {
-        const row = rowPrefix(e.name, p);
-        if (row === undefined || r.n(`${row}.FullConsideration50C`) <= 0) return '';
-        const list = buyersOf(row);
-        const named = r.rows(list).some((_, i) => r.s(`${list}.${i}.NameOfBuyer`).trim() !== '');
-        return named ? '' : m.saveError(e.name, T.buyerMissing);
-      },
-    };
+    out[`${p}.TrnsfImmblPrprty`] = buyerNamedCheck(ctx, r, p, T.buyerMissing);
     out[buyers] = {
       isMandatory: (e) => {
         const row = rowPrefix(e.name, p);

@@ -13,6 +13,7 @@ import {
   LT, LT_BUY_BACK, LT_EARLIER, SEC48_ITEMS, ST, ST_BUY_BACK, ST_EARLIER, TAXPAYER, TOTAL_112A, TOTAL_115AD, TREATY_CELLS, treatyRows,
   type Reader, type Sec48Item,
 } from './ids';
+import { B1_COST_CELLS, b1GainCells, type B1Cell } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
 import { A1_INPUTS, B1_INPUTS, longTermComputed, longTermRow, shortTermRow, type Globals } from './property';
 import type { LongTermPropertyResult, ShortTermPropertyResult } from 'orvane-shared/lib/schedules/capital-gains';
 
@@ -93,7 +94,7 @@ const a1Cell = (cell: keyof ShortTermPropertyResult, id: string): Computed => ({
 });
 
 const B1_READS = [...B1_INPUTS.map((c) => `${B1}.${c}`), GEN.residence];
-const b1Cell = (cell: keyof LongTermPropertyResult, id: string, typedCost = true): Computed => ({
+const b1Cell = ([cell, id, typedCost]: B1Cell): Computed => ({
   id: `${B1}.${id}`,
   // The figures after the indexed cost also follow a typed one.
   reads: typedCost ? [...B1_READS, `${B1}.AquisitCostIndex`] : B1_READS,
@@ -165,14 +166,7 @@ export const COMPUTED: Computed[] = [
   a1Cell('totalDeductions', 'TotalDedn'),
   a1Cell('balance', 'Balance'),
   a1Cell('gain', 'STCGonImmvblPrprty'),
-  b1Cell('consideration50C', 'FullConsideration50C', false),
-  b1Cell('indexedCost', 'AquisitCostIndex', false),
-  b1Cell('totalImprovement', 'CostOfImprovements.TotalImprovecost', false),
-  b1Cell('totalIndexedImprovement', 'CostOfImprovements.TotalindexImprovecost', false),
-  b1Cell('totalDeductions', 'TotalDedn', false),
-  b1Cell('totalDeductionsIndexed', 'TotalDednForEiB'),
-  b1Cell('balance', 'Balance', false),
-  b1Cell('balanceIndexed', 'BalanceForEiB'),
+  ...B1_COST_CELLS.map(b1Cell),
   {
     id: `${B1}.ExemptionOrDednUs54.ExemptionGrandTotal`,
     reads: [`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`, `${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`],
@@ -181,11 +175,7 @@ export const COMPUTED: Computed[] = [
       return row === undefined ? undefined : sumCells(r, `${row}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`, 'ExemptionAmount');
     },
   },
-  b1Cell('gain', 'LTCGonImmvblPrprty', false),
-  b1Cell('gainIndexed', 'LTCGonImmvblPrprtyBE'),
-  b1Cell('taxWithIndex', 'TaxSec1121a'),
-  b1Cell('taxWithoutIndex', 'TaxSec1121aiiB'),
-  b1Cell('excessTax', 'ExcessAmtSec1121a'),
+  ...b1GainCells('LTCGonImmvblPrprty', 'LTCGonImmvblPrprtyBE').map(b1Cell),
   {
     id: `${IMPROVEMENTS}.CostOfImpIndex`,
     reads: [`${IMPROVEMENTS}.ImproveCost`, `${IMPROVEMENTS}.ImproveDate`, `${B1}.DateofSale`, `${B1}.DateofPurchase`, GEN.residence],

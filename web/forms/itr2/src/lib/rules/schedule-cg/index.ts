@@ -1,16 +1,18 @@
 // Rules of Schedule CG's items: thin adapters from its field ids to the
 // shared capital-gains arithmetic.
-import { checkBasic } from 'orvane-shared/lib/engine/messages';
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
+import { earlierYearsShown } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { indexedCostRules } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
+import { nonResidentItems, treatyCertificateRules, treatyCountryName } from 'orvane-shared/lib/form-kit/capital-gains/treaty-rules';
 import { CG_TEXTS } from '../../definition/messages-cg';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
 import { COMPUTED, USER_FIELDS } from './computations';
-import { A1, A3, A4, A8, B1, B11, B3, B4, B5, B6, B7, GEN, isNonResidentSide, LT, LT_EARLIER, ROWS_115AD, ST, ST_EARLIER } from './ids';
-import { longTermComputed, typeIndexedCost } from './property';
+import { A1, A3, A4, A8, B1, B11, B3, B4, B5, B6, B7, GEN, isNonResidentSide, ROWS_115AD } from './ids';
+import { longTermRows } from './property';
 
 const never = () => false;
 
@@ -24,54 +26,19 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
     computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e, ctx.globals) };
     if (!USER_FIELDS.has(c.id)) computed[c.id].isEditable = never;
   }
-  for (const table of [A8, B11]) {
-    computed[`${table}.CountryName`].Formula = (e) => {
-      const row = rowPrefix(e.name, table);
-      const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
-      const name = ctx.fields.get(`${table}.CountryCodeExcludingIndia`)?.Enum.get(code);
-      return code === '' || name === undefined ? undefined : String(name).slice(0, 55);
-    };
-  }
+  for (const table of [A8, B11]) computed[`${table}.CountryName`].Formula = treatyCountryName(ctx, r, table);
 
-  const nonResident = () => isNonResidentSide(r);
-  const shown: Record<string, RuleOverrides> = {};
-  for (const key of ctx.fields.keys()) {
-    if (NON_RESIDENT_ITEMS.some((p) => key === p || key.startsWith(`${p}.`))) shown[key] = { isAvailable: nonResident, isEditable: nonResident };
-  }
-  for (const [flag, table] of [[`${ST}.UnutilizedStcgFlag`, ST_EARLIER], [`${LT}.UnutilizedLtcgFlag`, LT_EARLIER]] as const) {
-    const open = () => r.s(flag) === 'Y';
-    for (const key of ctx.fields.keys()) if (key === table || key.startsWith(`${table}.`)) shown[key] = { isAvailable: open };
-    shown[table] = { isAvailable: open, isMandatory: open };
-  }
+  const shown = nonResidentItems(ctx, NON_RESIDENT_ITEMS, () => isNonResidentSide(r));
 
-  const indexedCost = `${B1}.AquisitCostIndex`;
-  const nri = () => r.s(GEN.residence) === 'NRI';
   const editable: Record<string, RuleOverrides> = {
-    [indexedCost]: {
-      isEditable: (e) => {
-        const row = rowPrefix(e.name, B1);
-        return row !== undefined && longTermComputed(r, row).indexed;
-      },
-      // Typing records the override against the amount computed now; a check of
-      // every field with its computed value (a validation pass) records nothing.
-      changeValidation: (e) => {
-        const meta = ctx.fields.get(indexedCost)!;
-        const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-        if (basic[0] !== '') return [basic[0], '', basic[1]];
-        typeIndexedCost(r, ctx.globals, e.name, str(e.value) === '' ? undefined : num(e.value));
-        return PASS;
-      },
-    },
-    // Only a non-resident's treaty certificate decides whether a row counts.
-    [`${A8}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
-    [`${B11}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    ...treatyCertificateRules(r, GEN.residence, [A8, B11]),
     // B3 takes the gains of Schedule 112A unless Schedule 115AD holds a row with a category.
     [`${B3}.DeductionUs54F`]: {
       isEditable: () => !r.rows(ROWS_115AD).some((_, i) => r.s(`${ROWS_115AD}.${i}.ShareOnOrBefore`) !== ''),
     },
   };
   return mergeAll(
-    computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS),
+    computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg.UnutilizedCgPrvYrDtls'), editable, indexedCostRules(ctx, r, B1, longTermRows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS),
     buyerRules(ctx, r, B1, true, CG_TEXTS),
   );
 }

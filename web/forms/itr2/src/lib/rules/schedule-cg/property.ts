@@ -17,9 +17,9 @@ export function shortTermRow(r: Reader, row: string): ShortTermPropertyResult {
   }, INDEXATION_2026_27.tolerancePercent);
 }
 
-const rows = propertyRows(B1, mayIndex);
-export const longTermComputed = rows.computed;
-export const longTermRow = rows.row;
-export const typeIndexedCost = rows.typeIndexedCost;
+export const longTermRows = propertyRows(B1, mayIndex);
+export const longTermComputed = longTermRows.computed;
+export const longTermRow = longTermRows.row;
+export const typeIndexedCost = longTermRows.typeIndexedCost;
 
 export { A1, B1 };

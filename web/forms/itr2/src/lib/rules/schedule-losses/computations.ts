@@ -1,9 +1,9 @@
 // The computed cells of Schedules CYLA, BFLA and CFL, each with what it reads,
 // so that the declared reads and the formulas come from one table. A typed
 // set-off cell's formula leaves it as it is while its schedule is in edit mode.
-import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
+import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import {
-  BFLA_EDIT, BFLA_IN, BFLA_INCOME, BFLA_OUT, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
+  BFLA_EDIT, BFLA_INCOME, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
   CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,
   HOUSE_HEADS, KINDS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, ALWAYS_COMPUTED, yearKinds, type Head, type LossKind,
 } from './ids';
@@ -33,26 +33,19 @@ const cylaCells: Computed[] = headRowCells<Reader, Head>({
   editing: cylaEditing,
 });
 
-const cylaTotals: Computed[] = [
-  { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
-  { id: CYLA_TOTALS.otherSourceLoss, reads: HEAD_INPUTS, formula: otherSourceLoss },
-  { id: CYLA_TOTALS.houseSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalHouse },
-  { id: CYLA_TOTALS.otherSourceSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalOtherSource },
-  { id: CYLA_TOTALS.houseLeft, reads: CYLA_READS, formula: (r) => cylaView(r).houseLeft },
-  { id: CYLA_TOTALS.otherSourceLeft, reads: CYLA_READS, formula: (r) => cylaView(r).otherSourceLeft },
-];
+const cylaTotals: Computed[] = cylaTotalCells<Reader>({
+  losses: { house: houseLoss, otherSource: otherSourceLoss }, ids: CYLA_TOTALS, view: cylaView, headInputs: HEAD_INPUTS, reads: CYLA_READS,
+});
 
-/** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
-export const RECOMPUTE_OS3C = 'recomputeOS3c';
+export { RECOMPUTE_OS3C };
 
-const bflaCells = (raise: (flag: string) => void): Computed[] => headRowCells<Reader, Head>({
+const bflaCells = (raise: (flag: string) => void): Computed[] => bflaRowCells<Reader, Head>({
   heads: HEADS,
-  id: bfla,
-  income: { cell: BFLA_IN, reads: () => CYLA_READS, value: (r, h) => cylaView(r).heads[h].after },
-  after: { cell: BFLA_OUT, reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
+  cyla: { reads: CYLA_READS, after: (r, h) => cylaView(r).heads[h].after },
+  after: { reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
   columns: [{ cell: BFLA_SET, heads: SET_OFF_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.heads[h].setOff, alwaysComputed: ALWAYS_COMPUTED }],
   editing: bflaEditing,
-  raiseOnChange: { head: 'OthSrcExclRaceHorse', flag: RECOMPUTE_OS3C, raise },
+  raise,
 });
 
 const bflaTotals: Computed[] = [

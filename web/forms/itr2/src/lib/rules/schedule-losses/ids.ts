@@ -1,11 +1,15 @@
 // Field ids of Schedules CYLA, BFLA and CFL, the heads they read, and ITR-2's
 // parameters of the shared set-off arithmetic.
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
+import {
+  ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA_SET, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA_HOUSE, CYLA_OS, HOUSE_LIMIT,
+  LONG_TERM_HEADS as LONG, SHORT_TERM_HEADS as SHORT, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
+} from 'orvane-shared/lib/schedules/losses/ids';
 
-export const CYLA = 'ScheduleCYLA';
-export const BFLA = 'ScheduleBFLA';
-export const CFL = 'ScheduleCFL';
-export const CG_LOSSES = 'ScheduleCGFor23.CurrYrLosses';
+export {
+  BFLA, BFLA_EDIT, BFLA_IN, BFLA_INCOME, BFLA_OUT, BFLA_SET, BFLA_TOTAL, CFL, CG_LONG_LEFT, CG_LOSSES, CG_ROW,
+  CG_SHORT_LEFT, CYLA, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, HEAD_SOURCES, bfla, cyla,
+} from 'orvane-shared/lib/schedules/losses/ids';
 
 export const GEN = {
   optOut: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime',
@@ -18,92 +22,42 @@ export const HEADS = [
 ] as const;
 export type Head = (typeof HEADS)[number];
 
-export const SHORT_TERM_HEADS: readonly Head[] = ['STCG20Per', 'STCG30Per', 'STCGAppRate', 'STCGDTAARate'];
-export const LONG_TERM_HEADS: readonly Head[] = ['LTCG12_5Per', 'LTCGDTAARate'];
-export const CAPITAL_GAIN_HEADS: readonly Head[] = [...SHORT_TERM_HEADS, ...LONG_TERM_HEADS];
+export const SHORT_TERM_HEADS: readonly Head[] = SHORT;
+export const LONG_TERM_HEADS: readonly Head[] = LONG;
+export const CAPITAL_GAIN_HEADS: readonly Head[] = [...SHORT, ...LONG];
 
-/** The Schedule CG Table E row each capital-gain head takes its income from. */
-export const CG_ROW: Partial<Record<Head, string>> = {
-  STCG20Per: 'InStcg20Per', STCG30Per: 'InStcg30Per', STCGAppRate: 'InStcgAppRate', STCGDTAARate: 'InStcgDTAARate',
-  LTCG12_5Per: 'InLtcg12_5Per', LTCGDTAARate: 'InLtcgDTAARate',
-};
-
-export const HEAD_SOURCES = {
-  salary: 'ScheduleS.TotIncUnderHeadSalaries',
-  houseProperty: 'ScheduleHP.TotalIncomeChargeableUnHP',
-  otherSources: 'ScheduleOS.IncOthThanOwnRaceHorse.BalanceNoRaceHorse',
-  raceHorses: 'ScheduleOS.IncFromOwnHorse.BalanceOwnRaceHorse',
-  treatyOtherSources: 'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.TotalAmtTaxUsDTAASchOs',
-};
-export const headSource = (h: Head): string => {
-  const row = CG_ROW[h];
-  if (row) return `${CG_LOSSES}.${row}.CurrYrCapGain`;
-  return {
-    Salary: HEAD_SOURCES.salary, HP: HEAD_SOURCES.houseProperty, OthSrcExclRaceHorse: HEAD_SOURCES.otherSources,
-    OthSrcRaceHorse: HEAD_SOURCES.raceHorses, IncOSDTAA: HEAD_SOURCES.treatyOtherSources,
-  }[h as string]!;
-};
-
-/** The current-year losses that Schedule CFL takes from Table E of Schedule CG. */
-export const CG_SHORT_LEFT = ['StclSetoff20Per', 'StclSetoff30Per', 'StclSetoffAppRate', 'StclSetoffDTAARate'].map((c) => `${CG_LOSSES}.LossRemainSetOff.${c}`);
-export const CG_LONG_LEFT = ['LtclSetOff12_5Per', 'LtclSetOffDTAARate'].map((c) => `${CG_LOSSES}.LossRemainSetOff.${c}`);
+export const headSource = (h: Head): string => capitalGainSource(h) ?? COMMON_HEAD_SOURCES[h];
 
 export const HEAD_INPUTS = [...HEADS.map(headSource), GEN.optOut];
 
 // --- Schedule CYLA
-export const cyla = (h: Head, cell: string) => `${CYLA}.${h}.IncCYLA.${cell}`;
-export const CYLA_EDIT = `${CYLA}.EditAutopoulatedDetail`;
-export const CYLA_TOTALS = {
-  houseLoss: `${CYLA}.TotalCurYr.TotHPlossCurYr`,
-  otherSourceLoss: `${CYLA}.TotalCurYr.TotOthSrcLossNoRaceHorse`,
-  houseSetOff: `${CYLA}.TotalLossSetOff.TotHPlossCurYrSetoff`,
-  otherSourceSetOff: `${CYLA}.TotalLossSetOff.TotOthSrcLossNoRaceHorseSetoff`,
-  houseLeft: `${CYLA}.LossRemAftSetOff.BalHPlossCurYrAftSetoff`,
-  otherSourceLeft: `${CYLA}.LossRemAftSetOff.BalOthSrcLossNoRaceHorseAftSetoff`,
-};
 /** Heads with a house-property set-off cell (column 2) and with an other-source one (column 3). */
 export const HOUSE_HEADS: readonly Head[] = HEADS.filter((h) => h !== 'HP');
 export const OTHER_SOURCE_HEADS: readonly Head[] = HEADS.filter((h) => h !== 'OthSrcExclRaceHorse');
-export const CYLA_HOUSE = 'HPlossCurYrSetoff';
-export const CYLA_OS = 'OthSrcLossNoRaceHorseSetoff';
 export const CYLA_TYPED = [...HOUSE_HEADS.map((h) => cyla(h, CYLA_HOUSE)), ...OTHER_SOURCE_HEADS.map((h) => cyla(h, CYLA_OS))];
 
 export const ITR2_CURRENT_YEAR: CurrentYearParams<Head> = {
   otherSourceOrder: ['OthSrcRaceHorse', 'IncOSDTAA', 'Salary', 'HP', 'STCG30Per', 'STCGAppRate', 'STCG20Per', 'LTCG12_5Per', 'STCGDTAARate', 'LTCGDTAARate'],
   houseOrder: ['Salary', 'OthSrcExclRaceHorse', 'OthSrcRaceHorse', 'IncOSDTAA', 'STCG30Per', 'STCGAppRate', 'STCG20Per', 'LTCG12_5Per', 'STCGDTAARate', 'LTCGDTAARate'],
-  houseLimit: 200000,
+  houseLimit: HOUSE_LIMIT,
 };
 
 // --- Schedule BFLA
-export const bfla = (h: Head, cell: string) => `${BFLA}.${h}.IncBFLA.${cell}`;
-export const BFLA_EDIT = `${BFLA}.EditAutopoulatedDetail`;
-export const BFLA_IN = 'IncOfCurYrUndHeadFromCYLA';
-export const BFLA_SET = 'BFlossPrevYrUndSameHeadSetoff';
-export const BFLA_OUT = 'IncOfCurYrAfterSetOffBFLosses';
-export const BFLA_TOTAL = `${BFLA}.TotalBFLossSetOff.TotBFLossSetoff`;
-export const BFLA_INCOME = `${BFLA}.IncomeOfCurrYrAftCYLABFLA`;
 /** Heads that take a brought-forward loss (the others carry column 1 over). */
 export const SET_OFF_HEADS: readonly Head[] = ['HP', ...CAPITAL_GAIN_HEADS, 'OthSrcRaceHorse'];
 /** Heads whose column 2 is always computed, also in edit mode. */
-export const ALWAYS_COMPUTED: readonly Head[] = ['HP', 'OthSrcRaceHorse'];
+export const ALWAYS_COMPUTED: readonly Head[] = ALWAYS;
 export const BFLA_TYPED = SET_OFF_HEADS.filter((h) => !ALWAYS_COMPUTED.includes(h)).map((h) => bfla(h, BFLA_SET));
 
 export type LossKind = 'hp' | 'st' | 'lt' | 'horse';
 export const ITR2_BROUGHT_FORWARD: BroughtForwardStep<Head, LossKind>[] = [
   { head: 'HP', kinds: ['hp'] },
   { head: 'OthSrcRaceHorse', kinds: ['horse'] },
-  { head: 'STCG30Per', kinds: ['st'] },
-  { head: 'STCGAppRate', kinds: ['st'] },
-  { head: 'STCG20Per', kinds: ['st'] },
-  { head: 'LTCG12_5Per', kinds: ['lt', 'st'] },
-  { head: 'STCGDTAARate', kinds: ['st'] },
-  { head: 'LTCGDTAARate', kinds: ['lt', 'st'] },
+  ...CAPITAL_GAIN_BROUGHT_FORWARD,
 ];
 
 // --- Schedule CFL
-export const CFL_COLUMNS: Record<LossKind, string> = {
-  hp: 'TotalHPPTILossCF', st: 'TotalSTCGPTILossCF', lt: 'TotalLTCGPTILossCF', horse: 'OthSrcLossRaceHorseCF',
-};
+export const CFL_COLUMNS: Record<LossKind, string> = COMMON_CFL_CELLS;
 export const KINDS: readonly LossKind[] = ['hp', 'st', 'lt', 'horse'];
 
 /** The eight earlier years, oldest first: their row, the first day a return for them could be filed. */
@@ -118,11 +72,10 @@ export const CFL_YEARS = [
   { year: '2025-26', row: 'LossCFFromPrevYrToAY', earliest: '2025-04-01', horse: true },
 ] as const;
 export const yearKinds = (horse: boolean): readonly LossKind[] => (horse ? KINDS : ['hp', 'st', 'lt']);
-export const cflYearCell = (row: string, k: LossKind) => `${CFL}.${row}.CarryFwdLossDetail.${CFL_COLUMNS[k]}`;
-export const cflYearDate = (row: string) => `${CFL}.${row}.CarryFwdLossDetail.DateOfFiling`;
+export const cflYearCell = (row: string, k: LossKind) => cflYearId(row, CFL_COLUMNS[k]);
+export const cflYearDate = (row: string) => cflYearId(row, 'DateOfFiling');
 export const CFL_EARLIER = CFL_YEARS.flatMap((y) => yearKinds(y.horse).map((k) => cflYearCell(y.row, k)));
-export const cflSummary = (row: 'TotalOfBFLossesEarlierYrs' | 'AdjTotBFLossInBFLA' | 'CurrentAYloss' | 'TotalLossCFSummary', k: LossKind) =>
-  `${CFL}.${row}.LossSummaryDetail.${CFL_COLUMNS[k]}`;
+export const cflSummary = (row: CflSummaryRow, k: LossKind) => cflSummaryId(row, CFL_COLUMNS[k]);
 
 export const ITR2_CARRY_FORWARD: CarryForwardParams<LossKind> = {
   years: CFL_YEARS.map((y) => y.year),

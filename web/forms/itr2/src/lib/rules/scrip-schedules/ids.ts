@@ -1,26 +1,15 @@
 // Field ids of Schedules 112A, 115AD and VDA.
 import type { ScripForm, ScripSchedule } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import { scripTotalIds, unlessAE } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
 import type { VdaForm } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { SCRIP_TEXTS as T } from '../../definition/messages-cg';
 
-const totalsOf = (part: string, suffix: string): ScripSchedule['totals'] => ({
-  saleValue: `${part}.SaleValue${suffix}`,
-  costWithoutIndexation: `${part}.CostAcqWithoutIndx${suffix}`,
-  cost: `${part}.AcquisitionCost${suffix}`,
-  lowerOfSaleAndFairValue: `${part}.LTCGBeforelowerB1B2${suffix}`,
-  totalFairValue: `${part}.FairMktValueCapAst${suffix}`,
-  expenses: `${part}.ExpExclCnctTransfer${suffix}`,
-  totalDeductions: `${part}.Deductions${suffix}`,
-  balance: `${part}.Balance${suffix}`,
-});
-
-const unlessAE = (c: string) => c !== 'AE';
 
 export const S112A: ScripSchedule = {
   part: 'Schedule112A',
   rows: 'Schedule112A.Schedule112ADtls',
   lowerColumn: 'LTCGBeforelowerB1B2',
-  totals: totalsOf('Schedule112A', '112A'),
+  totals: scripTotalIds('Schedule112A', '112A'),
   total: 'Schedule112A.TotalBalance112A',
   roundBalance: false,
   mandatory: {
@@ -35,7 +24,7 @@ export const S115AD: ScripSchedule = {
   part: 'Schedule115AD',
   rows: 'Schedule115AD.Schedule115ADDtls',
   lowerColumn: 'LTCGBeforelowerB1B2',
-  totals: totalsOf('Schedule115AD', '115AD'),
+  totals: scripTotalIds('Schedule115AD', '115AD'),
   total: 'Schedule115AD.TotalBalance115AD',
   roundBalance: true,
   mandatory: {

@@ -1,7 +1,8 @@
 // ScheduleCGFor23: capital gains. Block A (short-term items), block B
 // (long-term items), C (head totals), D (deductions claimed), E (set-off of
 // the year's losses) and F (accrual by instalment period).
-import { accrualTable, buyers, deductionTables, earlierYears, exemptions, sec48, setOffTable, treatyRows, unquoted } from './cg-blocks';
+import { accrualTable, buyers, deductionTables, exemptions, sec48, setOffTable, unquoted } from 'orvane-shared/lib/schedules/capital-gains/table-rows';
+import { ACCRUAL, DEDUCTIONS, SET_OFF, buyerColumns, earlierYears, treatyRows } from './cg-words';
 
 const A1_LABEL = 'f. In case of transfer of immovable property please furnish following details (See Note) -';
 const B1_LABEL = 'f. In case of transfer of immovable property, please furnish the following details';
@@ -23,7 +24,7 @@ ScheduleCGFor23 |  | o |  |  |  |  | schedulecgfor23 | Schedule CG
         Balance |  | i | samt |  |  |  |  | c. Balance (aiii – biv)
 ${exemptions(4, 'd. Deduction under section 54B/54G/54GA (Specify details in item D below)', 4, 'A1_EXEMPTION')}
         CapgainonAssets |  | i | samt |  |  |  |  | e. Short-term Capital Gains on Immovable property (1c - 1d)
-${buyers(4, A1_LABEL, false)}
+${buyers(4, A1_LABEL, A1_LABEL, buyerColumns(false))}
     SlumpSaleInStcg |  | o |  |  |  |  | schedulecgfor23-shorttermcapgainfor23-slumpsaleinstcg | 2. From Slump Sale
       FMV11UAEii |  | i | amt |  |  |  |  | ai. Fair market value as per Rule 11UAE(2)
       FMV11UAEiii |  | i | amt |  |  |  |  | aii. Fair market value as per Rule 11UAE(3)
@@ -108,7 +109,7 @@ ${exemptions(4, 'd. Deduction under section 54/54B/54D/54EC/54F/54G/54GA (Specif
         TaxSec1121aiiB |  | i | amt |  |  |  |  | eiA. Tax as per Section 112(1)(a)(ii)(B) (1e*12.5%)
         TaxSec1121a |  | i | amt |  |  |  |  | eiB. Tax for the purpose of second proviso to Section 112(1)(a) (1ea*20%)
         ExcessAmtSec1121a |  | i | amt |  |  |  |  | eii. Excess amount, if any, that is required to be ignored as per second proviso to section 112(1)(a) (for residents only)[B1ei(A)- B1ei(B)]
-${buyers(4, B1_LABEL, true)}
+${buyers(4, B1_LABEL, B1_LABEL, buyerColumns(true))}
       TotalLTCGImmblPrprty |  | i | samt |  |  |  |  | g. Total Long-term Capital Gains on all Immovable properties (ƩB1e)
       TotalExcessTax |  | i | amt |  |  |  |  | h. Total excess tax to be ignored (ƩB1eii)
     SlumpSaleInLtcgDtls |  | o |  |  |  |  | schedulecgfor23-longtermcapgain23-slumpsaleinltcgdtls | 2. From Slump Sale
@@ -182,8 +183,8 @@ ${treatyRows(2, {
   SumOfCGIncm |  | i | amt |  |  |  |  | C1. Sum of Capital Gain Income (8ii + 8iii + 8iv + 8v + 8vi + 8vii  of table E below)
   IncmFromVDATrnsf |  | i | amt |  |  |  |  | C2. Income from transfer of Virtual Digital Assets (Item No. B of Schedule VDA )
   TotScheduleCGFor23 |  | i | amt |  |  |  |  | C3. Income chargeable under the head “CAPITAL GAINS” (C1 + C2 )
-${deductionTables(1)}
+${deductionTables(1, DEDUCTIONS)}
   EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Do you want to edit the detail auto-populated above?
-${setOffTable(1)}
-${accrualTable(1)}
+${setOffTable(1, SET_OFF)}
+${accrualTable(1, ACCRUAL)}
 `;

@@ -1,11 +1,11 @@
 // Schedules CYLA, BFLA and CFL: the set-off tables written once as rows and
 // the cells each row has, so the three tables are read off these lists.
+import { BFLA_BLOCK, CYLA_BLOCK, headRow, indented as indent, type LossCell } from 'orvane-shared/lib/schedules/losses/table-rows';
 
 /** A row of the set-off tables: its key, its label, the loss cells it has. */
 type Row = readonly [key: string, label: string, cells: readonly string[]];
 
 const cell = (name: string, label: string, type = 'i') => `${name} |  | ${type} | amt |  |  |  |  | ${label}`;
-const indent = (depth: number, lines: readonly string[]) => lines.map((l) => `${'  '.repeat(depth)}${l}`);
 
 // --- Schedule CYLA: columns 2 to 4 by the loss they set off.
 export const CYLA_COLUMNS: Record<string, string> = {
@@ -34,13 +34,11 @@ export const CYLA_ROWS: readonly Row[] = [
   ['IncOSDTAA', 'xv. Income from Other sources taxable at special rates in India as per DTAA rates', [H, B, O]],
 ];
 
-const cylaRow = ([key, label, cells]: Row) => [
-  `${key} |  | o |  |  |  |  |  | ${label}`,
-  '  IncCYLA |  | o |  |  |  |  |  | Set-off of current year losses',
-  '    ' + cell('IncOfCurYrUnderThatHead', 'Income of current year (Fill this column only if income is zero or positive) (1)', 'i!'),
-  ...cells.map((c) => '    ' + cell(c, CYLA_COLUMNS[c])),
-  '    ' + cell('IncOfCurYrAfterSetOff', 'Current year’s Income remaining after set off (5) = 1 − 2 − 3 − 4', 'i!'),
-];
+const cylaRow = ([key, label, cells]: Row) => headRow(key, label, CYLA_BLOCK, [
+  ['IncOfCurYrUnderThatHead', 'i! | amt |  | ', 'Income of current year (Fill this column only if income is zero or positive) (1)'],
+  ...cells.map((c): LossCell => [c, 'i | amt |  | ', CYLA_COLUMNS[c]]),
+  ['IncOfCurYrAfterSetOff', 'i! | amt |  | ', 'Current year’s Income remaining after set off (5) = 1 − 2 − 3 − 4'],
+]);
 
 export const TABLE_ScheduleCYLA = `
 ScheduleCYLA |  | o |  |  |  |  | schedulecyla | Schedule CYLA
@@ -89,13 +87,11 @@ export const BFLA_ROWS: readonly Row[] = [
   ['IncOSDTAA', 'xiv. Income from other sources income taxable at special rates in India as per DTAA', NO_LOSS],
 ];
 
-const bflaRow = ([key, label, cells]: Row) => [
-  `${key} |  | o |  |  |  |  |  | ${label}`,
-  '  IncBFLA |  | o |  |  |  |  |  | Set-off of brought forward losses',
-  '    ' + cell('IncOfCurYrUndHeadFromCYLA', 'Income after set off, if any, of current year’s losses as per 5 of Schedule CYLA (1)', 'i!'),
-  ...cells.map((c) => '    ' + cell(c, BFLA_COLUMNS[c], c === 'BFlossPrevYrUndSameHeadSetoff' ? 'i' : 'i!')),
-  '    ' + cell('IncOfCurYrAfterSetOffBFLosses', 'Current year’s Income remaining after set off (5)', 'i!'),
-];
+const bflaRow = ([key, label, cells]: Row) => headRow(key, label, BFLA_BLOCK, [
+  ['IncOfCurYrUndHeadFromCYLA', 'i! | amt |  | ', 'Income after set off, if any, of current year’s losses as per 5 of Schedule CYLA (1)'],
+  ...cells.map((c): LossCell => [c, `${c === 'BFlossPrevYrUndSameHeadSetoff' ? 'i' : 'i!'} | amt |  | `, BFLA_COLUMNS[c]]),
+  ['IncOfCurYrAfterSetOffBFLosses', 'i! | amt |  | ', 'Current year’s Income remaining after set off (5)'],
+]);
 
 export const TABLE_ScheduleBFLA = `
 ScheduleBFLA |  | o |  |  |  |  | schedulebfla | Schedule BFLA
@@ -164,16 +160,11 @@ const yearLabel = (year: string, c: string) =>
 export const TABLE_ScheduleCFL = `
 ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
 ${indent(1, [
-  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => [
-    `${key} |  | o |  |  |  |  |  | ${year}`,
-    '  CarryFwdLossDetail |  | o |  |  |  |  |  | Losses carried forward',
-    `    DateOfFiling |  | s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} |  |  |  | Date of filling (3)`,
-    ...cells.map((c) => '    ' + cell(c, yearLabel(year, c))),
-  ]),
-  ...CFL_SUMMARY_ROWS.flatMap(([key, label]) => [
-    `${key} |  | o |  |  |  |  |  | ${label}`,
-    '  LossSummaryDetail |  | o |  |  |  |  |  | Loss summary',
-    ...SUMMARY_KINDS.map((c) => '    ' + cell(c, CFL_COLUMNS[c], 'i!')),
-  ]),
+  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => headRow(key, year, ['CarryFwdLossDetail', 'Losses carried forward'], [
+    ['DateOfFiling', `s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} | `, 'Date of filling (3)'],
+    ...cells.map((c): LossCell => [c, 'i | amt |  | ', yearLabel(year, c)]),
+  ])),
+  ...CFL_SUMMARY_ROWS.flatMap(([key, label]) =>
+    headRow(key, label, ['LossSummaryDetail', 'Loss summary'], SUMMARY_KINDS.map((c): LossCell => [c, 'i! | amt |  | ', CFL_COLUMNS[c]]))),
 ]).join('\n')}
 `;

@@ -3,7 +3,7 @@
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import { dTable, type Reader } from './ids';
 import { ACCOUNT_TEXTS } from './texts';
 

@@ -7,19 +7,20 @@ import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
   deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
 } from 'orvane-shared/lib/schedules/capital-gains';
-import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import {
   A1, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, exemptionRows, GEN, isNonResidentSide, itemBase, SEC48_ITEMS,
   type Reader,
 } from './ids';
 import { tableE } from './tables';
+import { a1PurchaseCheck, buyerNamedCheck, deductionsCheck, siblingOf } from 'orvane-shared/lib/form-kit/capital-gains/property-checks';
+import { CG_DATES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { CG_TEXTS as T } from './texts';
 
-export const DATES = { indexFrom: '2001-04-01', yearFrom: '2025-04-01', yearTo: '2026-03-31' };
+export const DATES = CG_DATES_2026_27;
 const FIFTY_LAKH = 5_000_000;
 
-/** The concrete id of a sibling cell in the element's own row. */
-const sibling = (e: FieldElement, name: string) => `${e.name.slice(0, e.name.lastIndexOf('.') + 1)}${name}`;
+const sibling = siblingOf;
 /** The other rows' values of a cell of the element's table. */
 const othersOf = (r: Reader, e: FieldElement, table: string, cell: string) => {
   const own = rowPrefix(e.name, table);
@@ -58,12 +59,7 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   const out: Record<string, RuleOverrides> = {};
 
   out[`${A1}.DateofPurchase`] = {
-    checks: (e) => {
-      const d = str(e.value);
-      if (d < DATES.indexFrom) return m.error(e.name, T.a1PurchaseBefore2001);
-      if (d > DATES.yearTo) return m.error(e.name, T.a1PurchaseAfterYear);
-      return today() !== '' && d > today() ? m.error(e.name, T.a1PurchaseAfterToday) : undefined;
-    },
+    checks: a1PurchaseCheck(ctx, { before2001: T.a1PurchaseBefore2001, afterYear: T.a1PurchaseAfterYear, afterToday: T.a1PurchaseAfterToday }),
   };
   const saleCheck = (beforePurchase: string, outside: (d: string) => boolean) => (e: FieldElement) => {
     const d = str(e.value);
@@ -84,22 +80,12 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
 
   for (const p of [A1, B1]) {
     const buyers = `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
-    out[`${p}.TotalDedn`] = {
-      saveValidation: (e) =>
-        deductionsWithoutConsideration(num(e.value), r.n(sibling(e, 'FullConsideration50C'))) ? m.saveError(e.name, T.dedn48At) : '',
-    };
+    out[`${p}.TotalDedn`] = deductionsCheck(ctx, r, T.dedn48At);
     // A stamp value of 0 against a consideration is no valuation (an empty one has its own text).
     out[`${p}.PropertyValuation`] = {
       saveValidation: (e) => (str(e.value) !== '' && num(e.value) === 0 && r.n(sibling(e, 'FullConsideration')) > 0 ? m.saveError(e.name, T.stampValueZero) : ''),
     };
-    out[buyers] = {
-      saveValidation: (e) => {
-        const row = rowPrefix(e.name, p);
-        if (row === undefined || r.n(`${row}.FullConsideration50C`) <= 0) return '';
-        const list = `${row}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
-        return r.rows(list).some((_, i) => r.s(`${list}.${i}.NameOfBuyer`) !== '') ? '' : m.saveError(e.name, T.noBuyer);
-      },
-    };
+    out[buyers] = buyerNamedCheck(ctx, r, p, T.noBuyer);
     out[`${buyers}.PercentageShare`] = {
       saveValidation: (e) => {
         // Cell by cell, so the values on the page count before they are saved.

@@ -1,20 +1,21 @@
 // Rules of ITR-3's Schedule CG, 112A, 115AD and VDA: thin adapters from
 // their field ids to the shared capital-gains arithmetic and rules.
-import { checkBasic } from 'orvane-shared/lib/engine/messages';
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { scripRules } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { blockDRules } from './block-d';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
-import { A1, A9, B1, B12, GEN, isNonResidentSide, LT, NON_RESIDENT_ITEMS, ST } from './ids';
+import { A1, A9, B1, B12, GEN, isNonResidentSide, NON_RESIDENT_ITEMS } from './ids';
 import { b1Rows, ITEM_COMPUTED, USER_FIELDS } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';
 import { vdaRules } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { TABLE_COMPUTED } from './tables';
-import { earlierYearsChecks } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { earlierYearsChecks, earlierYearsShown } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
+import { indexedCostRules } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
+import { nonResidentItems, treatyCertificateRules, treatyCountryName } from 'orvane-shared/lib/form-kit/capital-gains/treaty-rules';
 import { tableFChecks } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { CG_TEXTS, TABLE_F } from './texts';
 import { tableE } from './tables';
@@ -31,52 +32,17 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   for (const c of TABLE_COMPUTED) computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
   // In edit mode the set-off cells are the user's.
   for (const id of tableEIds()) computed[id].isEditable = () => tableE.editing(r);
-  for (const table of [A9, B12]) {
-    computed[`${table}.CountryName`] = {
-      isEditable: never,
-      Formula: (e) => {
-        const row = rowPrefix(e.name, table);
-        const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
-        if (code === '') return undefined;
-        const name = ctx.fields.get(`${table}.CountryCodeExcludingIndia`)?.Enum.get(code);
-        return name === undefined ? 'Not Applicable' : String(name).slice(0, 55);
-      },
-    };
-  }
+  // A code the list does not name reads "Not Applicable" here.
+  for (const table of [A9, B12]) computed[`${table}.CountryName`] = { isEditable: never, Formula: treatyCountryName(ctx, r, table, 'Not Applicable') };
 
-  const nonResident = () => isNonResidentSide(r);
-  const shown: Record<string, RuleOverrides> = {};
-  for (const key of ctx.fields.keys()) {
-    if (NON_RESIDENT_ITEMS.some((p) => key === p || key.startsWith(`${p}.`))) shown[key] = { isAvailable: nonResident, isEditable: nonResident };
-  }
-  for (const [flag, table] of [[`${ST}.UnutilizedStcgFlag`, `${ST}.UnutilizedCg`], [`${LT}.UnutilizedLtcgFlag`, `${LT}.UnutilizedCg`]] as const) {
-    const open = () => r.s(flag) === 'Y';
-    for (const key of ctx.fields.keys()) if (key.startsWith(`${table}.`)) shown[key] = { isAvailable: open };
-    shown[table] = { isAvailable: open, isMandatory: open };
-  }
-  const indexedCost = `${B1}.AquisitCostIndex`;
-  const nri = () => r.s(GEN.residence) === 'NRI';
+  const shown = nonResidentItems(ctx, NON_RESIDENT_ITEMS, () => isNonResidentSide(r));
   const editable: Record<string, RuleOverrides> = {
-    [indexedCost]: {
-      isEditable: (e) => {
-        const row = rowPrefix(e.name, B1);
-        return row !== undefined && b1Rows.computed(r, row).indexed;
-      },
-      // Typing records the override against the amount computed now, in its own row.
-      changeValidation: (e) => {
-        const meta = ctx.fields.get(indexedCost)!;
-        const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-        if (basic[0] !== '') return [basic[0], '', basic[1]];
-        b1Rows.typeIndexedCost(r, ctx.globals, e.name, str(e.value) === '' ? undefined : num(e.value));
-        return PASS;
-      },
-    },
-    [`${A9}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
-    [`${B12}.TaxRescertifiedFlag`]: { isEditable: nri, isMandatory: nri },
+    ...treatyCertificateRules(r, GEN.residence, [A9, B12]),
     [`${A9}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, A9) ?? A9}.TaxRescertifiedFlag`) !== 'N' },
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
-  return mergeAll(computed, shown, editable, scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+  // The whole block of earlier years follows the question here (ITR-2 keys its rows' table).
+  return mergeAll(computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg'), editable, indexedCostRules(ctx, r, B1, b1Rows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
 }
 
 function tableEIds(): string[] {

@@ -4,7 +4,7 @@
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
-import { B1_INPUTS, exemptionTotal, propertyRows, type Globals } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
+import { B1_COST_CELLS, B1_INPUTS, b1GainCells, exemptionTotal, propertyRows, type B1Cell, type Globals } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
 import {
   cappedDeduction, considerationSec50CA, deductionsSec48, deemedGain, fullConsiderationUnquoted, gainAfterExemption, gainWithAddBack,
   INDEXATION_2026_27, itemListTotal, shortTermProperty, slumpSale, treatyRowRate, treatyTotals, type LongTermPropertyResult,
@@ -102,7 +102,7 @@ const a1Cell = (cell: keyof ShortTermPropertyResult, id: string): Computed => ({
 });
 
 const B1_READS = [...B1_INPUTS.map((c) => `${B1}.${c}`), GEN.residence];
-const b1Cell = (cell: keyof LongTermPropertyResult, id: string, typedCost = true): Computed => ({
+const b1Cell = ([cell, id, typedCost]: B1Cell): Computed => ({
   id: `${B1}.${id}`,
   // The figures after the indexed cost also follow a typed one.
   reads: typedCost ? [...B1_READS, `${B1}.AquisitCostIndex`] : B1_READS,
@@ -171,20 +171,9 @@ export const ITEM_COMPUTED: Computed[] = [
   a1Cell('balance', 'Balance'),
   { id: `${A1}.ExemptionOrDednUs54.ExemptionGrandTotal`, reads: propertyExemptionReads(A1), formula: inRow(A1, (row, r) => exemptionTotal(r, row)) },
   a1Cell('gain', 'CapgainonAssets'),
-  b1Cell('consideration50C', 'FullConsideration50C', false),
-  b1Cell('indexedCost', 'AquisitCostIndex', false),
-  b1Cell('totalImprovement', 'CostOfImprovements.TotalImprovecost', false),
-  b1Cell('totalIndexedImprovement', 'CostOfImprovements.TotalindexImprovecost', false),
-  b1Cell('totalDeductions', 'TotalDedn', false),
-  b1Cell('totalDeductionsIndexed', 'TotalDednForEiB'),
-  b1Cell('balance', 'Balance', false),
-  b1Cell('balanceIndexed', 'BalanceForEiB'),
+  ...B1_COST_CELLS.map(b1Cell),
   { id: `${B1}.ExemptionOrDednUs54.ExemptionGrandTotal`, reads: propertyExemptionReads(B1), formula: inRow(B1, (row, r) => exemptionTotal(r, row)) },
-  b1Cell('gain', 'CapgainonAssets', false),
-  b1Cell('gainIndexed', 'CapgainonAssets_1ea'),
-  b1Cell('taxWithIndex', 'TaxSec1121a'),
-  b1Cell('taxWithoutIndex', 'TaxSec1121aiiB'),
-  b1Cell('excessTax', 'ExcessAmtSec1121a'),
+  ...b1GainCells('CapgainonAssets', 'CapgainonAssets_1ea').map(b1Cell),
   {
     id: `${IMPROVEMENTS}.CostOfImpIndex`,
     reads: B1_READS,

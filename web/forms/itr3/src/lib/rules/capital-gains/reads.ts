@@ -5,7 +5,7 @@ import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { EARLIER_YEARS_READS } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { tableFReads } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from './texts';
-import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
 import { ITEM_COMPUTED } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';

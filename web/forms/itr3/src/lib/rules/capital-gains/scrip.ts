@@ -1,32 +1,21 @@
 // ITR-3's Schedules 112A, 115AD and VDA for the shared scrip and virtual-asset
 // rules: their ids, column 9's name, which cells are mandatory and the texts.
 import type { ScripForm, ScripSchedule } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
+import { scripTotalIds, unlessAE } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
 import type { VdaForm } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import { GEN } from './ids';
 import { CG_TEXTS as T } from './texts';
 
-const totalsOf = (part: string, suffix: string): ScripSchedule['totals'] => ({
-  saleValue: `${part}.SaleValue${suffix}`,
-  costWithoutIndexation: `${part}.CostAcqWithoutIndx${suffix}`,
-  cost: `${part}.AcquisitionCost${suffix}`,
-  lowerOfSaleAndFairValue: `${part}.LTCGBeforelowerB1B2${suffix}`,
-  totalFairValue: `${part}.FairMktValueCapAst${suffix}`,
-  expenses: `${part}.ExpExclCnctTransfer${suffix}`,
-  totalDeductions: `${part}.Deductions${suffix}`,
-  balance: `${part}.Balance${suffix}`,
-});
-
-const unlessAE = (c: string) => c !== 'AE';
 const LOWER = 'LTCGBeforelower6and11';
 const PER_UNIT = { NumSharesUnits: unlessAE, SalePricePerShareUnit: unlessAE, FairMktValuePerShareunit: unlessAE };
 
 export const S112A: ScripSchedule = {
-  part: 'Schedule112A', rows: 'Schedule112A.Schedule112ADtls', lowerColumn: LOWER, totals: totalsOf('Schedule112A', '112A'),
+  part: 'Schedule112A', rows: 'Schedule112A.Schedule112ADtls', lowerColumn: LOWER, totals: scripTotalIds('Schedule112A', '112A'),
   roundBalance: false, mandatory: { ...PER_UNIT, ISINCode: unlessAE, ShareUnitName: unlessAE }, bothText: T.both112A,
 };
 
 export const S115AD: ScripSchedule = {
-  part: 'Schedule115AD', rows: 'Schedule115AD.Schedule115ADDtls', lowerColumn: LOWER, totals: totalsOf('Schedule115AD', '115AD'),
+  part: 'Schedule115AD', rows: 'Schedule115AD.Schedule115ADDtls', lowerColumn: LOWER, totals: scripTotalIds('Schedule115AD', '115AD'),
   roundBalance: true, mandatory: { ...PER_UNIT, ISINCode: unlessAE, ShareUnitName: unlessAE }, bothText: T.both115AD,
 };
 

@@ -9,7 +9,7 @@ import {
   A1, A2, A3, A4, A5, A6, A9, B1_TOTAL, B12, B2, B3, B4, B5, B6, B7, B8, B9, C1, C2, C3, D_TOTAL, dTable, E, E_EDIT, GEN, isNonResidentSide,
   LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA_CG, type Reader,
 } from './ids';
-import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 
 const buyBack = (rate: string): Source => ({ table: `${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls`, cell: 'Amount', code: ['Rate', rate] });
 

@@ -2,7 +2,7 @@
 // their texts in the field table, which takes them from here.
 import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
-import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-blocks';
+import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import { A1, A2, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA } from './ids';
 import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capital-gains/table-e';

@@ -10,7 +10,7 @@ import {
 import { pos } from 'orvane-shared/lib/tax/rounding';
 import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
-import { PERIODS } from '../../definition/sections/cg-blocks';
+import { PERIODS } from '../../definition/sections/cg-words';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
 import { LAND_BUILD_EXCESS_TAX } from '../surcharge/surcharge';
 import { INCOME, PAID_TAX, SI, TAX } from '../tax-line-ids';

@@ -1,10 +1,10 @@
 // The computed cells of ITR-3's Schedules CYLA, BFLA and CFL, each with what
 // it reads, so that the declared reads and the formulas come from one table.
 // A typed cell's formula leaves it as it is while its schedule is edited.
-import { carryForwardCells, headIncomeCell, headRowCells, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
+import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import { REGIME_FIELDS } from '../regime';
 import {
-  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_IN, BFLA_OUT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
+  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
   CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
   CYLA_OS, CYLA_OUT, CYLA_TOTALS, CYLA_TYPED, cyla, HEAD_INPUTS, HEADS, headSource, HOUSE_HEADS, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS,
   POOL_HEADS, RETURN_SEC, SOURCES, type Head, type LossKind,
@@ -37,26 +37,17 @@ const cylaCells: Computed[] = headRowCells<Reader, Head>({
   editing: cylaEditing,
 });
 
-const cylaTotals: Computed[] = [
-  { id: CYLA_TOTALS.houseLoss, reads: HEAD_INPUTS, formula: houseLoss },
-  { id: CYLA_TOTALS.businessLoss, reads: HEAD_INPUTS, formula: businessLoss },
-  { id: CYLA_TOTALS.otherSourceLoss, reads: HEAD_INPUTS, formula: otherSourceLoss },
-  { id: CYLA_TOTALS.houseSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalHouse },
-  { id: CYLA_TOTALS.businessSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalBusiness },
-  { id: CYLA_TOTALS.otherSourceSetOff, reads: CYLA_READS, formula: (r) => cylaView(r).totalOtherSource },
-  { id: CYLA_TOTALS.houseLeft, reads: CYLA_READS, formula: (r) => cylaView(r).houseLeft },
-  { id: CYLA_TOTALS.businessLeft, reads: CYLA_READS, formula: (r) => cylaView(r).businessLeft },
-  { id: CYLA_TOTALS.otherSourceLeft, reads: CYLA_READS, formula: (r) => cylaView(r).otherSourceLeft },
-];
+// The business loss is ITR-3's own column: this return has a head of business income.
+const cylaTotals: Computed[] = cylaTotalCells<Reader>({
+  losses: { house: houseLoss, business: businessLoss, otherSource: otherSourceLoss }, ids: CYLA_TOTALS, view: cylaView, headInputs: HEAD_INPUTS, reads: CYLA_READS,
+});
 
-/** Set by BFLA when the other-source income after set-off moves, so the 57(1) limit is worked out again. */
-export const RECOMPUTE_OS3C = 'recomputeOS3c';
+export { RECOMPUTE_OS3C };
 
-const bflaCells = (raise: (flag: string) => void): Computed[] => headRowCells<Reader, Head>({
+const bflaCells = (raise: (flag: string) => void): Computed[] => bflaRowCells<Reader, Head>({
   heads: HEADS,
-  id: bfla,
-  income: { cell: BFLA_IN, reads: () => CYLA_READS, value: (r, h) => cylaView(r).heads[h].after },
-  after: { cell: BFLA_OUT, reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
+  cyla: { reads: CYLA_READS, after: (r, h) => cylaView(r).heads[h].after },
+  after: { reads: BFLA_READS, value: (r, h) => bflaView(r).after[h] },
   columns: [
     { cell: BFLA_SET, heads: LOSS_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.loss[h], alwaysComputed: ALWAYS_COMPUTED },
     // Computed only while no cell is typed, so they read no typed cell (and not themselves).
@@ -64,7 +55,7 @@ const bflaCells = (raise: (flag: string) => void): Computed[] => headRowCells<Re
     { cell: BFLA_ALLOW, heads: POOL_HEADS, reads: BFLA_SET_READS, value: (r, h) => bflaView(r).computed.allowance[h] },
   ],
   editing: bflaEditing,
-  raiseOnChange: { head: 'OthSrcExclRaceHorse', flag: RECOMPUTE_OS3C, raise },
+  raise,
 });
 
 const bflaTotals: Computed[] = [

@@ -3,11 +3,16 @@
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 import { CFL_YEAR_ROWS } from '../../definition/sections/set-off';
 import { FS, REGIME_FIELDS } from '../regime';
+import {
+  ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA, BFLA_SET, CFL, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS as COMMON_CYLA_TOTALS,
+  BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
+} from 'orvane-shared/lib/schedules/losses/ids';
 
-export const CYLA = 'ScheduleCYLA';
-export const BFLA = 'ScheduleBFLA';
-export const CFL = 'ScheduleCFL';
-const CG_LOSSES = 'ScheduleCGFor23.CurrYrLosses';
+export {
+  BFLA, BFLA_EDIT, BFLA_IN, BFLA_OUT, BFLA_SET, CFL, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA, CYLA_EDIT, CYLA_HOUSE, CYLA_IN, CYLA_OS, CYLA_OUT,
+  HOUSE_LIMIT, bfla, cflYearId, cyla, type CflSummaryRow,
+} from 'orvane-shared/lib/schedules/losses/ids';
+
 const BP = 'ITR3ScheduleBP';
 export const RETURN_SEC = `${FS}ReturnFileSec`;
 
@@ -17,25 +22,17 @@ export const HEADS = [
 ] as const;
 export type Head = (typeof HEADS)[number];
 
-export const SHORT_TERM: readonly Head[] = ['STCG20Per', 'STCG30Per', 'STCGAppRate', 'STCGDTAARate'];
-export const LONG_TERM: readonly Head[] = ['LTCG12_5Per', 'LTCGDTAARate'];
+export const SHORT_TERM: readonly Head[] = SHORT_TERM_HEADS;
+export const LONG_TERM: readonly Head[] = LONG_TERM_HEADS;
 export const CAPITAL_GAINS: readonly Head[] = [...SHORT_TERM, ...LONG_TERM];
-const CG_ROW: Partial<Record<Head, string>> = {
-  STCG20Per: 'InStcg20Per', STCG30Per: 'InStcg30Per', STCGAppRate: 'InStcgAppRate', STCGDTAARate: 'InStcgDTAARate',
-  LTCG12_5Per: 'InLtcg12_5Per', LTCGDTAARate: 'InLtcgDTAARate',
-};
 
 /** The fields the heads' results come from (Schedules S, HP, BP, OS, UD). */
 export const SOURCES = {
-  salary: 'ScheduleS.TotIncUnderHeadSalaries',
-  houseProperty: 'ScheduleHP.TotalIncomeChargeableUnHP',
+  ...HEAD_SOURCES,
   business: `${BP}.BusinessIncOthThanSpec.NetPLBusOthThanSpec7A7B7C`,
   speculative: `${BP}.BusSetoffCurrYr.SpeculativeInc.IncOfCurYrAfterSetOff`,
   specified: `${BP}.BusSetoffCurrYr.SpecifiedInc.IncOfCurYrAfterSetOff`,
   businessLoss: `${BP}.BusSetoffCurrYr.LossRemainSetOffOnBus`,
-  otherSources: 'ScheduleOS.IncOthThanOwnRaceHorse.BalanceNoRaceHorse',
-  raceHorses: 'ScheduleOS.IncFromOwnHorse.BalanceOwnRaceHorse',
-  treatyOtherSources: 'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.TotalAmtTaxUsDTAASchOs',
   deemed44BB: `${BP}.BusinessIncOthThanSpec.DeemedProfitBusUs.Section44BB`,
   deemed44BBD: `${BP}.BusinessIncOthThanSpec.DeemedProfitBusUs.Section44BBD`,
   depreciation: 'ITR3ScheduleUD.TotCurYrdepritSetoffInc',
@@ -45,39 +42,18 @@ export const SOURCES = {
   specifiedResult: `${BP}.SpecifiedBusinessInc.PLFrmSpecifiedBus`,
 };
 
-export const headSource = (h: Head): string => {
-  const row = CG_ROW[h];
-  if (row) return `${CG_LOSSES}.${row}.CurrYrCapGain`;
-  const s = SOURCES;
-  return ({
-    Salary: s.salary, HP: s.houseProperty, BusProfExclSpecProf: s.business, SpeculativeInc: s.speculative, SpecifiedInc: s.specified,
-    OthSrcExclRaceHorse: s.otherSources, OthSrcRaceHorse: s.raceHorses, IncOSDTAA: s.treatyOtherSources,
-  } as Record<string, string>)[h];
-};
-
-export const CG_SHORT_LEFT = ['StclSetoff20Per', 'StclSetoff30Per', 'StclSetoffAppRate', 'StclSetoffDTAARate'].map((c) => `${CG_LOSSES}.LossRemainSetOff.${c}`);
-export const CG_LONG_LEFT = ['LtclSetOff12_5Per', 'LtclSetOffDTAARate'].map((c) => `${CG_LOSSES}.LossRemainSetOff.${c}`);
+export const headSource = (h: Head): string =>
+  capitalGainSource(h) ?? ({ ...COMMON_HEAD_SOURCES, BusProfExclSpecProf: SOURCES.business, SpeculativeInc: SOURCES.speculative, SpecifiedInc: SOURCES.specified } as Record<string, string>)[h];
 
 export const HEAD_INPUTS = [...HEADS.map(headSource), SOURCES.businessLoss, ...REGIME_FIELDS];
 
 // --- Schedule CYLA
-export const cyla = (h: Head, cell: string) => `${CYLA}.${h}.IncCYLA.${cell}`;
-export const CYLA_EDIT = `${CYLA}.EditAutopoulatedDetail`;
-export const CYLA_IN = 'IncOfCurYrUnderThatHead';
-export const CYLA_OUT = 'IncOfCurYrAfterSetOff';
-export const CYLA_HOUSE = 'HPlossCurYrSetoff';
 export const CYLA_BUS = 'BusLossSetoff';
-export const CYLA_OS = 'OthSrcLossNoRaceHorseSetoff';
 export const CYLA_TOTALS = {
-  houseLoss: `${CYLA}.TotalCurYr.TotHPlossCurYr`,
+  ...COMMON_CYLA_TOTALS,
   businessLoss: `${CYLA}.TotalCurYr.TotBusLoss`,
-  otherSourceLoss: `${CYLA}.TotalCurYr.TotOthSrcLossNoRaceHorse`,
-  houseSetOff: `${CYLA}.TotalLossSetOff.TotHPlossCurYrSetoff`,
   businessSetOff: `${CYLA}.TotalLossSetOff.TotBusLossSetoff`,
-  otherSourceSetOff: `${CYLA}.TotalLossSetOff.TotOthSrcLossNoRaceHorseSetoff`,
-  houseLeft: `${CYLA}.LossRemAftSetOff.BalHPlossCurYrAftSetoff`,
   businessLeft: `${CYLA}.LossRemAftSetOff.BalBusLossAftSetoff`,
-  otherSourceLeft: `${CYLA}.LossRemAftSetOff.BalOthSrcLossNoRaceHorseAftSetoff`,
 };
 const BUSINESS_ROWS: readonly Head[] = ['BusProfExclSpecProf', 'SpeculativeInc', 'SpecifiedInc'];
 /** The rows with each set-off cell. */
@@ -91,7 +67,6 @@ export const CYLA_TYPED = [
 ];
 
 const CG_ORDER: readonly Head[] = ['STCG30Per', 'STCGAppRate', 'STCG20Per', 'LTCG12_5Per', 'STCGDTAARate', 'LTCGDTAARate'];
-export const HOUSE_LIMIT = 200000;
 export const ITR3_CURRENT_YEAR: CurrentYearParams<Head> = {
   otherSourceOrder: ['OthSrcRaceHorse', 'IncOSDTAA', 'Salary', 'HP', ...BUSINESS_ROWS, ...CG_ORDER],
   houseOrder: ['Salary', ...BUSINESS_ROWS, 'OthSrcExclRaceHorse', 'OthSrcRaceHorse', 'IncOSDTAA', ...CG_ORDER],
@@ -100,24 +75,19 @@ export const ITR3_CURRENT_YEAR: CurrentYearParams<Head> = {
 };
 
 // --- Schedule BFLA
-export const bfla = (h: Head, cell: string) => `${BFLA}.${h}.IncBFLA.${cell}`;
-export const BFLA_EDIT = `${BFLA}.EditAutopoulatedDetail`;
-export const BFLA_IN = 'IncOfCurYrUndHeadFromCYLA';
-export const BFLA_SET = 'BFlossPrevYrUndSameHeadSetoff';
 export const BFLA_DEP = 'BFUnabsorbedDeprSetoff';
 export const BFLA_ALLOW = 'BFAllUs35Cl4Setoff';
-export const BFLA_OUT = 'IncOfCurYrAfterSetOffBFLosses';
 export const BFLA_TOTALS = {
-  loss: `${BFLA}.TotalBFLossSetOff.TotBFLossSetoff`,
+  loss: BFLA_TOTAL,
   depreciation: `${BFLA}.TotalBFLossSetOff.TotUnabsorbedDeprSetoff`,
   allowance: `${BFLA}.TotalBFLossSetOff.TotAllUs35cl4Setoff`,
-  income: `${BFLA}.IncomeOfCurrYrAftCYLABFLA`,
+  income: BFLA_INCOME,
 };
 /** Rows with a brought-forward loss cell (column 2), and with the depreciation and allowance cells. */
 export const LOSS_HEADS: readonly Head[] = HEADS.filter((h) => !['Salary', 'OthSrcExclRaceHorse', 'IncOSDTAA'].includes(h));
 export const POOL_HEADS: readonly Head[] = HEADS.filter((h) => h !== 'Salary');
 /** Column 2 cells always computed, also in edit mode. */
-export const ALWAYS_COMPUTED: readonly Head[] = ['HP', 'OthSrcRaceHorse'];
+export const ALWAYS_COMPUTED: readonly Head[] = ALWAYS;
 export const BFLA_TYPED = [
   ...LOSS_HEADS.filter((h) => !ALWAYS_COMPUTED.includes(h)).map((h) => bfla(h, BFLA_SET)),
   ...POOL_HEADS.flatMap((h) => [bfla(h, BFLA_DEP), bfla(h, BFLA_ALLOW)]),
@@ -132,12 +102,7 @@ export const ITR3_BROUGHT_FORWARD: BroughtForwardStep<Head, LossKind>[] = [
   { head: 'SpeculativeInc', kinds: ['spec', 'bus'] },
   { head: 'SpecifiedInc', kinds: ['spfd', 'bus'] },
   { head: 'OthSrcRaceHorse', kinds: ['horse'] },
-  { head: 'STCG30Per', kinds: ['st'] },
-  { head: 'STCGAppRate', kinds: ['st'] },
-  { head: 'STCG20Per', kinds: ['st'] },
-  { head: 'LTCG12_5Per', kinds: ['lt', 'st'] },
-  { head: 'STCGDTAARate', kinds: ['st'] },
-  { head: 'LTCGDTAARate', kinds: ['lt', 'st'] },
+  ...CAPITAL_GAIN_BROUGHT_FORWARD,
 ];
 /** Rows taking unabsorbed depreciation and the 35(4) allowance, in order. */
 export const POOL_ORDER: readonly Head[] = [
@@ -146,8 +111,7 @@ export const POOL_ORDER: readonly Head[] = [
 
 // --- Schedule CFL
 export const CFL_CELL: Record<LossKind, string> = {
-  hp: 'TotalHPPTILossCF', bus: 'BusLossOthThanSpecLossCF', spec: 'LossFrmSpecBusCF', spfd: 'LossFrmSpecifiedBusCF',
-  st: 'TotalSTCGPTILossCF', lt: 'TotalLTCGPTILossCF', horse: 'OthSrcLossRaceHorseCF',
+  ...COMMON_CFL_CELLS, bus: 'BusLossOthThanSpecLossCF', spec: 'LossFrmSpecBusCF', spfd: 'LossFrmSpecifiedBusCF',
 };
 export const CFL_BUS_GROSS = 'BrtFwdBusLoss';
 export const CFL_BUS_ADJUSTED = 'AdjustAccTax115BACAmt';
@@ -162,7 +126,6 @@ export interface CflYear {
   /** The typed cells of the row (5c is computed). */
   cells: readonly string[];
 }
-export const cflYearId = (row: string, cell: string) => `${CFL}.${row}.CarryFwdLossDetail.${cell}`;
 export const CFL_YEARS: readonly CflYear[] = CFL_YEAR_ROWS.map(([row, year, cells]) => ({
   row,
   year,
@@ -171,8 +134,7 @@ export const CFL_YEARS: readonly CflYear[] = CFL_YEAR_ROWS.map(([row, year, cell
   cells: cells.filter((c) => c !== CFL_CELL.bus).map((c) => cflYearId(row, c)),
 }));
 export const CFL_EARLIER = CFL_YEARS.flatMap((y) => y.cells);
-export type CflSummaryRow = 'TotalOfBFLossesEarlierYrs' | 'AdjTotBFLossInBFLA' | 'CurrentAYloss' | 'TotalLossCFSummary';
-export const cflSummary = (row: CflSummaryRow, k: LossKind) => `${CFL}.${row}.LossSummaryDetail.${CFL_CELL[k]}`;
+export const cflSummary = (row: CflSummaryRow, k: LossKind) => cflSummaryId(row, CFL_CELL[k]);
 
 export const ITR3_CARRY_FORWARD: CarryForwardParams<LossKind> = {
   years: CFL_YEARS.map((y) => y.year),
