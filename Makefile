@@ -36,18 +36,10 @@ run: install
 test: install
 	@bash tools/run-tests.sh $(BUILD) $(INSTALL_DIR)
 
-bench: install
-	@xvfb-run -a -s "-screen 0 1280x800x24" bash e2e/bench/startup.sh $(INSTALL_DIR)
-	@cd web && npx ng build screens-bench > /dev/null
-	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/screens-rows.mjs
-	@cd web && npx ng build taxpaid-bench > /dev/null
-	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/tax-paid-rows.mjs
-	@cd web && npx ng build scrip-bench > /dev/null
-	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/scrip-rows.mjs
-	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/itr3-edit-draft.mjs
-	@$(BUILD)/preview/preview_bench $(INSTALL_DIR)
-	@cd web && node tools/bench-itr1-compute.mjs && node tools/bench-engine.mjs && node tools/bench-csv.mjs ./forms/itr2/bench/csv-112a-bench.ts && node tools/bench-csv.mjs ./forms/itr3/bench/csv-112a-bench.ts && node tools/bench-itr4-compute.mjs && node tools/bench-itr2-compute.mjs && node tools/bench-itr3-compute.mjs
-	@$(BUILD)/host/draft_store_bench
+# The benchmarks run on a built tree: only a tree not built yet is set up and built first.
+bench:
+	@if [ ! -x $(INSTALL_DIR)/orvane ] || [ ! -x $(BUILD)/host/bare_window ]; then $(MAKE) install; fi
+	@bash e2e/bench/run-all.sh $(BUILD) $(INSTALL_DIR)
 
 clean:
 	rm -rf $(BUILD) web/dist web/.angular

@@ -7,6 +7,7 @@
 #include "opener.h"
 #include "paths.h"
 #include "assets.h"
+#include "marks.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -55,6 +56,7 @@ bool App::startup(platform::Context& c) {
     return false;
   }
   constants::InitCofigurations(dir);
+  platform::StartupMark("config read");
   const bool development = Config().env == "development";
   if (!development && findProcessIDByName(Config().mainApp) != -1) {
     Notice(c, "Information", "Already an app is running, please close that app and restart to continue.");
@@ -67,6 +69,7 @@ bool App::startup(platform::Context& c) {
   ctx = &c;
   relay_.Jar().Clear();
   drafts_.Load(dir);
+  platform::StartupMark("store read");
   return true;
 }
 

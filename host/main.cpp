@@ -1,6 +1,7 @@
 // The preparer: one window showing the embedded page, backed by App.
 #include "app.h"
 #include "child_watch.h"
+#include "marks.h"
 #include "preview.h"
 #include "window.h"
 
@@ -11,7 +12,33 @@
 #include <thread>
 #include <unistd.h>
 
+namespace {
+
+// With start-up marks on, the page's own steps: the style sheet applied, the
+// first scripts run (module scripts run before DOMContentLoaded), and the home
+// page's first frame.
+constexpr char kPageMarks[] = R"js((function () {
+  var post = function (name) { try { window.webkit.messageHandlers.orvaneMark.postMessage(name); } catch (e) {} };
+  var drawn = false;
+  var watch = new MutationObserver(function () {
+    document.querySelectorAll('link[rel=stylesheet]:not([data-marked])').forEach(function (l) {
+      l.setAttribute('data-marked', '');
+      l.addEventListener('load', function () { post('styles applied'); }, { once: true });
+    });
+    if (!drawn && document.getElementById('file-itr-returns-home')) {
+      drawn = true;
+      watch.disconnect();
+      requestAnimationFrame(function () { setTimeout(function () { post('home drawn'); }, 0); });
+    }
+  });
+  watch.observe(document, { childList: true, subtree: true });
+  document.addEventListener('DOMContentLoaded', function () { post('scripts run'); }, { once: true });
+})();)js";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  platform::StartupMark("host start");
   // First, while no thread runs: the web view's processes must not outlive us, even after kill -9.
   if (!platform::WatchChildrenPastExit()) std::fprintf(stderr, "cannot start the watch over the web view's processes\n");
   static host::App app;
@@ -41,6 +68,7 @@ int main(int argc, char** argv) {
   // End-to-end runs mount the page's fixture form in place of ITR-1.
   if (const char* fixture = std::getenv("ORVANE_TEST_FIXTURE_FORMS"); fixture && std::string(fixture) == "1")
     options.document_start_scripts.push_back("window.orvaneTestForms = true;");
+  if (platform::StartupMarksOn()) options.document_start_scripts.push_back(kPageMarks);
   options.on_startup = [](platform::Context& ctx) {
     // Tests hold start-up back to show that early calls wait for it.
     if (const char* delay = std::getenv("ORVANE_TEST_STARTUP_DELAY_MS"))

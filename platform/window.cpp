@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "main_thread.h"
+#include "marks.h"
 #include "mime.h"
 #include "rendering.h"
 #include "web_address.h"
@@ -55,6 +56,7 @@ void ServeAsset(WebKitURISchemeRequest* request, gpointer) {
   std::string path = webkit_uri_scheme_request_get_path(request);
   if (path.empty() || path == "/") path = "/index.html";
   LogAsset(path);
+  StartupMark("served " + path);
   auto bytes = ReadEmbedded(g_shell.options->asset_root + path);
   if (!bytes) {
     GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path.c_str());
@@ -139,6 +141,11 @@ gboolean OnReady(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
   return TRUE;
 }
 
+// The page's own start-up marks (the benchmark's script posts them by name).
+void OnPageMark(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
+  StartupMark(MessageText(webkit_javascript_result_get_js_value(result)));
+}
+
 // A document-start script for the embedded page's documents only: a document
 // of any other origin never sees the binding.
 void AddPageScript(WebKitUserContentManager* ucm, const std::string& source) {
@@ -172,6 +179,10 @@ WebKitWebView* NewView(WebKitWebContext* web_context, bool automation) {
   webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "orvaneReady", nullptr);
   g_signal_connect(ucm, "script-message-with-reply-received::orvaneCall", G_CALLBACK(OnCall), nullptr);
   g_signal_connect(ucm, "script-message-with-reply-received::orvaneReady", G_CALLBACK(OnReady), nullptr);
+  if (StartupMarksOn()) {
+    webkit_user_content_manager_register_script_message_handler(ucm, "orvaneMark");
+    g_signal_connect(ucm, "script-message-received::orvaneMark", G_CALLBACK(OnPageMark), nullptr);
+  }
   AddPageScript(ucm, BindingScript(g_shell.options->object_name, g_shell.options->bindings, g_shell.call_token));
   for (const auto& extra : g_shell.options->document_start_scripts) AddPageScript(ucm, extra);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
@@ -267,8 +278,10 @@ int Run(const WindowOptions& options, int argc, char** argv) {
   gtk_window_set_default_size(GTK_WINDOW(g_shell.window), options.width, options.height);
   g_signal_connect(g_shell.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   g_shell.view = NewView(web_context, automation);
+  StartupMark("web view created");
   gtk_container_add(GTK_CONTAINER(g_shell.window), GTK_WIDGET(g_shell.view));
   gtk_widget_show_all(g_shell.window);
+  StartupMark("window shown");
 
   std::thread([&options] {
     // A start-up that ends the program leaves the gate shut: nothing more is answered.

@@ -4,7 +4,11 @@
 // (web/forms/itr3/bench/edit-draft-return.ts) is imported once through the
 // import page, which keeps it as a draft; each run then goes home and edits it,
 // the page itself pressing on through the selection and the hand-over as soon
-// as each is drawn, so that only the program's own time is counted.
+// as each is drawn, so that only the program's own time is counted. Also: the
+// return summary drawn (from leaving the selection to the summary's tiles
+// drawn, target under 300 ms), and the proportional set size of the window's
+// processes with the return open on Schedule CG, beside a bare window's
+// (target at most 2 times).
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -12,7 +16,9 @@ import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, chooseFile, chooseMode, openTab } from '../lib/pages.mjs';
 import { callApp } from '../lib/app-call.mjs';
 import { exists, hashHas, press, there } from '../lib/road-steps.mjs';
-import { median } from './bench-page.mjs';
+import { BUILD, sleep } from '../lib/harness.mjs';
+import { bareWindowPssMB, pidOfBinary, treePssMB } from './memory.mjs';
+import { against, median } from './targets.mjs';
 import { runBundled } from '../../web/tools/bundle-for-node.mjs';
 import { loadavg } from 'node:os';
 
@@ -67,6 +73,7 @@ const text = readFileSync(file, 'utf8');
 const pan = JSON.parse(text).ITR.ITR3.PartA_GEN1.PersonalInfo.PAN;
 const inst = freshInstall({ env: 'development' });
 const runs = Object.fromEntries(Object.keys(SCREENS).map((k) => [k, []]));
+let pssOpen = 0;
 try {
   await withApp(inst, async (wd) => {
     await there(wd, '#file-return', 60000);
@@ -93,6 +100,9 @@ try {
         runs[tile].push(r);
       }
     }
+    // Schedule CG's main screen is the last drawn: the window's memory with the return open there.
+    await sleep(2000);
+    pssOpen = treePssMB(pidOfBinary(inst.binary));
   });
 } finally {
   inst.cleanup();
@@ -104,6 +114,13 @@ for (const [tile, rs] of Object.entries(runs)) {
   console.log(`ITR-3 full draft, Edit to ${tile === 'taxpaid' ? 'Tax Paid (1,000 TDS2 rows)' : "Schedule CG's main screen"} drawn (ms): ${list(rs, 'total')}; ` +
     `of which the selection ${list(rs, 'selection')} (the form's page reached after ${list(rs, 'before')}, the draft registered in ${list(rs, 'registration')}), the summary ${list(rs, 'summary')}, the screen ${list(rs, 'screen')}; rows or parts drawn: ${rs[0].rows}`);
 }
+// The yardstick: a bare window's processes once settled.
+const pssBare = await bareWindowPssMB(join(BUILD, 'host', 'bare_window'));
+
 const slower = Object.entries(runs).map(([tile, rs]) => [tile, median(rs.map((r) => r.total))]).sort((a, b) => b[1] - a[1])[0];
 console.log(`load average ${loadavg().map((x) => x.toFixed(1)).join(' ')}`);
-console.log(`heaviest screen: ${slower[0]}, median ${slower[1].toFixed(0)} ms from Edit to drawn (target under 1000)`);
+against('ITR-3 full draft, Edit to Tax Paid (1,000 TDS2 rows) drawn, median', median(runs.taxpaid.map((r) => r.total)), 1000);
+against("ITR-3 full draft, Edit to Schedule CG's main screen drawn, median", median(runs.schedulecgfor23.map((r) => r.total)), 1000);
+against('ITR-3 full draft, the return summary drawn, median', median(Object.values(runs).flat().map((r) => r.summary)), 300);
+console.log(`heaviest screen: ${slower[0]}, median ${slower[1].toFixed(0)} ms from Edit to drawn`);
+against(`memory with the full ITR-3 open on Schedule CG (${pssOpen.toFixed(0)} MB) / bare window (${pssBare.toFixed(0)} MB)`, pssOpen / pssBare, 2, { unit: '×', digits: 2 });

@@ -4,13 +4,15 @@
 // frame while the page scrolls through the whole table. The page is built from
 // web/bench/scrip-rows (ng build scrip-bench) and run by bench-page.mjs.
 import { median, runBenchPage } from './bench-page.mjs';
+import { against } from './targets.mjs';
 
 const runs = await runBenchPage('scrip-bench');
 const r0 = runs[0];
 const list = (key) => runs.map((r) => r[key].toFixed(0)).join(', ');
 console.log(`ITR-2 Schedule 112A screen, ${r0.rows}-row CSV file: ${r0.stored} rows stored, ${r0.drawnRows} drawn; imported: ${runs.every((r) => r.imported && r.stored === r.rows)}; grandfathered value of row 1 computed: ${runs.every((r) => r.grandfathered > 0)}`);
 console.log(`import, recomputation and the page drawn again (ms): ${list('drawn')}`);
-console.log(`median: ${median(runs.map((r) => r.drawn)).toFixed(0)} ms (target under 2000); the import alone: ${median(runs.map((r) => r.importMs)).toFixed(0)} ms`);
+against('ITR-2 Schedule 112A, 2,000-row CSV import to drawn, median', median(runs.map((r) => r.drawn)), 2000);
+console.log(`the import alone: ${median(runs.map((r) => r.importMs)).toFixed(0)} ms`);
 console.log(`longest frame while scrolling through the table, ${r0.frames} frames (ms): ${list('worst')}`);
 console.log(`frames while scrolling: median ${median(runs.map((r) => r.medianFrame)).toFixed(0)} ms; over 50 ms: ${runs.map((r) => r.slowFrames).join(', ')} of ${r0.frames}`);
 // Counts, which hold however loaded the machine is.

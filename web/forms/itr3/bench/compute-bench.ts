@@ -8,6 +8,7 @@ import { loadavg } from 'node:os';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { fullReturnEngine, PAYMENTS, S112 } from './full-return';
+import { against } from '../../../tools/bench/against';
 
 const RUNS = 7;
 const CHANGE_RUNS = 15;
@@ -44,6 +45,19 @@ const f0 = performance.now();
 engine.triggerAllFormulae();
 const firstPass = performance.now() - f0;
 const firstRuns = counter.runs;
+const rows = (engine.record.getJsonDataByKey(S112) as unknown[]).length;
+const payable = engine.record.getJsonDataByKey('PartB_TTI.TaxPaid.BalTaxPayable');
+const refund = engine.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue');
+
+for (const [id] of CHANGES) {
+  if (engine.record.getJsonDataByKey(id) === undefined) throw new Error(`the bench return has no ${id}`);
+}
+// The first change of each field in this fresh process, after the one whole pass a registration makes.
+const firsts = CHANGES.map(([, id, value]) => {
+  const f0 = performance.now();
+  engine.change(id, value(CHANGE_RUNS));
+  return performance.now() - f0;
+});
 
 const whole: number[] = [];
 let wholeRuns = 0;
@@ -54,23 +68,16 @@ for (let i = 0; i < RUNS; i++) {
   whole.push(performance.now() - t0);
   wholeRuns = counter.runs;
 }
-for (const [id] of CHANGES) {
-  if (engine.record.getJsonDataByKey(id) === undefined) throw new Error(`the bench return has no ${id}`);
-}
-const rows = (engine.record.getJsonDataByKey(S112) as unknown[]).length;
-const payable = engine.record.getJsonDataByKey('PartB_TTI.TaxPaid.BalTaxPayable');
-const refund = engine.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue');
 console.log(
   `ITR-3 triggerAllFormulae of a full return (${rows} Schedule 112A rows, ${PAYMENTS} tax payments, accounts, depreciation, losses brought forward; ` +
     `payable ${payable}, refund ${refund}): first pass of a fresh process ${firstPass.toFixed(1)} ms (${firstRuns} formula runs); warm ` +
     `median ${median(whole).toFixed(1)} ms, min ${Math.min(...whole).toFixed(1)} ms over ${RUNS} passes, ${wholeRuns} formula runs ` +
-    `(target < 300 ms; load average ${load})`,
+    `(load average ${load})`,
 );
-for (const [what, id, value] of CHANGES) {
-  // The first change of a field finds its dependants; the same field typed again reuses them.
-  const f0 = performance.now();
-  engine.change(id, value(CHANGE_RUNS));
-  const first = performance.now() - f0;
+against('ITR-3 full return, whole recompute, warm median', median(whole), 300, { digits: 1 });
+let worstFirst = 0;
+let worstWarm = 0;
+CHANGES.forEach(([what, id, value], c) => {
   const times: number[] = [];
   let runs = 0;
   for (let i = 0; i < CHANGE_RUNS; i++) {
@@ -80,8 +87,12 @@ for (const [what, id, value] of CHANGES) {
     times.push(performance.now() - t0);
     runs = counter.runs;
   }
+  worstFirst = Math.max(worstFirst, firsts[c]);
+  worstWarm = Math.max(worstWarm, ...times);
   console.log(
-    `ITR-3 change of ${what} with its dependants: median ${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms ` +
-      `over ${CHANGE_RUNS} changes, ${runs} formula runs, first change ${first.toFixed(2)} ms (target < 16 ms)`,
+    `ITR-3 change of ${what} with its dependants: first change in a fresh process ${firsts[c].toFixed(2)} ms; then median ` +
+      `${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms over ${CHANGE_RUNS} changes, ${runs} formula runs`,
   );
-}
+});
+against('ITR-3 full return, slowest first change of a field in a fresh process', worstFirst, 16, { digits: 2 });
+against(`ITR-3 full return, slowest of the ${CHANGE_RUNS} changes after it`, worstWarm, 16, { digits: 2 });

@@ -18,6 +18,7 @@ import { By } from '@angular/platform-browser';
 import { ScreenDialogsService } from './screen-dialogs.service';
 import { CommonFunctionService } from '../../engine/services/common-function.service';
 import { enInstant } from '../testing/en-translate';
+import { GRID_STYLES } from './style-sheet';
 
 function mount<T>(type: Type<T>, data: unknown) {
   const close = vi.fn();
@@ -153,8 +154,12 @@ describe('shared dialogs', () => {
     // The grid runs on its legacy theme: without the theme's class and style sheets it stacks its
     // headings and lays out no row, as a refused file's dialog once showed.
     const theme = (table.nativeElement as HTMLElement).querySelector('.generic-table2')!.className.split(' ').find((c) => c.startsWith('ag-theme-'));
-    const styles = JSON.parse(readFileSync(resolve(process.cwd(), 'angular.json'), 'utf8')).projects['orvane-web'].architect.build.options.styles as string[];
+    // The sheets come in their own bundle, which the screens' module adds to the page.
+    type Entry = string | { input: string; bundleName?: string };
+    const styles = JSON.parse(readFileSync(resolve(process.cwd(), 'angular.json'), 'utf8')).projects['orvane-web'].architect.build.options.styles as Entry[];
+    const grid = styles.filter((e): e is { input: string; bundleName: string } => typeof e !== 'string' && `${e.bundleName}.css` === GRID_STYLES).map((e) => e.input);
     expect(theme).toBeDefined();
-    expect(styles).toEqual(expect.arrayContaining(['node_modules/ag-grid-community/styles/ag-grid.min.css', `node_modules/ag-grid-community/styles/${theme}.min.css`]));
+    expect(grid).toEqual(expect.arrayContaining(['node_modules/ag-grid-community/styles/ag-grid.min.css', `node_modules/ag-grid-community/styles/${theme}.min.css`]));
+    expect(document.head.querySelector(`link[rel="stylesheet"][href="${GRID_STYLES}"]`)).not.toBeNull();
   });
 });

@@ -17,6 +17,7 @@ import { DashboardDisclaimerDialogComponent, NatureOfEmploymentNotApplicableDial
 import { FaqDialogComponent } from './faq-dialog.component';
 import { HelpDialogComponent } from './help-dialog.component';
 import { ScreenDialogsService } from './screen-dialogs.service';
+import { addStyleSheet, GRID_STYLES } from './style-sheet';
 
 const DECLARED = [
   ScreenTextPipe,
@@ -41,4 +42,9 @@ const DECLARED = [
   exports: DECLARED,
   providers: [ScreenDialogsService],
 })
-export class OrvaneScreensModule {}
+export class OrvaneScreensModule {
+  constructor() {
+    // Only these pages draw grids: the page's first load leaves the grid's styles out.
+    addStyleSheet(GRID_STYLES);
+  }
+}
