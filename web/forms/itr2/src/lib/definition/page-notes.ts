@@ -1,4 +1,6 @@
 // Help texts shown with a field or at the head of a page, by field key.
+import { scripNotes } from 'orvane-shared/lib/schedules/capital-gains/scrip-notes';
+
 export const PAGE_NOTES: Record<string, string> = {
   scheduletds1_tdsonsalary: 'As per FORM 16 issued by Employer(s)',
   scheduletds2_tdsoththansalarydtls: 'As per FORM 16A  issued or Form 16B/ 16C/16E furnished  by Deductor(s)',
@@ -17,8 +19,7 @@ export const PAGE_NOTES: Record<string, string> = {
   schedulevia_usrdeductundchapvia_section80rrb: 'Deduction u/s 80RRB shall be allowed from Income from Other Sources',
   scheduleal:
     'Assets and Liabilities at the end of the year (other than those included in Part A- BS) (applicable in a case where total income exceeds Rs. 1 Crore)',
-  schedule112a_schedule112adtls_isincode: "In case security/Share does not have ISIN  Code , enter 'INNOTAVAILAB'",
-  schedule115ad_schedule115addtls_isincode: "In case security/Share does not have ISIN  Code , enter 'INNOTAVAILAB'",
+  ...scripNotes(false),
   scheduleos_incoththanownracehorse_dividend22f:
     'Dividend income u/s 2(22)(f) is mandatory if capital loss is claimed in A(A) or B(B) in schedule CG.',
   scheduleos_incoththanownracehorse_incomenotified89aos: 'Please ensure to submit Form 10EE .',

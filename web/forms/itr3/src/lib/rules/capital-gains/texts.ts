@@ -9,6 +9,7 @@ import { SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capital-gains/table-e'
 import { E_COLUMN, E_ROW } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import { EARLIER_YEARS_MESSAGES } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { TABLE_F_VDA_TEXT, tableFMessages, tableFText, type TableFForm } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
+import { scripNotes } from 'orvane-shared/lib/schedules/capital-gains/scrip-notes';
 
 export const CG_TEXTS = {
   a1PurchaseBefore2001: 'please enter date  of acquisition as 01/04/2001 along with FMV as on 01/04/2001',
@@ -220,11 +221,20 @@ basic(LT_BUY_BACK, 'Please enter value at Sl.no. B(A)');
 /** Notes under fields of Schedule CG (under "itr3.form.notes."). */
 const BUY_BACK_NOTE = "Please enter '0' if there is no capital loss araised on buy back";
 const PTI_NOTE = 'Please Fill Schedule PTI';
-export const CG_NOTES: Record<string, string> = Object.fromEntries([
+export const CG_NOTES: Record<string, string> = {
+  ...scripNotes(true),
+  schedulecgfor23_shorttermcapgainfor23: '(Items 4 & 5 are not applicable for residents)',
+  schedulecgfor23_shorttermcapgainfor23_saleoflandbuild_saleoflandbuilddtls:
+    '(Fill up details separately for each property) (in case of co-ownership, enter your share of capital gain)',
+  schedulecgfor23_deducclaiminfo: 'In case of deduction u/s 54/54B/54D/54EC/54F/54G/54GA/115F give following details',
+  schedulevda:
+    'Income from transfer of Virtual Digital Assets(Note: Details of every transaction are to be filled, wherein every ‘transfer’ is a transaction)',
+  ...Object.fromEntries([
   ...[`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Amount`, LT_BUY_BACK].map((id) => [messageFieldKey(id), BUY_BACK_NOTE]),
   ...['PassThrIncNatureSTCG20Per', 'PassThrIncNatureSTCG30Per', 'PassThrIncNatureSTCGAppRate'].map((k) => [messageFieldKey(`${ST}.${k}`), PTI_NOTE]),
   ...['PassThrIncNatureLTCGUs112A12_5Per', 'PassThrIncNatureLTCG12_5Per'].map((k) => [messageFieldKey(`${LT}.${k}`), PTI_NOTE]),
-]);
+  ]),
+};
 
 /** ITR-3's Table F: its texts name ITR-3's BFLA items (5vi to 5xi); row 7's check sits on each of its periods. */
 export const TABLE_F: TableFForm = {
