@@ -165,7 +165,7 @@ Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
             AddrDetail |  | s | 1..200 | @TEXT |  |  |  | Address
             CityOrTownOrDistrict |  | s | 1..50 | @TEXT |  |  |  | City/Town/District
             StateCode |  | s |  |  | @STATE |  |  | State
-            PinCode |  | i | 100000..999999 | @PIN |  |  |  | Pin Code
+            PinCode |  | i | 100000..999999 | @PIN |  |  |  | PIN Code
           ArnNbr |  | s | 0..25 | @ARN |  |  |  | ARN (Donation reference number)
           GrpAmt | NA | o |  |  |  |  |  | Amount of donation
             DonationAmtCash |  | i | amt |  |  |  |  | Donation in cash
@@ -221,7 +221,7 @@ Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
               AddrDetail |  | s | 1..200 | @TEXT |  |  |  | Address
               CityOrTownOrDistrict |  | s | 1..50 | @TEXT |  |  |  | City/Town/District
               StateCode |  | s |  |  | @STATE |  |  | State
-              PinCode |  | i | 100000..999999 | @PIN |  |  |  | Pin Code
+              PinCode |  | i | 100000..999999 | @PIN |  |  |  | PIN Code
             Grp2 | NA | o |  |  |  |  |  | Amount of donation
               DonationAmtCash |  | i | amt |  |  |  |  | Donation in cash
               DonationAmtOtherMode |  | i | amt |  |  |  |  | Donation in other mode
