@@ -61,7 +61,7 @@ const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^
 // Empty each entry as that change is merged.
 const PENDING: Record<string, readonly string[]> = {
   // Chapter VI-A.
-  via: ['ITR1:Total_Deductions', 'ITR2:ScheduleVIA', 'ITR2:Schedule80', 'ITR3:ScheduleVIA', 'ITR3:Schedule80', 'ITR4:Total_Deductions'],
+  via: [],
   // Personal information, filing status, verification.
   general: ['ITR1:Personal_Information', 'ITR2:PartA_GEN1', 'ITR3:PartA_GEN1', 'ITR3:PartA_GEN2', 'ITR4:Personal_Information'],
   // Total income, tax, taxes paid.

@@ -1,10 +1,14 @@
 // Notes under the fields of the salary, house-property, other-sources and
 // foreign-income schedules, by field key: what goes in, and the limit or form
 // a figure depends on.
+import { G80_PAN_NOTES, GGC_PAN_NOTES } from 'orvane-shared/lib/schedules/donations/notes';
+
 const RELIEF_89A = 'Relief u/s 89A is claimed on Form 10EE, furnished before this return.';
 const HEADS = ['incfromsal', 'incfromhp', 'inccapgain', 'incothsrc'];
 
 export const FIELD_NOTES: Record<string, string> = {
+  ...G80_PAN_NOTES,
+  ...GGC_PAN_NOTES,
   schedules_salaries_salarys_natureofsalary_othersincdtls: 'Each kind of salary as per section 17(1) on a row of its own; their total is item 1a.',
   schedules_salaries_salarys_natureofperquisites_othersincdtls: 'Each perquisite as per section 17(2), valued as Form 12BA from the employer shows it.',
   schedules_salaries_salarys_natureofprofitinlieuofsalary_othersincdtls: 'Each profit in lieu of salary as per section 17(3) on a row of its own.',

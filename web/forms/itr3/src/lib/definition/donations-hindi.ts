@@ -30,6 +30,7 @@ const LABELS: Record<string, string> = {
   Address: 'पता',
   'City or Town or District': 'शहर या कस्बा या जिला',
   'State Code': 'राज्य कोड',
+  State: 'राज्य',
   'Pin code': 'पिन कोड',
   'Amount of Donation': 'दान की राशि',
   'Donation in cash': 'नकद दान',

@@ -1,4 +1,4 @@
-import { ITR2_CHAPTER_VIA, ITR2_DEDUCTION_CHECKS, ITR2_HEALTH_80D } from '../itr2-params';
+import { SCHEDULE_VIA_RECORD, SCHEDULE_VIA_CHECKS, SCHEDULE_VIA_HEALTH_80D } from './schedule-via';
 import { checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loanDateOutside, loansMatch24b, sameAsTaxpayer } from './checks';
 import { ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from './employers';
 import { allowedDeductions, chapterVIATotals, type ChapterVIAInput } from './limits';
@@ -18,11 +18,11 @@ const person: ChapterVIAInput = {
 
 describe('80D with the ITR-2 figures', () => {
   it('a taxpayer not senior with a check-up, senior parents: 25000 + 50000', () => {
-    const r = health80D({ ...noHealth, selfPremium: 30000, selfCheckUp: 3000, parentsFlag: 'Y', parentsSrPremium: 60000 }, ITR2_HEALTH_80D);
+    const r = health80D({ ...noHealth, selfPremium: 30000, selfCheckUp: 3000, parentsFlag: 'Y', parentsSrPremium: 60000 }, SCHEDULE_VIA_HEALTH_80D);
     expect([r.selfAndFamily, r.parentsSenior, r.eligible]).toEqual([25000, 50000, 75000]);
   });
   it('a side the flag does not choose counts nothing; GTI caps the eligible amount', () => {
-    const r = health80D({ ...noHealth, selfFlag: 'S', selfPremium: 30000, parentsPremium: 20000, gti: 15000 }, ITR2_HEALTH_80D);
+    const r = health80D({ ...noHealth, selfFlag: 'S', selfPremium: 30000, parentsPremium: 20000, gti: 15000 }, SCHEDULE_VIA_HEALTH_80D);
     expect([r.selfAndFamily, r.parents, r.eligible]).toEqual([0, 20000, 15000]);
   });
   it.each([
@@ -30,7 +30,7 @@ describe('80D with the ITR-2 figures', () => {
     [[2000, 0, 0, 3000], false],
     [[0, 2500, 0, 2501], true],
   ])('check-ups %j together above 5000: %s', (checkUps, refused) => {
-    expect(checkUpsExceed(checkUps, ITR2_DEDUCTION_CHECKS)).toBe(refused);
+    expect(checkUpsExceed(checkUps, SCHEDULE_VIA_CHECKS)).toBe(refused);
   });
 });
 
@@ -42,10 +42,10 @@ describe('80DD and 80U with the ITR-2 figures', () => {
     ['2', 1000000, false, 0],
     ['', 1000000, true, 0],
   ])('nature %s, GTI %d, resident %s: %d', (nature, gti, resident, want) => {
-    expect(disabilityDeduction(nature, gti, ITR2_CHAPTER_VIA, resident)).toBe(want);
+    expect(disabilityDeduction(nature, gti, SCHEDULE_VIA_RECORD, resident)).toBe(want);
   });
   it('the allowed 80DD of nature "2" with GTI 100000 is 100000', () => {
-    expect(allowedDeductions({ ...person, gti: 100000, nature80DD: '2' }, ITR2_CHAPTER_VIA)['80DD']).toBe(100000);
+    expect(allowedDeductions({ ...person, gti: 100000, nature80DD: '2' }, SCHEDULE_VIA_RECORD)['80DD']).toBe(100000);
   });
   it('type "2" empties a Form 10IA date given before and asks for the rule-11A acknowledgement', () => {
     const f = disabilityForms('2', '2025-09-10', '123456789012345');
@@ -79,7 +79,7 @@ describe('loan schedules with the ITR-2 figures', () => {
     ['80E', '2026-04-01', true],
     ['80E', '1990-01-01', false],
   ] as const)('%s sanctioned on %s refused: %s', (section, date, refused) => {
-    expect(loanDateOutside(section, date, ITR2_DEDUCTION_CHECKS)).toBe(refused);
+    expect(loanDateOutside(section, date, SCHEDULE_VIA_CHECKS)).toBe(refused);
   });
   it.each([
     [{ '80EE': 20000 }, 20000, 0],
@@ -87,7 +87,7 @@ describe('loan schedules with the ITR-2 figures', () => {
     // Each schedule is hidden while the other carries interest.
     [{ '80EE': 20000, '80EEA': 30000 }, 0, 0],
   ])('claims %o allow 80EE %d and 80EEA %d', (claims, ee, eea) => {
-    const a = allowedDeductions({ ...person, claims }, ITR2_CHAPTER_VIA);
+    const a = allowedDeductions({ ...person, claims }, SCHEDULE_VIA_RECORD);
     expect([a['80EE'], a['80EEA']]).toEqual([ee, eea]);
   });
   const loan = (acc: string, bank: string, date: string, total: number) => ({
@@ -137,17 +137,17 @@ describe('Chapter VI-A limits with the ITR-2 figures', () => {
     ['new regime keeps only 80CCD(2) and 80CCH', { regime: 'new', claims: { '80C': 150000, '80E': 9000 } }, { '80C': 0, '80E': 0 }],
     ['a section the form switches off', { unavailable: ['80TTA'], savingsInterest: 9000, claims: { '80TTA': 9000 } }, { '80TTA': 0 }],
   ] as Array<[string, Partial<ChapterVIAInput>, Record<string, number>]>)('%s', (_name, over, want) => {
-    const a = allowedDeductions({ ...person, ...over }, ITR2_CHAPTER_VIA) as Record<string, number>;
+    const a = allowedDeductions({ ...person, ...over }, SCHEDULE_VIA_RECORD) as Record<string, number>;
     for (const [k, x] of Object.entries(want)) expect(a[k]).toBe(x);
   });
   it('the totals take a section of the form\'s own; the new regime keeps its sections only', () => {
     const allowed = { '80C': 150000, '80CCD2': 40000, '80QQB': 20000 };
-    expect(chapterVIATotals({ regime: 'old', gti: 1000000, claimed: allowed, allowed }, ITR2_CHAPTER_VIA)).toEqual({ claimed: 210000, allowed: 210000 });
-    expect(chapterVIATotals({ regime: 'new', gti: 1000000, claimed: allowed, allowed }, ITR2_CHAPTER_VIA)).toEqual({ claimed: 40000, allowed: 40000 });
+    expect(chapterVIATotals({ regime: 'old', gti: 1000000, claimed: allowed, allowed }, SCHEDULE_VIA_RECORD)).toEqual({ claimed: 210000, allowed: 210000 });
+    expect(chapterVIATotals({ regime: 'new', gti: 1000000, claimed: allowed, allowed }, SCHEDULE_VIA_RECORD)).toEqual({ claimed: 40000, allowed: 40000 });
   });
   it('GTI made up wholly of special-rate income leaves no room for any deduction', () => {
-    const allowed = allowedDeductions({ ...person, gti: 300000, claims: { '80C': 150000 } }, ITR2_CHAPTER_VIA);
-    expect(chapterVIATotals({ regime: 'old', gti: 300000, noDeductionIncome: 300000, claimed: { '80C': 150000 }, allowed }, ITR2_CHAPTER_VIA))
+    const allowed = allowedDeductions({ ...person, gti: 300000, claims: { '80C': 150000 } }, SCHEDULE_VIA_RECORD);
+    expect(chapterVIATotals({ regime: 'old', gti: 300000, noDeductionIncome: 300000, claimed: { '80C': 150000 }, allowed }, SCHEDULE_VIA_RECORD))
       .toEqual({ claimed: 150000, allowed: 0 });
   });
 });

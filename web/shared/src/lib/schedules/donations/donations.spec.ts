@@ -1,13 +1,14 @@
-import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from '../itr2-params';
+import { SCHEDULE_VIA_CONTRIBUTION_YEAR, SCHEDULE_DONATIONS } from '../deductions/schedule-via';
 import {
   cashAboveLimit, cashTwiceForPan, contributionDateRefusal, doneesWithTyped, EXEMPT_DONEE_PAN, isOwnPan, panAndArnTwice, panInOtherClass, panInOtherRow, sameDoneeInClass,
   type DoneeRow,
 } from './checks';
 import { contributions80GGC, donations80G, donations80GGA, eligible80GRow, otherDeductionsForLimit, qualifyingLimit, withinQualifyingLimit } from './donations';
-import { ITR3_DONATIONS } from '../itr3-donation-params';
 import { donatedCell, donationTotals, g80RowsOf } from './cells';
 
 const row = (cls: string, other: number, cash = 0) => ({ class: cls, cash, other });
+/** A record that keeps halves as they are, as ITR-3's does. */
+const HALVES_KEPT = { ...SCHEDULE_DONATIONS, roundHalves: false };
 
 describe('80G with the ITR-2 figures', () => {
   it.each([
@@ -17,37 +18,37 @@ describe('80G with the ITR-2 figures', () => {
     ['A', 2000, 0, 2000],
     ['C', 2001, 5000, 5000],
   ])('a class %s row of cash %d and other mode %d is eligible for %d', (cls, cash, other, want) => {
-    expect(eligible80GRow(cls, cash, other, 1000000, ITR2_DONATIONS)).toBe(want);
+    expect(eligible80GRow(cls, cash, other, 1000000, SCHEDULE_DONATIONS)).toBe(want);
   });
   it('class C takes the qualifying limit; class D then has nothing left', () => {
-    expect(qualifyingLimit(1000000, 150000, ITR2_DONATIONS)).toBe(85000);
-    const r = donations80G([row('C', 100000), row('D', 100000)], 1000000, 150000, ITR2_DONATIONS);
+    expect(qualifyingLimit(1000000, 150000, SCHEDULE_DONATIONS)).toBe(85000);
+    const r = donations80G([row('C', 100000), row('D', 100000)], 1000000, 150000, SCHEDULE_DONATIONS);
     expect([r.limit, r.byClass.C, r.byClass.D, r.eligible]).toEqual([85000, 85000, 0, 85000]);
   });
   it('class D alone: the row is eligible for half, the class for half the limit', () => {
-    expect(eligible80GRow('D', 0, 100000, 1000000, ITR2_DONATIONS)).toBe(50000);
-    expect(donations80G([row('D', 100000)], 1000000, 150000, ITR2_DONATIONS).byClass.D).toBe(42500);
+    expect(eligible80GRow('D', 0, 100000, 1000000, SCHEDULE_DONATIONS)).toBe(50000);
+    expect(donations80G([row('D', 100000)], 1000000, 150000, SCHEDULE_DONATIONS).byClass.D).toBe(42500);
   });
   it('classes A and B are capped by the base, which leaves out the special-rate income', () => {
     // GTI 1000000 of which 700000 at special rates: the base is 300000.
-    const r = donations80G([row('A', 250000), row('B', 200000)], 1000000 - 700000, 0, ITR2_DONATIONS);
+    const r = donations80G([row('A', 250000), row('B', 200000)], 1000000 - 700000, 0, SCHEDULE_DONATIONS);
     expect([r.byClass.A, r.byClass.B, r.limit]).toEqual([250000, 100000, 30000]);
   });
   it('the other deductions of the limit include sections of the form and 80GG up to 60000', () => {
-    expect(otherDeductionsForLimit({ '80C': 150000, '80QQB': 20000, '80G': 999 }, 90000, 1000000, ITR2_DONATIONS)).toBe(230000);
+    expect(otherDeductionsForLimit({ '80C': 150000, '80QQB': 20000, '80G': 999 }, 90000, 1000000, SCHEDULE_DONATIONS)).toBe(230000);
   });
 });
 
 describe('80GGA and 80GGC with the ITR-2 figures', () => {
   it('80GGA counts cash up to 2000 only and caps each row by the base', () => {
-    expect(donations80GGA([{ cash: 2500, other: 1000 }, { cash: 1500, other: 0 }, { cash: 0, other: 90000 }], 50000, ITR2_DONATIONS))
+    expect(donations80GGA([{ cash: 2500, other: 1000 }, { cash: 1500, other: 0 }, { cash: 0, other: 90000 }], 50000, SCHEDULE_DONATIONS))
       .toEqual({ claimed: 95000, eligible: 1000 + 1500 + 50000 });
   });
   it.each([
     [[{ cash: 5000, other: 0 }], 1000000, { claimed: 5000, allowed: 0 }],
     [[{ cash: 0, other: 40000 }, { cash: 0, other: 30000 }], 50000, { claimed: 70000, allowed: 50000 }],
   ])('80GGC rows %j with GTI %d: %o', (rows, gti, want) => {
-    expect(contributions80GGC(rows, gti, ITR2_DONATIONS)).toEqual(want);
+    expect(contributions80GGC(rows, gti, SCHEDULE_DONATIONS)).toEqual(want);
   });
   it.each([
     ['2026-04-01', '2026-07-31', 'outsideYear'],
@@ -56,7 +57,7 @@ describe('80GGA and 80GGC with the ITR-2 figures', () => {
     ['2025-04-01', '2026-07-31', undefined],
     ['2026-03-31', '2026-07-31', undefined],
   ])('an 80GGC contribution on %s with today %s: %s', (date, today, want) => {
-    expect(contributionDateRefusal(date, today, ITR2_CONTRIBUTION_YEAR)).toBe(want);
+    expect(contributionDateRefusal(date, today, SCHEDULE_VIA_CONTRIBUTION_YEAR)).toBe(want);
   });
 });
 
@@ -84,8 +85,8 @@ describe('80G duplicate checks', () => {
     expect(cashTwiceForPan(rows, 7, true)).toBe(false);
     expect(cashTwiceForPan(rows, 7, false)).toBe(true);
     expect(cashTwiceForPan(rows, 2, false)).toBe(false);
-    expect(cashAboveLimit(2001, ITR2_DONATIONS.cashLimit)).toBe(true);
-    expect(cashAboveLimit(2000, ITR2_DONATIONS.cashLimit)).toBe(false);
+    expect(cashAboveLimit(2001, SCHEDULE_DONATIONS.cashLimit)).toBe(true);
+    expect(cashAboveLimit(2000, SCHEDULE_DONATIONS.cashLimit)).toBe(false);
   });
 });
 
@@ -101,12 +102,12 @@ describe('an 80GGA donee PAN given twice', () => {
   });
 });
 
-describe('80G and 80GGC with the ITR-3 figures', () => {
+describe('80G and 80GGC with halves kept and two bases', () => {
   // GTI 5,00,000 less special-rate income 1,00,000 caps A and B; the limit is taken of GTI itself.
   it('takes the qualifying limit of its own base and keeps halves as whole rupees', () => {
-    const r = donations80G([row('B', 3001), row('C', 40000), row('D', 20000)], 400000, 150000, ITR3_DONATIONS, 500000);
+    const r = donations80G([row('B', 3001), row('C', 40000), row('D', 20000)], 400000, 150000, HALVES_KEPT, 500000);
     expect([r.limit, r.byClass.B, r.byClass.C, r.byClass.D]).toEqual([35000, 1500.5, 35000, 0]);
-    expect(Math.trunc(eligible80GRow('B', 0, 3001, 400000, ITR3_DONATIONS))).toBe(1500);
+    expect(Math.trunc(eligible80GRow('B', 0, 3001, 400000, HALVES_KEPT))).toBe(1500);
   });
   it.each([
     ['C', 40000, { limit: 35000, byClass: { A: 0, B: 0, C: 35000, D: 0 } }, 35000],
@@ -119,7 +120,7 @@ describe('80G and 80GGC with the ITR-3 figures', () => {
     expect(withinQualifyingLimit(cls, eligible, totals)).toBe(want);
   });
   it('80GGC caps each row by one base and the total by another', () => {
-    expect(contributions80GGC([{ cash: 0, other: 20000 }, { cash: 0, other: 20000 }], 15000, ITR3_DONATIONS, 25000)).toEqual({ claimed: 40000, allowed: 25000 });
+    expect(contributions80GGC([{ cash: 0, other: 20000 }, { cash: 0, other: 20000 }], 15000, HALVES_KEPT, 25000)).toEqual({ claimed: 40000, allowed: 25000 });
   });
 });
 

@@ -1,10 +1,11 @@
 // Cell rules the donation tables of every form share: the bank transfer's details, a row
 // with no amount on save, the contribution date. Each form passes its own texts and reads.
 import type { FieldElement } from '../../engine/types';
-import { messagesOf } from '../../form-kit/check-kit';
+import { messagesOf, rowIndex } from '../../form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import { rowNum, type Row } from '../../form-kit/values';
-import { contributionDateRefusal } from './checks';
+import { contributionDateRefusal, doneesWithTyped } from './checks';
+import { G80_TABLES, g80Rows } from './ids';
 
 const CASH = 'DonationAmtCash';
 const OTHER = 'DonationAmtOtherMode';
@@ -44,4 +45,16 @@ export function contributionDateRule(
       return why ? m.error(id, texts[why]) : undefined;
     },
   };
+}
+
+/**
+ * Every 80G row with its class, the checked cell's row holding the value being checked; a row
+ * not stored yet is taken as `pending` (what the page holds of it).
+ */
+export function doneesOfCell(r: { rows(id: string): Row[] }, e: FieldElement, table: string, cell: 'pan' | 'cash', pending?: Row) {
+  return doneesWithTyped(
+    G80_TABLES.map((t) => ({ class: t.cls, rows: r.rows(g80Rows(t.key)) })),
+    { table: G80_TABLES.findIndex((t) => g80Rows(t.key) === table), row: rowIndex(e.name, table), cell, value: e.value },
+    pending,
+  );
 }

@@ -9,18 +9,19 @@ Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
       UsrSection80C | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80C | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
       SysSection80C | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80C | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80C | =Schedule80C | o |  |  |  |  |  | Schedule 80C
+        # The 80C and 80CCC rows' cells (8) wait in the record while the new regime hides them: a draft reopened keeps them.
         Schedule80CDtls |  | a |  |  |  |  | sec80c-schedule80c-schedule80cdtls | Details of investments for deduction u/s 80C
-          Amount |  | i | amt |  |  |  |  | Amount
-          IdentificationNo |  | s | 1..50 | @TEXT |  |  |  | Policy number or Document Identification number
+          Amount |  | i | amt |  |  | 8 |  | Amount
+          IdentificationNo |  | s | 1..50 | @TEXT |  | 8 |  | Policy number or Document Identification number
         TotalAmt |  | i | amt |  |  |  |  | Total amount u/s 80C
     Sec80CCC | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ccc | 80CCC - Payment in respect Pension Fund
       UsrSection80CCC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCC | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
       SysSection80CCC | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCC | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
       Schedule80CCC | NA | o |  |  |  |  |  | Schedule 80CCC
         PensionContribution80CCC | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.PensionContribution80CCC | a |  |  |  |  | sec80ccc-schedule80ccc-pensioncontribution80ccc | Details of contribution to pension fund
-          TypeofIdentifier |  | s |  |  | PRAN=PRAN;OTHPRAN=Other than PRAN |  |  | Type of identifier
-          NameofIdentifier |  | s | 1..125 | @IDENT80CCC |  |  |  | PRAN or other identification number
-          Amount |  | i | amt |  |  |  |  | Amount
+          TypeofIdentifier |  | s |  |  | PRAN=PRAN;OTHPRAN=Other than PRAN | 8 |  | Type of identifier
+          NameofIdentifier |  | s | 1..125 | @IDENT80CCC |  | 8 |  | PRAN or other identification number
+          Amount |  | i | amt |  |  | 8 |  | Amount
     Sec80CCD1 | NA | o! |  |  |  |  | total_deductions-schedulevia-sec80ccd1 | 80CCD(1) - Contribution to pension scheme of Central Government
       UsrSection80CCDEmployeeOrSE | =ITR1_IncomeDeductions.UsrDeductUndChapVIA.Section80CCDEmployeeOrSE | i! | amt |  |  |  |  | Amount of Expenditure / Claimed
       SysSection80CCDEmployeeOrSE | =ITR1_IncomeDeductions.DeductUndChapVIA.Section80CCDEmployeeOrSE | i! | 0..150000 |  |  |  |  | Amount of Eligible Deduction
@@ -164,7 +165,7 @@ Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
             AddrDetail |  | s | 1..200 | @TEXT |  |  |  | Address
             CityOrTownOrDistrict |  | s | 1..50 | @TEXT |  |  |  | City/Town/District
             StateCode |  | s |  |  | @STATE |  |  | State
-            PinCode |  | i | 100000..999999 | @PIN |  |  |  | Pin Code
+            PinCode |  | i | 100000..999999 | @PIN |  |  |  | PIN Code
           ArnNbr |  | s | 0..25 | @ARN |  |  |  | ARN (Donation reference number)
           GrpAmt | NA | o |  |  |  |  |  | Amount of donation
             DonationAmtCash |  | i | amt |  |  |  |  | Donation in cash
@@ -220,7 +221,7 @@ Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
               AddrDetail |  | s | 1..200 | @TEXT |  |  |  | Address
               CityOrTownOrDistrict |  | s | 1..50 | @TEXT |  |  |  | City/Town/District
               StateCode |  | s |  |  | @STATE |  |  | State
-              PinCode |  | i | 100000..999999 | @PIN |  |  |  | Pin Code
+              PinCode |  | i | 100000..999999 | @PIN |  |  |  | PIN Code
             Grp2 | NA | o |  |  |  |  |  | Amount of donation
               DonationAmtCash |  | i | amt |  |  |  |  | Donation in cash
               DonationAmtOtherMode |  | i | amt |  |  |  |  | Donation in other mode

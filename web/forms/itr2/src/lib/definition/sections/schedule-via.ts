@@ -1,7 +1,7 @@
 // ScheduleVIA: chapter VI-A deductions claimed and allowed.
 export const TABLE_ScheduleVIA = `
 ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A
-  DeductUndChapVIA |  | o |  |  |  |  |  | Deduct Und Chap VIA
+  DeductUndChapVIA |  | o |  |  |  |  |  | System Calculated
     AnyOthSec80CCH |  | i | amt |  |  |  |  | 80CCH - Contribution to the Agnipath Scheme
     Section80C |  | i | amt |  |  |  |  | 80C - Life insurance premia, PF, PPF etc.
     Section80CCC |  | i | amt |  |  |  |  | 80CCC - Contribution to pension funds
@@ -24,8 +24,8 @@ ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A
     Section80TTA |  | i | amt |  |  |  |  | 80TTA - Interest on savings account
     Section80TTB |  | i | amt |  |  |  |  | 80TTB - Interest on deposits (senior citizens)
     Section80U |  | i | amt |  |  |  |  | 80U - Person with disability
-    TotalChapVIADeductions |  | i | amt |  |  |  |  | Total Chap VIA Deductions
-  UsrDeductUndChapVIA |  | o |  |  |  |  |  | Usr Deduct Und Chap VIA
+    TotalChapVIADeductions |  | i | amt |  |  |  |  | Total deductions under Chapter VI-A
+  UsrDeductUndChapVIA |  | o |  |  |  |  |  | Amounts
     AnyOthSec80CCH |  | i | amt |  |  |  |  | 80CCH - Contribution to the Agnipath Scheme
     Section80C |  | i | amt |  |  |  |  | 80C - Life insurance premia, PF, PPF etc.
     Section80CCC |  | i | amt |  |  |  |  | 80CCC - Contribution to pension funds
@@ -48,18 +48,18 @@ ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A
     Section80TTA |  | i | amt |  |  |  |  | 80TTA - Interest on savings account
     Section80TTB |  | i | amt |  |  |  |  | 80TTB - Interest on deposits (senior citizens)
     Section80U |  | i | amt |  |  |  |  | 80U - Person with disability
-    TotalChapVIADeductions |  | i | amt |  |  |  |  | Total Chap VIA Deductions
+    TotalChapVIADeductions |  | i | amt |  |  |  |  | Total deductions under Chapter VI-A
     Form10BAAckNum |  | s |  | @ACK15 |  |  |  | Form 10BA Ack Number
     Form10CCDAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCD Ack Number
     Form10CCEAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCE Ack Number
-    NameOfSpecDisease80DDB |  | s |  |  | @NAME_OF_SPEC_DISEASE80_DDB |  |  | Name Of Specified Disease 80DDB
+    NameOfSpecDisease80DDB |  | s |  |  | @NAME_OF_SPEC_DISEASE80_DDB |  |  | Name of the specified disease
     Section80DDBUsrType |  | s |  |  | @SECTION80_DDBUSR_TYPE |  |  | Section 80DDB Usr Type
-    PRANDtls |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-prandtls | PRAN Details
-      PRANNum |  | s |  | @PRAN |  |  |  | PRAN Number
-    PensionContribution80CCC |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-pensioncontribution80ccc | Pension Contribution 80CCC
+    PRANDtls |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-prandtls | PRAN details
+      PRANNum |  | s |  | @PRAN |  |  |  | PRAN
+    PensionContribution80CCC |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-pensioncontribution80ccc | 80CCC - Payment in respect Pension Fund
       Amount |  | i | amt |  |  |  |  | Amount
-      NameofIdentifier |  | s |  | @TEXT |  |  |  | Nameof Identifier
-      TypeofIdentifier |  | s |  |  | @TYPEOF_IDENTIFIER |  |  | Typeof Identifier
+      NameofIdentifier |  | s |  | @TEXT |  |  |  | Identifier No.
+      TypeofIdentifier |  | s |  |  | @TYPEOF_IDENTIFIER |  |  | Type of Identifier
   ScheduleVIA.ScheduleVIA_Gr7 | GROUP | o |  |  |  |  | schedulevia-schedulevia_gr7 | Deduction u/s 80C
   ScheduleVIA.ScheduleVIA_Gr13 | GROUP | o |  |  |  |  | schedulevia-schedulevia_gr13 | Deduction u/s 80CCC
   ScheduleVIA.ScheduleVIA_Gr19 | GROUP | o |  |  |  |  | schedulevia-schedulevia_gr19 | Deduction u/s 80CCD(1)

@@ -1,8 +1,8 @@
 // Schedule80C: 80C investments.
 export const TABLE_Schedule80C = `
 Schedule80C |  | o |  |  |  |  | schedule80c | Schedule 80C
-  TotalAmt |  | i | amt |  |  |  |  | Total Amount
+  TotalAmt |  | i | amt |  |  |  |  | Total Deduction u/s 80C
   Schedule80CDtls |  | a |  |  |  |  |  | Schedule 80C Details
     Amount |  | i | amt |  |  |  |  | Amount
-    IdentificationNo |  | s |  | @TEXT |  |  |  | Identification No.
+    IdentificationNo |  | s |  | @TEXT |  |  |  | ii. Policy number or Document Identification number
 `;

@@ -1,9 +1,9 @@
 // Schedule80E: interest on education loans.
 export const TABLE_Schedule80E = `
 Schedule80E |  | o |  |  |  |  | schedule80e | Schedule 80E
-  TotalInterest80E |  | i | amt |  |  |  |  | Total Interest 80E
+  TotalInterest80E |  | i | amt |  |  |  |  | Total interest u/s 80E
   Schedule80EDtls |  | a |  |  |  |  | schedule80e-schedule80edtls | Schedule 80E Details
-    Interest80E |  | i | amt |  |  |  |  | Interest 80E
+    Interest80E |  | i | amt |  |  |  |  | vii. Interest u/s 80E
     LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
     TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
     BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution

@@ -1,14 +1,14 @@
 // Schedule80EEB: interest on electric-vehicle loans.
 export const TABLE_Schedule80EEB = `
 Schedule80EEB |  | o |  |  |  |  | schedule80eeb | Schedule 80EEB
-  TotalInterest80EEB |  | i | amt |  |  |  |  | Total Interest 80EEB
+  TotalInterest80EEB |  | i | amt |  |  |  |  | Total interest u/s 80EEB
   Schedule80EEBDtls |  | a |  |  |  |  | schedule80eeb-schedule80eebdtls | Schedule 80EEB Details
-    Interest80EEB |  | i | amt |  |  |  |  | Interest 80EEB
+    Interest80EEB |  | i | amt |  |  |  |  | viii. Interest u/s 80EEB
     LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
     TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
     BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
     DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
     LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
     LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
-    VehicleRegNo |  | s |  | @TEXT |  |  |  | Vehicle Reg No.
+    VehicleRegNo |  | s |  | @TEXT |  |  |  | vii. Vehicle registration number
 `;

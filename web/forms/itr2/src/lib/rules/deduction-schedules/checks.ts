@@ -1,12 +1,13 @@
 // Change and save checks of the deduction schedules 80C to 80EEB, over the shared predicates.
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { form10IARules } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowValue, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
-  checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
+  checkUpsExceed, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
 } from 'orvane-shared/lib/schedules/deductions/checks';
-import { ITR2_DEDUCTION_CHECKS as P } from 'orvane-shared/lib/schedules/itr2-params';
+import { SCHEDULE_VIA_CHECKS as P } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { loanRowRules } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { DEDUCTION_TEXTS as T } from '../../definition/messages-deductions';
 import { factsOf } from '../schedule-via/ids';
@@ -22,7 +23,6 @@ const LOAN_TEXTS: Record<LoanKey, { date: string; loan: string; interest: string
 export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
-  const today = () => str(ctx.globals.get('systemDate'));
   /** The other cells of the row a cell belongs to. */
   const rowOf = (e: FieldElement, table: string): Row => {
     const prefix = rowPrefix(e.name, table);
@@ -60,20 +60,8 @@ export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record
   }
 
   // 80DD and 80U.
-  for (const s of Object.values(DISABILITY)) {
-    const other = s === DISABILITY.dd ? DISABILITY.u : DISABILITY.dd;
-    const ack = `${s}.Form10IAAckNum`;
-    const date = `${s}.Form10IAFilingDate`;
-    const type = () => r.s(`${s}.TypeOfDisability`);
-    out[ack] = {
-      checks: (e) => (str(e.value) !== '' && str(e.value) === r.s(`${other}.Form10IAAckNum`) ? m.error(ack, T.sameForm10IA) : undefined),
-      saveValidation: (e) => (form10IARefusal(type(), '', str(e.value)) === 'ackNum' ? m.saveError(ack, T.form10IANumber) : ''),
-    };
-    out[date] = {
-      checks: (e) => (today() !== '' && str(e.value) > today() ? m.error(date, T.afterToday) : undefined),
-      saveValidation: (e) => (form10IARefusal(type(), str(e.value), '') === 'date' ? m.saveError(date, T.form10IADate) : ''),
-    };
-  }
+  const form10IA = { sameAck: T.sameForm10IA, ackType2: T.form10IANumber, afterToday: T.afterToday, dateType2: T.form10IADate };
+  Object.assign(out, form10IARules(ctx, r, { [DISABILITY.dd]: form10IA, [DISABILITY.u]: form10IA }));
   const dd = DISABILITY.dd;
   out[`${dd}.DependentPan`] = { checks: (e) => (sameAsTaxpayer(str(e.value), r.s(GEN.pan)) ? m.error(`${dd}.DependentPan`, T.dependentPan) : undefined) };
   out[`${dd}.DependentAadhaar`] = { checks: (e) => (sameAsTaxpayer(str(e.value), r.s(GEN.aadhaar)) ? m.error(`${dd}.DependentAadhaar`, T.dependentAadhaar) : undefined) };

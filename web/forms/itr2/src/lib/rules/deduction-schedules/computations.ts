@@ -3,8 +3,8 @@
 import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { scheduleTotal } from 'orvane-shared/lib/schedules/amounts';
-import { disabilityDeduction, disabilityForms, health80D } from 'orvane-shared/lib/schedules/deductions/schedules';
-import { ITR2_CHAPTER_VIA, ITR2_HEALTH_80D } from 'orvane-shared/lib/schedules/itr2-params';
+import { disabilityDeduction, disabilityForms } from 'orvane-shared/lib/schedules/deductions/schedules';
+import { health80DOf, SCHEDULE_VIA_HEALTH_80D, SCHEDULE_VIA_RECORD } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { factsOf, INCOME, isResident } from '../schedule-via/ids';
 import { C80, DISABILITY, GEN, h80, INSURANCE_TABLES, insurerRows, LOANS, SIDES, type Reader } from './ids';
 
@@ -29,18 +29,7 @@ export function sideClosed(r: Reader, flag: string, senior: boolean): boolean {
 /** An insurer table is open while its flag gives its answer (both while the flag is unanswered). */
 export const tableOpen = (r: Reader, t: (typeof INSURANCE_TABLES)[number]) => !sideClosed(r, t.flag, t.opensOn === 'Y');
 
-const health = (r: Reader) => {
-  const a = (f: string) => r.n(h80(f));
-  return health80D({
-    selfFlag: r.s(h80('SeniorCitizenFlag')),
-    parentsFlag: factsOf(r).status === 'H' ? 'P' : r.s(h80('ParentsSeniorCitizenFlag')),
-    selfPremium: a('HealthInsPremSlfFam'), selfCheckUp: a('PrevHlthChckUpSlfFam'),
-    selfSrPremium: a('HlthInsPremSlfFamSrCtzn'), selfSrCheckUp: a('PrevHlthChckUpSlfFamSrCtzn'), selfSrMedical: a('MedicalExpSlfFamSrCtzn'),
-    parentsPremium: a('HlthInsPremParents'), parentsCheckUp: a('PrevHlthChckUpParents'),
-    parentsSrPremium: a('HlthInsPremParentsSrCtzn'), parentsSrCheckUp: a('PrevHlthChckUpParentsSrCtzn'), parentsSrMedical: a('MedicalExpParentsSrCtzn'),
-    gti: r.n(INCOME.gti),
-  }, ITR2_HEALTH_80D);
-};
+const health = (r: Reader) => health80DOf(r, SCHEDULE_VIA_HEALTH_80D);
 const FLAGS = [h80('SeniorCitizenFlag'), h80('ParentsSeniorCitizenFlag'), GEN.status];
 const HEALTH_INPUTS = [...FLAGS, INCOME.gti, ...SIDES.flatMap((s) => [...s.typed, s.premium].map(h80))];
 const HEALTH_RESULT = { SelfAndFamily: 'selfAndFamily', SelfAndFamilySeniorCitizen: 'selfAndFamilySenior', Parents: 'parents', ParentsSeniorCitizen: 'parentsSenior', EligibleAmountOfDedn: 'eligible' } as const;
@@ -68,7 +57,7 @@ export const COMPUTED: Computed[] = [
     {
       id: `${s}.DeductionAmount`,
       reads: [disabilityNature(s), INCOME.gti, ...FACTS],
-      formula: (r) => disabilityDeduction(r.s(disabilityNature(s)), gtiPlus(r), ITR2_CHAPTER_VIA, disabilityResident(r, s)),
+      formula: (r) => disabilityDeduction(r.s(disabilityNature(s)), gtiPlus(r), SCHEDULE_VIA_RECORD, disabilityResident(r, s)),
     },
     { id: `${s}.Form10IAFilingDate`, reads: [disabilityType(s)], formula: (r) => (r.s(disabilityType(s)) === '2' ? disabilityForms('2', '', '').form10IADate : undefined) },
     { id: `${s}.Form10IAAckNum`, reads: [disabilityType(s)], formula: (r) => (r.s(disabilityType(s)) === '2' ? disabilityForms('2', '', '').form10IAAckNum : undefined) },

@@ -50,6 +50,18 @@ describe('the deduction schedules compute', () => {
     expect(ruleOf(e, 'Schedule80U.Form10IAFilingDate').isEditable(elem('Schedule80U.Form10IAFilingDate'))).toBe(false);
   });
 
+  it.each<[string, Inputs, boolean]>([
+    ['80DD with only the dependant\'s PAN', { 'Schedule80DD.DependentPan': 'ABCPD1234E' }, true],
+    ['80U with only the UDID number', { 'Schedule80U.UDIDNum': 'AB1234567890123456' }, true],
+    ['neither schedule filled', {}, false],
+  ])('%s: the amounts, natures and types are mandatory: %s', (_name, more, want) => {
+    const e = wholePassITR2(person(more));
+    const s = Object.keys(more)[0]?.split('.')[0] ?? 'Schedule80DD';
+    for (const f of ['DeductionAmount', 'NatureOfDisability', 'TypeOfDisability']) {
+      expect(!!ruleOf(e, `${s}.${f}`).isMandatory(elem(`${s}.${f}`)), `${s}.${f}`).toBe(want);
+    }
+  });
+
   it('the HUF\'s parents flag is empty and read-only', () => {
     const e = wholePassITR2(person({ 'PartA_GEN1.PersonalInfo.Status': 'H', [H('ParentsSeniorCitizenFlag')]: 'N' }));
     expect(e.record.getJsonDataByKey(H('ParentsSeniorCitizenFlag')) ?? '').toBe('');

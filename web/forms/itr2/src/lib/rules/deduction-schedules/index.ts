@@ -29,7 +29,8 @@ export function deductionScheduleRules(ctx: FormRuleContext): Record<string, Rul
       .some((f) => ctx.fields.has(`${s}.${f}`) && r.s(`${s}.${f}`) !== '');
     for (const f of ['Form10IAFilingDate', 'Form10IAAckNum']) other[`${s}.${f}`] = { isEditable: () => type() !== '2', isMandatory: () => type() === '1' };
     other[`${s}.FormAckNum11A`] = { isMandatory: () => type() === '2' };
-    for (const f of ['NatureOfDisability', 'TypeOfDisability', ...(s === DISABILITY.dd ? ['DependentType'] : [])]) other[`${s}.${f}`] = { isMandatory: filled };
+    // Any filled field of the block asks for the nature, the type, the amount and (80DD) the dependant's type.
+    for (const f of ['NatureOfDisability', 'TypeOfDisability', 'DeductionAmount', ...(s === DISABILITY.dd ? ['DependentType'] : [])]) other[`${s}.${f}`] = { isMandatory: filled };
   }
   return mergeAll(out, other, deductionScheduleChecks(ctx, r));
 }

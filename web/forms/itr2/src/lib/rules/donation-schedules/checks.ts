@@ -4,10 +4,10 @@ import { messagesOf, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
-  cashAboveLimit, cashTwiceForPan, doneesWithTyped, isOwnPan, panAndArnTwice, panInOtherClass, panInOtherRow,
+  cashAboveLimit, cashTwiceForPan, isOwnPan, panAndArnTwice, panInOtherClass, panInOtherRow,
 } from 'orvane-shared/lib/schedules/donations/checks';
-import { bankTransferRules, contributionDateRule, noAmountOnSave } from 'orvane-shared/lib/schedules/donations/rules';
-import { ITR2_CONTRIBUTION_YEAR, ITR2_DONATIONS } from 'orvane-shared/lib/schedules/itr2-params';
+import { bankTransferRules, contributionDateRule, doneesOfCell, noAmountOnSave } from 'orvane-shared/lib/schedules/donations/rules';
+import { SCHEDULE_DONATIONS, SCHEDULE_VIA_CONTRIBUTION_YEAR } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { DONATION_TEXTS as T } from '../../definition/messages-donations';
 import { GEN, type Reader } from '../schedule-via/ids';
 import { rowOfCell } from './computations';
@@ -17,11 +17,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
   const isTaxpayers = (v: unknown) => isOwnPan(v, [r.s(GEN.pan), r.s(GEN.verifierPan)]);
-  /** Every 80G row with its class, the checked cell's row taking the value being checked. */
-  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesWithTyped(
-    G80_TABLES.map((t) => ({ class: t.cls, rows: r.rows(g80Rows(t.key)) })),
-    { table: G80_TABLES.findIndex((t) => g80Rows(t.key) === table), row: rowIndex(e.name, table), cell, value: e.value },
-  );
+  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesOfCell(r, e, table, cell);
 
   for (const t of G80_TABLES) {
     const rows = g80Rows(t.key);
@@ -51,7 +47,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
     out[cashId] = {
       isEditable: (e) => rowNum(rowOfCell(r, e, rows), 'DonationAmtOtherMode') <= 0,
       checks: (e) => {
-        if (cashAboveLimit(num(e.value), ITR2_DONATIONS.cashLimit)) return m.error(cashId, T.cashLimit);
+        if (cashAboveLimit(num(e.value), SCHEDULE_DONATIONS.cashLimit)) return m.error(cashId, T.cashLimit);
         const d = donees(e, rows, 'cash');
         return cashTwiceForPan(d.rows, d.at, true) ? m.error(cashId, T.cashTwice) : undefined;
       },
@@ -74,7 +70,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   Object.assign(out, noAmountOnSave(ctx, GGA_ROWS, (e) => rowOfCell(r, e, GGA_ROWS), T.ggaNoAmount));
 
   const date = `${GGC_ROWS}.DonationDate`;
-  out[date] = contributionDateRule(ctx, date, ITR2_CONTRIBUTION_YEAR, { afterToday: T.ggcAfterToday, outsideYear: T.ggcOutsideYear });
+  out[date] = contributionDateRule(ctx, date, SCHEDULE_VIA_CONTRIBUTION_YEAR, { afterToday: T.ggcAfterToday, outsideYear: T.ggcOutsideYear });
   const party = `${GGC_ROWS}.PoliticalPartyPAN`;
   out[party] = { checks: (e) => (isTaxpayers(e.value) ? m.error(party, T.partyIsTaxpayer) : undefined) };
   const ggcRow = (e: FieldElement) => rowOfCell(r, e, GGC_ROWS);

@@ -6,19 +6,15 @@ import { rowNum, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   contributions80GGC, donations80G, eligible80GGARow, eligible80GGCRow, eligible80GRow, otherDeductionsForLimit,
 } from 'orvane-shared/lib/schedules/donations/donations';
-import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from 'orvane-shared/lib/schedules/donations/cells';
-import { ITR2_DONATIONS } from 'orvane-shared/lib/schedules/itr2-params';
+import { donatedCell, donationAmountReads, donationTotals, g80RowsOf, type DonationCell } from 'orvane-shared/lib/schedules/donations/cells';
+import { SCHEDULE_DONATIONS } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { allowedOf, claimedOf, INCOME, SECTIONS, type Reader } from '../schedule-via/ids';
 import { G80_GRAND, G80_TABLES, g80Rows, g80Total, GGA_ROWS, GGA_TOTALS, GGC_ROWS, GGC_TOTALS } from './ids';
 
-export interface Computed {
-  /** A row cell's formula gets the cell; a total's none. */
-  id: string;
-  reads: string[];
-  formula: (r: Reader, e: FieldElement) => unknown;
-}
+/** A row cell's formula gets the cell; a total's none. */
+export type Computed = DonationCell<Reader>;
 
-const P = ITR2_DONATIONS;
+const P = SCHEDULE_DONATIONS;
 export const donationBase = (r: Reader) => Math.max(0, r.n(INCOME.gti) - r.n(INCOME.special));
 const gti = (r: Reader) => r.n(INCOME.gti);
 const BASE_READS = [INCOME.gti, INCOME.special];

@@ -1,3 +1,4 @@
+import { FIELD_NOTES } from '../../definition/field-notes';
 import { computed } from '../schedule-via/testing';
 import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { elem, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
@@ -107,5 +108,15 @@ describe('the donees\' addresses and banks', () => {
     expect(onChange(e, `${ROWS.A}.0.IFSCCode`, 'SBIN0001234')[0]).toBe('');
     expect(onChange(e, `${ROWS.A}.0.IFSCCode`, 'ZZZZ0001234')[0]).toBe(T.ifscUnknown);
     expect(onChange(e, `${GGC}.0.IFSCCode`, 'ZZZZ0001234')[0]).toBe(T.ggcIfsc);
+  });
+});
+
+describe('the notes under the donation PANs', () => {
+  it.each([
+    ['Schedule80G.Don100Percent.DoneeWithPan.DoneePAN', 'Enter the PAN of the person to whom the donation is made.'],
+    ['Schedule80G.Don50PercentApprReqd.DoneeWithPan.DoneePAN', 'Enter the PAN of the person to whom the donation is made.'],
+    ['Schedule80GGC.Schedule80GGCDetails.PoliticalPartyPAN', 'Enter the PAN of the political party to whom the donation is made'],
+  ])('%s: %s', (id, note) => {
+    expect(FIELD_NOTES[id.toLowerCase().replace(/\./g, '_')]).toBe(note);
   });
 });

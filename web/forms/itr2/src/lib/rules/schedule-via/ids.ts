@@ -1,13 +1,7 @@
 // Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
-import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { ACK, DDB, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 
-export type Reader = ReturnType<typeof readers>;
-
-export const VIA = 'ScheduleVIA';
-export const CLAIMED = `${VIA}.UsrDeductUndChapVIA`;
-export const ALLOWED = `${VIA}.DeductUndChapVIA`;
-export const claimedId = (key: string) => `${CLAIMED}.${key}`;
-export const allowedId = (key: string) => `${ALLOWED}.${key}`;
+export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 export const TOTAL = 'TotalChapVIADeductions';
 
 /** The return's key of each section, its card on the page, and the section's name in the shared arithmetic. */
@@ -37,19 +31,10 @@ export const SECTIONS = [
 ] as const;
 
 export type ViaSection = (typeof SECTIONS)[number]['section'];
-export const groupId = (g: string) => `${VIA}.ScheduleVIA_${g}`;
-const bySection = new Map<string, (typeof SECTIONS)[number]>(SECTIONS.map((s) => [s.section, s]));
-export const claimedOf = (s: ViaSection) => claimedId(bySection.get(s)!.key);
-export const allowedOf = (s: ViaSection) => allowedId(bySection.get(s)!.key);
+export const { claimedOf, allowedOf } = sectionIds<ViaSection>(SECTIONS);
 
 /** Claims typed on the page; the rest come from the deduction schedules. */
 export const TYPED: readonly ViaSection[] = ['80CCD1', '80CCD1B', '80CCD2', '80CCH', '80DDB', '80GG', '80QQB', '80RRB', '80TTA', '80TTB'];
-
-export const PRAN = `${CLAIMED}.PRANDtls`;
-export const PRAN_NUM = `${PRAN}.PRANNum`;
-export const PENSION_80CCC = `${CLAIMED}.PensionContribution80CCC`;
-export const DDB = { type: claimedId('Section80DDBUsrType'), disease: claimedId('NameOfSpecDisease80DDB') } as const;
-export const ACK = { gg: claimedId('Form10BAAckNum'), qqb: claimedId('Form10CCDAckNum'), rrb: claimedId('Form10CCEAckNum') } as const;
 
 /** The fields whose value a switch to the new regime blanks and a switch back restores, by working-value key. */
 export const REMEMBERED: ReadonlyArray<{ id: string; key: string; text: boolean }> = [
@@ -79,28 +64,7 @@ export const GEN = {
   verifierPan: 'Verification.Declaration.AssesseeVerPAN',
 } as const;
 
-export const INCOME = {
-  gti: 'PartB_TI.GrossTotalIncome',
-  special: 'PartB_TI.IncChargeTaxSplRate111A112',
-  employers: 'ScheduleS.Salaries',
-  allowances: 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls',
-  savings: 'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmSavingBank',
-  deposits: 'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmTermDeposit',
-  otherIncome: 'ScheduleOS.IncOthThanOwnRaceHorse.AnyOtherIncome',
-  properties: 'ScheduleHP.PropertyDetails',
-} as const;
-/** Relative to an employer row. */
-export const SALARY_ROWS = 'Salarys.NatureOfSalary.OthersIncDtls';
-/** An employer's salary under 17(1) as one figure, relative to its row. */
-export const SALARY_FIGURE = 'Salarys.Salary';
-/** The salary nature of the Agniveer fund's contribution. */
-export const FUND_NATURE = '17';
-export const BASIC_DA_NATURES = ['1', '2'];
-export const HRA_ALLOWANCE = '10(13A)';
-/** Born on or before this date: a senior citizen in the year. */
-export const SENIOR_BORN_BY = '1966-04-01';
-/** The belated return's section code. */
-export const BELATED_SECTION = 12;
+export const INCOME = { ...VIA_INCOME, properties: 'ScheduleHP.PropertyDetails' } as const;
 
 /** The taxpayer as the availability of each section reads it. */
 export interface Facts {

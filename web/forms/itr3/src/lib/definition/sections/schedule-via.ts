@@ -11,7 +11,7 @@ ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A - Deductions under 
       Amount |  | i! | amt |  |  |  |  | Amount
     Section80CCDEmployeeOrSE |  | i | amt |  |  |  |  | Amount of Investment
     Section80CCD1B |  | i | amt |  |  |  |  | Amount of Investment
-    PRANDtls |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-prandtls | PRAN DETAILS
+    PRANDtls |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-prandtls | PRAN details
       PRANNum |  | s | 0..12 | @VIA_PRAN |  |  |  | PRAN
     Section80CCDEmployer |  | i | amt |  |  |  |  | Amount of Investment
     Section80D |  | i | amt |  |  |  |  | Amount of Investment

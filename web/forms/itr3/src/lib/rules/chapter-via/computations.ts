@@ -4,56 +4,30 @@
 // the business income left after set-off.
 import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { lastAnswer } from 'orvane-shared/lib/form-kit/last-answer';
-import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
-import { basicSalaryOfRows, ccd1ReadsOfEmployers, employerFactsOfRows, hasAllowanceOf, salaryByNatureOfRows } from 'orvane-shared/lib/schedules/deductions/employers';
+import {
+  basicDA, commonViaInputs, employerNatures, FEEDER_CLAIMS, limitInputOf, gtiPlus, hasHraAllowance, salaryRowsOf, SCHEDULE_VIA_RECORD, SCHEDULE_VIA_RECORD_HUF, VIA_SOURCES,
+} from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { DEDUCTION_SECTIONS, type DeductionAmounts, type DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { ROYALTIES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
-import { ITR2_CHAPTER_VIA, ITR2_CHAPTER_VIA_HUF } from 'orvane-shared/lib/schedules/itr2-params';
 import { ALLOWED_OPEN, CLAIM_OPEN, excluded, ROYALTY_ALLOWED, U_FROM_SCHEDULE } from './availability';
 import {
-  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, HRA_ALLOWANCE, INCOME, isSenior, PENSION_80CCC, SALARY_FIGURE, SALARY_ROWS, SECTIONS,
-  sectionsOf, type Facts, type Reader, type ViaSection,
+  BASIC_DA_NATURES, claimedOf, factsOf, FUND_NATURE, INCOME, isSenior, SECTIONS, sectionsOf, type Facts, type Reader, type ViaSection,
 } from './ids';
 
-/** Where the claims that are not typed come from. */
+/** Where the claims that are not typed come from; Part C's undertakings too. */
 export const SCHEDULE_SOURCES = {
-  c: 'Schedule80C.TotalAmt',
-  d: 'Schedule80D.Sec80DSelfFamSrCtznHealth.EligibleAmountOfDedn',
-  dd: 'Schedule80DD.DeductionAmount',
-  ddNature: 'Schedule80DD.NatureOfDisability',
-  u: 'Schedule80U.DeductionAmount',
-  e: 'Schedule80E.TotalInterest80E',
-  ee: 'Schedule80EE.TotalInterest80EE',
-  eea: 'Schedule80EEA.TotalInterest80EEA',
-  eeb: 'Schedule80EEB.TotalInterest80EEB',
-  g: 'Schedule80G.TotalEligibleDonationsUs80G',
-  gga: 'Schedule80GGA.TotalDonationsUs80GGA',
-  ggaEligible: 'Schedule80GGA.TotalEligibleDonationAmt80GGA',
-  ggc: 'Schedule80GGC.TotalDonationsUs80GGC',
-  ggcEligible: 'Schedule80GGC.TotalEligibleDonationAmt80GGC',
+  ...VIA_SOURCES,
   ia: 'Schedule80_IA.TotSchedule80_IA',
   ib: 'Schedule80_IB.TotSchedule80_IB',
   ie: 'Schedule80_IC.TotSchedule80_IC',
-  ddbType: 'ScheduleVIA.UsrDeductUndChapVIA.Section80DDBUsrType',
 } as const;
 const SRC = SCHEDULE_SOURCES;
-
-export const gtiPlus = (r: Reader) => Math.max(0, r.n(INCOME.gti));
+export { gtiPlus };
 
 /** The claims copied from a schedule (the same figure stands in the allowed column of 80G, 80-IA, 80-IB and 80-IE). */
 export const SCHEDULE_CLAIMS: Partial<Record<ViaSection, (r: Reader) => number>> = {
-  '80C': (r) => r.n(SRC.c),
-  '80CCC': (r) => r.rows(PENSION_80CCC).reduce((s, x) => s + rowNum(x, 'Amount'), 0),
-  '80D': (r) => r.n(SRC.d),
-  '80DD': (r) => r.n(SRC.dd),
-  '80E': (r) => r.n(SRC.e),
-  '80EE': (r) => r.n(SRC.ee),
-  '80EEA': (r) => r.n(SRC.eea),
-  '80EEB': (r) => r.n(SRC.eeb),
-  '80G': (r) => Math.min(r.n(SRC.g), gtiPlus(r)),
-  '80GGA': (r) => r.n(SRC.gga),
-  '80GGC': (r) => Math.max(0, r.n(SRC.ggc)),
+  ...FEEDER_CLAIMS,
   '80IA': (r) => r.n(SRC.ia),
   '80IB': (r) => r.n(SRC.ib),
   '80IE': (r) => r.n(SRC.ie),
@@ -72,18 +46,14 @@ export function section80U(r: Reader): number | undefined {
   return U_FROM_SCHEDULE(f) ? Math.max(0, r.n(SRC.u)) : undefined;
 }
 
-const employers = (r: Reader) => r.rows(INCOME.employers);
-const salaryRows = (r: Reader) => salaryByNatureOfRows(employers(r), SALARY_ROWS);
+const salaryRows = salaryRowsOf;
 const salaryOf = (r: Reader, keep: (nature: string) => boolean) => salaryRows(r).filter((x) => keep(x.nature)).reduce((s, x) => s + x.amount, 0);
 
-/** Basic salary and dearness allowance of all employers (an employer's one salary figure where it gives no break-up). */
-export const basicDA = (r: Reader) => basicSalaryOfRows(employers(r), SALARY_ROWS, SALARY_FIGURE, BASIC_DA_NATURES);
+export { basicDA, employerNatures, hasHraAllowance };
 /** The Agniveer fund's credit in the salary. */
 export const fundCredit = (r: Reader) => salaryOf(r, (n) => n === FUND_NATURE);
 /** Salary other than basic, dearness allowance and the fund's credit. */
 export const otherSalary = (r: Reader) => salaryOf(r, (n) => n !== FUND_NATURE && !BASIC_DA_NATURES.includes(n));
-export const employerNatures = (r: Reader) => employerFactsOfRows(employers(r)).map((e) => e.nature);
-export const hasHraAllowance = (r: Reader) => hasAllowanceOf(r.rows(INCOME.allowances), HRA_ALLOWANCE);
 /** 80CCH's group and claim: a central-government employee with other salary. */
 export const cchOpen = (r: Reader) => employerNatures(r).includes('CGOV') && otherSalary(r) > 0;
 
@@ -99,25 +69,14 @@ const claimsOf = (r: Reader, with80G = true): Record<ViaSection, number> =>
 /** What the allowed amounts read, as plain figures (also the key of their memo); without 80G and 80GG for the other sections. */
 function viaInputs(r: Reader, with80G: boolean) {
   const f: Facts = factsOf(r);
-  const list = employerFactsOfRows(employers(r));
   return {
+    ...commonViaInputs(r),
     f,
     claims: claimsOf(r, with80G),
-    gti: r.n(INCOME.gti),
-    natures: list.map((e) => e.nature),
-    ccd1Reads: ccd1ReadsOfEmployers(list),
-    salaryBase: basicDA(r),
     cchIncome: f.newRegime ? fundCredit(r) : otherSalary(r),
-    hra: hasHraAllowance(r),
-    savings: r.n(INCOME.savings),
-    deposits: r.n(INCOME.deposits),
     otherSourcesLeft: r.n(INCOME.otherSourcesAfterSetOff),
     royaltyIncome: r.n(INCOME.otherIncome) + r.n(INCOME.plCredits),
-    nature80DD: r.s(SRC.ddNature),
-    userType80DDB: r.s(SRC.ddbType),
     u: section80U(r) ?? r.n(claimedOf('80U')),
-    gga: Math.max(0, r.n(SRC.ggaEligible)),
-    ggc: Math.max(0, r.n(SRC.ggcEligible)),
   };
 }
 type ViaInputs = ReturnType<typeof viaInputs>;
@@ -142,7 +101,7 @@ function partC(i: ViaInputs): Record<string, number> {
 }
 
 function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
-  const { f, claims: c, gti } = i;
+  const { f, claims: c } = i;
   const own = partC(i);
   const u = i.u;
   const ttb = f.status === 'I' && isSenior(f);
@@ -151,27 +110,18 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
   const unavailable = DEDUCTION_SECTIONS.filter((s) => s === '80U' || !(ALLOWED_OPEN[s as ViaSection]?.(f) ?? true) || (s === '80DD' && c['80DD'] <= 0));
   const shared = allowedDeductions(
     {
+      ...limitInputOf(i, c as DeductionAmounts, f.dob, c['80G']),
       regime: f.newRegime ? 'new' : 'old',
-      gti,
-      claims: c as DeductionAmounts,
-      employerClasses: i.natures,
-      dob: f.dob,
-      ccd1Reads: i.ccd1Reads,
-      salaryBase: i.salaryBase,
       cchIncome: i.cchIncome,
-      hasHraAllowance: i.hra,
       interestSection: ttb ? '80TTB' : '80TTA',
       savingsInterest: interest,
       depositInterest: 0,
-      nature80DD: i.nature80DD,
       nature80U: '',
-      userType80DDB: i.userType80DDB,
-      donations: { g: c['80G'], gga: i.gga, ggc: i.ggc },
       unavailable: unavailable as DeductionSection[],
       // 80GG's share also leaves out Part C and 80U.
       ownSectionsAllowed: Object.values(own).reduce((s, x) => s + x, 0) + u,
     },
-    f.status === 'H' ? ITR2_CHAPTER_VIA_HUF : ITR2_CHAPTER_VIA,
+    f.status === 'H' ? SCHEDULE_VIA_RECORD_HUF : SCHEDULE_VIA_RECORD,
   );
   const all = { ...shared, ...own, '80U': u } as Record<ViaSection, number>;
   return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;
@@ -204,7 +154,7 @@ export function allowedTotals(r: Reader, allowed: Record<ViaSection, number>) {
   const special = r.n(INCOME.special);
   // Every allowed amount is already 0 where the regime excludes it: the totals sum all they are given.
   const capped = (list: readonly ViaSection[]) =>
-    Math.max(0, chapterVIATotals({ regime: 'old', gti, noDeductionIncome: special, claimed: {}, allowed: pick(allowed, list) }, ITR2_CHAPTER_VIA).allowed);
+    Math.max(0, chapterVIATotals({ regime: 'old', gti, noDeductionIncome: special, claimed: {}, allowed: pick(allowed, list) }, SCHEDULE_VIA_RECORD).allowed);
   const room = Math.max(0, gti - special);
   const royalties = allowed['80QQB'] + allowed['80RRB'];
   const business = r.n(INCOME.businessAfterSetOff);

@@ -19,6 +19,7 @@ export const VIA_HINDI_BY_TEXT: Record<string, string> = {
   'Type of Identifier': 'पहचानकर्ता का प्रकार',
   'Identifier No.': 'पहचानकर्ता संख्या',
   'PRAN DETAILS': 'PRAN का विवरण',
+  'PRAN details': 'PRAN का विवरण',
   PRAN: 'PRAN (स्थायी सेवानिवृत्ति खाता संख्या)',
   'Nature of the person suffering from the specified disease': 'विनिर्दिष्ट रोग से पीड़ित व्यक्ति की प्रकृति',
   'Name of the specified disease': 'विनिर्दिष्ट रोग का नाम',

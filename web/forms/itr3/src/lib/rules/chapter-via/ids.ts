@@ -1,17 +1,10 @@
 // Field ids of ITR-3's Schedule VI-A, the sections of its three parts, and the facts
 // of the taxpayer its rules read.
-import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { rowText } from 'orvane-shared/lib/form-kit/values';
+import { BELATED_SECTION, groupId, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { isNewRegime, isOldRegime, FS } from '../regime';
 
-export type Reader = ReturnType<typeof readers>;
-
-export const VIA = 'ScheduleVIA';
-export const CLAIMED = `${VIA}.UsrDeductUndChapVIA`;
-export const ALLOWED = `${VIA}.DeductUndChapVIA`;
-export const claimedId = (key: string) => `${CLAIMED}.${key}`;
-export const allowedId = (key: string) => `${ALLOWED}.${key}`;
-export const groupId = (g: string) => `${VIA}.ScheduleVIA_${g}`;
+export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 
 /** Each section: its key in the return, its group on the page and its part of the schedule. */
 export const SECTIONS = [
@@ -48,20 +41,13 @@ export const SECTIONS = [
 
 export type ViaSection = (typeof SECTIONS)[number]['section'];
 export type ViaPart = (typeof SECTIONS)[number]['part'];
-const bySection = new Map<string, (typeof SECTIONS)[number]>(SECTIONS.map((s) => [s.section, s]));
-export const claimedOf = (s: ViaSection) => claimedId(bySection.get(s)!.key);
-export const allowedOf = (s: ViaSection) => allowedId(bySection.get(s)!.key);
+export const { claimedOf, allowedOf } = sectionIds<ViaSection>(SECTIONS);
 export const sectionsOf = (p: ViaPart): ViaSection[] => SECTIONS.filter((s) => s.part === p).map((s) => s.section);
 
 /** The totals of each part and of the schedule. */
 export const TOTALS = { B: 'TotPartBchapterVIA', C: 'TotPartCchapterVIA', D: 'TotPartCAandDchapterVIA', all: 'TotalChapVIADeductions' } as const;
 
-export const PRAN = `${CLAIMED}.PRANDtls`;
-export const PRAN_NUM = `${PRAN}.PRANNum`;
 export const PRAN_GROUP = groupId('Gr918');
-export const PENSION_80CCC = `${CLAIMED}.PensionContribution80CCC`;
-export const DDB = { type: claimedId('Section80DDBUsrType'), disease: claimedId('NameOfSpecDisease80DDB') } as const;
-export const ACK = { gg: claimedId('Form10BAAckNum'), qqb: claimedId('Form10CCDAckNum'), rrb: claimedId('Form10CCEAckNum') } as const;
 
 /** The working values the pre-fill and the fields' save checks keep, by claim. */
 export const WORKING = { ccd1: 'ScheduleVIA_80ccd1', ttb: 'ScheduleVIA_usr80ttb' } as const;
@@ -75,13 +61,7 @@ export const GEN = {
 } as const;
 
 export const INCOME = {
-  gti: 'PartB_TI.GrossTotalIncome',
-  special: 'PartB_TI.IncChargeTaxSplRate111A112',
-  employers: 'ScheduleS.Salaries',
-  allowances: 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls',
-  savings: 'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmSavingBank',
-  deposits: 'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmTermDeposit',
-  otherIncome: 'ScheduleOS.IncOthThanOwnRaceHorse.AnyOtherIncome',
+  ...VIA_INCOME,
   plCredits: 'PARTA_PL.CreditsToPL.TotCreditsToPL',
   otherSourcesAfterSetOff: 'ScheduleBFLA.OthSrcExclRaceHorse.IncBFLA.IncOfCurYrAfterSetOffBFLosses',
   businessAfterSetOff: 'ScheduleBFLA.BusProfExclSpecProf.IncBFLA.IncOfCurYrAfterSetOffBFLosses',
@@ -92,18 +72,6 @@ export const INCOME = {
   unhedgedProfit: 'ITR3ScheduleBP.IncChrgUnHdProftGain',
   businessNatures: 'PartA_GEN2.NatOfBus.NatureOfBusiness',
 } as const;
-/** Relative to an employer row. */
-export const SALARY_ROWS = 'Salarys.NatureOfSalary.OthersIncDtls';
-/** An employer's salary under 17(1) as one figure, relative to its row. */
-export const SALARY_FIGURE = 'Salarys.Salary';
-/** The salary nature of the Agniveer fund's credit. */
-export const FUND_NATURE = '17';
-export const BASIC_DA_NATURES = ['1', '2'];
-export const HRA_ALLOWANCE = '10(13A)';
-/** Born on or before this date: a senior citizen in the year. */
-export const SENIOR_BORN_BY = '1966-04-01';
-/** The belated return's section code (139(4)). */
-export const BELATED_SECTION = 12;
 /** The business code of a partner whose only business income is the firm's share. */
 export const FIRM_SHARE_ONLY = '00001';
 

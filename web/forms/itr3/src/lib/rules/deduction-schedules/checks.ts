@@ -1,9 +1,10 @@
 // Change and save checks of ITR-3's deduction schedules over the shared predicates.
+import { form10IARules } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowValue, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
-  checkUpsExceed, form10IARefusal, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
+  checkUpsExceed, houseLoanCheckApplies, loansMatch24b, sameAsTaxpayer,
 } from 'orvane-shared/lib/schedules/deductions/checks';
 import { loanRowRules } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { DEDUCTION_CHECKS_2026_27 as P } from 'orvane-shared/lib/schedules/year-2026-27';
@@ -35,7 +36,6 @@ export function houseLoanTieApplies(r: Reader, own: '80EE' | '80EEA'): boolean {
 export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
-  const today = () => str(ctx.globals.get('systemDate'));
 
   // 80D: the senior flags, the check-ups together, the insurers' amounts.
   out[PARENTS_FLAG] = { checks: (e) => (str(e.value) === 'N' && r.s(SELF_FLAG) === 'Y' ? m.error(PARENTS_FLAG, T.parentsNotSenior) : undefined) };
@@ -54,20 +54,11 @@ export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record
   out[`${dd}.DependentAadhaar`] = {
     checks: (e) => (sameAsTaxpayer(str(e.value), r.s(GEN.aadhaar)) ? m.error(`${dd}.DependentAadhaar`, T.ddAadhaarSame) : undefined),
   };
-  for (const s of Object.values(DISABILITY)) {
-    const other = s === dd ? DISABILITY.u : dd;
-    const ack = `${s}.Form10IAAckNum`;
-    const date = `${s}.Form10IAFilingDate`;
-    const type = () => r.s(`${s}.TypeOfDisability`);
-    out[ack] = {
-      checks: (e) => (str(e.value) !== '' && str(e.value) === r.s(`${other}.Form10IAAckNum`) ? m.error(ack, T.sameForm10IA) : undefined),
-      saveValidation: (e) => (form10IARefusal(type(), '', str(e.value)) === 'ackNum' ? m.saveError(ack, T.ackType2) : ''),
-    };
-    out[date] = {
-      checks: (e) => (today() !== '' && str(e.value) > today() ? m.error(date, s === dd ? T.ddDateAfterToday : T.uDateAfterToday) : undefined),
-      saveValidation: (e) => (form10IARefusal(type(), str(e.value), '') === 'date' ? m.saveError(date, s === dd ? T.ddDateType2 : T.uDateType2) : ''),
-    };
-  }
+  const form10IA = (afterToday: string, dateType2: string) => ({ sameAck: T.sameForm10IA, ackType2: T.ackType2, afterToday, dateType2 });
+  Object.assign(out, form10IARules(ctx, r, {
+    [DISABILITY.dd]: form10IA(T.ddDateAfterToday, T.ddDateType2),
+    [DISABILITY.u]: form10IA(T.uDateAfterToday, T.uDateType2),
+  }));
 
   // The loan rows.
   for (const k of LOAN_KEYS) Object.assign(out, loanRowRules(ctx, k, LOANS[k], { ...LOAN_TEXTS[k], loanCap: T.eeLoanCap }, P));

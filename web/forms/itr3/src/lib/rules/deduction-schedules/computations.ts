@@ -2,8 +2,9 @@
 // what it reads, so the declared reads and the formulas come from one table.
 import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { scheduleTotal } from 'orvane-shared/lib/schedules/amounts';
-import { disabilityDeduction, health80D } from 'orvane-shared/lib/schedules/deductions/schedules';
-import { CHAPTER_VIA_2026_27, HEALTH_80D_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { disabilityDeduction } from 'orvane-shared/lib/schedules/deductions/schedules';
+import { CHAPTER_VIA_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { health80DOf, SCHEDULE_VIA_HEALTH_80D } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import {
   BLOCKS, C80, DISABILITY, GEN, h80, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, type Block,
   type DisabilitySchedule, type Reader,
@@ -27,18 +28,7 @@ export function blockOpen(r: Reader, b: Block): boolean {
 
 const FLAGS = [SELF_FLAG, PARENTS_FLAG, GEN.status];
 
-const health = (r: Reader) => {
-  const a = (f: string) => r.n(h80(f));
-  return health80D({
-    selfFlag: r.s(SELF_FLAG),
-    parentsFlag: r.s(GEN.status) === 'H' ? 'P' : r.s(PARENTS_FLAG),
-    selfPremium: a('HealthInsPremSlfFam'), selfCheckUp: a('PrevHlthChckUpSlfFam'),
-    selfSrPremium: a('HlthInsPremSlfFamSrCtzn'), selfSrCheckUp: a('PrevHlthChckUpSlfFamSrCtzn'), selfSrMedical: a('MedicalExpSlfFamSrCtzn'),
-    parentsPremium: a('HlthInsPremParents'), parentsCheckUp: a('PrevHlthChckUpParents'),
-    parentsSrPremium: a('HlthInsPremParentsSrCtzn'), parentsSrCheckUp: a('PrevHlthChckUpParentsSrCtzn'), parentsSrMedical: a('MedicalExpParentsSrCtzn'),
-    gti: r.n(GEN.gti),
-  }, HEALTH_80D_2026_27);
-};
+const health = (r: Reader) => health80DOf(r, SCHEDULE_VIA_HEALTH_80D);
 const HEALTH_INPUTS = [...FLAGS, GEN.gti, ...BLOCKS.flatMap((b) => [b.premium, ...b.typed].map(h80))];
 const HEALTH_RESULTS = {
   SelfAndFamily: 'selfAndFamily', SelfAndFamilySeniorCitizen: 'selfAndFamilySenior', Parents: 'parents', ParentsSeniorCitizen: 'parentsSenior',

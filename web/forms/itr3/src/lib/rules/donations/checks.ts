@@ -5,10 +5,11 @@ import { messagesOf, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
-  cashAboveLimit, cashTwiceForPan, doneesWithTyped, EXEMPT_DONEE_PAN, firstOtherRowWithPan, isOwnPan, panInOtherClass, panInOtherRow, sameDoneeInClass,
+  cashAboveLimit, cashTwiceForPan, EXEMPT_DONEE_PAN, firstOtherRowWithPan, isOwnPan, panInOtherClass, panInOtherRow, sameDoneeInClass,
 } from 'orvane-shared/lib/schedules/donations/checks';
-import { bankTransferRules, contributionDateRule, noAmountOnSave } from 'orvane-shared/lib/schedules/donations/rules';
-import { ITR3_CONTRIBUTION_YEAR, ITR3_DONATIONS } from 'orvane-shared/lib/schedules/itr3-donation-params';
+import { bankTransferRules, contributionDateRule, doneesOfCell, noAmountOnSave } from 'orvane-shared/lib/schedules/donations/rules';
+import { SCHEDULE_VIA_CONTRIBUTION_YEAR } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { DONATIONS } from './record';
 import type { Reader } from '../chapter-via/ids';
 import { bankDetailsStand, cash, other, rowOfCell } from './computations';
 import { G80_TABLES, g80Rows, GGA_ROWS, GGC_ROWS, OWN_PANS, RA_ROWS, type TableLetter } from './ids';
@@ -20,12 +21,8 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
   const m = messagesOf(ctx);
   const out: Record<string, RuleOverrides> = {};
   const isTaxpayers = (v: unknown) => isOwnPan(v, [r.s(OWN_PANS.pan), r.s(OWN_PANS.verifier)]);
-  /** Every 80G row with its class; the checked cell's row takes the value being checked, a row not stored yet as the page holds it. */
-  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesWithTyped(
-    G80_TABLES.map((t) => ({ class: t.cls, rows: r.rows(g80Rows(t.key)) })),
-    { table: G80_TABLES.findIndex((t) => g80Rows(t.key) === table), row: rowIndex(e.name, table), cell, value: e.value },
-    rowOfCell(r, e, table),
-  );
+  /** A row not stored yet is taken as the page holds it. */
+  const donees = (e: FieldElement, table: string, cell: 'pan' | 'cash') => doneesOfCell(r, e, table, cell, rowOfCell(r, e, table));
 
   for (const t of G80_TABLES) {
     const rows = g80Rows(t.key);
@@ -59,7 +56,7 @@ export function donationChecks(ctx: FormRuleContext, r: Reader): Record<string, 
       isEditable: (e) => other(row(e)) <= 0,
       checks: (e) => {
         if (bothZero(e, 'cash')) return m.error(cashId, T.cashMissing(t.cls));
-        if (cashAboveLimit(num(e.value), ITR3_DONATIONS.cashLimit)) return m.error(cashId, T.cashLimit);
+        if (cashAboveLimit(num(e.value), DONATIONS.cashLimit)) return m.error(cashId, T.cashLimit);
         // Only the first other row of the table with the donee's PAN is looked at.
         const d = donees(e, rows, 'cash');
         const own = d.rows.map((x, j) => ({ x, j })).filter(({ x }) => x.class === t.cls);
@@ -107,7 +104,7 @@ function contributionChecks(ctx: FormRuleContext, r: Reader, m: ReturnType<typeo
   const byBank = (e: FieldElement) => other(row(e)) > 0;
 
   const date = `${GGC_ROWS}.DonationDate`;
-  out[date] = { isMandatory: filled, ...contributionDateRule(ctx, date, ITR3_CONTRIBUTION_YEAR, { afterToday: T.ggcAfterToday, outsideYear: T.ggcOutsideYear }) };
+  out[date] = { isMandatory: filled, ...contributionDateRule(ctx, date, SCHEDULE_VIA_CONTRIBUTION_YEAR, { afterToday: T.ggcAfterToday, outsideYear: T.ggcOutsideYear }) };
   const cashId = `${GGC_ROWS}.DonationAmtCash`;
   out[cashId] = {
     isEditable: (e) => other(row(e)) <= 0 && !bankTyped(row(e)),

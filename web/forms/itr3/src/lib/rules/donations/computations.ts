@@ -7,19 +7,15 @@ import { rowNum, type Row } from 'orvane-shared/lib/form-kit/values';
 import {
   contributions80GGC, donations80G, eligible80GGARow, eligible80GGCRow, eligible80GRow, otherDeductionsForLimit, withinQualifyingLimit,
 } from 'orvane-shared/lib/schedules/donations/donations';
-import { donatedCell, donationAmountReads, donationTotals, g80RowsOf } from 'orvane-shared/lib/schedules/donations/cells';
-import { ITR3_DONATIONS } from 'orvane-shared/lib/schedules/itr3-donation-params';
+import { donatedCell, donationAmountReads, donationTotals, g80RowsOf, type DonationCell } from 'orvane-shared/lib/schedules/donations/cells';
+import { DONATIONS } from './record';
 import { allowedOf, claimedOf, INCOME, SECTIONS, type Reader } from '../chapter-via/ids';
 import { G80_GRAND, G80_TABLES, g80Rows, g80Total, GGA_ROWS, GGA_TOTALS, GGC_ROWS, GGC_TOTALS, RA_ROWS, RA_TOTALS } from './ids';
 
-export interface Computed {
-  /** A row cell's formula gets the cell; a total's none. */
-  id: string;
-  reads: string[];
-  formula: (r: Reader, e: FieldElement) => unknown;
-}
+/** A row cell's formula gets the cell; a total's none. */
+export type Computed = DonationCell<Reader>;
 
-const P = ITR3_DONATIONS;
+const P = DONATIONS;
 const gti = (r: Reader) => r.n(INCOME.gti);
 /** GTI less the income at special rates: what A, B, 80GGA and each 80GGC row are capped by. */
 export const donationBase = (r: Reader) => Math.max(0, gti(r) - r.n(INCOME.special));

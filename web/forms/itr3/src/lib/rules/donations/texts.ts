@@ -1,4 +1,5 @@
 // Message texts of the donation schedules 80G, 80GGA, 80GGC and RA, by field id.
+import { DONEE_PAN_NOTE, G80_PAN_NOTES, GGC_PAN_NOTES, noteKey } from 'orvane-shared/lib/schedules/donations/notes';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { G80_TABLES, g80Rows, GGA_ROWS, GGC_ROWS, RA_ROWS, type TableLetter } from './ids';
 
@@ -117,7 +118,7 @@ export const DONATION_MESSAGES: Record<string, FieldMessagesSpec> = {
 };
 
 export const DONATION_NOTES: Record<string, string> = {
-  ...Object.fromEntries(G80_TABLES.map((t) => [`${g80Rows(t.key)}.DoneePAN`.toLowerCase().replace(/\./g, '_'), 'Enter the PAN of the person to whom the donation is made.'])),
-  [`${RA_ROWS}.DoneePAN`.toLowerCase().replace(/\./g, '_')]: 'Enter the PAN of the person to whom the donation is made.',
-  [`${GGC_ROWS}.PoliticalPartyPAN`.toLowerCase().replace(/\./g, '_')]: 'Enter the PAN of the political party to whom the donation is made',
+  ...G80_PAN_NOTES,
+  [noteKey(`${RA_ROWS}.DoneePAN`)]: DONEE_PAN_NOTE,
+  ...GGC_PAN_NOTES,
 };

@@ -164,9 +164,9 @@ Total_Deductions | =Total_Deductions | o! |  |  |  |  | total_deductions | Total
           DoneeWithPanName | =DoneeWithPanName | s! | 1..125 | @TEXT |  |  |  | Name of Donee
           AddressDetail | =AddressDetail | o! |  |  |  |  |  | Address of the donee
             AddrDetail | =AddrDetail | s! | 1..200 | @TEXT |  |  |  | Address
-            CityOrTownOrDistrict | =CityOrTownOrDistrict | s! | 1..50 | @TEXT |  |  |  | City Or Town Or District
-            PinCode | =PinCode | i! | 100000..999999 | @PIN |  |  |  | Pin Code
-            StateCode | =StateCode | s! |  | @TEXT | @STATE |  |  | State Code
+            CityOrTownOrDistrict | =CityOrTownOrDistrict | s! | 1..50 | @TEXT |  |  |  | Town/City/District
+            PinCode | =PinCode | i! | 100000..999999 | @PIN |  |  |  | PIN Code
+            StateCode | =StateCode | s! |  | @TEXT | @STATE |  |  | State
           ArnNbr | =ArnNbr | s | 0..25 | @ARN |  |  |  | ARN (Donation Reference Number)
           GrpAmt | NA | o! |  |  |  |  |  | Amount of Donation
             DonationAmtCash | =DonationAmtCash | i! | 0.. |  |  |  |  | Donation in cash

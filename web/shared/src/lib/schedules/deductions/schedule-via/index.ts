@@ -1,0 +1,6 @@
+export * from './ids';
+export * from './record';
+export * from './salary';
+export * from './claims';
+export * from './inputs';
+export * from './feeders';
