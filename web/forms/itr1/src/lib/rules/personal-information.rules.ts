@@ -164,7 +164,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     fields: [REP, `${REP}.RepName`, `${REP}.RepEmailID`, `${REP}.Repcontact`, `${REP}.Repcontact.CountryCodeRepMobileNo`, `${REP}.Repcontact.RepMobileNo`].map(
       (id) => [id, 'shown', 'required'] as const,
     ),
-    mobile: { number: `${REP}.Repcontact.RepMobileNo`, countryCode: `${REP}.Repcontact.CountryCodeRepMobileNo` },
+    // A leading zero is told in the form's words before the number's pattern refuses it.
+    mobile: { number: `${REP}.Repcontact.RepMobileNo`, countryCode: `${REP}.Repcontact.CountryCodeRepMobileNo`, before: 'leadingZero' },
     say: sayByNumber({ short: 1, leadingZero: 2 }),
   });
   const banks = bankAccountRules(ctx, {

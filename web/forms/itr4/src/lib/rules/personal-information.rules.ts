@@ -204,7 +204,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const representative = representativeRules(ctx, {
     flag: FS + 'AsseseeRepFlg',
     fields: [FS + 'AssesseeDetails', FS + 'AssesseeDetails.AssesseeRepDetails', REP + 'Repcontact'].map((id) => [id, 'shown', 'required'] as const),
-    mobile: { number: REP + 'Repcontact.RepMobileNo', countryCode: REP + 'Repcontact.CountryCodeRepMobileNo' },
+    // A leading zero is told in the form's words before the number's pattern refuses it.
+    mobile: { number: REP + 'Repcontact.RepMobileNo', countryCode: REP + 'Repcontact.CountryCodeRepMobileNo', before: 'leadingZero' },
     say: sayByNumber({ short: 1, leadingZero: 2 }),
   });
   const banks = bankAccountRules(ctx, {
