@@ -167,8 +167,8 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate` },
     section: sec,
     today: systemDate,
-    // A modified return (92CD) names its original too.
-    original: { shown: [17, 18, 19, 21], required: [17, 18, 19], earliest: YEAR_START },
+    // A modified return (92CD) names its original too; another section's return keeps no original's details.
+    original: { shown: [17, 18, 19, 21], required: [17, 18, 19], clear: { once: 'hidden', stored: true }, earliest: YEAR_START },
     notice: { shown: [13, 14, 16, 18, 19, 20], required: [13, 14, 16, 18, 19, 20], earliest: YEAR_START },
     receiptDigits: true,
     say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, receiptDigits: T.receipt15 }),
