@@ -23,7 +23,6 @@ const ALT = `${AD}AlternateAddress.`;
 const MOB1 = `${P}Contact.ContactDetails.Mobile_No1.`;
 const MOB2 = `${P}Contact.ContactDetails.Mobile_No2.`;
 const BANK = `${P}Bank_Details.BankAccountDtls.AddtnlBankDetails`;
-const CL4 = `${FS}Clauseiv7provisio139iDtls`;
 
 /** Born on or before this date: a senior citizen for AY 2026-27. */
 export const SENIOR_BORN_BY = '1966-04-01';
@@ -129,14 +128,11 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     },
   };
   const seventh = seventhProvisoRules(ctx, {
-    question: `${FS}SeventhProvisio139`,
+    base: FS,
     section: sec,
-    clauses: [
-      { clause: 'foreignTravel', flag: `${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`, amount: `${FS}AmtSeventhProvisio139ii` },
-      { clause: 'electricity', flag: `${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`, amount: `${FS}AmtSeventhProvisio139iii` },
-    ],
-    clauseIv: { flag: `${FS}Clauseiv7provisio139i`, table: CL4, conditions: CLAUSE_IV },
-    senior: () => s(`${P}Profile.DOB`) !== '' && s(`${P}Profile.DOB`) <= SENIOR_BORN_BY,
+    clauses: ['foreignTravel', 'electricity'],
+    conditions: CLAUSE_IV,
+    dob: `${P}Profile.DOB`,
     say: sayByNumber({ clauseIvRows: 1, taxDeductedCollected: 1, savingsDeposits: 2 }),
     updated: { hidden: true, answeredNo: true },
     // Required throughout, so that preparing a 139(8A) return stores its "N".

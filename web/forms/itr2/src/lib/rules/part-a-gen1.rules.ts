@@ -20,16 +20,10 @@ import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.tex
 export const YEAR_START = '2026-04-01';
 export const NOTICES = { returnFile: 'common.labels.returnFile_popup', residence: 'common.labels.residance_popup' };
 
-const CL4 = `${FS}Clauseiv7provisio139iDtls`;
 const AD = `${PI}Address.`;
-const NO_DATE = '0001-01-01';
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
 
-/** Born on or before the year's date: a senior citizen (an unknown date is not). */
-export function isSenior(dob: string): boolean {
-  return dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
-}
 
 export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
@@ -134,8 +128,6 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const nri = () => res() === 'NRI';
   const residence = mergeAll(
     residenceRules(ctx, {
-      base: FS,
-      status: `${PI}Status`,
       stayGroup: 'PartA_GEN1.PartA_GEN1_Gr135',
       notice: NOTICES.residence,
       say: sayByText(ctx, { jurisdiction: T.jurisdiction, stay365: T.stay365, stay1461: T.stay1461, portuguese: T.portuguese }),
@@ -150,8 +142,6 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const shY = flagY(`${FS}HeldUnlistedEqShrPrYrFlg`);
   const shares = mergeAll(
     holdingsRules(ctx, {
-      base: FS,
-      status: `${PI}Status`,
       say: sayByText(ctx, { director: T.director, unlistedRow: T.unlistedRow, issueAndPurchase: T.issueAndPurchase, purchaseDate: T.purchaseDate }),
       rowsToldOn: 'table',
       // Shares bought in the previous year only.
@@ -174,15 +164,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, receiptDigits: T.receipt15 }),
   });
   const seventh = seventhProvisoRules(ctx, {
-    question: `${FS}SeventhProvisio139`,
-    section: sec,
-    clauses: [
-      { clause: 'deposits', flag: `${FS}DepAmtAggAmtExcd1CrPrYrFlg`, amount: `${FS}AmtSeventhProvisio139i` },
-      { clause: 'foreignTravel', flag: `${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`, amount: `${FS}AmtSeventhProvisio139ii` },
-      { clause: 'electricity', flag: `${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`, amount: `${FS}AmtSeventhProvisio139iii` },
-    ],
-    clauseIv: { flag: `${FS}Clauseiv7provisio139i`, table: CL4, conditions: CLAUSE_IV },
-    senior: () => isSenior(s(`${PI}DOB`)),
+    base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,
     say: sayByText(ctx, {
       deposits: T.amt139i, foreignTravel: T.amt139ii, electricity: T.amt139iii,
       clauseIvRows: T.clauseIvRows, taxDeductedCollected: T.clauseIv1, savingsDeposits: T.clauseIv2,

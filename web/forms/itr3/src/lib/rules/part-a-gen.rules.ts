@@ -23,25 +23,16 @@ export const YEAR_START = '2026-04-01';
 export const RESIDENCE_NOTICE = 'common.labels.residance_popup';
 const AD = `${PI}Address.`;
 const NO_DATE = '0001-01-01';
-const CL4 = `${FS}Clauseiv7provisio139iDtls`;
 const NOB = 'PartA_GEN2.NatOfBus.NatureOfBusiness';
 const OTH = `${AI}AuditDetails`;
 const ACT = `${AI}AuditReportDetails`;
 /** A Form 10-IEA re-entering the new regime filed after this is late. */
 const LAST_10IEA_NEW = '2027-03-31';
 
-/** Born on or before the year's senior-citizen date (an unknown date is not). */
-export const isSenior = (dob: string) => dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
 
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'turnover', '2': 'professionReceipts', '3': 'taxDeductedCollected', '4': 'savingsDeposits' };
 
-/** The seventh proviso's flags, the amount each asks for, and the clause it is. */
-const SEVENTH_PROVISO = [
-  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', 'deposits'],
-  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', 'foreignTravel'],
-  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', 'electricity'],
-] as const;
 /** The sections that answer a notice. */
 const NOTICE_CODES = [13, 14, 16, 18, 19, 20];
 
@@ -168,11 +159,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter }),
     }),
     seventhProvisoRules(ctx, {
-      question: `${FS}SeventhProvisio139`,
-      section: sec,
-      clauses: SEVENTH_PROVISO.map(([flag, amount, clause]) => ({ clause, flag: `${FS}${flag}`, amount: `${FS}${amount}` })),
-      clauseIv: { flag: `${FS}Clauseiv7provisio139i`, table: CL4, conditions: CLAUSE_IV },
-      senior: () => isSenior(s(`${PI}DOB`)),
+      base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,
       say: sayByText(ctx, {
         deposits: T.amt139i, foreignTravel: T.amt139ii, electricity: T.amt139iii,
         turnover: T.clauseIv1, professionReceipts: T.clauseIv2, taxDeductedCollected: T.clauseIv3, savingsDeposits: T.clauseIv4,
@@ -184,8 +171,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       exceeds: 'always',
     }),
     residenceRules(ctx, {
-      base: FS,
-      status: `${PI}Status`,
       stayGroup: 'PartA_GEN1.PartA_GEN1_Gr167',
       notice: RESIDENCE_NOTICE,
       say: sayByText(ctx, { jurisdiction: T.jurisdiction, stay365: T.stay365, stay1461: T.stay1461, portuguese: T.portuguese }),
@@ -197,8 +182,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       portugueseRequired: 'notHuf',
     }),
     holdingsRules(ctx, {
-      base: FS,
-      status: `${PI}Status`,
       say: sayByText(ctx, { director: T.director, unlistedRow: T.unlistedRow, issueAndPurchase: T.issueAndPurchase, purchaseDate: T.purchaseLate }),
       // A "Y" without a company is told on its question.
       rowsToldOn: 'flag',

@@ -188,15 +188,14 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
   });
   const seventh = seventhProvisoRules(ctx, {
-    question: SP + 'SeventhProvisio139',
+    base: SP,
     section: code,
-    clauses: [
-      { clause: 'foreignTravel', flag: SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg', amount: SP + 'AmtSeventhProvisio139ii' },
-      // This form's electricity amount is the first of its amounts.
-      { clause: 'electricity', flag: SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg', amount: SP + 'AmtSeventhProvisio139i' },
-    ],
-    clauseIv: { flag: SP + 'Clauseiv7provisio139i', table: ID.clauseIv, conditions: CLAUSE_IV },
-    senior: () => s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE,
+    clauses: ['foreignTravel', 'electricity'],
+    // This form's electricity amount is the first of its amounts.
+    amountOf: { electricity: 'AmtSeventhProvisio139i' },
+    conditions: CLAUSE_IV,
+    dob: ID.dob,
+    seniorBornBefore: CLAUSE_IV_SENIOR_BEFORE,
     say: sayByNumber({ clauseIvRows: 1, taxDeductedCollected: 1, savingsDeposits: 2, turnover: 3, professionReceipts: 4 }),
     updated: { hidden: true },
     rowsToldOn: 'table',

@@ -7,15 +7,16 @@ import { readers, rowPrefix } from '../../form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import { AY_2026_27 } from '../../tax/year';
 import type { Say } from './say';
+import { PART_A_FILING, PART_A_STATUS } from './part-a-ids';
 import { unlistedShareRequired } from './unlisted-shares';
 
 export type HoldingsFault = 'director' | 'unlistedRow' | 'issueAndPurchase' | 'purchaseDate';
 
 export interface HoldingsSpec {
-  /** Prefix of the filing-status fields ("PartA_GEN1.FilingStatus."). */
-  base: string;
-  /** The person's status: a HUF is not asked about directorships. */
-  status: string;
+  /** Prefix of the filing-status fields (Part A General's by default). */
+  base?: string;
+  /** The person's status (Part A General's by default): a HUF is not asked about directorships. */
+  status?: string;
   say: Say<HoldingsFault>;
   /** A "Y" without a named company is told on the table, or on the question. */
   rowsToldOn: 'table' | 'flag';
@@ -29,10 +30,11 @@ const COLUMNS = ['ShrAcqDurYrNumberOfShares', 'FaceValuePerShare', 'DateOfSubscr
 
 export function holdingsRules(ctx: FormRuleContext, spec: HoldingsSpec): Record<string, RuleOverrides> {
   const { s, rows } = readers(ctx);
-  const FS = spec.base;
+  const FS = spec.base ?? PART_A_FILING;
+  const status = spec.status ?? PART_A_STATUS;
   const DIR = `${FS}CompDirectorPrvYr.CompDirectorPrvYrDtls`;
   const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls`;
-  const huf = () => s(spec.status) === 'H';
+  const huf = () => s(status) === 'H';
   const dirY = () => s(`${FS}CompDirectorPrvYrFlg`) === 'Y';
   const shY = () => s(`${FS}HeldUnlistedEqShrPrYrFlg`) === 'Y';
   const cell = (e: FieldElement, table: string, col: string) => {

@@ -5,6 +5,7 @@ import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
 import { readers } from '../../form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import type { Say } from './say';
+import { PART_A_FILING, PART_A_STATUS } from './part-a-ids';
 
 export type ResidenceFault = 'jurisdiction' | 'stay365' | 'stay1461' | 'portuguese';
 
@@ -16,10 +17,10 @@ const NO_TAX_JURISDICTION = '9998';
 const DAYS = { year: 365, fourYears: 1461 } as const;
 
 export interface ResidenceSpec {
-  /** Prefix of the filing-status fields ("PartA_GEN1.FilingStatus."). */
-  base: string;
-  /** The person's status ("I", "H"). */
-  status: string;
+  /** Prefix of the filing-status fields (Part A General's by default). */
+  base?: string;
+  /** The person's status (Part A General's by default) ("I", "H"). */
+  status?: string;
   /** The group holding the days of stay. */
   stayGroup: string;
   /** The notice key told for a jurisdiction of no tax. */
@@ -39,10 +40,11 @@ export interface ResidenceSpec {
 
 export function residenceRules(ctx: FormRuleContext, spec: ResidenceSpec): Record<string, RuleOverrides> {
   const { s, rows } = readers(ctx);
-  const FS = spec.base;
+  const FS = spec.base ?? PART_A_FILING;
+  const status = spec.status ?? PART_A_STATUS;
   const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
-  const ind = () => s(spec.status) === 'I';
-  const huf = () => s(spec.status) === 'H';
+  const ind = () => s(status) === 'I';
+  const huf = () => s(status) === 'H';
   const res = () => s(`${FS}ResidentialStatus`);
   const nri = () => res() === 'NRI';
   const nriIndividual = () => ind() && nri();

@@ -5,24 +5,35 @@ import type { FieldElement } from '../../engine/types';
 import { rowPrefix } from '../../form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import type { Say } from './say';
-import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from './seventh-proviso';
+import { bornSenior, clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from './seventh-proviso';
 
 /** Clauses (i) to (iii), by what each counts. */
 export type ExceedClause = keyof typeof SEVENTH_PROVISO_EXCEEDS;
 /** A clause's amount not above its limit, clause (iv) answered with no condition, or a condition's amount short. */
 export type SeventhProvisoFault = ExceedClause | 'clauseIvRows' | ClauseIvCondition;
 
+/** Each clause's flag and amount, as the forms name them. */
+export const CLAUSE_FIELDS: Readonly<Record<ExceedClause, { flag: string; amount: string }>> = {
+  deposits: { flag: 'DepAmtAggAmtExcd1CrPrYrFlg', amount: 'AmtSeventhProvisio139i' },
+  foreignTravel: { flag: 'IncrExpAggAmt2LkTrvFrgnCntryFlg', amount: 'AmtSeventhProvisio139ii' },
+  electricity: { flag: 'IncrExpAggAmt1LkElctrctyPrYrFlg', amount: 'AmtSeventhProvisio139iii' },
+};
+
 export interface SeventhProvisoSpec {
-  /** "Are you filing under the seventh proviso?" */
-  question: string;
+  /** Prefix of the block's fields (the question, the clauses' flags and amounts, clause (iv) and its table). */
+  base: string;
   /** The return's filing-section code. */
   section: () => number;
-  /** The clauses the form asks: each flag and its amount. */
-  clauses: ReadonlyArray<{ clause: ExceedClause; flag: string; amount: string }>;
-  /** Clause (iv): its flag, its table (columns Clauseiv7provisio139iNature and ...Amount) and the form's codes. */
-  clauseIv: { flag: string; table: string; conditions: Readonly<Record<string, ClauseIvCondition>> };
-  /** Whether the return's person counts as a senior citizen for the TDS/TCS condition. */
-  senior: () => boolean;
+  /** The clauses (i) to (iii) the form asks (all three unless named). */
+  clauses?: readonly ExceedClause[];
+  /** A clause's amount where the form names it otherwise. */
+  amountOf?: Partial<Record<ExceedClause, string>>;
+  /** Clause (iv)'s conditions by the form's codes. */
+  conditions: Readonly<Record<string, ClauseIvCondition>>;
+  /** The person's date of birth: a senior citizen has the higher TDS/TCS amount. */
+  dob: string;
+  /** Senior when born before this day, where the form counts otherwise than the year's senior-citizen date. */
+  seniorBornBefore?: string;
   say: Say<SeventhProvisoFault>;
   /** An updated return (139(8A)): the question is hidden, answered "N" by itself, or both. */
   updated: { hidden?: boolean; answeredNo?: boolean };
@@ -51,9 +62,10 @@ const UPDATED = 21;
 export function seventhProvisoRules(ctx: FormRuleContext, spec: SeventhProvisoSpec): Record<string, RuleOverrides> {
   const s = (id: string) => str(ctx.getData(id));
   const { say } = spec;
+  const question = `${spec.base}SeventhProvisio139`;
   const notUpdated = () => spec.section() !== UPDATED;
-  const asked = () => s(spec.question) === 'Y';
-  const iv = spec.clauseIv;
+  const asked = () => s(question) === 'Y';
+  const iv = { flag: `${spec.base}Clauseiv7provisio139i`, table: `${spec.base}Clauseiv7provisio139iDtls`, conditions: spec.conditions };
   const ivY = () => s(iv.flag) === 'Y';
   const natureOf = (e: FieldElement) => {
     const row = rowPrefix(e.name, iv.table);
@@ -66,7 +78,7 @@ export function seventhProvisoRules(ctx: FormRuleContext, spec: SeventhProvisoSp
   const flag: RuleOverrides = { isAvailable: asked, isMandatory: asked, ...(spec.flagsLocked ? { isEditable: () => false } : {}) };
 
   const out: Record<string, RuleOverrides> = {
-    [spec.question]: {
+    [question]: {
       isMandatory: spec.alwaysRequired ? () => true : notUpdated,
       isEditable: notUpdated,
       ...(spec.updated.hidden ? { isAvailable: notUpdated } : {}),
@@ -95,11 +107,17 @@ export function seventhProvisoRules(ctx: FormRuleContext, spec: SeventhProvisoSp
       ...(spec.rowRequired === 'amountWithNature' ? { isMandatory: (e: FieldElement) => natureOf(e) !== '' } : {}),
       checks: (e) => {
         const condition = iv.conditions[natureOf(e)];
-        return condition && clauseIvShort(condition, e.value, spec.senior()) ? say.error(e.name, condition) : undefined;
+        return condition && clauseIvShort(condition, e.value, senior()) ? say.error(e.name, condition) : undefined;
       },
     },
   };
-  for (const { clause, flag: flagId, amount } of spec.clauses) {
+  const senior = () => {
+    const dob = s(spec.dob);
+    return spec.seniorBornBefore ? dob !== '' && dob < spec.seniorBornBefore : bornSenior(dob);
+  };
+  for (const clause of spec.clauses ?? (Object.keys(CLAUSE_FIELDS) as ExceedClause[])) {
+    const flagId = `${spec.base}${CLAUSE_FIELDS[clause].flag}`;
+    const amount = `${spec.base}${spec.amountOf?.[clause] ?? CLAUSE_FIELDS[clause].amount}`;
     const flagY = () => s(flagId) === 'Y';
     const shown = spec.amountsNeedQuestion ? () => asked() && flagY() : flagY;
     const limit = SEVENTH_PROVISO_EXCEEDS[clause];
@@ -107,7 +125,7 @@ export function seventhProvisoRules(ctx: FormRuleContext, spec: SeventhProvisoSp
     out[amount] = {
       isAvailable: shown,
       isMandatory: shown,
-      ...(spec.amountsZeroOnNo ? { Formula: () => (s(spec.question) === 'N' ? 0 : undefined) } : {}),
+      ...(spec.amountsZeroOnNo ? { Formula: () => (s(question) === 'N' ? 0 : undefined) } : {}),
       ...(spec.exceeds
         ? { checks: (e: FieldElement) => ((spec.exceeds === 'always' || asked()) && num(e.value) <= limit ? say.error(e.name, clause) : undefined) }
         : {}),
