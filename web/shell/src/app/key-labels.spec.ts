@@ -62,8 +62,6 @@ const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^
 const PENDING: Record<string, readonly string[]> = {
   // Chapter VI-A.
   via: [],
-  // Personal information, filing status, verification.
-  general: ['ITR1:Personal_Information', 'ITR2:PartA_GEN1', 'ITR3:PartA_GEN1', 'ITR3:PartA_GEN2', 'ITR4:Personal_Information'],
   // Total income, tax, taxes paid.
   tax: ['ITR1:Tax_Paid', 'ITR1:Total_Tax_Liability', 'ITR1:TaxSummaryDetails', 'ITR2:PartB_TI', 'ITR2:PartB_TTI', 'ITR2:ScheduleSI',
     'ITR2:ScheduleAMT', 'ITR2:ScheduleIT', 'ITR2:ScheduleTDS', 'ITR2:ScheduleTCS', 'ITR2:TaxPaid', 'ITR3:PartB_TI', 'ITR3:PartB_TTI',

@@ -1,15 +1,19 @@
 // Rules of Personal_Information: profile, contact and addresses, nature of
 // employment, filing status with the regime and the seventh proviso, the
 // representative assessee and the refund bank accounts.
-import { FORMULA_DELETE, type FieldElement, type RuleMap } from '../engine-api';
+import { type FieldElement, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
 import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from 'orvane-shared/lib/schedules/general/contact';
-import { refundFault } from 'orvane-shared/lib/schedules/general/bank-accounts';
-import { clauseIvShort, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
+import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
+import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
+import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
+import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressBlockRules, tidyAddresses } from './addresses';
-import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buildRules, err, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -19,7 +23,6 @@ const ALT = `${AD}AlternateAddress.`;
 const MOB1 = `${P}Contact.ContactDetails.Mobile_No1.`;
 const MOB2 = `${P}Contact.ContactDetails.Mobile_No2.`;
 const BANK = `${P}Bank_Details.BankAccountDtls.AddtnlBankDetails`;
-const CL4 = `${FS}Clauseiv7provisio139iDtls`;
 
 /** Born on or before this date: a senior citizen for AY 2026-27. */
 export const SENIOR_BORN_BY = '1966-04-01';
@@ -34,7 +37,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const g = (id: string) => ctx.getData(id);
   const s = (id: string) => str(g(id));
   const sec = () => num(g(`${FS}ReturnFileSec`));
-  const secIn = (...codes: number[]) => codes.includes(sec());
   const systemDate = () => str(ctx.globals.get('systemDate'));
   const profileLocked = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
   const always = () => true;
@@ -45,14 +47,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     const fault = mobileFault(e.value, rule);
     const k = fault ? texts[fault] : undefined;
     return k ? err(e.name, k) : undefined;
-  };
-  const sevenY = () => s(`${FS}SeventhProvisio139`) === 'Y';
-  const repY = () => s(`${FS}AsseseeRepFlg`) === 'Y';
-  const dateRule = (low: number, high: number) => (e: FieldElement) => {
-    const d = str(e.value);
-    if (d < YEAR_START) return err(e.name, low);
-    if (d > systemDate()) return err(e.name, high);
-    return undefined;
   };
 
   const rules: Record<string, RuleOverrides> = {
@@ -109,29 +103,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       checks: (e) => (num(e.value) === 20 ? warn(e.name, 1) : undefined),
     },
     [`${FS}ReceiptDate`]: {},
-    [`${FS}ReceiptDate.ReceiptNo`]: {
-      isAvailable: () => secIn(17, 18, 21),
-      isMandatory: () => secIn(17, 18),
-      isEditable: () => !secIn(21),
-      Formula: () => (secIn(17, 18, 21) ? undefined : FORMULA_DELETE),
-    },
-    [`${FS}ReceiptDate.OrigRetFiledDate`]: {
-      isAvailable: () => secIn(17, 18, 21),
-      isMandatory: () => secIn(17, 18),
-      Formula: () => (secIn(17, 18, 21) ? undefined : FORMULA_DELETE),
-      checks: dateRule(1, 2),
-    },
-    [`${FS}ReceiptDate.NoticeNo`]: {
-      isAvailable: () => secIn(13, 14, 16, 18, 20),
-      isMandatory: () => secIn(13, 14, 18, 20),
-      Formula: () => (secIn(13, 14, 16, 18, 20) ? undefined : FORMULA_DELETE),
-    },
-    [`${FS}ReceiptDate.NoticeDateUnderSec`]: {
-      isAvailable: () => secIn(13, 14, 16, 18, 20),
-      isMandatory: () => secIn(13, 14, 18, 20),
-      Formula: () => (secIn(13, 14, 16, 18, 20) ? undefined : FORMULA_DELETE),
-      checks: dateRule(1, 2),
-    },
     [`${FS}ItrFilingDueDate`]: { isMandatory: always, isEditable: never, Formula: () => DUE_DATE },
     [`${FS}OptOutNewTaxRegime`]: {
       isMandatory: always,
@@ -141,93 +112,12 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         return sec() === 12 ? 'N' : undefined;
       },
     },
-    [`${FS}SeventhProvisio139`]: {
-      // Mandatory throughout, so that preparing a 139(8A) return stores its "N".
-      isMandatory: always,
-      isAvailable: () => sec() !== 21,
-      isEditable: () => sec() !== 21,
-      Formula: () => (sec() === 21 ? 'N' : undefined),
-    },
-    [`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`]: { isAvailable: sevenY, isMandatory: sevenY, isEditable: never },
-    [`${FS}AmtSeventhProvisio139ii`]: {
-      isAvailable: () => s(`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`) === 'Y',
-      isMandatory: () => s(`${FS}IncrExpAggAmt2LkTrvFrgnCntryFlg`) === 'Y',
-    },
-    [`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`]: { isAvailable: sevenY, isMandatory: sevenY, isEditable: never },
-    [`${FS}AmtSeventhProvisio139iii`]: {
-      isAvailable: () => s(`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`) === 'Y',
-      isMandatory: () => s(`${FS}IncrExpAggAmt1LkElctrctyPrYrFlg`) === 'Y',
-    },
-    [`${FS}Clauseiv7provisio139i`]: {
-      isAvailable: sevenY,
-      isMandatory: sevenY,
-      isEditable: never,
-      saveValidation: (e) => {
-        if (str(e.value) !== 'Y') return '';
-        const rows = g(CL4);
-        const chosen = Array.isArray(rows) && rows.some((r) => str((r as Record<string, unknown>)?.['Clauseiv7provisio139iNature']) !== '');
-        return chosen ? '' : err(e.name, 1)[0];
-      },
-    },
-    [CL4]: {
-      isAvailable: () => s(`${FS}Clauseiv7provisio139i`) === 'Y',
-      isMandatory: () => s(`${FS}Clauseiv7provisio139i`) === 'Y',
-    },
-    [`${CL4}.Clauseiv7provisio139iNature`]: {
-      isMandatory: always,
-      EnumCondition: (e) => ctx.uniqueEnum(e.name),
-    },
-    [`${CL4}.Clauseiv7provisio139iAmount`]: {
-      isMandatory: always,
-      checks: (e) => {
-        const row = rowOf(e.name, CL4);
-        const nature = row ? s(`${row}.Clauseiv7provisio139iNature`) : '';
-        const senior = s(`${P}Profile.DOB`) !== '' && s(`${P}Profile.DOB`) <= SENIOR_BORN_BY;
-        const condition = CLAUSE_IV[nature];
-        if (!clauseIvShort(condition, e.value, senior)) return undefined;
-        return err(e.name, condition === 'taxDeductedCollected' ? 1 : 2);
-      },
-    },
-    [`${FS}AsseseeRepFlg`]: { isMandatory: always },
-    [`${FS}AssesseeRep`]: { isAvailable: repY, isMandatory: repY },
-    [`${FS}AssesseeRep.RepName`]: { isAvailable: repY, isMandatory: repY },
-    [`${FS}AssesseeRep.RepEmailID`]: { isAvailable: repY, isMandatory: repY },
-    [`${FS}AssesseeRep.Repcontact`]: { isAvailable: repY, isMandatory: repY },
-    [`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`]: { isAvailable: repY, isMandatory: repY },
-    [`${FS}AssesseeRep.Repcontact.RepMobileNo`]: {
-      isAvailable: repY,
-      isMandatory: repY,
-      checks: (e) => mobileMessage(e, { indian: num(g(`${FS}AssesseeRep.Repcontact.CountryCodeRepMobileNo`)) === 91 }, { short: 1, leadingZero: 2 }),
-    },
     [`${FS}Dummy1_warning`]: { isEditable: never },
 
     [`${P}Bank_Details`]: { isMandatory: always },
     [`${P}Bank_Details.BankAccountDtls`]: { isMandatory: always },
-    [BANK]: {
-      isMandatory: always,
-      // The list is required (at least one row): an empty one is told as none nominated.
-      saveValidation: () => {
-        const fault = refundFault(g(BANK));
-        if (fault === 'noAccount' || fault === 'noneNominated') return err(BANK, 1)[0];
-        return fault === 'othersNominated' ? err(BANK, 2)[0] : '';
-      },
-    },
-    [`${BANK}.IFSCCode`]: {
-      isMandatory: always,
-      checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined),
-    },
-    [`${BANK}.BankName`]: {
-      isMandatory: always,
-      isEditable: never,
-      Formula: (e) => {
-        const row = rowOf(e.name, BANK);
-        const bank = row ? ctx.bankOfIfsc(g(`${row}.IFSCCode`)) : '';
-        return bank === '' ? undefined : bank;
-      },
-    },
-    [`${BANK}.BankAccountNo`]: { isMandatory: always },
-    [`${BANK}.AccountType`]: { isMandatory: always },
-    [`${BANK}.UseForRefund`]: { isMandatory: always },
+    [BANK]: { isMandatory: always },
+    [`${BANK}.BankName`]: { isEditable: never },
     [`${P}Bank_Details.RefundDue_Unused1`]: {
       isMandatory: always,
       isEditable: never,
@@ -237,6 +127,51 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
   };
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules));
+  const seventh = seventhProvisoRules(ctx, {
+    base: FS,
+    section: sec,
+    clauses: ['foreignTravel', 'electricity'],
+    conditions: CLAUSE_IV,
+    dob: `${P}Profile.DOB`,
+    say: sayByNumber({ clauseIvRows: 1, taxDeductedCollected: 1, savingsDeposits: 2 }),
+    updated: { hidden: true, answeredNo: true },
+    // Required throughout, so that preparing a 139(8A) return stores its "N".
+    alwaysRequired: true,
+    // The flags are the questionnaire's and the pre-fill's answers.
+    flagsLocked: true,
+    rowsToldOn: 'flag',
+    rowRequired: 'always',
+  });
+  const RD = `${FS}ReceiptDate.`;
+  const returnDetails = returnDetailsRules(ctx, {
+    ids: { receiptNo: `${RD}ReceiptNo`, origDate: `${RD}OrigRetFiledDate`, noticeNo: `${RD}NoticeNo`, noticeDate: `${RD}NoticeDateUnderSec` },
+    section: sec,
+    today: systemDate,
+    // An updated return shows the original's receipt number as it was filed.
+    original: { shown: [17, 18, 21], required: [17, 18], clear: { once: 'hidden' }, earliest: YEAR_START, receiptLockedOn: [21] },
+    // A notice under 153C is named when known, not required.
+    notice: { shown: [13, 14, 16, 18, 20], required: [13, 14, 18, 20], clear: { once: 'hidden' }, earliest: YEAR_START },
+    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
+  });
+  const REP = `${FS}AssesseeRep`;
+  const representative = representativeRules(ctx, {
+    flag: `${FS}AsseseeRepFlg`,
+    flagRequired: true,
+    fields: [REP, `${REP}.RepName`, `${REP}.RepEmailID`, `${REP}.Repcontact`, `${REP}.Repcontact.CountryCodeRepMobileNo`, `${REP}.Repcontact.RepMobileNo`].map(
+      (id) => [id, 'shown', 'required'] as const,
+    ),
+    // A leading zero is told in the form's words before the number's pattern refuses it.
+    mobile: { number: `${REP}.Repcontact.RepMobileNo`, countryCode: `${REP}.Repcontact.CountryCodeRepMobileNo`, before: 'leadingZero' },
+    say: sayByNumber({ short: 1, leadingZero: 2 }),
+  });
+  const banks = bankAccountRules(ctx, {
+    list: BANK,
+    // The list is told as a whole: an empty one as none nominated, an "Others" account nominated on it too.
+    othersOn: 'list',
+    unknownIfsc: 'error',
+    required: ['IFSCCode', 'BankName', 'BankAccountNo', 'AccountType', 'UseForRefund'],
+    say: sayByNumber({ noAccount: 1, noneNominated: 1, othersNominated: 2, unknownIfsc: 1 }),
+  });
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, returnDetails, seventh, representative, banks));
 }
 

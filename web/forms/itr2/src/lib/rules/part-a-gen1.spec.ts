@@ -292,3 +292,13 @@ describe('ITR-2 Part A General: recomputing what a change affects equals the who
     expect(step.record.getRawDataByKey('PartA_GEN1')).toEqual(whole.record.getRawDataByKey('PartA_GEN1'));
   });
 });
+
+describe('ITR-2 Part A General: a revised return turned original', () => {
+  it('keeps no receipt number or date of the original once the section asks for none', () => {
+    const e = registerITR2('2026-07-15', LOOKUPS);
+    e.triggerAllFormulae();
+    for (const [id, v] of [[`${FS}ReturnFileSec`, 17], [`${FS}ReceiptNo`, '123456789012345'], [`${FS}OrigRetFiledDate`, '2026-05-01'], [`${FS}ReturnFileSec`, 11]] as const) e.change(id, v);
+    expect(e.record.getRawDataByKey(`${FS}ReceiptNo`)).toBeNull();
+    expect(e.record.getRawDataByKey(`${FS}OrigRetFiledDate`)).toBeNull();
+  });
+});

@@ -7,8 +7,13 @@ import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-ru
 import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
-import { unlistedShareRequired } from 'orvane-shared/lib/schedules/general/unlisted-shares';
-import { clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
+import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
+import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
+import { sayByText } from 'orvane-shared/lib/schedules/general/say';
+import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
+import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
 
@@ -18,31 +23,19 @@ export const YEAR_START = '2026-04-01';
 export const RESIDENCE_NOTICE = 'common.labels.residance_popup';
 const AD = `${PI}Address.`;
 const NO_DATE = '0001-01-01';
-const CL4 = `${FS}Clauseiv7provisio139iDtls`;
-const JUR = `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`;
-const DIR = `${FS}CompDirectorPrvYr.CompDirectorPrvYrDtls`;
-const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls`;
 const NOB = 'PartA_GEN2.NatOfBus.NatureOfBusiness';
 const OTH = `${AI}AuditDetails`;
 const ACT = `${AI}AuditReportDetails`;
 /** A Form 10-IEA re-entering the new regime filed after this is late. */
 const LAST_10IEA_NEW = '2027-03-31';
 
-/** Born on or before the year's senior-citizen date (an unknown date is not). */
-export const isSenior = (dob: string) => dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
 
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'turnover', '2': 'professionReceipts', '3': 'taxDeductedCollected', '4': 'savingsDeposits' };
 
-/** The seventh proviso's flags, the amount each asks for, and the amount it must exceed. */
-const SEVENTH_PROVISO = [
-  ['DepAmtAggAmtExcd1CrPrYrFlg', 'AmtSeventhProvisio139i', SEVENTH_PROVISO_EXCEEDS.deposits, 'amt139i'],
-  ['IncrExpAggAmt2LkTrvFrgnCntryFlg', 'AmtSeventhProvisio139ii', SEVENTH_PROVISO_EXCEEDS.foreignTravel, 'amt139ii'],
-  ['IncrExpAggAmt1LkElctrctyPrYrFlg', 'AmtSeventhProvisio139iii', SEVENTH_PROVISO_EXCEEDS.electricity, 'amt139iii'],
-] as const;
+/** The sections that answer a notice. */
+const NOTICE_CODES = [13, 14, 16, 18, 19, 20];
 
-/** The ResidentialStatus conditions each status offers. */
-const CONDITIONS: Record<string, string[]> = { RES: ['1', '2', '8', '9'], NOR: ['3', '4', '6', '7'], NRI: ['5'] };
 
 export function personalInfoRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
@@ -114,8 +107,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
 export function filingStatusRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
-  const huf = () => s(`${PI}Status`) === 'H';
-  const ind = () => s(`${PI}Status`) === 'I';
   const res = () => s(`${FS}ResidentialStatus`);
   const nri = () => res() === 'NRI';
   const sec = () => n(`${FS}ReturnFileSec`);
@@ -149,18 +140,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     s(`${AI}LiableSec92Eflg`) === 'Y' ||
     s('Schedule5A2014.BooksSpouse92EFlg') === 'Y' ||
     rows('ScheduleIF.PartnerFirmDetails').some((r) => str(r['Sec92EFirmFlag']) === 'Y');
-  const seventhY = is('SeventhProvisio139', 'Y');
-  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  const amountOf = (flag: string, limit: number, text: string): RuleOverrides => {
-    const both = () => seventhY() && s(`${FS}${flag}`) === 'Y';
-    return {
-      isAvailable: both,
-      isMandatory: both,
-      Formula: () => (s(`${FS}SeventhProvisio139`) === 'N' ? 0 : undefined),
-      checks: (e) => (num(e.value) <= limit ? m.error(e.name, text) : undefined),
-    };
-  };
-  const cell = (e: FieldElement, table: string, col: string) => ctx.getData(`${rowPrefix(e.name, table)}.${col}`);
   const dateWindow = (e: FieldElement, before: string, lateAfter: string, late: RuleOverrides['checks'] | undefined, after: string) => {
     const d = str(e.value);
     if (d < YEAR_START) return m.error(e.name, before);
@@ -168,9 +147,59 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     return d > systemDate() ? m.error(e.name, after) : undefined;
   };
   const biz = ['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLBusOthThanSpec7A7B7C', 'ITR3ScheduleBP.SpecBusinessInc.AdjustedPLFrmSpecuBus', 'ITR3ScheduleBP.SpecifiedBusinessInc.PLFrmSpecifiedBus'];
-  const shareCell = (e: FieldElement, col: string) => num(cell(e, SH, col));
-  const shareRequired = (column: Parameters<typeof unlistedShareRequired>[0]) => (e: FieldElement) => unlistedShareRequired(column, (c) => cell(e, SH, c));
-  return {
+  const REP = `${FS}AssesseeRep`;
+  const shared = mergeAll(
+    returnDetailsRules(ctx, {
+      ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate` },
+      section: sec,
+      today: systemDate,
+      // A modified return (92CD) names its original too; the original may be of the previous year.
+      original: { shown: [17, 18, 19, 21], required: [17, 18, 19], earliest: AY_2026_27.fyStart },
+      notice: { shown: NOTICE_CODES, required: NOTICE_CODES, editable: NOTICE_CODES, clear: { once: 'hidden', stored: true }, earliest: AY_2026_27.fyStart },
+      say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter }),
+    }),
+    seventhProvisoRules(ctx, {
+      base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,
+      say: sayByText(ctx, {
+        deposits: T.amt139i, foreignTravel: T.amt139ii, electricity: T.amt139iii,
+        turnover: T.clauseIv1, professionReceipts: T.clauseIv2, taxDeductedCollected: T.clauseIv3, savingsDeposits: T.clauseIv4,
+      }),
+      updated: { answeredNo: true },
+      amountsNeedQuestion: true,
+      // An amount is 0 once the question is "N", and is held above its limit whenever it is typed.
+      amountsZeroOnNo: true,
+      exceeds: 'always',
+    }),
+    residenceRules(ctx, {
+      stayGroup: 'PartA_GEN1.PartA_GEN1_Gr167',
+      notice: RESIDENCE_NOTICE,
+      say: sayByText(ctx, { jurisdiction: T.jurisdiction, stay365: T.stay365, stay1461: T.stay1461, portuguese: T.portuguese }),
+      clearedForResident: true,
+      uniqueJurisdictions: true,
+      stayGroupRequired: true,
+      benefit115H: 'notNonResident',
+      // A HUF is not asked the Portuguese Civil Code question.
+      portugueseRequired: 'notHuf',
+    }),
+    holdingsRules(ctx, {
+      say: sayByText(ctx, { director: T.director, unlistedRow: T.unlistedRow, issueAndPurchase: T.issueAndPurchase, purchaseDate: T.purchaseLate }),
+      // A "Y" without a company is told on its question.
+      rowsToldOn: 'flag',
+      hufAnswerCleared: true,
+    }),
+    representativeRules(ctx, {
+      flag: `${FS}AsseseeRepFlg`,
+      flagRequired: true,
+      fields: [
+        ['PartA_GEN1.PartA_GEN1_Gr183', 'shown', 'required'], ['PartA_GEN.PartA_GEN_Gr922', 'shown', 'required'], [REP, 'shown', 'required'],
+        [`${REP}.RepName`, 'required', 'editable'], [`${REP}.RepEmailID`, 'required'], [`${REP}.CountryCodeRepMobileNo`, 'required'], [`${REP}.RepMobileNo`, 'required'],
+      ],
+      // A foreign number of four to ten digits; one out of bounds is told before its leading zero.
+      mobile: { number: `${REP}.RepMobileNo`, countryCode: `${REP}.CountryCodeRepMobileNo`, foreignRange: [1000, 9999999999], rangeOutranksZero: true, before: 'leadingZero' },
+      say: sayByText(ctx, { short: T.repMobileIndia, leadingZero: T.repMobileZero, outOfRange: T.repMobileForeign }),
+    }),
+  );
+  return mergeAll(shared, {
     [`${FS}ItrFilingDueDate`]: {
       saveValidation: (e) => {
         let out = '';
@@ -188,24 +217,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     },
     [`${FS}IncFrmBusOrProf`]: { checks: (e) => (str(e.value) === 'N' && biz.some((id) => n(id) !== 0) ? m.error(e.name, T.businessIncome) : undefined) },
     'PartA_GEN1.PartA_GEN1_Gr139': { isAvailable: secIn(17, 18, 19, 21) },
-    [`${FS}ReceiptNo`]: { isAvailable: secIn(17, 18, 19, 21), isMandatory: secIn(17, 18, 19) },
-    [`${FS}OrigRetFiledDate`]: {
-      isAvailable: secIn(17, 18, 19, 21),
-      isMandatory: secIn(17, 18, 19),
-      checks: (e) => {
-        if (str(e.value) < AY_2026_27.fyStart) return m.error(e.name, T.origBefore);
-        return str(e.value) > systemDate() ? m.error(e.name, T.origAfter) : undefined;
-      },
-    },
     'PartA_GEN1.PartA_GEN1_Gr145': { isAvailable: secIn(13, 14, 16, 18, 19, 20) },
-    [`${FS}NoticeNo`]: branch(secIn(13, 14, 16, 18, 19, 20)),
-    [`${FS}NoticeDate`]: {
-      ...branch(secIn(13, 14, 16, 18, 19, 20)),
-      checks: (e) => {
-        if (str(e.value) < AY_2026_27.fyStart) return m.error(e.name, T.noticeBefore);
-        return str(e.value) > systemDate() ? m.error(e.name, T.noticeAfter) : undefined;
-      },
-    },
     // The Form 10-IEA decision tree and the direct choice without business income.
     [`${FS}Form10IEAEarlierAYOldRegime`]: branch(business),
     'PartA_GEN.PartA_GEN_Gr911': { isAvailable: business },
@@ -242,61 +254,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     },
     [`${FS}F10IEAAckNoCurrAYOldTax`]: branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
     [`${FS}OptOldRegimeCurrAY`]: branch(is('IncFrmBusOrProf', 'N')),
-    // Seventh proviso to section 139(1): the question (answered "N" for an updated return) and its three flags with their amounts.
-    [`${FS}SeventhProvisio139`]: { isMandatory: () => sec() !== 21, isEditable: () => sec() !== 21, Formula: () => (sec() === 21 ? 'N' : undefined) },
-    ...Object.fromEntries(
-      SEVENTH_PROVISO.flatMap(([flag, amount, limit, text]) => [
-        [`${FS}${flag}`, { isAvailable: seventhY, isMandatory: seventhY }],
-        [`${FS}${amount}`, amountOf(flag, limit, T[text])],
-      ]),
-    ),
-    [`${FS}Clauseiv7provisio139i`]: { isAvailable: seventhY, isMandatory: seventhY },
-    [CL4]: { isAvailable: is('Clauseiv7provisio139i', 'Y'), isMandatory: is('Clauseiv7provisio139i', 'Y') },
-    [`${CL4}.Clauseiv7provisio139iNature`]: { EnumCondition: (e) => ctx.uniqueEnum(e.name) },
-    [`${CL4}.Clauseiv7provisio139iAmount`]: {
-      checks: (e) => {
-        const nature = str(cell(e, CL4, 'Clauseiv7provisio139iNature'));
-        const text = { '1': T.clauseIv1, '2': T.clauseIv2, '3': T.clauseIv3, '4': T.clauseIv4 }[nature];
-        return text && clauseIvShort(CLAUSE_IV[nature], e.value, isSenior(s(`${PI}DOB`))) ? m.error(e.name, text) : undefined;
-      },
-    },
-    // Residence.
-    [`${FS}ConditionsResStatus`]: { isAvailable: ind, isMandatory: ind, EnumCondition: () => CONDITIONS[res()] },
-    [JUR]: {
-      isAvailable: nri,
-      isEditable: nri,
-      isMandatory: nri,
-      saveValidation: (e) => (nri() && !rows(JUR).some((r) => str(r['JurisdictionResidence']) !== '') ? m.saveError(e.name, T.jurisdiction) : ''),
-    },
-    [`${JUR}.JurisdictionResidence`]: {
-      EnumCondition: (e) => ctx.uniqueEnum(e.name),
-      Formula: (e) => (!nri() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
-      checks: (e) => {
-        if (str(e.value) === '9998') ctx.notice?.(RESIDENCE_NOTICE);
-        return undefined;
-      },
-    },
-    [`${JUR}.TIN`]: { Formula: (e) => (!nri() && stored(ctx, e.name) ? FORMULA_DELETE : undefined) },
-    'PartA_GEN1.PartA_GEN1_Gr167': { isAvailable: () => ind() && nri(), isMandatory: () => ind() && nri() },
-    [`${FS}TotalPrStayIndiaPrevYr`]: {
-      isAvailable: () => ind() && nri(),
-      isEditable: () => ind() && nri(),
-      Formula: () => (!nri() ? 0 : undefined),
-      checks: (e) => (num(e.value) > 365 ? m.error(e.name, T.stay365) : undefined),
-    },
-    [`${FS}TotalPrStayIndia4PrecYr`]: {
-      isAvailable: () => ind() && nri(),
-      isEditable: () => ind() && nri(),
-      Formula: () => (!nri() ? 0 : undefined),
-      checks: (e) => (num(e.value) > 1461 ? m.error(e.name, T.stay1461) : undefined),
-    },
-    [`${FS}BenefitUs115HFlg`]: { isMandatory: () => ind() && !nri(), isEditable: () => ind() && !nri(), Formula: () => (nri() ? 'N' : undefined) },
-    [`${FS}PortugeseCC5A`]: {
-      isMandatory: () => !huf(),
-      isEditable: () => !huf(),
-      Formula: () => (huf() ? 'N' : undefined),
-      checks: (e) => (str(e.value) === 'Y' ? m.warning(e.name, T.portuguese) : undefined),
-    },
     [`${FS}NriPEinIndia`]: { isMandatory: nri, isEditable: nri, Formula: () => (!nri() ? 'N' : undefined) },
     [`${FS}NriSEPinIndia`]: {
       isMandatory: nri,
@@ -307,57 +264,13 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}AggrPaymentTransac`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },
     [`${FS}NumberOfUsers`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },
     // Representative, directorships, unlisted shares, FPI, LEI.
+    [`${FS}PartnerInFirm.PartnerInFirmDtls`]: { isAvailable: is('PartnerInFirmFlg', 'Y'), isEditable: is('PartnerInFirmFlg', 'Y'), isMandatory: is('PartnerInFirmFlg', 'Y') },
+    [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
+    // The Act asks for a representative's return when the verification is signed as one.
     [`${FS}AsseseeRepFlg`]: {
-      isMandatory: () => true,
       saveValidation: (e) => (s('Verification.Capacity') === 'R' && str(e.value) !== 'Y' ? m.saveError(e.name, T.representative) : ''),
     },
-    'PartA_GEN1.PartA_GEN1_Gr183': { isAvailable: is('AsseseeRepFlg', 'Y'), isMandatory: is('AsseseeRepFlg', 'Y') },
-    'PartA_GEN.PartA_GEN_Gr922': { isAvailable: is('AsseseeRepFlg', 'Y'), isMandatory: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep`]: { isAvailable: is('AsseseeRepFlg', 'Y'), isMandatory: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep.RepName`]: { isMandatory: is('AsseseeRepFlg', 'Y'), isEditable: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep.RepEmailID`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep.CountryCodeRepMobileNo`]: { isMandatory: is('AsseseeRepFlg', 'Y') },
-    [`${FS}AssesseeRep.RepMobileNo`]: {
-      isMandatory: is('AsseseeRepFlg', 'Y'),
-      // A leading zero is told before the number's form; a foreign number out of range outranks it.
-      checksFirst: (e) => (startsWithZero(e) ? repMobile(e) : undefined),
-      checks: (e) => repMobile(e),
-    },
-    [`${FS}CompDirectorPrvYrFlg`]: {
-      isMandatory: () => !huf(),
-      isEditable: () => !huf(),
-      Formula: (e) => (huf() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
-      saveValidation: (e) => (str(e.value) === 'Y' && !rows(DIR).some((r) => str(r['NameOfCompany']) !== '') ? m.saveError(e.name, T.director) : ''),
-    },
-    [DIR]: { isAvailable: is('CompDirectorPrvYrFlg', 'Y'), isMandatory: is('CompDirectorPrvYrFlg', 'Y') },
-    [`${DIR}.PAN`]: { isMandatory: (e) => str(cell(e, DIR, 'CompanyType')) === 'D' },
-    [`${DIR}.DIN`]: { isMandatory: (e) => str(cell(e, DIR, 'CompanyType')) === 'D' },
-    [`${FS}PartnerInFirm.PartnerInFirmDtls`]: { isAvailable: is('PartnerInFirmFlg', 'Y'), isEditable: is('PartnerInFirmFlg', 'Y'), isMandatory: is('PartnerInFirmFlg', 'Y') },
-    [`${FS}HeldUnlistedEqShrPrYrFlg`]: {
-      saveValidation: (e) => (str(e.value) === 'Y' && !rows(SH).some((r) => str(r['NameOfCompany']) !== '') ? m.saveError(e.name, T.unlistedRow) : ''),
-    },
-    [SH]: { isAvailable: is('HeldUnlistedEqShrPrYrFlg', 'Y'), isMandatory: is('HeldUnlistedEqShrPrYrFlg', 'Y') },
-    [`${SH}.PAN`]: { isMandatory: (e) => str(cell(e, SH, 'CompanyType')) === 'D' },
-    [`${SH}.IssuePricePerShare`]: { isMandatory: shareRequired('IssuePricePerShare'), checks: (e) => (num(e.value) > 0 && shareCell(e, 'PurchasePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
-    [`${SH}.PurchasePricePerShare`]: { isMandatory: shareRequired('PurchasePricePerShare'), checks: (e) => (num(e.value) > 0 && shareCell(e, 'IssuePricePerShare') > 0 ? m.error(e.name, T.issueAndPurchase) : undefined) },
-    [`${SH}.DateOfSubscrPurchase`]: {
-      isMandatory: shareRequired('DateOfSubscrPurchase'),
-      checks: (e) => (str(e.value) > AY_2026_27.fyEnd ? m.error(e.name, T.purchaseLate) : undefined),
-    },
-    // The acquisition and transfer columns a row fills once it gives any of them.
-    ...Object.fromEntries(
-      (['ShrAcqDurYrNumberOfShares', 'FaceValuePerShare', 'ShrTrnfNumberOfShares', 'ShrTrnfSaleConsideration'] as const).map((c) => [`${SH}.${c}`, { isMandatory: shareRequired(c) }]),
-    ),
-    [`${FS}SebiRegnNo`]: { isAvailable: is('FiiFpiFlag', 'Y'), isMandatory: is('FiiFpiFlag', 'Y') },
-    [`${FS}LEIDtls.ValidUptoDate`]: { isMandatory: () => s(`${FS}LEIDtls.LEINumber`) !== '' },
-  };
-
-  // The representative's number: judged by its own country code; a foreign one out of bounds is told first.
-  function repMobile(e: FieldElement) {
-    const indian = n(`${FS}AssesseeRep.CountryCodeRepMobileNo`) === 91;
-    const fault = mobileFault(e.value, { indian, foreignRange: [1000, 9999999999], rangeOutranksZero: true });
-    return fault ? m.error(e.name, { short: T.repMobileIndia, leadingZero: T.repMobileZero, outOfRange: T.repMobileForeign }[fault]) : undefined;
-  }
+  });
 
   function sepAmount(): RuleOverrides {
     return { isMandatory: is('NriSEPinIndia', 'Y'), isEditable: is('NriSEPinIndia', 'Y') };

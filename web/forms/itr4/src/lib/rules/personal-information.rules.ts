@@ -4,11 +4,15 @@
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { mergeAll, rowIndex } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
-import { othersForRefund, refundFault } from 'orvane-shared/lib/schedules/general/bank-accounts';
-import { clauseIvShort, type ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
+import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
+import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
+import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
+import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
+import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
 
 import { newRegimeTest } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
@@ -20,13 +24,8 @@ const DUE_DATE = '2026-08-31';
 const BELATED_END = '2026-12-31';
 const NOTICE_CODES = [13, 14, 16, 18, 20];
 const RECEIPT_CODES = [17, 18];
-/** Clause (iv)'s conditions by this form's codes, and the message number of each. */
-const CLAUSE_IV: Record<string, [ClauseIvCondition, number]> = {
-  '3': ['taxDeductedCollected', 1],
-  '4': ['savingsDeposits', 2],
-  '1': ['turnover', 3],
-  '2': ['professionReceipts', 4],
-};
+/** Clause (iv)'s conditions by this form's codes. */
+const CLAUSE_IV: Record<string, ClauseIvCondition> = { '3': 'taxDeductedCollected', '4': 'savingsDeposits', '1': 'turnover', '2': 'professionReceipts' };
 /** Born before this day, the clause (iv) TDS/TCS condition needs 50000. */
 const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
 
@@ -40,8 +39,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const aii = () => s(TR + 'F10IEAEarlierAYNewRegime');
   const b = () => s(TR + 'F10IEACurrAYNewRegime');
   const bigB = () => s(TR + 'F10IEACurrAYOldRegime');
-  const seventh = () => s(SP + 'SeventhProvisio139') === 'Y';
-  const repY = () => s(FS + 'AsseseeRepFlg') === 'Y';
   const clear = (id: string) => (stored(ctx, id) ? FORMULA_DELETE : undefined);
   const only = (when: () => boolean, id: string): RuleOverrides => ({ isMandatory: when, Formula: () => (when() ? undefined : clear(id)) });
   const dateChecks = (checks: Array<[(v: string) => boolean, number]>) => (e: { name: string; value: unknown }) => {
@@ -123,30 +120,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
 
     [FS + 'ItrFilingDueDate']: { Formula: () => DUE_DATE },
     [ID.returnFileSec]: { checks: (e) => (Number(e.value) === 20 ? warn(e.name, 1) : undefined) },
-    [FS + 'ReturnDetails.ReceiptNo']: {
-      ...only(() => RECEIPT_CODES.includes(code()), FS + 'ReturnDetails.ReceiptNo'),
-      isAvailable: () => [17, 18, 21].includes(code()),
-    },
-    [FS + 'ReturnDetails.OrigRetFiledDate']: {
-      ...only(() => RECEIPT_CODES.includes(code()), FS + 'ReturnDetails.OrigRetFiledDate'),
-      isAvailable: () => [17, 18, 21].includes(code()),
-      checks: dateChecks([
-        [(v) => v < YEAR_START, 1],
-        [(v) => today() !== '' && v > today(), 2],
-      ]),
-    },
-    [FS + 'ReturnDetails.NoticeNo']: {
-      ...only(() => NOTICE_CODES.includes(code()), FS + 'ReturnDetails.NoticeNo'),
-      isEditable: () => NOTICE_CODES.includes(code()),
-    },
-    [FS + 'ReturnDetails.NoticeDateUnderSec']: {
-      ...only(() => NOTICE_CODES.includes(code()), FS + 'ReturnDetails.NoticeDateUnderSec'),
-      isEditable: () => NOTICE_CODES.includes(code()),
-      checks: dateChecks([
-        [(v) => v < YEAR_START, 1],
-        [(v) => today() !== '' && v > today(), 2],
-      ]),
-    },
 
     [TR + 'Form10IEAEarlierAYOldRegime']: {
       isMandatory: () => status() === 'I' || status() === 'H',
@@ -190,66 +163,11 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [TR + 'F10IEAAckNoCurrAYOldTax']: { ...only(() => bigB() === 'Y', TR + 'F10IEAAckNoCurrAYOldTax'), isAvailable: () => a23() === 'N' },
 
     [FS + 'SeventhProvisio139Details']: { isAvailable: () => code() !== 21 },
-    [SP + 'SeventhProvisio139']: { isMandatory: () => code() !== 21, isEditable: () => code() !== 21, isAvailable: () => code() !== 21 },
-    [SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg']: { isMandatory: seventh, isAvailable: seventh },
-    [SP + 'AmtSeventhProvisio139ii']: {
-      isMandatory: () => s(SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg') === 'Y',
-      isAvailable: () => s(SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg') === 'Y',
-    },
-    [SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg']: { isMandatory: seventh, isAvailable: seventh },
-    [SP + 'AmtSeventhProvisio139i']: {
-      isMandatory: () => s(SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg') === 'Y',
-      isAvailable: () => s(SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg') === 'Y',
-    },
     // The deposit condition is not asked in this form: its values never stay.
     [SP + 'DepAmtAggAmtExcd1CrPrYrFlg']: { isEditable: () => false, isAvailable: () => false },
     [SP + 'AmtSeventhProvisio139iii']: { isEditable: () => false, isAvailable: () => false },
-    [SP + 'Clauseiv7provisio139i']: { isMandatory: seventh, isAvailable: seventh },
-    [ID.clauseIv]: {
-      isMandatory: () => s(SP + 'Clauseiv7provisio139i') === 'Y',
-      isAvailable: () => s(SP + 'Clauseiv7provisio139i') === 'Y',
-      // The whole-return check hands the list over as its JSON text: read the stored rows.
-      saveValidation: (e) => {
-        const stored = ctx.getData(e.name);
-        const rows = Array.isArray(stored) ? (stored as Array<Record<string, unknown>>) : [];
-        return rows.some((r) => str(r['Clauseiv7provisio139iNature']) !== '') ? '' : err(e.name, 1)[0];
-      },
-    },
-    [ID.clauseIv + '.Clauseiv7provisio139iNature']: { EnumCondition: (e) => ctx.uniqueEnum(e.name) },
-    [ID.clauseIv + '.Clauseiv7provisio139iAmount']: {
-      checks: (e) => {
-        const row = e.name.slice(0, e.name.lastIndexOf('.'));
-        const nature = s(row + '.Clauseiv7provisio139iNature');
-        const rule = CLAUSE_IV[nature];
-        if (!rule) return undefined;
-        const senior = s(ID.dob) !== '' && s(ID.dob) < CLAUSE_IV_SENIOR_BEFORE;
-        return clauseIvShort(rule[0], e.value, senior) ? err(e.name, rule[1]) : undefined;
-      },
-    },
 
-    [FS + 'AssesseeDetails']: { isMandatory: repY, isAvailable: repY },
-    [FS + 'AssesseeDetails.AssesseeRepDetails']: { isMandatory: repY, isAvailable: repY },
-    [REP + 'Repcontact']: { isMandatory: repY, isAvailable: repY },
-    [REP + 'Repcontact.RepMobileNo']: { checks: mobileChecks(REP + 'Repcontact.CountryCodeRepMobileNo', 1, undefined, 2) },
 
-    [BANK]: {
-      // The whole-return check hands the list over as its JSON text: read the stored rows.
-      saveValidation: (e) => {
-        const fault = refundFault(ctx.getData(e.name));
-        // An "Others" account nominated is told on its row.
-        return fault === 'noAccount' || fault === 'noneNominated' ? err(e.name, 1)[0] : '';
-      },
-    },
-    [BANK + '.IFSCCode']: { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined) },
-    [BANK + '.BankName']: { Formula: (e) => ctx.bankOfIfsc(ctx.getData(e.name.replace(/BankName$/, 'IFSCCode'))) },
-    [BANK + '.UseForRefund']: {
-      saveValidation: (e) => {
-        const v = str(e.value);
-        if (v === '') return err(e.name, 1)[0];
-        const i = rowIndex(e.name, BANK);
-        return othersForRefund(s(`${BANK}.${i}.AccountType`), v) ? err(e.name, 2)[0] : '';
-      },
-    },
     [ID.refundDue]: {
       // The refund follows from the taxes paid and the liability: shown here, never typed.
       isEditable: () => false,
@@ -259,8 +177,46 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
   };
+  const RD = FS + 'ReturnDetails.';
+  const returnDetails = returnDetailsRules(ctx, {
+    ids: { receiptNo: RD + 'ReceiptNo', origDate: RD + 'OrigRetFiledDate', noticeNo: RD + 'NoticeNo', noticeDate: RD + 'NoticeDateUnderSec' },
+    section: code,
+    today,
+    original: { shown: [17, 18, 21], required: RECEIPT_CODES, clear: { once: 'notRequired', stored: true }, earliest: YEAR_START },
+    // The notice's pair stays on the page, open only for the sections that ask it.
+    notice: { required: NOTICE_CODES, editable: NOTICE_CODES, clear: { once: 'notRequired', stored: true }, earliest: YEAR_START },
+    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
+  });
+  const seventh = seventhProvisoRules(ctx, {
+    base: SP,
+    section: code,
+    clauses: ['foreignTravel', 'electricity'],
+    // This form's electricity amount is the first of its amounts.
+    amountOf: { electricity: 'AmtSeventhProvisio139i' },
+    conditions: CLAUSE_IV,
+    dob: ID.dob,
+    seniorBornBefore: CLAUSE_IV_SENIOR_BEFORE,
+    say: sayByNumber({ clauseIvRows: 1, taxDeductedCollected: 1, savingsDeposits: 2, turnover: 3, professionReceipts: 4 }),
+    updated: { hidden: true },
+    rowsToldOn: 'table',
+  });
+  const representative = representativeRules(ctx, {
+    flag: FS + 'AsseseeRepFlg',
+    fields: [FS + 'AssesseeDetails', FS + 'AssesseeDetails.AssesseeRepDetails', REP + 'Repcontact'].map((id) => [id, 'shown', 'required'] as const),
+    // A leading zero is told in the form's words before the number's pattern refuses it.
+    mobile: { number: REP + 'Repcontact.RepMobileNo', countryCode: REP + 'Repcontact.CountryCodeRepMobileNo', before: 'leadingZero' },
+    say: sayByNumber({ short: 1, leadingZero: 2 }),
+  });
+  const banks = bankAccountRules(ctx, {
+    list: BANK,
+    // An "Others" account nominated, and an account not answered, are told on the account's own answer.
+    othersOn: 'rowOnSave',
+    unansweredOnRow: true,
+    unknownIfsc: 'error',
+    say: sayByNumber({ noAccount: 1, noneNominated: 1, unanswered: 1, othersNominated: 2, unknownIfsc: 1 }),
+  });
   const address = mergeAll(addressRules(ctx, ADDRESS_SPECS.primary), addressRules(ctx, ADDRESS_SPECS.secondary));
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, rules));
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, rules, returnDetails, seventh, representative, banks));
 }
 
 /** Whether the new regime applies to this return (status and answers). */

@@ -30,8 +30,8 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
         CityOrTownOrDistrict | | s | 1..50 | @TEXT | | | | Town/City/District
         StateCode | | s | | | @STATE_TP | | | State
         CountryCode | | s | | | @COUNTRY_TP | | | Country
-        PinCode | | i | 0..999999 | @PIN | | | | Pin Code
-        ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
+        PinCode | | i | 0..999999 | @PIN | | | | PIN Code
+        ZipCode | | s | 1..8 | @TEXT | | | | ZIP Code
       SecondaryAdd | =PersonalInfo.SecondaryAdd | s | | @YN | @YN | | | Is the secondary address same as primary address?
       AlternateAddress | =PersonalInfo.AlternateAddress | o | | | | | | Secondary Address
         ResidenceNo | | s | 0..50 | @TEXT | | | | Flat/Door/Block No.
@@ -41,8 +41,8 @@ Personal_Information | NA | o | | | | | personal_information | Personal Informat
         CityOrTownOrDistrict | | s | 0..50 | @TEXT | | | | Town/City/District
         StateCode | | s | | | @STATE_TP | | | State
         CountryCode | | s | | | @COUNTRY_TP | | | Country
-        PinCode | | i | 0..999999 | @PIN | | | | Pin Code
-        ZipCode | | s | 1..8 | @TEXT | | | | Zip Code
+        PinCode | | i | 0..999999 | @PIN | | | | PIN Code
+        ZipCode | | s | 1..8 | @TEXT | | | | ZIP Code
   EmployerCategory | =PersonalInfo.EmployerCategory | s | | | @EMPLOYER_CATEGORY | | | Nature of Employment
   FilingStatus | =FilingStatus | o | | | | | | Filing Status
     ReturnFileSec | | i | | | @RETURN_FILE_SEC | | | Filed u/s

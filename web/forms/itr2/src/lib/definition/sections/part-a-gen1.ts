@@ -2,18 +2,18 @@
 export const TABLE_PartA_GEN1 = `
 PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Information
   FilingStatus |  | o |  |  |  |  |  | Filing Status
-    AmtSeventhProvisio139i |  | i | amt |  |  |  |  | Amount Seventh Provisio 139i
-    AmtSeventhProvisio139ii |  | i | amt |  |  |  |  | Amount Seventh Provisio 139ii
-    AmtSeventhProvisio139iii |  | i | amt |  |  |  |  | Amount Seventh Provisio 139iii
+    AmtSeventhProvisio139i |  | i | amt |  |  |  |  | Amount
+    AmtSeventhProvisio139ii |  | i | amt |  |  |  |  | Amount
+    AmtSeventhProvisio139iii |  | i | amt |  |  |  |  | Amount
     ReturnFileSec |  | i |  |  | @RETURN_FILE_SEC |  |  | Filed u/s
-    AsseseeRepFlg |  | s |  |  | @YES_NO |  |  | Assesee Rep Flag
+    AsseseeRepFlg |  | s |  |  | @YES_NO |  |  | Whether this return is being filed by a representative assessee?
     BenefitUs115HFlg |  | s |  |  | @YES_NO |  |  | Benefit u/s 115H Flag
-    Clauseiv7provisio139i | =clauseiv7provisio139i | s |  |  | @YES_NO |  |  | Clauseiv 7provisio 139i
-    CompDirectorPrvYrFlg |  | s |  |  | @YES_NO |  |  | Comp Director Previous Year Flag
-    ConditionsResStatus |  | s |  |  | @CONDITIONS_RES_STATUS |  |  | Conditions Res Status
+    Clauseiv7provisio139i | =clauseiv7provisio139i | s |  |  | @YES_NO |  |  | Are you required to file a return as per other conditions prescribed under clause (iv) of seventh proviso to section 139(1)?
+    CompDirectorPrvYrFlg |  | s |  |  | @YES_NO |  |  | Whether you were a Director in a company at any time during the previous year?
+    ConditionsResStatus |  | s |  |  | @CONDITIONS_RES_STATUS |  |  | Conditions for residential status (applicable for individuals only)
     DepAmtAggAmtExcd1CrPrYrFlg |  | s |  |  | @YES_NO |  |  | Deposit Amount Aggregate Amount Excd 1 Cr Pr Year Flag
-    FiiFpiFlag |  | s |  |  | @YES_NO |  |  | Fii Fpi Flag
-    HeldUnlistedEqShrPrYrFlg |  | s |  |  | @YES_NO |  |  | Held Unlisted Eq Shr Pr Year Flag
+    FiiFpiFlag |  | s |  |  | @YES_NO |  |  | Whether you are an FII / FPI?
+    HeldUnlistedEqShrPrYrFlg |  | s |  |  | @YES_NO |  |  | Whether you have held unlisted equity shares at any time during the previous year?
     IncrExpAggAmt1LkElctrctyPrYrFlg |  | s |  |  | @YES_NO |  |  | Incr Expenditure Aggregate Amount 1 Lk Elctrcty Pr Year Flag
     IncrExpAggAmt2LkTrvFrgnCntryFlg |  | s |  |  | @YES_NO |  |  | Incr Expenditure Aggregate Amount 2 Lk Trv Frgn Cntry Flag
     ItrFilingDueDate |  | s |  | 2026-07-31 |  |  |  | Due date for filing the return
@@ -21,52 +21,52 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
     NoticeNo |  | s |  | @TEXT |  |  |  | Notice Number
     OptOutNewTaxRegime |  | s |  |  | @YES_NO |  |  | Do you wish to exercise the option u/s 115BAC(6) of opting out of the new tax regime?
     OrigRetFiledDate |  | s |  | @DATE_OR_NIL |  |  |  | Date of filing of the original return
-    PortugeseCC5A |  | s |  |  | @YES_NO |  |  | Portugese CC 5A
+    PortugeseCC5A |  | s |  |  | @YES_NO |  |  | Are you governed by Portuguese Civil Code as per section 5A?
     ReceiptNo |  | s |  | @TEXT |  |  |  | Acknowledgement Number of the original return
-    ResidentialStatus |  | s |  |  | @RESIDENTIAL_STATUS |  |  | Residential Status
-    SebiRegnNo |  | s |  | @SEBI |  |  |  | Sebi Regn No.
-    SeventhProvisio139 |  | s |  |  | @YES_NO | 3 |  | Seventh Provisio 139
-    AssesseeRep |  | o |  |  |  |  |  | Assessee Rep
-      CountryCodeRepMobileNo |  | i | 1..99999 |  |  |  |  | Country Code Rep Mobile No.
-      RepMobileNo |  | i |  | @MOBILE |  |  |  | Rep Mobile No.
-      RepEmailID |  | s |  | @EMAIL |  |  |  | Rep Email ID
-      RepName |  | s |  | @TEXT |  |  |  | Rep Name
-    Clauseiv7provisio139iDtls | =clauseiv7provisio139iDtls | a | 0..2 |  |  |  |  | Clauseiv 7provisio 139i Details
-      Clauseiv7provisio139iAmount | =clauseiv7provisio139iAmount | i | amt |  |  |  |  | Clauseiv 7provisio 139i Amount
-      Clauseiv7provisio139iNature | =clauseiv7provisio139iNature | s |  |  | @CLAUSEIV7PROVISIO139I_NATURE |  |  | Clauseiv 7provisio 139i Nature
-    CompDirectorPrvYr |  | o |  |  |  |  |  | Comp Director Previous Year
-      CompDirectorPrvYrDtls |  | a |  |  |  |  | filingstatus-compdirectorprvyr-compdirectorprvyrdtls | Comp Director Previous Year Details
-        CompanyType |  | s |  |  | @COMPANY_TYPE |  |  | Company Type
+    ResidentialStatus |  | s |  |  | @RESIDENTIAL_STATUS |  |  | Residential status in India
+    SebiRegnNo |  | s |  | @SEBI |  |  |  | If yes, provide SEBI Registration Number
+    SeventhProvisio139 |  | s |  |  | @YES_NO | 3 |  | Are you filing return of income under Seventh proviso to section 139(1)?
+    AssesseeRep |  | o |  |  |  |  |  | Details of representative assessee
+      CountryCodeRepMobileNo |  | i | 1..99999 |  |  |  |  | Country code
+      RepMobileNo |  | i |  | @MOBILE |  |  |  | Mobile number of the representative
+      RepEmailID |  | s |  | @EMAIL |  |  |  | E-mail ID of the representative
+      RepName |  | s |  | @TEXT |  |  |  | Name of the representative
+    Clauseiv7provisio139iDtls | =clauseiv7provisio139iDtls | a | 0..2 |  |  |  |  | Conditions under clause (iv) of seventh proviso to section 139(1)
+      Clauseiv7provisio139iAmount | =clauseiv7provisio139iAmount | i | amt |  |  |  |  | Amount
+      Clauseiv7provisio139iNature | =clauseiv7provisio139iNature | s |  |  | @CLAUSEIV7PROVISIO139I_NATURE |  |  | Condition
+    CompDirectorPrvYr |  | o |  |  |  |  |  | Directorships held
+      CompDirectorPrvYrDtls |  | a |  |  |  |  | filingstatus-compdirectorprvyr-compdirectorprvyrdtls | If yes, please furnish the following information
+        CompanyType |  | s |  |  | @COMPANY_TYPE |  |  | Type of company
         DIN |  | s |  | @DIN |  |  |  | DIN
-        NameOfCompany |  | s |  | @TEXT |  |  |  | Name Of Company
+        NameOfCompany |  | s |  | @TEXT |  |  |  | Name of company
         PAN |  | s |  | @PAN |  |  |  | PAN
-        SharesTypes |  | s |  |  | @SHARES_TYPES |  |  | Shares Types
-    HeldUnlistedEqShrPrYr |  | o |  |  |  |  |  | Held Unlisted Eq Shr Pr Year
-      HeldUnlistedEqShrPrYrDtls |  | a |  |  |  |  | filingstatus-heldunlistedeqshrpryr-heldunlistedeqshrpryrdtls | Held Unlisted Eq Shr Pr Year Details
-        ClsngBalCostOfAcquisition |  | i | amt |  |  |  |  | Clsng Balance Cost Of Acquisition
-        ClsngBalNumberOfShares |  | i | amt |  |  |  |  | Clsng Balance Number Of Shares
-        FaceValuePerShare |  | i | amt |  |  |  |  | Face Value Per Share
-        IssuePricePerShare |  | i | amt |  |  |  |  | Issue Price Per Share
-        OpngBalCostOfAcquisition |  | i | amt |  |  |  |  | Opng Balance Cost Of Acquisition
-        OpngBalNumberOfShares |  | i | amt |  |  |  |  | Opng Balance Number Of Shares
-        PurchasePricePerShare |  | i | amt |  |  |  |  | Purchase Price Per Share
-        ShrAcqDurYrNumberOfShares |  | i | amt |  |  |  |  | Shr Acquisition Dur Year Number Of Shares
-        ShrTrnfNumberOfShares |  | i | amt |  |  |  |  | Shr Trnf Number Of Shares
-        ShrTrnfSaleConsideration |  | i | amt |  |  |  |  | Shr Trnf Sale Consideration
-        CompanyType |  | s |  |  | @COMPANY_TYPE |  |  | Company Type
-        DateOfSubscrPurchase |  | s |  | @DATE |  |  |  | Date Of Subscr Purchase
-        NameOfCompany |  | s |  | @TEXT |  |  |  | Name Of Company
+        SharesTypes |  | s |  |  | @SHARES_TYPES |  |  | Whether its shares are listed or unlisted
+    HeldUnlistedEqShrPrYr |  | o |  |  |  |  |  | Unlisted equity shares held
+      HeldUnlistedEqShrPrYrDtls |  | a |  |  |  |  | filingstatus-heldunlistedeqshrpryr-heldunlistedeqshrpryrdtls | If yes, please furnish the following information in respect of equity shares
+        ClsngBalCostOfAcquisition |  | i | amt |  |  |  |  | Closing balance: cost of acquisition
+        ClsngBalNumberOfShares |  | i | amt |  |  |  |  | Closing balance: no. of shares
+        FaceValuePerShare |  | i | amt |  |  |  |  | Face value per share
+        IssuePricePerShare |  | i | amt |  |  |  |  | Issue price per share (in case of fresh issue)
+        OpngBalCostOfAcquisition |  | i | amt |  |  |  |  | Opening balance: cost of acquisition
+        OpngBalNumberOfShares |  | i | amt |  |  |  |  | Opening balance: no. of shares
+        PurchasePricePerShare |  | i | amt |  |  |  |  | Purchase price per share (in case of purchase from existing shareholder)
+        ShrAcqDurYrNumberOfShares |  | i | amt |  |  |  |  | Shares acquired during the year: no. of shares
+        ShrTrnfNumberOfShares |  | i | amt |  |  |  |  | Shares transferred during the year: no. of shares
+        ShrTrnfSaleConsideration |  | i | amt |  |  |  |  | Shares transferred during the year: sale consideration
+        CompanyType |  | s |  |  | @COMPANY_TYPE |  |  | Type of company
+        DateOfSubscrPurchase |  | s |  | @DATE |  |  |  | Date of subscription / purchase
+        NameOfCompany |  | s |  | @TEXT |  |  |  | Name of company
         PAN |  | s |  | @PAN |  |  |  | PAN
-    JurisdictionResPrevYr |  | o |  |  |  |  |  | Jurisdiction Res Previous Year
-      JurisdictionResPrevYrDtls |  | a |  |  |  |  |  | Jurisdiction Res Previous Year Details
-        JurisdictionResidence |  | s |  |  | @COUNTRY_NO_IN |  |  | Jurisdiction Residence
+    JurisdictionResPrevYr |  | o |  |  |  |  |  | Jurisdiction of residence during the previous year
+      JurisdictionResPrevYrDtls |  | a |  |  |  |  |  | Please specify the jurisdiction(s) of residence during the previous year
+        JurisdictionResidence |  | s |  |  | @COUNTRY_NO_IN |  |  | Jurisdiction(s) of residence
         TIN |  | s |  | @TEXT |  |  |  | TIN
-    LEIDtls |  | o |  |  |  |  |  | LEI Details
-      LEINumber |  | s |  | @LEI |  |  |  | LEI Number
-      ValidUptoDate |  | s |  | @DATE |  |  |  | Valid Upto Date
+    LEIDtls |  | o |  |  |  |  |  | Legal Entity Identifier (LEI) details (mandatory if refund is 50 crore or more)
+      LEINumber |  | s |  | @LEI |  |  |  | LEI number
+      ValidUptoDate |  | s |  | @DATE |  |  |  | Valid upto date
     PartA_GEN1.PartA_GEN1_Gr135 | GROUP | o |  |  |  |  |  | Total period of stay in India
       TotalPrStayIndia4PrecYr |  | i | 0..1461 |  |  |  |  | Total Pr Stay India 4 Prec Year
-      TotalPrStayIndiaPrevYr |  | i | 0..365 |  |  |  |  | Total Pr Stay India Previous Year
+      TotalPrStayIndiaPrevYr |  | i | 0..365 |  |  |  |  | Total period of stay in India during the previous year (in days)
   PersonalInfo |  | o |  |  |  |  |  | Personal Information
     AadhaarCardNo |  | s |  | @AADHAAR |  |  |  | Aadhaar Number
     DOB |  | s |  | @DATE_OR_NIL |  |  |  | Date of Birth
@@ -81,7 +81,7 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
       CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
       CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
       EmailAddress |  | s |  | @EMAIL |  |  |  | Email Address (Self)
-      EmailAddressSec |  | s |  | @EMAIL |  |  |  | Email Address (Secondary)
+      EmailAddressSec |  | s |  | @EMAIL |  |  |  | Secondary e-mail address
       LocalityOrArea |  | s |  | @TEXT |  |  |  | Area/Locality
       ResidenceName |  | s |  | @TEXT |  |  |  | Name of Premises/Building/Village
       ResidenceNo |  | s |  | @TEXT |  |  |  | Flat/Door/Block No.
@@ -91,7 +91,7 @@ PartA_GEN1 |  | o |  |  |  |  | parta_gen1 | Part A - General Personal Informati
       Phone |  | o |  |  |  |  |  | Phone
         STDcode |  | i | 0..99999 |  |  |  |  | STD Code
         PhoneNo |  | s |  | @TEXT |  |  |  | Residential/Office Phone Number
-    AlternateAddress |  | o |  |  |  |  |  | Alternate Address
+    AlternateAddress |  | o |  |  |  |  |  | Secondary address
       PinCode |  | i |  | @PIN |  |  |  | PIN Code
       CityOrTownOrDistrict |  | s |  | @TEXT |  |  |  | Town/City/District
       CountryCode |  | s |  |  | @COUNTRY_PLAIN |  |  | Country

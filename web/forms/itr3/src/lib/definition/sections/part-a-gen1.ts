@@ -26,7 +26,7 @@ PartA_GEN1 |  | o! |  |  |  |  |  | Part A - General Personal Information
             StateCode |  | s! |  |  | @STATE |  |  | A11a. State
             CountryCode |  | s! | 1..4 |  | @COUNTRY |  |  | A13a. Country/Region
             PinCode |  | i | 100000..999999 | @PIN |  |  |  | A12a. Pin Code
-            ZipCode |  | s | 1..8 | @TEXT |  |  |  | Zip Code
+            ZipCode |  | s | 1..8 | @TEXT |  |  |  | ZIP Code
           PartA_GEN1.PartA_GEN1_Gr49 | GROUP | o! |  |  |  |  |  | Details to be provided for communication purposes:
             Phone |  | o |  |  |  |  |  | A17. Std/ISD Code
               STDcode |  | i | 0..99999 |  |  |  |  | STD/ISD Code
@@ -151,6 +151,6 @@ PartA_GEN1 |  | o! |  |  |  |  |  | Part A - General Personal Information
     FiiFpiFlag |  | s! | 0..1 | @YN | @YES_NO |  |  | Whether you are an FPI?
     SebiRegnNo |  | s | 12..12 | @SEBI |  |  |  | If yes, provide SEBI Registration Number.
     LEIDtls |  | o |  |  |  |  |  | Legal Entity Identifier (LEI) details (mandatory if refund is 50 Crores or more)
-      LEINumber |  | s | 0..20 | @LEI |  |  |  | LEI Number
+      LEINumber |  | s | 0..20 | @LEI |  |  |  | LEI number
       ValidUptoDate |  | s | 0..10 | @DATE |  |  |  | Valid upto date
 `;

@@ -2,7 +2,7 @@
 export const TABLE_PartA_GEN2 = `
 PartA_GEN2 |  | o! |  |  |  |  |  | Part A - General Audit Information and Nature of Business
   PartA_GEN2.PartA_GEN2_Gr37 | GROUP | o! |  |  |  |  |  | Audit Information
-    AuditInfo |  | o! |  |  |  |  |  | Audit Information
+    AuditInfo |  | o! |  |  |  |  |  | Audit information
       LiableSec44AAflg |  | s! | 0..1 | @YN | @YES_NO |  |  | a1. Are you liable to maintain accounts as per section 44AA?
       IncDclrdUs |  | s! |  |  | @YES_NO |  |  | a2. Whether assessee is declaring income only under section 44AE/44B/44BB/44AD/44ADA/44BBA/44BBC/44BBD
       TotalSalesExcOneCr |  | s! |  |  | @TOTAL_SALES |  |  | a2i. Please select the range of total sales/turnover/gross receipts of business

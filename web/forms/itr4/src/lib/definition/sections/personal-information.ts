@@ -34,7 +34,7 @@ Personal_Information | =Personal_Information | o | | | | | personal_information 
         StateCode | =PersonalInfo.Address.StateCode | s! | | @TEXT | @STATE | | | State
         CountryCode | =PersonalInfo.Address.CountryCode | s! | | @TEXT | @COUNTRY | | | Country/Region
         PinCode | =PersonalInfo.Address.PinCode | i | 100000..999999 | @PIN | | | | PIN Code
-        ZipCode | =PersonalInfo.Address.ZipCode | s | 1..8 | @TEXT | | | | Zip Code
+        ZipCode | =PersonalInfo.Address.ZipCode | s | 1..8 | @TEXT | | | | ZIP Code
       SecondaryAdd | =PersonalInfo.SecondaryAdd | s! | | | @YN | | | Is the secondary address same as primary address?
       AlternateAddress | NA | o | | | | | | Secondary Address:
         ResidenceNo | =PersonalInfo.AlternateAddress.ResidenceNo | s | 1..50 | @TEXT | | | | Flat/ Door/ Block No.

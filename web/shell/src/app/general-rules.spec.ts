@@ -1,0 +1,88 @@
+// The general information's shared checks through each form's rules: the
+// same case gives each form its own message, matched here by what every
+// form's wording of it says.
+import type { FormRecord } from '../../../shared/src/lib/form-kit/form-record';
+import { elem, messageTextOf, ruleOf, wholePass, type Inputs } from '../../../shared/src/lib/form-kit/engine-testing';
+import { ITR1_FORM } from '../../../forms/itr1/src/lib/itr1-form';
+import { ITR2_FORM } from '../../../forms/itr2/src/lib/itr2-form';
+import { ITR3_FORM } from '../../../forms/itr3/src/lib/itr3-form';
+import { ITR4_FORM } from '../../../forms/itr4/src/lib/itr4-form';
+
+interface GeneralIds {
+  section: string;
+  repFlag: string;
+  repCountryCode: string;
+  repMobile: string;
+  origDate: string;
+  noticeDate: string;
+  clauseIvTable: string;
+  /** The form's code of the TDS/TCS condition of clause (iv). */
+  taxCondition: string;
+  banks: string;
+}
+
+const PI1 = 'Personal_Information.FilingStatus.';
+const GEN = 'PartA_GEN1.FilingStatus.';
+const TTI_BANKS = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
+const FORMS: ReadonlyArray<readonly [string, FormRecord, GeneralIds]> = [
+  ['ITR-1', ITR1_FORM, {
+    section: `${PI1}ReturnFileSec`, repFlag: `${PI1}AsseseeRepFlg`, repCountryCode: `${PI1}AssesseeRep.Repcontact.CountryCodeRepMobileNo`,
+    repMobile: `${PI1}AssesseeRep.Repcontact.RepMobileNo`, origDate: `${PI1}ReceiptDate.OrigRetFiledDate`, noticeDate: `${PI1}ReceiptDate.NoticeDateUnderSec`,
+    clauseIvTable: `${PI1}Clauseiv7provisio139iDtls`, taxCondition: '1', banks: 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails',
+  }],
+  ['ITR-2', ITR2_FORM, {
+    section: `${GEN}ReturnFileSec`, repFlag: `${GEN}AsseseeRepFlg`, repCountryCode: `${GEN}AssesseeRep.CountryCodeRepMobileNo`,
+    repMobile: `${GEN}AssesseeRep.RepMobileNo`, origDate: `${GEN}OrigRetFiledDate`, noticeDate: `${GEN}NoticeDate`,
+    clauseIvTable: `${GEN}Clauseiv7provisio139iDtls`, taxCondition: '1', banks: TTI_BANKS,
+  }],
+  ['ITR-3', ITR3_FORM, {
+    section: `${GEN}ReturnFileSec`, repFlag: `${GEN}AsseseeRepFlg`, repCountryCode: `${GEN}AssesseeRep.CountryCodeRepMobileNo`,
+    repMobile: `${GEN}AssesseeRep.RepMobileNo`, origDate: `${GEN}OrigRetFiledDate`, noticeDate: `${GEN}NoticeDate`,
+    clauseIvTable: `${GEN}Clauseiv7provisio139iDtls`, taxCondition: '3', banks: TTI_BANKS,
+  }],
+  ['ITR-4', ITR4_FORM, {
+    section: `${PI1}ReturnFileSec`, repFlag: `${PI1}AsseseeRepFlg`, repCountryCode: `${PI1}AssesseeDetails.AssesseeRepDetails.Repcontact.CountryCodeRepMobileNo`,
+    repMobile: `${PI1}AssesseeDetails.AssesseeRepDetails.Repcontact.RepMobileNo`, origDate: `${PI1}ReturnDetails.OrigRetFiledDate`,
+    noticeDate: `${PI1}ReturnDetails.NoticeDateUnderSec`, clauseIvTable: `${PI1}SeventhProvisio139Details.Clauseiv7provisio139iDtls`,
+    taxCondition: '3', banks: 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails',
+  }],
+];
+
+const FILED = '2026-07-15';
+type When = 'change' | 'save';
+type Case = readonly [name: string, inputs: (ids: GeneralIds) => Inputs, field: (ids: GeneralIds) => string, value: unknown, when: When, told: RegExp | ''];
+
+const representative = (ids: GeneralIds): Inputs => ({ [ids.repFlag]: 'Y', [ids.repCountryCode]: 91 });
+const revised = (ids: GeneralIds): Inputs => ({ [ids.section]: 17 });
+const notice = (ids: GeneralIds): Inputs => ({ [ids.section]: 13 });
+const taxCondition = (ids: GeneralIds): Inputs => ({ [`${ids.clauseIvTable}.0.Clauseiv7provisio139iNature`]: ids.taxCondition });
+const amount = (ids: GeneralIds) => `${ids.clauseIvTable}.0.Clauseiv7provisio139iAmount`;
+
+const CASES: readonly Case[] = [
+  ['representative, nine digits in India', representative, (ids) => ids.repMobile, '987654321', 'change', /valid 10 digit/],
+  ['representative, a leading zero', representative, (ids) => ids.repMobile, '0987654321', 'change', /cannot begin with '0'/],
+  ['representative, ten digits', representative, (ids) => ids.repMobile, '9876543210', 'change', ''],
+  ['original return before the earliest day', revised, (ids) => ids.origDate, '2025-01-01', 'change', /original return .*prior to 01\/04\/202[56]/],
+  ['original return after the day of filing', revised, (ids) => ids.origDate, '2026-07-16', 'change', /original return shall not be beyond system date/],
+  ['original return in the window', revised, (ids) => ids.origDate, '2026-05-02', 'change', ''],
+  ['notice dated after the day of filing', notice, (ids) => ids.noticeDate, '2026-07-20', 'change', /greater th[ae]n system/],
+  ['notice dated in the window', notice, (ids) => ids.noticeDate, '2026-06-01', 'change', ''],
+  ['clause (iv) tax deducted and collected short of 25,000', taxCondition, amount, 20000, 'change', /tax collected at source .* less than twenty-five thousand rupees/],
+  ['clause (iv) tax deducted and collected of 25,000', taxCondition, amount, 25000, 'change', ''],
+  ['no bank account', () => ({}), (ids) => ids.banks, '', 'save', /at ?least one account/],
+];
+
+// Each case registers a whole form: the first may be slow on a busy machine.
+describe('general information: the shared checks through every form', { timeout: 30000 }, () => {
+  describe.each(FORMS)('%s', (_, form, ids) => {
+    it.each(CASES)('%s', (_name, inputs, field, value, when, told) => {
+      const e = wholePass(form, inputs(ids), { systemDate: FILED });
+      const id = field(ids);
+      const rule = ruleOf(e, id);
+      const key = when === 'change' ? rule.changeValidation(elem(id, value))[0] : rule.saveValidation(elem(id, value));
+      const text = messageTextOf(e.fields, key);
+      if (told === '') expect(text).toBe('');
+      else expect(text).toMatch(told);
+    });
+  });
+});
