@@ -3,3 +3,7 @@
 export * from './charges';
 export * from './section-interest';
 export * from './schema-walk';
+export * from './schedule-amtc';
+export * from './schedule-5a';
+export * from './part-b-ti';
+export * from './part-b-tti';
