@@ -66,8 +66,8 @@ export const SI_TAX_READS = [SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateI
 /** The tax of the Schedule SI rows of `codes`. */
 export const siTaxOf = (r: Readers, codes: readonly string[]) =>
   r.rows(SI_ROWS).filter((x) => codes.includes(rowText(x, 'SecCode'))).reduce((s, x) => s + pos(rowNum(x, 'SplRateIncTax')), 0);
-/** Income under sections 68 to 69D, own and passed through: its tax bears a surcharge of its own. */
-export const UNEXPLAINED_CODES = ['5BBE', 'PTI_5BBE'];
+/** Income under sections 68 to 69D: its tax bears a surcharge of its own. */
+export const UNEXPLAINED_CODES = ['5BBE'];
 
 export interface TtiForm {
   /** The tax lines up to the gross liability. */

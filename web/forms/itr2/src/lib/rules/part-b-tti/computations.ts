@@ -7,6 +7,7 @@ import { REBATE_87A, sectionRebate87A } from 'orvane-shared/lib/tax/rebate';
 import { overriddenAmount, overrideKeys, type OverrideLife } from 'orvane-shared/lib/tax/override';
 import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { slabScheduleFor, slabTax } from 'orvane-shared/lib/tax/slabs';
+import { SI_TAX_READS, siTaxOf, UNEXPLAINED_CODES } from 'orvane-shared/lib/tax-lines/part-b-tti';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 
@@ -36,7 +37,6 @@ export const TTI = {
 };
 
 const SI_TOTAL_TAX = 'ScheduleSI.TotSplRateIncTax';
-const SI_ROWS = 'ScheduleSI.SplCodeRateTax';
 /** Special-rate codes whose tax the old regime's rebate never reduces (long-term gains under 112A). */
 const REBATE_KEEPS = ['2A', 'PTI_LTCG12_5P112A'];
 
@@ -44,13 +44,10 @@ const schedule = (r: Reader) => {
   const { regime, age } = taxpayerClass(r);
   return slabScheduleFor(regime, age);
 };
-/** The tax of the Schedule SI rows of `codes`. */
-export const siTaxOf = (r: Reader, codes: readonly string[]) =>
-  r.rows(SI_ROWS).filter((row) => codes.includes(String(row['SecCode'] ?? ''))).reduce((s, row) => s + pos(Number(row['SplRateIncTax']) || 0), 0);
-export const SI_TAX_READS = [SI_ROWS, `${SI_ROWS}.SecCode`, `${SI_ROWS}.SplRateIncTax`];
+export { SI_TAX_READS, siTaxOf };
 /** Income under sections 68 to 69D carries a surcharge of its own, never reduced by marginal relief. */
 const UNEXPLAINED_SURCHARGE_RATE = 0.25;
-const unexplainedSurcharge = (r: Reader) => roundToRupee(UNEXPLAINED_SURCHARGE_RATE * siTaxOf(r, ['5BBE']));
+const unexplainedSurcharge = (r: Reader) => roundToRupee(UNEXPLAINED_SURCHARGE_RATE * siTaxOf(r, UNEXPLAINED_CODES));
 
 const normalIncome = (r: Reader) => pos(r.n(TI.l12) - r.n(TI.l13));
 const residentIndividual = (r: Reader) => r.s(TAXPAYER.status) !== 'H' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));

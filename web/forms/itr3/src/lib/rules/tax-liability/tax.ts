@@ -2,6 +2,7 @@
 // agricultural rebate, the 87A rebate (typed over through the shared override
 // rule), cess and the gross liability, adapters to the shared tax arithmetic.
 import { agriculturalRebate } from 'orvane-shared/lib/tax/aggregate-income';
+import { siTaxOf } from 'orvane-shared/lib/tax-lines/part-b-tti';
 import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
 import { overriddenAmount, overrideKeys, type OverrideLife } from 'orvane-shared/lib/tax/override';
 import { REBATE_87A, sectionRebate87A } from 'orvane-shared/lib/tax/rebate';
@@ -18,9 +19,7 @@ export interface Line {
   value: (r: Reader, globals: Map<string, unknown>) => number;
 }
 
-/** The tax of the Schedule SI rows of `codes`. */
-export const siTaxOf = (r: Reader, codes: readonly string[]) =>
-  r.rows(SI.rows).filter((x) => codes.includes(rowText(x, 'SecCode'))).reduce((s, x) => s + rowNum(x, 'SplRateIncTax'), 0);
+export { siTaxOf };
 
 /** Long-term gains under section 112A: tax the old regime's rebate never takes. */
 const GAINS_112A = ['2A', 'PTI_LTCG12_5P112A'];
