@@ -48,7 +48,7 @@ const STATUTORY = new Set([
   'Contact Details', 'Bank Details', 'Address Details', 'PIN Code', 'ZIP Code', 'BSR Code', 'Account Number', 'Tax Return Preparer',
   'Income Benefit', 'Tax Benefit', 'Total Income Benefit', 'Total Tax Benefit', 'Tenant Details', 'Sub-Category', 'Country/Region Name',
   'Refund Due', 'Form Name', 'Tax Slab', 'Return Details', 'Total Donations', 'Mobile No.', 'Health Insurance Amount',
-  'Form ITR-1', 'Form ITR-2', 'Form ITR-3', 'Form ITR-4',
+  'Form ITR-1', 'Form ITR-2', 'Form ITR-3', 'Form ITR-4', 'Part B - TI', 'Part B - TTI',
 ]);
 
 /** A schedule's own node ("Schedule80C" as "Schedule 80C", "ScheduleS" as "Schedule Salary") is named as its tile is. */
@@ -61,11 +61,8 @@ const PENDING: Record<string, readonly string[]> = {
   via: ['ITR1:Total_Deductions', 'ITR2:ScheduleVIA', 'ITR2:Schedule80', 'ITR3:ScheduleVIA', 'ITR3:Schedule80', 'ITR4:Total_Deductions'],
   // Personal information, filing status, verification.
   general: ['ITR1:Personal_Information', 'ITR2:PartA_GEN1', 'ITR3:PartA_GEN1', 'ITR3:PartA_GEN2', 'ITR4:Personal_Information'],
-  // Total income, tax, taxes paid.
-  tax: ['ITR1:Tax_Paid', 'ITR1:Total_Tax_Liability', 'ITR1:TaxSummaryDetails', 'ITR2:PartB_TI', 'ITR2:PartB_TTI', 'ITR2:ScheduleSI',
-    'ITR2:ScheduleAMT', 'ITR2:ScheduleIT', 'ITR2:ScheduleTDS', 'ITR2:ScheduleTCS', 'ITR2:TaxPaid', 'ITR3:PartB_TI', 'ITR3:PartB_TTI',
-    'ITR3:ScheduleSI', 'ITR3:ScheduleAMT', 'ITR3:ScheduleIT', 'ITR3:TaxPaid', 'ITR4:Tax_Paid', 'ITR4:Total_Tax_Liability',
-    'ITR4:TaxSummaryDetails'],
+  // ITR-2's bank accounts, written with the general information.
+  banks: ['ITR2:PartB_TTI.Refund.BankAccountDtls'],
   // ITR-1 and ITR-4 income pages, ITR-3 Schedule BP.
   heads: ['ITR1:Gross_Total_Income', 'ITR4:Gross_Total_Income', 'ITR4:Disclosure_Exempt_Income'],
 };

@@ -73,11 +73,10 @@ export interface TtiForm {
   /** The tax lines up to the gross liability. */
   tax: { normal: string; special: string; agriRebate: string; surchargeAfterRelief: string; gross: string };
   /** Tax, surcharge and total on the deemed total income (115JC). */
-  deemed: { tax: string; surcharge: string; total: string };
+  deemed: { deemedTax: string; deemedSurcharge: string; deemedTotal: string };
   /** Aggregate income and deemed total income of Part B-TI. */
   ti: { aggregate: string; deemed: string };
-  status: string;
-  residence: string;
+  taxpayer: { status: string; residence: string };
 }
 
 const sum = (r: Readers, ids: readonly string[]) => ids.reduce((s, id) => s + r.n(id), 0);
@@ -92,7 +91,8 @@ export function liabilityLines(f: TtiForm): TiLine[] {
   const L = TTI_LINE;
   const S = TTI_SOURCE;
   const T = f.tax;
-  const D = f.deemed;
+  const D = { tax: f.deemed.deemedTax, surcharge: f.deemed.deemedSurcharge, total: f.deemed.deemedTotal };
+  const P = f.taxpayer;
   const deferredTax = (r: Readers) =>
     esopDeferredTax({
       perquisites: startUpOptions(r),
@@ -108,7 +108,7 @@ export function liabilityLines(f: TtiForm): TiLine[] {
     });
   const withinGross = (r: Readers, v: number) => Math.min(pos(v), pos(r.n(T.gross)));
   /** Schedule TR's relief, where the schedule is shown (a non-resident has none). */
-  const foreignRelief = (r: Readers, id: string) => (foreignReliefShown(r.s(f.residence)) ? withinGross(r, r.n(id)) : 0);
+  const foreignRelief = (r: Readers, id: string) => (foreignReliefShown(r.s(P.residence)) ? withinGross(r, r.n(id)) : 0);
   const PAID_PARTS = [L.advance, L.tds, L.tcs, L.selfAssessment];
   const settled = (r: Readers) => refundOrBalance(r.n(L.paid), r.n(L.aggregate));
   return [
@@ -124,9 +124,9 @@ export function liabilityLines(f: TtiForm): TiLine[] {
     { id: L.credit, reads: [S.amtcCredit, T.gross, D.total], value: (r) => (r.n(T.gross) > r.n(D.total) ? r.n(S.amtcCredit) : 0) },
     { id: L.afterCredit, reads: [L.payableNow, L.deferredDue, L.credit], value: (r) => pos(r.n(L.payableNow) + r.n(L.deferredDue) - r.n(L.credit)) },
     // Typed by an individual; an HUF has no such relief, whatever an imported return held.
-    { id: L.relief89, reads: [f.status], value: (r) => (r.s(f.status) === 'H' ? 0 : pos(r.n(L.relief89))) },
-    { id: L.relief90, reads: [S.reliefTreaty, T.gross, f.residence], value: (r) => foreignRelief(r, S.reliefTreaty) },
-    { id: L.relief91, reads: [S.reliefNoTreaty, T.gross, f.residence], value: (r) => foreignRelief(r, S.reliefNoTreaty) },
+    { id: L.relief89, reads: [P.status], value: (r) => (r.s(P.status) === 'H' ? 0 : pos(r.n(L.relief89))) },
+    { id: L.relief90, reads: [S.reliefTreaty, T.gross, P.residence], value: (r) => foreignRelief(r, S.reliefTreaty) },
+    { id: L.relief91, reads: [S.reliefNoTreaty, T.gross, P.residence], value: (r) => foreignRelief(r, S.reliefNoTreaty) },
     { id: L.reliefTotal, reads: [L.relief89, L.relief90, L.relief91, T.gross], value: (r) => withinGross(r, sum(r, [L.relief89, L.relief90, L.relief91])) },
     { id: L.net, reads: [L.afterCredit, L.reliefTotal], value: (r) => pos(r.n(L.afterCredit) - r.n(L.reliefTotal)) },
     { id: L.aggregate, reads: [L.net, L.interestTotal], value: (r) => r.n(L.net) + r.n(L.interestTotal) },

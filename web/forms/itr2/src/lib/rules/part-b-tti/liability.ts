@@ -20,12 +20,6 @@ const INTEREST = [L.int234A, L.int234B, L.int234C, L.fee234F, L.fee234I];
 const sum = (r: Reader, ids: readonly string[]) => ids.reduce((s, id) => s + r.n(id), 0);
 
 export const LIABILITY_COMPUTED: Computed[] = [
-  ...liabilityLines({
-    tax: { normal: TTI.normal, special: TTI.special, agriRebate: TTI.agriRebate, surchargeAfterRelief: TTI.surchargeAfterRelief, gross: TTI.gross },
-    deemed: { tax: L.deemedTax, surcharge: L.deemedSurcharge, total: L.deemedTotal },
-    ti: { aggregate: TI.l15, deemed: TI.l17 },
-    status: TAXPAYER.status,
-    residence: TAXPAYER.residence,
-  }).map((line): Computed => ({ id: line.id, reads: line.reads, formula: (r) => line.value(r) })),
+  ...liabilityLines({ tax: TTI, deemed: L, ti: { aggregate: TI.l15, deemed: TI.l17 }, taxpayer: TAXPAYER }).map((line): Computed => ({ id: line.id, reads: line.reads, formula: (r) => line.value(r) })),
   { id: L.interestTotal, reads: INTEREST, formula: (r) => sum(r, INTEREST) },
 ];

@@ -15,11 +15,5 @@ export const LIABILITY_LINES: readonly Line[] = [
   { id: TTI.deemedTax, reads: [SOURCE.amtTax], value: (r) => pos(r.n(SOURCE.amtTax)) },
   { id: TTI.deemedCess, reads: [TTI.deemedTax, TTI.deemedSurcharge], value: (r) => healthEducationCess(r.n(TTI.deemedTax) + r.n(TTI.deemedSurcharge)) },
   { id: TTI.deemedTotal, reads: [TTI.deemedTax, TTI.deemedSurcharge, TTI.deemedCess], value: (r) => sum(r, [TTI.deemedTax, TTI.deemedSurcharge, TTI.deemedCess]) },
-  ...liabilityLines({
-    tax: { normal: TTI.normal, special: TTI.special, agriRebate: TTI.agriRebate, surchargeAfterRelief: TTI.surchargeAfterRelief, gross: TTI.gross },
-    deemed: { tax: TTI.deemedTax, surcharge: TTI.deemedSurcharge, total: TTI.deemedTotal },
-    ti: { aggregate: TI.aggregate, deemed: TI.deemed },
-    status: TAXPAYER.status,
-    residence: TAXPAYER.residence,
-  }),
+  ...liabilityLines({ tax: TTI, deemed: TTI, ti: TI, taxpayer: TAXPAYER }),
 ];
