@@ -7,3 +7,4 @@ export * from './schedule-amtc';
 export * from './schedule-5a';
 export * from './part-b-ti';
 export * from './part-b-tti';
+export * from './tax-on-total';
