@@ -48,7 +48,7 @@ const STATUTORY = new Set([
   'Contact Details', 'Bank Details', 'Address Details', 'PIN Code', 'ZIP Code', 'BSR Code', 'Account Number', 'Tax Return Preparer',
   'Income Benefit', 'Tax Benefit', 'Total Income Benefit', 'Total Tax Benefit', 'Tenant Details', 'Sub-Category', 'Country/Region Name',
   'Refund Due', 'Form Name', 'Tax Slab', 'Return Details', 'Total Donations', 'Mobile No.', 'Health Insurance Amount',
-  'Form ITR-1', 'Form ITR-2', 'Form ITR-3', 'Form ITR-4',
+  'Form ITR-1', 'Form ITR-2', 'Form ITR-3', 'Form ITR-4', 'Part B - TI', 'Part B - TTI',
 ]);
 
 // Page names a form's summary gives its tiles, which its page heads with the same words.
@@ -62,11 +62,6 @@ const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^
 const PENDING: Record<string, readonly string[]> = {
   // Chapter VI-A.
   via: [],
-  // Total income, tax, taxes paid.
-  tax: ['ITR1:Tax_Paid', 'ITR1:Total_Tax_Liability', 'ITR1:TaxSummaryDetails', 'ITR2:PartB_TI', 'ITR2:PartB_TTI', 'ITR2:ScheduleSI',
-    'ITR2:ScheduleAMT', 'ITR2:ScheduleIT', 'ITR2:ScheduleTDS', 'ITR2:ScheduleTCS', 'ITR2:TaxPaid', 'ITR3:PartB_TI', 'ITR3:PartB_TTI',
-    'ITR3:ScheduleSI', 'ITR3:ScheduleAMT', 'ITR3:ScheduleIT', 'ITR3:TaxPaid', 'ITR4:Tax_Paid', 'ITR4:Total_Tax_Liability',
-    'ITR4:TaxSummaryDetails'],
 };
 const pending = (form: string, id: string) => Object.values(PENDING).some((l) => l.some((p) => `${form}:${id}`.startsWith(p)));
 

@@ -1,5 +1,12 @@
 // The tax lines every form shares over the arithmetic of tax/: when interest
-// is charged, and the interest and fee rules of the section-model forms.
+// is charged, the interest and fee rules of the section-model forms, and the
+// schedules and parts of total income and tax of the forms with Schedule CG.
 export * from './charges';
 export * from './section-interest';
 export * from './schema-walk';
+export * from './schedule-si';
+export * from './schedule-amtc';
+export * from './schedule-5a';
+export * from './part-b-ti';
+export * from './part-b-tti';
+export * from './tax-on-total';

@@ -49,7 +49,7 @@ Tax_Paid | NA | o | | | | | tax_paid | Tax Paid
       DateDep | | s | | @DATE | | | | Date of Deposit
       SrlNoOfChaln | | i | 0..99999 | | | | | Serial Number of Challan
       Amt | | i | amt | | | | | Amount (Rs)
-    TotalTaxPayments | | i | amt | | | | | Total Tax Payments
+    TotalTaxPayments | | i | amt | | | | | Total
   Grp3 | NA | o | | | | | | Total Taxes Paid
     TotalTaxesPaid | =TaxPaid.TaxesPaid.TotalTaxesPaid | i | amt | | | | | Total Taxes Paid
 `;

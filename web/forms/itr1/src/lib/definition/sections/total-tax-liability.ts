@@ -10,7 +10,7 @@ Total_Tax_Liability | NA | o! | | | | | total_tax_liability | Verify your tax li
   Computatin_of_Tax | NA | o! | | | | | | Computation of Tax Liability
     Tax_Pay_Tot_Inc | NA | o! | | | | | | Tax payable on total income
       TotalTaxPayable | =ITR1_TaxComputation.TotalTaxPayable | i! | amt | | | | | Tax payable on total income
-      Show_Calculation | NA | a | | | | | | Show Calculation
+      Show_Calculation | NA | a | | | | | | Computation of tax by slab
         TaxSlab | NA | s | | | | | | Tax Slab
         AmountofTax | NA | i | amt | | | | | Amount of Tax
     Rebate87A | =ITR1_TaxComputation.Rebate87A | i! | 0..60000 | | | | | Rebate u/s 87A

@@ -18,18 +18,18 @@ PartB_TI | =PartB-TI | o |  |  |  |  | partb_ti | Part B - TI
   TotalTI |  | i | samt |  |  |  |  | 5. Total of head wise income
   CapGain |  | o |  |  |  |  |  | 3. Capital gains
     CapGains30Per115BBH |  | i | samt |  |  |  |  | Capital Gains 30 Per 115BBH
-    ShortTermLongTermTotal |  | i | samt |  |  |  |  | Short Term Long Term Total
+    ShortTermLongTermTotal |  | i | samt |  |  |  |  | c. Sum of short-term and long-term capital gains (3av + 3biii) (enter nil if loss)
     TotalCapGains |  | i | samt |  |  |  |  | Total capital gains
-    LongTerm |  | o |  |  |  |  |  | Long Term
+    LongTerm |  | o |  |  |  |  |  | b. Long term
       LongTerm12_5Per |  | i | samt |  |  |  |  | Long Term 12 5 Per
-      LongTermSplRateDTAA |  | i | samt |  |  |  |  | Long Term Special Rate DTAA
-      TotalLongTerm |  | i | samt |  |  |  |  | Total Long Term
-    ShortTerm |  | o |  |  |  |  |  | Short Term
+      LongTermSplRateDTAA |  | i | samt |  |  |  |  | ii. Long-term chargeable at special rates in India as per DTAA
+      TotalLongTerm |  | i | samt |  |  |  |  | iii. Total long-term (3bi + 3bii) (enter nil if loss)
+    ShortTerm |  | o |  |  |  |  |  | a. Short term
       ShortTerm20Per |  | i | samt |  |  |  |  | Short Term 20 Per
       ShortTerm30Per |  | i | samt |  |  |  |  | Short Term 30 Per
-      ShortTermAppRate |  | i | samt |  |  |  |  | Short Term App Rate
-      ShortTermSplRateDTAA |  | i | samt |  |  |  |  | Short Term Special Rate DTAA
-      TotalShortTerm |  | i | samt |  |  |  |  | Total Short Term
+      ShortTermAppRate |  | i | samt |  |  |  |  | iii. Short-term chargeable at applicable rate
+      ShortTermSplRateDTAA |  | i | samt |  |  |  |  | iv. Short-term chargeable at special rates in India as per DTAA
+      TotalShortTerm |  | i | samt |  |  |  |  | v. Total short-term (3ai + 3aii + 3aiii + 3aiv)
   IncFromOS |  | o |  |  |  |  |  | 4. Income from other sources
     FromOwnRaceHorse |  | i | samt |  |  |  |  | Income from the activity of owning and maintaining race horses
     IncChargblSplRate |  | i | amt |  |  |  |  | Income chargeable to tax at special rate

@@ -1,12 +1,12 @@
 // PartB_TTI: computation of tax liability, taxes paid, refund and bank accounts.
 export const TABLE_PartB_TTI = `
 PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
-  HealthEduCess |  | i | amt |  |  |  |  | Health Edu Cess
+  HealthEduCess |  | i | amt |  |  |  |  | c. Health and Education Cess @ 4% on (1a + 1b) above
   Surcharge |  | i | amt |  |  |  |  | Surcharge
-  TaxPayDeemedTotIncUs115JC |  | i | amt |  |  |  |  | Tax Payable Deemed Total Income u/s 115JC
-  TotalTaxPayablDeemedTotInc |  | i | amt |  |  |  |  | Total Tax Payabl Deemed Total Income
+  TaxPayDeemedTotIncUs115JC |  | i | amt |  |  |  |  | a. Tax payable on deemed total income under section 115JC (4 of Schedule AMT)
+  TotalTaxPayablDeemedTotInc |  | i | amt |  |  |  |  | d. Total tax payable on deemed total income (1a + 1b + 1c)
   AssetOutIndiaFlag |  | s |  |  | @YES_NO_WORDS |  |  | Do you at any time during the previous year hold any asset located outside India or have signing authority in any account located outside India?
-  ComputationOfTaxLiability |  | o |  |  |  |  |  | Computation Of Tax Liability
+  ComputationOfTaxLiability |  | o |  |  |  |  |  | Computation of tax liability on total income
     AggregateTaxInterestLiability |  | i | amt |  |  |  |  | Aggregate liability
     CreditUS115JD |  | i | amt |  |  |  |  | Credit under section 115JD
     EducationCess |  | i | amt |  |  |  |  | Health and Education Cess @ 4%
@@ -17,30 +17,30 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
     Surcharge25ofSI |  | i | amt |  |  |  |  | Surcharge 25of SI
     Surcharge25ofSIBeforeMarginal |  | i | amt |  |  |  |  | Surcharge 25of SI Before Marginal
     SurchargeOnAboveCrore |  | i | amt |  |  |  |  | Surcharge
-    SurchargeOnAboveCroreBeforeMarginal |  | i | amt |  |  |  |  | Surcharge On Above Crore Before Marginal
+    SurchargeOnAboveCroreBeforeMarginal |  | i | amt |  |  |  |  | ii. On [(2f) - (tax on income under section 115BBE)] at applicable rates, before marginal relief
     TaxPayAfterCreditUs115JD |  | i | ..100000000000000 |  |  |  |  | Tax payable after credit under section 115JD
     TaxPayableOnRebate |  | i | amt |  |  |  |  | Tax payable after rebate
-    TotalSurcharge |  | i | amt |  |  |  |  | Total Surcharge
-    GrossTaxPay |  | o |  |  |  |  |  | Gross Tax Payable
-      TaxDeferred17 |  | i | amt |  |  |  |  | Tax Deferred 17
-      TaxDeferredPayableCY |  | i | amt |  |  |  |  | Tax Deferred Payable CY
-      TaxInc17 |  | i | amt |  |  |  |  | Tax Income 17
+    TotalSurcharge |  | i | amt |  |  |  |  | iv. Total (i + ii)
+    GrossTaxPay |  | o |  |  |  |  |  | Tax on perquisites from an eligible start-up
+      TaxDeferred17 |  | i | amt |  |  |  |  | b. Tax deferred on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC
+      TaxDeferredPayableCY |  | i | amt |  |  |  |  | c. Tax deferred from earlier years but payable during current assessment year (total of column 7 of Schedule ESOP)
+      TaxInc17 |  | i | amt |  |  |  |  | a. Tax on income without including income on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC (3 - 3b)
     IntrstPay |  | o |  |  |  |  |  | Interest and fee payable
-      FeeFurnish234I |  | i | amt |  |  |  |  | Fee Furnish 234I
+      FeeFurnish234I |  | i | amt |  |  |  |  | e. Fee for furnishing a revised return (section 234I)
       IntrstPayUs234A |  | i | amt |  |  |  |  | Interest for default in furnishing the return (section 234A)
       IntrstPayUs234B |  | i | amt |  |  |  |  | Interest for default in payment of advance tax (section 234B)
       IntrstPayUs234C |  | i | amt |  |  |  |  | Interest for deferment of advance tax (section 234C)
       LateFilingFee234F |  | i | amt |  |  |  |  | Fee for default in furnishing return of income (section 234F)
       TotalIntrstPay |  | i | amt |  |  |  |  | Total interest and fee payable
-    TaxPayableOnTI |  | o |  |  |  |  |  | Tax Payable On TI
+    TaxPayableOnTI |  | o |  |  |  |  |  | 2. Tax payable on total income
       RebateOnAgriInc |  | i | amt |  |  |  |  | Rebate on agricultural income
       TaxAtNormalRatesOnAggrInc |  | i | amt |  |  |  |  | Tax at normal rates on 15 of Part B-TI
       TaxAtSpecialRates |  | i | amt |  |  |  |  | Tax at special rates
       TaxPayableOnTotInc |  | i | amt |  |  |  |  | Tax payable on total income
     TaxRelief |  | o |  |  |  |  |  | Tax relief
-      Section89 |  | i | amt |  |  |  |  | Section 89
+      Section89 |  | i | amt |  |  |  |  | a. Section 89 (Please ensure to submit Form 10E to claim this relief)
       Section90 |  | i | amt |  |  |  |  | Section 90/90A
-      Section91 |  | i | amt |  |  |  |  | Section 91
+      Section91 |  | i | amt |  |  |  |  | c. Section 91 (3 of Schedule TR)
       TotTaxRelief |  | i | amt |  |  |  |  | Total relief
   Refund |  | o |  |  |  |  |  | Refund
     RefundDue |  | i | amt |  |  |  |  | Refund

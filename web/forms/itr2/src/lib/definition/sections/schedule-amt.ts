@@ -1,8 +1,8 @@
 // ScheduleAMT: alternative minimum tax.
 export const TABLE_ScheduleAMT = `
 ScheduleAMT |  | o |  |  |  |  | scheduleamt | Schedule AMT
-  AdjustedUnderSec115JC |  | i | amt |  |  |  |  | Adjusted Under Section 115JC
-  DeductionClaimUndrAnySec |  | i | amt |  |  |  |  | Deduction Claim Undr Any Section
-  TaxPayableUnderSec115JC |  | i | amt |  |  |  |  | Tax Payable Under Section 115JC
-  TotalIncItemPartBTI |  | i | amt |  |  |  |  | Total Income Item Part BTI
+  AdjustedUnderSec115JC |  | i | amt |  |  |  |  | 3. Adjusted Total Income under section 115JC(1) (1 + 2a)
+  DeductionClaimUndrAnySec |  | i | amt |  |  |  |  | a. Deduction claimed under any section included in Chapter VI-A under the heading "C.-Deductions in respect of certain incomes"
+  TaxPayableUnderSec115JC |  | i | amt |  |  |  |  | 4. Tax payable under section 115JC [18.5% of (3)] (if 3 is greater than Rs. 20 lakhs)
+  TotalIncItemPartBTI |  | i | amt |  |  |  |  | 1. Total Income (Item 12 of PART-B-TI)
 `;

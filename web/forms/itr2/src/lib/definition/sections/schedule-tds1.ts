@@ -5,7 +5,7 @@ ScheduleTDS1 |  | o |  |  |  |  |  | Schedule TDS1 - Details of tax deducted at 
   TDSonSalary |  | a | 1..0 |  |  |  | scheduletds1-tdsonsalary | TDS on Salary
     IncChrgSal |  | i | amt |  |  |  |  | Income chargeable under Salaries
     TotalTDSSal |  | i | amt |  |  |  |  | Total tax deducted
-    EmployerOrDeductorOrCollectDetl |  | o |  |  |  |  |  | Employer Or Deductor Or Collect Detl
+    EmployerOrDeductorOrCollectDetl |  | o |  |  |  |  |  | Details of the employer
       EmployerOrDeductorOrCollecterName |  | s |  | @TEXT |  |  |  | Name of the Employer
       TAN |  | s |  | @TAN |  |  |  | TAN
 `;

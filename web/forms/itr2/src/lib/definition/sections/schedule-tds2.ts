@@ -2,7 +2,7 @@
 export const TABLE_ScheduleTDS2 = `
 ScheduleTDS2 |  | o |  |  |  |  |  | Schedule TDS2 - Details of tax deducted at source other than salary
   TotalTDSonOthThanSals |  | i | amt |  |  |  |  | Total TDS on Other Than Sals
-  TDSOthThanSalaryDtls |  | a | 1..0 |  |  |  | scheduletds2-tdsoththansalarydtls | TDS Other Than Salary Details
+  TDSOthThanSalaryDtls |  | a | 1..0 |  |  |  | scheduletds2-tdsoththansalarydtls | TDS 2 - Details of Tax Deducted at Source (TDS) on income other than salary
     AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
     DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Financial year in which TDS is deducted
@@ -11,15 +11,15 @@ ScheduleTDS2 |  | o |  |  |  |  |  | Schedule TDS2 - Details of tax deducted at 
     TANOfDeductor |  | s |  | @TAN |  |  |  | TAN of the Deductor
     TDSCreditName |  | s |  |  | @TDSCREDIT_NAME | 8 |  | TDS credit relating to self / other person
     TDSSection |  | s |  |  | @TDS_SECTION |  |  | Section under which TDS is deducted
-    TaxDeductCreditDtls |  | o |  |  |  |  |  | Tax Deduct Credit Details
-      TaxClaimedIncome |  | i | amt |  |  |  |  | Tax Claimed Income
-      TaxClaimedOwnHands |  | i | amt |  |  |  |  | Tax Claimed Own Hands
-      TaxClaimedTDS |  | i | amt |  |  |  |  | Tax Claimed TDS
-      TaxDeductedIncome |  | i | amt |  |  |  |  | Tax Deducted Income
-      TaxDeductedOwnHands |  | i | amt |  |  |  |  | Tax Deducted Own Hands
-      TaxDeductedTDS |  | i | amt |  |  |  |  | Tax Deducted TDS
-      SpouseOthPrsnAadhaar |  | s |  | @AADHAAR |  |  |  | Spouse Other Person Aadhaar
-      TaxClaimedSpouseOthPrsnPAN |  | s |  | @PAN |  |  |  | Tax Claimed Spouse Other Person PAN
+    TaxDeductCreditDtls |  | o |  |  |  |  |  | TDS of the current financial year
+      TaxClaimedIncome |  | i | amt |  |  |  |  | TDS credit being claimed this year - Claimed in the hands of spouse as per section 5A or any other person as per rule 37BA(2) - Income
+      TaxClaimedOwnHands |  | i | amt |  |  |  |  | TDS credit being claimed this year - Claimed in own hands
+      TaxClaimedTDS |  | i | amt |  |  |  |  | TDS credit being claimed this year - Claimed in the hands of spouse as per section 5A or any other person as per rule 37BA(2) - TDS
+      TaxDeductedIncome |  | i | amt |  |  |  |  | Deducted in the hands of spouse as per section 5A or any other person as per rule 37BA(2) (if applicable) - Income
+      TaxDeductedOwnHands |  | i | amt |  |  |  |  | Deducted in own hands
+      TaxDeductedTDS |  | i | amt |  |  |  |  | Deducted in the hands of spouse as per section 5A or any other person as per rule 37BA(2) (if applicable) - TDS
+      SpouseOthPrsnAadhaar |  | s |  | @AADHAAR |  |  |  | TDS credit being claimed this year - Aadhaar of spouse or other person
+      TaxClaimedSpouseOthPrsnPAN |  | s |  | @PAN |  |  |  | TDS credit being claimed this year - PAN of spouse or other person
     ScheduleTDS2.ScheduleTDS2_Gr7 | GROUP | o |  |  |  |  |  | Details of the other person
       AadhaarOfOtherPerson |  | s |  | @AADHAAR |  |  |  | Aadhaar of other person
       PANofOtherPerson |  | s |  | @PAN |  |  |  | PAN of other person

@@ -7,20 +7,20 @@ ScheduleTDS3 |  | o |  |  |  |  |  | Schedule TDS3 - Details of tax deducted at 
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
     DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Financial year in which TDS is deducted
     GrossAmount |  | i | amt |  |  |  |  | Gross amount
-    AadhaarOfBuyerTenant |  | s |  | @AADHAAR |  |  |  | Aadhaar Of Buyer Tenant
+    AadhaarOfBuyerTenant |  | s |  | @AADHAAR |  |  |  | Aadhaar of the Buyer/ Tenant
     AadhaarOfOtherPerson |  | s |  | @AADHAAR |  |  |  | Aadhaar of other person
     HeadOfIncome |  | s |  |  | @TDS3ON_OTH_THAN_SAL_DTLS_HEAD_OF_INCOME |  |  | Head of Income
-    PANOfBuyerTenant |  | s |  | @PANTAN |  |  |  | PAN Of Buyer Tenant
+    PANOfBuyerTenant |  | s |  | @PANTAN |  |  |  | PAN of the Buyer/ Tenant
     PANofOtherPerson |  | s |  | @PAN |  |  |  | PAN of other person
     TDSCreditName |  | s |  |  | @TDSCREDIT_NAME |  |  | TDS credit relating to self / other person
     TDSSection |  | s |  |  | @TDS_SECTION |  |  | Section under which TDS is deducted
-    TaxDeductCreditDtls |  | o |  |  |  |  |  | Tax Deduct Credit Details
-      TaxClaimedIncome |  | i | amt |  |  |  |  | Tax Claimed Income
-      TaxClaimedOwnHands |  | i | amt |  |  |  |  | Tax Claimed Own Hands
-      TaxClaimedTDS |  | i | amt |  |  |  |  | Tax Claimed TDS
-      TaxDeductedIncome |  | i | amt |  |  |  |  | Tax Deducted Income
-      TaxDeductedOwnHands |  | i | amt |  |  |  |  | Tax Deducted Own Hands
-      TaxDeductedTDS |  | i | amt |  |  |  |  | Tax Deducted TDS
-      SpouseOthPrsnAadhaar |  | s |  | @AADHAAR |  |  |  | Spouse Other Person Aadhaar
-      TaxClaimedSpouseOthPrsnPAN |  | s |  | @PAN |  |  |  | Tax Claimed Spouse Other Person PAN
+    TaxDeductCreditDtls |  | o |  |  |  |  |  | TDS of the current financial year
+      TaxClaimedIncome |  | i | amt |  |  |  |  | TDS credit being claimed this year - Claimed in the hands of spouse as per section 5A or any other person as per rule 37BA(2) - Income
+      TaxClaimedOwnHands |  | i | amt |  |  |  |  | TDS credit being claimed this year - Claimed in own hands
+      TaxClaimedTDS |  | i | amt |  |  |  |  | TDS credit being claimed this year - Claimed in the hands of spouse as per section 5A or any other person as per rule 37BA(2) - TDS
+      TaxDeductedIncome |  | i | amt |  |  |  |  | Deducted in the hands of spouse as per section 5A or any other person as per rule 37BA(2) (if applicable) - Income
+      TaxDeductedOwnHands |  | i | amt |  |  |  |  | Deducted in own hands
+      TaxDeductedTDS |  | i | amt |  |  |  |  | Deducted in the hands of spouse as per section 5A or any other person as per rule 37BA(2) (if applicable) - TDS
+      SpouseOthPrsnAadhaar |  | s |  | @AADHAAR |  |  |  | TDS credit being claimed this year - Aadhaar of spouse or other person
+      TaxClaimedSpouseOthPrsnPAN |  | s |  | @PAN |  |  |  | TDS credit being claimed this year - PAN of spouse or other person
 `;

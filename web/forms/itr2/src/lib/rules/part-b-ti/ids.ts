@@ -1,25 +1,15 @@
-// Field ids of Part B-TI and the figures it brings together from the schedules.
-export const TI = 'PartB_TI';
-export const ti = (name: string) => `${TI}.${name}`;
+// Field ids of ITR-2's own Part B-TI lines and the schedule totals they take.
+import { ti } from 'orvane-shared/lib/tax-lines/part-b-ti';
 
-const CY = 'ScheduleCGFor23.CurrYrLosses';
-export const cgGain = (row: string) => `${CY}.${row}.CurrYrCapGain`;
+export { ti };
+export const TI = 'PartB_TI';
 
 export const SOURCES = {
-  salaries: 'ScheduleS.TotIncUnderHeadSalaries',
-  houseProperty: 'ScheduleHP.TotalIncomeChargeableUnHP',
-  vda: 'ScheduleCGFor23.IncmFromVDATrnsf',
-  osBalance: 'ScheduleOS.IncOthThanOwnRaceHorse.BalanceNoRaceHorse',
-  osSpecial: 'ScheduleOS.IncOthThanOwnRaceHorse.IncChargeableSpecialRates',
-  osHorse: 'ScheduleOS.IncFromOwnHorse.BalanceOwnRaceHorse',
   cylaHouse: 'ScheduleCYLA.TotalLossSetOff.TotHPlossCurYrSetoff',
   cylaOther: 'ScheduleCYLA.TotalLossSetOff.TotOthSrcLossNoRaceHorseSetoff',
   bfla: 'ScheduleBFLA.TotalBFLossSetOff.TotBFLossSetoff',
-  siIncome: 'ScheduleSI.TotSplRateInc',
   siTaxable: 'ScheduleSI.ScheduleSI_TE1',
   viaAllowed: 'ScheduleVIA.DeductUndChapVIA.TotalChapVIADeductions',
-  netAgri: 'ScheduleEI.NetAgriIncOrOthrIncRule7',
-  amtDeemed: 'ScheduleAMT.AdjustedUnderSec115JC',
 } as const;
 
 const CFL = 'ScheduleCFL.CurrentAYloss.LossSummaryDetail';

@@ -24,14 +24,7 @@ import { B1_EXCESS } from '../schedule-cg/ids';
 import { TTI, type Computed, type Globals, type Reader } from './computations';
 import { LIABILITY as L } from './liability';
 
-const PAY = `${'PartB_TTI.ComputationOfTaxLiability'}.IntrstPay`;
-export const INTEREST = {
-  i234A: `${PAY}.IntrstPayUs234A`,
-  i234B: `${PAY}.IntrstPayUs234B`,
-  i234C: `${PAY}.IntrstPayUs234C`,
-  f234F: `${PAY}.LateFilingFee234F`,
-  f234I: `${PAY}.FeeFurnish234I`,
-};
+export const INTEREST: Record<'i234A' | 'i234B' | 'i234C' | 'f234F' | 'f234I', string> = { i234A: L.int234A, i234B: L.int234B, i234C: L.int234C, f234F: L.fee234F, f234I: L.fee234I };
 const I = INTEREST;
 const FS = 'PartA_GEN1.FilingStatus';
 const FILING = { section: `${FS}.ReturnFileSec`, original: `${FS}.OrigRetFiledDate`, seventhProviso: `${FS}.SeventhProvisio139` };

@@ -1,15 +1,9 @@
-// What the Schedule AMT and AMTC rules read: the formulas' reads come with their tables.
+// What the Schedule AMT rules read (Schedule AMTC's come with the shared credit rules).
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { AMT_COMPUTED, AMTC_COMPUTED } from './computations';
-import { AMTC, AMTC_CELLS, AMTC_ROWS } from './ids';
-
-const CREDIT_READS = AMTC_COMPUTED.find((c) => c.id === AMTC.totalUtilised)!.reads;
+import { AMT_COMPUTED, AMTC_RULES } from './computations';
 
 export const SCHEDULE_AMT_READS = declareReads('ITR2', {
-  formula: Object.fromEntries([...AMT_COMPUTED, ...AMTC_COMPUTED].map((c) => [c.id, c.reads])),
-  checks: {
-    [AMTC_CELLS.setOffEarlier]: [AMTC_ROWS, AMTC_CELLS.gross, AMTC_CELLS.year],
-    [AMTC_CELLS.utilised]: CREDIT_READS,
-    [AMTC.totalUtilised]: CREDIT_READS,
-  },
+  formula: Object.fromEntries(AMT_COMPUTED.map((c) => [c.id, c.reads])),
+  checks: {},
 });
+export const SCHEDULE_AMTC_READS = AMTC_RULES.reads;

@@ -4,20 +4,12 @@
 // checked against.
 import { A2, A3, A4, A8, B1_EXCESS, B1_TOTAL, B2, B3, B4, B5, B6, B7, B8, B11, CG, LT, ST } from '../schedule-cg/ids';
 import { bflaAfter, type Source } from '../schedule-cg-tables/ids';
-import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from 'orvane-shared/lib/schedules/special-income';
+import { itemPart, poolItem, type ItemPart as SharedItemPart } from 'orvane-shared/lib/schedules/special-income';
+import type { SiPool } from 'orvane-shared/lib/tax-lines/schedule-si';
+import { SI_EDIT_TEXTS } from '../../definition/messages-si';
 import { f as os, PF, ROWS_2D, ROWS_2E, TREATY as OS_TREATY } from '../schedule-os/ids';
 
 export const SI = 'ScheduleSI';
-export const SI_ROWS = `${SI}.SplCodeRateTax`;
-export const SI_EDIT = `${SI}.EditAutopoulatedDetail`;
-export const cell = (name: string) => `${SI_ROWS}.${name}`;
-export const SI_CELLS = {
-  code: cell('SecCode'),
-  rate: cell('SplRatePercent'),
-  income: cell('SplRateInc'),
-  taxable: cell('ScheduleSI_TE9'),
-  tax: cell('SplRateIncTax'),
-};
 export const SI_TOTALS = {
   income: `${SI}.TotSplRateInc`,
   tax: `${SI}.TotSplRateIncTax`,
@@ -26,13 +18,12 @@ export const SI_TOTALS = {
 
 /** One part of a code's item: an amount of Schedule CG and the treaty item that names it. */
 export type ItemPart = SharedItemPart<Source>;
-export interface Pool extends PoolSpec<Source> {
-  /** The message number of the class check in edit mode. */
-  classMessage: number;
-}
+export type Pool = SiPool<Source>;
 
 const part = (source: Source, treatyItem: string): ItemPart => itemPart(source, treatyItem);
 const one = (code: string, source: Source, treatyItem: string) => poolItem(code, source, treatyItem);
+/** The class check's message in edit mode, by its number. */
+const classText = (n: number) => ({ classText: SI_EDIT_TEXTS[n].en });
 const equity = (code: string): Source => ({ table: A2, cell: 'EquityMFonSTTDtls.CapgainonAssets', code: ['MFSectionCode', code] });
 const proviso112 = (code: string): Source => ({ table: B2, cell: 'Proviso112Applicabledtls.CapgainonAssets', code: ['Proviso112SectionCode', code] });
 const nri112And115 = (code: string): Source => ({ table: B5, cell: 'CapgainonAssets', code: ['SectionCode', code] });
@@ -41,13 +32,13 @@ export const POOLS: readonly Pool[] = [
   {
     pool: bflaAfter('STCG30Per'),
     treatyTable: A8,
-    classMessage: 1,
+    ...classText(1),
     items: [one('PTI_STCG30P', { id: `${ST}.PassThrIncNatureSTCG30Per` }, 'A7b'), { code: '5ADii', parts: [] }],
   },
   {
     pool: bflaAfter('STCG20Per'),
     treatyTable: A8,
-    classMessage: 3,
+    ...classText(3),
     items: [
       { code: '1A', parts: [part(equity('1A'), 'A2e_111A'), part({ id: `${A3}.NRItaxSTTPaid`, nonResident: true }, 'A3a')] },
       one('PTI_STCG20P', { id: `${ST}.PassThrIncNatureSTCG20Per` }, 'A7a_20%'),
@@ -57,7 +48,7 @@ export const POOLS: readonly Pool[] = [
   {
     pool: bflaAfter('LTCG12_5Per'),
     treatyTable: B11,
-    classMessage: 8,
+    ...classText(8),
     items: [
       one('2A', { id: `${B3}.CapgainonAssets` }, 'B3c_112A'),
       one('5ADiiiP', { id: `${B6}.CapgainonAssets`, nonResident: true }, 'B6c_115AD(1)(iii)_proviso'),

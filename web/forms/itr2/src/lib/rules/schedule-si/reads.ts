@@ -1,9 +1,4 @@
-// What the Schedule SI rules read: the formulas' reads come with their table.
-import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { POOLS, SI_CELLS, SI_EDIT, SI_ROWS } from './ids';
-import { COMPUTED, INCOME_READS } from './computations';
+// What the Schedule SI rules read, declared with the shared rules.
+import { SI_RULES } from './adapter';
 
-export const SCHEDULE_SI_READS = declareReads('ITR2', {
-  formula: Object.fromEntries(COMPUTED.map((c) => [c.id, c.reads])),
-  checks: { [SI_CELLS.income]: [...INCOME_READS, SI_EDIT, SI_ROWS, SI_CELLS.income, ...POOLS.map((p) => p.pool)] },
-});
+export const SCHEDULE_SI_READS = SI_RULES.reads;

@@ -1,9 +1,9 @@
 // Field ids of ITR-3's Part B-TTI and the schedule figures its lines take.
+import { PERQUISITE_READS, PERQUISITES, SI_TAX_READS, START_UP_OPTIONS, TTI_LINE, TTI_SOURCE } from 'orvane-shared/lib/tax-lines/part-b-tti';
+
 const CTL = 'PartB_TTI.ComputationOfTaxLiability';
 const ON_TI = `${CTL}.TaxPayableOnTI`;
 const DEEMED = `${CTL}.TaxPayableOnDeemedTI`;
-const PAID = 'PartB_TTI.TaxPaid.TaxesPaid';
-const INTEREST = `${CTL}.IntrstPay`;
 
 export const TTI = {
   // 1: tax on deemed total income
@@ -25,34 +25,8 @@ export const TTI = {
   surcharge: `${ON_TI}.TotalSurcharge`,
   cess: `${ON_TI}.EducationCess`,
   gross: `${ON_TI}.GrossTaxLiability`,
-  // 3 to 7
-  grossPayable: `${CTL}.GrossTaxPayable`,
-  payableNow: `${CTL}.GrossTaxPay.TaxInc17`,
-  deferred: `${CTL}.GrossTaxPay.TaxDeferred17`,
-  deferredDue: `${CTL}.GrossTaxPay.TaxDeferredPayableCY`,
-  credit: `${CTL}.CreditUS115JD`,
-  afterCredit: `${CTL}.TaxPayAfterCreditUs115JD`,
-  relief89: `${CTL}.TaxRelief.Section89`,
-  relief90: `${CTL}.TaxRelief.Section90`,
-  relief91: `${CTL}.TaxRelief.Section91`,
-  reliefTotal: `${CTL}.TaxRelief.TotTaxRelief`,
-  net: `${CTL}.NetTaxLiability`,
-  // 8 and 9
-  int234A: `${INTEREST}.IntrstPayUs234A`,
-  int234B: `${INTEREST}.IntrstPayUs234B`,
-  int234C: `${INTEREST}.IntrstPayUs234C`,
-  fee234F: `${INTEREST}.LateFilingFee234F`,
-  fee234I: `${INTEREST}.FeeFurnish234I`,
-  interestTotal: `${INTEREST}.TotalIntrstPay`,
-  aggregate: `${CTL}.AggregateTaxInterestLiability`,
-  // 10 to 12
-  advance: `${PAID}.AdvanceTax`,
-  tds: `${PAID}.TDS`,
-  tcs: `${PAID}.TCS`,
-  selfAssessment: `${PAID}.SelfAssessmentTax`,
-  paid: `${PAID}.TotalTaxesPaid`,
-  payable: 'PartB_TTI.TaxPaid.BalTaxPayable',
-  refund: 'PartB_TTI.Refund.RefundDue',
+  // 3 to 12
+  ...TTI_LINE,
   // 13 and 14
   bankFlag: 'PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag',
   indianBanks: 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails',
@@ -64,24 +38,13 @@ export const SI = {
   rows: 'ScheduleSI.SplCodeRateTax',
   totalTax: 'ScheduleSI.TotSplRateIncTax',
 } as const;
-export const SI_ROW_READS = [SI.rows, `${SI.rows}.SecCode`, `${SI.rows}.SplRateIncTax`];
+export const SI_ROW_READS = SI_TAX_READS;
 
 export const SOURCE = {
+  ...TTI_SOURCE,
   amtTax: 'ScheduleAMT.TaxPayableUnderSec115JC',
-  amtcCredit: 'ScheduleAMTC.TaxSection115JD',
-  reliefTreaty: 'ScheduleTR1.TaxReliefOutsideIndiaDTAA',
-  reliefNoTreaty: 'ScheduleTR1.TaxReliefOutsideIndiaNotDTAA',
-  salaryAfterSetOff: 'ScheduleBFLA.Salary.IncBFLA.IncOfCurYrAfterSetOffBFLosses',
-  employers: 'ScheduleS.Salaries',
-  esopDue: ['2122', '2223', '2324', '2425', '2526'].map((y) => `ScheduleESOP.ScheduleESOP${y}_Type.TaxPayableCurrentAY`),
-  tds: ['ScheduleTDS1.TotalTDSonSalaries', 'ScheduleTDS2.TotalTDSonOthThanSals', 'ScheduleTDS3.TotalTDS3OnOthThanSal'],
-  tcs: 'ScheduleTCS.TotalSchTCS',
   payments: 'ScheduleIT.TaxPayment',
 } as const;
 
-/** Relative to an employer row: the perquisites under section 17(2). */
-export const PERQUISITES = 'Salarys.NatureOfPerquisites.OthersIncDtls';
-export const PERQUISITE_READS = [SOURCE.employers, `${SOURCE.employers}.${PERQUISITES}`, `${SOURCE.employers}.${PERQUISITES}.NatureDesc`, `${SOURCE.employers}.${PERQUISITES}.OthAmount`];
-/** The perquisite nature of stock options from an eligible start-up, whose tax may be deferred. */
-export const START_UP_OPTIONS = '16';
+export { PERQUISITE_READS, PERQUISITES, START_UP_OPTIONS };
 export const PAYMENT_READS = [SOURCE.payments, `${SOURCE.payments}.DateDep`, `${SOURCE.payments}.Amt`];

@@ -1,17 +1,15 @@
 // Schedules AMT and AMTC: thin adapters from their field ids to the shared
-// minimum-tax and credit arithmetic. Both apply under the old regime only.
+// minimum-tax arithmetic and the shared credit rules. Both apply under the
+// old regime only.
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
-import { mergeAll, messagesOf, readers, rowIndex, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { messagesOf, readers, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
-import {
-  AMTC_FIELDS, AMTC_LINES, creditChecks, creditRowsOf, creditSchedule, headingCAddBack, LAST_CREDIT_YEAR, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack,
-  type AddBackResult, type CreditRow, type CreditSchedule,
-} from 'orvane-shared/lib/schedules/amt';
-import { code } from 'orvane-shared/lib/schedules/amounts';
+import { headingCAddBack, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack, type AddBackResult } from 'orvane-shared/lib/schedules/amt';
+import { scheduleAMTC } from 'orvane-shared/lib/tax-lines/schedule-amtc';
 import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
-import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, AMTC_ROWS, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
+import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 
 export const AMT_TEXTS = {
   mandatory: 'This is a mandatory field,please enter a valid input.',
@@ -50,20 +48,15 @@ export function minimumTax(r: Readers): AddBackResult & { base: number; headingC
 /** Whether the IFSC part is the user's to give (the adjusted income does not depend on that part). */
 const ifscTyped = (r: Readers) => r.s(S.ifscUnit) === 'Y' && minimumTax(r).adjusted > 0;
 
-const rowOf = (c: CreditSchedule, e: FieldElement) => c.rows[rowIndex(e.name, AMTC_ROWS)];
-/** A credit row's year, read alone: the set-off cell reads no tax figure. */
-const yearOf = (r: Readers, e: FieldElement) => code(creditRowsOf(r.rows(AMTC_ROWS), AMTC_CELL.gross)[rowIndex(e.name, AMTC_ROWS)]?.year);
-
-export function credit(r: Readers): CreditSchedule {
-  return creditSchedule({
-    regime: regime(r),
-    rows: creditRowsOf(r.rows(AMTC_ROWS), AMTC_CELL.gross),
-    minimumTax: r.n(CS.minimumTax),
-    normalTax: r.n(CS.normalTax),
-    relief90: r.n(CS.relief90),
-    relief91: r.n(CS.relief91),
-  });
-}
+const AMTC_RULES = scheduleAMTC({
+  form: 'ITR3',
+  grossCell: AMTC_CELL.gross,
+  regime,
+  regimeReads: TAXED_REGIME_FIELDS,
+  sources: CS,
+  texts: AMT_TEXTS,
+});
+export const credit = AMTC_RULES.credit;
 
 interface Computed {
   id: string;
@@ -73,7 +66,6 @@ interface Computed {
 }
 const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...TAXED_REGIME_FIELDS];
 const IFSC_READS = AMT_READS.filter((id) => id !== AMT.ifsc);
-const CREDIT_READS = [AMTC_ROWS, amtcCell('year'), amtcCell('gross'), amtcCell('setOffEarlier'), amtcCell('utilised'), ...Object.values(CS), ...TAXED_REGIME_FIELDS];
 
 const COMPUTED: Computed[] = [
   { id: AMT.totalIncome, reads: AMT_READS, formula: (r) => minimumTax(r).base },
@@ -86,22 +78,12 @@ const COMPUTED: Computed[] = [
   { id: AMT.specified, reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   { id: AMT.other, reads: AMT_READS, formula: (r) => minimumTax(r).other },
   { id: AMT.tax, reads: AMT_READS, formula: (r) => minimumTax(r).tax },
-  // Typed, but nothing stands against the year just before this one, and nothing is used in the new regime.
-  { id: amtcCell('setOffEarlier'), reads: [AMTC_ROWS, amtcCell('year'), ...TAXED_REGIME_FIELDS], formula: (r, e) => (yearOf(r, e) === LAST_CREDIT_YEAR ? 0 : undefined) },
-  { id: amtcCell('utilised'), reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
-  { id: amtcCell('broughtForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
-  { id: amtcCell('carriedForward'), reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
-  ...AMTC_LINES.map(([line, figure]): Computed => ({ id: AMTC_FIELDS[line], reads: CREDIT_READS, formula: (r) => figure(credit(r)) })),
 ];
 
 declareReads('ITR3', {
   formula: Object.fromEntries(COMPUTED.map((c) => [c.id, c.reads])),
-  checks: {
-    [amtcCell('setOffEarlier')]: [AMTC_ROWS, amtcCell('gross'), amtcCell('year')],
-    [amtcCell('utilised')]: CREDIT_READS,
-    [AMTC.totalUtilised]: CREDIT_READS,
-  },
+  checks: {},
 });
 
 const never = () => false;
@@ -115,29 +97,7 @@ function amtRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   out[AMT.specified] = { ...out[AMT.specified], isEditable: old, checks: (e) => (num(e.value) > 0 ? m.warning(e.name, AMT_TEXTS.depreciation) : undefined) };
   out[AMT.ifsc].isEditable = () => old() && ifscTyped(r);
   out[AMT.schedule] = { isEditable: old };
-  // The row as it would stand with the value being checked.
-  const typed = (e: FieldElement): CreditRow | undefined => {
-    const row = rowOf(credit(r), e);
-    if (!row) return undefined;
-    const field = e.name.endsWith('.AmtCreditSetOfEy') ? 'setOffEarlier' : 'utilised';
-    const withValue = { ...row, [field]: num(e.value) };
-    return { ...withValue, broughtForward: Math.max(0, withValue.gross - withValue.setOffEarlier) };
-  };
-  out[amtcCell('setOffEarlier')].isEditable = (e) => rowOf(credit(r), e)?.year !== LAST_CREDIT_YEAR;
-  out[amtcCell('utilised')].isEditable = old;
-  out[amtcCell('year')] = { isEditable: never };
-  out[amtcCell('gross')] = { isEditable: () => true };
-  return mergeAll(out, {
-    [amtcCell('setOffEarlier')]: {
-      checks: (e) => (typed(e) && creditChecks.setOffAboveGross(typed(e)!) ? m.error(e.name, AMT_TEXTS.setOffAboveGross) : undefined),
-    },
-    [amtcCell('utilised')]: {
-      checks: (e) => (typed(e) && creditChecks.utilisedAboveBalance(typed(e)!) ? m.error(e.name, AMT_TEXTS.utilisedAboveBalance) : undefined),
-    },
-    [AMTC.totalUtilised]: {
-      saveValidation: (e) => (creditChecks.totalUtilisedAboveAvailable(credit(r)) ? m.saveError(e.name, AMT_TEXTS.totalAboveAvailable) : ''),
-    },
-  });
+  return { ...out, ...AMTC_RULES.rules(ctx) };
 }
 
 const only = (key: string) => (ctx: FormRuleContext) => Object.fromEntries(Object.entries(amtRules(ctx)).filter(([id]) => id === key || id.startsWith(`${key}.`)));

@@ -1,22 +1,14 @@
 // Schedule 5A: the spouse's details and audit answers, required while the
 // taxpayer is governed by the Portuguese Civil Code; per head the apportioned
 // income and TDS within what was received and deducted; totals over the heads.
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
-import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
-import {
-  check5A, SCHEDULE_5A_BUSINESS_HEADS as HEADS, SCHEDULE_5A_FIELDS as FIELDS, spouseAadhaarRequired, type Field5A, type Head5A, type Texts5A,
-} from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
+import { SCHEDULE_5A_BUSINESS_HEADS as HEADS, SCHEDULE_5A_FIELDS as FIELDS, type Texts5A } from 'orvane-shared/lib/schedules/pass-through/schedule-5a';
+import { PORTUGUESE_CC, S5A, S5A_TOTAL as TOTAL, s5aCell as cell, schedule5ARules as shared5ARules } from 'orvane-shared/lib/tax-lines/schedule-5a';
 
-export const S5A = 'Schedule5A2014';
-const PORTUGUESE_CC = 'PartA_GEN1.FilingStatus.PortugeseCC5A';
-const TOTAL = `${S5A}.TotalHeadIncome`;
-const cell = (head: string, f: string) => `${S5A}.${head}.${f}`;
-const MEMBER: Record<(typeof FIELDS)[number], Field5A> = {
-  IncRecvdUndHead: 'received', AmtApprndOfSpouse: 'apportioned', AmtTDSDeducted: 'tdsDeducted', TDSApprndOfSpouse: 'tdsApportioned',
-};
+export { S5A };
 const SPOUSE = ['NameOfSpouse', 'PANOfSpouse', 'BooksSpouse44ABFlg', 'BooksSpouse92EFlg'].map((f) => `${S5A}.${f}`);
 
 // Only the two apportionment checks; the basic range refuses a negative TDS.
@@ -66,30 +58,8 @@ declareReads('ITR3', {
 
 export function schedule5ARules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const m = messagesOf(ctx);
   const applies = () => r.s(PORTUGUESE_CC) === 'Y';
-  /** A head's amounts, the element's own field at the value being checked. */
-  const head = (h: string, e?: FieldElement): Head5A => {
-    const out = {} as Head5A;
-    for (const f of FIELDS) out[MEMBER[f]] = e && e.name === cell(h, f) ? num(e.value) : r.n(cell(h, f));
-    return out;
-  };
-  const out: Record<string, RuleOverrides> = {
-    [S5A]: { isEditable: applies },
-    [`${S5A}.AadhaarOfSpouse`]: { isMandatory: () => applies() && spouseAadhaarRequired(r.s(`${S5A}.PANOfSpouse`)) },
-  };
-  for (const id of [...SPOUSE, ...HEADS.map((h) => `${S5A}.${h}`)]) out[id] = { isMandatory: applies };
-  for (const f of FIELDS) {
-    out[`${TOTAL}.${f}`] = { isEditable: () => false, Formula: () => HEADS.reduce((sum, h) => sum + r.n(cell(h, f)), 0) };
-    for (const h of HEADS) {
-      out[cell(h, f)] = {
-        isMandatory: applies,
-        checks: (e) => {
-          const text = check5A(head(h, e), MEMBER[f], S5A_TEXTS);
-          return text ? m.error(e.name, text) : undefined;
-        },
-      };
-    }
-  }
-  return out;
+  // ITR-3 asks for every spouse answer and head amount while the schedule applies.
+  const mandatory = [...SPOUSE, ...HEADS.map((h) => `${S5A}.${h}`), ...HEAD_CELLS].map((id) => [id, { isMandatory: applies }]);
+  return mergeAll(shared5ARules(ctx, { heads: HEADS, texts: S5A_TEXTS, checkFirst: false }), Object.fromEntries(mandatory));
 }

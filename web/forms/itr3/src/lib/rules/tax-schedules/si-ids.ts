@@ -3,20 +3,22 @@
 // which Schedule BFLA pool, in the order they take, with the treaty item that
 // names it; the sources of the other codes.
 import type { Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
-import { itemPart, poolItem, type ItemPart as SharedItemPart, type PoolSpec } from 'orvane-shared/lib/schedules/special-income';
+import { itemPart, poolItem, type ItemPart as SharedItemPart } from 'orvane-shared/lib/schedules/special-income';
+import type { SiPool } from 'orvane-shared/lib/tax-lines/schedule-si';
+import { TAXED_REGIME_FIELDS } from '../regime';
 
 export const SI = 'ScheduleSI';
 export const SI_ROWS = `${SI}.SplCodeRateTax`;
 export const SI_EDIT = `${SI}.EditAutopoulatedDetail`;
-const cell = (name: string) => `${SI_ROWS}.${name}`;
-export const SI_CELLS = {
-  code: cell('SecCode'),
-  rate: cell('SplRatePercent'),
-  income: cell('SplRateInc'),
-  taxable: cell('ScheduleSI_TE2'),
-  tax: cell('SplRateIncTax'),
-};
 export const SI_TOTALS = { income: `${SI}.TotSplRateInc`, taxable: `${SI}.ScheduleSI_TE3`, tax: `${SI}.TotSplRateIncTax` };
+
+export const TAXPAYER = {
+  status: 'PartA_GEN1.PersonalInfo.Status',
+  dob: 'PartA_GEN1.PersonalInfo.DOB',
+  residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
+  totalIncome: 'PartB_TI.TotalIncome',
+};
+export const TAXPAYER_READS = [...Object.values(TAXPAYER), ...TAXED_REGIME_FIELDS];
 
 const CG = 'ScheduleCGFor23';
 const ST = `${CG}.ShortTermCapGainFor23`;
@@ -28,10 +30,7 @@ export const LAND_EXCESS_TAX = `${LT}.SaleofLandBuild.TotalExcessTax`;
 
 /** One part of a code's item: an amount of Schedule CG and the treaty item that names it. */
 export type ItemPart = SharedItemPart<Source>;
-export interface Pool extends PoolSpec<Source> {
-  /** The message when the edited class does not add up to the pool. */
-  classText: string;
-}
+export type Pool = SiPool<Source>;
 
 const part = (source: Source, treatyItem: string): ItemPart => itemPart(source, treatyItem);
 const one = (code: string, source: Source, treatyItem: string) => poolItem(code, source, treatyItem);

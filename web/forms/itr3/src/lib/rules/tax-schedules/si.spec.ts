@@ -5,7 +5,7 @@ import { elem, messageText, registerITR3, ruleOf } from '../engine-testing';
 import { FIXED_SOURCES, OS_ROWS, PF, POOLS, SI_EDIT, SI_ROWS, SI_TOTALS } from './si-ids';
 import { INCOME_READS } from './si';
 import { SI_LIMIT_TEXTS } from './si-texts';
-import { TAXPAYER } from './si-view';
+import { TAXPAYER } from './si-ids';
 
 type Inputs = Record<string, unknown>;
 const FS = 'PartA_GEN1.FilingStatus';

@@ -1,141 +1,69 @@
-// Schedule SI: thin adapters from its field ids to the shared special-rate
-// arithmetic. Only the treaty-rate taxes and, in edit mode, the capital-gain
-// incomes are typed; those incomes are checked against their item of
-// Schedule CG and their rate class against its pool.
-import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
-import { mergeAll, messagesOf, readers, rowIndex, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
-import { sourceReads } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
-import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+// ITR-3's Schedule SI over the shared rules: its ids, its pools, where its
+// other codes' incomes stand (other sources by description, business income
+// at special rates) and its messages.
+import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { sourceReads, type Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
-import { classWithinPool, specialRate } from 'orvane-shared/lib/schedules/special-income';
+import { scheduleSI, type SiForm } from 'orvane-shared/lib/tax-lines/schedule-si';
+import { ageClassOf } from 'orvane-shared/lib/tax/age';
+import { basicExemption } from 'orvane-shared/lib/tax/slabs';
+import { isTaxedInNewRegime } from '../regime';
 import {
-  EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI, SI_CELLS, SI_EDIT,
-  SI_ROWS, SI_TOTALS,
+  EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI, SI_ROWS, SI_TOTALS, TAXPAYER,
+  TAXPAYER_READS,
 } from './si-ids';
 import { SI_LIMIT_TEXTS } from './si-texts';
-import {
-  computedIncome, editLimit, isCapitalGainCode, isTreatyCode, poolIncomes, rowTaxes, siAnswered, siEditing, TAXPAYER, TAXPAYER_READS, taxableIncomes,
-} from './si-view';
 
-interface Computed {
-  id: string;
-  reads: readonly string[];
-  /** undefined leaves the value as it stands (an entry the user may make). */
-  formula: (r: Readers, e: FieldElement) => number | undefined;
-  /** `formula` of several rows from one reckoning of the table (a row's cell does not feed another row's). */
-  column?: (r: Readers, elems: readonly FieldElement[]) => Array<number | undefined>;
+const described = (r: Readers, table: string, code: string) => r.rows(table).filter((x) => rowText(x, 'SourceDescription') === code);
+const listCells = (table: string, cells: readonly string[]) => [table, ...cells.map((c) => `${table}.${c}`)];
+
+/** The basic exemption: by age for a resident individual under the old slabs, 2,50,000 for the others. */
+export function exemptionLimit(r: Readers): number {
+  if (isTaxedInNewRegime(r.s)) return basicExemption('new', 'below60');
+  const residentIndividual = r.s(TAXPAYER.status) === 'I' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
+  return basicExemption('old', residentIndividual ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
 }
 
-/** Once, when first asked. */
-const once = <T>(f: () => T): (() => T) => {
-  let kept: { value: T } | undefined;
-  return () => (kept ??= { value: f() }).value;
+const ITR3_SI: SiForm<Source> = {
+  form: 'ITR3',
+  schedule: SI,
+  taxableCell: 'ScheduleSI_TE2',
+  totals: SI_TOTALS,
+  pools: POOLS,
+  editLimitParts: EDIT_LIMIT_PARTS,
+  limitText: (code) => SI_LIMIT_TEXTS[code],
+  residence: TAXPAYER.residence,
+  sourceAmount: (r, s) => {
+    if ('id' in s) return r.n(s.id);
+    const code = 'code' in s ? s.code : undefined;
+    return r.rows(s.table).reduce((sum, x) => (code && rowText(x, code[0]) !== code[1] ? sum : sum + rowNum(x, s.cell)), 0);
+  },
+  sourceReads,
+  pf: PF,
+  fixed: FIXED_SOURCES,
+  netOfTreaty: OS_NET_OF_TREATY,
+  osGross: (r, code) => [OS_ROWS.own, OS_ROWS.passThrough].flatMap((t) => described(r, t, code)).reduce((s, x) => s + rowNum(x, 'SourceAmount'), 0),
+  osTreaty: (r, code) => SI_RULES.treatyPart(r, OS_TREATY, code),
+  // ITR-3's list takes these codes from the last row described by them, untouched by treaty rows.
+  ownIncome: (r, code) => (LAST_ROW_CODES[code] ? rowNum(described(r, LAST_ROW_CODES[code], code).at(-1) ?? {}, 'SourceAmount') : undefined),
+  incomeReads: [
+    ...Object.values(LAST_ROW_CODES), ...Object.values(OS_ROWS).flatMap((t) => listCells(t, ['SourceDescription', 'SourceAmount'])),
+    ...listCells(OS_TREATY, ['DTAAamt', 'TaxRescertifiedFlag', 'ItemNoincl']),
+  ],
+  exemption: exemptionLimit,
+  totalIncome: TAXPAYER.totalIncome,
+  taxpayerReads: TAXPAYER_READS,
+  landExcessTax: LAND_EXCESS_TAX,
 };
-const rowOfElem = (e: FieldElement) => rowIndex(e.name, SI_ROWS);
 
-const codeOf = (r: Readers, e: FieldElement) => r.s(`${SI_ROWS}.${rowIndex(e.name, SI_ROWS)}.SecCode`);
-const ROW_CODES = [SI_ROWS, SI_CELLS.code];
-const sumOf = (r: Readers, cellName: string) => r.rows(SI_ROWS).reduce((s, x) => s + rowNum(x, cellName), 0);
-const listCells = (table: string, cells: readonly string[]) => [table, ...cells.map((c) => `${table}.${c}`)];
-const TREATY_CELLS = ['DTAAamt', 'TaxRescertifiedFlag', 'ItemNoincl'];
-
-export const INCOME_READS = [
-  ...new Set([
-    ...ROW_CODES, SI_EDIT, TAXPAYER.residence,
-    ...POOLS.flatMap((p) => [p.pool, ...listCells(p.treatyTable, TREATY_CELLS), ...p.items.flatMap((it) => it.parts.flatMap((x) => sourceReads(x.source)))]),
-    ...Object.values(EDIT_LIMIT_PARTS).flatMap((parts) => parts.flatMap((x) => sourceReads(x.source))),
-    PF.income, ...Object.values(FIXED_SOURCES), ...Object.values(OS_NET_OF_TREATY), ...Object.values(LAST_ROW_CODES),
-    ...Object.values(OS_ROWS).flatMap((t) => listCells(t, ['SourceDescription', 'SourceAmount'])), ...listCells(OS_TREATY, TREATY_CELLS),
-  ]),
-];
-const TAXABLE_READS = [...ROW_CODES, SI_CELLS.income, SI_TOTALS.income, ...TAXPAYER_READS];
-const TAX_READS = [...ROW_CODES, SI_CELLS.taxable, PF.tax, LAND_EXCESS_TAX];
-
-const COMPUTED: Computed[] = [
-  { id: SI_CELLS.rate, reads: ROW_CODES, formula: (r, e) => specialRate(codeOf(r, e)) },
-  {
-    id: SI_CELLS.income,
-    reads: INCOME_READS,
-    formula: (r, e) => computedIncome(r, codeOf(r, e)),
-    column: (r, elems) => {
-      const pools = once(() => poolIncomes(r));
-      return elems.map((e) => computedIncome(r, codeOf(r, e), pools));
-    },
-  },
-  {
-    id: SI_CELLS.taxable,
-    reads: TAXABLE_READS,
-    formula: (r, e) => taxableIncomes(r)[rowOfElem(e)] ?? 0,
-    column: (r, elems) => {
-      const all = taxableIncomes(r);
-      return elems.map((e) => all[rowOfElem(e)] ?? 0);
-    },
-  },
-  {
-    id: SI_CELLS.tax,
-    reads: TAX_READS,
-    formula: (r, e) => (isTreatyCode(codeOf(r, e)) ? undefined : rowTaxes(r)[rowOfElem(e)] ?? 0),
-    column: (r, elems) => {
-      const taxes = once(() => rowTaxes(r));
-      return elems.map((e) => (isTreatyCode(codeOf(r, e)) ? undefined : taxes()[rowOfElem(e)] ?? 0));
-    },
-  },
-  { id: SI_TOTALS.income, reads: [SI_ROWS, SI_CELLS.income], formula: (r) => sumOf(r, 'SplRateInc') },
-  { id: SI_TOTALS.taxable, reads: [SI_ROWS, SI_CELLS.taxable], formula: (r) => sumOf(r, 'ScheduleSI_TE2') },
-  { id: SI_TOTALS.tax, reads: [SI_ROWS, SI_CELLS.tax], formula: (r) => sumOf(r, 'SplRateIncTax') },
-];
+const SI_RULES = scheduleSI(ITR3_SI);
+export const INCOME_READS = SI_RULES.INCOME_READS;
+export const scheduleSIRules = SI_RULES.rules;
+export const editedIncomeFault = SI_RULES.editedIncomeFault;
 
 export const SI_MESSAGES: Record<string, FieldMessagesSpec> = {
-  [SI_CELLS.income]: { v: [...Object.values(SI_LIMIT_TEXTS), ...POOLS.map((p) => p.classText)] },
+  [`${SI_ROWS}.SplRateInc`]: { v: [...Object.values(SI_LIMIT_TEXTS), ...POOLS.map((p) => p.classText)] },
 };
-
-/** The text of the first failing check of `value` typed in the row of `id`, or undefined. */
-export function editedIncomeFault(r: Readers, id: string, value: number): string | undefined {
-  const i = rowIndex(id, SI_ROWS);
-  const rows = r.rows(SI_ROWS);
-  const code = rowText(rows[i] ?? {}, 'SecCode');
-  if (!siAnswered(r) || !isCapitalGainCode(code)) return undefined;
-  if (value > editLimit(r, code)) return SI_LIMIT_TEXTS[code];
-  const pool = POOLS.find((p) => p.items.some((it) => it.code === code))!;
-  const codes = pool.items.map((it) => it.code);
-  const entries = rows.map((x, k) => (k === i ? value : codes.includes(rowText(x, 'SecCode')) ? rowNum(x, 'SplRateInc') : 0));
-  return classWithinPool(entries, r.n(pool.pool)) ? undefined : pool.classText;
-}
-
-declareReads('ITR3', {
-  formula: Object.fromEntries(COMPUTED.map((c) => [c.id, c.reads])),
-  checks: { [SI_CELLS.income]: [...INCOME_READS, SI_CELLS.income] },
-});
-
-const never = () => false;
-
-export function scheduleSIRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const r = readers(ctx);
-  const m = messagesOf(ctx);
-  const out: Record<string, RuleOverrides> = {};
-  for (const c of COMPUTED) {
-    const formula = (e: FieldElement) => c.formula(r, e);
-    const column = c.column;
-    out[c.id] = { Formula: formula, isEditable: never, ...(column && { ColumnFormula: { formula, run: (elems) => column(r, elems) } }) };
-  }
-  out[SI_CELLS.code] = { isEditable: never };
-  out[SI_CELLS.income].isEditable = (e) => siEditing(r) && isCapitalGainCode(codeOf(r, e));
-  out[SI_CELLS.tax].isEditable = (e) => isTreatyCode(codeOf(r, e));
-  const fault = (e: FieldElement) => editedIncomeFault(r, e.name, num(e.value));
-  return mergeAll(out, {
-    [SI_CELLS.income]: {
-      checks: (e: FieldElement): RuleVerdict | undefined => {
-        const text = fault(e);
-        return text === undefined ? undefined : m.error(e.name, text);
-      },
-      saveValidation: (e: FieldElement) => {
-        const text = fault(e);
-        return text === undefined ? '' : m.saveError(e.name, text);
-      },
-    },
-  });
-}
 
 export { SI };

@@ -8,7 +8,7 @@ LTCG112A | =LTCG112A | o | | | | | ltcg112a | LTCG u/s 112A
 `;
 
 export const TABLE_Total_Tax_Liability = `
-Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | Total Tax Liability
+Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | Verify your tax liability details
   Computation_of_Income | NA | o! | | | | | | Computation of Income
     GrossTotIncome_Dummy1 | NA_Dummy | i | samt | | | | | Gross Total Income
     SysTotalChapVIADeductions_Dummy1 | NA_Dummy | i | 0.. | | | | | Total Deductions
@@ -16,7 +16,7 @@ Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | T
   Computatin_of_Tax | NA | o! | | | | | | Computation of Tax
     Tax_Pay_Tot_Inc | NA | o! | | | | | | Tax payable on total income
       TotalTaxPayable | =TaxComputation.TotalTaxPayable | i | 0.. | | | | | D1. Tax payable on total income (C20)
-      Show_Calculation | NA | a! | | | | | | Show Calculation
+      Show_Calculation | NA | a! | | | | | | Computation of tax by slab
         TaxSlab | NA | s | | @TEXT | | | | Tax Slab
         AmountofTax | NA | i | 0.. | | | | | Amount of Tax
     Rebate87A | =TaxComputation.Rebate87A | i | 0..60000 | | | | | D2. Rebate u/s 87A (after Marginal Rebate, if any)
@@ -45,7 +45,7 @@ Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | T
 `;
 
 export const TABLE_TaxSummaryDetails = `
-TaxSummaryDetails | =TaxSummaryDetails | o! | | | | | taxsummarydetails | Tax Summary Details
+TaxSummaryDetails | =TaxSummaryDetails | o! | | | | | taxsummarydetails | Tax Summary
   Calculation_Taxable_Income | NA | o | | | | | | Calculation of Your Taxable Income
     GTI_Summary | NA | o | | | | | | A. Gross Total Income
       IncomeFromSal_Dummy1 | NA_Dummy | i | 0.. | | | | | Income Chargeable under the head 'Salaries'
