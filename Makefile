@@ -44,6 +44,8 @@ bench: install
 	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/tax-paid-rows.mjs
 	@cd web && npx ng build scrip-bench > /dev/null
 	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/scrip-rows.mjs
+	@cd web && npx ng build itr3-preview-bench > /dev/null
+	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/itr3-preview-rows.mjs
 	@ORVANE_INSTALL=$(INSTALL_DIR) xvfb-run -a -s "-screen 0 1280x800x24" node e2e/bench/itr3-edit-draft.mjs
 	@$(BUILD)/preview/preview_bench $(INSTALL_DIR)
 	@cd web && node tools/bench-itr1-compute.mjs && node tools/bench-engine.mjs && node tools/bench-csv.mjs ./forms/itr2/bench/csv-112a-bench.ts && node tools/bench-csv.mjs ./forms/itr3/bench/csv-112a-bench.ts && node tools/bench-itr4-compute.mjs && node tools/bench-itr2-compute.mjs && node tools/bench-itr3-compute.mjs
