@@ -1,8 +1,8 @@
 // Page of the ITR-3 preview benchmark (e2e/bench/itr3-preview-rows.mjs opens
 // it in the real window): the full return of the computation benchmark,
 // registered as a draft, with 50,000 Schedule 112A rows; the preview page
-// opens the Schedule 112A tab (time to the table drawn), then scrolls through
-// the whole table a step a frame.
+// opens the Schedule 112A tab (time to the table drawn), then jumps to the
+// middle of the table and to its end.
 import { APP_INITIALIZER, enableProdMode, inject, NgModule } from '@angular/core';
 import { BrowserModule, platformBrowser } from '@angular/platform-browser';
 import { Router } from '@angular/router';
@@ -17,7 +17,7 @@ import { JSONService } from '../../shared/src/lib/engine/services/json.service';
 import { fullReturnEngine, S112 } from '../../forms/itr3/bench/full-return';
 import { Itr3RegistrationService } from '../../forms/itr3/src/lib/registration/itr3-registration.service';
 import { Itr3PreviewScreenComponent } from '../../forms/itr3/src/lib/preview/itr3-preview-screen.component';
-import { benchResult, frame, scrollThrough } from '../scroll-frames';
+import { benchResult, frame } from '../scroll-frames';
 
 enableProdMode();
 
@@ -85,8 +85,16 @@ async function run() {
   const stored = (JSONService.engine.record.getJsonDataByKey(S112) as unknown[]).length;
   // The table keeps the height of all its rows.
   const height = table.getBoundingClientRect().height;
-  const scroll = await scrollThrough('tr[data-row]');
-  benchResult({ rows: ROWS, stored, drawnRows, lastBefore, lastAfter: lastSerial(), height, drawn, ...scroll });
+  // Jumps to the middle and to the end: the frames that draw the rows there (a whole scroll draws 120 such windows).
+  const jumps: number[] = [];
+  for (const at of [0.5, 1]) {
+    const t = performance.now();
+    window.scrollTo(0, document.documentElement.scrollHeight * at);
+    await frame();
+    await frame();
+    jumps.push(performance.now() - t);
+  }
+  benchResult({ rows: ROWS, stored, drawnRows, lastBefore, lastAfter: lastSerial(), height, drawn, jumps, worst: Math.max(...jumps) });
 }
 
 run().catch((e) => benchResult({ error: String(e) }));
