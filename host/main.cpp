@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                      [](const std::string& html, const std::string& target) {
                        auto err = preview::ConvertHTMLToPDF(app.ExeDir(), html, target);
                        if (err) std::fprintf(stderr, "preview: %s\n", err->c_str());
-                       return !err;
+                       return err;
                      }});
   options.bindings = app.Bindings();
   // End-to-end runs mount the page's fixture form in place of ITR-1.

@@ -13,7 +13,7 @@ std::string DownloadPDF(const PdfPreview& engine, const std::string& home, const
   // No home folder or no usable name: there is nowhere inside Downloads to convert into.
   if (home.empty() || !base || !engine.convert_to_pdf) return kPreviewConvertFailed;
   const std::string target = home + "/Downloads/" + *base;
-  if (!engine.convert_to_pdf(*html, target)) return kPreviewConvertFailed;
+  if (auto err = engine.convert_to_pdf(*html, target)) return std::string(kPreviewConvertFailed) + " (" + *err + ")";
   return target;
 }
 

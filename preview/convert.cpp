@@ -20,6 +20,15 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// A PDF ends with its end-of-file marker (readers look for it in the last
+// kilobyte); output without it was cut off and is no PDF, whatever the
+// converter's status says.
+bool IsWholePdf(const std::string& out) {
+  if (out.compare(0, 5, "%PDF-") != 0) return false;
+  const size_t tail = out.size() > 1024 ? out.size() - 1024 : 0;
+  return out.find("%%EOF", tail) != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<std::string> ConverterArguments(const std::string& style_sheet) {
@@ -49,6 +58,7 @@ std::optional<std::string> ConvertHTMLToPDF(const std::string& install_dir, cons
   }
   // An empty answer is no PDF; it must not replace one the user has.
   if (r.out.empty()) return "the converter produced no PDF";
+  if (!IsWholePdf(r.out)) return "the converter's PDF is incomplete (" + std::to_string(r.out.size()) + " bytes without its end)";
   // Written beside the target and renamed over it, so a file that exists is
   // replaced only by a whole PDF.
   // Like every other download: the owner writes, others may only read.

@@ -17,6 +17,8 @@ screen() { flock /tmp/orvane-e2e.lock xvfb-run -a -s "-screen 0 1280x800x24" "$@
   screen node "$ROOT/e2e/bench/tax-paid-rows.mjs"
   (cd "$ROOT/web" && npx ng build scrip-bench > /dev/null)
   screen node "$ROOT/e2e/bench/scrip-rows.mjs"
+  (cd "$ROOT/web" && npx ng build itr3-preview-bench > /dev/null)
+  screen node "$ROOT/e2e/bench/itr3-preview-rows.mjs"
   screen node "$ROOT/e2e/bench/itr3-edit-draft.mjs"
   "$BUILD/preview/preview_bench" "$INSTALL"
   cd "$ROOT/web"

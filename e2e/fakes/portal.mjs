@@ -3,6 +3,7 @@
 //   const portal = await startFakePortal();           // at the settings' prod address
 //   portal.reply('/qvz/itrweb/auth/v0.1/returns/validate/wzrd', { status: 200, body: '{"ackNum":"1"}' });
 //   portal.reply('/qvz/x', (req) => ({ status: 500, body: 'no', cookies: ['A=1'] }));
+//   portal.reply('/qvz/y', { status: 200, body: '{"a":', trickle: 500 });  // then a blank every 500 ms, never ending
 //   ... portal.requests  // [{ method, path, headers, body }] in arrival order
 //   await portal.close();
 //
@@ -53,6 +54,13 @@ export async function startFakePortal({ port = Number(portalAddress().port) } = 
       if (reply.cookies?.length) headers['set-cookie'] = reply.cookies;
       if (reply.stall) return; // never answers: the client's time-out has to end the call
       res.writeHead(reply.status ?? 200, headers);
+      if (reply.trickle) {
+        // Starts the body, then a byte every `trickle` ms until the client hangs up: it never ends by itself.
+        res.write(reply.body ?? '');
+        const timer = setInterval(() => res.write(' '), reply.trickle);
+        res.on('close', () => clearInterval(timer));
+        return;
+      }
       res.end(reply.body ?? '');
     });
   };

@@ -140,10 +140,10 @@ test('downloads land directly in HOME/Downloads', async () => {
       assert.equal(await call(wd, 'DownloadPDF', b64(JSON.stringify(bad4)), 'ITR4-Bad.pdf'),
         'err: something went wrong, please contact utility developer with following code : 021');
       assert.ok(!existsSync(join(inst.downloads, 'ITR4-Bad.pdf')));
-      // A converter that cannot run: code 022, and the PDF already there stays whole.
+      // A converter that cannot run: code 022 with the reason, and the PDF already there stays whole.
       rmSync(join(inst.app, 'wkhtmltopdf'));
-      assert.equal(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
-        'err: something went wrong, please contact utility developer with following code : 022');
+      assert.match(await call(wd, 'DownloadPDF', b64(itr1), 'ITR1-Preview.pdf'),
+        /^err: something went wrong, please contact utility developer with following code : 022 \(could not start the converter .*wkhtmltopdf.*\)$/);
       assert.equal(readFileSync(pdf).subarray(0, 5).toString(), '%PDF-');
       rmSync(inst.downloads, { recursive: true });
       assert.equal(await call(wd, 'DownloadFile', b64('x'), 'z.json'), 'err:not allowed to write onto the folder');

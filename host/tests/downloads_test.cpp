@@ -73,15 +73,18 @@ TEST(DownloadPDF, RenderAndConvertFailuresHaveTheirCodes) {
         if (json.find("Form_ITR1") == std::string::npos) return std::nullopt;
         return "<html/>";
       },
-      [&](const std::string&, const std::string& target) {
+      [&](const std::string&, const std::string& target) -> std::optional<std::string> {
         converted_to = target;
-        return target.find("fail") == std::string::npos;
+        if (target.find("fail") != std::string::npos) return "the converter did not finish within 120 s and was stopped";
+        return std::nullopt;
       }};
   EXPECT_EQ(host::DownloadPDF(engine, t.home(), "{}", "ITR1-Preview.pdf"), host::kPreviewRenderFailed);
   EXPECT_EQ(converted_to, "") << "nothing converted when rendering failed";
   EXPECT_EQ(host::DownloadPDF(engine, t.home(), R"({"Form_ITR1":{}})", "x/ITR1-Preview.pdf"),
             t.home() + "/Downloads/ITR1-Preview.pdf");
+  // A failed conversion says why.
   EXPECT_EQ(host::DownloadPDF(engine, t.home(), R"({"Form_ITR1":{}})", "fail.pdf"),
-            "err: something went wrong, please contact utility developer with following code : 022");
+            "err: something went wrong, please contact utility developer with following code : 022"
+            " (the converter did not finish within 120 s and was stopped)");
   EXPECT_EQ(host::DownloadPDF(engine, t.home(), R"({"Form_ITR1":{}})", ".."), host::kPreviewConvertFailed);
 }

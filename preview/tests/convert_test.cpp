@@ -41,7 +41,7 @@ class Convert : public ::testing::Test {
 
 TEST_F(Convert, PassesExactArgumentsAndBytes) {
   Converter("for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args\"\n"
-            "cat > \"$(dirname \"$0\")/stdin\"\nprintf '%%PDF-1.4 stand-in'");
+            "cat > \"$(dirname \"$0\")/stdin\"\nprintf '%%PDF-1.4 stand-in\\n%%%%EOF\\n'");
   std::string html = "<html>\xE2\x82\xB9 & \"x\"\n</html>";
   std::string pdf = dir_ + "/out.pdf";
   auto err = preview::ConvertHTMLToPDF(dir_, html, pdf);
@@ -49,18 +49,18 @@ TEST_F(Convert, PassesExactArgumentsAndBytes) {
   EXPECT_EQ(Read(dir_ + "/args"), "--dpi\n130\n--page-size\nA4\npage\n-\n--enable-local-file-access\n"
                                   "--user-style-sheet\n" + dir_ + "/mac_os.css\n-\n");
   EXPECT_EQ(Read(dir_ + "/stdin"), html);
-  EXPECT_EQ(Read(pdf), "%PDF-1.4 stand-in");
+  EXPECT_EQ(Read(pdf), "%PDF-1.4 stand-in\n%%EOF\n");
   struct stat st {};
   ASSERT_EQ(stat(pdf.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST_F(Convert, ReplacesAnExistingFile) {
-  Converter("cat > /dev/null; printf '%%PDF-new'");
+  Converter("cat > /dev/null; printf '%%PDF-new\\n%%%%EOF'");
   std::string pdf = dir_ + "/out.pdf";
   std::ofstream(pdf) << "old";
   ASSERT_FALSE(preview::ConvertHTMLToPDF(dir_, "<p/>", pdf));
-  EXPECT_EQ(Read(pdf), "%PDF-new");
+  EXPECT_EQ(Read(pdf), "%PDF-new\n%%EOF");
 }
 
 TEST_F(Convert, MissingConverterWritesNothing) {
@@ -98,6 +98,20 @@ TEST_F(Convert, EmptyOutputIsNoPdf) {
   EXPECT_EQ(Read(pdf), "kept");
 }
 
+TEST_F(Convert, APdfCutOffIsNoPdfWhateverTheStatus) {
+  // A long return's PDF that stops before its end: reported, never written as a PDF.
+  Converter("cat > /dev/null; printf '%%PDF-1.4\\n1 0 obj << /Type /Page >>\\n'; exit 0");
+  std::string pdf = dir_ + "/out.pdf";
+  std::ofstream(pdf) << "the user's earlier PDF";
+  auto err = preview::ConvertHTMLToPDF(dir_, "<p/>", pdf);
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("incomplete"), std::string::npos) << *err;
+  EXPECT_EQ(Read(pdf), "the user's earlier PDF");
+  Converter("cat > /dev/null; printf 'not a pdf at all %%%%EOF'");
+  EXPECT_TRUE(preview::ConvertHTMLToPDF(dir_, "<p/>", dir_ + "/other.pdf"));
+  EXPECT_FALSE(fs::exists(dir_ + "/other.pdf"));
+}
+
 TEST_F(Convert, HungConverterIsStopped) {
   Converter("exec sleep 30");
   std::string pdf = dir_ + "/out.pdf";
@@ -108,7 +122,7 @@ TEST_F(Convert, HungConverterIsStopped) {
 }
 
 TEST_F(Convert, UnwritableTargetFails) {
-  Converter("cat > /dev/null; printf '%%PDF'");
+  Converter("cat > /dev/null; printf '%%PDF-1.4\\n%%%%EOF'");
   EXPECT_TRUE(preview::ConvertHTMLToPDF(dir_, "<p/>", dir_ + "/no-such-folder/out.pdf"));
 }
 

@@ -1,12 +1,14 @@
 // One part of the ITR-2 return, read-only, for the preview page: the part's
-// fields as laid out on its screens, with the stored values as printed.
-import { Component, Input, OnChanges, inject } from '@angular/core';
+// fields as laid out on its screens, with the stored values as printed; long
+// tables draw the rows near the viewport only.
+import { ChangeDetectorRef, Component, DestroyRef, ElementRef, Input, NgZone, OnChanges, inject } from '@angular/core';
 import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { getMapKey } from 'orvane-shared/lib/engine/paths';
 import { formLabelKey } from 'orvane-shared/lib/engine/messages';
 import { findNode, LayoutItem, screenLayout, withPrintedColumns } from 'orvane-shared/lib/form-kit/screen-layout';
 import { shownValue } from 'orvane-shared/lib/screens/shown-value';
+import { PreviewWindows } from 'orvane-shared/lib/screens/ui/preview-windows';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { ITR2_PREVIEW_PARTS } from './itr2-preview-parts';
@@ -35,11 +37,16 @@ const PRINTED_COLUMNS = Object.assign({}, ...Object.values(CSV_MAPS)) as Record<
             <caption>{{ label(item.id) | translate }}</caption>
             <thead><tr>@for (col of $any(item).columns; track col) { <th scope="col">{{ label(item.id + '.' + col) | translate }}</th> }</tr></thead>
             <tbody>
-              @for (r of rows(item.id); track $index; let i = $index) {
-                <tr>@for (col of $any(item).columns; track col) { <td>{{ text(item.id + '.' + i + '.' + col) }}</td> }</tr>
+              @let all = rows(item.id);
+              @let long = windows.isLong(all);
+              @if (long) { <tr class="rows-space" aria-hidden="true" [attr.data-rows-above]="item.id"><td [attr.colspan]="$any(item).columns.length" [style.height.px]="windows.space(item.id, all, 'above')"></td></tr> }
+              @for (r of windows.shown(item.id, all); track r; let j = $index) {
+                @let i = windows.index(item.id, all, j);
+                <tr [attr.data-row]="i">@for (col of $any(item).columns; track col) { <td>{{ text(item.id + '.' + i + '.' + col) }}</td> }</tr>
               } @empty {
                 <tr class="preview-none">@for (col of $any(item).columns; track col) { <td></td> }</tr>
               }
+              @if (long) { <tr class="rows-space" aria-hidden="true" [attr.data-rows-below]="item.id"><td [attr.colspan]="$any(item).columns.length" [style.height.px]="windows.space(item.id, all, 'below')"></td></tr> }
             </tbody>
           </table>
         }
@@ -52,6 +59,14 @@ export class Itr2PreviewScreenComponent implements OnChanges {
   items: LayoutItem[] = [];
   name = '';
   private readonly translate = inject(TranslateService);
+  private readonly cdr = inject(ChangeDetectorRef);
+  private readonly host = inject<ElementRef<HTMLElement>>(ElementRef);
+  /** Long tables draw the rows near the viewport only. */
+  readonly windows = new PreviewWindows(inject(NgZone), () => this.host.nativeElement, () => this.cdr.detectChanges());
+
+  constructor() {
+    inject(DestroyRef).onDestroy(() => this.windows.stop());
+  }
 
   ngOnChanges(): void {
     const node = findNode(jTreeITR2, this.partId);
@@ -68,7 +83,7 @@ export class Itr2PreviewScreenComponent implements OnChanges {
     return shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), 'itr2', (k) => this.translate.instant(k));
   }
 
-  rows(id: string): unknown[] {
+  rows(id: string): object[] {
     const v = JSONService.engine.record.getJsonDataByKey(id);
     return Array.isArray(v) ? v : [];
   }

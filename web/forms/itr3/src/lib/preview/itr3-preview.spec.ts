@@ -62,10 +62,16 @@ function pageTabs(): string[] {
   return [...(f.nativeElement as HTMLElement).querySelectorAll('.preview-tab[data-id]')].map((t) => t.getAttribute('data-id')!);
 }
 
-function screen(id: string): HTMLElement {
+/** The screen of part `id`; with `everyRow`, its long tables drawn whole instead of the rows near the viewport. */
+function screen(id: string, everyRow = false): HTMLElement {
   const f = TestBed.createComponent(Itr3PreviewScreenComponent);
   f.componentRef.setInput('partId', id);
   f.detectChanges();
+  if (everyRow) {
+    const { windows } = f.componentInstance.windows;
+    for (const key of windows.windowed()) windows.drawWhole(key);
+    f.detectChanges();
+  }
   return f.nativeElement as HTMLElement;
 }
 
@@ -103,7 +109,7 @@ describe('ITR-3 preview page', () => {
     mount();
     let resolved = 0;
     for (const e of SCHEDULES) {
-      const el = screen(e.ID);
+      const el = screen(e.ID, true);
       expect(el.querySelector(`[data-part="${e.ID}"] > h3`)!.textContent, e.ID).toBe(e.name);
       for (const c of el.querySelectorAll('[data-code]')) {
         const id = c.getAttribute('data-id')!;
@@ -158,10 +164,34 @@ describe('ITR-3 preview page', () => {
     mount();
     const S = 'Schedule112A.Schedule112ADtls';
     const table = screen('Schedule112A').querySelector(`table[data-id="${S}"]`)!;
-    const first = [...table.querySelectorAll('tbody tr')][0]!;
+    const first = [...table.querySelectorAll('tbody tr[data-row]')][0]!;
     const ids = [...first.querySelectorAll('td[data-id]')].map((td) => td.getAttribute('data-id'));
     expect(ids.slice(0, 3)).toEqual([`${S}.0.ShareOnOrBefore`, `${S}.0.ISINCode`, `${S}.0.ShareUnitName`]);
     expect(first.querySelector(`[data-id="${S}.0.ShareUnitName"]`)!.textContent).toBe('Scrip 0');
+  }, PAGE_MS);
+
+  it('a table of 5,000 scrips draws the rows of a window between spacers that hold the height of the others', () => {
+    mount();
+    const S = 'Schedule112A.Schedule112ADtls';
+    const rows = JSONService.engine.record.getJsonDataByKey(S) as JsonObject[];
+    JSONService.engine.record.setJsonDataByKey(S, Array.from({ length: 5000 }, (_, i) => ({ ...rows[i % rows.length], ShareUnitName: `Scrip ${i}` })));
+    const f = TestBed.createComponent(Itr3PreviewScreenComponent);
+    f.componentRef.setInput('partId', 'Schedule112A');
+    f.detectChanges();
+    const table = (f.nativeElement as HTMLElement).querySelector(`table[data-id="${S}"]`)!;
+    const serials = () => [...table.querySelectorAll('tr[data-row] .preview-serial')].map((td) => Number(td.textContent));
+    const { first, rowHeight } = f.componentInstance.windows.windows.sizes;
+    expect(serials()).toEqual(Array.from({ length: first }, (_, i) => i + 1));
+    const space = (where: string) => parseFloat((table.querySelector(`[data-rows-${where}="${S}"] td`) as HTMLElement).style.height);
+    expect(space('above')).toBe(0);
+    expect(space('below')).toBe((5000 - first) * rowHeight);
+    // Scrolled to the middle: the rows there, numbered and named as they stand in the table.
+    f.componentInstance.windows.windows.set(S, { start: 2500, end: 2560 });
+    f.detectChanges();
+    expect(serials()).toEqual(Array.from({ length: 60 }, (_, i) => 2501 + i));
+    expect(table.querySelector(`[data-id="${S}.2500.ShareUnitName"]`)!.textContent).toBe('Scrip 2500');
+    expect(space('above')).toBe(2500 * rowHeight);
+    expect(space('below')).toBe((5000 - 2560) * rowHeight);
   }, PAGE_MS);
 
   it('a table without rows prints as the printed form does: its headings over one blank row, no words', () => {

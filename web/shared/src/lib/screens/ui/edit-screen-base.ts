@@ -19,13 +19,13 @@ import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from 
 import { isConfirmed } from '../dialogs';
 import { SmartTables, tickedSmartRows } from '../smart-table';
 import { pairsOf, FormulaPair } from '../../engine/formulas';
-import { RowWindows, WINDOW_SIZES, windowFor, type WindowSizes } from '../row-window';
+import { RowWindows, WINDOW_SIZES, type WindowSizes } from '../row-window';
 import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { takeNotices } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
 import { groupedInputText, isAmountField, isPercentField, shownValue } from '../shown-value';
-import { measureGrid, WindowWatch } from './window-watch';
+import { followViewport, WindowWatch } from './window-watch';
 import { DATE_FORMAT_ERROR, shownDate, typedDateIso } from '../date-text';
 
 /** The basic check's "not a valid input" (a text its pattern refuses). */
@@ -302,19 +302,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
 
   /** Where each long grid lies against the viewport: its windows follow (only this screen is checked). */
   private measure(): void {
-    let changed = false;
-    for (const key of this.rowWindows.windowed()) {
-      const range = this.rowWindows.range(key)!;
-      const rows = this.windowRows(key);
-      const view = rows && measureGrid(this.host.nativeElement, key, range.end - range.start);
-      if (!rows || !view) {
-        changed = this.rowWindows.drawWhole(key) || changed;
-        continue;
-      }
-      if (!view.rowHeight) continue; // not laid out (a closed panel): the window stays where it is
-      const next = windowFor(rows.length, view, range, this.rowWindows.sizes);
-      changed = this.rowWindows.set(key, next, view.rowHeight) || changed;
-    }
+    const changed = followViewport(this.rowWindows, this.host.nativeElement, (key) => this.windowRows(key));
     // Drawn again, the rows may measure otherwise and the spacers change: once more on the next frame.
     if (changed) {
       this.redraw();

@@ -3,8 +3,9 @@
 // by the same screen inside it. Each form gives its tables and part names
 // (`form`) and points its component at `tree-preview-screen.component.html`.
 // A field, group, sub-page or table its rule holds not available is left out
-// with everything below it, as the edit screens leave it out.
-import { Directive, Input, OnChanges, Type, inject } from '@angular/core';
+// with everything below it, as the edit screens leave it out. Long tables
+// draw the rows near the viewport only (`PreviewWindows`).
+import { ChangeDetectorRef, DestroyRef, Directive, ElementRef, Input, NgZone, OnChanges, Type, inject } from '@angular/core';
 import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../engine/services/json.service';
 import { getMapKey } from '../../engine/paths';
@@ -12,6 +13,7 @@ import { formLabelKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
 import { findNode, LayoutItem, screenLayout, withPrintedColumns } from '../../form-kit/screen-layout';
 import { shownValue } from '../shown-value';
+import { PreviewWindows } from './preview-windows';
 
 export interface TreePreviewForm {
   formId: string;
@@ -33,6 +35,14 @@ export abstract class TreePreviewScreenBase implements OnChanges {
   items: LayoutItem[] = [];
   name = '';
   private readonly translate = inject(TranslateService);
+  private readonly cdr = inject(ChangeDetectorRef);
+  private readonly host = inject<ElementRef<HTMLElement>>(ElementRef);
+  /** Which rows of each long table are drawn. */
+  readonly windows = new PreviewWindows(inject(NgZone), () => this.host.nativeElement, () => this.cdr.detectChanges());
+
+  constructor() {
+    inject(DestroyRef).onDestroy(() => this.windows.stop());
+  }
 
   /** The component itself, which draws the sub-pages of a part. */
   get self(): Type<unknown> {
@@ -86,8 +96,18 @@ export abstract class TreePreviewScreenBase implements OnChanges {
     return (eng.fields.get(getMapKey(id))?.Enum.size ?? 0) > 0 && v !== '' && v !== null && v !== undefined ? String(v) : null;
   }
 
-  rows(id: string): unknown[] {
+  rows(id: string): object[] {
     const v = JSONService.engine.record.getJsonDataByKey(id);
     return Array.isArray(v) ? v : [];
+  }
+
+  /** The drawn rows of table `id` (all of them, unless the table is long), for the template's row loop. */
+  shownRows(id: string, rows: object[]): object[] {
+    return this.windows.shown(id, rows);
+  }
+
+  /** Real index of the drawn row at position `j` of `shownRows`. */
+  rowIndex(id: string, rows: object[], j: number): number {
+    return this.windows.index(id, rows, j);
   }
 }

@@ -1,5 +1,5 @@
 import { NgZone } from '@angular/core';
-import { GridView } from '../row-window';
+import { GridView, RowWindows, windowFor } from '../row-window';
 
 /**
  * Calls `onFrame` on the frame after the page scrolled (the window or any box
@@ -85,4 +85,26 @@ export function measureGrid(root: HTMLElement, key: string, drawn: number): Grid
   const b = below.getBoundingClientRect();
   const h = drawn > 0 ? (b.top - a.bottom) / drawn : 0;
   return { rowsTop: a.top, rowHeight: h > 0 ? h : 0, ...viewBand(above) };
+}
+
+/**
+ * Moves the window of each long grid of `root` to where the grid lies against
+ * the viewport; a grid without spacers is drawn whole from then on. Whether
+ * any window changed (the caller draws again and measures once more).
+ */
+export function followViewport(windows: RowWindows, root: HTMLElement, rowsOf: (key: string) => object[] | undefined): boolean {
+  let changed = false;
+  for (const key of windows.windowed()) {
+    const range = windows.range(key)!;
+    const rows = rowsOf(key);
+    const view = rows && measureGrid(root, key, range.end - range.start);
+    if (!rows || !view) {
+      changed = windows.drawWhole(key) || changed;
+      continue;
+    }
+    if (!view.rowHeight) continue; // not laid out (a closed panel): the window stays where it is
+    const next = windowFor(rows.length, view, range, windows.sizes);
+    changed = windows.set(key, next, view.rowHeight) || changed;
+  }
+  return changed;
 }
