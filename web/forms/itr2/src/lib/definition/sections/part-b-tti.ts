@@ -45,18 +45,18 @@ PartB_TTI |  | o |  |  |  |  | partb_tti | Part B - TTI
   Refund |  | o |  |  |  |  |  | Refund
     RefundDue |  | i | amt |  |  |  |  | Refund
     BankAccountDtls |  | o |  |  |  |  |  | Details of all bank accounts held in India at any time during the previous year
-      BankDtlsFlag |  | s |  |  | @YES_NO |  |  | Bank Details Flag
-      AddtnlBankDetails |  | a |  |  |  |  |  | Addtnl Bank Details
+      BankDtlsFlag |  | s |  |  | @YES_NO |  |  | Do you have a bank account in India (Non-residents claiming refund with no bank account in India may select NO)?
+      AddtnlBankDetails |  | a |  |  |  |  |  | Details of all Bank Accounts held in India at any time during the previous year (excluding dormant accounts)
         AccountType |  | s |  |  | @ACCOUNT_TYPE |  |  | Type of Account
         BankAccountNo |  | s |  | @TEXT |  |  |  | Account Number
         BankName |  | s |  | @TEXT |  |  |  | Name of the Bank
-        IFSCCode |  | s |  | @IFSC |  |  |  | IFSC Code
+        IFSCCode |  | s |  | @IFSC |  |  |  | IFS Code of the bank
         UseForRefund |  | s |  |  | @USE_FOR_REFUND |  |  | Select account for refund credit
-      ForeignBankDetails |  | a |  |  |  |  |  | Foreign Bank Details
+      ForeignBankDetails |  | a |  |  |  |  |  | Non-residents claiming refund with no bank account in India may furnish the details of one foreign bank account
         BankName |  | s |  | @TEXT |  |  |  | Name of the Bank
         CountryCode |  | s |  |  | @COUNTRY_251 |  |  | Country
         IBAN |  | s |  | @TEXT |  |  |  | IBAN
-        SWIFTCode |  | s |  | @TEXT |  |  |  | SWIFT Code
+        SWIFTCode |  | s |  | @TEXT |  |  |  | SWIFT code
   TaxPaid |  | o |  |  |  |  |  | Tax Paid
     BalTaxPayable |  | i | amt |  |  |  |  | Amount payable
     TaxesPaid |  | o |  |  |  |  |  | Taxes paid
