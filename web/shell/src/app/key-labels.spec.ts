@@ -57,17 +57,9 @@ const PAGE_NAMES = new Set(['ITR4:Disclosure_Exempt_Income: Disclosure Exempt In
 /** A schedule's own node ("Schedule80C" as "Schedule 80C", "ScheduleS" as "Schedule Salary") is named as its tile is. */
 const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^Schedule /.test(label);
 
-// Schedules whose wording another change in progress rewrites: their labels are judged once it has landed.
-// Empty each entry as that change is merged.
-const PENDING: Record<string, readonly string[]> = {
-  // Chapter VI-A.
-  via: [],
-};
-const pending = (form: string, id: string) => Object.values(PENDING).some((l) => l.some((p) => `${form}:${id}`.startsWith(p)));
-
 function keyLikeLabels(form: string, fields: FieldTable): string[] {
   return [...fields]
-    .filter(([id, r]) => !pending(form, id) && r.FieldName && !PAGE_NAMES.has(`${form}:${id}: ${r.FieldName}`))
+    .filter(([id, r]) => r.FieldName && !PAGE_NAMES.has(`${form}:${id}: ${r.FieldName}`))
     .filter(([id, r]) => {
       const key = id.split('.').pop()!;
       return isKeyLike(key, r.FieldName) && !STATUTORY.has(r.FieldName) && !scheduleName(key, r.FieldName);
