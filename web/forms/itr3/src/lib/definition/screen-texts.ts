@@ -1,8 +1,10 @@
 // The texts the ITR-3 screens and pages name under "itr3.screens", in English and Hindi.
+import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
+
 export const SCREEN_TEXTS = {
   en: {
-    add: 'Add Another',
-    add_more: 'Do you want to add more breakup values ?',
+    add: TREE_SCREEN_TEXTS['add'],
+    add_more: TREE_SCREEN_TEXTS['add_more'],
     select_option: 'Select',
     previous_response: 'Based on your previous response, please furnish following information OR',
     edit_response: 'Edit Response',
@@ -25,8 +27,8 @@ export const SCREEN_TEXTS = {
     view_schedule: 'View {{scheduleName}}',
     fill_10e: 'Fill Form 10E to claim relief',
     pay_later: 'Pay Later',
-    expand_all: 'Expand All',
-    collapse_all: 'Collapse All',
+    expand_all: TREE_SCREEN_TEXTS['expand_all'],
+    collapse_all: TREE_SCREEN_TEXTS['collapse_all'],
     bp_income_of_year: 'Income of current year (Fill this column only if figure is zero or positive)',
     bp_loss_set_off: 'Business loss set off',
     bp_income_remaining: 'Business income remaining after set off',
