@@ -16,6 +16,20 @@ export function changedValues(was, now, path = '') {
   return Object.entries(was).flatMap(([k, v]) => changedValues(v, now?.[k], path ? `${path}.${k}` : k));
 }
 
+/**
+ * What `changedValues` gives for a return kept across a restart, less the verification date where it moved on to
+ * today: the date is the day the return is verified, so a run that passes midnight dates it anew.
+ */
+export function changedAcrossRestart(was, now) {
+  const d = new Date();
+  const today = `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+  const dated = (line) => {
+    const m = /\.Verification\.Date: "(\d{4}-\d\d-\d\d)" -> "(\d{4}-\d\d-\d\d)"$/.exec(line);
+    return m && m[1] < m[2] && m[2] === today;
+  };
+  return changedValues(was, now).filter((line) => !dated(line));
+}
+
 /** Not filing only because of the seventh proviso; on to the schedule selection. */
 export async function questionnaire(wd, form, seen) {
   await atRoute(wd, `/${form}/fo-filing-status-questionnaire`);

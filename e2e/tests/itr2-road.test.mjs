@@ -23,7 +23,7 @@ import {
   press, resumeDraft, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
 import {
-  atSummary, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under,
+  atSummary, changedAcrossRestart, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under,
 } from '../lib/schedule-road.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import { Typed } from '../lib/typing.mjs';
@@ -318,7 +318,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await press(wd, '#screen-confirm');
       await there(wd, '#summary-title');
       // Every value kept before is still there (the pass may add computed rows of its own).
-      assert.deepEqual(changedValues(before, await keptReturn(wd, DRAFT)), []);
+      assert.deepEqual(changedAcrossRestart(before, await keptReturn(wd, DRAFT)), []);
 
       // The exported return imported again replaces the draft, and the form reads it back value for value.
       const shown = () => wd.execute('const e = document.querySelector("#schedules-count"); return e ? e.textContent.trim() : ""');

@@ -27,7 +27,7 @@ import {
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import {
-  amountShown, answer, atSummary, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
+  amountShown, answer, atSummary, changedAcrossRestart, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
 } from '../lib/schedule-road.mjs';
 import { Typed, choose } from '../lib/typing.mjs';
 import { onSubPage, screenShown } from '../lib/sub-pages.mjs';
@@ -427,7 +427,7 @@ test('ITR-3 from an imported pre-fill to the acknowledgement; the kept draft res
       await press(wd, '#screen-confirm');
       await there(wd, '#summary-title');
       const resumed = await keptReturn(wd, DRAFT);
-      assert.deepEqual(changedValues(before, resumed), []);
+      assert.deepEqual(changedAcrossRestart(before, resumed), []);
 
       // A malformed pre-fill of the same PAN: one warning names what was left out, the form still opens
       // with the rest of the document, and the kept draft stays as it was.
