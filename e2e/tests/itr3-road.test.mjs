@@ -27,7 +27,7 @@ import {
 } from '../lib/road-steps.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import {
-  amountShown, answer, atSummary, changedAcrossRestart, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
+  amountShown, answer, atSummary, changedAcrossRestart, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows,
 } from '../lib/schedule-road.mjs';
 import { Typed, choose } from '../lib/typing.mjs';
 import { onSubPage, screenShown } from '../lib/sub-pages.mjs';
