@@ -28,14 +28,20 @@ const RETURN = {
   },
 };
 
-/** The page's text, blanks folded, with the English texts loaded (and its panels opened by "Expand All"). */
-function pageText(fieldId: string, id: string | null = null): string {
+/** The page mounted with the English texts loaded. */
+function mountInEnglish(fieldId: string, id: string | null = null) {
   const fixture = mountItr4Screen(RETURN, fieldId, id, () => {
     const t = TestBed.inject(TranslateService);
     t.setTranslation('en', formTranslations() as never);
     t.use('en');
   });
   fixture.detectChanges();
+  return fixture;
+}
+
+/** The page's text, blanks folded (its panels opened by "Expand All"). */
+function pageText(fieldId: string, id: string | null = null): string {
+  const fixture = mountInEnglish(fieldId, id);
   const el = fixture.nativeElement as HTMLElement;
   el.querySelector<HTMLButtonElement>('#expand-all')?.click();
   fixture.detectChanges();
@@ -81,12 +87,7 @@ describe('ITR-4 income and business pages', () => {
   });
 
   it('opens the business page with its three blocks closed, each header with its sub-total and "Show Details"', () => {
-    const fixture = mountItr4Screen(RETURN, `${GTI}Income_From_BP`, null, () => {
-      const t = TestBed.inject(TranslateService);
-      t.setTranslation('en', formTranslations() as never);
-      t.use('en');
-    });
-    fixture.detectChanges();
+    const fixture = mountInEnglish(`${GTI}Income_From_BP`);
     const el = fixture.nativeElement as HTMLElement;
     const headers = () => [...el.querySelectorAll<HTMLButtonElement>('.heading-panel')];
     const text = (b: Element) => b.textContent!.replace(/\s+/g, ' ').trim();
