@@ -181,9 +181,25 @@ const POST_CALL = `const done = arguments[arguments.length - 1];
   h.postMessage(JSON.stringify({ m: 'GetDrafts', a: [], t: 'guessed' }))
     .then((v) => done({ binding: typeof window.orvane, answer: v }), (e) => done({ binding: typeof window.orvane, answer: 'refused: ' + e }));`;
 
+// The page's own router may still be moving to its start route on a loaded machine:
+// the address is taken once it has held for a second.
+async function settledUrl(wd) {
+  let was = await wd.cmd('GET', '/url');
+  for (let i = 0; i < 20; i++) {
+    await sleep(500);
+    const now = await wd.cmd('GET', '/url');
+    if (now === was) {
+      await sleep(500);
+      if ((await wd.cmd('GET', '/url')) === now) return now;
+    }
+    was = now;
+  }
+  return was;
+}
+
 // The window stays on the embedded page, and no other document reaches the host.
 async function keepsToItsPage(wd) {
-  const own = await wd.cmd('GET', '/url');
+  const own = await settledUrl(wd);
   assert.match(own, /^orvane:\/\/app\//);
   await wd.execute("location.href = 'https://outside.example.test/drafts'");
   await sleep(1500);
