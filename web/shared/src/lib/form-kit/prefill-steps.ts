@@ -1,7 +1,7 @@
 // Pre-fill steps that read and write the same names in every form: the
 // profile, the verification, statement rows of taxes paid and house property,
 // donees of the 50 % category, and the section of filing.
-import { decodeBase64Text, type PrefillTarget, type Row, type Writer } from './prefill-kit';
+import { decodeBase64Text, type CopyLine, type PrefillTarget, type Row, type Writer } from './prefill-kit';
 
 const given = (v: unknown) => v !== undefined && v !== null && v !== '';
 
@@ -40,6 +40,29 @@ export function salaryTdsRow(r: Row): void {
   deductorRow(r);
   r.same('IncChrgSal', 'TotalTDSSal');
 }
+
+/** The deductor or collector of a statement row, as copy keys. */
+const DEDUCTOR_KEYS: Readonly<Record<string, string>> = {
+  'EmployerOrDeductorOrCollectDetl.EmployerOrDeductorOrCollecterName': 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName',
+  'EmployerOrDeductorOrCollectDetl.TAN': 'employerOrDeductorOrCollectDetl.tan',
+};
+
+/** The statement's tax payments into the table `to`. */
+export const taxPaymentLine = (to: string, from = 'form26as.taxPayments.taxPayment'): CopyLine => ({
+  to, from, rows: true, packed: true,
+  named: { Amt: 'amt', BSRCode: 'bsrCode', DateDep: 'dateDep', SrlNoOfChaln: 'srlNoOfChaln' },
+});
+
+/** The statement's salaries with their deductors into the table `to`. */
+export const salaryTdsLine = (to: string, from = 'form26as.tdsOnSalaries.tdsOnSalary'): CopyLine => ({
+  to, from, rows: true, packed: true, named: DEDUCTOR_KEYS, cased: ['IncChrgSal', 'TotalTDSSal'],
+});
+
+/** The verification block. */
+export const VERIFICATION_LINES: readonly CopyLine[] = [
+  { to: 'Verification', from: 'verification', named: { Capacity: 'capacity' } },
+  { to: 'Verification.Declaration', from: 'verification.declaration', cased: ['FatherName', 'AssesseeVerName', 'AssesseeVerPAN'] },
+];
 
 /** A donee of the 50 % category needing approval, with its fixed category fields. */
 export function donee50YRow(r: Row): void {
