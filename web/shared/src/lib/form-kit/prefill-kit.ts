@@ -82,7 +82,8 @@ const at = (o: Record<string, unknown>, path: string): unknown => path.split('.'
  * One line of a form's pre-fill map: the fields below `to` from the document
  * object (or, with `rows`, the rows of the list) at `from`. `same` keys are
  * spelt alike in both, `lower` keys start lower-case in the document, `named`
- * gives a document key per field; `append` rows follow the rows an earlier
+ * gives a document key per field (the kinds are taken in the order the line
+ * names them); `append` rows follow the rows an earlier
  * line wrote into the same table.
  *
  * A rows line may name a list inside each row of an outer list with `[]`
@@ -100,6 +101,8 @@ export interface CopyLine {
   named?: Readonly<Record<string, string>>;
   /** Keys with a lower-case first letter in the document, or spelt as the field where only that is there. */
   cased?: readonly string[];
+  /** Keys with lower-case first letters, else spelt as the field, else all lower-case (some documents write acronyms so). */
+  loose?: readonly string[];
   rows?: boolean;
   append?: boolean;
   /** With `rows`: a source row that is not an object takes no table row, so the rows after it move up. */
@@ -122,20 +125,24 @@ export function putValue(t: PrefillTarget, skipped: string[], id: string, value:
   return true;
 }
 
-/** A field, its document key, and the key read when the first is absent. */
-type Key = [field: string, key: string, fallback?: string];
+/** A field, its document key, and the keys read in turn when the first is absent. */
+type Key = [field: string, key: string, ...fallbacks: string[]];
 
-const keysOf = (line: CopyLine): Key[] => [
-  ...(line.same ?? []).map((k): Key => [k, k]),
-  ...(line.lower ?? []).map((k): Key => [k, lowerPath(k)]),
-  ...Object.entries(line.named ?? {}).map(([f, k]): Key => [f, k]),
-  ...(line.cased ?? []).map((k): Key => [k, lower1(k), k]),
-];
+const KEY_KINDS: Record<string, (line: CopyLine) => Key[]> = {
+  same: (line) => (line.same ?? []).map((k): Key => [k, k]),
+  lower: (line) => (line.lower ?? []).map((k): Key => [k, lowerPath(k)]),
+  named: (line) => Object.entries(line.named ?? {}).map(([f, k]): Key => [f, k]),
+  cased: (line) => (line.cased ?? []).map((k): Key => [k, lower1(k), k]),
+  loose: (line) => (line.loose ?? []).map((k): Key => [k, lowerPath(k), k, k.toLowerCase()]),
+};
+
+/** The keys of a line, kind by kind in the order the line names the kinds. */
+const keysOf = (line: CopyLine): Key[] => Object.keys(line).flatMap((kind) => KEY_KINDS[kind]?.(line) ?? []);
 
 /** Writes each field of a document object below `to`. */
 function copyKeys(t: PrefillTarget, skipped: string[], keys: readonly Key[], src: Record<string, unknown>, to: string, from: string): void {
-  for (const [field, key, fallback] of keys) {
-    const k = fallback !== undefined && at(src, key) === undefined && at(src, fallback) !== undefined ? fallback : key;
+  for (const [field, key, ...fallbacks] of keys) {
+    const k = at(src, key) !== undefined ? key : (fallbacks.find((f) => at(src, f) !== undefined) ?? key);
     putValue(t, skipped, `${to}.${field}`, at(src, k), `${from}.${k}`);
   }
 }

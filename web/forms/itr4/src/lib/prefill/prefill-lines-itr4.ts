@@ -2,7 +2,7 @@
 // rows, as data. Each entry is one step of the pass (`prefill-itr4.ts` gives
 // their place among the rules).
 import type { CopyLine, CopyStep } from 'orvane-shared/lib/form-kit/prefill-kit';
-import { salaryTdsLine, taxPaymentLine, VERIFICATION_LINES } from 'orvane-shared/lib/form-kit/prefill-steps';
+import { DEDUCTOR_KEYS, salaryTdsLine, taxPaymentLine, VERIFICATION_LINES } from 'orvane-shared/lib/form-kit/prefill-steps';
 
 export const PI = 'Personal_Information.';
 export const FS = PI + 'FilingStatus.';
@@ -40,9 +40,7 @@ export const LINES = {
   collected: step('taxes paid', {
     to: TP + 'ScheduleTCS.TCS', from: 'form26as.scheduleTCS.tcs', rows: true, packed: true,
     named: {
-      TotalTCS: 'amtTCSClaimedThisYear', AmtTCSClaimedThisYear: 'amtTCSClaimedThisYear', Amtfrom26AS: 'amtfrm26AS',
-      'EmployerOrDeductorOrCollectDetl.EmployerOrDeductorOrCollecterName': 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName',
-      'EmployerOrDeductorOrCollectDetl.TAN': 'employerOrDeductorOrCollectDetl.tan',
+      TotalTCS: 'amtTCSClaimedThisYear', AmtTCSClaimedThisYear: 'amtTCSClaimedThisYear', Amtfrom26AS: 'amtfrm26AS', ...DEDUCTOR_KEYS,
     },
   }),
   salaryTds: step('taxes paid', salaryTdsLine(TP + 'TDSonSalaries.TDSonSalary')),
