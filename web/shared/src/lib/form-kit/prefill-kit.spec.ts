@@ -3,7 +3,7 @@
 // every outer row run together, and bad lists named rather than thrown on.
 import { describe, expect, it } from 'vitest';
 import { getAnyDataByKey } from '../engine/record';
-import { applyCopyLines, type CopyLine, type PrefillTarget } from './prefill-kit';
+import { applyCopyLines, runPrefillPass, type CopyLine, type PrefillTarget } from './prefill-kit';
 
 function target(doc: unknown): { t: PrefillTarget; written: Record<string, unknown> } {
   const written: Record<string, unknown> = {};
@@ -58,5 +58,39 @@ describe('applyCopyLines', () => {
     applyCopyLines(t, HOUSES, skipped);
     expect(written).toEqual({ 'HP.Props.0.Name': 'A', 'HP.Props.2.Name': 'C', 'HP.Props.2.Tenants.1.Pan': 'P9' });
     expect(skipped).toEqual(['last.props.1', 'last.props.0.tenants', 'last.props.2.tenants.0', 'stmt.props']);
+  });
+
+  it.each([
+    ['the lower-case key when both are there', { name: 'low', Name: 'High' }, 'low'],
+    ['the key as the field spells it when only that is there', { Name: 'High' }, 'High'],
+    ['nothing when neither is there', { other: 1 }, undefined],
+  ])('a cased key reads %s', (_what, row, out) => {
+    const { t, written } = target({ rows: [row], obj: row });
+    const skipped: string[] = [];
+    applyCopyLines(t, [{ to: 'T', from: 'rows', rows: true, cased: ['Name'] }, { to: 'O', from: 'obj', cased: ['Name'] }], skipped);
+    expect(written['T.0.Name']).toBe(out);
+    expect(written['O.Name']).toBe(out);
+    expect(skipped).toEqual([]);
+  });
+
+  it('gives a row that is not an object no table row in a packed table, and a gap in a plain one', () => {
+    const { t, written } = target({ list: [7, { name: 'A' }, 'x', { name: 'B' }] });
+    const skipped: string[] = [];
+    applyCopyLines(t, [{ to: 'P', from: 'list', rows: true, packed: true, lower: ['Name'] }, { to: 'G', from: 'list', rows: true, lower: ['Name'] }], skipped);
+    expect(written).toEqual({ 'P.0.Name': 'A', 'P.1.Name': 'B', 'G.1.Name': 'A', 'G.3.Name': 'B' });
+    expect(skipped).toEqual(['list.0', 'list.2']);
+  });
+});
+
+describe('runPrefillPass', () => {
+  it('runs copies and rules in their order, a later write winning, and one failing step stops no other', () => {
+    const { t, written } = target({ a: { x: 'doc' } });
+    const result = runPrefillPass(t, [
+      { name: 'copies', lines: [{ to: 'R', from: 'a', lower: ['X'] }] },
+      { name: 'broken', apply: () => { throw new Error('unforeseen'); } },
+      { name: 'default', apply: ({ t: target }) => target.write('R.X', 'rule') },
+    ]);
+    expect(written).toEqual({ 'R.X': 'rule' });
+    expect(result.skipped).toEqual(['broken']);
   });
 });

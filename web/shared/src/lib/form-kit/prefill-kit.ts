@@ -82,7 +82,8 @@ const at = (o: Record<string, unknown>, path: string): unknown => path.split('.'
  * One line of a form's pre-fill map: the fields below `to` from the document
  * object (or, with `rows`, the rows of the list) at `from`. `same` keys are
  * spelt alike in both, `lower` keys start lower-case in the document, `named`
- * gives a document key per field; `append` rows follow the rows an earlier
+ * gives a document key per field (the kinds are taken in the order the line
+ * names them); `append` rows follow the rows an earlier
  * line wrote into the same table.
  *
  * A rows line may name a list inside each row of an outer list with `[]`
@@ -98,8 +99,14 @@ export interface CopyLine {
   same?: readonly string[];
   lower?: readonly string[];
   named?: Readonly<Record<string, string>>;
+  /** Keys with a lower-case first letter in the document, or spelt as the field where only that is there. */
+  cased?: readonly string[];
+  /** Keys with lower-case first letters, else spelt as the field, else all lower-case (some documents write acronyms so). */
+  loose?: readonly string[];
   rows?: boolean;
   append?: boolean;
+  /** With `rows`: a source row that is not an object takes no table row, so the rows after it move up. */
+  packed?: boolean;
 }
 
 /** Writes a single value when the field takes that kind of value; else names the source as skipped. */
@@ -118,11 +125,27 @@ export function putValue(t: PrefillTarget, skipped: string[], id: string, value:
   return true;
 }
 
-const keysOf = (line: CopyLine): Array<[string, string]> => [
-  ...(line.same ?? []).map((k) => [k, k] as [string, string]),
-  ...(line.lower ?? []).map((k) => [k, lowerPath(k)] as [string, string]),
-  ...Object.entries(line.named ?? {}),
-];
+/** A field, its document key, and the keys read in turn when the first is absent. */
+type Key = [field: string, key: string, ...fallbacks: string[]];
+
+const KEY_KINDS: Record<string, (line: CopyLine) => Key[]> = {
+  same: (line) => (line.same ?? []).map((k): Key => [k, k]),
+  lower: (line) => (line.lower ?? []).map((k): Key => [k, lowerPath(k)]),
+  named: (line) => Object.entries(line.named ?? {}).map(([f, k]): Key => [f, k]),
+  cased: (line) => (line.cased ?? []).map((k): Key => [k, lower1(k), k]),
+  loose: (line) => (line.loose ?? []).map((k): Key => [k, lowerPath(k), k, k.toLowerCase()]),
+};
+
+/** The keys of a line, kind by kind in the order the line names the kinds. */
+const keysOf = (line: CopyLine): Key[] => Object.keys(line).flatMap((kind) => KEY_KINDS[kind]?.(line) ?? []);
+
+/** Writes each field of a document object below `to`. */
+function copyKeys(t: PrefillTarget, skipped: string[], keys: readonly Key[], src: Record<string, unknown>, to: string, from: string): void {
+  for (const [field, key, ...fallbacks] of keys) {
+    const k = at(src, key) !== undefined ? key : (fallbacks.find((f) => at(src, f) !== undefined) ?? key);
+    putValue(t, skipped, `${to}.${field}`, at(src, k), `${from}.${k}`);
+  }
+}
 
 const NESTED = '[]';
 
@@ -151,15 +174,18 @@ export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], ski
     return [];
   };
   /** Copies the rows of a list into the table from its row `start`; returns how many rows it took. */
-  const copyRows = (keys: Array<[string, string]>, list: unknown[], from: string, table: string, start: number): number => {
+  const copyRows = (keys: Key[], list: unknown[], from: string, table: string, start: number, packed = false): number => {
+    let n = start;
     list.forEach((row, i) => {
       if (!isObject(row)) {
         skip(`${from}.${i}`);
+        if (!packed) n++;
         return;
       }
-      for (const [field, key] of keys) putValue(t, skipped, `${table}.${start + i}.${field}`, at(row, key), `${from}.${i}.${key}`);
+      copyKeys(t, skipped, keys, row, `${table}.${n}`, `${from}.${i}`);
+      n++;
     });
-    return list.length;
+    return n - start;
   };
   for (const line of lines) {
     const keys = keysOf(line);
@@ -170,7 +196,7 @@ export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], ski
         skip(line.from);
         continue;
       }
-      for (const [field, key] of keys) putValue(t, skipped, `${line.to}.${field}`, at(src, key), `${line.from}.${key}`);
+      copyKeys(t, skipped, keys, src, line.to, line.from);
       continue;
     }
     const [fromOuter, fromInner] = nestedParts(line.from);
@@ -179,7 +205,7 @@ export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], ski
     let start = line.append ? (written.get(toOuter) ?? 0) : 0;
     if (fromInner === undefined) {
       firstRow.set(`${line.from} ${line.to}`, start);
-      written.set(line.to, Math.max(written.get(line.to) ?? 0, start + copyRows(keys, outer, line.from, line.to, start)));
+      written.set(line.to, Math.max(written.get(line.to) ?? 0, start + copyRows(keys, outer, line.from, line.to, start, line.packed)));
       continue;
     }
     const base = firstRow.get(`${fromOuter} ${toOuter}`) ?? 0;
@@ -190,8 +216,8 @@ export function applyCopyLines(t: PrefillTarget, lines: readonly CopyLine[], ski
       }
       const from = `${fromOuter}.${n}.${fromInner}`;
       const inner = listAt(at(row, fromInner), from);
-      if (toInner !== undefined) copyRows(keys, inner, from, `${toOuter}.${base + n}.${toInner}`, 0);
-      else start += copyRows(keys, inner, from, toOuter, start);
+      if (toInner !== undefined) copyRows(keys, inner, from, `${toOuter}.${base + n}.${toInner}`, 0, line.packed);
+      else start += copyRows(keys, inner, from, toOuter, start, line.packed);
     });
     if (toInner === undefined) written.set(toOuter, Math.max(written.get(toOuter) ?? 0, start));
   }
@@ -322,4 +348,31 @@ export function prefillRun(t: PrefillTarget) {
     }
   };
   return { skipped, w, g, next, rows, copyKeep, group };
+}
+
+/** A run of a mapping with the target it works on, as the rules beyond a copy see it. */
+export type PrefillRun = ReturnType<typeof prefillRun> & { t: PrefillTarget };
+
+/** One rule group of a pass, named for the warning when it cannot be applied. */
+export interface PrefillRule {
+  name: string;
+  apply(run: PrefillRun): void;
+}
+
+/** Plain copies of a pass, named like a rule group. */
+export interface CopyStep {
+  name: string;
+  lines: readonly CopyLine[];
+}
+
+export type PrefillStep = CopyStep | PrefillRule;
+
+/**
+ * Runs a form's pre-fill pass: its steps in order (a later write to a field
+ * wins), each in its own group, so one step going wrong does not stop the others.
+ */
+export function runPrefillPass(t: PrefillTarget, steps: readonly PrefillStep[]): PrefillResult {
+  const run: PrefillRun = { ...prefillRun(t), t };
+  for (const step of steps) run.group(step.name, () => ('lines' in step ? applyCopyLines(t, step.lines, run.skipped) : step.apply(run)));
+  return { skipped: run.skipped };
 }

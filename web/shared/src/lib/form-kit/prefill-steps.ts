@@ -1,7 +1,8 @@
 // Pre-fill steps that read and write the same names in every form: the
-// profile, the verification, statement rows of taxes paid and house property,
-// donees of the 50 % category, and the section of filing.
-import { decodeBase64Text, type PrefillTarget, type Row, type Writer } from './prefill-kit';
+// profile, the verification and statement rows of taxes paid (as copy lines),
+// statement rows of house property, donees of the 50 % category, and the
+// section of filing.
+import { decodeBase64Text, type CopyLine, type PrefillTarget, type Row, type Writer } from './prefill-kit';
 
 const given = (v: unknown) => v !== undefined && v !== null && v !== '';
 
@@ -20,26 +21,33 @@ export function statementPropertyRow(r: Row, lastFiledType: unknown): void {
   r.copy('Rentdetails.AnnualLetableValue', 'grossRent');
 }
 
+/** The deductor or collector of a statement row, as copy keys. */
+export const DEDUCTOR_KEYS: Readonly<Record<string, string>> = {
+  'EmployerOrDeductorOrCollectDetl.EmployerOrDeductorOrCollecterName': 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName',
+  'EmployerOrDeductorOrCollectDetl.TAN': 'employerOrDeductorOrCollectDetl.tan',
+};
+
 /** The deductor or collector of a statement row. */
 export function deductorRow(r: Row): void {
-  const e = 'EmployerOrDeductorOrCollectDetl.';
-  r.copy(e + 'EmployerOrDeductorOrCollecterName', 'employerOrDeductorOrCollectDetl.employerOrDeductorOrCollecterName');
-  r.copy(e + 'TAN', 'employerOrDeductorOrCollectDetl.tan');
+  for (const [field, key] of Object.entries(DEDUCTOR_KEYS)) r.copy(field, key);
 }
 
-/** A tax payment of the statement. */
-export function taxPaymentRow(r: Row): void {
-  r.copy('Amt');
-  r.copy('BSRCode', 'bsrCode');
-  r.copy('DateDep');
-  r.copy('SrlNoOfChaln');
-}
+/** The statement's tax payments into the table `to`. */
+export const taxPaymentLine = (to: string, from = 'form26as.taxPayments.taxPayment'): CopyLine => ({
+  to, from, rows: true, packed: true,
+  named: { Amt: 'amt', BSRCode: 'bsrCode', DateDep: 'dateDep', SrlNoOfChaln: 'srlNoOfChaln' },
+});
 
-/** A salary of the statement. */
-export function salaryTdsRow(r: Row): void {
-  deductorRow(r);
-  r.same('IncChrgSal', 'TotalTDSSal');
-}
+/** The statement's salaries with their deductors into the table `to`. */
+export const salaryTdsLine = (to: string, from = 'form26as.tdsOnSalaries.tdsOnSalary'): CopyLine => ({
+  to, from, rows: true, packed: true, named: DEDUCTOR_KEYS, cased: ['IncChrgSal', 'TotalTDSSal'],
+});
+
+/** The verification block. */
+export const VERIFICATION_LINES: readonly CopyLine[] = [
+  { to: 'Verification', from: 'verification', named: { Capacity: 'capacity' } },
+  { to: 'Verification.Declaration', from: 'verification.declaration', cased: ['FatherName', 'AssesseeVerName', 'AssesseeVerPAN'] },
+];
 
 /** A donee of the 50 % category needing approval, with its fixed category fields. */
 export function donee50YRow(r: Row): void {
@@ -51,12 +59,6 @@ export function donee50YRow(r: Row): void {
   r.copy('GrpAmt.DonationAmtOtherMode', 'DonationAmtOtherMode');
   for (const f of ['AddrDetail', 'CityOrTownOrDistrict', 'PinCode', 'StateCode']) r.copy(`AddressDetail.${f}`, `AddressDetail.${f}`);
   r.copy('ArnNbr', 'DoneeARN');
-}
-
-/** The verification block. */
-export function copyVerification(w: Writer): void {
-  w.copy('Verification.Capacity', 'verification.capacity');
-  for (const f of ['FatherName', 'AssesseeVerName', 'AssesseeVerPAN']) w.copySame(`Verification.Declaration.${f}`, 'verification.declaration.', f);
 }
 
 /**

@@ -5,6 +5,7 @@ import { ADDRESS_READS } from './addresses';
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
 const ADDR = `${P}Contact.AddressDetails.Address.`;
+const ALT = `${P}Contact.AddressDetails.AlternateAddress.`;
 const SEC = `${FS}ReturnFileSec`;
 
 const formula: Record<string, string[]> = {
@@ -17,7 +18,8 @@ const formula: Record<string, string[]> = {
   [`${FS}ReceiptDate.OrigRetFiledDate`]: [SEC],
   [`${FS}ReceiptDate.NoticeNo`]: [SEC],
   [`${FS}ReceiptDate.NoticeDateUnderSec`]: [SEC],
-  [`${FS}OptOutNewTaxRegime`]: [SEC],
+  // Its pass also drops the PIN of a foreign address and the ZIP code of an Indian one.
+  [`${FS}OptOutNewTaxRegime`]: [SEC, `${ADDR}StateCode`, `${ADDR}CountryCode`, `${ALT}StateCode`, `${ALT}CountryCode`],
   [`${FS}SeventhProvisio139`]: [SEC],
   [`${P}Bank_Details.RefundDue_Unused1`]: [
     'Tax_Paid.Grp3.TotalTaxesPaid',

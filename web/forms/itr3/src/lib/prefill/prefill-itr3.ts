@@ -3,7 +3,7 @@
 // tests and inside the page's registration alike. The plain copies are data
 // (`PREFILL_LINES_ITR3`); the rules beyond a copy (rows picked by code, codes
 // translated, fallbacks and defaults) follow them, in their own files.
-import { applyCopyLines, prefillRun, type CopyLine, type PrefillTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
+import { runPrefillPass, type CopyLine, type PrefillRule, type PrefillTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
 import type { PrefillResult } from 'orvane-shared/lib/root/form-registration';
 import { ACCOUNTS_LINES } from './prefill-lines-accounts';
 import { ASSET_LINES } from './prefill-lines-assets';
@@ -19,7 +19,6 @@ import { BUSINESS_RULES, SPECIAL_RATE_RULE } from './prefill-rules-business';
 import { DEDUCTION_RULES } from './prefill-rules-deductions';
 import { FILING_RULES } from './prefill-rules-filing';
 import { INCOME_RULES } from './prefill-rules-income';
-import type { PrefillRule, PrefillRun } from './prefill-rules-kit';
 import { TAX_RULES } from './prefill-rules-taxes';
 
 export { tdsSectionITR3 } from './prefill-rules-taxes';
@@ -50,11 +49,7 @@ export const PREFILL_RULES_ITR3: readonly PrefillRule[] = [SPECIAL_RATE_RULE, ..
  * failing does not stop the others.
  */
 export function importPrefillITR3(t: PrefillTarget): PrefillResult {
-  const base = prefillRun(t);
-  base.group('copies', () => applyCopyLines(t, PREFILL_LINES_ITR3, base.skipped));
-  const run: PrefillRun = { ...base, t };
-  for (const rule of PREFILL_RULES_ITR3) base.group(rule.name, () => rule.apply(run));
-  return { skipped: base.skipped };
+  return runPrefillPass(t, [{ name: 'copies', lines: PREFILL_LINES_ITR3 }, ...PREFILL_RULES_ITR3]);
 }
 
 export const PrefillITR3 = {

@@ -1,14 +1,8 @@
 // What the ITR-3 pre-fill rules beyond a copy work with: the run's writer,
 // table counters and working values over the target.
-import { isObject, prefillRun, type PrefillTarget } from 'orvane-shared/lib/form-kit/prefill-kit';
+import { isObject, type PrefillRun } from 'orvane-shared/lib/form-kit/prefill-kit';
 
-export type PrefillRun = ReturnType<typeof prefillRun> & { t: PrefillTarget };
-
-/** One rule group of the pass, named for the warning when it cannot be applied. */
-export interface PrefillRule {
-  name: string;
-  apply(run: PrefillRun): void;
-}
+export type { PrefillRule, PrefillRun } from 'orvane-shared/lib/form-kit/prefill-kit';
 
 export const given = (v: unknown) => v !== undefined && v !== null && v !== '';
 
