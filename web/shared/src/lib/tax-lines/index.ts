@@ -10,3 +10,4 @@ export * from './schedule-5a';
 export * from './part-b-ti';
 export * from './part-b-tti';
 export * from './tax-on-total';
+export * from './surcharge';
