@@ -4,6 +4,7 @@
 export * from './charges';
 export * from './section-interest';
 export * from './schema-walk';
+export * from './schema-interest';
 export * from './schedule-si';
 export * from './schedule-amtc';
 export * from './schedule-5a';
