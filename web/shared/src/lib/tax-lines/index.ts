@@ -3,6 +3,7 @@
 // schedules and parts of total income and tax of the forms with Schedule CG.
 export * from './charges';
 export * from './section-interest';
+export * from './section-234c';
 export * from './schema-walk';
 export * from './schema-interest';
 export * from './schedule-si';
