@@ -2,21 +2,17 @@
 // ITR-1: its adapter to the shared interest rules, with the year's 31 July
 // due date and its sections.
 import {
-  AY_2026_27, basicExemption, type OverrideLife, FEE_234F_TABLE, feeFromTable, incomeByWindow,
-  instalmentInterest, paidByInstalmentWindow, revisedReturnFee, waiveFeeBelowExemption, zeroQuarters,
+  AY_2026_27, basicExemption, type OverrideLife, FEE_234F_TABLE, feeFromTable, revisedReturnFee, waiveFeeBelowExemption,
 } from 'orvane-shared';
-import {
-  filingDateOf, INTEREST_THRESHOLD, quartersRecord, sectionInterestRules, windowTaxes, type SectionInterestForm,
-} from 'orvane-shared/lib/tax-lines';
+import { filingDateOf, INTEREST_THRESHOLD, sectionInterestRules, type SectionInterestForm } from 'orvane-shared/lib/tax-lines';
+import { section234C } from 'orvane-shared/lib/tax-lines/section-234c';
 import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
 import { itr1SlabTax, taxPaymentRows } from './tax';
-import { Globals, rowNum, rowText, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, Values } from 'orvane-shared/lib/form-kit/values';
 
 export { INTEREST_THRESHOLD };
 export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
-
-const DIVIDEND_WINDOWS = ['Upto15Of6', 'Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3'];
 
 export function filingDate(g: Globals): string {
   return filingDateOf(g);
@@ -72,22 +68,21 @@ export const interest234A = (v: Values, g: Globals) => RULES.interest234A(v, g);
 export const interest234B = (v: Values, g: Globals) => RULES.interest234B(v, g);
 export const fee234F = (v: Values, g: Globals) => RULES.fee234F(v, g);
 
-export function interest234C(v: Values, g: Globals): number {
-  if (ageOf(v) !== 'below60') {
-    g.set('234CCalc', quartersRecord(zeroQuarters()));
-    return 0;
-  }
-  const t = v.num(ID.totalIncome) - v.num(ID.gain112A);
-  const dividendRow = v.rows(ID.otherSources).find((r) => rowText(r, 'OthSrcNatureDesc') === 'DIV');
-  const accruals = DIVIDEND_WINDOWS.map((k) => (dividendRow ? rowNum(dividendRow, `DividendInc.DateRange.${k}`) : 0));
-  const d = dividendRow ? rowNum(dividendRow, 'OthSrcOthAmount') : 0;
-  const incomes = incomeByWindow(t, accruals, v.num(ID.allowedTotal), d);
-  const taxes = windowTaxes(incomes.map((inc) => itr1SlabTax(v, inc).tax), v.num(ID.rebate), credits(v));
-  const r = instalmentInterest(taxes, paidByInstalmentWindow(taxPaymentRows(v), AY_2026_27.instalmentWindows));
-  g.set('234CCalc', quartersRecord(r.quarters));
-  if (v.num(ID.netTax) - credits(v) < INTEREST_THRESHOLD) return 0;
-  return r.total;
-}
+export const interest234C = section234C<Values>({
+  year: AY_2026_27,
+  normalIncome: (v) => v.num(ID.totalIncome) - v.num(ID.gain112A),
+  otherSources: (v) => v.rows(ID.otherSources),
+  cells: { nature: 'OthSrcNatureDesc', amount: 'OthSrcOthAmount' },
+  deductions: (v) => v.num(ID.allowedTotal),
+  slabTax: (v, income) => itr1SlabTax(v, income).tax,
+  rebate: (v) => v.num(ID.rebate),
+  credits,
+  netAfterCredits: (v) => v.num(ID.netTax) - credits(v),
+  payments: taxPaymentRows,
+  // No business income in this form: a senior owes no advance tax, and the screen's quarters stay at zero.
+  exempt: (v) => ageOf(v) !== 'below60',
+  quartersWhenExempt: 'zero',
+});
 
 export function fee234I(v: Values, g: Globals): number {
   return revisedReturnFee({ section: section(v), filingDate: filingDate(g), income: v.num(ID.totalIncome) });

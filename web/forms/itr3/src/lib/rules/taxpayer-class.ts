@@ -4,8 +4,7 @@
 // tax does not bind.
 import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { Regime } from 'orvane-shared/lib/tax/age';
-import { isValidIsoDate } from 'orvane-shared/lib/tax/dates';
-import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
+import { isResidentSenior } from 'orvane-shared/lib/tax-lines/charges';
 import { isTaxedInNewRegime } from './regime';
 import { TAXPAYER as PERSON, TAXPAYER_READS as PERSON_READS } from './total-income/ids';
 
@@ -22,7 +21,4 @@ export const TAXPAYER_READS: readonly string[] = [...PERSON_READS, TAXPAYER.busi
 export const regimeOf = (r: Readers): Regime => (isTaxedInNewRegime((id) => r.s(id)) ? 'new' : 'old');
 
 /** An individual resident in India aged 60 or over by a date of birth entered. */
-export function residentSenior(r: Readers): boolean {
-  const dob = r.s(TAXPAYER.dob);
-  return r.s(TAXPAYER.status) === 'I' && r.s(TAXPAYER.residence) === 'RES' && isValidIsoDate(dob) && dob <= AY_2026_27.seniorBornBy;
-}
+export const residentSenior = (r: Readers): boolean => isResidentSenior(r.s(TAXPAYER.status), r.s(TAXPAYER.residence), r.s(TAXPAYER.dob));

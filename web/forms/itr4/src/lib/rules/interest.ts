@@ -2,12 +2,11 @@
 // ITR-4's adapter to the shared interest rules, with the year's 31 August
 // due date, its sections and its business income.
 import {
-  AY_2026_27_AUGUST as YEAR, ageClassOf, basicExemption, FEE_234F_TABLE, feeFromTable, incomeByWindow, instalmentInterest,
-  paidByInstalmentWindow, revisedReturnFee, waiveFeeBelowExemption, type OverrideLife, type OverrideStore,
+  AY_2026_27_AUGUST as YEAR, ageClassOf, basicExemption, FEE_234F_TABLE, feeFromTable, revisedReturnFee, waiveFeeBelowExemption,
+  type OverrideLife, type OverrideStore,
 } from 'orvane-shared/lib/tax';
-import {
-  filingDateOf, INTEREST_THRESHOLD, quartersRecord, sectionInterestRules, windowTaxes, type SectionInterestForm,
-} from 'orvane-shared/lib/tax-lines';
+import { filingDateOf, INTEREST_THRESHOLD, sectionInterestRules, type SectionInterestForm } from 'orvane-shared/lib/tax-lines';
+import { section234C } from 'orvane-shared/lib/tax-lines/section-234c';
 import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
 import { FS, ID, SP } from './personal-information.ids';
@@ -24,8 +23,6 @@ export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
 
 export const ORIGINAL_FILED = FS + 'ReturnDetails.OrigRetFiledDate';
 export const SEVENTH_PROVISO = SP + 'SeventhProvisio139';
-
-const DIVIDEND_WINDOWS = ['Upto15Of6', 'Upto15Of9', 'Up16Of9To15Of12', 'Up16Of12To15Of3', 'Up16Of3To31Of3'];
 
 const rows = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 export const filingDate = filingDateOf;
@@ -90,17 +87,18 @@ export function fee234I(read: Read, g: OverrideStore): number {
 }
 
 /** D10, with the quarters kept for the screen even where no interest is charged. */
-export function interest234C(read: Read, g: OverrideStore): number {
-  const t = num(read(TAX.totalIncome)) - num(read(GTI.ltcg112A));
-  const dividend = rows(read(B4.rows)).find((r) => rowText(r, 'Grp3.OthSrcNatureDesc') === 'DIV');
-  const accruals = DIVIDEND_WINDOWS.map((k) => (dividend ? rowNum(dividend, `DividendInc.DateRange.${k}`) : 0));
-  const d = dividend ? rowNum(dividend, 'Grp3.OthSrcOthAmount') : 0;
-  const presumptive = num(read(B1.e2c)) + num(read(B1.e4));
-  const incomes = incomeByWindow(t, accruals, num(read(VIA_IDS.eligibleTotal)), d, { fromFourthWindow: presumptive, floorAtZero: true });
-  const taxes = windowTaxes(incomes.map((inc) => slabTaxOf(read, inc)?.tax ?? 0), num(read(TAX.rebate)), credits(read));
-  const r = instalmentInterest(taxes, paidByInstalmentWindow(taxPaymentRows(read), YEAR.instalmentWindows));
-  g.set('234CCalc', quartersRecord(r.quarters));
-  if (seniorWithoutBusiness(read)) return 0;
-  if (num(read(TAX.netTax)) - (num(read(SUMMARY.tds)) + num(read(SUMMARY.tcs))) < INTEREST_THRESHOLD) return 0;
-  return r.total;
-}
+export const interest234C = section234C<Read>({
+  year: YEAR,
+  normalIncome: (read) => num(read(TAX.totalIncome)) - num(read(GTI.ltcg112A)),
+  otherSources: (read) => rows(read(B4.rows)),
+  cells: { nature: 'Grp3.OthSrcNatureDesc', amount: 'Grp3.OthSrcOthAmount' },
+  deductions: (read) => num(read(VIA_IDS.eligibleTotal)),
+  fromFourthWindow: (read) => num(read(B1.e2c)) + num(read(B1.e4)),
+  slabTax: (read, income) => slabTaxOf(read, income)?.tax ?? 0,
+  rebate: (read) => num(read(TAX.rebate)),
+  credits,
+  netAfterCredits: (read) => num(read(TAX.netTax)) - (num(read(SUMMARY.tds)) + num(read(SUMMARY.tcs))),
+  payments: taxPaymentRows,
+  exempt: seniorWithoutBusiness,
+  quartersWhenExempt: 'computed',
+});

@@ -1,11 +1,10 @@
 // The tax lines of Part B-TTI up to the gross liability: ITR-2's adapter of
-// the shared slab, agricultural-rebate and 87A lines, its surcharge on
-// unexplained income and its cess.
+// the shared slab, agricultural-rebate and 87A lines and its cess (the
+// surcharge lines are in surcharge.ts).
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
-import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
-import { SI_TAX_READS, siTaxOf, UNEXPLAINED_CODES } from 'orvane-shared/lib/tax-lines/part-b-tti';
+import { SI_TAX_READS, siTaxOf } from 'orvane-shared/lib/tax-lines/part-b-tti';
 import {
   rebate87A as sharedRebate87A, REBATE_COMPUTED, REBATE_KEYS, REBATE_LIFE, taxOnTotalLines, type TaxOnTotalForm,
 } from 'orvane-shared/lib/tax-lines/tax-on-total';
@@ -38,9 +37,6 @@ export const TTI = {
 };
 
 export { SI_TAX_READS, siTaxOf };
-/** Income under sections 68 to 69D carries a surcharge of its own, never reduced by marginal relief. */
-const UNEXPLAINED_SURCHARGE_RATE = 0.25;
-const unexplainedSurcharge = (r: Reader) => roundToRupee(UNEXPLAINED_SURCHARGE_RATE * siTaxOf(r, UNEXPLAINED_CODES));
 
 const TAX_ON_TOTAL: TaxOnTotalForm = {
   ti: { total: TI.l12, special: TI.l13, agri: TI.l14, aggregate: TI.l15 },
@@ -60,13 +56,6 @@ export const rebate87A = (r: Reader) => sharedRebate87A(TAX_ON_TOTAL, r);
 
 export const COMPUTED: Computed[] = [
   ...taxOnTotalLines(TAX_ON_TOTAL).map((l): Computed => ({ id: l.id, reads: l.reads, formula: (r, g) => l.value(r, g) })),
-  { id: TTI.unexplainedSurchargeBefore, reads: SI_TAX_READS, formula: unexplainedSurcharge },
-  { id: TTI.unexplainedSurcharge, reads: SI_TAX_READS, formula: unexplainedSurcharge },
-  {
-    id: TTI.surcharge,
-    reads: [TTI.unexplainedSurcharge, TTI.surchargeAfterRelief],
-    formula: (r) => pos(r.n(TTI.unexplainedSurcharge) + r.n(TTI.surchargeAfterRelief)),
-  },
   { id: TTI.cess, reads: [TTI.afterRebate, TTI.surcharge], formula: (r) => healthEducationCess(r.n(TTI.afterRebate) + r.n(TTI.surcharge)) },
   { id: TTI.gross, reads: [TTI.afterRebate, TTI.surcharge, TTI.cess], formula: (r) => r.n(TTI.afterRebate) + r.n(TTI.surcharge) + r.n(TTI.cess) },
 ];

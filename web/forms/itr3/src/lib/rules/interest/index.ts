@@ -1,67 +1,100 @@
-// Rules of item 8 of Part B-TTI. 8a, 8b, 8c and 8da may be typed over and
-// stand until their computed amount changes; 8d is open to original,
-// belated and modified returns, recomputed every time except that an entry
-// above its limit stays, with its message, until the user corrects it.
-import { checkBasic } from 'orvane-shared/lib/engine/messages';
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
+// Item 8 of Part B-TTI: interest under 234A, 234B and 234C and the fees
+// under 234F and 234I, ITR-3's adapter to the shared interest lines, with
+// the due dates its audits give and its business income. 8a, 8b, 8c and
+// 8da may be typed over and stand until their computed amount changes; 8d
+// is open to original, belated and modified returns, recomputed every time
+// except that an entry above its limit stays, with its message, until the
+// user corrects it.
 import { readers, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import type { Globals } from 'orvane-shared/lib/form-kit/values';
-import { LATE_FEE_LIMIT } from 'orvane-shared/lib/tax/fees';
-import { overriddenAmount, overrideKeys, recordTypedAmount, type OverrideLife } from 'orvane-shared/lib/tax/override';
-import { INTEREST as I } from '../tax-line-ids';
-import { FILING } from './common';
-import { computed234F, computed234I, FEE_READS, REVISED_FEE_READS } from './fees';
-import { computed234C, INSTALMENT_READS } from './instalments';
-import { computed234A, computed234B, WALK_READS } from './walk';
+import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { schemaInterest } from 'orvane-shared/lib/tax-lines/schema-interest';
+import { LAND_BUILD_EXCESS_TAX } from 'orvane-shared/lib/tax-lines/surcharge';
+import { lateWalkMonths } from 'orvane-shared/lib/tax/interest-walk';
+import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
+import { AY_2026_27, withDueDate } from 'orvane-shared/lib/tax/year';
+import { PERIODS } from '../../definition/sections/cg-words';
+import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
+import { isTaxedInNewRegime } from '../regime';
+import { INCOME, INTEREST as I, SI, TAX } from '../tax-line-ids';
+import { residentSenior, slabAgeOf, slabRegimeOf, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
+import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
 
-/** Typed interest stands until new inputs change the computed amount. */
-export const INTEREST_LIFE: OverrideLife = 'untilComputedChanges';
-const TYPED: Record<string, { keys: ReturnType<typeof overrideKeys>; computed: (r: Readers, g: Globals) => number }> = {
-  [I.i234A]: { keys: overrideKeys('234A'), computed: computed234A },
-  [I.i234B]: { keys: overrideKeys('234B'), computed: computed234B },
-  [I.i234C]: { keys: overrideKeys('234C'), computed: (r) => computed234C(r) },
-  [I.f234I]: { keys: overrideKeys('234I'), computed: computed234I },
-};
-const FEE_OPEN_SECTIONS = ['11', '12', '19'];
+const BUSINESS_INCOME = 'ITR3ScheduleBP.IncChrgUnHdProftGain';
+const PRESUMPTIVE = ['ProfitLossUs44AD', 'ProfitLossUs44ADA'].map((f) => `ITR3ScheduleBP.BusinessIncOthThanSpec.ProfitLossInclRefrdSec.${f}`);
+const CG = 'ScheduleCGFor23.AccruOrRecOfCG';
+const cg = (kind: string) => PERIODS.map(([p]) => `${CG}.${kind}.DateRange.${p}`);
+const os = (table: Parameters<typeof ITR3_ACCRUAL_CELLS>[0]) => ITR3_ACCRUAL_CELLS(table).map((c) => `ScheduleOS.${table}.DateRange.${c}`);
+const stcgNormal = cg('ShortTermUnderAppRate');
+/** A resident senior without business income owes no advance tax. */
+const seniorWithoutBusiness = (r: Readers) => residentSenior(r) && r.n(BUSINESS_INCOME) === 0;
+
+const INTEREST_LINES = schemaInterest({
+  tax: { afterRebate: TAX.afterRebate, surcharge: TAX.surcharge, agriRebate: TAX.agriRebate, rebate: TAX.rebate87A },
+  // The due date by the audits; a revised return counts from its original, a modified one from its original against its own due date.
+  lateMonths: (filing, r) => filing.section === 19
+    ? lateWalkMonths(filing.original, withDueDate(AY_2026_27, originalDueDate(r)))
+    : lateWalkMonths(filing.section === 17 ? filing.original : filing.date, withDueDate(AY_2026_27, returnDueDate(r))),
+  feeYear: (r) => withDueDate(AY_2026_27, returnDueDate(r)),
+  originalDueDate,
+  // In the walk the senior's business income is the answer of the filing status; for 234B and 234C the profit itself.
+  boundInWalk: (r) => !(residentSenior(r) && r.s(TAXPAYER.businessIncome) === 'N'),
+  boundFor234B: (r) => !seniorWithoutBusiness(r),
+  accrue234B: () => true,
+  exempt234C: seniorWithoutBusiness,
+  special: {
+    accruals: {
+      stcg20: cg('ShortTermUnder20Per'),
+      stcg30: cg('ShortTermUnder30Per'),
+      stcgNormal,
+      stcgTreaty: cg('ShortTermUnderDTAARate'),
+      ltcg12_5: cg('LongTermUnder12_5Per'),
+      ltcgTreaty: cg('LongTermUnderDTAARate'),
+      dividend10: [os('DividendIncUs115AC'), os('DividendIncUs115ACA')],
+      dividend20: [os('DividendIncUs115A1ai'), os('DividendIncUs115AD1i')],
+      dividendTreaty: os('DividendDTAA'),
+      lottery: os('IncFrmLottery'),
+    },
+    si: { rows: SI.rows, adjustedColumn: 'ScheduleSI_TE2', income: SI.income, tax: SI.tax },
+    totalIncome: INCOME.total,
+    landBuildingExcessTax: LAND_BUILD_EXCESS_TAX,
+  },
+  normalAccruals: [os('DividendIncUs115BBDA'), os('DividendIncUs115BBDAaiii'), os('NOT89A'), stcgNormal],
+  // Presumptive profit accrues only from the fourth date.
+  fromFourthWindow: PRESUMPTIVE,
+  floorAtZero: true,
+  // An overpayment by the fourth date counts against the fifth window once it is a whole hundred.
+  fifthWindowCarry: 'wholeStep',
+  slabs: (r) => {
+    const regime = slabRegimeOf(r);
+    return regime ? { schedule: slabScheduleFor(regime, slabAgeOf(r)), exemption: basicExemption(regime, slabAgeOf(r)) } : { schedule: [], exemption: 0 };
+  },
+  // The new regime's exemption, else the old regime's by status and age (also while unanswered).
+  waiverExemption: (r) => {
+    if (isTaxedInNewRegime((id) => r.s(id))) return basicExemption('new', 'below60');
+    return ['I', 'H'].includes(r.s(TAXPAYER.status)) ? basicExemption('old', slabAgeOf(r)) : 0;
+  },
+  keepFeeAboveLimit: true,
+  reads: {
+    walk: [...TAXPAYER_READS, ...DUE_DATE_READS, BUSINESS_INCOME],
+    instalments: [...TAXPAYER_READS, BUSINESS_INCOME],
+    fee: [...TAXPAYER_READS, ...DUE_DATE_READS],
+  },
+});
+
 const PARTS = [I.i234A, I.i234B, I.i234C, I.f234F, I.f234I];
-
-interface Line {
-  id: string;
-  reads: readonly string[];
-  formula: (r: Readers, g: Globals) => number | undefined;
-}
-
-const typedOver = (id: string) => (r: Readers, g: Globals) => overriddenAmount(g, TYPED[id].keys, INTEREST_LIFE, TYPED[id].computed(r, g));
-
-// In the order they read each other: 8a and 8b walk over 8c, 8d and 8da.
-export const INTEREST_LINES: Line[] = [
-  { id: I.i234C, reads: INSTALMENT_READS, formula: typedOver(I.i234C) },
-  { id: I.f234F, reads: FEE_READS, formula: (r, g) => (r.n(I.f234F) > LATE_FEE_LIMIT ? undefined : computed234F(r, g)) },
-  { id: I.f234I, reads: REVISED_FEE_READS, formula: typedOver(I.f234I) },
-  { id: I.i234B, reads: WALK_READS, formula: typedOver(I.i234B) },
-  { id: I.i234A, reads: WALK_READS, formula: typedOver(I.i234A) },
-  { id: I.total, reads: PARTS, formula: (r) => PARTS.reduce((s, id) => s + r.n(id), 0) },
+const LINES = [
+  ...INTEREST_LINES.lines,
+  { id: I.total, reads: PARTS, formula: (r: Readers) => PARTS.reduce((s, id) => s + r.n(id), 0) },
 ];
 
 export function interestRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const out: Record<string, RuleOverrides> = Object.fromEntries(
-    INTEREST_LINES.map((c) => [c.id, { Formula: () => c.formula(r, ctx.globals), isEditable: () => false }]),
+    LINES.map((c) => [c.id, { Formula: () => c.formula(r, ctx.globals), isEditable: () => false }]),
   );
-  for (const [id, typed] of Object.entries(TYPED)) {
-    out[id].isEditable = () => true;
-    out[id].changeValidation = (e: FieldElement) => {
-      const meta = ctx.fields.get(id)!;
-      const basic = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-      if (basic[0] !== '') return [basic[0], '', basic[1]];
-      recordTypedAmount(ctx.globals, typed.keys, str(e.value) === '' ? undefined : num(e.value), typed.computed(r, ctx.globals));
-      return PASS;
-    };
-  }
-  out[I.f234F].isEditable = () => FEE_OPEN_SECTIONS.includes(r.s(FILING.section));
+  for (const [id, o] of Object.entries(INTEREST_LINES.rules(ctx, r))) out[id] = { ...out[id], ...o };
   return out;
 }
 
-declareReads('ITR3', { formula: Object.fromEntries(INTEREST_LINES.map((c) => [c.id, c.reads])), checks: {} });
+declareReads('ITR3', { formula: Object.fromEntries(LINES.map((c) => [c.id, c.reads])), checks: {} });
