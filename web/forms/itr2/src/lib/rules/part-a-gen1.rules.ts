@@ -5,7 +5,7 @@ import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/type
 import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
 import { messagesOf, mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
@@ -38,14 +38,6 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const prefilled = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
   const flagY = (id: string) => () => s(id) === 'Y';
   const dobTooLate = (v: unknown) => str(v) >= YEAR_START;
-  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  const primaryIndia = () => s(`${AD}CountryCode`) === '91';
-  // The mobile numbers are judged by the primary address's country, not by their own country code.
-  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
-    const fault = mobileFault(e.value, { indian: primaryIndia(), foreignRange: FOREIGN_MOBILE });
-    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
-  };
-  const phoneTooLong = landlineTooLong;
   const zeroToEmpty = (e: FieldElement) => (str(e.value) === '0' && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const identity = { isEditable: () => !prefilled() };
 
@@ -83,26 +75,22 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     },
     [`${AD.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}AlternateAddress`]: { isMandatory: always },
-    'PartA_GEN1.PartA_GEN1_Gr849': {
-      saveValidation: () => (s(`${PI}SecondaryAdd`) === '' ? m.saveError('PartA_GEN1.PartA_GEN1_Gr849', T.secondaryAdd) : ''),
-    },
     [`${PI}SecondaryAdd`]: { isMandatory: always },
-    [`${AD}Phone.STDcode`]: {
-      isMandatory: () => s(`${AD}Phone.PhoneNo`) !== '',
-      checksFirst: (e) => (startsWithZero(e) ? m.error(e.name, T.stdZero) : undefined),
-    },
-    [`${AD}Phone.PhoneNo`]: {
-      isMandatory: () => n(`${AD}Phone.STDcode`) > 0,
-      checks: (e) => (phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.error(e.name, T.phone) : undefined),
-      saveValidation: (e) =>
-        str(e.value) !== '' && phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.saveError(e.name, T.phone) : '',
-    },
     [`${AD}EmailAddress`]: { isMandatory: always },
     [`${AD}CountryCodeMobile`]: { isMandatory: always, Formula: zeroToEmpty },
-    [`${AD}MobileNo`]: { isMandatory: always, checksFirst: mobile(T.mobileZero, T.mobileIndia, T.mobileForeign) },
-    [`${AD}CountryCodeMobileNoSec`]: { isMandatory: () => n(`${AD}MobileNoSec`) > 0, Formula: zeroToEmpty },
-    [`${AD}MobileNoSec`]: { checksFirst: mobile(T.mobileSecZero, T.mobileSecIndia, T.mobileSecForeign) },
+    [`${AD}MobileNo`]: { isMandatory: always },
+    [`${AD}CountryCodeMobileNoSec`]: { Formula: zeroToEmpty },
   };
+
+  const contact = contactRules(ctx, {
+    primary: { number: `${AD}MobileNo`, countryCode: `${AD}CountryCodeMobile`, say: sayByText(ctx, { leadingZero: T.mobileZero, short: T.mobileIndia, outOfRange: T.mobileForeign }) },
+    secondary: { number: `${AD}MobileNoSec`, countryCode: `${AD}CountryCodeMobileNoSec`, say: sayByText(ctx, { leadingZero: T.mobileSecZero, short: T.mobileSecIndia, outOfRange: T.mobileSecForeign }) },
+    addressCountry: `${AD}CountryCode`,
+    indianBy: 'address',
+    checksFirst: true,
+    landline: { std: `${AD}Phone.STDcode`, phone: `${AD}Phone.PhoneNo`, say: sayByText(ctx, { stdZero: T.stdZero, tooLong: T.phone }), eachAsksOther: true, stdFirst: true },
+    secondaryQuestion: { group: 'PartA_GEN1.PartA_GEN1_Gr849', flag: `${PI}SecondaryAdd`, say: sayByText(ctx, { unanswered: T.secondaryAdd }) },
+  });
 
   const filing: Record<string, RuleOverrides> = {
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
@@ -195,6 +183,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     addressRules(ctx, PRIMARY_ADDRESS),
     addressRules(ctx, SECONDARY_ADDRESS),
     personal,
+    contact,
     filing,
     returnDetails,
     // A modified return's notice number comes from the order it follows; its date is typed.

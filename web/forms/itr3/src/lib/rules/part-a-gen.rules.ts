@@ -6,11 +6,12 @@ import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/type
 import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
 import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
 import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
+import { form10IeaRules } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { sayByText } from 'orvane-shared/lib/schedules/general/say';
 import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
 import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
@@ -41,14 +42,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { s } = readers(ctx);
   const huf = () => s(`${PI}Status`) === 'H';
-  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  // The mobile numbers are judged by the primary address's country, not by their own country code.
-  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
-    const fault = mobileFault(e.value, { indian: s(`${AD}CountryCode`) === '91', foreignRange: FOREIGN_MOBILE });
-    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
-  };
-  const phoneTooLong = landlineTooLong;
-  const phoneCheck = (std: unknown, phone: unknown) => (phoneTooLong(std, phone) ? m.error(`${AD}Phone.PhoneNo`, T.phone) : undefined);
   const own: Rules = {
     PartA_GEN1: { isMandatory: () => true, saveValidation: () => (!huf() && str(s(`${PI}DOB`)) >= YEAR_START ? m.saveError('PartA_GEN1', T.dob) : '') },
     [`${PI}DOB`]: {
@@ -76,23 +69,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
         return str(e.value) !== '91' && st !== '' && st !== '99' ? m.error(e.name, T.country) : undefined;
       },
     },
-    'PartA_GEN.PartA_GEN_Gr917': { saveValidation: () => (s(`${PI}SecondaryAdd`) === '' ? m.saveError('PartA_GEN.PartA_GEN_Gr917', T.secondaryAdd) : '') },
-    [`${AD}Phone.STDcode`]: {
-      isMandatory: () => s(`${AD}Phone.PhoneNo`) !== '',
-      checksFirst: (e) => (startsWithZero(e) && str(e.value) !== '0' ? m.error(e.name, T.stdZero) : undefined),
-    },
-    [`${AD}Phone.PhoneNo`]: {
-      isMandatory: () => num(ctx.getData(`${AD}Phone.STDcode`)) !== 0,
-      checks: (e) => phoneCheck(ctx.getData(`${AD}Phone.STDcode`), e.value),
-      saveValidation: (e) => (phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.saveError(e.name, T.phone) : ''),
-    },
-    [`${AD}CountryCodeMobile`]: { Formula: () => (s(`${AD}CountryCode`) === '91' ? 91 : undefined) },
-    [`${AD}MobileNo`]: { checks: mobile(T.mobileZero, T.mobileIndia, T.mobileForeign) },
-    [`${AD}MobileNoSec`]: { checks: mobile(T.mobileSecZero, T.mobileSecIndia, T.mobileSecForeign) },
-    [`${AD}CountryCodeMobileNoSec`]: {
-      isMandatory: () => num(ctx.getData(`${AD}MobileNoSec`)) > 0,
-      Formula: () => (num(ctx.getData(`${AD}MobileNoSec`)) > 0 && num(ctx.getData(`${AD}CountryCodeMobile`)) === 91 ? 91 : undefined),
-    },
     [`${AD}EmailAddressSec`]: {
       saveValidation: (e) => {
         const primary = s(`${AD}EmailAddress`);
@@ -101,7 +77,17 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
       },
     },
   };
-  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own);
+  const contact = contactRules(ctx, {
+    primary: { number: `${AD}MobileNo`, countryCode: `${AD}CountryCodeMobile`, say: sayByText(ctx, { leadingZero: T.mobileZero, short: T.mobileIndia, outOfRange: T.mobileForeign }) },
+    secondary: { number: `${AD}MobileNoSec`, countryCode: `${AD}CountryCodeMobileNoSec`, say: sayByText(ctx, { leadingZero: T.mobileSecZero, short: T.mobileSecIndia, outOfRange: T.mobileSecForeign }) },
+    addressCountry: `${AD}CountryCode`,
+    indianBy: 'address',
+    codesFollow: 'primaryCode',
+    // An STD code of 0 is no code.
+    landline: { std: `${AD}Phone.STDcode`, phone: `${AD}Phone.PhoneNo`, say: sayByText(ctx, { stdZero: T.stdZero, tooLong: T.phone }), eachAsksOther: true, zeroStdIsNone: true, stdFirst: true },
+    secondaryQuestion: { group: 'PartA_GEN.PartA_GEN_Gr917', flag: `${PI}SecondaryAdd`, say: sayByText(ctx, { unanswered: T.secondaryAdd }) },
+  });
+  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own, contact);
 }
 
 export function filingStatusRules(ctx: FormRuleContext): Rules {
@@ -119,13 +105,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     isEditable: taken,
     isMandatory: taken,
     Formula: (e) => (!taken() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
-  });
-  // A value that belongs to a shown group but is required only on a narrower branch.
-  const branchValue = (shown: () => boolean, required: () => boolean): RuleOverrides => ({
-    isAvailable: shown,
-    isEditable: required,
-    isMandatory: required,
-    Formula: (e) => (!required() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
   });
   const business = is('IncFrmBusOrProf', 'Y');
   const earlierOld = is('Form10IEAEarlierAYOldRegime', 'Y');
@@ -187,6 +166,8 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       rowsToldOn: 'flag',
       hufAnswerCleared: true,
     }),
+    // Asked only with business income; off its branch a question or value is locked too.
+    form10IeaRules(ctx, { base: FS, asked: business, lockedOffBranch: true }),
     representativeRules(ctx, {
       flag: `${FS}AsseseeRepFlg`,
       flagRequired: true,
@@ -218,32 +199,17 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}IncFrmBusOrProf`]: { checks: (e) => (str(e.value) === 'N' && biz.some((id) => n(id) !== 0) ? m.error(e.name, T.businessIncome) : undefined) },
     'PartA_GEN1.PartA_GEN1_Gr139': { isAvailable: secIn(17, 18, 19, 21) },
     'PartA_GEN1.PartA_GEN1_Gr145': { isAvailable: secIn(13, 14, 16, 18, 19, 20) },
-    // The Form 10-IEA decision tree and the direct choice without business income.
-    [`${FS}Form10IEAEarlierAYOldRegime`]: branch(business),
+    // The Form 10-IEA tree's groups and checks, and the direct choice without business income.
     'PartA_GEN.PartA_GEN_Gr911': { isAvailable: business },
-    [`${FS}Form10IEAAssYear`]: branchValue(business, () => business() && earlierOld()),
-    [`${FS}Form10IEAEarlierAYAckOldRegime`]: {
-      ...branchValue(business, () => business() && earlierOld()),
-      checks: (e) => (str(e.value).length !== 15 ? m.error(e.name, T.ack10IEAOld) : undefined),
-    },
-    [`${FS}F10IEAEarlierAYNewRegime`]: branch(() => business() && earlierOld()),
+    [`${FS}Form10IEAEarlierAYAckOldRegime`]: { checks: (e) => (str(e.value).length !== 15 ? m.error(e.name, T.ack10IEAOld) : undefined) },
     'PartA_GEN.PartA_GEN_Gr910': { isAvailable: () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')() },
-    [`${FS}AssYrF10IEANewTaxReg`]: branchValue(() => business() && earlierOld(), () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')()),
-    [`${FS}Form10IEAEarlierAYAckNewRegime`]: branchValue(() => business() && earlierOld(), () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')()),
     [`${FS}F10IEACurrAYNewRegime`]: {
-      ...branch(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')()),
       checks: (e) => (str(e.value) === 'Y' ? m.warning(e.name, T.newRegime) : str(e.value) === 'N' ? m.warning(e.name, T.oldRegime) : undefined),
     },
     'PartA_GEN.PartA_GEN_Gr912': { isAvailable: () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')() },
-    [`${FS}F10IEADateCurrAYNewTax`]: {
-      ...branchValue(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')(), () => business() && is('F10IEACurrAYNewRegime', 'Y')()),
-      checks: (e) => dateWindow(e, T.f10ieaBefore, LAST_10IEA_NEW, (x) => m.error(x.name, T.f10ieaNewLate), T.f10ieaAfter),
-    },
-    [`${FS}F10IEAAckNoCurrAYNewTax`]: branchValue(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')(), () => business() && is('F10IEACurrAYNewRegime', 'Y')()),
-    [`${FS}F10IEACurrAYOldRegime`]: branch(() => business() && earlierNotOld()),
+    [`${FS}F10IEADateCurrAYNewTax`]: { checks: (e) => dateWindow(e, T.f10ieaBefore, LAST_10IEA_NEW, (x) => m.error(x.name, T.f10ieaNewLate), T.f10ieaAfter) },
     'PartA_GEN.PartA_GEN_Gr913': { isAvailable: () => business() && earlierNotOld() },
     [`${FS}F10IEADateCurrAYOldTax`]: {
-      ...branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
       // A date after 31 August only warns; the later checks are errors.
       checks: (e) => {
         const d = str(e.value);
@@ -252,7 +218,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
         return d > '2026-08-31' ? m.warning(e.name, T.f10ieaOldLate) : undefined;
       },
     },
-    [`${FS}F10IEAAckNoCurrAYOldTax`]: branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
     [`${FS}OptOldRegimeCurrAY`]: branch(is('IncFrmBusOrProf', 'N')),
     [`${FS}NriPEinIndia`]: { isMandatory: nri, isEditable: nri, Formula: () => (!nri() ? 'N' : undefined) },
     [`${FS}NriSEPinIndia`]: {
