@@ -4,6 +4,7 @@
 import { type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
@@ -48,15 +49,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${P}Profile.MiddleName`]: { isEditable: never },
     [`${P}Profile.SurNameOrOrgName`]: { isMandatory: always, isEditable: never },
     [`${P}Profile.PAN`]: { isMandatory: always, isEditable: never },
-    [`${P}Profile.DOB`]: {
-      isMandatory: always,
-      isEditable: never,
-      checks: (e) => (str(e.value) >= YEAR_START ? err(e.name, 1) : undefined),
-    },
-    [`${P}Profile.AadhaarCardNo`]: {
-      isEditable: () => !profileLocked(),
-      checks: (e) => (['000000000000', '111111111111'].includes(str(e.value)) ? err(e.name, 1) : undefined),
-    },
+    [`${P}Profile.DOB`]: { isMandatory: always, isEditable: never },
+    [`${P}Profile.AadhaarCardNo`]: { isEditable: () => !profileLocked() },
 
     [`${P}Contact`]: { isMandatory: always },
     [`${P}Contact.ContactDetails`]: { isMandatory: always },
@@ -116,6 +110,9 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     rowsToldOn: 'flag',
     rowRequired: 'always',
   });
+  const profile = profileRules(ctx, {
+    dob: `${P}Profile.DOB`, aadhaar: `${P}Profile.AadhaarCardNo`, yearStart: YEAR_START, say: sayByNumber({ bornLate: 1, aadhaarRepeated: 1 }),
+  });
   const contact = contactRules(ctx, {
     primary: { number: `${MOB1}MobileNo`, countryCode: `${MOB1}CountryCodeMobile`, say: sayByNumber({ short: 1, outOfRange: 2, leadingZero: 3 }) },
     // The secondary number is held to ten digits whatever its country code.
@@ -155,6 +152,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     required: ['IFSCCode', 'BankName', 'BankAccountNo', 'AccountType', 'UseForRefund'],
     say: sayByNumber({ noAccount: 1, noneNominated: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, contact, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 

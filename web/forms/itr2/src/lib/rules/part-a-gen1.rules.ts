@@ -6,6 +6,7 @@ import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-ru
 import { messagesOf, mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
@@ -37,15 +38,11 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const systemDate = () => str(ctx.globals.get('systemDate'));
   const prefilled = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
   const flagY = (id: string) => () => s(id) === 'Y';
-  const dobTooLate = (v: unknown) => str(v) >= YEAR_START;
   const zeroToEmpty = (e: FieldElement) => (str(e.value) === '0' && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const identity = { isEditable: () => !prefilled() };
 
   const personal: Record<string, RuleOverrides> = {
-    PartA_GEN1: {
-      isMandatory: always,
-      saveValidation: () => (!huf() && dobTooLate(s(`${PI}DOB`)) ? m.saveError('PartA_GEN1', T.dob) : ''),
-    },
+    PartA_GEN1: { isMandatory: always },
     'PartA_GEN1.PartA_GEN1_Gr7': identity,
     [`${PI.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}Status`]: { isMandatory: always },
@@ -62,16 +59,10 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
         return m.saveError(e.name, letter === 'H' ? T.panH : T.panP);
       },
     },
-    [`${PI}DOB`]: {
-      ...identity,
-      isMandatory: always,
-      checks: (e) => (dobTooLate(e.value) ? m.error(e.name, T.dob) : undefined),
-      saveValidation: (e) => (!huf() && dobTooLate(e.value) ? m.saveError(e.name, T.dob) : ''),
-    },
+    [`${PI}DOB`]: { ...identity, isMandatory: always },
     [`${PI}AadhaarCardNo`]: {
       isEditable: () => !huf() && !prefilled(),
       Formula: (e) => (huf() && str(e.value) !== '' ? FORMULA_DELETE : undefined),
-      checks: (e) => (['000000000000', '111111111111'].includes(str(e.value)) ? m.error(e.name, T.aadhaar) : undefined),
     },
     [`${AD.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}AlternateAddress`]: { isMandatory: always },
@@ -82,6 +73,10 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     [`${AD}CountryCodeMobileNoSec`]: { Formula: zeroToEmpty },
   };
 
+  const profile = profileRules(ctx, {
+    dob: `${PI}DOB`, aadhaar: `${PI}AadhaarCardNo`, yearStart: YEAR_START, say: sayByText(ctx, { bornLate: T.dob, aadhaarRepeated: T.aadhaar }),
+    saved: { status: `${PI}Status`, part: 'PartA_GEN1', onField: true },
+  });
   const contact = contactRules(ctx, {
     primary: { number: `${AD}MobileNo`, countryCode: `${AD}CountryCodeMobile`, say: sayByText(ctx, { leadingZero: T.mobileZero, short: T.mobileIndia, outOfRange: T.mobileForeign }) },
     secondary: { number: `${AD}MobileNoSec`, countryCode: `${AD}CountryCodeMobileNoSec`, say: sayByText(ctx, { leadingZero: T.mobileSecZero, short: T.mobileSecIndia, outOfRange: T.mobileSecForeign }) },
@@ -183,6 +178,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     addressRules(ctx, PRIMARY_ADDRESS),
     addressRules(ctx, SECONDARY_ADDRESS),
     personal,
+    profile,
     contact,
     filing,
     returnDetails,

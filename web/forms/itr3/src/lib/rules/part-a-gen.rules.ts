@@ -7,6 +7,7 @@ import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-ru
 import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
@@ -43,11 +44,8 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
   const { s } = readers(ctx);
   const huf = () => s(`${PI}Status`) === 'H';
   const own: Rules = {
-    PartA_GEN1: { isMandatory: () => true, saveValidation: () => (!huf() && str(s(`${PI}DOB`)) >= YEAR_START ? m.saveError('PartA_GEN1', T.dob) : '') },
-    [`${PI}DOB`]: {
-      isEditable: () => false,
-      checks: (e) => (str(e.value) !== NO_DATE && str(e.value) >= YEAR_START ? m.error(e.name, T.dob) : undefined),
-    },
+    PartA_GEN1: { isMandatory: () => true },
+    [`${PI}DOB`]: { isEditable: () => false },
     [`${PI}DateofBusCommencement`]: {
       checks: (e) => {
         const d = str(e.value);
@@ -59,7 +57,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
     [`${PI}AadhaarCardNo`]: {
       isEditable: () => !huf(),
       Formula: (e) => (huf() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
-      checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaar) : undefined),
     },
     // The name's formula keeps the name and tidies the primary address whenever its country or state changes.
     [`${PI}AssesseeName.FirstName`]: { Formula: () => (tidyAddress(ctx, PRIMARY_ADDRESS), undefined) },
@@ -77,6 +74,10 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
       },
     },
   };
+  const profile = profileRules(ctx, {
+    dob: `${PI}DOB`, aadhaar: `${PI}AadhaarCardNo`, yearStart: YEAR_START, say: sayByText(ctx, { bornLate: T.dob, aadhaarRepeated: T.aadhaar }),
+    saved: { status: `${PI}Status`, part: 'PartA_GEN1' },
+  });
   const contact = contactRules(ctx, {
     primary: { number: `${AD}MobileNo`, countryCode: `${AD}CountryCodeMobile`, say: sayByText(ctx, { leadingZero: T.mobileZero, short: T.mobileIndia, outOfRange: T.mobileForeign }) },
     secondary: { number: `${AD}MobileNoSec`, countryCode: `${AD}CountryCodeMobileNoSec`, say: sayByText(ctx, { leadingZero: T.mobileSecZero, short: T.mobileSecIndia, outOfRange: T.mobileSecForeign }) },
@@ -87,7 +88,7 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
     landline: { std: `${AD}Phone.STDcode`, phone: `${AD}Phone.PhoneNo`, say: sayByText(ctx, { stdZero: T.stdZero, tooLong: T.phone }), eachAsksOther: true, zeroStdIsNone: true, stdFirst: true },
     secondaryQuestion: { group: 'PartA_GEN.PartA_GEN_Gr917', flag: `${PI}SecondaryAdd`, say: sayByText(ctx, { unanswered: T.secondaryAdd }) },
   });
-  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own, contact);
+  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own, profile, contact);
 }
 
 export function filingStatusRules(ctx: FormRuleContext): Rules {

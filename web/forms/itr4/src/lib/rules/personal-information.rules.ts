@@ -7,6 +7,7 @@ import { buildRules, err, num, str, warn, type FormRuleContext, type RuleOverrid
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
@@ -56,11 +57,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         return last === '' ? front : `${front} ${last}`;
       },
     },
-    [PI + 'Profile.DOB']: { isEditable: () => false, checks: (e) => (str(e.value) >= YEAR_START ? err(e.name, 1) : undefined) },
-    [PI + 'Profile.AadhaarCardNo']: {
-      isEditable: () => status() === 'I',
-      checks: (e) => (['111111111111', '000000000000'].includes(str(e.value)) ? err(e.name, 1) : undefined),
-    },
+    [PI + 'Profile.DOB']: { isEditable: () => false },
+    [PI + 'Profile.AadhaarCardNo']: { isEditable: () => status() === 'I' },
     [ID.employerCategory]: {
       isEditable: () => status() !== 'H' && status() !== 'F',
       Formula: () => (status() === 'H' || status() === 'F' ? 'NA' : undefined),
@@ -127,6 +125,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
   };
+  const profile = profileRules(ctx, { dob: ID.dob, aadhaar: PI + 'Profile.AadhaarCardNo', yearStart: YEAR_START, say: sayByNumber({ bornLate: 1, aadhaarRepeated: 1 }) });
   const contact = contactRules(ctx, {
     primary: { number: CD + 'Mobile_No1.MobileNo', countryCode: CD + 'Mobile_No1.CountryCodeMobile', say: sayByNumber({ short: 1, outOfRange: 2, leadingZero: 3 }) },
     secondary: { number: CD + 'Mobile_No2.MobileNoSec', countryCode: CD + 'Mobile_No2.CountryCodeMobileNoSec', say: sayByNumber({ short: 1, outOfRange: 2, leadingZero: 3 }) },
@@ -178,7 +177,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     say: sayByNumber({ noAccount: 1, noneNominated: 1, unanswered: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
   const address = mergeAll(addressRules(ctx, ADDRESS_SPECS.primary), addressRules(ctx, ADDRESS_SPECS.secondary));
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, form10Iea, rules, contact, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 
 /** Whether the new regime applies to this return (status and answers). */
