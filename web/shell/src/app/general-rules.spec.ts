@@ -68,7 +68,7 @@ const FORMS: ReadonlyArray<readonly [string, FormRecord, GeneralIds]> = [
 ];
 
 const FILED = '2026-07-15';
-type When = 'change' | 'save';
+type When = 'change' | 'warning' | 'save';
 type Case = readonly [name: string, inputs: (ids: GeneralIds) => Inputs, field: (ids: GeneralIds) => string, value: unknown, when: When, told: RegExp | ''];
 
 const representative = (ids: GeneralIds): Inputs => ({ [ids.repFlag]: 'Y', [ids.repCountryCode]: 91 });
@@ -90,6 +90,8 @@ const CASES: readonly Case[] = [
   ['clause (iv) tax deducted and collected short of 25,000', taxCondition, amount, 20000, 'change', /tax collected at source .* less than twenty-five thousand rupees/],
   ['clause (iv) tax deducted and collected of 25,000', taxCondition, amount, 25000, 'change', ''],
   ['no bank account', () => ({}), (ids) => ids.banks, '', 'save', /at ?least one account/],
+  ['a return after condonation of delay', () => ({}), (ids) => ids.section, 20, 'warning', /119\(2\)\(b\).* should be filed after expiry of due date/i],
+  ['a return on or before the due date', () => ({}), (ids) => ids.section, 11, 'warning', ''],
   ['born on the first day of the year', () => ({}), (ids) => ids.dob, '2026-04-01', 'change', /01\/04\/2026/],
   ['born the day before', () => ({}), (ids) => ids.dob, '2026-03-31', 'change', ''],
   ['Aadhaar of twelve zeros', () => ({}), (ids) => ids.aadhaar, '000000000000', 'change', /valid aadhaar number|all Zeros or all ones/i],
@@ -110,7 +112,7 @@ describe('general information: the shared checks through every form', { timeout:
       const e = wholePass(form, inputs(ids), { systemDate: FILED });
       const id = field(ids);
       const rule = ruleOf(e, id);
-      const key = when === 'change' ? rule.changeValidation(elem(id, value))[0] : rule.saveValidation(elem(id, value));
+      const key = when === 'save' ? rule.saveValidation(elem(id, value)) : rule.changeValidation(elem(id, value))[when === 'change' ? 0 : 1];
       const text = messageTextOf(e.fields, key);
       if (told === '') expect(text).toBe('');
       else expect(text).toMatch(told);

@@ -14,7 +14,7 @@ import { representativeRules } from 'orvane-shared/lib/schedules/general/represe
 
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressBlockRules, tidyAddresses } from './addresses';
-import { buildRules, err, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -66,10 +66,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${P}EmployerCategory`]: { isMandatory: always },
 
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
-    [`${FS}ReturnFileSec`]: {
-      isMandatory: always,
-      checks: (e) => (num(e.value) === 20 ? warn(e.name, 1) : undefined),
-    },
+    [`${FS}ReturnFileSec`]: { isMandatory: always },
     [`${FS}ReceiptDate`]: {},
     [`${FS}ItrFilingDueDate`]: { isMandatory: always, isEditable: never, Formula: () => DUE_DATE },
     [`${FS}OptOutNewTaxRegime`]: {
@@ -124,14 +121,14 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   });
   const RD = `${FS}ReceiptDate.`;
   const returnDetails = returnDetailsRules(ctx, {
-    ids: { receiptNo: `${RD}ReceiptNo`, origDate: `${RD}OrigRetFiledDate`, noticeNo: `${RD}NoticeNo`, noticeDate: `${RD}NoticeDateUnderSec` },
+    ids: { receiptNo: `${RD}ReceiptNo`, origDate: `${RD}OrigRetFiledDate`, noticeNo: `${RD}NoticeNo`, noticeDate: `${RD}NoticeDateUnderSec`, section: `${FS}ReturnFileSec` },
     section: sec,
     today: systemDate,
     // An updated return shows the original's receipt number as it was filed.
     original: { shown: [17, 18, 21], required: [17, 18], clear: { once: 'hidden' }, earliest: YEAR_START, receiptLockedOn: [21] },
     // A notice under 153C is named when known, not required.
     notice: { shown: [13, 14, 16, 18, 20], required: [13, 14, 18, 20], clear: { once: 'hidden' }, earliest: YEAR_START },
-    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
+    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2, condonation: 1 }),
   });
   const REP = `${FS}AssesseeRep`;
   const representative = representativeRules(ctx, {

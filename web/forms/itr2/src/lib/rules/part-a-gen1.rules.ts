@@ -94,7 +94,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       isMandatory: always,
       checks: (e) => {
         if (num(e.value) === 21) ctx.notice?.(NOTICES.returnFile);
-        return num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined;
+        return undefined;
       },
     },
     [`${FS}OptOutNewTaxRegime`]: {
@@ -137,14 +137,16 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   );
 
   const returnDetails = returnDetailsRules(ctx, {
-    ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate` },
+    ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate`, section: `${FS}ReturnFileSec` },
     section: sec,
     today: systemDate,
     // A modified return (92CD) names its original too; another section's return keeps no original's details.
     original: { shown: [17, 18, 19, 21], required: [17, 18, 19], clear: { once: 'hidden', stored: true }, earliest: YEAR_START },
     notice: { shown: [13, 14, 16, 18, 19, 20], required: [13, 14, 16, 18, 19, 20], earliest: YEAR_START },
     receiptDigits: true,
-    say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, receiptDigits: T.receipt15 }),
+    say: sayByText(ctx, {
+      originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, receiptDigits: T.receipt15, condonation: T.section20,
+    }),
   });
   const seventh = seventhProvisoRules(ctx, {
     base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,

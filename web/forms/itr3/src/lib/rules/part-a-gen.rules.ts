@@ -130,13 +130,13 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
   const REP = `${FS}AssesseeRep`;
   const shared = mergeAll(
     returnDetailsRules(ctx, {
-      ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate` },
+      ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate`, section: `${FS}ReturnFileSec` },
       section: sec,
       today: systemDate,
       // A modified return (92CD) names its original too; the original may be of the previous year.
       original: { shown: [17, 18, 19, 21], required: [17, 18, 19], earliest: AY_2026_27.fyStart },
       notice: { shown: NOTICE_CODES, required: NOTICE_CODES, editable: NOTICE_CODES, clear: { once: 'hidden', stored: true }, earliest: AY_2026_27.fyStart },
-      say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter }),
+      say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, condonation: T.section20 }),
     }),
     seventhProvisoRules(ctx, {
       base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,
@@ -193,7 +193,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       },
     },
     [`${FS}ReturnFileSec`]: {
-      checks: (e) => (num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined),
       // The updated-return parts have no fields in this form: such a return cannot be completed here.
       saveValidation: (e) => (num(e.value) === 21 ? m.saveError(e.name, T.updatedReturn) : ''),
     },

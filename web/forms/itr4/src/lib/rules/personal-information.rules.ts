@@ -3,7 +3,7 @@
 // the seventh proviso, the representative and the bank accounts.
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, err, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
@@ -85,7 +85,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     ),
 
     [FS + 'ItrFilingDueDate']: { Formula: () => DUE_DATE },
-    [ID.returnFileSec]: { checks: (e) => (Number(e.value) === 20 ? warn(e.name, 1) : undefined) },
 
     // A firm is not asked: its A23 is "NA".
     [TR + 'Form10IEAEarlierAYOldRegime']: {
@@ -138,13 +137,13 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   });
   const RD = FS + 'ReturnDetails.';
   const returnDetails = returnDetailsRules(ctx, {
-    ids: { receiptNo: RD + 'ReceiptNo', origDate: RD + 'OrigRetFiledDate', noticeNo: RD + 'NoticeNo', noticeDate: RD + 'NoticeDateUnderSec' },
+    ids: { receiptNo: RD + 'ReceiptNo', origDate: RD + 'OrigRetFiledDate', noticeNo: RD + 'NoticeNo', noticeDate: RD + 'NoticeDateUnderSec', section: ID.returnFileSec },
     section: code,
     today,
     original: { shown: [17, 18, 21], required: RECEIPT_CODES, clear: { once: 'notRequired', stored: true }, earliest: YEAR_START },
     // The notice's pair stays on the page, open only for the sections that ask it.
     notice: { required: NOTICE_CODES, editable: NOTICE_CODES, clear: { once: 'notRequired', stored: true }, earliest: YEAR_START },
-    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
+    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2, condonation: 1 }),
   });
   const seventh = seventhProvisoRules(ctx, {
     base: SP,
