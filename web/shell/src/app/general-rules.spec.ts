@@ -19,37 +19,56 @@ interface GeneralIds {
   /** The form's code of the TDS/TCS condition of clause (iv). */
   taxCondition: string;
   banks: string;
+  dob: string;
+  aadhaar: string;
+  mobile: string;
+  mobileCountryCode: string;
+  addressCountry: string;
+  /** Where an unanswered secondary-address question is told, and the question. */
+  contactGroup: string;
+  secondaryAdd: string;
 }
 
 const PI1 = 'Personal_Information.FilingStatus.';
 const GEN = 'PartA_GEN1.FilingStatus.';
 const TTI_BANKS = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
+const PROFILE = { dob: 'Personal_Information.Profile.DOB', aadhaar: 'Personal_Information.Profile.AadhaarCardNo' };
+const MOBILE = 'Personal_Information.Contact.ContactDetails.Mobile_No1.';
+const PI2 = 'PartA_GEN1.PersonalInfo.';
+const GEN_PERSON = {
+  dob: `${PI2}DOB`, aadhaar: `${PI2}AadhaarCardNo`, mobile: `${PI2}Address.MobileNo`, mobileCountryCode: `${PI2}Address.CountryCodeMobile`,
+  addressCountry: `${PI2}Address.CountryCode`, secondaryAdd: `${PI2}SecondaryAdd`,
+};
 const FORMS: ReadonlyArray<readonly [string, FormRecord, GeneralIds]> = [
   ['ITR-1', ITR1_FORM, {
     section: `${PI1}ReturnFileSec`, repFlag: `${PI1}AsseseeRepFlg`, repCountryCode: `${PI1}AssesseeRep.Repcontact.CountryCodeRepMobileNo`,
     repMobile: `${PI1}AssesseeRep.Repcontact.RepMobileNo`, origDate: `${PI1}ReceiptDate.OrigRetFiledDate`, noticeDate: `${PI1}ReceiptDate.NoticeDateUnderSec`,
     clauseIvTable: `${PI1}Clauseiv7provisio139iDtls`, taxCondition: '1', banks: 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails',
+    ...PROFILE, mobile: `${MOBILE}MobileNo`, mobileCountryCode: `${MOBILE}CountryCodeMobile`, addressCountry: 'Personal_Information.Contact.AddressDetails.Address.CountryCode',
+    contactGroup: 'Personal_Information.Contact', secondaryAdd: 'Personal_Information.Contact.AddressDetails.SecondaryAdd',
   }],
   ['ITR-2', ITR2_FORM, {
     section: `${GEN}ReturnFileSec`, repFlag: `${GEN}AsseseeRepFlg`, repCountryCode: `${GEN}AssesseeRep.CountryCodeRepMobileNo`,
     repMobile: `${GEN}AssesseeRep.RepMobileNo`, origDate: `${GEN}OrigRetFiledDate`, noticeDate: `${GEN}NoticeDate`,
-    clauseIvTable: `${GEN}Clauseiv7provisio139iDtls`, taxCondition: '1', banks: TTI_BANKS,
+    clauseIvTable: `${GEN}Clauseiv7provisio139iDtls`, taxCondition: '1', banks: TTI_BANKS, ...GEN_PERSON, contactGroup: 'PartA_GEN1.PartA_GEN1_Gr849',
   }],
   ['ITR-3', ITR3_FORM, {
     section: `${GEN}ReturnFileSec`, repFlag: `${GEN}AsseseeRepFlg`, repCountryCode: `${GEN}AssesseeRep.CountryCodeRepMobileNo`,
     repMobile: `${GEN}AssesseeRep.RepMobileNo`, origDate: `${GEN}OrigRetFiledDate`, noticeDate: `${GEN}NoticeDate`,
-    clauseIvTable: `${GEN}Clauseiv7provisio139iDtls`, taxCondition: '3', banks: TTI_BANKS,
+    clauseIvTable: `${GEN}Clauseiv7provisio139iDtls`, taxCondition: '3', banks: TTI_BANKS, ...GEN_PERSON, contactGroup: 'PartA_GEN.PartA_GEN_Gr917',
   }],
   ['ITR-4', ITR4_FORM, {
     section: `${PI1}ReturnFileSec`, repFlag: `${PI1}AsseseeRepFlg`, repCountryCode: `${PI1}AssesseeDetails.AssesseeRepDetails.Repcontact.CountryCodeRepMobileNo`,
     repMobile: `${PI1}AssesseeDetails.AssesseeRepDetails.Repcontact.RepMobileNo`, origDate: `${PI1}ReturnDetails.OrigRetFiledDate`,
     noticeDate: `${PI1}ReturnDetails.NoticeDateUnderSec`, clauseIvTable: `${PI1}SeventhProvisio139Details.Clauseiv7provisio139iDtls`,
     taxCondition: '3', banks: 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails',
+    ...PROFILE, mobile: `${MOBILE}MobileNo`, mobileCountryCode: `${MOBILE}CountryCodeMobile`, addressCountry: 'Personal_Information.Contact.Address.AddressDetails.CountryCode',
+    contactGroup: 'Personal_Information.Contact', secondaryAdd: 'Personal_Information.Contact.Address.SecondaryAdd',
   }],
 ];
 
 const FILED = '2026-07-15';
-type When = 'change' | 'save';
+type When = 'change' | 'warning' | 'save';
 type Case = readonly [name: string, inputs: (ids: GeneralIds) => Inputs, field: (ids: GeneralIds) => string, value: unknown, when: When, told: RegExp | ''];
 
 const representative = (ids: GeneralIds): Inputs => ({ [ids.repFlag]: 'Y', [ids.repCountryCode]: 91 });
@@ -57,6 +76,7 @@ const revised = (ids: GeneralIds): Inputs => ({ [ids.section]: 17 });
 const notice = (ids: GeneralIds): Inputs => ({ [ids.section]: 13 });
 const taxCondition = (ids: GeneralIds): Inputs => ({ [`${ids.clauseIvTable}.0.Clauseiv7provisio139iNature`]: ids.taxCondition });
 const amount = (ids: GeneralIds) => `${ids.clauseIvTable}.0.Clauseiv7provisio139iAmount`;
+const indianMobile = (ids: GeneralIds): Inputs => ({ [ids.addressCountry]: '91', [ids.mobileCountryCode]: 91 });
 
 const CASES: readonly Case[] = [
   ['representative, nine digits in India', representative, (ids) => ids.repMobile, '987654321', 'change', /valid 10 digit/],
@@ -70,6 +90,19 @@ const CASES: readonly Case[] = [
   ['clause (iv) tax deducted and collected short of 25,000', taxCondition, amount, 20000, 'change', /tax collected at source .* less than twenty-five thousand rupees/],
   ['clause (iv) tax deducted and collected of 25,000', taxCondition, amount, 25000, 'change', ''],
   ['no bank account', () => ({}), (ids) => ids.banks, '', 'save', /at ?least one account/],
+  ['a return after condonation of delay', () => ({}), (ids) => ids.section, 20, 'warning', /119\(2\)\(b\).* should be filed after expiry of due date/i],
+  ['a return on or before the due date', () => ({}), (ids) => ids.section, 11, 'warning', ''],
+  ['born on the first day of the year', () => ({}), (ids) => ids.dob, '2026-04-01', 'change', /01\/04\/2026/],
+  ['born the day before', () => ({}), (ids) => ids.dob, '2026-03-31', 'change', ''],
+  ['Aadhaar of twelve zeros', () => ({}), (ids) => ids.aadhaar, '000000000000', 'change', /valid aadhaar number|all Zeros or all ones/i],
+  ['Aadhaar of twelve ones', () => ({}), (ids) => ids.aadhaar, '111111111111', 'change', /valid aadhaar number|all Zeros or all ones/i],
+  ['Aadhaar of other digits', () => ({}), (ids) => ids.aadhaar, '234567890123', 'change', ''],
+  // Refused by the number's pattern or by its own check, in words that name the number.
+  ['an Indian mobile number beginning with 0', indianMobile, (ids) => ids.mobile, '0987654321', 'change', /Primary Mobile N/i],
+  ['an Indian mobile number of nine digits', indianMobile, (ids) => ids.mobile, '987654321', 'change', /valid 10 digit Primary Mobile N/i],
+  ['an Indian mobile number of ten digits', indianMobile, (ids) => ids.mobile, '9876543210', 'change', ''],
+  ['the secondary-address question unanswered', () => ({}), (ids) => ids.contactGroup, '', 'save', /secondary address same as primary address\? is mandatory/],
+  ['the secondary-address question answered', (ids) => ({ [ids.secondaryAdd]: 'N' }), (ids) => ids.contactGroup, '', 'save', ''],
 ];
 
 // Each case registers a whole form: the first may be slow on a busy machine.
@@ -79,7 +112,7 @@ describe('general information: the shared checks through every form', { timeout:
       const e = wholePass(form, inputs(ids), { systemDate: FILED });
       const id = field(ids);
       const rule = ruleOf(e, id);
-      const key = when === 'change' ? rule.changeValidation(elem(id, value))[0] : rule.saveValidation(elem(id, value));
+      const key = when === 'save' ? rule.saveValidation(elem(id, value)) : rule.changeValidation(elem(id, value))[when === 'change' ? 0 : 1];
       const text = messageTextOf(e.fields, key);
       if (told === '') expect(text).toBe('');
       else expect(text).toMatch(told);

@@ -1,9 +1,10 @@
 // Rules of Personal_Information: profile, contact and addresses, nature of
 // employment, filing status with the regime and the seventh proviso, the
 // representative assessee and the refund bank accounts.
-import { type FieldElement, type RuleMap } from '../engine-api';
+import { type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { FOREIGN_MOBILE, mobileFault, type MobileFault, type MobileRule } from 'orvane-shared/lib/schedules/general/contact';
+import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
@@ -13,7 +14,7 @@ import { representativeRules } from 'orvane-shared/lib/schedules/general/represe
 
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressBlockRules, tidyAddresses } from './addresses';
-import { buildRules, err, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -35,19 +36,11 @@ export const DUE_DATE = '2026-07-31';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const g = (id: string) => ctx.getData(id);
-  const s = (id: string) => str(g(id));
   const sec = () => num(g(`${FS}ReturnFileSec`));
   const systemDate = () => str(ctx.globals.get('systemDate'));
   const profileLocked = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
   const always = () => true;
   const never = () => false;
-
-  /** A mobile number's message by how it fails: the number of the field's own text. */
-  const mobileMessage = (e: FieldElement, rule: MobileRule, texts: Partial<Record<MobileFault, number>>) => {
-    const fault = mobileFault(e.value, rule);
-    const k = fault ? texts[fault] : undefined;
-    return k ? err(e.name, k) : undefined;
-  };
 
   const rules: Record<string, RuleOverrides> = {
     // Profile: filled from the session and the pre-fill; locked.
@@ -56,39 +49,14 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${P}Profile.MiddleName`]: { isEditable: never },
     [`${P}Profile.SurNameOrOrgName`]: { isMandatory: always, isEditable: never },
     [`${P}Profile.PAN`]: { isMandatory: always, isEditable: never },
-    [`${P}Profile.DOB`]: {
-      isMandatory: always,
-      isEditable: never,
-      checks: (e) => (str(e.value) >= YEAR_START ? err(e.name, 1) : undefined),
-    },
-    [`${P}Profile.AadhaarCardNo`]: {
-      isEditable: () => !profileLocked(),
-      checks: (e) => (['000000000000', '111111111111'].includes(str(e.value)) ? err(e.name, 1) : undefined),
-    },
+    [`${P}Profile.DOB`]: { isMandatory: always, isEditable: never },
+    [`${P}Profile.AadhaarCardNo`]: { isEditable: () => !profileLocked() },
 
-    [`${P}Contact`]: {
-      isMandatory: always,
-      saveValidation: () => (s(`${AD}SecondaryAdd`) === '' ? err(`${P}Contact`, 1)[0] : ''),
-    },
+    [`${P}Contact`]: { isMandatory: always },
     [`${P}Contact.ContactDetails`]: { isMandatory: always },
     [`${MOB1.slice(0, -1)}`]: { isMandatory: always },
-    [`${MOB1}CountryCodeMobile`]: {
-      isMandatory: always,
-      Formula: () => (s(`${ADDR}CountryCode`) === '91' ? 91 : undefined),
-    },
-    [`${MOB1}MobileNo`]: {
-      isMandatory: always,
-      checks: (e) => mobileMessage(e, { indian: num(g(`${MOB1}CountryCodeMobile`)) === 91, foreignRange: FOREIGN_MOBILE }, { short: 1, outOfRange: 2, leadingZero: 3 }),
-    },
-    [`${MOB2}CountryCodeMobileNoSec`]: {
-      isMandatory: () => num(g(`${MOB2}MobileNoSec`)) > 0,
-      Formula: () =>
-        num(g(`${MOB2}MobileNoSec`)) > 0 && num(g(`${MOB1}CountryCodeMobile`)) === 91 ? 91 : undefined,
-    },
-    [`${MOB2}MobileNoSec`]: {
-      // The secondary number is held to ten digits whatever its country code.
-      checks: (e) => mobileMessage(e, { indian: true }, { short: 1, leadingZero: 2 }),
-    },
+    [`${MOB1}CountryCodeMobile`]: { isMandatory: always },
+    [`${MOB1}MobileNo`]: { isMandatory: always },
     [`${P}Contact.ContactDetails.EmailAddress`]: { isMandatory: always },
     [`${P}Contact.AddressDetails`]: { isMandatory: always },
     [`${ADDR.slice(0, -1)}`]: { isMandatory: always },
@@ -98,10 +66,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${P}EmployerCategory`]: { isMandatory: always },
 
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
-    [`${FS}ReturnFileSec`]: {
-      isMandatory: always,
-      checks: (e) => (num(e.value) === 20 ? warn(e.name, 1) : undefined),
-    },
+    [`${FS}ReturnFileSec`]: { isMandatory: always },
     [`${FS}ReceiptDate`]: {},
     [`${FS}ItrFilingDueDate`]: { isMandatory: always, isEditable: never, Formula: () => DUE_DATE },
     [`${FS}OptOutNewTaxRegime`]: {
@@ -142,16 +107,28 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     rowsToldOn: 'flag',
     rowRequired: 'always',
   });
+  const profile = profileRules(ctx, {
+    dob: `${P}Profile.DOB`, aadhaar: `${P}Profile.AadhaarCardNo`, yearStart: YEAR_START, say: sayByNumber({ bornLate: 1, aadhaarRepeated: 1 }),
+  });
+  const contact = contactRules(ctx, {
+    primary: { number: `${MOB1}MobileNo`, countryCode: `${MOB1}CountryCodeMobile`, say: sayByNumber({ short: 1, outOfRange: 2, leadingZero: 3 }) },
+    // The secondary number is held to ten digits whatever its country code.
+    secondary: { number: `${MOB2}MobileNoSec`, countryCode: `${MOB2}CountryCodeMobileNoSec`, alwaysIndian: true, say: sayByNumber({ short: 1, leadingZero: 2 }) },
+    addressCountry: `${ADDR}CountryCode`,
+    indianBy: 'ownCode',
+    codesFollow: 'primaryCode',
+    secondaryQuestion: { group: `${P}Contact`, flag: `${AD}SecondaryAdd`, say: sayByNumber({ unanswered: 1 }) },
+  });
   const RD = `${FS}ReceiptDate.`;
   const returnDetails = returnDetailsRules(ctx, {
-    ids: { receiptNo: `${RD}ReceiptNo`, origDate: `${RD}OrigRetFiledDate`, noticeNo: `${RD}NoticeNo`, noticeDate: `${RD}NoticeDateUnderSec` },
+    ids: { receiptNo: `${RD}ReceiptNo`, origDate: `${RD}OrigRetFiledDate`, noticeNo: `${RD}NoticeNo`, noticeDate: `${RD}NoticeDateUnderSec`, section: `${FS}ReturnFileSec` },
     section: sec,
     today: systemDate,
     // An updated return shows the original's receipt number as it was filed.
     original: { shown: [17, 18, 21], required: [17, 18], clear: { once: 'hidden' }, earliest: YEAR_START, receiptLockedOn: [21] },
     // A notice under 153C is named when known, not required.
     notice: { shown: [13, 14, 16, 18, 20], required: [13, 14, 18, 20], clear: { once: 'hidden' }, earliest: YEAR_START },
-    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
+    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2, condonation: 1 }),
   });
   const REP = `${FS}AssesseeRep`;
   const representative = representativeRules(ctx, {
@@ -172,6 +149,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     required: ['IFSCCode', 'BankName', 'BankAccountNo', 'AccountType', 'UseForRefund'],
     say: sayByNumber({ noAccount: 1, noneNominated: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 

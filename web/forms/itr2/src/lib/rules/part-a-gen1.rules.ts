@@ -5,7 +5,8 @@ import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/type
 import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
 import { messagesOf, mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
@@ -37,23 +38,11 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const systemDate = () => str(ctx.globals.get('systemDate'));
   const prefilled = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
   const flagY = (id: string) => () => s(id) === 'Y';
-  const dobTooLate = (v: unknown) => str(v) >= YEAR_START;
-  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  const primaryIndia = () => s(`${AD}CountryCode`) === '91';
-  // The mobile numbers are judged by the primary address's country, not by their own country code.
-  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
-    const fault = mobileFault(e.value, { indian: primaryIndia(), foreignRange: FOREIGN_MOBILE });
-    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
-  };
-  const phoneTooLong = landlineTooLong;
   const zeroToEmpty = (e: FieldElement) => (str(e.value) === '0' && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const identity = { isEditable: () => !prefilled() };
 
   const personal: Record<string, RuleOverrides> = {
-    PartA_GEN1: {
-      isMandatory: always,
-      saveValidation: () => (!huf() && dobTooLate(s(`${PI}DOB`)) ? m.saveError('PartA_GEN1', T.dob) : ''),
-    },
+    PartA_GEN1: { isMandatory: always },
     'PartA_GEN1.PartA_GEN1_Gr7': identity,
     [`${PI.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}Status`]: { isMandatory: always },
@@ -70,39 +59,33 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
         return m.saveError(e.name, letter === 'H' ? T.panH : T.panP);
       },
     },
-    [`${PI}DOB`]: {
-      ...identity,
-      isMandatory: always,
-      checks: (e) => (dobTooLate(e.value) ? m.error(e.name, T.dob) : undefined),
-      saveValidation: (e) => (!huf() && dobTooLate(e.value) ? m.saveError(e.name, T.dob) : ''),
-    },
+    [`${PI}DOB`]: { ...identity, isMandatory: always },
     [`${PI}AadhaarCardNo`]: {
       isEditable: () => !huf() && !prefilled(),
       Formula: (e) => (huf() && str(e.value) !== '' ? FORMULA_DELETE : undefined),
-      checks: (e) => (['000000000000', '111111111111'].includes(str(e.value)) ? m.error(e.name, T.aadhaar) : undefined),
     },
     [`${AD.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}AlternateAddress`]: { isMandatory: always },
-    'PartA_GEN1.PartA_GEN1_Gr849': {
-      saveValidation: () => (s(`${PI}SecondaryAdd`) === '' ? m.saveError('PartA_GEN1.PartA_GEN1_Gr849', T.secondaryAdd) : ''),
-    },
     [`${PI}SecondaryAdd`]: { isMandatory: always },
-    [`${AD}Phone.STDcode`]: {
-      isMandatory: () => s(`${AD}Phone.PhoneNo`) !== '',
-      checksFirst: (e) => (startsWithZero(e) ? m.error(e.name, T.stdZero) : undefined),
-    },
-    [`${AD}Phone.PhoneNo`]: {
-      isMandatory: () => n(`${AD}Phone.STDcode`) > 0,
-      checks: (e) => (phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.error(e.name, T.phone) : undefined),
-      saveValidation: (e) =>
-        str(e.value) !== '' && phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.saveError(e.name, T.phone) : '',
-    },
     [`${AD}EmailAddress`]: { isMandatory: always },
     [`${AD}CountryCodeMobile`]: { isMandatory: always, Formula: zeroToEmpty },
-    [`${AD}MobileNo`]: { isMandatory: always, checksFirst: mobile(T.mobileZero, T.mobileIndia, T.mobileForeign) },
-    [`${AD}CountryCodeMobileNoSec`]: { isMandatory: () => n(`${AD}MobileNoSec`) > 0, Formula: zeroToEmpty },
-    [`${AD}MobileNoSec`]: { checksFirst: mobile(T.mobileSecZero, T.mobileSecIndia, T.mobileSecForeign) },
+    [`${AD}MobileNo`]: { isMandatory: always },
+    [`${AD}CountryCodeMobileNoSec`]: { Formula: zeroToEmpty },
   };
+
+  const profile = profileRules(ctx, {
+    dob: `${PI}DOB`, aadhaar: `${PI}AadhaarCardNo`, yearStart: YEAR_START, say: sayByText(ctx, { bornLate: T.dob, aadhaarRepeated: T.aadhaar }),
+    saved: { status: `${PI}Status`, part: 'PartA_GEN1', onField: true },
+  });
+  const contact = contactRules(ctx, {
+    primary: { number: `${AD}MobileNo`, countryCode: `${AD}CountryCodeMobile`, say: sayByText(ctx, { leadingZero: T.mobileZero, short: T.mobileIndia, outOfRange: T.mobileForeign }) },
+    secondary: { number: `${AD}MobileNoSec`, countryCode: `${AD}CountryCodeMobileNoSec`, say: sayByText(ctx, { leadingZero: T.mobileSecZero, short: T.mobileSecIndia, outOfRange: T.mobileSecForeign }) },
+    addressCountry: `${AD}CountryCode`,
+    indianBy: 'address',
+    checksFirst: true,
+    landline: { std: `${AD}Phone.STDcode`, phone: `${AD}Phone.PhoneNo`, say: sayByText(ctx, { stdZero: T.stdZero, tooLong: T.phone }), eachAsksOther: true, stdFirst: true },
+    secondaryQuestion: { group: 'PartA_GEN1.PartA_GEN1_Gr849', flag: `${PI}SecondaryAdd`, say: sayByText(ctx, { unanswered: T.secondaryAdd }) },
+  });
 
   const filing: Record<string, RuleOverrides> = {
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
@@ -111,7 +94,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       isMandatory: always,
       checks: (e) => {
         if (num(e.value) === 21) ctx.notice?.(NOTICES.returnFile);
-        return num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined;
+        return undefined;
       },
     },
     [`${FS}OptOutNewTaxRegime`]: {
@@ -154,14 +137,16 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   );
 
   const returnDetails = returnDetailsRules(ctx, {
-    ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate` },
+    ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate`, section: `${FS}ReturnFileSec` },
     section: sec,
     today: systemDate,
     // A modified return (92CD) names its original too; another section's return keeps no original's details.
     original: { shown: [17, 18, 19, 21], required: [17, 18, 19], clear: { once: 'hidden', stored: true }, earliest: YEAR_START },
     notice: { shown: [13, 14, 16, 18, 19, 20], required: [13, 14, 16, 18, 19, 20], earliest: YEAR_START },
     receiptDigits: true,
-    say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, receiptDigits: T.receipt15 }),
+    say: sayByText(ctx, {
+      originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, receiptDigits: T.receipt15, condonation: T.section20,
+    }),
   });
   const seventh = seventhProvisoRules(ctx, {
     base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,
@@ -195,6 +180,8 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     addressRules(ctx, PRIMARY_ADDRESS),
     addressRules(ctx, SECONDARY_ADDRESS),
     personal,
+    profile,
+    contact,
     filing,
     returnDetails,
     // A modified return's notice number comes from the order it follows; its date is typed.

@@ -1,6 +1,7 @@
 // What Part A General's formulas and checks read.
 import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
+import { form10IeaReads } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS } from './part-a-gen.texts';
 
 const AD = `${PI}Address.`;
@@ -16,24 +17,8 @@ const formula: Record<string, string[]> = {
   [`${AD}CountryCodeMobileNoSec`]: [`${AD}MobileNoSec`, `${AD}CountryCodeMobile`],
   [`${FS}NoticeNo`]: f('ReturnFileSec'),
   [`${FS}NoticeDate`]: f('ReturnFileSec'),
-  // Each answer of the 10-IEA tree reads the answers above it on its branch.
-  ...Object.fromEntries(
-    ([
-      ['Form10IEAEarlierAYOldRegime', []],
-      ['Form10IEAAssYear', ['Form10IEAEarlierAYOldRegime']],
-      ['Form10IEAEarlierAYAckOldRegime', ['Form10IEAEarlierAYOldRegime']],
-      ['F10IEAEarlierAYNewRegime', ['Form10IEAEarlierAYOldRegime']],
-      ['AssYrF10IEANewTaxReg', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime']],
-      ['Form10IEAEarlierAYAckNewRegime', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime']],
-      ['F10IEACurrAYNewRegime', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime']],
-      ['F10IEADateCurrAYNewTax', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime', 'F10IEACurrAYNewRegime']],
-      ['F10IEAAckNoCurrAYNewTax', ['Form10IEAEarlierAYOldRegime', 'F10IEAEarlierAYNewRegime', 'F10IEACurrAYNewRegime']],
-      ['F10IEACurrAYOldRegime', ['Form10IEAEarlierAYOldRegime']],
-      ['F10IEADateCurrAYOldTax', ['Form10IEAEarlierAYOldRegime', 'F10IEACurrAYOldRegime']],
-      ['F10IEAAckNoCurrAYOldTax', ['Form10IEAEarlierAYOldRegime', 'F10IEACurrAYOldRegime']],
-      ['OptOldRegimeCurrAY', []],
-    ] as const).map(([x, above]) => [`${FS}${x}`, f('IncFrmBusOrProf', ...above)]),
-  ),
+  ...form10IeaReads(FS, f('IncFrmBusOrProf')),
+  [`${FS}OptOldRegimeCurrAY`]: f('IncFrmBusOrProf'),
   [`${FS}SeventhProvisio139`]: f('ReturnFileSec'),
   [`${FS}AmtSeventhProvisio139i`]: f('SeventhProvisio139'),
   [`${FS}AmtSeventhProvisio139ii`]: f('SeventhProvisio139'),

@@ -6,11 +6,13 @@ import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/type
 import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
 import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
 import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
+import { form10IeaRules } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { sayByText } from 'orvane-shared/lib/schedules/general/say';
 import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
 import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
@@ -41,20 +43,9 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { s } = readers(ctx);
   const huf = () => s(`${PI}Status`) === 'H';
-  const startsWithZero = (e: FieldElement) => str(e.value).startsWith('0');
-  // The mobile numbers are judged by the primary address's country, not by their own country code.
-  const mobile = (leadingZero: string, short: string, outOfRange: string) => (e: FieldElement) => {
-    const fault = mobileFault(e.value, { indian: s(`${AD}CountryCode`) === '91', foreignRange: FOREIGN_MOBILE });
-    return fault ? m.error(e.name, { leadingZero, short, outOfRange }[fault]) : undefined;
-  };
-  const phoneTooLong = landlineTooLong;
-  const phoneCheck = (std: unknown, phone: unknown) => (phoneTooLong(std, phone) ? m.error(`${AD}Phone.PhoneNo`, T.phone) : undefined);
   const own: Rules = {
-    PartA_GEN1: { isMandatory: () => true, saveValidation: () => (!huf() && str(s(`${PI}DOB`)) >= YEAR_START ? m.saveError('PartA_GEN1', T.dob) : '') },
-    [`${PI}DOB`]: {
-      isEditable: () => false,
-      checks: (e) => (str(e.value) !== NO_DATE && str(e.value) >= YEAR_START ? m.error(e.name, T.dob) : undefined),
-    },
+    PartA_GEN1: { isMandatory: () => true },
+    [`${PI}DOB`]: { isEditable: () => false },
     [`${PI}DateofBusCommencement`]: {
       checks: (e) => {
         const d = str(e.value);
@@ -66,7 +57,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
     [`${PI}AadhaarCardNo`]: {
       isEditable: () => !huf(),
       Formula: (e) => (huf() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
-      checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaar) : undefined),
     },
     // The name's formula keeps the name and tidies the primary address whenever its country or state changes.
     [`${PI}AssesseeName.FirstName`]: { Formula: () => (tidyAddress(ctx, PRIMARY_ADDRESS), undefined) },
@@ -76,23 +66,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
         return str(e.value) !== '91' && st !== '' && st !== '99' ? m.error(e.name, T.country) : undefined;
       },
     },
-    'PartA_GEN.PartA_GEN_Gr917': { saveValidation: () => (s(`${PI}SecondaryAdd`) === '' ? m.saveError('PartA_GEN.PartA_GEN_Gr917', T.secondaryAdd) : '') },
-    [`${AD}Phone.STDcode`]: {
-      isMandatory: () => s(`${AD}Phone.PhoneNo`) !== '',
-      checksFirst: (e) => (startsWithZero(e) && str(e.value) !== '0' ? m.error(e.name, T.stdZero) : undefined),
-    },
-    [`${AD}Phone.PhoneNo`]: {
-      isMandatory: () => num(ctx.getData(`${AD}Phone.STDcode`)) !== 0,
-      checks: (e) => phoneCheck(ctx.getData(`${AD}Phone.STDcode`), e.value),
-      saveValidation: (e) => (phoneTooLong(ctx.getData(`${AD}Phone.STDcode`), e.value) ? m.saveError(e.name, T.phone) : ''),
-    },
-    [`${AD}CountryCodeMobile`]: { Formula: () => (s(`${AD}CountryCode`) === '91' ? 91 : undefined) },
-    [`${AD}MobileNo`]: { checks: mobile(T.mobileZero, T.mobileIndia, T.mobileForeign) },
-    [`${AD}MobileNoSec`]: { checks: mobile(T.mobileSecZero, T.mobileSecIndia, T.mobileSecForeign) },
-    [`${AD}CountryCodeMobileNoSec`]: {
-      isMandatory: () => num(ctx.getData(`${AD}MobileNoSec`)) > 0,
-      Formula: () => (num(ctx.getData(`${AD}MobileNoSec`)) > 0 && num(ctx.getData(`${AD}CountryCodeMobile`)) === 91 ? 91 : undefined),
-    },
     [`${AD}EmailAddressSec`]: {
       saveValidation: (e) => {
         const primary = s(`${AD}EmailAddress`);
@@ -101,7 +74,21 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
       },
     },
   };
-  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own);
+  const profile = profileRules(ctx, {
+    dob: `${PI}DOB`, aadhaar: `${PI}AadhaarCardNo`, yearStart: YEAR_START, say: sayByText(ctx, { bornLate: T.dob, aadhaarRepeated: T.aadhaar }),
+    saved: { status: `${PI}Status`, part: 'PartA_GEN1' },
+  });
+  const contact = contactRules(ctx, {
+    primary: { number: `${AD}MobileNo`, countryCode: `${AD}CountryCodeMobile`, say: sayByText(ctx, { leadingZero: T.mobileZero, short: T.mobileIndia, outOfRange: T.mobileForeign }) },
+    secondary: { number: `${AD}MobileNoSec`, countryCode: `${AD}CountryCodeMobileNoSec`, say: sayByText(ctx, { leadingZero: T.mobileSecZero, short: T.mobileSecIndia, outOfRange: T.mobileSecForeign }) },
+    addressCountry: `${AD}CountryCode`,
+    indianBy: 'address',
+    codesFollow: 'primaryCode',
+    // An STD code of 0 is no code.
+    landline: { std: `${AD}Phone.STDcode`, phone: `${AD}Phone.PhoneNo`, say: sayByText(ctx, { stdZero: T.stdZero, tooLong: T.phone }), eachAsksOther: true, zeroStdIsNone: true, stdFirst: true },
+    secondaryQuestion: { group: 'PartA_GEN.PartA_GEN_Gr917', flag: `${PI}SecondaryAdd`, say: sayByText(ctx, { unanswered: T.secondaryAdd }) },
+  });
+  return mergeAll(addressRules(ctx, PRIMARY_ADDRESS), addressRules(ctx, SECONDARY_ADDRESS), own, profile, contact);
 }
 
 export function filingStatusRules(ctx: FormRuleContext): Rules {
@@ -119,13 +106,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     isEditable: taken,
     isMandatory: taken,
     Formula: (e) => (!taken() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
-  });
-  // A value that belongs to a shown group but is required only on a narrower branch.
-  const branchValue = (shown: () => boolean, required: () => boolean): RuleOverrides => ({
-    isAvailable: shown,
-    isEditable: required,
-    isMandatory: required,
-    Formula: (e) => (!required() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
   });
   const business = is('IncFrmBusOrProf', 'Y');
   const earlierOld = is('Form10IEAEarlierAYOldRegime', 'Y');
@@ -150,13 +130,13 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
   const REP = `${FS}AssesseeRep`;
   const shared = mergeAll(
     returnDetailsRules(ctx, {
-      ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate` },
+      ids: { receiptNo: `${FS}ReceiptNo`, origDate: `${FS}OrigRetFiledDate`, noticeNo: `${FS}NoticeNo`, noticeDate: `${FS}NoticeDate`, section: `${FS}ReturnFileSec` },
       section: sec,
       today: systemDate,
       // A modified return (92CD) names its original too; the original may be of the previous year.
       original: { shown: [17, 18, 19, 21], required: [17, 18, 19], earliest: AY_2026_27.fyStart },
       notice: { shown: NOTICE_CODES, required: NOTICE_CODES, editable: NOTICE_CODES, clear: { once: 'hidden', stored: true }, earliest: AY_2026_27.fyStart },
-      say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter }),
+      say: sayByText(ctx, { originalBefore: T.origBefore, originalAfter: T.origAfter, noticeBefore: T.noticeBefore, noticeAfter: T.noticeAfter, condonation: T.section20 }),
     }),
     seventhProvisoRules(ctx, {
       base: FS, section: sec, dob: `${PI}DOB`, conditions: CLAUSE_IV,
@@ -187,6 +167,8 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       rowsToldOn: 'flag',
       hufAnswerCleared: true,
     }),
+    // Asked only with business income; off its branch a question or value is locked too.
+    form10IeaRules(ctx, { base: FS, asked: business, lockedOffBranch: true }),
     representativeRules(ctx, {
       flag: `${FS}AsseseeRepFlg`,
       flagRequired: true,
@@ -211,39 +193,23 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       },
     },
     [`${FS}ReturnFileSec`]: {
-      checks: (e) => (num(e.value) === 20 ? m.warning(e.name, T.section20) : undefined),
       // The updated-return parts have no fields in this form: such a return cannot be completed here.
       saveValidation: (e) => (num(e.value) === 21 ? m.saveError(e.name, T.updatedReturn) : ''),
     },
     [`${FS}IncFrmBusOrProf`]: { checks: (e) => (str(e.value) === 'N' && biz.some((id) => n(id) !== 0) ? m.error(e.name, T.businessIncome) : undefined) },
     'PartA_GEN1.PartA_GEN1_Gr139': { isAvailable: secIn(17, 18, 19, 21) },
     'PartA_GEN1.PartA_GEN1_Gr145': { isAvailable: secIn(13, 14, 16, 18, 19, 20) },
-    // The Form 10-IEA decision tree and the direct choice without business income.
-    [`${FS}Form10IEAEarlierAYOldRegime`]: branch(business),
+    // The Form 10-IEA tree's groups and checks, and the direct choice without business income.
     'PartA_GEN.PartA_GEN_Gr911': { isAvailable: business },
-    [`${FS}Form10IEAAssYear`]: branchValue(business, () => business() && earlierOld()),
-    [`${FS}Form10IEAEarlierAYAckOldRegime`]: {
-      ...branchValue(business, () => business() && earlierOld()),
-      checks: (e) => (str(e.value).length !== 15 ? m.error(e.name, T.ack10IEAOld) : undefined),
-    },
-    [`${FS}F10IEAEarlierAYNewRegime`]: branch(() => business() && earlierOld()),
+    [`${FS}Form10IEAEarlierAYAckOldRegime`]: { checks: (e) => (str(e.value).length !== 15 ? m.error(e.name, T.ack10IEAOld) : undefined) },
     'PartA_GEN.PartA_GEN_Gr910': { isAvailable: () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')() },
-    [`${FS}AssYrF10IEANewTaxReg`]: branchValue(() => business() && earlierOld(), () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')()),
-    [`${FS}Form10IEAEarlierAYAckNewRegime`]: branchValue(() => business() && earlierOld(), () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'Y')()),
     [`${FS}F10IEACurrAYNewRegime`]: {
-      ...branch(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')()),
       checks: (e) => (str(e.value) === 'Y' ? m.warning(e.name, T.newRegime) : str(e.value) === 'N' ? m.warning(e.name, T.oldRegime) : undefined),
     },
     'PartA_GEN.PartA_GEN_Gr912': { isAvailable: () => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')() },
-    [`${FS}F10IEADateCurrAYNewTax`]: {
-      ...branchValue(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')(), () => business() && is('F10IEACurrAYNewRegime', 'Y')()),
-      checks: (e) => dateWindow(e, T.f10ieaBefore, LAST_10IEA_NEW, (x) => m.error(x.name, T.f10ieaNewLate), T.f10ieaAfter),
-    },
-    [`${FS}F10IEAAckNoCurrAYNewTax`]: branchValue(() => business() && earlierOld() && is('F10IEAEarlierAYNewRegime', 'N')(), () => business() && is('F10IEACurrAYNewRegime', 'Y')()),
-    [`${FS}F10IEACurrAYOldRegime`]: branch(() => business() && earlierNotOld()),
+    [`${FS}F10IEADateCurrAYNewTax`]: { checks: (e) => dateWindow(e, T.f10ieaBefore, LAST_10IEA_NEW, (x) => m.error(x.name, T.f10ieaNewLate), T.f10ieaAfter) },
     'PartA_GEN.PartA_GEN_Gr913': { isAvailable: () => business() && earlierNotOld() },
     [`${FS}F10IEADateCurrAYOldTax`]: {
-      ...branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
       // A date after 31 August only warns; the later checks are errors.
       checks: (e) => {
         const d = str(e.value);
@@ -252,7 +218,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
         return d > '2026-08-31' ? m.warning(e.name, T.f10ieaOldLate) : undefined;
       },
     },
-    [`${FS}F10IEAAckNoCurrAYOldTax`]: branchValue(() => business() && earlierNotOld(), () => business() && earlierNotOld() && is('F10IEACurrAYOldRegime', 'Y')()),
     [`${FS}OptOldRegimeCurrAY`]: branch(is('IncFrmBusOrProf', 'N')),
     [`${FS}NriPEinIndia`]: { isMandatory: nri, isEditable: nri, Formula: () => (!nri() ? 'N' : undefined) },
     [`${FS}NriSEPinIndia`]: {

@@ -2,6 +2,7 @@
 // AffectedIDs_Formula (recompute) and AffectedIDs (check again).
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { addressReads } from 'orvane-shared/lib/form-kit/address-rules';
+import { form10IeaReads } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
 const RD = FS + 'ReturnDetails.';
@@ -16,18 +17,7 @@ declareReads('ITR4', {
     [CD + 'Mobile_No1.CountryCodeMobile']: [ID.country],
     [CD + 'Mobile_No2.CountryCodeMobileNoSec']: [ID.country, CD + 'Mobile_No2.MobileNoSec'],
     ...Object.fromEntries(returnDetails.map((f) => [f, [ID.returnFileSec]])),
-    [TR + 'Form10IEAEarlierAYOldRegime']: [ID.status],
-    [TR + 'Form10IEAAssYear']: [TR + 'Form10IEAEarlierAYOldRegime'],
-    [TR + 'Form10IEAEarlierAYAckOldRegime']: [TR + 'Form10IEAEarlierAYOldRegime'],
-    [TR + 'F10IEAEarlierAYNewRegime']: [TR + 'Form10IEAEarlierAYOldRegime'],
-    [TR + 'AssYrF10IEANewTaxReg']: [TR + 'Form10IEAEarlierAYOldRegime', TR + 'F10IEAEarlierAYNewRegime'],
-    [TR + 'Form10IEAEarlierAYAckNewRegime']: [TR + 'Form10IEAEarlierAYOldRegime', TR + 'F10IEAEarlierAYNewRegime'],
-    [TR + 'F10IEACurrAYNewRegime']: [TR + 'Form10IEAEarlierAYOldRegime', TR + 'F10IEAEarlierAYNewRegime'],
-    [TR + 'F10IEADateCurrAYNewTax']: [TR + 'F10IEACurrAYNewRegime'],
-    [TR + 'F10IEAAckNoCurrAYNewTax']: [TR + 'F10IEACurrAYNewRegime'],
-    [TR + 'F10IEACurrAYOldRegime']: [TR + 'Form10IEAEarlierAYOldRegime'],
-    [TR + 'F10IEADateCurrAYOldTax']: [TR + 'F10IEACurrAYOldRegime'],
-    [TR + 'F10IEAAckNoCurrAYOldTax']: [TR + 'F10IEACurrAYOldRegime'],
+    ...form10IeaReads(TR, [ID.status]),
     [SP + 'SeventhProvisio139']: [ID.returnFileSec],
     [SP + 'IncrExpAggAmt2LkTrvFrgnCntryFlg']: [SP + 'SeventhProvisio139'],
     [SP + 'IncrExpAggAmt1LkElctrctyPrYrFlg']: [SP + 'SeventhProvisio139'],

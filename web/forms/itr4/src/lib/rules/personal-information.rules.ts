@@ -3,15 +3,17 @@
 // the seventh proviso, the representative and the bank accounts.
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, err, num, str, warn, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
-import { FOREIGN_MOBILE, landlineTooLong, mobileFault } from 'orvane-shared/lib/schedules/general/contact';
+import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
+import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
 import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-details-rules';
 import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh-proviso-rules';
+import { form10IeaRules } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
 
 import { newRegimeTest } from './regime';
@@ -35,24 +37,11 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const status = () => s(ID.status);
   const code = () => n(ID.returnFileSec);
   const today = () => str(ctx.globals.get('systemDate'));
-  const a23 = () => s(TR + 'Form10IEAEarlierAYOldRegime');
-  const aii = () => s(TR + 'F10IEAEarlierAYNewRegime');
-  const b = () => s(TR + 'F10IEACurrAYNewRegime');
-  const bigB = () => s(TR + 'F10IEACurrAYOldRegime');
-  const clear = (id: string) => (stored(ctx, id) ? FORMULA_DELETE : undefined);
-  const only = (when: () => boolean, id: string): RuleOverrides => ({ isMandatory: when, Formula: () => (when() ? undefined : clear(id)) });
   const dateChecks = (checks: Array<[(v: string) => boolean, number]>) => (e: { name: string; value: unknown }) => {
     let k = 0;
     for (const [fails, msg] of checks) if (fails(str(e.value))) k = msg;
     return k ? err(e.name, k) : undefined;
   };
-  // Each number is judged by its own country code; a leading zero is told before the length.
-  const mobileChecks = (ccId: string, tenDigit: number, range: number | undefined, zero: number) => (e: { name: string; value: unknown }) => {
-    const fault = mobileFault(e.value, { indian: n(ccId) === 91, ...(range ? { foreignRange: FOREIGN_MOBILE } : {}) });
-    const k = fault === 'short' ? tenDigit : fault === 'outOfRange' ? range : fault === 'leadingZero' ? zero : undefined;
-    return k ? err(e.name, k) : undefined;
-  };
-
   const rules: Record<string, RuleOverrides> = {
     [ID.status]: { isEditable: () => false },
     [PI + 'Profile']: { isEditable: () => ctx.globals.get(AADHAAR_PREFILLED) !== true },
@@ -68,37 +57,14 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         return last === '' ? front : `${front} ${last}`;
       },
     },
-    [PI + 'Profile.DOB']: { isEditable: () => false, checks: (e) => (str(e.value) >= YEAR_START ? err(e.name, 1) : undefined) },
-    [PI + 'Profile.AadhaarCardNo']: {
-      isEditable: () => status() === 'I',
-      checks: (e) => (['111111111111', '000000000000'].includes(str(e.value)) ? err(e.name, 1) : undefined),
-    },
+    [PI + 'Profile.DOB']: { isEditable: () => false },
+    [PI + 'Profile.AadhaarCardNo']: { isEditable: () => status() === 'I' },
     [ID.employerCategory]: {
       isEditable: () => status() !== 'H' && status() !== 'F',
       Formula: () => (status() === 'H' || status() === 'F' ? 'NA' : undefined),
     },
-    [CD + 'Phone.STDcode']: { checks: (e) => (str(e.value).startsWith('0') ? err(e.name, 1) : undefined) },
-    [CD + 'Phone.PhoneNo']: {
-      checks: (e) => {
-        const v = str(e.value);
-        let k = 0;
-        if (landlineTooLong(ctx.getData(CD + 'Phone.STDcode'), v)) k = 1;
-        if (v.startsWith('0')) k = 2;
-        return k ? err(e.name, k) : undefined;
-      },
-      saveValidation: (e) => (landlineTooLong(ctx.getData(CD + 'Phone.STDcode'), e.value) ? err(e.name, 1)[0] : ''),
-    },
-    [CD + 'Mobile_No1.CountryCodeMobile']: { Formula: () => (s(ID.country) === '91' ? 91 : undefined) },
-    [CD + 'Mobile_No1.MobileNo']: {
-      Formula: (e) => (str(e.value) !== '' && Number(e.value) === 0 ? FORMULA_DELETE : undefined),
-      checks: mobileChecks(CD + 'Mobile_No1.CountryCodeMobile', 1, 2, 3),
-    },
-    [CD + 'Mobile_No2.CountryCodeMobileNoSec']: {
-      isMandatory: () => n(CD + 'Mobile_No2.MobileNoSec') > 0,
-      Formula: () => (n(CD + 'Mobile_No2.MobileNoSec') > 0 && s(ID.country) === '91' ? 91 : undefined),
-    },
-    [CD + 'Mobile_No2.MobileNoSec']: { checks: mobileChecks(CD + 'Mobile_No2.CountryCodeMobileNoSec', 1, 2, 3) },
-    [PI + 'Contact']: { saveValidation: (e) => (s(ID.secondaryAdd) === '' ? err(e.name, 1)[0] : '') },
+    // A zero typed as the number is no number.
+    [CD + 'Mobile_No1.MobileNo']: { Formula: (e) => (str(e.value) !== '' && Number(e.value) === 0 ? FORMULA_DELETE : undefined) },
     [ADDRESS_SPECS.primary.base + 'CountryCode']: {
       checks: (e) => {
         const st = s(ADDRESS_SPECS.primary.base + 'StateCode');
@@ -119,48 +85,29 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     ),
 
     [FS + 'ItrFilingDueDate']: { Formula: () => DUE_DATE },
-    [ID.returnFileSec]: { checks: (e) => (Number(e.value) === 20 ? warn(e.name, 1) : undefined) },
 
+    // A firm is not asked: its A23 is "NA".
     [TR + 'Form10IEAEarlierAYOldRegime']: {
-      isMandatory: () => status() === 'I' || status() === 'H',
-      isEditable: () => status() === 'I' || status() === 'H',
       Formula: () => (status() === 'F' ? 'NA' : undefined),
       EnumCondition: () => (status() === 'F' ? ['NA'] : ['Y', 'N']),
     },
-    [TR + 'Form10IEAAssYear']: only(() => a23() === 'Y', TR + 'Form10IEAAssYear'),
-    [TR + 'Form10IEAEarlierAYAckOldRegime']: only(() => a23() === 'Y', TR + 'Form10IEAEarlierAYAckOldRegime'),
-    [TR + 'F10IEAEarlierAYNewRegime']: { ...only(() => a23() === 'Y', TR + 'F10IEAEarlierAYNewRegime'), isAvailable: () => a23() === 'Y' },
     [TR + 'AssYrF10IEANewTaxReg']: {
-      ...only(() => a23() === 'Y' && aii() === 'Y', TR + 'AssYrF10IEANewTaxReg'),
-      isAvailable: () => a23() === 'Y',
       checks: (e) => (str(e.value) === '2025-26' && s(TR + 'Form10IEAAssYear') === '2025-26' ? err(e.name, 1) : undefined),
     },
-    [TR + 'Form10IEAEarlierAYAckNewRegime']: {
-      ...only(() => a23() === 'Y' && aii() === 'Y', TR + 'Form10IEAEarlierAYAckNewRegime'),
-      isAvailable: () => a23() === 'Y',
-    },
-    [TR + 'F10IEACurrAYNewRegime']: { ...only(() => a23() === 'Y' && aii() === 'N', TR + 'F10IEACurrAYNewRegime'), isAvailable: () => aii() === 'N' },
     [TR + 'F10IEADateCurrAYNewTax']: {
-      ...only(() => b() === 'Y', TR + 'F10IEADateCurrAYNewTax'),
-      isAvailable: () => aii() === 'N',
       checks: dateChecks([
         [(v) => v < YEAR_START, 1],
         [(v) => v > BELATED_END, 2],
         [(v) => today() !== '' && v > today(), 3],
       ]),
     },
-    [TR + 'F10IEAAckNoCurrAYNewTax']: { ...only(() => b() === 'Y', TR + 'F10IEAAckNoCurrAYNewTax'), isAvailable: () => aii() === 'N' },
-    [TR + 'F10IEACurrAYOldRegime']: { ...only(() => a23() === 'N', TR + 'F10IEACurrAYOldRegime'), isAvailable: () => a23() === 'N' },
     [TR + 'F10IEADateCurrAYOldTax']: {
-      ...only(() => bigB() === 'Y', TR + 'F10IEADateCurrAYOldTax'),
-      isAvailable: () => a23() === 'N',
       checks: dateChecks([
         [(v) => v < YEAR_START, 1],
         [(v) => v > DUE_DATE, 2],
         [(v) => today() !== '' && v > today(), 3],
       ]),
     },
-    [TR + 'F10IEAAckNoCurrAYOldTax']: { ...only(() => bigB() === 'Y', TR + 'F10IEAAckNoCurrAYOldTax'), isAvailable: () => a23() === 'N' },
 
     [FS + 'SeventhProvisio139Details']: { isAvailable: () => code() !== 21 },
     // The deposit condition is not asked in this form: its values never stay.
@@ -177,15 +124,26 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
   };
+  const profile = profileRules(ctx, { dob: ID.dob, aadhaar: PI + 'Profile.AadhaarCardNo', yearStart: YEAR_START, say: sayByNumber({ bornLate: 1, aadhaarRepeated: 1 }) });
+  const contact = contactRules(ctx, {
+    primary: { number: CD + 'Mobile_No1.MobileNo', countryCode: CD + 'Mobile_No1.CountryCodeMobile', say: sayByNumber({ short: 1, outOfRange: 2, leadingZero: 3 }) },
+    secondary: { number: CD + 'Mobile_No2.MobileNoSec', countryCode: CD + 'Mobile_No2.CountryCodeMobileNoSec', say: sayByNumber({ short: 1, outOfRange: 2, leadingZero: 3 }) },
+    addressCountry: ID.country,
+    indianBy: 'ownCode',
+    codesFollow: 'address',
+    // A landline beginning with 0 is told over one too long.
+    landline: { std: CD + 'Phone.STDcode', phone: CD + 'Phone.PhoneNo', say: sayByNumber({ stdZero: 1, tooLong: 1, phoneZero: 2 }) },
+    secondaryQuestion: { group: PI + 'Contact', flag: ID.secondaryAdd, say: sayByNumber({ unanswered: 1 }) },
+  });
   const RD = FS + 'ReturnDetails.';
   const returnDetails = returnDetailsRules(ctx, {
-    ids: { receiptNo: RD + 'ReceiptNo', origDate: RD + 'OrigRetFiledDate', noticeNo: RD + 'NoticeNo', noticeDate: RD + 'NoticeDateUnderSec' },
+    ids: { receiptNo: RD + 'ReceiptNo', origDate: RD + 'OrigRetFiledDate', noticeNo: RD + 'NoticeNo', noticeDate: RD + 'NoticeDateUnderSec', section: ID.returnFileSec },
     section: code,
     today,
     original: { shown: [17, 18, 21], required: RECEIPT_CODES, clear: { once: 'notRequired', stored: true }, earliest: YEAR_START },
     // The notice's pair stays on the page, open only for the sections that ask it.
     notice: { required: NOTICE_CODES, editable: NOTICE_CODES, clear: { once: 'notRequired', stored: true }, earliest: YEAR_START },
-    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2 }),
+    say: sayByNumber({ originalBefore: 1, originalAfter: 2, noticeBefore: 1, noticeAfter: 2, condonation: 1 }),
   });
   const seventh = seventhProvisoRules(ctx, {
     base: SP,
@@ -207,6 +165,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     mobile: { number: REP + 'Repcontact.RepMobileNo', countryCode: REP + 'Repcontact.CountryCodeRepMobileNo', before: 'leadingZero' },
     say: sayByNumber({ short: 1, leadingZero: 2 }),
   });
+  // The questions stay on the page for a firm, answered "NA".
+  const form10Iea = form10IeaRules(ctx, { base: TR, asked: () => status() === 'I' || status() === 'H', alwaysShown: true });
   const banks = bankAccountRules(ctx, {
     list: BANK,
     // An "Others" account nominated, and an account not answered, are told on the account's own answer.
@@ -216,7 +176,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     say: sayByNumber({ noAccount: 1, noneNominated: 1, unanswered: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
   const address = mergeAll(addressRules(ctx, ADDRESS_SPECS.primary), addressRules(ctx, ADDRESS_SPECS.secondary));
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, rules, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 
 /** Whether the new regime applies to this return (status and answers). */

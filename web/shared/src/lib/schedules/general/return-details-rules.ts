@@ -2,11 +2,15 @@
 // return's receipt number and date (a revised or defective return) and the
 // notice's number and date (a return filed in answer to one). Each is asked
 // for its sections only, and a date lies between its earliest day and today.
+// A return after condonation of delay (119(2)(b)) is warned of on the section.
 import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
-import { stored, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
+import { num, stored, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import type { Say } from './say';
 
-export type ReturnDetailsFault = 'originalBefore' | 'originalAfter' | 'noticeBefore' | 'noticeAfter' | 'receiptDigits';
+export type ReturnDetailsFault = 'originalBefore' | 'originalAfter' | 'noticeBefore' | 'noticeAfter' | 'receiptDigits' | 'condonation';
+
+/** The section of a return after condonation of delay. */
+const CONDONATION = 20;
 
 /** The stored "no date" of an imported return: not checked. */
 const NO_DATE = '0001-01-01';
@@ -22,7 +26,8 @@ export interface AskedBy {
 }
 
 export interface ReturnDetailsSpec {
-  ids: { receiptNo: string; origDate: string; noticeNo: string; noticeDate: string };
+  /** With the section's id, a return after condonation of delay is warned of there. */
+  ids: { receiptNo: string; origDate: string; noticeNo: string; noticeDate: string; section?: string };
   section: () => number;
   /** Today, as the page's working values hold it ("" where unknown: no upper bound). */
   today: () => string;
@@ -64,6 +69,7 @@ export function returnDetailsRules(ctx: FormRuleContext, spec: ReturnDetailsSpec
   }
   if (spec.receiptDigits) receipt.checks = (e) => (!/^\d{0,15}$/.test(str(e.value)) ? say.error(e.name, 'receiptDigits') : undefined);
   return {
+    ...(ids.section ? { [ids.section]: { checks: (e: FieldElement) => (num(e.value) === CONDONATION ? say.warning(e.name, 'condonation') : undefined) } } : {}),
     [ids.receiptNo]: receipt,
     [ids.origDate]: { ...asked(spec.original), checks: window(spec.original.earliest, 'originalBefore', 'originalAfter') },
     [ids.noticeNo]: asked(spec.notice),
