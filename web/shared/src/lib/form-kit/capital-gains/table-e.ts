@@ -99,7 +99,7 @@ export function tableEOf(f: TableEForm) {
     return { ...setOffTable(CG_RATE_CLASSES, income, loss, cells), income, loss };
   }
 
-  return { rowCell, setOffCell, lossCell, sourceAmount, grossReads, classFigures, editing, typedCells, tableE };
+  return { edit: f.edit, rowCell, setOffCell, lossCell, sourceAmount, grossReads, classFigures, editing, typedCells, tableE };
 }
 
 /** The ids a source reads. */
