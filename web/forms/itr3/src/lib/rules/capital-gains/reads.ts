@@ -6,7 +6,7 @@ import { EARLIER_YEARS_READS } from 'orvane-shared/lib/form-kit/capital-gains/ea
 import { tableFReads } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from './texts';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
-import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
+import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA } from './ids';
 import { ITEM_COMPUTED } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';
 import { VDA_CHECK_READS, vdaComputed } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
@@ -24,8 +24,6 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
     ...Object.fromEntries(vdaComputed(VDA_FORM).map((c) => [c.id, c.reads])),
     ...buyerFormulaReads(A1),
     ...buyerFormulaReads(B1),
-    [`${A9}.CountryName`]: [`${A9}.CountryCodeExcludingIndia`],
-    [`${B12}.CountryName`]: [`${B12}.CountryCodeExcludingIndia`],
   },
   checks: {
     ...scrip.checks,
