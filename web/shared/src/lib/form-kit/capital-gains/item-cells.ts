@@ -188,3 +188,26 @@ export const exemptedGainCell = <R extends ItemReader>(id: string, gross: string
 export const nonResidentInputCell = <R extends ItemReader>(id: string, side: ItemSide<R>): ItemCell<R> => ({
   id, reads: side.taxpayer, formula: (r, e) => (side.nonResidentSide(r) ? undefined : resetTo0(r, e)),
 });
+
+const SHORT_TERM = 'ScheduleCGFor23.ShortTermCapGainFor23';
+const LONG_TERM = 'ScheduleCGFor23.LongTermCapGain23';
+/** The pass-through items of each term, by rate. */
+export const PASS_THROUGH_PARTS = {
+  short: ['PassThrIncNatureSTCG20Per', 'PassThrIncNatureSTCG30Per', 'PassThrIncNatureSTCGAppRate'].map((c) => `${SHORT_TERM}.${c}`),
+  long: ['PassThrIncNatureLTCGUs112A12_5Per', 'PassThrIncNatureLTCG12_5Per'].map((c) => `${LONG_TERM}.${c}`),
+};
+
+/** Each term's deemed gain, pass-through sum and treaty table, given the form's tables of earlier years and treaty rows. */
+export function termCells<R extends ItemReader>(
+  residence: string, tables: { shortEarlier: string; longEarlier: string; shortTreaty: string; longTreaty: string },
+): ItemCell<R>[] {
+  const [st, lt] = [SHORT_TERM, LONG_TERM];
+  return [
+    deemedCell(`${st}.TotalAmtDeemedStcg`, `${st}.AmtDeemedStcg`, `${st}.UnutilizedStcgFlag`, tables.shortEarlier),
+    deemedCell(`${lt}.TotalAmtDeemedLtcg`, `${lt}.AmtDeemedLtcg`, `${lt}.UnutilizedLtcgFlag`, tables.longEarlier),
+    sumCell(`${st}.PassThrIncNatureSTCG`, PASS_THROUGH_PARTS.short),
+    sumCell(`${lt}.PassThrIncNatureLTCG`, PASS_THROUGH_PARTS.long),
+    ...treatyCells<R>(tables.shortTreaty, `${st}.TotalAmtNotTaxUsDTAAStcg`, `${st}.TotalAmtTaxUsDTAAStcg`, residence),
+    ...treatyCells<R>(tables.longTreaty, `${lt}.TotalAmtNotTaxUsDTAALtcg`, `${lt}.TotalAmtTaxUsDTAALtcg`, residence),
+  ];
+}

@@ -4,7 +4,7 @@
 import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
-  deemedCell, exemptedGainCell, itemTotalCell, nonResidentInputCell, resetTo0, sec48Cells, sumCell, sumCells, treatyCells, type ItemCell,
+  exemptedGainCell, itemTotalCell, nonResidentInputCell, resetTo0, sec48Cells, sumCells, termCells, type ItemCell,
 } from 'orvane-shared/lib/form-kit/capital-gains/item-cells';
 import { longTermPropertyCells, shortTermPropertyCells } from 'orvane-shared/lib/form-kit/capital-gains/property-cells';
 import { shortTermEarlierYearSection } from 'orvane-shared/lib/schedules/capital-gains';
@@ -21,8 +21,6 @@ export { resetTo0 };
 
 const SIDE = { residence: GEN.residence, taxpayer: TAXPAYER, nonResidentSide: isNonResidentSide };
 
-const A7_PARTS = ['PassThrIncNatureSTCG20Per', 'PassThrIncNatureSTCG30Per', 'PassThrIncNatureSTCGAppRate'].map((c) => `${ST}.${c}`);
-const B10_PARTS = ['PassThrIncNatureLTCGUs112A12_5Per', 'PassThrIncNatureLTCG12_5Per'].map((c) => `${LT}.${c}`);
 
 /** A9's items: [id, shown only on the non-resident side]. */
 const A9_ITEMS: Array<[string, boolean]> = [
@@ -56,12 +54,7 @@ export const COMPUTED: Computed[] = [
   nonResidentInputCell(`${B6}.DeductionUs54F`, SIDE),
   exemptedGainCell(`${B6}.CapgainonAssets`, `${B6}.BalanceCG`, `${B6}.DeductionUs54F`, SIDE),
   exemptedGainCell(`${B7}.BalonSpeciAsset`, `${B7}.SaleonSpecAsset`, `${B7}.DednSpecAssetus115`, SIDE),
-  deemedCell(`${ST}.TotalAmtDeemedStcg`, `${ST}.AmtDeemedStcg`, `${ST}.UnutilizedStcgFlag`, ST_EARLIER),
-  deemedCell(`${LT}.TotalAmtDeemedLtcg`, `${LT}.AmtDeemedLtcg`, `${LT}.UnutilizedLtcgFlag`, LT_EARLIER),
-  sumCell(`${ST}.PassThrIncNatureSTCG`, A7_PARTS),
-  sumCell(`${LT}.PassThrIncNatureLTCG`, B10_PARTS),
-  ...treatyCells<Reader>(A8, `${ST}.TotalAmtNotTaxUsDTAAStcg`, `${ST}.TotalAmtTaxUsDTAAStcg`, GEN.residence),
-  ...treatyCells<Reader>(B11, `${LT}.TotalAmtNotTaxUsDTAALtcg`, `${LT}.TotalAmtTaxUsDTAALtcg`, GEN.residence),
+  ...termCells<Reader>(GEN.residence, { shortEarlier: ST_EARLIER, longEarlier: LT_EARLIER, shortTreaty: A8, longTreaty: B11 }),
   {
     id: `${ST_BUY_BACK}.TotalCapitalLossBuyBackShares`,
     reads: [`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls`, `${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Amount`],

@@ -4,7 +4,7 @@
 // cells'; ITR-3 adds its slump sales, block D's cap of B8 and the A9 reset.
 import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
-  deemedCell, exemptedGainCell, itemTotalCell, nonResidentInputCell, resetTo0, sec48Cells, sumCell, sumCells, treatyCells, type ItemCell,
+  exemptedGainCell, itemTotalCell, nonResidentInputCell, resetTo0, sec48Cells, sumCells, termCells, type ItemCell,
 } from 'orvane-shared/lib/form-kit/capital-gains/item-cells';
 import { exemptionTotal, propertyRows } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
 import { longTermPropertyCells, shortTermPropertyCells } from 'orvane-shared/lib/form-kit/capital-gains/property-cells';
@@ -27,8 +27,6 @@ const A1_INPUTS = ['FullConsideration', 'PropertyValuation', 'AquisitCost', 'Imp
 /** A9 rows naming a non-resident item hold no amount for a resident without the section 115H benefit. */
 const A9_NON_RESIDENT_ITEMS = ['A4a', 'A4b', 'A5e'];
 
-const A8_PARTS = ['PassThrIncNatureSTCG20Per', 'PassThrIncNatureSTCG30Per', 'PassThrIncNatureSTCGAppRate'].map((c) => `${ST}.${c}`);
-const B11_PARTS = ['PassThrIncNatureLTCGUs112A12_5Per', 'PassThrIncNatureLTCG12_5Per'].map((c) => `${LT}.${c}`);
 
 /** The items of A10 and B13: [id, non-resident only]; the lists' columns come apart. */
 const A10_ITEMS: Array<[string, boolean]> = [
@@ -81,12 +79,7 @@ export const ITEM_COMPUTED: Computed[] = [
     },
   },
   exemptedGainCell(`${B8}.BalonSpeciAsset`, `${B8}.SaleonSpecAsset`, `${B8}.DednSpecAssetus115`, SIDE),
-  deemedCell(`${ST}.TotalAmtDeemedStcg`, `${ST}.AmtDeemedStcg`, `${ST}.UnutilizedStcgFlag`, A7),
-  deemedCell(`${LT}.TotalAmtDeemedLtcg`, `${LT}.AmtDeemedLtcg`, `${LT}.UnutilizedLtcgFlag`, B10),
-  sumCell(`${ST}.PassThrIncNatureSTCG`, A8_PARTS),
-  sumCell(`${LT}.PassThrIncNatureLTCG`, B11_PARTS),
-  ...treatyCells<Reader>(A9, `${ST}.TotalAmtNotTaxUsDTAAStcg`, `${ST}.TotalAmtTaxUsDTAAStcg`, GEN.residence),
-  ...treatyCells<Reader>(B12, `${LT}.TotalAmtNotTaxUsDTAALtcg`, `${LT}.TotalAmtTaxUsDTAALtcg`, GEN.residence),
+  ...termCells<Reader>(GEN.residence, { shortEarlier: A7, longEarlier: B10, shortTreaty: A9, longTreaty: B12 }),
   {
     id: `${A9}.DTAAamt`,
     reads: [`${A9}.ItemNoincl`, ...TAXPAYER],
