@@ -5,7 +5,7 @@ import { E_COLUMN, E_ROW, SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capit
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
-  deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
+  CG_RATE_CLASSES, deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
 } from 'orvane-shared/lib/schedules/capital-gains';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import {
@@ -163,17 +163,9 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       },
     };
   }
-  const remaining = (cols: readonly ('st30' | 'app' | 'st20' | 'stTreaty' | 'lt12_5' | 'ltTreaty')[]) => {
-    const t = tableE.tableE(r);
-    return cols.reduce((s, c) => s + t.gain[c], 0);
-  };
-  for (const c of ['st20', 'st30', 'app', 'stTreaty', 'ltTreaty', 'lt12_5'] as const) {
-    const longTerm = c === 'lt12_5' || c === 'ltTreaty';
+  for (const c of CG_RATE_CLASSES) {
     out[`${E}.LossRemainSetOff.${E_COLUMN[c]}`] = {
-      saveValidation: (e) => {
-        const gains = longTerm ? remaining(['lt12_5', 'ltTreaty']) : remaining(['st20', 'st30', 'app', 'stTreaty', 'lt12_5', 'ltTreaty']);
-        return num(e.value) > 0 && gains > 0 ? m.saveError(e.name, c === 'lt12_5' ? T.ltLossLeft : T.lossLeft) : '';
-      },
+      saveValidation: (e) => (tableE.lossLeftWithGains(r, c, num(e.value)) ? m.saveError(e.name, c === 'lt12_5' ? T.ltLossLeft : T.lossLeft) : ''),
     };
   }
   return out;
