@@ -46,6 +46,18 @@ export function buyerFormulaReads(property: string): Record<string, string[]> {
   };
 }
 
+/** What the buyer checks read, by field: the address cells read each other, B1's PIN its row's consideration too. */
+export function buyerCheckReads(property: string, longTerm: boolean): Record<string, string[]> {
+  const b = buyersOf(property);
+  return {
+    [`${b}.PercentageShare`]: [b],
+    [`${b}.StateCode`]: [`${b}.CountryCode`],
+    [`${b}.CountryCode`]: [`${b}.StateCode`],
+    [`${b}.PinCode`]: [`${b}.StateCode`, `${b}.CountryCode`, ...(longTerm ? [`${property}.FullConsideration50C`] : [])],
+    [`${b}.ZipCode`]: [`${b}.StateCode`],
+  };
+}
+
 /** `longTerm`: B1, whose foreign buyer chooses the country and whose PIN is required only with a consideration. */
 export function buyerRules(ctx: FormRuleContext, r: BuyerReader, property: string, longTerm: boolean, texts: BuyerTexts): Record<string, RuleOverrides> {
   const b = buyersOf(property);

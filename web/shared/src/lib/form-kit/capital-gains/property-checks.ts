@@ -50,3 +50,20 @@ export const buyerNamedCheck = (ctx: FormRuleContext, r: Reader, table: string, 
     return named ? '' : messagesOf(ctx).saveError(e.name, text);
   },
 });
+
+/** The buyers' shares of a property add up to 100 %; the cell checked counts with the value being entered. */
+export const buyerSharesCheck = (ctx: FormRuleContext, r: Reader, text: string): RuleOverrides => ({
+  saveValidation: (e) => {
+    const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
+    const total = r.rows(table).reduce((s: number, _, i) => {
+      const id = `${table}.${i}.PercentageShare`;
+      return s + (id === e.name ? num(e.value) : r.n(id));
+    }, 0);
+    return Math.abs(total - 100) > 1e-9 ? messagesOf(ctx).saveError(e.name, text) : '';
+  },
+});
+
+/** A buyer's Aadhaar number of zeros only or ones only is refused. */
+export const aadhaarCheck = (ctx: FormRuleContext, text: string): RuleOverrides => ({
+  checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? messagesOf(ctx).error(e.name, text) : undefined),
+});

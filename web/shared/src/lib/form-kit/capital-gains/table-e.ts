@@ -28,6 +28,9 @@ export const E_COLUMN: Record<CgRateClass, string> = {
   st30: 'StclSetoff30Per', app: 'StclSetoffAppRate', st20: 'StclSetoff20Per', stTreaty: 'StclSetoffDTAARate',
   lt12_5: 'LtclSetOff12_5Per', ltTreaty: 'LtclSetOffDTAARate',
 };
+/** The long-term rate classes. */
+export const LONG_TERM_CLASSES: readonly CgRateClass[] = ['lt12_5', 'ltTreaty'];
+
 /** Every set-off cell of Table E, as (row, loss column). */
 export const SET_OFF_CELLS: ReadonlyArray<[CgRateClass, CgRateClass]> = CG_RATE_CLASSES.flatMap((row) =>
   CG_SET_OFF_ORDERS.rowOrder[row].map((col) => [row, col] as [CgRateClass, CgRateClass]),
@@ -99,7 +102,17 @@ export function tableEOf(f: TableEForm) {
     return { ...setOffTable(CG_RATE_CLASSES, income, loss, cells), income, loss };
   }
 
-  return { rowCell, setOffCell, lossCell, sourceAmount, grossReads, classFigures, editing, typedCells, tableE };
+  /**
+   * A loss of class `c` left after the set-off while gains remain that it could have reached: a long-term loss
+   * reaches the long-term gains only, a short-term loss every gain.
+   */
+  const lossLeftWithGains = (r: TableEReader, c: CgRateClass, left: number) => {
+    const reached = LONG_TERM_CLASSES.includes(c) ? LONG_TERM_CLASSES : CG_RATE_CLASSES;
+    const { gain } = tableE(r);
+    return left > 0 && reached.some((x) => gain[x] > 0);
+  };
+
+  return { edit: f.edit, rowCell, setOffCell, lossCell, sourceAmount, grossReads, classFigures, editing, typedCells, tableE, lossLeftWithGains };
 }
 
 /** The ids a source reads. */

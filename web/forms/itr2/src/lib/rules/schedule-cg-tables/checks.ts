@@ -7,12 +7,12 @@ import { err, getError, num, str, type FormRuleContext, type RuleOverrides } fro
 import { rowNum } from 'orvane-shared/lib/form-kit/values';
 import { accountNumberValid, deductionsMatch, ifscValid, typedCellFault } from 'orvane-shared/lib/schedules/capital-gains';
 import {
-  CLASSES, D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost,
+  D_DEPOSIT, D_SECTIONS, D_TABLE, D_TOTAL, FIFTY_LAKH, LAST_DAY_OF_YEAR, LONG_TERM, lossCell, newAssetCost,
   SET_OFF_CELLS, setOffCell, SHORT_TERM, TEN_CRORE, type DSection,
 } from './ids';
 import { tableFChecks } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from '../../definition/messages-cg-tables';
-import { itemClaims, tableE, tableEEditing, typedCells, type Reader } from './view';
+import { itemClaims, tableE, tableEEditing, tableEKit, typedCells, type Reader } from './view';
 
 const fail = (id: string, n: number): RuleVerdict => err(id, n + 1);
 const failOnSave = (id: string, n: number) => getError(id, n + 1);
@@ -28,15 +28,8 @@ function tableEChecks(r: Reader): Record<string, RuleOverrides> {
     };
     out[setOffCell(row, col)] = { checks: check, saveValidation: (e) => check(e)?.[0] ?? '' };
   }
-  for (const c of SHORT_TERM) {
-    out[lossCell('LossRemainSetOff', c)] = {
-      saveValidation: (e) => (num(e.value) > 0 && CLASSES.some((x) => tableE(r).gain[x] > 0) ? failOnSave(e.name, 0) : ''),
-    };
-  }
-  for (const c of LONG_TERM) {
-    out[lossCell('LossRemainSetOff', c)] = {
-      saveValidation: (e) => (num(e.value) > 0 && LONG_TERM.some((x) => tableE(r).gain[x] > 0) ? failOnSave(e.name, 0) : ''),
-    };
+  for (const c of [...SHORT_TERM, ...LONG_TERM]) {
+    out[lossCell('LossRemainSetOff', c)] = { saveValidation: (e) => (tableEKit.lossLeftWithGains(r, c, num(e.value)) ? failOnSave(e.name, 0) : '') };
   }
   return out;
 }

@@ -11,6 +11,7 @@ export type { Reader };
 const kit = tableEOf({
   table: E, edit: E_EDIT, gross: GROSS, treaty: TREATY, residence: GEN.residence, taxpayer: [GEN.benefit115H], nonResidentSide: isNonResidentSide,
 });
+export const tableEKit = kit;
 export const sourceAmount = kit.sourceAmount;
 export const GROSS_READS = kit.grossReads;
 export const classFigures = kit.classFigures;

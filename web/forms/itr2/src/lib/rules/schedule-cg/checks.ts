@@ -2,11 +2,12 @@
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import {
-  deductionsWithoutConsideration, exceedsLimit, LIMITED_EXEMPTION_CODES, repeatsEarlier, SECTION_54F_LIMIT,
-} from 'orvane-shared/lib/schedules/capital-gains';
+import { deductionsWithoutConsideration, repeatsEarlier } from 'orvane-shared/lib/schedules/capital-gains';
 import { earlierYearsChecks } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
-import { a1PurchaseCheck, buyerNamedCheck, deductionsCheck, siblingOf } from 'orvane-shared/lib/form-kit/capital-gains/property-checks';
+import {
+  a1PurchaseCheck, aadhaarCheck, buyerNamedCheck, buyerSharesCheck, deductionsCheck, siblingOf,
+} from 'orvane-shared/lib/form-kit/capital-gains/property-checks';
+import { equitySectionCheck, exemptionLimitCheck, limit54FChecks } from 'orvane-shared/lib/form-kit/capital-gains/item-checks';
 import { CG_DATES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { CG_TEXTS as T } from '../../definition/messages-cg';
 import {
@@ -67,17 +68,9 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
         return row !== undefined && r.n(`${row}.FullConsideration50C`) > 0;
       },
     };
-    out[`${buyers}.PercentageShare`] = {
-      saveValidation: (e) => {
-        const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
-        const total = r.rows(table).reduce((s, _, i) => s + r.n(`${table}.${i}.PercentageShare`), 0);
-        return Math.abs(total - 100) > 1e-9 ? m.saveError(e.name, T.shares100) : '';
-      },
-    };
+    out[`${buyers}.PercentageShare`] = buyerSharesCheck(ctx, r, T.shares100);
   }
-  out[`${buyersOf(A1)}.AaadhaarOfBuyer`] = {
-    checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaarZerosOnes) : undefined),
-  };
+  out[`${buyersOf(A1)}.AaadhaarOfBuyer`] = aadhaarCheck(ctx, T.aadhaarZerosOnes);
 
   // Deductions under section 48 without a consideration.
   for (const item of SEC48_ITEMS) {
@@ -91,19 +84,10 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   }
 
   // Section 54F: at most 10 crore an item; in B2 over its rows too.
-  const b2Sum = (e: FieldElement) =>
-    r.rows(B2).map((_, i) => (rowPrefix(e.name, B2) === `${B2}.${i}` ? num(e.value) : r.n(`${B2}.${i}.Proviso112Applicabledtls.DeductionUs54F`)));
-  for (const id of [
-    `${B2}.Proviso112Applicabledtls.DeductionUs54F`, `${B3}.DeductionUs54F`, `${B4}.DeductionUs54F`, `${B5}.DeductionUs54F`,
-    `${B6}.DeductionUs54F`, `${B8}.DeductionUs54F`,
-  ]) {
-    out[id] = {
-      checks: (e) => {
-        const over = exceedsLimit(num(e.value), SECTION_54F_LIMIT) || (id.startsWith(B2) && exceedsLimit(b2Sum(e), SECTION_54F_LIMIT));
-        return over ? m.error(e.name, T.limit54F) : undefined;
-      },
-    };
-  }
+  Object.assign(out, limit54FChecks(
+    ctx, r, [`${B3}.DeductionUs54F`, `${B4}.DeductionUs54F`, `${B5}.DeductionUs54F`, `${B6}.DeductionUs54F`, `${B8}.DeductionUs54F`],
+    { table: B2, cell: 'Proviso112Applicabledtls.DeductionUs54F' }, T.limit54F,
+  ));
 
   // Exemptions of a property: each code once, 54 and 54F within 10 crore.
   out[`${EXEMPTIONS}.ExemptionSecCode`] = {
@@ -113,21 +97,14 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       return repeatsEarlier(codes, index) ? m.error(e.name, T.exemptionTwice) : undefined;
     },
   };
-  out[`${EXEMPTIONS}.ExemptionAmount`] = {
-    checks: (e) => {
-      const code = r.s(sibling(e, 'ExemptionSecCode'));
-      return (LIMITED_EXEMPTION_CODES as readonly string[]).includes(code) && exceedsLimit(num(e.value)) ? m.error(e.name, T.exemption54Limit) : undefined;
-    },
-  };
+  out[`${EXEMPTIONS}.ExemptionAmount`] = exemptionLimitCheck(ctx, r, T.exemption54Limit);
   out[`${B5}.SectionCode`] = {
     checks: (e) => {
       const { codes, index } = codesWith(r, B5, 'SectionCode', e);
       return repeatsEarlier(codes, index) ? m.error(e.name, T.sectionTwiceB5) : undefined;
     },
   };
-  out[`${A2}.MFSectionCode`] = {
-    saveValidation: (e) => (str(e.value) === '5AD1biip' && !isNonResidentSide(r) ? m.saveError(e.name, T.selectFromList) : ''),
-  };
+  out[`${A2}.MFSectionCode`] = equitySectionCheck(ctx, () => isNonResidentSide(r), T.selectFromList);
   out[`${B6}.BalanceCG`] = {
     saveValidation: (e) => (r.n(`${B6}.DeductionUs54F`) > 0 && num(e.value) === 0 ? m.saveError(e.name, T.fillSchedule) : ''),
   };

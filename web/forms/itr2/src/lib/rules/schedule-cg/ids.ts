@@ -1,8 +1,7 @@
 // Field ids of Schedule CG (its items) and the figures read from them.
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
-import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
-import { nonResidentSide, type CgTreatyRow } from 'orvane-shared/lib/schedules/capital-gains';
+import type { Row } from 'orvane-shared/lib/form-kit/values';
+import { itemBase, type Sec48Item } from 'orvane-shared/lib/form-kit/capital-gains/item-cells';
+import { nonResidentSide } from 'orvane-shared/lib/schedules/capital-gains';
 
 export const CG = 'ScheduleCGFor23';
 export const ST = `${CG}.ShortTermCapGainFor23`;
@@ -56,46 +55,14 @@ export const isNonResidentSide = (r: Reader) => nonResidentSide(r.s(GEN.residenc
 /** Resident or not ordinarily resident: who may index. */
 export const mayIndex = (r: Reader) => r.s(GEN.residence) !== 'NRI';
 
-/**
- * An item of section 48 figures: `key` is its path without row indices;
- * `table` the list it sits in, when it sits in one.
- */
-export interface Sec48Item {
-  key: string;
-  table?: string;
-  /** Unquoted shares: the 50CA value and the other consideration. */
-  unquoted: boolean;
-  /** Short-term securities: the 94(7)/94(8) loss added back. */
-  addBack: boolean;
-  /** Long-term: the section 54F deduction. */
-  deduction54F: boolean;
-  nonResidentOnly: boolean;
-}
-
+/** The section 48 items, in the shape the shared item cells take. */
 export const SEC48_ITEMS: Sec48Item[] = [
-  { key: `${A2}.EquityMFonSTTDtls`, table: A2, unquoted: false, addBack: true, deduction54F: false, nonResidentOnly: false },
-  { key: A4, unquoted: true, addBack: true, deduction54F: false, nonResidentOnly: true },
-  { key: A5, unquoted: true, addBack: true, deduction54F: false, nonResidentOnly: false },
-  { key: `${B2}.Proviso112Applicabledtls`, table: B2, unquoted: false, addBack: false, deduction54F: true, nonResidentOnly: false },
-  { key: B5, table: B5, unquoted: true, addBack: false, deduction54F: true, nonResidentOnly: true },
-  { key: B8, unquoted: true, addBack: false, deduction54F: true, nonResidentOnly: false },
+  { key: `${A2}.EquityMFonSTTDtls`, table: A2, unquoted: false, addBack: true, deduction: 'none', nonResidentOnly: false },
+  { key: A4, unquoted: true, addBack: true, deduction: 'none', nonResidentOnly: true },
+  { key: A5, unquoted: true, addBack: true, deduction: 'none', nonResidentOnly: false },
+  { key: `${B2}.Proviso112Applicabledtls`, table: B2, unquoted: false, addBack: false, deduction: '54F', nonResidentOnly: false },
+  { key: B5, table: B5, unquoted: true, addBack: false, deduction: '54F', nonResidentOnly: true },
+  { key: B8, unquoted: true, addBack: false, deduction: '54F', nonResidentOnly: false },
 ];
 
-/** The concrete path of an item for the field asked about (its row's, for an item in rows). */
-export function itemBase(item: Sec48Item, e: FieldElement): string | undefined {
-  if (!item.table) return item.key;
-  const row = rowPrefix(e.name, item.table);
-  return row === undefined ? undefined : row + item.key.slice(item.table.length);
-}
-
-export const treatyRows = (r: Reader, table: string): CgTreatyRow[] =>
-  r.rows(table).map((x) => ({
-    amount: rowNum(x, 'DTAAamt'),
-    trc: rowText(x, 'TaxRescertifiedFlag'),
-    rateTreaty: rowNum(x, 'RateAsPerTreaty'),
-    rateAct: rowNum(x, 'RateAsPerITAct'),
-  }));
-export const TREATY_CELLS = (table: string) => [table, ...['DTAAamt', 'TaxRescertifiedFlag', 'RateAsPerTreaty', 'RateAsPerITAct'].map((c) => `${table}.${c}`)];
-
-/** The field name after the last dot. */
-export const leaf = (id: string) => id.slice(id.lastIndexOf('.') + 1);
+export { itemBase, type Sec48Item };

@@ -1,7 +1,7 @@
 // The property rows of Schedule CG (A1 and B1) read from their cells; B1's
 // indexation and the override of its indexed cost are the shared rows'.
 import { propertyRows } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
-import { INDEXATION_2026_27, shortTermProperty, type ShortTermPropertyResult } from 'orvane-shared/lib/schedules/capital-gains';
+import { shortTermRowOf } from 'orvane-shared/lib/form-kit/capital-gains/property-cells';
 import { A1, B1, mayIndex, type Reader } from './ids';
 
 export { B1_INPUTS, indexedCostKeys, INDEXED_COST_LIFE, type Globals } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
@@ -9,13 +9,9 @@ export { B1_INPUTS, indexedCostKeys, INDEXED_COST_LIFE, type Globals } from 'orv
 /** What the A1 row formulas read, relative to the row. */
 export const A1_INPUTS = ['FullConsideration', 'PropertyValuation', 'AquisitCost', 'ImproveCost', 'ExpOnTrans', 'DeductionUs54B'];
 
-export function shortTermRow(r: Reader, row: string): ShortTermPropertyResult {
-  const n = (c: string) => r.n(`${row}.${c}`);
-  return shortTermProperty({
-    consideration: n('FullConsideration'), stampValue: n('PropertyValuation'), cost: n('AquisitCost'),
-    improvement: n('ImproveCost'), expenses: n('ExpOnTrans'), deduction54B: n('DeductionUs54B'),
-  }, INDEXATION_2026_27.tolerancePercent);
-}
+/** A1's deduction u/s 54B is a cell of its row. */
+export const a1Deduction54B = (r: Reader, row: string) => r.n(`${row}.DeductionUs54B`);
+export const shortTermRow = shortTermRowOf<Reader>({ deduction54B: a1Deduction54B });
 
 export const longTermRows = propertyRows(B1, mayIndex);
 export const longTermComputed = longTermRows.computed;

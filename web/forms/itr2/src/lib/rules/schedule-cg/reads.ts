@@ -1,23 +1,20 @@
 // What the Schedule CG rules read: the formulas' reads come with their table.
 import { EARLIER_YEARS_READS } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { buyerFormulaReads } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
+import { buyerCheckReads, buyerFormulaReads } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { COMPUTED } from './computations';
 import {
   A1, A2, A8, B1, B11, B2, B6, buyersOf, EXEMPTIONS, GEN, LT, SEC48_ITEMS, TAXPAYER,
 } from './ids';
 
-const propertyChecks = (p: string) => {
+// The buyer check sits on the property's block of buyers here.
+const propertyChecks = (p: string, longTerm: boolean) => {
   const b = buyersOf(p);
   return {
     [`${p}.TotalDedn`]: [`${p}.FullConsideration50C`],
     [`${p}.TrnsfImmblPrprty`]: [`${p}.FullConsideration50C`, b, `${b}.NameOfBuyer`],
     [b]: [`${p}.FullConsideration50C`],
-    [`${b}.PercentageShare`]: [b],
-    [`${b}.StateCode`]: [`${b}.CountryCode`],
-    [`${b}.CountryCode`]: [`${b}.StateCode`],
-    [`${b}.PinCode`]: [`${b}.StateCode`, `${b}.CountryCode`, `${p}.FullConsideration50C`],
-    [`${b}.ZipCode`]: [`${b}.StateCode`],
+    ...buyerCheckReads(p, longTerm),
   };
 };
 
@@ -32,8 +29,8 @@ export const SCHEDULE_CG_READS = declareReads('ITR2', {
     [`${A1}.DateofSale`]: [`${A1}.DateofPurchase`],
     [`${B1}.DateofSale`]: [`${B1}.DateofPurchase`],
     [`${B1}.AquisitCostIndex`]: [`${B1}.DateofPurchase`, `${B1}.DateofSale`, GEN.residence],
-    ...propertyChecks(A1),
-    ...propertyChecks(B1),
+    ...propertyChecks(A1, false),
+    ...propertyChecks(B1, true),
     ...Object.fromEntries(SEC48_ITEMS.map((i) => [`${i.key}.DeductSec48.TotalDedn`, [`${i.key}.FullConsideration`]])),
     [`${EXEMPTIONS}.ExemptionSecCode`]: [`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`],
     [`${EXEMPTIONS}.ExemptionAmount`]: [`${EXEMPTIONS}.ExemptionSecCode`],

@@ -5,7 +5,7 @@ import { E_COLUMN, E_ROW, SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capit
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import {
-  deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
+  CG_RATE_CLASSES, deductionsMatch, deductionsWithoutConsideration, exceedsLimit, ifscValid, SECTION_54F_LIMIT, typedCellRules,
 } from 'orvane-shared/lib/schedules/capital-gains';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import {
@@ -13,7 +13,10 @@ import {
   type Reader,
 } from './ids';
 import { tableE } from './tables';
-import { a1PurchaseCheck, buyerNamedCheck, deductionsCheck, siblingOf } from 'orvane-shared/lib/form-kit/capital-gains/property-checks';
+import {
+  a1PurchaseCheck, aadhaarCheck, buyerNamedCheck, buyerSharesCheck, deductionsCheck, siblingOf,
+} from 'orvane-shared/lib/form-kit/capital-gains/property-checks';
+import { equitySectionCheck, exemptionLimitCheck, limit54FChecks } from 'orvane-shared/lib/form-kit/capital-gains/item-checks';
 import { CG_DATES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { CG_TEXTS as T } from './texts';
 
@@ -86,27 +89,12 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       saveValidation: (e) => (str(e.value) !== '' && num(e.value) === 0 && r.n(sibling(e, 'FullConsideration')) > 0 ? m.saveError(e.name, T.stampValueZero) : ''),
     };
     out[buyers] = buyerNamedCheck(ctx, r, p, T.noBuyer);
-    out[`${buyers}.PercentageShare`] = {
-      saveValidation: (e) => {
-        // Cell by cell, so the values on the page count before they are saved.
-        const table = e.name.slice(0, e.name.lastIndexOf('.', e.name.lastIndexOf('.') - 1));
-        const total = r.rows(table).reduce((s: number, _, i) => {
-          const id = `${table}.${i}.PercentageShare`;
-          return s + (id === e.name ? num(e.value) : r.n(id));
-        }, 0);
-        return Math.abs(total - 100) > 1e-9 ? m.saveError(e.name, T.percent100) : '';
-      },
-    };
+    out[`${buyers}.PercentageShare`] = buyerSharesCheck(ctx, r, T.percent100);
   }
   out[`${B1}.TotalDednForEiB`] = {
     saveValidation: (e) => (num(e.value) > 0 && r.n(sibling(e, 'FullConsideration50C')) === 0 ? m.saveError(e.name, T.dednEiB) : ''),
   };
-  out[`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`] = {
-    checks: (e) => {
-      const code = r.s(sibling(e, 'ExemptionSecCode'));
-      return (code === '54' || code === '54F') && exceedsLimit(num(e.value)) ? m.error(e.name, T.exemption10Crore) : undefined;
-    },
-  };
+  out[`${exemptionRows(B1)}.ExemptionAmount`] = exemptionLimitCheck(ctx, r, T.exemption10Crore);
   for (const item of SEC48_ITEMS) {
     const text = item.key.startsWith(A3) ? T.dedn48 : T.dedn48At;
     const failing = (e: FieldElement) => {
@@ -118,17 +106,11 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       ? { saveValidation: (e) => (failing(e) ? m.saveError(e.name, text) : '') }
       : { checks: (e) => (failing(e) ? m.error(e.name, text) : undefined) };
   }
-  out[`${A3}.MFSectionCode`] = {
-    saveValidation: (e) => (str(e.value) === '5AD1biip' && !isNonResidentSide(r) ? m.saveError(e.name, T.mfSection) : ''),
-  };
-  // Section 54F: 10 crore a claim; B3's two rows together too.
-  for (const id of [B4, B5, `${B6}`, B7]) {
-    out[`${id}.DeductionUs54F`] = { checks: (e) => (exceedsLimit(num(e.value)) ? m.error(e.name, T.limit54F) : undefined) };
-  }
-  out[`${B3}.Proviso112Applicabledtls.DeductionUs54F`] = {
-    checks: (e) =>
-      exceedsLimit([num(e.value), ...othersOf(r, e, B3, 'Proviso112Applicabledtls.DeductionUs54F')]) ? m.error(e.name, T.limit54F) : undefined,
-  };
+  out[`${A3}.MFSectionCode`] = equitySectionCheck(ctx, () => isNonResidentSide(r), T.mfSection);
+  // Section 54F: 10 crore a claim; B3's rows together too.
+  Object.assign(out, limit54FChecks(
+    ctx, r, [B4, B5, B6, B7].map((id) => `${id}.DeductionUs54F`), { table: B3, cell: 'Proviso112Applicabledtls.DeductionUs54F' }, T.limit54F,
+  ));
   out[`${B8}.DednSpecAssetus115`] = {
     checks: (e) => {
       const cap = r.rows(dTable('115F')).reduce((s, x) => s + rowNum(x, 'AmtDeducted'), 0);
@@ -165,8 +147,7 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   out[`${dTable('54F')}.AmtDeducted`] = { checks: (e) => (num(e.value) > SECTION_54F_LIMIT ? m.error(e.name, T.max54F) : undefined) };
   out[`${dTable('54EC')}.AmtInvested`] = { checks: (e) => (num(e.value) > FIFTY_LAKH ? m.error(e.name, T.max54EC) : undefined) };
   // A1's buyer Aadhaar pattern takes any 12 digits.
-  const aadhaarA1 = `${A1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.AaadhaarOfBuyer`;
-  out[aadhaarA1] = { checks: (e) => (/^(0{12}|1{12})$/.test(str(e.value)) ? m.error(e.name, T.aadhaarZerosOnes) : undefined) };
+  out[`${A1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.AaadhaarOfBuyer`] = aadhaarCheck(ctx, T.aadhaarZerosOnes);
 
   // Table E: a typed cell within what is available; losses left while gains remain.
   for (const [row, col] of SET_OFF_CELLS) {
@@ -182,17 +163,9 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       },
     };
   }
-  const remaining = (cols: readonly ('st30' | 'app' | 'st20' | 'stTreaty' | 'lt12_5' | 'ltTreaty')[]) => {
-    const t = tableE.tableE(r);
-    return cols.reduce((s, c) => s + t.gain[c], 0);
-  };
-  for (const c of ['st20', 'st30', 'app', 'stTreaty', 'ltTreaty', 'lt12_5'] as const) {
-    const longTerm = c === 'lt12_5' || c === 'ltTreaty';
+  for (const c of CG_RATE_CLASSES) {
     out[`${E}.LossRemainSetOff.${E_COLUMN[c]}`] = {
-      saveValidation: (e) => {
-        const gains = longTerm ? remaining(['lt12_5', 'ltTreaty']) : remaining(['st20', 'st30', 'app', 'stTreaty', 'lt12_5', 'ltTreaty']);
-        return num(e.value) > 0 && gains > 0 ? m.saveError(e.name, c === 'lt12_5' ? T.ltLossLeft : T.lossLeft) : '';
-      },
+      saveValidation: (e) => (tableE.lossLeftWithGains(r, c, num(e.value)) ? m.saveError(e.name, c === 'lt12_5' ? T.ltLossLeft : T.lossLeft) : ''),
     };
   }
   return out;

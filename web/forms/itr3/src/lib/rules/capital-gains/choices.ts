@@ -4,7 +4,7 @@
 import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { BUY_BACK_RATES, equitySectionCodes, proviso112Codes } from 'orvane-shared/lib/schedules/capital-gains';
+import { itemChoices } from 'orvane-shared/lib/form-kit/capital-gains/item-choices';
 import { CG_CODE_LISTS } from '../../definition/cg-code-lists';
 import { A1, A3, A6, A7, A9, B1, B10, B12, B2, B3, B6, B9, exemptionRows, GEN, ST_BUY_BACK, type Reader } from './ids';
 
@@ -33,8 +33,6 @@ export function earlierYearSections(longTerm: boolean, year: string): string[] {
 
 export function scheduleCGChoices(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const unique = (id: string, set: readonly string[]) => uniqueChoices(ctx, id, set);
-  const status = () => r.s(GEN.residence);
-  const benefit = () => r.s(GEN.benefit115H);
   const exemptions = (item: string, list: string): Record<string, RuleOverrides> => ({
     [`${exemptionRows(item)}.ExemptionSecCode`]: { EnumCondition: (e) => unique(e.name, codes(list)) },
   });
@@ -47,12 +45,10 @@ export function scheduleCGChoices(ctx: FormRuleContext, r: Reader): Record<strin
     },
   });
   return {
-    [`${A3}.MFSectionCode`]: { EnumCondition: (e) => unique(e.name, equitySectionCodes(status(), benefit())) },
-    [`${B3}.Proviso112SectionCode`]: { EnumCondition: (e) => unique(e.name, proviso112Codes(status(), benefit())) },
+    ...itemChoices(ctx, r, {
+      gen: GEN, equityRows: A3, provisoRows: B3, buyBack: ST_BUY_BACK, treaty: { short: [A9, shortTermItems], long: [B12, longTermItems] },
+    }),
     [`${B6}.SectionCode`]: { EnumCondition: (e) => unique(e.name, codes('NRI_112_SECTION')) },
-    [`${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.Rate`]: { EnumCondition: (e) => unique(e.name, BUY_BACK_RATES) },
-    [`${A9}.ItemNoincl`]: { EnumCondition: () => shortTermItems(status(), benefit()) },
-    [`${B12}.ItemNoincl`]: { EnumCondition: () => longTermItems(status(), benefit()) },
     ...exemptions(A1, 'A1_EXEMPTION'), ...exemptions(B1, 'B1_EXEMPTION'), ...exemptions(A6, 'A6_EXEMPTION'),
     ...exemptions(B2, 'B2_EXEMPTION'), ...exemptions(B9, 'B9_EXEMPTION'),
     ...earlier(A7, false), ...earlier(B10, true),

@@ -1,7 +1,6 @@
 // Field ids of ITR-3's Schedule CG, 112A, 115AD and VDA, and the figures
 // read from them.
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
+import { itemBase, sumCells, type Sec48Item } from 'orvane-shared/lib/form-kit/capital-gains/item-cells';
 import { nonResidentSide } from 'orvane-shared/lib/schedules/capital-gains';
 
 export const CG = 'ScheduleCGFor23';
@@ -76,36 +75,14 @@ export const NON_RESIDENT_ITEMS = [A4, A5, B5, B6, B7, B8];
 /** The exemption rows of an item (in its row for A1 and B1). */
 export const exemptionRows = (item: string) => `${item}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`;
 
-/**
- * A section 48 item: `key` its path without row indices, `table` the list it
- * sits in. `unquoted`: the 50CA consideration; `addBack`: the 94(7)/94(8)
- * loss; `deduction`: what the gain is reduced by.
- */
-export interface Sec48Item {
-  key: string;
-  table?: string;
-  unquoted: boolean;
-  addBack: boolean;
-  deduction: 'none' | '54F' | 'exemptions';
-  nonResidentOnly: boolean;
-  /** A6: the deemed gain on depreciable assets is added. */
-  deemed?: boolean;
-}
-
+/** The section 48 items, in the shape the shared item cells take. */
 export const SEC48_ITEMS: Sec48Item[] = [
   { key: `${A3}.EquityMFonSTTDtls`, table: A3, unquoted: false, addBack: true, deduction: 'none', nonResidentOnly: false },
   { key: A5, unquoted: true, addBack: true, deduction: 'none', nonResidentOnly: true },
-  { key: A6, unquoted: true, addBack: true, deduction: 'exemptions', nonResidentOnly: false, deemed: true },
+  { key: A6, unquoted: true, addBack: true, deduction: 'exemptions', nonResidentOnly: false, deemedFrom: DCG_TOTAL },
   { key: `${B3}.Proviso112Applicabledtls`, table: B3, unquoted: false, addBack: false, deduction: '54F', nonResidentOnly: false },
   { key: B6, table: B6, unquoted: true, addBack: false, deduction: '54F', nonResidentOnly: true },
   { key: B9, unquoted: true, addBack: false, deduction: 'exemptions', nonResidentOnly: false },
 ];
 
-/** The concrete path of an item for the field asked about (its row's, for an item in rows). */
-export function itemBase(item: { key: string; table?: string }, e: FieldElement): string | undefined {
-  if (!item.table) return item.key;
-  const row = rowPrefix(e.name, item.table);
-  return row === undefined ? undefined : row + item.key.slice(item.table.length);
-}
-
-export const sumCells = (r: Reader, table: string, cell: string) => r.rows(table).reduce((s, _, i) => s + r.n(`${table}.${i}.${cell}`), 0);
+export { itemBase, sumCells, type Sec48Item };

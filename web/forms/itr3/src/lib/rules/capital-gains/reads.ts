@@ -1,12 +1,12 @@
 // What ITR-3's capital-gains rules read: the formulas' reads come with their tables.
 import { scripReads } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
-import { buyerFormulaReads } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
+import { buyerCheckReads, buyerFormulaReads } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { EARLIER_YEARS_READS } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { tableFReads } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
 import { TABLE_F } from './texts';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
-import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA, A9, B12 } from './ids';
+import { A1, A3, B1, B3, D, dTable, E_EDIT, GEN, TAXPAYER, VDA } from './ids';
 import { ITEM_COMPUTED } from './items';
 import { SCRIP_FORM, VDA_FORM } from './scrip';
 import { VDA_CHECK_READS, vdaComputed } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
@@ -24,8 +24,6 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
     ...Object.fromEntries(vdaComputed(VDA_FORM).map((c) => [c.id, c.reads])),
     ...buyerFormulaReads(A1),
     ...buyerFormulaReads(B1),
-    [`${A9}.CountryName`]: [`${A9}.CountryCodeExcludingIndia`],
-    [`${B12}.CountryName`]: [`${B12}.CountryCodeExcludingIndia`],
   },
   checks: {
     ...scrip.checks,
@@ -36,16 +34,8 @@ export const CAPITAL_GAINS_READS = declareReads('ITR3', {
     [`${B1}.AquisitCostIndex`]: [`${B1}.DateofPurchase`, `${B1}.DateofSale`, GEN.residence],
     [buyers(A1)]: [`${A1}.FullConsideration50C`, `${buyers(A1)}.NameOfBuyer`],
     [buyers(B1)]: [`${B1}.FullConsideration50C`, `${buyers(B1)}.NameOfBuyer`],
-    [`${buyers(A1)}.PercentageShare`]: [buyers(A1)],
-    [`${buyers(A1)}.StateCode`]: [`${buyers(A1)}.CountryCode`],
-    [`${buyers(A1)}.CountryCode`]: [`${buyers(A1)}.StateCode`],
-    [`${buyers(B1)}.StateCode`]: [`${buyers(B1)}.CountryCode`],
-    [`${buyers(B1)}.CountryCode`]: [`${buyers(B1)}.StateCode`],
-    [`${buyers(B1)}.PinCode`]: [`${buyers(B1)}.StateCode`, `${buyers(B1)}.CountryCode`, `${B1}.FullConsideration50C`],
-    [`${buyers(A1)}.PinCode`]: [`${buyers(A1)}.StateCode`, `${buyers(A1)}.CountryCode`],
-    [`${buyers(A1)}.ZipCode`]: [`${buyers(A1)}.StateCode`],
-    [`${buyers(B1)}.ZipCode`]: [`${buyers(B1)}.StateCode`],
-    [`${buyers(B1)}.PercentageShare`]: [buyers(B1)],
+    ...buyerCheckReads(A1, false),
+    ...buyerCheckReads(B1, true),
     [`${A3}.MFSectionCode`]: TAXPAYER,
     [`${B3}.Proviso112Applicabledtls.DeductionUs54F`]: [B3],
     ...Object.fromEntries(DEDUCTION_SECTIONS.map((s) => [dTable(s), [`${dTable(s)}.AmtDeducted`, B1, ...B1_CELLS.map((c) => `${B1}.${c}`), A1, D]])),

@@ -1,10 +1,9 @@
-// The computed cells of blocks C, D and E of Schedule CG, each with what it
-// reads. Table E's classes take their figures from ITR-3's items; the set-off
-// itself is the shared table's. Schedule VDA's cells are the shared VDA rules'.
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
-import { SET_OFF_CELLS, tableEOf, type Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
-import { rowNum } from 'orvane-shared/lib/form-kit/values';
-import { CG_RATE_CLASSES, type CgRateClass } from 'orvane-shared/lib/schedules/capital-gains';
+// ITR-3's Table E of Schedule CG: what each rate class takes from the items
+// and which treaty items it subtracts. The cells of blocks C, D and E are the
+// shared lower-table cells; Schedule VDA's cells are the shared VDA rules'.
+import { lowerTableCells, type LowerTableCell } from 'orvane-shared/lib/form-kit/capital-gains/lower-table-cells';
+import { tableEOf, type Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
+import type { CgRateClass } from 'orvane-shared/lib/schedules/capital-gains';
 import {
   A1, A2, A3, A4, A5, A6, A9, B1_TOTAL, B12, B2, B3, B4, B5, B6, B7, B8, B9, C1, C2, C3, D_TOTAL, dTable, E, E_EDIT, GEN, isNonResidentSide,
   LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA_CG, type Reader,
@@ -49,41 +48,11 @@ export const tableE = tableEOf({
   table: E, edit: E_EDIT, gross: GROSS, treaty: TREATY, residence: GEN.residence, taxpayer: [GEN.benefit115H], nonResidentSide: isNonResidentSide,
 });
 
-export interface Computed {
-  id: string;
-  reads: readonly string[];
-  formula: (r: Reader, e: FieldElement) => unknown;
-}
+const lower = lowerTableCells<Reader>(tableE, {
+  sum: C1, vda: C2, total: C3, vdaIncome: VDA_CG, dTotal: D_TOTAL, dTables: DEDUCTION_SECTIONS.map(dTable),
+});
 
-const TYPED = SET_OFF_CELLS.map(([row, col]) => tableE.setOffCell(row, col));
-const SET_READS = [...tableE.grossReads, E_EDIT];
-const E_READS = [...SET_READS, ...TYPED];
-const remainingGains = (r: Reader) => CG_RATE_CLASSES.reduce((s, c) => s + tableE.tableE(r).gain[c], 0);
+export type Computed = LowerTableCell<Reader>;
 
-const D_READS = DEDUCTION_SECTIONS.flatMap((s) => [dTable(s), `${dTable(s)}.AmtDeducted`]);
-
-export const TABLE_COMPUTED: Computed[] = [
-  ...CG_RATE_CLASSES.flatMap((c): Computed[] => [
-    { id: tableE.rowCell(c, 'CurrYearIncome'), reads: tableE.grossReads, formula: (r) => tableE.classFigures(r).income[c] },
-    { id: tableE.lossCell('InLossSetOff', c), reads: tableE.grossReads, formula: (r) => tableE.classFigures(r).loss[c] },
-    { id: tableE.rowCell(c, 'CurrYrCapGain'), reads: E_READS, formula: (r) => tableE.tableE(r).gain[c] },
-    { id: tableE.lossCell('TotLossSetOff', c), reads: E_READS, formula: (r) => tableE.tableE(r).setOff[c] },
-    { id: tableE.lossCell('LossRemainSetOff', c), reads: E_READS, formula: (r) => tableE.tableE(r).remaining[c] },
-  ]),
-  // Typed cells stand in edit mode; otherwise the fixed order fills them.
-  ...SET_OFF_CELLS.map(([row, col]): Computed => ({
-    id: tableE.setOffCell(row, col),
-    reads: SET_READS,
-    formula: (r) => (tableE.editing(r) ? undefined : tableE.tableE(r).cells[row][col] ?? 0),
-  })),
-  { id: C1, reads: E_READS, formula: remainingGains },
-  { id: C2, reads: [VDA_CG], formula: (r) => r.n(VDA_CG) },
-  { id: C3, reads: [...E_READS, VDA_CG], formula: (r) => remainingGains(r) + r.n(VDA_CG) },
-  {
-    id: D_TOTAL,
-    reads: D_READS,
-    formula: (r) => DEDUCTION_SECTIONS.reduce((s, d) => s + r.rows(dTable(d)).reduce((t, x) => t + rowNum(x, 'AmtDeducted'), 0), 0),
-  },
-];
-
-export const TABLE_E_TYPED = TYPED;
+export const TABLE_COMPUTED: Computed[] = lower.cells;
+export const TABLE_E_TYPED = lower.typed;
