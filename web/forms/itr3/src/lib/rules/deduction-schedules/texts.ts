@@ -2,6 +2,7 @@
 // definition/messages.ts); each list is in the order of the message numbers the checks raise.
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { DD_LIMITS_NOTE } from 'orvane-shared/lib/schedules/deductions/notes';
+import { loanAccountPatternText } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { BLOCKS, C80, CHECK_UPS, DISABILITY, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE, type LoanKey } from './ids';
 
 const SAME_10IA = "Acknowledgement number of Form 10IA filed for self and Dependent can't be same. Please provide proper acknowledgement number";
@@ -86,7 +87,7 @@ function missing(section: string, where: string, interestMissing: string) {
     from: `Please select dropdown from 'Loan taken from' in ${section} schedule.`,
     name: `Please provide Name of the Bank/ Institution from which the loan is taken${where}`,
     account: `Please provide Loan Account number of the Bank/ Institution${where}`,
-    accountPattern: `Please enter a valid Loan Account number of the Bank/ Institution in schedule ${section}`,
+    accountPattern: loanAccountPatternText(section),
     dateMissing: `Please provide Date of sanction of loan${where}`,
     loanMissing: `Please provide Total amount of loan${where}`,
     outstanding: `Loan outstanding as on last date of finacial year is mandatory in schedule ${section}. Please enter 0 in case the entire loan is repaid during the year`,
