@@ -1,13 +1,15 @@
 // Help texts shown with a field (below its label) and under the options of a
 // radio-like choice, by field id; the translation files carry them under
 // itr1.form.notes and itr1.form.radio_notes.
+import { CASH_80G_NOTE, CASH_80GGC_NOTE, limitNote } from 'orvane-shared/lib/schedules/deductions/notes';
+
 const GTI = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = GTI + 'Income_From_Salary.';
 const HP = GTI + 'Income_From_HP.';
 const V = 'Total_Deductions.ScheduleVIA.';
 const FS = 'Personal_Information.FilingStatus.';
 
-const max = (rs: string) => `Maximum amount of deduction in this field cannot exceed Rs ${rs}`;
+const max = limitNote;
 const LOAN_OUTSTANDING = 'Enter the principal of the loan still outstanding on 31st March 2026';
 
 export const FIELD_NOTES: Record<string, string> = {
@@ -51,7 +53,7 @@ export const FIELD_NOTES: Record<string, string> = {
   [V + 'Sec80DD.UsrSection80DD']: 'Rs 75,000 for a dependent with disability, Rs 1,25,000 for severe disability',
   [V + 'Sec80DD.Schedule80DD.DeductionAmount']: 'Rs 75,000 for a dependent with disability, Rs 1,25,000 for severe disability',
   [V + 'Sec80U.Schedule80U.DeductionAmount']: 'Rs 75,000 for a person with disability, Rs 1,25,000 for severe disability',
-  [V + 'Sec80G']: 'If Donation in cash is more than Rs. 2000, 80G Deduction is not allowed.',
+  [V + 'Sec80G']: CASH_80G_NOTE,
   [V + 'Sec80GG']: 'Please submit form 10BA to claim deduction',
   [V + 'Sec80GGA']: 'If Donation in cash is more than Rs. 2000, 80GGA Deduction is not allowed',
   [V + 'Sec80CCC.Schedule80CCC.PensionContribution80CCC.TypeofIdentifier']: 'Select PRAN if the pension fund gave you a Permanent Retirement Account Number',
@@ -63,10 +65,10 @@ export const FIELD_NOTES: Record<string, string> = {
   [V + 'Sec80EEB.Schedule80EEB.Schedule80EEBDtls.LoanOutstndngAmt']: LOAN_OUTSTANDING,
   [V + 'Sec80EEA.Schedule80EEA.Schedule80EEADtls.DateofLoan']: 'The loan must have been sanctioned between 01/04/2019 and 31/03/2022',
   [V + 'Sec80G.Schedule80GAllinOne.DoneeWithPan.DoneePAN']: 'Enter the PAN of the donee as given on the donation receipt',
-  [V + 'Sec80G.Schedule80GAllinOne.DoneeWithPan.GrpAmt.DonationAmtCash']: 'If Donation in cash is more than Rs. 2000, 80G Deduction is not allowed.',
+  [V + 'Sec80G.Schedule80GAllinOne.DoneeWithPan.GrpAmt.DonationAmtCash']: CASH_80G_NOTE,
   [V + 'Sec80GGA.Schedule80GGACust.Schedule80GGATable.DonationDtlsSciRsrchRuralDev.Grp2.DonationAmtCash']: 'If Donation in cash is more than Rs. 2000, 80GGA Deduction is not allowed',
   [V + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.PoliticalPartyPAN']: 'Enter the PAN of the political party as given on the receipt',
-  [V + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.ContributionAmountGrp.DonationAmtCash']: 'Deduction u/s 80GGC is not allowed for contributions made in cash',
+  [V + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.ContributionAmountGrp.DonationAmtCash']: CASH_80GGC_NOTE,
   'Total_Tax_Liability.Computatin_of_Tax.Section89':
     'If the return is being filed u/s 139(8A), then relief u/s 89, credit for which has not been claimed in earlier return needs to be disclosed after Schedule IT-2. Please be noted that credit will be provided only once.',
   'Tax_Paid.TDSonSalaries.TDSonSalary': '[As per Form 16 issued by Employer(s)]',

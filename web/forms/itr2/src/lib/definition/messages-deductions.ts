@@ -1,5 +1,6 @@
 // Message texts of the deduction schedules 80C to 80EEB, by field id (see messages.ts).
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { loanAccountPatternText } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 
 const H = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
 
@@ -49,6 +50,7 @@ const disability = (s: string, dependant: boolean): Record<string, FieldMessages
   } : {}),
 });
 const loans = (s: string, rows: string, interest: string, texts: { date: string; loan: string[]; interest: string }): Record<string, FieldMessagesSpec> => ({
+  [`${s}.${rows}.LoanAccNoOfBankOrInstnRefNo`]: { b: { 3: loanAccountPatternText(s.replace('Schedule', '')) } },
   [`${s}.${rows}.DateofLoan`]: { v: [texts.date] },
   [`${s}.${rows}.TotalLoanAmt`]: { v: texts.loan },
   [`${s}.${rows}.${interest}`]: { v: [texts.interest] },

@@ -1,5 +1,6 @@
 // Help texts shown with a field or at the head of a page, by field key.
 import { scripNotes } from 'orvane-shared/lib/schedules/capital-gains/scrip-notes';
+import { GG_SCHEDULE_VIA_NOTE } from 'orvane-shared/lib/schedules/deductions/notes';
 
 export const PAGE_NOTES: Record<string, string> = {
   scheduletds1_tdsonsalary: 'As per FORM 16 issued by Employer(s)',
@@ -11,8 +12,7 @@ export const PAGE_NOTES: Record<string, string> = {
     'Deduction in case of person with disability. Maximum eligible amount\nRs.75000. (Rs.125000 for severe disability).',
   schedulevia_usrdeductundchapvia_section80ddbusrtype:
     'Medical Expenditure for specified diseases. Maximum eligible amount is Rs.40000. (Rs.100000 for senior citizen).',
-  schedulevia_deductundchapvia_section80gg:
-    'Maximum amount of deduction in this field cannot exceed Rs. 60000.\nPlease submit form 10BA to claim deduction. In case of failure, deduction will not be allowed.',
+  schedulevia_deductundchapvia_section80gg: GG_SCHEDULE_VIA_NOTE,
   schedulevia_usrdeductundchapvia_section80tta:
     'Deduction u/s 80TTA shall be allowed from Interest from saving bank under Income from Other Sources',
   schedulevia_usrdeductundchapvia_section80qqb: 'Deduction u/s 80QQB shall be allowed from Income from Other Sources',

@@ -1,5 +1,6 @@
 // Hindi of the Chapter VI-A and deduction-schedule messages, by their English text
 // (the Hindi file takes them wherever that text stands).
+import { LOAN_ACCOUNT_PATTERN_HINDI } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { DEDUCTION_TEXTS as D } from './messages-deductions';
 import { DONATION_TEXTS as G, type TableClass } from './messages-donations';
 import { VIA_TEXTS as V } from './messages-via';
@@ -34,6 +35,7 @@ export const HINDI_DONATION_MESSAGES: Record<string, string> = {
 };
 
 export const HINDI_DEDUCTION_MESSAGES: Record<string, string> = {
+  ...LOAN_ACCOUNT_PATTERN_HINDI,
   [V.cch]: 'कृपया 80गगज की राशि दर्ज करें',
   [V.ggWithHra]: 'धारा 10(13क) और 80छछ के अंतर्गत कटौती का दावा एक ही अवधि के लिए नहीं किया जा सकता',
   [V.ack10BAWithout]: 'प्ररूप 10खक की पावती संख्या दिए जाने पर 80छछ की राशि 0 से अधिक होनी चाहिए',

@@ -44,6 +44,7 @@ import { DEDUCTION_SCHEDULE_NOTES } from '../rules/deduction-schedules/texts';
 import { DEDUCTION_HINDI_BY_TEXT, DEDUCTION_HINDI_MESSAGES, DEDUCTION_HINDI_NOTES, DEDUCTION_HINDI_SCHEDULES } from '../rules/deduction-schedules/hindi';
 import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS, TAX_HINDI_NOTES, TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
+import { VIA_NOTES } from '../rules/chapter-via/texts';
 import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
 import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
@@ -73,6 +74,7 @@ const NOTES: Record<string, string> = {
   ...DONATION_NOTES, ...UNDERTAKING_NOTES,
   ...TAX_SCHEDULES_NOTES,
   ...DEDUCTION_SCHEDULE_NOTES,
+  ...VIA_NOTES,
   ...TAX_NOTES,
   ...SALARY_HP_NOTES,
 };

@@ -30,4 +30,26 @@ describe('ITR-3 Schedule VI-A through its screens', () => {
     expect(read(`${A}.Section80JJAA`)).toBe(50000);
     expect(read(`${C}.TotPartCchapterVIA`)).toBe(50000);
   });
+
+  it('shows Parts B, C and CA and D as panels with their allowed totals, and the PRAN list under 80CCD(1B)', () => {
+    const ret = structuredClone(RETURN) as { ITR: { ITR3: Record<string, unknown> } };
+    ret.ITR.ITR3['ScheduleOS'] = { IncOthThanOwnRaceHorse: { IntrstFrmSavingBank: 500000 } };
+    ret.ITR.ITR3['ScheduleVIA'] = { UsrDeductUndChapVIA: { Section80CCD1B: 40000, Section80TTA: 8000, Section80DDB: 0 } };
+    const { open } = mountITR3(ret, { texts: true });
+    JSONService.engine.triggerAllFormulae();
+    const page = open('ScheduleVIA');
+    const panels = [...page.el.querySelectorAll<HTMLElement>('.heading-panel')];
+    expect(panels.map((p) => p.getAttribute('data-panel'))).toEqual(['Gr5', 'Gr109', 'Gr167'].map((g) => `ScheduleVIA.ScheduleVIA_${g}`));
+    const totals = ['TotPartBchapterVIA', 'TotPartCchapterVIA', 'TotPartCAandDchapterVIA'].map((t) => `${A}.${t}`);
+    expect(panels.map((p) => p.querySelector('.panel-total')?.getAttribute('data-field'))).toEqual(totals);
+    expect(totals.map(read)).toEqual([40000, 0, 8000]);
+    expect(panels.map((p) => p.querySelector('.panel-total')?.textContent?.trim())).toEqual(['₹ 40,000', '₹ 0', '₹ 8,000']);
+    expect(panels[0]!.textContent).toContain('Part B - Deductions in respect of certain payments');
+    expect(panels[2]!.textContent).toContain('Part CA and D - Other deductions');
+    // The PRAN list stands right under the 80CCD(1B) claim, before 80CCD(2)'s.
+    const list = page.el.querySelector(`[data-table="${C}.PRANDtls"]`)!;
+    expect(list.textContent).toContain('PRAN details');
+    const follows = (a: Element, b: Element) => !!(a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING);
+    expect([follows(page.field(`${C}.Section80CCD1B`), list), follows(list, page.field(`${C}.Section80CCDEmployer`))]).toEqual([true, true]);
+  });
 });

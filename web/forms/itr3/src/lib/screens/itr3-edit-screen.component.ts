@@ -10,6 +10,7 @@ import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
+import { VIA_PANELS } from './chapter-via-panels';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -31,7 +32,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
     ...ACCOUNTS_CARDS,
     ...BP_CARDS,
   },
-  headingPanels: BP_PANELS,
+  headingPanels: { ...BP_PANELS, ...VIA_PANELS },
   figureTables: BP_FIGURE_TABLES,
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([

@@ -6,6 +6,7 @@ import { TAX_SUMMARY_TEXTS } from 'orvane-shared/lib/screens/tax-summary-texts';
 import { TAX_NOTES } from './tax-notes';
 import { PERSONAL_INFORMATION_NOTES } from './personal-information-notes';
 import { INCOME_NOTES } from './income-notes';
+import { DEDUCTION_NOTES } from './deduction-notes';
 import { staticMapITR4 } from './itr4-definition';
 import { CHAPTER_VIA_PREVIEW_LABELS } from '../preview/chapter-via-preview';
 
@@ -27,7 +28,7 @@ export function formTranslations(): TranslationTree {
   const dropdowns = dropdownAnnouncements(staticMapITR4, labels);
   return {
     itr4: {
-      form: { labels, notes: { ...DASHBOARD_NOTES, ...TAX_NOTES, ...PERSONAL_INFORMATION_NOTES, ...INCOME_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: { ...CHAPTER_VIA_PREVIEW_LABELS }, popups: {}, dropdowns },
+      form: { labels, notes: { ...DASHBOARD_NOTES, ...TAX_NOTES, ...PERSONAL_INFORMATION_NOTES, ...INCOME_NOTES, ...DEDUCTION_NOTES }, faqs: {}, radio_notes: {}, errors, warnings, enums, pdf_labels: { ...CHAPTER_VIA_PREVIEW_LABELS }, popups: {}, dropdowns },
       screens: { ...TREE_SCREEN_TEXTS, ...TAX_SUMMARY_TEXTS },
     },
   };

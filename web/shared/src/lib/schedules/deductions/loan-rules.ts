@@ -13,6 +13,21 @@ export const LOAN_SCHEDULE_IDS = {
   '80EEB': { schedule: 'Schedule80EEB', rows: 'Schedule80EEB.Schedule80EEBDtls', interest: 'Interest80EEB', total: 'Schedule80EEB.TotalInterest80EEB' },
 } as const;
 
+/** A lender's name of 80EE, 80EEA and 80EEB: letters, digits and blanks. */
+export const LENDER_NAME_PLAIN = '[A-Za-z0-9 ]+';
+
+/** The message of a loan account number that is not of the loan-account form. */
+export const loanAccountPatternText = (section: string) => `Please enter a valid Loan Account number of the Bank/ Institution in schedule ${section}`;
+
+/** The loan sections as the Hindi form writes them. */
+export const LOAN_SECTIONS_HINDI: Readonly<Record<LoanSection, string>> = { '80E': '80ङ', '80EE': '80ङङ', '80EEA': '80ङङक', '80EEB': '80ङङख' };
+/** That message in Hindi. */
+export const loanAccountPatternHindi = (section: LoanSection) => `कृपया अनुसूची ${LOAN_SECTIONS_HINDI[section]} में बैंक/संस्था की मान्य ऋण खाता संख्या दर्ज करें`;
+/** The four sections' messages, by their English text. */
+export const LOAN_ACCOUNT_PATTERN_HINDI: Readonly<Record<string, string>> = Object.fromEntries(
+  (Object.keys(LOAN_SECTIONS_HINDI) as LoanSection[]).map((s) => [loanAccountPatternText(s), loanAccountPatternHindi(s)]),
+);
+
 export interface LoanRowTexts {
   /** The date outside the section's window. */
   date: string;

@@ -1,4 +1,5 @@
 // Schedule80E: interest on education loans.
+import { LOAN_ACCOUNT_PATTERNS } from 'orvane-shared/lib/form-kit/shared-code-lists';
 export const TABLE_Schedule80E = `
 Schedule80E |  | o |  |  |  |  | schedule80e | Schedule 80E
   TotalInterest80E |  | i | amt |  |  |  |  | Total interest u/s 80E
@@ -8,6 +9,6 @@ Schedule80E |  | o |  |  |  |  | schedule80e | Schedule 80E
     TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
     BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
     DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
-    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+    LoanAccNoOfBankOrInstnRefNo |  | s | 1..20 | ${LOAN_ACCOUNT_PATTERNS.plain} |  |  |  | Loan Account Number
     LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
 `;

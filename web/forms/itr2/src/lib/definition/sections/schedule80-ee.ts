@@ -1,4 +1,6 @@
 // Schedule80EE: interest on house loans (80EE).
+import { LOAN_ACCOUNT_PATTERNS } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import { LENDER_NAME_PLAIN } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 export const TABLE_Schedule80EE = `
 Schedule80EE |  | o |  |  |  |  | schedule80ee | Schedule 80EE
   TotalInterest80EE |  | i | amt |  |  |  |  | Total interest u/s 80EE
@@ -6,8 +8,8 @@ Schedule80EE |  | o |  |  |  |  | schedule80ee | Schedule 80EE
     Interest80EE |  | i | amt |  |  |  |  | vii. Interest u/s 80EE
     LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
     TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
-    BankOrInstnName |  | s |  | @TEXT |  |  |  | Name of the Bank/Institution
+    BankOrInstnName |  | s | 1..125 | ${LENDER_NAME_PLAIN} |  |  |  | Name of the Bank/Institution
     DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
-    LoanAccNoOfBankOrInstnRefNo |  | s |  | @TEXT |  |  |  | Loan Account Number
+    LoanAccNoOfBankOrInstnRefNo |  | s | 1..20 | ${LOAN_ACCOUNT_PATTERNS.plain} |  |  |  | Loan Account Number
     LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
 `;

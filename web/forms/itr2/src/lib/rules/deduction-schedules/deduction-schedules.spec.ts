@@ -1,6 +1,7 @@
 import { computed, shown } from '../schedule-via/testing';
 import { elem, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { DEDUCTION_TEXTS as T } from '../../definition/messages-deductions';
+import { loanAccountPatternText } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 
 const H = (f: string) => `Schedule80D.Sec80DSelfFamSrCtznHealth.${f}`;
 const VIA = (col: 'Usr' | '', k: string) => `ScheduleVIA.${col}DeductUndChapVIA.${k}`;
@@ -111,6 +112,12 @@ describe('the deduction schedules refuse', () => {
     ['an 80EEA stamp value above 45 lakh', person(), 'Schedule80EEA.PropStmpDtyVal', 4500001, 'change', T.eeaStampCap],
     ['an 80EEA stamp value without loans', person(), 'Schedule80EEA.PropStmpDtyVal', 100, 'change', T.eeaNoLoans],
     ['an 80EEB loan of 2023-04-01', person(), 'Schedule80EEB.Schedule80EEBDtls.0.DateofLoan', '2023-04-01', 'change', T.eebDate],
+    ['an 80E loan account ending in a letter', person(), 'Schedule80E.Schedule80EDtls.0.LoanAccNoOfBankOrInstnRefNo', 'EL-1A', 'change', loanAccountPatternText('80E')],
+    ['an 80EE loan account with two separators together', person(), 'Schedule80EE.Schedule80EEDtls.0.LoanAccNoOfBankOrInstnRefNo', 'HL--1', 'change', loanAccountPatternText('80EE')],
+    ['an 80EEA loan account beginning with a separator', person(), 'Schedule80EEA.Schedule80EEADtls.0.LoanAccNoOfBankOrInstnRefNo', '/HL1', 'change', loanAccountPatternText('80EEA')],
+    ['an 80EEB loan account of zeros', person(), 'Schedule80EEB.Schedule80EEBDtls.0.LoanAccNoOfBankOrInstnRefNo', '0000', 'change', loanAccountPatternText('80EEB')],
+    ['an 80EEB loan account of 21 characters', person(), 'Schedule80EEB.Schedule80EEBDtls.0.LoanAccNoOfBankOrInstnRefNo', 'HL1234567890123456789', 'change', loanAccountPatternText('80EEB')],
+    ['an 80EE loan account HL-1001/2', person(), 'Schedule80EE.Schedule80EEDtls.0.LoanAccNoOfBankOrInstnRefNo', 'HL-1001/2', 'change', ''],
     ['80EE without interest on borrowed capital', person(), 'Schedule80EE.TotalInterest80EE', 1000, 'change', T.ee24b],
     ['80EEA without interest on borrowed capital', person(), 'Schedule80EEA.TotalInterest80EEA', 1000, 'change', T.eea24b],
     ['80EE with interest on borrowed capital', person(HP(LOAN)), 'Schedule80EE.TotalInterest80EE', 1000, 'change', ''],
@@ -123,6 +130,20 @@ describe('the deduction schedules refuse', () => {
   ])('%s', (_name, inputs, id, value, when, error) => {
     const e = wholePassITR2(inputs);
     expect(when === 'save' ? onSave(e, id, value) : onChange(e, id, value)[0]).toBe(error);
+  });
+});
+
+describe('the lenders of 80EE, 80EEA and 80EEB', () => {
+  it.each<[string, string, boolean]>([
+    ['80EE', 'State Bank 2', true],
+    ['80EEA', 'Bank & Co', false],
+    ['80EEB', 'Bank-Co', false],
+  ])('%s: %s is taken %s', (section, name, taken) => {
+    const [error] = onChange(wholePassITR2(person()), `Schedule${section}.Schedule${section}Dtls.0.BankOrInstnName`, name);
+    expect(error === '').toBe(taken);
+  });
+  it('80E takes a name with other signs', () => {
+    expect(onChange(wholePassITR2(person()), 'Schedule80E.Schedule80EDtls.0.BankOrInstnName', 'Bank & Co')[0]).toBe('');
   });
 });
 

@@ -26,7 +26,7 @@ export const SIDES = [
 ] as const;
 export const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map(h80);
 
-export const DISABILITY = { dd: 'Schedule80DD', u: 'Schedule80U' } as const;
+export { DISABILITY, type DisabilitySchedule } from 'orvane-shared/lib/schedules/deductions/disability-block';
 
 /** The loan schedules: rows, interest cell and total. */
 export const LOANS = LOAN_SCHEDULE_IDS;

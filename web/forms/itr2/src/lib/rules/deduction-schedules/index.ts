@@ -2,11 +2,12 @@
 // adapters from their ids to the shared Chapter VI-A schedules.
 import { mergeAll, readers, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { disabilityBlockRules } from 'orvane-shared/lib/schedules/deductions/disability-block';
 import { factsOf } from '../schedule-via/ids';
 import { SCHEDULE_OPEN, scheduleOpen } from './availability';
 import { deductionScheduleChecks } from './checks';
 import { COMPUTED, NOT_TYPED, sideClosed, tableOpen } from './computations';
-import { DISABILITY, h80, INSURANCE_TABLES, insurerRows, SIDES } from './ids';
+import { h80, INSURANCE_TABLES, insurerRows, SIDES } from './ids';
 
 const never = () => false;
 
@@ -23,16 +24,9 @@ export function deductionScheduleRules(ctx: FormRuleContext): Record<string, Rul
   const other: Record<string, RuleOverrides> = {};
   for (const s of SIDES) for (const f of s.typed) other[h80(f)] = { isEditable: () => !sideClosed(r, s.flag, s.senior) };
   other[h80('ParentsSeniorCitizenFlag')] = { isEditable: () => factsOf(r).status !== 'H', isMandatory: () => factsOf(r).status !== 'H' };
-  for (const s of Object.values(DISABILITY)) {
-    const type = () => r.s(`${s}.TypeOfDisability`);
-    const filled = () => ['NatureOfDisability', 'TypeOfDisability', 'Form10IAFilingDate', 'Form10IAAckNum', 'FormAckNum11A', 'UDIDNum', 'DependentPan', 'DependentAadhaar']
-      .some((f) => ctx.fields.has(`${s}.${f}`) && r.s(`${s}.${f}`) !== '');
-    for (const f of ['Form10IAFilingDate', 'Form10IAAckNum']) other[`${s}.${f}`] = { isEditable: () => type() !== '2', isMandatory: () => type() === '1' };
-    other[`${s}.FormAckNum11A`] = { isMandatory: () => type() === '2' };
-    // Any filled field of the block asks for the nature, the type, the amount and (80DD) the dependant's type.
-    for (const f of ['NatureOfDisability', 'TypeOfDisability', 'DeductionAmount', ...(s === DISABILITY.dd ? ['DependentType'] : [])]) other[`${s}.${f}`] = { isMandatory: filled };
-  }
-  return mergeAll(out, other, deductionScheduleChecks(ctx, r));
+  // Form 10IA may be typed unless the type of disability is "2".
+  const disability = disabilityBlockRules(r, { has: (id) => ctx.fields.has(id), form10IAEditable: (_s, type) => type !== '2' });
+  return mergeAll(out, other, disability, deductionScheduleChecks(ctx, r));
 }
 
 /** The rules above split by schedule, for the part table. */

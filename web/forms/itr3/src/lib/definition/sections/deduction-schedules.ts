@@ -1,13 +1,13 @@
 // The deduction schedules behind Schedule VI-A's claims: 80C, 80D, 80DD, 80U and the
 // loan schedules 80E, 80EE, 80EEA and 80EEB. The four loan tables share one row layout.
 import { LOAN_ACCOUNT_PATTERNS } from 'orvane-shared/lib/form-kit/shared-code-lists';
+import { LENDER_NAME_PLAIN as NAME_PLAIN } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27, HEALTH_80D_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 
 // The shared free-text and date patterns hold a "|", so the tables name them.
 const TEXT = '@TEXT';
 const DATE = '@DATE';
 // Letters, digits and blanks.
-const NAME_PLAIN = '[A-Za-z0-9 ]+';
 const ALNUM = (n: string) => `[a-zA-Z0-9]{${n}}`;
 // The fields' maximums are the year's statutory figures.
 const CHECK_UP = `0..${DEDUCTION_CHECKS_2026_27.checkUpCap}`;

@@ -1,6 +1,9 @@
 // Message texts of ITR-3's Schedule VI-A, by field id (registered in definition/messages.ts).
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
-import { ACK, claimedId, claimedOf, DDB, PENSION_80CCC, PRAN, PRAN_GROUP, PRAN_NUM } from './ids';
+import { noteKey } from 'orvane-shared/lib/schedules/donations/notes';
+import { DDB_LIMITS_NOTE, GG_SCHEDULE_VIA_NOTE } from 'orvane-shared/lib/schedules/deductions/notes';
+import { ACK, allowedOf, claimedId, claimedOf, DDB, PENSION_80CCC, PRAN, PRAN_GROUP, PRAN_NUM } from './ids';
+import { U_LIMITS_NOTE } from '../deduction-schedules/texts';
 
 export const VIA_TEXTS = {
   ddbDetails: 'Please provide mandatory details under 80DDB deduction',
@@ -38,3 +41,20 @@ export const VIA_MESSAGES: Record<string, FieldMessagesSpec> = {
   [`${PENSION_80CCC}.Amount`]: { b: { 0: T.amountMissing } },
   [claimedOf('80GG')]: { w: [T.ggWithHra] },
 };
+
+/** The notes beside the schedule's fields that explain a limit or a condition, by note key. */
+export const VIA_NOTES: Record<string, string> = Object.fromEntries(
+  Object.entries({
+    [allowedOf('80GG')]: GG_SCHEDULE_VIA_NOTE,
+    [claimedOf('80TTA')]: 'Deduction u/s 80TTA shall be allowed from Interest from Saving Bank under Income from Other Sources',
+    [claimedOf('80TTB')]:
+      'Deduction u/s 80TTB shall be allowed from Interest from Saving Bank and from Deposits (Bank/ Post Office/ Co-operative)  under Income from Other Sources',
+    [claimedOf('80QQB')]: 'Deduction u/s 80QQB shall be allowed from Income from Other Sources or Profit & Loss',
+    [claimedOf('80RRB')]: 'Deduction u/s 80RRB shall be allowed from Income from Other Sources or Profit & Loss',
+    [claimedOf('80JJAA')]:
+      'If section is selected as 139(4), then please claim 80JJAA related to AY\'s where the return of income is filed within due date u/s 139(1)',
+    [claimedOf('80CCH')]: 'Deduction under section 80CCH can only be selected, if user has enrolled into the Agnipath Scheme',
+    [DDB.type]: DDB_LIMITS_NOTE,
+    [claimedOf('80U')]: U_LIMITS_NOTE,
+  }).map(([id, text]) => [noteKey(id), text]),
+);

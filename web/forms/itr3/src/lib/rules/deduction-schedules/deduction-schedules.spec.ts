@@ -143,6 +143,15 @@ describe('ITR-3 Schedules 80C, 80DD and 80U', () => {
     expect(mandatory(whole(person()), 'Schedule80DD.NatureOfDisability')).toBe(false);
   });
 
+  it.each<[string, Inputs, [boolean, boolean]]>([
+    ['the dependant type alone', { 'Schedule80DD.DependentType': '1' }, [true, false]],
+    ['the UDID number of 80U alone', { 'Schedule80U.UDIDNum': 'AB1234567890123456' }, [false, false]],
+    ['nothing', {}, [false, false]],
+  ])('a filled 80DD block asks for its amount, a filled 80U block not: %s', (_name, inputs, want) => {
+    const e = whole(person(inputs));
+    expect([mandatory(e, 'Schedule80DD.DeductionAmount'), mandatory(e, 'Schedule80U.DeductionAmount')]).toEqual(want);
+  });
+
   it.each<[string, Inputs, string, unknown, 'change' | 'save', string]>([
     ['one Form 10IA number in 80DD and 80U (80DD)', { 'Schedule80U.Form10IAAckNum': '123456789012345' }, 'Schedule80DD.Form10IAAckNum', '123456789012345', 'change', T.sameForm10IA],
     ['one Form 10IA number in 80DD and 80U (80U)', { 'Schedule80DD.Form10IAAckNum': '123456789012345' }, 'Schedule80U.Form10IAAckNum', '123456789012345', 'change', T.sameForm10IA],

@@ -1,5 +1,6 @@
 // Hindi of ITR-3's deduction schedules 80C to 80EEB: labels by English text within these
 // schedules, messages by English text.
+import { loanAccountPatternHindi } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { LOAN_KEYS, LOANS, type LoanKey } from './ids';
 import { DEDUCTION_TEXTS as T, LOAN_TEXTS } from './texts';
 
@@ -132,7 +133,7 @@ export const DEDUCTION_HINDI_MESSAGES: Record<string, string> = {
       [t.from, `कृपया अनुसूची ${s} में 'ऋण किससे लिया गया' की ड्रॉपडाउन सूची से चुनें।`],
       [t.name, `कृपया${where} उस बैंक/संस्था का नाम दें जिससे ऋण लिया गया है`],
       [t.account, `कृपया${where} बैंक/संस्था की ऋण खाता संख्या दें`],
-      [t.accountPattern, `कृपया अनुसूची ${s} में बैंक/संस्था की मान्य ऋण खाता संख्या दर्ज करें`],
+      [t.accountPattern, loanAccountPatternHindi(k)],
       [t.dateMissing, `कृपया${where} ऋण स्वीकृति की तारीख दें`],
       [t.loanMissing, `कृपया${where} ऋण की कुल राशि दें`],
       [t.outstanding, `अनुसूची ${s} में वित्तीय वर्ष की अंतिम तारीख को बकाया ऋण अनिवार्य है। यदि पूरा ऋण वर्ष के दौरान चुका दिया गया है तो कृपया 0 दर्ज करें`],

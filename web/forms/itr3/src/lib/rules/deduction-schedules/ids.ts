@@ -37,8 +37,7 @@ export const insurerRows = (b: Block) => h80(`${b.table}.Sch80DInsDtls`);
 export const CHECK_UPS = ['PrevHlthChckUpSlfFam', 'PrevHlthChckUpSlfFamSrCtzn', 'PrevHlthChckUpParents', 'PrevHlthChckUpParentsSrCtzn'].map(h80);
 export const ELIGIBLE_80D = h80('EligibleAmountOfDedn');
 
-export const DISABILITY = { dd: 'Schedule80DD', u: 'Schedule80U' } as const;
-export type DisabilitySchedule = (typeof DISABILITY)[keyof typeof DISABILITY];
+export { DISABILITY, type DisabilitySchedule } from 'orvane-shared/lib/schedules/deductions/disability-block';
 
 /** The loan schedules: rows, interest cell and total. */
 export const LOANS = LOAN_SCHEDULE_IDS;

@@ -5,21 +5,16 @@ import { mergeAll, readers, rowPrefix, rulesOfKey } from 'orvane-shared/lib/form
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { str } from 'orvane-shared/lib/form-kit/rule-kit';
+import { disabilityBlockRules, entriesFilled } from 'orvane-shared/lib/schedules/deductions/disability-block';
 import { REGIME_FIELDS } from '../regime';
 import { SCHEDULE_OPEN, scheduleOpen } from './availability';
 import { deductionScheduleChecks } from './checks';
 import { blockOpen, COMPUTED, NOT_TYPED } from './computations';
 import {
-  BLOCKS, C80, CHECK_UPS, DISABILITY, factsOf, GEN, h80, HOUSE, insurerRows, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE, type DisabilitySchedule,
-  type Reader,
+  BLOCKS, C80, CHECK_UPS, DISABILITY, factsOf, GEN, h80, HOUSE, insurerRows, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE,
 } from './ids';
 
 const never = () => false;
-
-/** Whether any of the named entries of a disability schedule is filled. */
-const filled = (r: Reader, s: DisabilitySchedule, fields: readonly string[]) => fields.some((f) => r.s(`${s}.${f}`) !== '');
-const DD_ENTRIES = ['TypeOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAFilingDate', 'Form10IAAckNum', 'FormAckNum11A', 'UDIDNum'];
-const U_ENTRIES = ['TypeOfDisability', 'Form10IAFilingDate', 'Form10IAAckNum', 'FormAckNum11A', 'UDIDNum'];
 
 function deductionScheduleRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
@@ -47,31 +42,26 @@ function deductionScheduleRules(ctx: FormRuleContext): Record<string, RuleOverri
   const notHuf = () => f().status !== 'H';
   more[PARENTS_FLAG] = { isEditable: notHuf, isMandatory: notHuf };
 
-  // 80DD and 80U: what a filled entry makes mandatory, and Form 10IA by the type of disability.
+  // 80DD and 80U: what a filled entry asks for, and Form 10IA by the type of disability.
   const dd = DISABILITY.dd;
   const u = DISABILITY.u;
-  const ddAny = () => filled(r, dd, DD_ENTRIES) || filled(r, dd, ['NatureOfDisability']);
-  more[`${dd}.NatureOfDisability`] = { isMandatory: () => filled(r, dd, DD_ENTRIES), isEditable: () => f().residence !== 'NRI' };
+  const disability = disabilityBlockRules(r, {
+    has: () => true,
+    // 80U's Form 10IA entries are typed only for type "1"; 80DD's always.
+    form10IAEditable: (s, type) => s !== u || type === '1',
+    // A filled 80U block does not ask for its amount, which the nature alone gives.
+    amountNotAsked: [u],
+  });
+  more[`${dd}.NatureOfDisability`] = { isEditable: () => f().residence !== 'NRI' };
+  // 80DD's type is asked for by the nature, the dependant, the Form 10IA number, the UDID or an amount.
   more[`${dd}.TypeOfDisability`] = {
-    isMandatory: () => filled(r, dd, ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum']) || r.n(`${dd}.DeductionAmount`) > 0,
+    isMandatory: () => entriesFilled(r, dd, ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum']) || r.n(`${dd}.DeductionAmount`) > 0,
   };
-  more[`${dd}.DependentType`] = { isMandatory: ddAny };
-  more[`${u}.NatureOfDisability`] = {
-    isMandatory: () => filled(r, u, U_ENTRIES),
-    isEditable: () => f().status === 'I' && (f().residence === 'RES' || f().residence === 'NOR'),
-  };
-  more[`${u}.TypeOfDisability`] = { isMandatory: () => filled(r, u, ['NatureOfDisability', 'Form10IAFilingDate', 'Form10IAAckNum', 'FormAckNum11A', 'UDIDNum']) };
-  for (const s of [dd, u]) {
-    const type = () => r.s(`${s}.TypeOfDisability`);
-    for (const id of ['Form10IAFilingDate', 'Form10IAAckNum']) {
-      more[`${s}.${id}`] = { isMandatory: () => type() === '1', ...(s === u ? { isEditable: () => type() === '1' } : {}) };
-    }
-    more[`${s}.FormAckNum11A`] = { isMandatory: () => type() === '2' };
-  }
+  more[`${u}.NatureOfDisability`] = { isEditable: () => f().status === 'I' && (f().residence === 'RES' || f().residence === 'NOR') };
 
   // 80EEA's stamp value goes with its loans.
   more[STAMP_VALUE] = { isMandatory: () => r.rows(LOANS['80EEA'].rows).length > 0 };
-  return mergeAll(out, more, deductionScheduleChecks(ctx, r));
+  return mergeAll(out, disability, more, deductionScheduleChecks(ctx, r));
 }
 
 const only = (key: string) => (ctx: FormRuleContext) => rulesOfKey(key, deductionScheduleRules(ctx));

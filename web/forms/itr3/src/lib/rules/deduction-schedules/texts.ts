@@ -1,6 +1,8 @@
 // Message texts of ITR-3's deduction schedules 80C to 80EEB, by field id (registered in
 // definition/messages.ts); each list is in the order of the message numbers the checks raise.
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { DD_LIMITS_NOTE } from 'orvane-shared/lib/schedules/deductions/notes';
+import { loanAccountPatternText } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 import { BLOCKS, C80, CHECK_UPS, DISABILITY, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE, type LoanKey } from './ids';
 
 const SAME_10IA = "Acknowledgement number of Form 10IA filed for self and Dependent can't be same. Please provide proper acknowledgement number";
@@ -85,7 +87,7 @@ function missing(section: string, where: string, interestMissing: string) {
     from: `Please select dropdown from 'Loan taken from' in ${section} schedule.`,
     name: `Please provide Name of the Bank/ Institution from which the loan is taken${where}`,
     account: `Please provide Loan Account number of the Bank/ Institution${where}`,
-    accountPattern: `Please enter a valid Loan Account number of the Bank/ Institution in schedule ${section}`,
+    accountPattern: loanAccountPatternText(section),
     dateMissing: `Please provide Date of sanction of loan${where}`,
     loanMissing: `Please provide Total amount of loan${where}`,
     outstanding: `Loan outstanding as on last date of finacial year is mandatory in schedule ${section}. Please enter 0 in case the entire loan is repaid during the year`,
@@ -145,11 +147,14 @@ export const DEDUCTION_SCHEDULE_MESSAGES: Record<string, FieldMessagesSpec> = {
   [STAMP_VALUE]: { b: { 0: T.stampMissing, 2: T.stampCap }, v: [T.stampWithoutLoans] },
 };
 
+/** 80U's two limits, as this form words them. */
+export const U_LIMITS_NOTE = '1. Self with Disability = Maximum limit Rs. 75,000\n2. Self with Severe disability = Maximum limit Rs. 1,25,000';
+
 /** The notes shown beside fields, by label key. */
 export const DEDUCTION_SCHEDULE_NOTES: Record<string, string> = {
   schedule80c: 'Deduction in respect of life insurance premia, deferred annuity, contributions to provident fund etc. under section 80C',
-  schedule80dd_deductionamount: '1. Dependent person with Disability = Maximum limit Rs. 75,000\n2. Dependent person with Severe disability = Maximum limit Rs. 1,25,000',
-  schedule80u_deductionamount: '1. Self with Disability = Maximum limit Rs. 75,000\n2. Self with Severe disability = Maximum limit Rs. 1,25,000',
+  schedule80dd_deductionamount: DD_LIMITS_NOTE,
+  schedule80u_deductionamount: U_LIMITS_NOTE,
   schedule80eea_schedule80eeadtls_dateofloan: 'The assessee should not own any residential house property on the date of sanction of loan.',
   ...Object.fromEntries(LOAN_KEYS.map((k) => [
     `${LOANS[k].rows.toLowerCase().replace('.', '_')}_loanoutstndngamt`,
