@@ -4,72 +4,11 @@
 // every form a case applies to. A case that names fewer forms is a true
 // difference of the forms (who may file them).
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../../shared/src/lib/engine/engine';
-import { ID as ID1 } from '../../../forms/itr1/src/lib/rules/ids';
-import { wholePassITR1 } from '../../../forms/itr1/src/lib/rules/engine-testing';
-import { wholePassITR2 } from '../../../forms/itr2/src/lib/rules/engine-testing';
-import { registerITR3 } from '../../../forms/itr3/src/lib/rules/engine-testing';
-import { standIns, STOOD_IN } from '../../../forms/itr3/src/lib/rules/tax-liability/testing';
-import { SOURCE as TI3_SOURCE } from '../../../forms/itr3/src/lib/rules/total-income/ids';
-import { ID as ID4 } from '../../../forms/itr4/src/lib/rules/personal-information.ids';
-import { REGIME_FIELDS } from '../../../forms/itr4/src/lib/rules/regime';
-import { TAX as TAX4 } from '../../../forms/itr4/src/lib/rules/tax-liability.ids';
-import { income as income4, taxPass } from '../../../forms/itr4/src/lib/rules/tax-testing';
+import { ALL, linesOf, type Filer, type Form, type Line } from './tax-lines-testing';
 
-type Form = 'ITR-1' | 'ITR-2' | 'ITR-3' | 'ITR-4';
-interface Filer {
-  regime: 'old' | 'new';
-  dob: string;
-  /** I (individual) or H (HUF), F (firm). */
-  status?: 'I' | 'H' | 'F';
-  /** Normal income (interest). */
-  income: number;
-}
 /** Total income, tax on it, rebate, cess, gross liability. */
 type Lines = [number, number, number, number, number];
-
-const num = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
-const GEN = 'PartA_GEN1.';
-const TTI = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
-
-/** Each form's way in: its inputs for the filer and its lines. */
-const FORMS: Record<Form, (f: Filer) => Lines> = {
-  'ITR-1': (f) => {
-    const e = wholePassITR1({
-      [ID1.regime]: f.regime === 'old' ? 'Y' : 'N', [ID1.dob]: f.dob, [ID1.employerCategory]: 'NA', [ID1.returnSection]: 11, [ID1.seventhProviso]: 'N',
-      [ID1.otherSources]: [{ OthSrcNatureDesc: 'OTH', OthSrcOthAmount: f.income }],
-    }, '2026-07-15');
-    return [ID1.totalIncome, ID1.slabTax, ID1.rebate, ID1.cess, ID1.grossTax].map((id) => num(e, id)) as Lines;
-  },
-  'ITR-2': (f) => {
-    const e = wholePassITR2({
-      [`${GEN}PersonalInfo.Status`]: f.status ?? 'I', [`${GEN}FilingStatus.ResidentialStatus`]: 'RES', [`${GEN}PersonalInfo.DOB`]: f.dob,
-      [`${GEN}FilingStatus.OptOutNewTaxRegime`]: f.regime === 'old' ? 'Y' : 'N',
-      'ScheduleOS.IncOthThanOwnRaceHorse.IntrstFrmSavingBank': f.income,
-    });
-    return ['PartB_TI.TotalIncome', TTI('TaxPayableOnTI.TaxPayableOnTotInc'), TTI('Rebate87A'), TTI('EducationCess'), TTI('GrossTaxLiability')]
-      .map((id) => num(e, id)) as Lines;
-  },
-  'ITR-3': (f) => {
-    // The schedule totals Part B-TI reads stand as given; the tax lines are ITR-3's own rules.
-    const e = standIns(registerITR3('2026-07-15'), STOOD_IN.filter((id) => !id.startsWith('PartB_TTI')));
-    const inputs = {
-      [`${GEN}PersonalInfo.Status`]: f.status ?? 'I', [`${GEN}PersonalInfo.DOB`]: f.dob, [`${GEN}FilingStatus.ResidentialStatus`]: 'RES',
-      [`${GEN}FilingStatus.IncFrmBusOrProf`]: 'N', [`${GEN}FilingStatus.OptOldRegimeCurrAY`]: f.regime === 'old' ? 'Y' : 'N',
-      [`${GEN}FilingStatus.ReturnFileSec`]: 11, [TI3_SOURCE.osNormal]: f.income,
-    };
-    for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, v);
-    e.triggerAllFormulae();
-    const on = (x: string) => TTI(`TaxPayableOnTI.${x}`);
-    return ['PartB_TI.TotalIncome', on('TaxPayableOnTotInc'), on('Rebate87A'), on('EducationCess'), on('GrossTaxLiability')].map((id) => num(e, id)) as Lines;
-  },
-  'ITR-4': (f) => {
-    const regime = f.status === 'F' ? {} : { [REGIME_FIELDS.currentOld]: f.regime === 'old' ? 'Y' : 'N' };
-    const e = taxPass({ ...regime, [ID4.dob]: f.dob, ...income4(f.income) }, { status: f.status });
-    return [TAX4.totalIncome, TAX4.slabTax, TAX4.rebate, TAX4.cess, TAX4.grossTax].map((id) => num(e, id)) as Lines;
-  },
-};
-const ALL: readonly Form[] = ['ITR-1', 'ITR-2', 'ITR-3', 'ITR-4'];
+const LINES: readonly Line[] = ['totalIncome', 'slabTax', 'rebate', 'cess', 'grossTax'];
 
 const BELOW60 = '1990-01-01';
 const CASES: Array<[string, Filer, Lines, readonly Form[]]> = [
@@ -91,7 +30,7 @@ const CASES: Array<[string, Filer, Lines, readonly Form[]]> = [
 describe('tax lines through the four forms', () => {
   for (const [name, filer, want, forms] of CASES) {
     it.each(forms)(`${name}: %s`, (form) => {
-      expect(FORMS[form](filer)).toEqual(want);
+      expect(linesOf(form, filer, LINES)).toEqual(want);
     }, 30000);
   }
 });

@@ -7,6 +7,7 @@ export * from './section-234c';
 export * from './schema-walk';
 export * from './schema-interest';
 export * from './schedule-si';
+export * from './schedule-amt';
 export * from './schedule-amtc';
 export * from './schedule-5a';
 export * from './part-b-ti';

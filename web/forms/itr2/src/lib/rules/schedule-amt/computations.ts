@@ -1,9 +1,8 @@
-// The computed lines of Schedule AMT, each with what it reads, and ITR-2's
-// Schedule AMTC over the shared credit rules: adapters to the shared
-// minimum-tax and credit arithmetic.
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
+// ITR-2's adapters to the shared Schedules AMT and AMTC: its ids, the lines
+// its minimum tax reads and its figures from the shared arithmetic.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { minimumTaxSchedule, type MinimumTaxSchedule } from 'orvane-shared/lib/schedules/amt';
+import { figureLines, scheduleAMT, type AmtLine } from 'orvane-shared/lib/tax-lines/schedule-amt';
 import { scheduleAMTC } from 'orvane-shared/lib/tax-lines/schedule-amtc';
 import { AMTC_TEXTS } from '../../definition/messages-amt';
 import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
@@ -12,11 +11,6 @@ import { LIABILITY as L } from '../part-b-tti/liability';
 import { AMT, VIA_HEADING_C as VIA } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
-export interface Computed {
-  id: string;
-  reads: readonly string[];
-  formula: (r: Reader, e: FieldElement) => number;
-}
 
 export function minimumTax(r: Reader): MinimumTaxSchedule {
   return minimumTaxSchedule({
@@ -30,12 +24,12 @@ export function minimumTax(r: Reader): MinimumTaxSchedule {
 }
 const MINIMUM_TAX_READS = [TI.l12, TI.l9, ...Object.values(VIA), ...TAXPAYER_READS];
 
-export const AMT_COMPUTED: Computed[] = [
-  { id: AMT.totalIncome, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).totalIncome },
-  { id: AMT.headingC, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).headingC },
-  { id: AMT.adjusted, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).adjusted },
-  { id: AMT.tax, reads: MINIMUM_TAX_READS, formula: (r) => minimumTax(r).tax },
-];
+// Without business income ITR-2 adds back only the heading-C deductions.
+export const AMT_COMPUTED: AmtLine[] = figureLines(MINIMUM_TAX_READS, minimumTax, [
+  [AMT.totalIncome, 'totalIncome'], [AMT.headingC, 'headingC'], [AMT.adjusted, 'adjusted'], [AMT.tax, 'tax'],
+]);
+
+export const SCHEDULE_AMT = scheduleAMT({ form: 'ITR2', schedule: AMT.schedule, regime: (r) => taxpayerClass(r).regime, lines: AMT_COMPUTED });
 
 export const AMTC_RULES = scheduleAMTC({
   form: 'ITR2',

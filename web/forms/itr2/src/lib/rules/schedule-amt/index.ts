@@ -1,20 +1,16 @@
 // Rules of Schedules AMT and AMTC: every AMT line computed; in the old regime
 // the credit of earlier years is entered by year, each year in one row only.
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { taxpayerClass } from '../part-b-ti/computations';
-import { AMT_COMPUTED, AMTC_RULES } from './computations';
+import { AMTC_RULES, SCHEDULE_AMT } from './computations';
 import { AMT } from './ids';
-
-const never = () => false;
 
 export function scheduleAMTRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const old = () => taxpayerClass(r).regime === 'old';
-  const computed = AMT_COMPUTED.map((c) => [c.id, { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never } as RuleOverrides]);
-  return { ...Object.fromEntries(computed), [AMT.schedule]: { isAvailable: old, isEditable: old } };
+  // ITR-2 has no tile to grey: the schedule itself is not available in the new regime.
+  return mergeAll(SCHEDULE_AMT.rules(ctx), { [AMT.schedule]: { isAvailable: () => taxpayerClass(r).regime === 'old' } });
 }
 
 export function scheduleAMTCRules(ctx: FormRuleContext): Record<string, RuleOverrides> {

@@ -1,12 +1,12 @@
-// Schedules AMT and AMTC: thin adapters from their field ids to the shared
-// minimum-tax arithmetic and the shared credit rules. Both apply under the
-// old regime only.
-import type { FieldElement } from 'orvane-shared/lib/engine/types';
+// ITR-3's adapters to the shared Schedules AMT and AMTC: its ids, its figures
+// from the shared minimum-tax arithmetic, and the lines of business income
+// ITR-2 has not (the 10AA and 35AD add-backs, the IFSC part). Both apply
+// under the old regime only.
 import { messagesOf, readers, type Readers } from 'orvane-shared/lib/form-kit/check-kit';
-import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { headingCAddBack, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack, type AddBackResult } from 'orvane-shared/lib/schedules/amt';
+import { figureLines, scheduleAMT, type AmtLine } from 'orvane-shared/lib/tax-lines/schedule-amt';
 import { scheduleAMTC } from 'orvane-shared/lib/tax-lines/schedule-amtc';
 import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
 import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
@@ -58,45 +58,28 @@ const AMTC_RULES = scheduleAMTC({
 });
 export const credit = AMTC_RULES.credit;
 
-interface Computed {
-  id: string;
-  reads: readonly string[];
-  /** undefined leaves the value as it stands (an entry the user may make). */
-  formula: (r: Readers, e: FieldElement) => number | string | undefined;
-}
 const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...TAXED_REGIME_FIELDS];
 const IFSC_READS = AMT_READS.filter((id) => id !== AMT.ifsc);
+const figures = (ids: ReadonlyArray<readonly [string, keyof ReturnType<typeof minimumTax>]>) => figureLines(AMT_READS, minimumTax, ids);
 
-const COMPUTED: Computed[] = [
-  { id: AMT.totalIncome, reads: AMT_READS, formula: (r) => minimumTax(r).base },
-  { id: AMT.headingC, reads: AMT_READS, formula: (r) => minimumTax(r).headingC },
-  { id: AMT.sez, reads: AMT_READS, formula: (r) => minimumTax(r).sez },
-  { id: AMT.addBack, reads: AMT_READS, formula: (r) => minimumTax(r).addBack },
-  { id: AMT.adjusted, reads: AMT_READS, formula: (r) => minimumTax(r).adjusted },
+const LINES: AmtLine[] = [
+  ...figures([[AMT.totalIncome, 'base'], [AMT.headingC, 'headingC'], [AMT.sez, 'sez'], [AMT.addBack, 'addBack'], [AMT.adjusted, 'adjusted']]),
   // Typed while there is a unit in an IFSC and an adjusted income; 0 otherwise.
   { id: AMT.ifsc, reads: IFSC_READS, formula: (r) => (ifscTyped(r) ? undefined : 0) },
   { id: AMT.specified, reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
-  { id: AMT.other, reads: AMT_READS, formula: (r) => minimumTax(r).other },
-  { id: AMT.tax, reads: AMT_READS, formula: (r) => minimumTax(r).tax },
+  ...figures([[AMT.other, 'other'], [AMT.tax, 'tax']]),
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
 ];
-
-declareReads('ITR3', {
-  formula: Object.fromEntries(COMPUTED.map((c) => [c.id, c.reads])),
-  checks: {},
-});
-
-const never = () => false;
+const SCHEDULE_AMT = scheduleAMT({ form: 'ITR3', schedule: AMT.schedule, regime, lines: LINES });
 
 function amtRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const m = messagesOf(ctx);
   const old = () => regime(r) === 'old';
-  const out: Record<string, RuleOverrides> = {};
-  for (const c of COMPUTED) out[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
+  const out = SCHEDULE_AMT.rules(ctx);
+  // The 35AD add-back and the IFSC part are the user's to give in the old regime.
   out[AMT.specified] = { ...out[AMT.specified], isEditable: old, checks: (e) => (num(e.value) > 0 ? m.warning(e.name, AMT_TEXTS.depreciation) : undefined) };
   out[AMT.ifsc].isEditable = () => old() && ifscTyped(r);
-  out[AMT.schedule] = { isEditable: old };
   return { ...out, ...AMTC_RULES.rules(ctx) };
 }
 
