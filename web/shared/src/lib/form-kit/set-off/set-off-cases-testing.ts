@@ -13,7 +13,7 @@ import {
   BFLA_SET, BFLA_TOTAL, CG_LONG_LEFT, CG_SHORT_LEFT, COMMON_CFL_CELLS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, HEAD_SOURCES, bfla,
   capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from '../../schedules/losses/ids';
-import { standIn, type Inputs } from '../engine-testing';
+import { elem, ruleOf, standIn, type Inputs } from '../engine-testing';
 
 type Kind = keyof typeof COMMON_CFL_CELLS;
 /** The earlier years the cases use. */
@@ -29,6 +29,8 @@ export interface SetOffCasesForm {
   yearRow(year: CaseYear): string;
   /** Sections of filing (`ReturnFileSec`) under which the year's own losses are typed, not computed. */
   typedLossSections: readonly string[];
+  /** How the form checks an earlier year's date of filing: whether a date after today is refused, whether the save checks again. */
+  filingDate: { afterToday: boolean; onSave: boolean };
 }
 
 const S = HEAD_SOURCES;
@@ -166,6 +168,21 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       const inputs = { ...f.regime.old, [RETURN_SEC]: sec, [S.salary]: 1000000, [S.houseProperty]: -300000, [summary('CurrentAYloss', 'hp')]: 4000 };
       const e = computed(f, inputs);
       expect(n(e, summary('CurrentAYloss', 'hp'))).toBe(typedHere ? 4000 : 100000);
+    });
+
+    it("asks an earlier year's date of filing once the year holds a loss, and refuses one before the year", () => {
+      const row = f.yearRow('2019-20');
+      const date = cflYearId(row, 'DateOfFiling');
+      const empty = computed(f, f.regime.old);
+      expect(ruleOf(empty, date).isMandatory(elem(date))).toBe(false);
+      const e = computed(f, { ...f.regime.old, [cflYearId(row, COMMON_CFL_CELLS.hp)]: 5000 });
+      const rule = ruleOf(e, date);
+      expect(rule.isMandatory(elem(date))).toBe(true);
+      expect(rule.changeValidation(elem(date, '2019-07-31'))[0]).toBe('');
+      expect(rule.changeValidation(elem(date, '2019-03-31'))[0]).not.toBe('');
+      // The forms differ: each says whether a date after today is refused and whether the save checks again.
+      expect(rule.changeValidation(elem(date, '2027-01-01'))[0] !== '').toBe(f.filingDate.afterToday);
+      expect(rule.saveValidation(elem(date, '2019-03-31')) !== '').toBe(f.filingDate.onSave);
     });
   });
 }

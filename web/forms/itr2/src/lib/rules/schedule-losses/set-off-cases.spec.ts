@@ -8,4 +8,5 @@ setOffCasesSpecs({
   regime: { old: { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'Y' }, new: { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'N' } },
   yearRow: (year) => CFL_YEARS.find((y) => y.year === year)!.row,
   typedLossSections: TYPED_CURRENT_LOSS_SECTIONS,
+  filingDate: { afterToday: true, onSave: true },
 });

@@ -13,4 +13,5 @@ setOffCasesSpecs({
   },
   yearRow: (year) => CFL_YEARS.find((y) => y.year === year)!.row,
   typedLossSections: TYPED_CURRENT_LOSS_SECTIONS,
+  filingDate: { afterToday: false, onSave: false },
 });
