@@ -10,7 +10,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../engine/engine';
 import {
-  BFLA_SET, BFLA_TOTAL, CG_LONG_LEFT, CG_SHORT_LEFT, COMMON_CFL_CELLS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, HEAD_SOURCES, bfla,
+  BFLA_EDIT, BFLA_SET, BFLA_TOTAL, CG_LONG_LEFT, CG_SHORT_LEFT, COMMON_CFL_CELLS, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, HEAD_SOURCES, bfla,
   capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from '../../schedules/losses/ids';
 import { elem, ruleOf, standIn, type Inputs } from '../engine-testing';
@@ -44,6 +44,7 @@ const summary = (row: CflSummaryRow, k: Kind) => cflSummaryId(row, COMMON_CFL_CE
 
 interface SetOffCase {
   regime: 'old' | 'new';
+  /** The heads' results, and the answers and cells typed. */
   heads: Inputs;
   earlier?: Partial<Record<CaseYear, Partial<Record<Kind, number>>>>;
   /** Expected cells by id. */
@@ -134,6 +135,22 @@ const CASES: ReadonlyArray<[string, SetOffCase]> = [
   ['a lapsing year used first: nothing of a later year lapses', {
     regime: 'old', heads: { [S.houseProperty]: 900 }, earlier: { '2018-19': { hp: 700 }, '2024-25': { hp: 500 } },
     expect: { [bfla('HP', BFLA_SET)]: 900, [summary('AdjTotBFLossInBFLA', 'hp')]: 900, [summary('TotalLossCFSummary', 'hp')]: 300 },
+  }],
+  ['CYLA edited: a typed house set-off stays and the totals follow it', {
+    regime: 'old', heads: { [S.salary]: 1000000, [S.houseProperty]: -300000, [CYLA_EDIT]: 'Y', [cyla('Salary', CYLA_HOUSE)]: 150000 },
+    expect: {
+      [cyla('Salary', CYLA_HOUSE)]: 150000, [cyla('Salary', 'IncOfCurYrAfterSetOff')]: 850000, [CYLA_TOTALS.houseSetOff]: 150000,
+      [CYLA_TOTALS.houseLeft]: 150000, [summary('CurrentAYloss', 'hp')]: 150000,
+    },
+  }],
+  ['BFLA edited: a typed short-term set-off stays, the house row is still computed', {
+    regime: 'old',
+    heads: { [S.houseProperty]: 30, [CG('STCG30Per')]: 100, [CG('LTCG12_5Per')]: 80, [BFLA_EDIT]: 'Y', [bfla('STCG30Per', BFLA_SET)]: 60 },
+    earlier: { '2019-20': { hp: 50, st: 150 } },
+    expect: {
+      [bfla('STCG30Per', BFLA_SET)]: 60, [bfla('LTCG12_5Per', BFLA_SET)]: 0, [bfla('HP', BFLA_SET)]: 30, [BFLA_TOTAL]: 90,
+      [summary('AdjTotBFLossInBFLA', 'st')]: 60, [summary('TotalLossCFSummary', 'st')]: 90, [summary('TotalLossCFSummary', 'hp')]: 20,
+    },
   }],
 ];
 
