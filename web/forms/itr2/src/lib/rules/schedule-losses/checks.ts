@@ -1,8 +1,8 @@
 // Change and save checks of Schedules CYLA, BFLA and CFL. Message numbers are
 // those of the schedules' texts (definition/messages-losses.ts).
-import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
+import type { RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
 import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { filingDateFault } from 'orvane-shared/lib/schedules/losses';
 import { OTHER_SOURCE_INCOME_HEADS } from '../../definition/messages-losses';
 import {
   BFLA_SET, BFLA_TOTAL, bfla, CAPITAL_GAIN_HEADS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HEADS, HOUSE_HEADS, LONG_TERM_HEADS,
@@ -139,18 +139,7 @@ function cflChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverride
   const out: Record<string, RuleOverrides> = {};
   for (const y of CFL_YEAR_CELLS) {
     const date = `ScheduleCFL.${y.row}.CarryFwdLossDetail.DateOfFiling`;
-    const dateCheck = (e: FieldElement) => {
-      const fault = filingDateFault(str(e.value), y.earliest, str(ctx.globals.get('systemDate')));
-      return fault === 'beforeYear' ? fail(e.name, 0) : fault === 'afterToday' ? fail(e.name, 1) : undefined;
-    };
-    out[date] = {
-      isMandatory: () => y.cells.some((c) => r.n(c) > 0),
-      checks: dateCheck,
-      saveValidation: (e) => {
-        const v = dateCheck(e);
-        return v ? v[0] : '';
-      },
-    };
+    out[date] = filingDateRules(y, { n: r.n, today: () => str(ctx.globals.get('systemDate')), onSave: true });
     for (const c of y.cells) out[c] = { isMandatory: () => r.s(date) !== '' };
   }
   return out;

@@ -3,7 +3,8 @@
 // entered, the other cells as the schedule holds them.
 import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
 import { err, getError, num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { filingDateFault, positive } from 'orvane-shared/lib/schedules/losses';
+import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
+import { positive } from 'orvane-shared/lib/schedules/losses';
 import {
   BFLA_DEP, BFLA_OUT, BFLA_SET, BFLA_TOTALS, bfla, CFL_YEARS, cflSummary, cflYearId, CYLA_BUS, CYLA_HOUSE, CYLA_OS, CYLA_OUT, CYLA_TOTALS,
   cyla, HEADS, HOUSE_LIMIT, KINDS, LONG_TERM, OS_CHECKED_HEADS, SHORT_TERM, SOURCES, type Head,
@@ -177,10 +178,8 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
 function cflChecks(r: Reader): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
   for (const y of CFL_YEARS) {
-    out[cflYearId(y.row, 'DateOfFiling')] = {
-      isMandatory: () => y.cells.some((id) => r.n(id) > 0),
-      checks: (e) => (filingDateFault(String(e.value ?? ''), y.earliest, '') === 'beforeYear' ? fail(e.name, 0) : undefined),
-    };
+    // No date is too late here and the save does not check the date again.
+    out[cflYearId(y.row, 'DateOfFiling')] = filingDateRules(y, { n: r.n });
   }
   for (const k of KINDS) out[cflSummary('CurrentAYloss', k)] = both((e) => (num(e.value) > computedCurrentLosses(r)[k] ? 0 : undefined));
   return out;
