@@ -102,6 +102,8 @@ const CASES: readonly Case[] = [
   ['an Indian mobile number of nine digits', indianMobile, (ids) => ids.mobile, '987654321', 'change', /valid 10 digit Primary Mobile N/i],
   ['an Indian mobile number of ten digits', indianMobile, (ids) => ids.mobile, '9876543210', 'change', ''],
   ['the secondary-address question unanswered', () => ({}), (ids) => ids.contactGroup, '', 'save', /secondary address same as primary address\? is mandatory/],
+  ['capacity Self while a representative files', (ids) => ({ [ids.repFlag]: 'Y' }), () => 'Verification.Capacity', 'S', 'change', /select .*Representative/],
+  ['capacity Representative while a representative files', (ids) => ({ [ids.repFlag]: 'Y' }), () => 'Verification.Capacity', 'R', 'change', ''],
   ['the secondary-address question answered', (ids) => ({ [ids.secondaryAdd]: 'N' }), (ids) => ids.contactGroup, '', 'save', ''],
 ];
 
