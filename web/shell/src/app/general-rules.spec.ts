@@ -102,6 +102,8 @@ const CASES: readonly Case[] = [
   ['an Indian mobile number of nine digits', indianMobile, (ids) => ids.mobile, '987654321', 'change', /valid 10 digit Primary Mobile N/i],
   ['an Indian mobile number of ten digits', indianMobile, (ids) => ids.mobile, '9876543210', 'change', ''],
   ['the secondary-address question unanswered', () => ({}), (ids) => ids.contactGroup, '', 'save', /secondary address same as primary address\? is mandatory/],
+  ['capacity Self while a representative files', (ids) => ({ [ids.repFlag]: 'Y' }), () => 'Verification.Capacity', 'S', 'change', /select .*Representative/],
+  ['capacity Representative while a representative files', (ids) => ({ [ids.repFlag]: 'Y' }), () => 'Verification.Capacity', 'R', 'change', ''],
   ['the secondary-address question answered', (ids) => ({ [ids.secondaryAdd]: 'N' }), (ids) => ids.contactGroup, '', 'save', ''],
 ];
 
@@ -117,5 +119,31 @@ describe('general information: the shared checks through every form', { timeout:
       if (told === '') expect(text).toBe('');
       else expect(text).toMatch(told);
     });
+  });
+});
+
+// The due date each form fills in (ITR-3's taxpayer chooses it by the audits), and the
+// regime a belated return stays in where the form asks it.
+const FILING_STATUS: ReadonlyArray<readonly [string, FormRecord, string, string | undefined, string | undefined]> = [
+  ['ITR-1', ITR1_FORM, PI1, '2026-07-31', 'OptOutNewTaxRegime'],
+  ['ITR-2', ITR2_FORM, GEN, '2026-07-31', 'OptOutNewTaxRegime'],
+  ['ITR-4', ITR4_FORM, PI1, '2026-08-31', undefined],
+];
+
+describe('general information: the filing status through every form', { timeout: 30000 }, () => {
+  it.each(FILING_STATUS)('%s fills in its due date', (_, form, fs, due) => {
+    const e = wholePass(form, {}, { systemDate: FILED });
+    expect(e.record.getRawDataByKey(`${fs}ItrFilingDueDate`)).toBe(due);
+  });
+
+  const asking = FILING_STATUS.filter(([, , , , regime]) => regime !== undefined);
+  it.each(asking)('%s: a belated return stays in the new regime, locked; one on time may opt out', (_, form, fs, _due, regime) => {
+    const id = `${fs}${regime}`;
+    const belated = wholePass(form, { [`${fs}ReturnFileSec`]: 12, [id]: 'Y' }, { systemDate: FILED });
+    expect(belated.record.getRawDataByKey(id)).toBe('N');
+    expect(ruleOf(belated, id).isEditable(elem(id))).toBe(false);
+    const onTime = wholePass(form, { [`${fs}ReturnFileSec`]: 11, [id]: 'Y' }, { systemDate: FILED });
+    expect(onTime.record.getRawDataByKey(id)).toBe('Y');
+    expect(ruleOf(onTime, id).isEditable(elem(id))).toBe(true);
   });
 });

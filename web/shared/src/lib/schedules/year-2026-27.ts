@@ -63,3 +63,6 @@ export const TAX_LINES_2026_27 = { interestThreshold: 10000, cessRate: 0.04 } as
 
 /** Schedule CG's dates: the first day a cost may be indexed from (1 April 2001) and the previous year's first and last days. */
 export const CG_DATES_2026_27 = { indexFrom: '2001-04-01', yearFrom: AY_2026_27.fyStart, yearTo: AY_2026_27.fyEnd } as const;
+
+/** Born on or after this day: a minor at the previous year's end, who verifies the return through a representative. */
+export const MINOR_BORN_FROM_2026_27 = '2008-04-01';

@@ -15,6 +15,8 @@ import { representativeRules } from 'orvane-shared/lib/schedules/general/represe
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressBlockRules, tidyAddresses } from './addresses';
 import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { dueDateRule, regimeChoiceRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -27,12 +29,9 @@ const BANK = `${P}Bank_Details.BankAccountDtls.AddtnlBankDetails`;
 
 /** Born on or before this date: a senior citizen for AY 2026-27. */
 export const SENIOR_BORN_BY = '1966-04-01';
-/** Born on or after this date: a minor who must verify through a representative. */
-export const MINOR_BORN_FROM = '2008-04-01';
 export const YEAR_START = '2026-04-01';
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
-export const DUE_DATE = '2026-07-31';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const g = (id: string) => ctx.getData(id);
@@ -68,15 +67,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
     [`${FS}ReturnFileSec`]: { isMandatory: always },
     [`${FS}ReceiptDate`]: {},
-    [`${FS}ItrFilingDueDate`]: { isMandatory: always, isEditable: never, Formula: () => DUE_DATE },
-    [`${FS}OptOutNewTaxRegime`]: {
-      isMandatory: always,
-      isEditable: () => sec() !== 12,
-      Formula: () => {
-        tidyAddresses(ctx);
-        return sec() === 12 ? 'N' : undefined;
-      },
-    },
+    [`${FS}ItrFilingDueDate`]: dueDateRule(AY_2026_27.dueDate),
+    [`${FS}OptOutNewTaxRegime`]: regimeChoiceRule(sec, () => tidyAddresses(ctx)),
     [`${FS}Dummy1_warning`]: { isEditable: never },
 
     [`${P}Bank_Details`]: { isMandatory: always },

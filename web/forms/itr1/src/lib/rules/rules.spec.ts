@@ -54,6 +54,7 @@ describe('ITR-1 rules: change validations', () => {
     ['capacity R without representative', { [`${FS}AsseseeRepFlg`]: 'N' }, 'Verification.Capacity', 'R', E('Verification.Capacity', 0), ''],
     ['capacity S with representative', { [`${FS}AsseseeRepFlg`]: 'Y' }, 'Verification.Capacity', 'S', E('Verification.Capacity', 1), ''],
     ['capacity S for a minor', { [`${FS}AsseseeRepFlg`]: 'N', [`${P}Profile.DOB`]: '2010-05-01' }, 'Verification.Capacity', 'S', E('Verification.Capacity', 2), ''],
+    ['capacity S for a minor with representative: the first failing check is told', { [`${FS}AsseseeRepFlg`]: 'Y', [`${P}Profile.DOB`]: '2010-05-01' }, 'Verification.Capacity', 'S', E('Verification.Capacity', 1), ''],
     ['TDS above income', { 'Tax_Paid.TDSonSalaries.TDSonSalary.0.IncChrgSal': 500000 }, 'Tax_Paid.TDSonSalaries.TDSonSalary.0.TotalTDSSal', 600000, E('Tax_Paid.TDSonSalaries.TDSonSalary.TotalTDSSal', 0), ''],
     ['salary TDS in TDS2', {}, 'Tax_Paid.TDSonOthThanSals.TDSonOthThanSal.0.TDSSection', '92B', E('Tax_Paid.TDSonOthThanSals.TDSonOthThanSal.TDSSection', 0), ''],
     ['194 passes', {}, 'Tax_Paid.TDSonOthThanSals.TDSonOthThanSal.0.TDSSection', '194', '', ''],

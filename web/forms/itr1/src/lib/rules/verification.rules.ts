@@ -2,39 +2,22 @@
 // fills when the return is prepared (CreationInfo, Form_ITR1).
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr1-definition';
-import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { MINOR_BORN_FROM } from './personal-information.rules';
+import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
+import { verifierRules } from 'orvane-shared/lib/schedules/general/verifier-rules';
+import { MINOR_BORN_FROM_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 
 const always = () => true;
-const never = () => false;
+
+/** The taxpayer's ids the declaration reads; ITR-1 holds no status (individuals only). */
+export const VERIFIER = { dob: 'Personal_Information.Profile.DOB', pan: 'Personal_Information.Profile.PAN', repFlag: 'Personal_Information.FilingStatus.AsseseeRepFlg' };
 
 export function buildVerificationRules(ctx: FormRuleContext): RuleMap {
-  const s = (id: string) => str(ctx.getData(id));
-  const minor = () => s('Personal_Information.Profile.DOB') >= MINOR_BORN_FROM;
-  const rules: Record<string, RuleOverrides> = {
-    Verification: { isMandatory: always },
-    'Verification.Declaration': { isMandatory: always },
-    'Verification.Declaration.AssesseeVerName': { isMandatory: always },
-    'Verification.Declaration.FatherName': { isMandatory: always },
-    'Verification.Declaration.AssesseeVerPAN': {
-      isMandatory: always,
-      saveValidation: (e) =>
-        minor() && str(e.value) !== '' && str(e.value) === s('Personal_Information.Profile.PAN') ? err(e.name, 1)[0] : '',
-    },
-    'Verification.Capacity': {
-      isMandatory: always,
-      checks: (e) => {
-        const v = str(e.value);
-        const rep = s('Personal_Information.FilingStatus.AsseseeRepFlg');
-        if (v === 'R' && rep === 'N') return err(e.name, 1);
-        if (v !== 'R' && rep === 'Y') return err(e.name, 2);
-        if (v === 'S' && minor()) return err(e.name, 3);
-        return undefined;
-      },
-    },
-    'Verification.Place': { isMandatory: always },
-    'Verification.Date_Dummy1': { isEditable: never, Formula: () => ctx.globals.get('systemDate') },
-  };
+  const rules = verifierRules(ctx, {
+    ...VERIFIER,
+    minorBornFrom: MINOR_BORN_FROM_2026_27,
+    say: sayByNumber({ repWithoutFlag: 1, flagWithoutRep: 2, minorSelf: 3, minorOwnPan: 1 }),
+  });
   return buildRules(ctx, sectionFieldIds('Verification'), rules);
 }
 

@@ -15,6 +15,7 @@ import { sayByText } from 'orvane-shared/lib/schedules/general/say';
 import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
 import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
+import { dueDateRule, regimeChoiceRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
 
 /** The first day of the assessment year: no date of birth on or after it. */
@@ -89,7 +90,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
 
   const filing: Record<string, RuleOverrides> = {
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
-    [`${FS}ItrFilingDueDate`]: { isMandatory: always, isEditable: never, Formula: () => AY_2026_27.dueDate },
+    [`${FS}ItrFilingDueDate`]: dueDateRule(AY_2026_27.dueDate),
     [`${FS}ReturnFileSec`]: {
       isMandatory: always,
       checks: (e) => {
@@ -97,15 +98,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
         return undefined;
       },
     },
-    [`${FS}OptOutNewTaxRegime`]: {
-      isMandatory: always,
-      isEditable: () => sec() !== 12,
-      Formula: () => {
-        tidyAddress(ctx, PRIMARY_ADDRESS);
-        // A belated return stays in the new regime.
-        return sec() === 12 ? 'N' : undefined;
-      },
-    },
+    [`${FS}OptOutNewTaxRegime`]: regimeChoiceRule(sec, () => tidyAddress(ctx, PRIMARY_ADDRESS)),
   };
 
   const nri = () => res() === 'NRI';

@@ -4,6 +4,8 @@
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
 import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { dueDateRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
+import { AY_2026_27_AUGUST } from 'orvane-shared/lib/tax/year';
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
@@ -22,7 +24,7 @@ import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-inf
 /** The working value the pre-fill sets once it stored an Aadhaar number: the profile is then locked. */
 export const AADHAAR_PREFILLED = 'PAGAadhaarPrefilled';
 const YEAR_START = '2026-04-01';
-const DUE_DATE = '2026-08-31';
+const DUE_DATE = AY_2026_27_AUGUST.dueDate;
 const BELATED_END = '2026-12-31';
 const NOTICE_CODES = [13, 14, 16, 18, 20];
 const RECEIPT_CODES = [17, 18];
@@ -84,7 +86,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       ]),
     ),
 
-    [FS + 'ItrFilingDueDate']: { Formula: () => DUE_DATE },
+    // ITR-4's field table leaves the due date editable (no screen shows it).
+    [FS + 'ItrFilingDueDate']: dueDateRule(DUE_DATE, true),
 
     // A firm is not asked: its A23 is "NA".
     [TR + 'Form10IEAEarlierAYOldRegime']: {

@@ -37,6 +37,7 @@ describe('ITR-4 rules: change checks', () => {
     // [case, record, field, value, error key, warning key, filing date]
     ['minor verifying as Self gets the date-of-birth message', { [`${P}Status`]: 'I', [`${P}Profile.DOB`]: '2008-05-01', [`${FS}AsseseeRepFlg`]: 'N' }, 'Verification.Capacity', 'S', E('Verification.Capacity', 5)],
     ['HUF choosing R with a representative sees the Karta message', { [`${P}Status`]: 'H', [`${FS}AsseseeRepFlg`]: 'Y' }, 'Verification.Capacity', 'R', E('Verification.Capacity', 3)],
+    ['minor as Self with a representative: the last failing check is told', { [`${P}Status`]: 'I', [`${P}Profile.DOB`]: '2010-05-01', [`${FS}AsseseeRepFlg`]: 'Y' }, 'Verification.Capacity', 'S', E('Verification.Capacity', 5)],
     ['firm as Partner without a representative passes', { [`${P}Status`]: 'F', [`${FS}AsseseeRepFlg`]: 'N' }, 'Verification.Capacity', 'P', ''],
     ['preparer T and 9 digits', {}, 'TaxReturnPreparer.IdentificationNoOfTRP', 'T123456789', ''],
     ['preparer of 6 digits', {}, 'TaxReturnPreparer.IdentificationNoOfTRP', '123456', ''],

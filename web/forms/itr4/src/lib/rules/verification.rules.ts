@@ -3,10 +3,10 @@
 import type { RuleMap } from '../engine-api';
 import { sectionFieldIds } from '../definition/itr4-definition';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-
-/** Born on or after this day: a minor, who cannot verify as "Self". */
-export const MINOR_BORN_FROM = '2008-04-01';
+import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { MINOR_BORN_FROM_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
+import { verifierReads, verifierRules } from 'orvane-shared/lib/schedules/general/verifier-rules';
 
 const DOB = 'Personal_Information.Profile.DOB';
 const PAN = 'Personal_Information.Profile.PAN';
@@ -15,45 +15,26 @@ const REP_FLAG = 'Personal_Information.FilingStatus.AsseseeRepFlg';
 const PREPARER = ['IdentificationNoOfTRP', 'NameOfTRP', 'ReImbFrmGov'] as const;
 const trp = (f: string) => `TaxReturnPreparer.${f}`;
 
+const VERIFIER = { dob: DOB, pan: PAN, repFlag: REP_FLAG, status: STATUS };
+
 declareReads('ITR4', {
   formula: {},
   checks: {
-    'Verification.Capacity': [REP_FLAG, STATUS, DOB],
-    'Verification.Declaration.AssesseeVerPAN': [DOB, PAN],
+    ...verifierReads(VERIFIER),
     ...Object.fromEntries(PREPARER.map((f) => [trp(f), PREPARER.filter((o) => o !== f).map(trp)])),
   },
 });
 
 const always = () => true;
-const never = () => false;
-
-/** The capacity checks in their order; the last one that fails gives the message. */
-const CAPACITY_CHECKS: ReadonlyArray<(v: string, s: (id: string) => string) => boolean> = [
-  (v, s) => v === 'R' && s(REP_FLAG) === 'N',
-  (v, s) => v !== 'R' && s(REP_FLAG) === 'Y',
-  (v, s) => s(STATUS) === 'I' && v !== 'R' && v !== 'S',
-  (v, s) => s(STATUS) === 'H' && v !== 'K',
-  (v, s) => s(STATUS) === 'F' && v !== 'P',
-  (v, s) => s(DOB) >= MINOR_BORN_FROM && v === 'S',
-];
 
 export function buildVerificationRules(ctx: FormRuleContext): RuleMap {
-  const s = (id: string) => str(ctx.getData(id));
-  const rules: Record<string, RuleOverrides> = {
-    'Verification.Declaration.AssesseeVerPAN': {
-      saveValidation: (e) => (s(DOB) >= MINOR_BORN_FROM && str(e.value) !== '' && str(e.value) === s(PAN) ? err(e.name, 1)[0] : ''),
-    },
-    'Verification.Capacity': {
-      checks: (e) => {
-        let failed = -1;
-        CAPACITY_CHECKS.forEach((c, i) => {
-          if (c(str(e.value), s)) failed = i;
-        });
-        return failed < 0 ? undefined : err(e.name, failed + 1);
-      },
-    },
-    'Verification.Date_Dummy1': { isMandatory: never, isEditable: never, Formula: () => ctx.globals.get('systemDate') },
-  };
+  const rules = verifierRules(ctx, {
+    ...VERIFIER,
+    minorBornFrom: MINOR_BORN_FROM_2026_27,
+    say: sayByNumber({ repWithoutFlag: 1, flagWithoutRep: 2, individualNotSelf: 3, hufNotKarta: 4, firmNotPartner: 5, minorSelf: 6, minorOwnPan: 1 }),
+    // ITR-4's declaration tells the last failing capacity check: each later one replaces the earlier message.
+    lastFailingWins: true,
+  });
   return buildRules(ctx, sectionFieldIds('Verification'), rules);
 }
 
