@@ -52,4 +52,21 @@ describe('ITR-3 Schedule VI-A through its screens', () => {
     const follows = (a: Element, b: Element) => !!(a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING);
     expect([follows(page.field(`${C}.Section80CCD1B`), list), follows(list, page.field(`${C}.Section80CCDEmployer`))]).toEqual([true, true]);
   });
+
+  it("names each section's amount on the page: no field reads a bare amount or acknowledgement number", () => {
+    const { open } = mountITR3(RETURN, { texts: true });
+    const page = open('ScheduleVIA');
+    const labels = [...page.el.querySelectorAll<HTMLElement>('.form-group > label.form-label')].map((l) => l.textContent!.trim());
+    expect(labels.length).toBeGreaterThan(40);
+    const bare = /^(Amount|Amount of Investment|Amount eligible for deduction|Acknowledgement number of Form \w+)$/;
+    expect(labels.filter((l) => bare.test(l))).toEqual([]);
+    const labelOf = (id: string) => page.field(id).closest('.form-group')!.querySelector('label')!.textContent!.trim();
+    expect([`${C}.Section80GG`, `${C}.Form10BAAckNum`, `${C}.Section80CCD1B`, `${A}.Section80C`, `${A}.AnyOthSec80CCH`].map(labelOf)).toEqual([
+      '80GG - Rent paid: Amount',
+      '80GG - Rent paid: Acknowledgement number of Form 10BA',
+      '80CCD(1B) - Contribution to pension scheme of Central Government: Amount of Investment',
+      '80C - Life insurance premia, deferred annuity, contributions to provident fund, subscription to certain equity shares or debentures, etc.: Amount eligible for deduction',
+      '80CCH - Contribution to Agnipath Scheme: Amount eligible for deduction',
+    ]);
+  });
 });

@@ -1,7 +1,9 @@
 // ScheduleVIA: the deductions under Chapter VI-A, as claimed and as allowed, with
 // one group per section on the page under the group of its part (the groups write
-// nothing to the return).
-export const TABLE_ScheduleVIA = `
+// nothing to the return). Each section's fields carry its name, as the group's line words it.
+import { withSectionNames } from '../../rules/chapter-via/section-labels';
+
+export const TABLE_ScheduleVIA = withSectionNames(`
 ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A - Deductions under Chapter VI-A
   UsrDeductUndChapVIA |  | o |  |  |  |  |  | Amounts
     Section80C |  | i | amt |  |  |  |  | Amount of Investment
@@ -115,4 +117,4 @@ ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A - Deductions under 
     ScheduleVIA.ScheduleVIA_Gr175 | GROUP | o |  |  |  |  | schedulevia-schedulevia_gr175 | 80TTB - Interest on deposits in case of senior citizens
     ScheduleVIA.ScheduleVIA_Gr181 | GROUP | o |  |  |  |  | schedulevia-schedulevia_gr181 | 80U - In case of a person with disability
     ScheduleVIA.ScheduleVIA_Gr189 | GROUP | o |  |  |  |  | schedulevia-schedulevia_gr189 | 80CCH - Contribution to Agnipath Scheme
-`;
+`);

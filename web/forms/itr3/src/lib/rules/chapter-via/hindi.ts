@@ -1,6 +1,7 @@
 // Hindi of ITR-3's Schedule VI-A: labels by English text within the schedule,
 // messages by English text. Section numbers stay as the return writes them.
 import { VIA_TEXTS as T } from './texts';
+import { SECTION_COLUMNS, sectionFieldLabel } from './section-labels';
 
 export const VIA_HINDI_SCHEDULES = ['schedulevia'];
 
@@ -8,7 +9,7 @@ const AMOUNT = 'राशि';
 const ELIGIBLE = 'कटौती योग्य राशि';
 const INVESTMENT = 'निवेश की राशि';
 
-export const VIA_HINDI_BY_TEXT: Record<string, string> = {
+const BY_TEXT: Record<string, string> = {
   'Schedule VI-A - Deductions under Chapter VI-A': 'अनुसूची VI-A - अध्याय VI-A के अंतर्गत कटौतियां',
   Amounts: 'दावा की गई राशि',
   'System Calculated': 'प्रणाली द्वारा परिकलित',
@@ -65,6 +66,13 @@ export const VIA_HINDI_BY_TEXT: Record<string, string> = {
   '80U - In case of a person with disability': '80U - दिव्यांगजन के मामले में',
   '80CCH - Contribution to Agnipath Scheme': '80CCH - अग्निपथ योजना में अंशदान',
 };
+
+/** Each section's field reads with its section in Hindi too: the section's words, then the column's. */
+const SECTION_FIELDS = Object.entries(BY_TEXT)
+  .filter(([en]) => /^80/.test(en))
+  .flatMap(([en, hi]) => SECTION_COLUMNS.map((c) => [sectionFieldLabel(en, c), sectionFieldLabel(hi, BY_TEXT[c]!)] as const));
+
+export const VIA_HINDI_BY_TEXT: Record<string, string> = { ...BY_TEXT, ...Object.fromEntries(SECTION_FIELDS) };
 
 const ack = (form: string, section: string) => [
   `कृपया अनुसूची VI-A में धारा ${section} के सामने नि.व. 2025-26 के लिए फाइल किए गए प्ररूप ${form} की पावती संख्या दर्ज करें`,
