@@ -2,7 +2,7 @@
 // schedules: 80D premiums, 80DD and 80U, 80DDB, 80GG, the loan tables of
 // 80E to 80EEB and their tie to the 24(b) loans, 80G, 80GGA and 80GGC; and
 // the relief under section 89.
-import { EXEMPT_DONEE_PAN, loansMatch24b } from 'orvane-shared';
+import { EXEMPT_DONEE_PAN, loanAmountRefusal, loansMatch24b } from 'orvane-shared';
 import { ITR1_DEDUCTION_CHECKS } from './deduction-params';
 import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
@@ -111,11 +111,12 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       },
     };
     // Only 80EE caps the loan; each section gets the check it has, so what it raises can be read from it.
+    const refusal = (v: unknown) => loanAmountRefusal(r.s, num(v), ITR1_DEDUCTION_CHECKS);
     out[loanTable(r.s) + '.TotalLoanAmt'] = {
       checks:
         r.s === '80EE'
-          ? (e) => (num(e.value) <= 0 ? m.error(e.name, r.loan) : num(e.value) > ITR1_DEDUCTION_CHECKS.eeLoanCap ? m.error(e.name, T.eeLoanCap) : undefined)
-          : (e) => (num(e.value) <= 0 ? m.error(e.name, r.loan) : undefined),
+          ? (e) => (refusal(e.value) === 'notPositive' ? m.error(e.name, r.loan) : refusal(e.value) === 'aboveCap' ? m.error(e.name, T.eeLoanCap) : undefined)
+          : (e) => (refusal(e.value) ? m.error(e.name, r.loan) : undefined),
     };
     out[loanTable(r.s) + '.InterestPaid'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, r.interest) : undefined) };
   }

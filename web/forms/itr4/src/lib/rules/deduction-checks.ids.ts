@@ -11,5 +11,4 @@ export const DDB = VIA + 'Sec80DDB.';
 export const LOAN_WINDOWS = { '80E': { to: '2026-03-31' }, '80EE': { from: '2016-04-01', to: '2017-03-31' }, '80EEA': { from: '2019-04-01', to: '2022-03-31' }, '80EEB': { from: '2019-04-01', to: '2023-03-31' } } as const;
 export type LoanSection = keyof typeof LOAN_WINDOWS;
 export const loanRows = (s: LoanSection) => `${VIA}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
-export const EE_LOAN_CAP = 3500000;
 export const EEA_STAMP_CAP = 4500000;

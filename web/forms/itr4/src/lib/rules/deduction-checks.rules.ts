@@ -6,14 +6,15 @@
 import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { getError } from 'orvane-shared/lib/engine/messages';
 import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
+import { loanAmountRefusal, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
+import { DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
 import { itemExcluded, SENIOR_BORN_BY } from './deductions-availability';
 import { SALARY_BASE_IDS } from './deductions.reads';
-import { CHECK_UPS, DD, DDB, EE_LOAN_CAP, EEA_STAMP_CAP, H80D, INSURER_TABLES, LOAN_WINDOWS, loanRows, PRAN_ROWS, U, type LoanSection } from './deduction-checks.ids';
+import { CHECK_UPS, DD, DDB, EEA_STAMP_CAP, H80D, INSURER_TABLES, LOAN_WINDOWS, loanRows, PRAN_ROWS, U, type LoanSection } from './deduction-checks.ids';
 
 const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
 
@@ -107,11 +108,12 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     const w: { from?: string; to: string } = LOAN_WINDOWS[sec];
     out[rows + '.DateofLoan'] = { checks: (e) => ((w.from && str(e.value) < w.from) || str(e.value) > w.to ? err(e.name, 1) : undefined) };
     out[rows + `.Interest${sec}`] = { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
+    const refusal = (v: unknown) => loanAmountRefusal(sec, num(v), DEDUCTION_CHECKS_2026_27);
     out[rows + '.TotalLoanAmt'] =
       sec === '80EE'
         ? // Above the scheme's loan limit says more than the bound.
-          { checksFirst: (e) => (num(e.value) > EE_LOAN_CAP ? err(e.name, 2) : num(e.value) <= 0 ? err(e.name, 1) : undefined) }
-        : { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
+          { checksFirst: (e) => (refusal(e.value) === 'aboveCap' ? err(e.name, 2) : refusal(e.value) === 'notPositive' ? err(e.name, 1) : undefined) }
+        : { checks: (e) => (refusal(e.value) ? err(e.name, 1) : undefined) };
   }
   const S_EEA = VIA + 'Sec80EEA.Schedule80EEA.';
   out[S_EEA + 'PropStmpDtyVal'] = {
