@@ -1,4 +1,5 @@
-// The ids and figures of the Chapter VI-A item checks.
+// The ids of the Chapter VI-A item checks (their figures are the year record's).
+import type { LoanSection } from 'orvane-shared/lib/schedules/deductions/checks';
 import { VIA, VIA_IDS } from './deductions.ids';
 
 export const PRAN_ROWS = VIA_IDS.pran + '.PRANNumDtls';
@@ -8,7 +9,5 @@ export const INSURER_TABLES = ['Sec80DSelfFamHIDtls', 'Sec80DSelfFamSrCtznHIDtls
 export const DD = VIA + 'Sec80DD.Schedule80DD.';
 export const U = VIA + 'Sec80U.Schedule80U.';
 export const DDB = VIA + 'Sec80DDB.';
-export const LOAN_WINDOWS = { '80E': { to: '2026-03-31' }, '80EE': { from: '2016-04-01', to: '2017-03-31' }, '80EEA': { from: '2019-04-01', to: '2022-03-31' }, '80EEB': { from: '2019-04-01', to: '2023-03-31' } } as const;
-export type LoanSection = keyof typeof LOAN_WINDOWS;
+export type { LoanSection };
 export const loanRows = (s: LoanSection) => `${VIA}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
-export const EEA_STAMP_CAP = 4500000;

@@ -14,7 +14,10 @@ import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
 import { itemExcluded, SENIOR_BORN_BY } from './deductions-availability';
 import { SALARY_BASE_IDS } from './deductions.reads';
-import { CHECK_UPS, DD, DDB, EEA_STAMP_CAP, H80D, INSURER_TABLES, LOAN_WINDOWS, loanRows, PRAN_ROWS, U, type LoanSection } from './deduction-checks.ids';
+import { CHECK_UPS, DD, DDB, H80D, INSURER_TABLES, loanRows, PRAN_ROWS, U, type LoanSection } from './deduction-checks.ids';
+
+// The year's loan windows, 80EE's loan cap and 80EEA's stamp-duty cap.
+const LIMITS = DEDUCTION_CHECKS_2026_27;
 
 const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
 
@@ -103,12 +106,12 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   out[DDB + 'NameOfSpecDisease80DDB'] = { isMandatory: () => ['1', '2'].includes(s(DDB + 'Section80DDBUsrType')) };
 
   // Loan tables.
-  for (const sec of Object.keys(LOAN_WINDOWS) as LoanSection[]) {
+  for (const sec of Object.keys(LIMITS.loanWindows) as LoanSection[]) {
     const rows = loanRows(sec);
-    const w: { from?: string; to: string } = LOAN_WINDOWS[sec];
+    const w = LIMITS.loanWindows[sec];
     out[rows + '.DateofLoan'] = { checks: (e) => ((w.from && str(e.value) < w.from) || str(e.value) > w.to ? err(e.name, 1) : undefined) };
     out[rows + `.Interest${sec}`] = { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
-    const refusal = (v: unknown) => loanAmountRefusal(sec, num(v), DEDUCTION_CHECKS_2026_27);
+    const refusal = (v: unknown) => loanAmountRefusal(sec, num(v), LIMITS);
     out[rows + '.TotalLoanAmt'] =
       sec === '80EE'
         ? // Above the scheme's loan limit says more than the bound.
@@ -118,7 +121,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   const S_EEA = VIA + 'Sec80EEA.Schedule80EEA.';
   out[S_EEA + 'PropStmpDtyVal'] = {
     isMandatory: () => rowsOf(loanRows('80EEA')).length > 0,
-    checksFirst: (e) => (num(e.value) > 0 && rowsOf(loanRows('80EEA')).length === 0 ? err(e.name, 2) : num(e.value) > EEA_STAMP_CAP ? err(e.name, 1) : undefined),
+    checksFirst: (e) => (num(e.value) > 0 && rowsOf(loanRows('80EEA')).length === 0 ? err(e.name, 2) : num(e.value) > LIMITS.eeaStampCap ? err(e.name, 1) : undefined),
   };
 
   // 80EE and 80EEA against the 24(b) loans of the house properties.
