@@ -175,14 +175,16 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
   return out;
 }
 
-function cflChecks(r: Reader): Record<string, RuleOverrides> {
+function cflChecks(r: Reader, today: () => string): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
-  for (const y of CFL_YEARS) {
-    // No date is too late here and the save does not check the date again.
-    out[cflYearId(y.row, 'DateOfFiling')] = filingDateRules(y, { n: r.n });
-  }
+  for (const y of CFL_YEARS) out[cflYearId(y.row, 'DateOfFiling')] = filingDateRules(y, { n: r.n, today, onSave: true });
   for (const k of KINDS) out[cflSummary('CurrentAYloss', k)] = both((e) => (num(e.value) > computedCurrentLosses(r)[k] ? 0 : undefined));
   return out;
 }
 
-export const setOffChecks = (r: Reader): Record<string, RuleOverrides> => ({ ...cylaChecks(r), ...bflaChecks(r), ...cflChecks(r) });
+/** The three schedules' checks; `today` is the date a date of filing may not pass. */
+export const setOffChecks = (r: Reader, today: () => string): Record<string, RuleOverrides> => ({
+  ...cylaChecks(r),
+  ...bflaChecks(r),
+  ...cflChecks(r, today),
+});
