@@ -2,6 +2,7 @@
 // the heads that may take it. The steps are data: a head takes from the
 // kinds it names, in that order, as much as its income and each pool allow.
 import { positive } from './amounts';
+import { LONG_TERM_HEADS, SHORT_TERM_HEADS } from './ids';
 
 export interface BroughtForwardStep<H extends string, K extends string> {
   head: H;
@@ -66,4 +67,29 @@ export function poolSetOff<H extends string>(order: readonly H[], room: Partial<
     left -= out[h]!;
   }
   return out;
+}
+
+/** Each kind's brought-forward loss: the sum of the earlier years' amounts (`TotalOfBFLossesEarlierYrs`). */
+export function earlierPools<K extends string>(kinds: readonly K[], earlier: Record<string, Partial<Record<K, number>>>): Record<K, number> {
+  const years = Object.values(earlier);
+  return Object.fromEntries(kinds.map((k) => [k, years.reduce((s, y) => s + (y[k] ?? 0), 0)])) as Record<K, number>;
+}
+
+/** The set-offs of the heads every return with BFLA has, by row. */
+export type CommonSetOff = Record<'HP' | 'OthSrcRaceHorse' | (typeof SHORT_TERM_HEADS)[number] | (typeof LONG_TERM_HEADS)[number], number>;
+
+/**
+ * What BFLA used of the house-property, race-horse and capital losses
+ * (`AdjTotBFLossInBFLA`): a long-term gain takes the long-term loss first and
+ * the short-term loss pays for the rest, each at most its pool.
+ */
+export function commonLossesUsed(setOff: CommonSetOff, pools: { lt: number; st: number }): { hp: number; horse: number; lt: number; st: number } {
+  const long = LONG_TERM_HEADS.reduce((s, h) => s + setOff[h], 0);
+  const short = SHORT_TERM_HEADS.reduce((s, h) => s + setOff[h], 0);
+  return {
+    hp: setOff.HP,
+    horse: setOff.OthSrcRaceHorse,
+    lt: Math.min(long, pools.lt),
+    st: Math.min(short + Math.max(0, long - pools.lt), pools.st),
+  };
 }
