@@ -93,3 +93,22 @@ export function commonLossesUsed(setOff: CommonSetOff, pools: { lt: number; st: 
     st: Math.min(short + Math.max(0, long - pools.lt), pools.st),
   };
 }
+
+/** BFLA's capital set-offs as they stand: set off against long-term and short-term rows, and whether any of those rows keeps income. */
+export interface CapitalSetOffs {
+  long: number;
+  short: number;
+  longLeft: boolean;
+  shortLeft: boolean;
+}
+
+/**
+ * Whether a brought-forward capital loss was left unspent while a gain it may
+ * reach keeps income: the long-term loss while long-term income is left, both
+ * together while both kinds are, the short-term loss (long-term set-offs above
+ * the long-term loss counting as short-term) while only short-term income is.
+ */
+export const capitalLossesUnspent = (c: CapitalSetOffs, pools: { lt: number; st: number }): boolean =>
+  (c.longLeft && c.long < pools.lt) ||
+  (c.longLeft && c.shortLeft && c.long + c.short < pools.st + pools.lt) ||
+  (!c.longLeft && c.shortLeft && c.short + Math.max(0, c.long - pools.lt) < pools.st);

@@ -1,4 +1,4 @@
-import { broughtForwardSetOff, commonLossesUsed, earlierPools, poolSetOff, type BroughtForwardStep, type CommonSetOff } from './brought-forward';
+import { broughtForwardSetOff, capitalLossesUnspent, commonLossesUsed, earlierPools, poolSetOff, type BroughtForwardStep, type CommonSetOff } from './brought-forward';
 import { carryForward, filingDateFault, type CarryForwardParams } from './carry-forward';
 import { currentYearSetOff, type CurrentYearParams } from './current-year';
 
@@ -178,5 +178,20 @@ describe('what BFLA used of the earlier losses', () => {
     ['no kind is used beyond its pool', { STCG30Per: 100, LTCG12_5Per: 80 }, { lt: 30, st: 120 }, { hp: 0, horse: 0, lt: 30, st: 120 }],
   ])('%s', (_, setOff, pools, used) => {
     expect(commonLossesUsed({ ...none, ...setOff }, pools)).toEqual(used);
+  });
+});
+
+describe('a brought-forward capital loss left unspent', () => {
+  const pools = { lt: 50, st: 100 };
+  it.each<[string, { long: number; short: number; longLeft: boolean; shortLeft: boolean }, boolean]>([
+    ['long-term income left and less than the long-term loss set off', { long: 40, short: 100, longLeft: true, shortLeft: false }, true],
+    ['long-term income left, the long-term loss spent', { long: 50, short: 0, longLeft: true, shortLeft: false }, false],
+    ['both kinds of income left and less than both losses set off', { long: 50, short: 90, longLeft: true, shortLeft: true }, true],
+    ['both kinds of income left, both losses spent', { long: 50, short: 100, longLeft: true, shortLeft: true }, false],
+    ['only short-term income left and less than the short-term loss set off', { long: 50, short: 90, longLeft: false, shortLeft: true }, true],
+    ['only short-term income left, long-term set-offs above the long-term loss paying the rest', { long: 70, short: 80, longLeft: false, shortLeft: true }, false],
+    ['no income left: nothing more could be set off', { long: 0, short: 0, longLeft: false, shortLeft: false }, false],
+  ])('%s', (_, c, unspent) => {
+    expect(capitalLossesUnspent(c, pools)).toBe(unspent);
   });
 });

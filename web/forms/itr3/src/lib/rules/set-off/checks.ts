@@ -1,10 +1,10 @@
 // Change and save checks of ITR-3's Schedules CYLA, BFLA and CFL. Message
 // numbers are those of texts.ts. A checked cell counts with the value being
 // entered, the other cells as the schedule holds them.
-import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
-import { err, getError, num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
-import { positive } from 'orvane-shared/lib/schedules/losses';
+import { fail, failOnSave, onChangeAndSave as both } from 'orvane-shared/lib/form-kit/set-off/messages';
+import { capitalLossesUnspent, positive } from 'orvane-shared/lib/schedules/losses';
 import {
   BFLA_DEP, BFLA_OUT, BFLA_SET, BFLA_TOTALS, bfla, CFL_YEARS, cflSummary, cflYearId, CYLA_BUS, CYLA_HOUSE, CYLA_OS, CYLA_OUT, CYLA_TOTALS,
   cyla, HEADS, HOUSE_LIMIT, KINDS, LONG_TERM, OS_CHECKED_HEADS, SHORT_TERM, SOURCES, type Head,
@@ -13,19 +13,6 @@ import {
   bflaEditing, bflaView, broughtForwardPools, computedCurrentLosses, cylaView, deemedProfits, headIncomes, oldRegime, type Reader,
 } from './view';
 
-const fail = (id: string, n: number): RuleVerdict => err(id, n + 1);
-const failOnSave = (id: string, n: number): string => getError(id, n + 1);
-/** A change check that also runs on save. */
-const both = (test: (e: FieldElement) => number | undefined): RuleOverrides => ({
-  checks: (e) => {
-    const n = test(e);
-    return n === undefined ? undefined : fail(e.name, n);
-  },
-  saveValidation: (e) => {
-    const n = test(e);
-    return n === undefined ? '' : failOnSave(e.name, n);
-  },
-});
 const sumOf = (heads: readonly Head[], v: (h: Head) => number) => heads.reduce((s, h) => s + v(h), 0);
 
 function cylaChecks(r: Reader): Record<string, RuleOverrides> {
@@ -160,10 +147,9 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
       const S = sumOf(SHORT_TERM, (h) => l[h]);
       const Sr = rest(SHORT_TERM);
       const Bx = l.BusProfExclSpecProf + Math.max(l.SpeculativeInc - p.spec, 0) + Math.max(l.SpecifiedInc - p.spfd, 0);
+      // The capital clauses are those of every return; the business rows' ones are ITR-3's own.
       const unused =
-        (L < p.lt && Lr > 0) ||
-        (L + S < p.lt + p.st && Lr > 0 && Sr > 0) ||
-        (Lr === 0 && Sr > 0 && S + Math.max(L - p.lt, 0) < p.st) ||
+        capitalLossesUnspent({ long: L, short: S, longLeft: Lr > 0, shortLeft: Sr > 0 }, p) ||
         (l.SpeculativeInc < p.spec && v.after.SpeculativeInc > 0) ||
         (l.SpecifiedInc < p.spfd && v.after.SpecifiedInc > 0) ||
         (Bx < p.bus && Math.max(v.after.BusProfExclSpecProf - dp(), 0) > 0) ||
