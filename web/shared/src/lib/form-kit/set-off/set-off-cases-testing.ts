@@ -187,6 +187,17 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(n(e, summary('CurrentAYloss', 'hp'))).toBe(typedHere ? 4000 : 100000);
     });
 
+    it("refuses a typed own loss of the year above the computed one, on change and on save", () => {
+      const cell = summary('CurrentAYloss', 'st');
+      const e = computed(f, { ...f.regime.old, [RETURN_SEC]: f.typedLossSections[0]!, [S.salary]: 1000000, [SHORT_LEFT_30]: 20000 });
+      const rule = ruleOf(e, cell);
+      expect(rule.changeValidation(elem(cell, 20000))[0]).toBe('');
+      expect(rule.changeValidation(elem(cell, 4000))[0]).toBe('');
+      expect(rule.changeValidation(elem(cell, 20001))[0]).not.toBe('');
+      expect(rule.saveValidation(elem(cell, 20000))).toBe('');
+      expect(rule.saveValidation(elem(cell, 20001))).not.toBe('');
+    });
+
     it("asks an earlier year's date of filing once the year holds a loss, refuses one before the year or after today, on change and on save", () => {
       const row = f.yearRow('2019-20');
       const date = cflYearId(row, 'DateOfFiling');

@@ -1,16 +1,17 @@
 // Change and save checks of Schedules CYLA, BFLA and CFL. Message numbers are
 // those of the schedules' texts (definition/messages-losses.ts).
+import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
 import { fail, failOnSave } from 'orvane-shared/lib/form-kit/set-off/messages';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { capitalLossesUnspent } from 'orvane-shared/lib/schedules/losses';
 import { OTHER_SOURCE_INCOME_HEADS } from '../../definition/messages-losses';
 import {
-  BFLA_SET, BFLA_TOTAL, bfla, CAPITAL_GAIN_HEADS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HEADS, HOUSE_HEADS, LONG_TERM_HEADS,
+  BFLA_SET, BFLA_TOTAL, bfla, CAPITAL_GAIN_HEADS, cflSummary, KINDS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HEADS, HOUSE_HEADS, LONG_TERM_HEADS,
   OTHER_SOURCE_HEADS, SET_OFF_HEADS, SHORT_TERM_HEADS, type Head,
 } from './ids';
 import { CFL_YEAR_CELLS } from './computations';
-import { bflaView, broughtForwardPools, cylaView, headIncomes, houseLoss, isOldRegime, otherSourceLoss, bflaEditing, type Reader } from './view';
+import { bflaView, broughtForwardPools, computedCurrentLosses, cylaView, headIncomes, houseLoss, isOldRegime, otherSourceLoss, bflaEditing, type Reader } from './view';
 
 const HOUSE_LIMIT = 200000;
 
@@ -137,7 +138,7 @@ function cflChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverride
     out[date] = filingDateRules(y, { n: r.n, today: () => str(ctx.globals.get('systemDate')), onSave: true });
     for (const c of y.cells) out[c] = { isMandatory: () => r.s(date) !== '' };
   }
-  return out;
+  return { ...out, ...currentLossRules(KINDS, (k) => cflSummary('CurrentAYloss', k), () => computedCurrentLosses(r)) };
 }
 
 export function lossChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {

@@ -100,6 +100,11 @@ export function usedLosses(view: BflaView, pools: Record<LossKind, number>): Rec
 /** The year's own losses (`CurrentAYloss`), or the typed cells for the sections where the user enters them. */
 export function currentLosses(r: Reader, current = cylaView(r)): Record<LossKind, number> {
   if (currentLossTyped(r)) return reads.typedLosses(r, KINDS, (k) => cflSummary('CurrentAYloss', k));
+  return computedCurrentLosses(r, current);
+}
+
+/** The year's own losses as computed, what a typed one may not pass. */
+export function computedCurrentLosses(r: Reader, current = cylaView(r)): Record<LossKind, number> {
   return {
     hp: current.houseLeft,
     st: CG_SHORT_LEFT.reduce((s, id) => s + positive(r.n(id)), 0),

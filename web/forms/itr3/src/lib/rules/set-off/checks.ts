@@ -2,6 +2,7 @@
 // numbers are those of texts.ts. A checked cell counts with the value being
 // entered, the other cells as the schedule holds them.
 import { num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
 import { fail, failOnSave, onChangeAndSave as both } from 'orvane-shared/lib/form-kit/set-off/messages';
 import { capitalLossesUnspent, positive } from 'orvane-shared/lib/schedules/losses';
@@ -164,8 +165,7 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
 function cflChecks(r: Reader, today: () => string): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
   for (const y of CFL_YEARS) out[cflYearId(y.row, 'DateOfFiling')] = filingDateRules(y, { n: r.n, today, onSave: true });
-  for (const k of KINDS) out[cflSummary('CurrentAYloss', k)] = both((e) => (num(e.value) > computedCurrentLosses(r)[k] ? 0 : undefined));
-  return out;
+  return { ...out, ...currentLossRules(KINDS, (k) => cflSummary('CurrentAYloss', k), () => computedCurrentLosses(r)) };
 }
 
 /** The three schedules' checks; `today` is the date a date of filing may not pass. */
