@@ -1,6 +1,11 @@
 // Change and save checks of ITR-3's Schedules CYLA, BFLA and CFL. Message
 // numbers are those of texts.ts. A checked cell counts with the value being
 // entered, the other cells as the schedule holds them.
+// Where ITR-2's checks of the same schedules differ, the difference is ITR-3's form:
+// - CYLA checks each row's column 5 against its income (ITR-2 checks the set-off cells one by one);
+// - a house set-off above the loss is refused as such even above 2,00,000 (ITR-2 names the limit first);
+// - BFLA's short-term rows are held to the short-term loss (ITR-2's to it only while a long-term loss is left);
+// - CFL asks a year's date once the row holds an amount, not the amounts once it has a date.
 import { num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
