@@ -2,8 +2,8 @@
 // Each list is in the order of the message numbers the checks raise.
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import {
-  BFLA_SET, BFLA_TOTAL, bfla, CFL_YEARS, cflYearDate, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HOUSE_HEADS, OTHER_SOURCE_HEADS,
-  SET_OFF_HEADS, SHORT_TERM_HEADS, type Head,
+  BFLA_SET, BFLA_TOTAL, bfla, CFL_YEARS, cflSummary, cflYearDate, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HOUSE_HEADS, OTHER_SOURCE_HEADS,
+  KINDS, SET_OFF_HEADS, SHORT_TERM_HEADS, type Head,
 } from '../rules/schedule-losses/ids';
 
 export const LOSS_TEXTS = {
@@ -23,6 +23,7 @@ export const LOSS_TEXTS = {
   aboveCfl: 'Row No 2(xiii) cannot be more than row no (ix) of CFL',
   dateBeforeYear: 'Date entered should be on or after that assessment year',
   dateAfterToday: 'Date cannot be greater than system date',
+  aboveComputed: 'Entered Value is greater than Calculated Value',
 };
 const T = LOSS_TEXTS;
 
@@ -58,4 +59,5 @@ export const LOSS_MESSAGES: Record<string, FieldMessagesSpec> = {
   ...broughtForwardCells,
   [BFLA_TOTAL]: { v: [T.aboveCfl, T.longOnly, T.mayNotCarry] },
   ...dates,
+  ...Object.fromEntries(KINDS.map((k) => [cflSummary('CurrentAYloss', k), { v: [T.aboveComputed] }])),
 };

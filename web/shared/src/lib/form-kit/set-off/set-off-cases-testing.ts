@@ -21,16 +21,14 @@ export type CaseYear = '2018-19' | '2019-20' | '2022-23' | '2024-25';
 
 export interface SetOffCasesForm {
   name: string;
-  /** A freshly registered engine of the form. */
-  register(): FormEngine;
+  /** A freshly registered engine of the form, today being `today`. */
+  register(today: string): FormEngine;
   /** The filing-status answers of the old and of the new regime. */
   regime: { old: Inputs; new: Inputs };
   /** The form's CFL row of an earlier year. */
   yearRow(year: CaseYear): string;
   /** Sections of filing (`ReturnFileSec`) under which the year's own losses are typed, not computed. */
   typedLossSections: readonly string[];
-  /** How the form checks an earlier year's date of filing: whether a date after today is refused, whether the save checks again. */
-  filingDate: { afterToday: boolean; onSave: boolean };
 }
 
 const S = HEAD_SOURCES;
@@ -40,6 +38,8 @@ const LONG_LEFT_12_5 = CG_LONG_LEFT[0];
 /** Every figure a case may set directly. */
 const HEAD_IDS = [...Object.values(S), ...['STCG30Per', 'LTCG12_5Per'].map(CG), ...CG_SHORT_LEFT, ...CG_LONG_LEFT];
 const RETURN_SEC = 'PartA_GEN1.FilingStatus.ReturnFileSec';
+/** The day the cases are typed on. */
+const TODAY = '2026-07-15';
 const summary = (row: CflSummaryRow, k: Kind) => cflSummaryId(row, COMMON_CFL_CELLS[k]);
 
 interface SetOffCase {
@@ -157,7 +157,7 @@ const CASES: ReadonlyArray<[string, SetOffCase]> = [
 const PAGES = ['ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'];
 
 function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
-  const engine = f.register();
+  const engine = f.register(TODAY);
   const like = engine.fields.get(S.houseProperty)!;
   standIn(engine, HEAD_IDS, () => like);
   for (const [id, v] of Object.entries(inputs)) engine.record.setJsonDataByKey(id, v);
@@ -187,7 +187,18 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(n(e, summary('CurrentAYloss', 'hp'))).toBe(typedHere ? 4000 : 100000);
     });
 
-    it("asks an earlier year's date of filing once the year holds a loss, and refuses one before the year", () => {
+    it("refuses a typed own loss of the year above the computed one, on change and on save", () => {
+      const cell = summary('CurrentAYloss', 'st');
+      const e = computed(f, { ...f.regime.old, [RETURN_SEC]: f.typedLossSections[0]!, [S.salary]: 1000000, [SHORT_LEFT_30]: 20000 });
+      const rule = ruleOf(e, cell);
+      expect(rule.changeValidation(elem(cell, 20000))[0]).toBe('');
+      expect(rule.changeValidation(elem(cell, 4000))[0]).toBe('');
+      expect(rule.changeValidation(elem(cell, 20001))[0]).not.toBe('');
+      expect(rule.saveValidation(elem(cell, 20000))).toBe('');
+      expect(rule.saveValidation(elem(cell, 20001))).not.toBe('');
+    });
+
+    it("asks an earlier year's date of filing once the year holds a loss, refuses one before the year or after today, on change and on save", () => {
       const row = f.yearRow('2019-20');
       const date = cflYearId(row, 'DateOfFiling');
       const empty = computed(f, f.regime.old);
@@ -197,9 +208,12 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(rule.isMandatory(elem(date))).toBe(true);
       expect(rule.changeValidation(elem(date, '2019-07-31'))[0]).toBe('');
       expect(rule.changeValidation(elem(date, '2019-03-31'))[0]).not.toBe('');
-      // The forms differ: each says whether a date after today is refused and whether the save checks again.
-      expect(rule.changeValidation(elem(date, '2027-01-01'))[0] !== '').toBe(f.filingDate.afterToday);
-      expect(rule.saveValidation(elem(date, '2019-03-31')) !== '').toBe(f.filingDate.onSave);
+      expect(rule.changeValidation(elem(date, TODAY))[0]).toBe('');
+      expect(rule.changeValidation(elem(date, '2026-07-16'))[0]).not.toBe('');
+      expect(rule.changeValidation(elem(date, '2027-01-01'))[0]).not.toBe('');
+      expect(rule.saveValidation(elem(date, '2019-07-31'))).toBe('');
+      expect(rule.saveValidation(elem(date, '2019-03-31'))).not.toBe('');
+      expect(rule.saveValidation(elem(date, '2027-01-01'))).not.toBe('');
     });
   });
 }

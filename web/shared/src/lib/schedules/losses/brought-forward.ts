@@ -2,6 +2,7 @@
 // the heads that may take it. The steps are data: a head takes from the
 // kinds it names, in that order, as much as its income and each pool allow.
 import { positive } from './amounts';
+import { LONG_TERM_HEADS, SHORT_TERM_HEADS } from './ids';
 
 export interface BroughtForwardStep<H extends string, K extends string> {
   head: H;
@@ -67,3 +68,47 @@ export function poolSetOff<H extends string>(order: readonly H[], room: Partial<
   }
   return out;
 }
+
+/** Each kind's brought-forward loss: the sum of the earlier years' amounts (`TotalOfBFLossesEarlierYrs`). */
+export function earlierPools<K extends string>(kinds: readonly K[], earlier: Record<string, Partial<Record<K, number>>>): Record<K, number> {
+  const years = Object.values(earlier);
+  return Object.fromEntries(kinds.map((k) => [k, years.reduce((s, y) => s + (y[k] ?? 0), 0)])) as Record<K, number>;
+}
+
+/** The set-offs of the heads every return with BFLA has, by row. */
+export type CommonSetOff = Record<'HP' | 'OthSrcRaceHorse' | (typeof SHORT_TERM_HEADS)[number] | (typeof LONG_TERM_HEADS)[number], number>;
+
+/**
+ * What BFLA used of the house-property, race-horse and capital losses
+ * (`AdjTotBFLossInBFLA`): a long-term gain takes the long-term loss first and
+ * the short-term loss pays for the rest, each at most its pool.
+ */
+export function commonLossesUsed(setOff: CommonSetOff, pools: { lt: number; st: number }): { hp: number; horse: number; lt: number; st: number } {
+  const long = LONG_TERM_HEADS.reduce((s, h) => s + setOff[h], 0);
+  const short = SHORT_TERM_HEADS.reduce((s, h) => s + setOff[h], 0);
+  return {
+    hp: setOff.HP,
+    horse: setOff.OthSrcRaceHorse,
+    lt: Math.min(long, pools.lt),
+    st: Math.min(short + Math.max(0, long - pools.lt), pools.st),
+  };
+}
+
+/** BFLA's capital set-offs as they stand: set off against long-term and short-term rows, and whether any of those rows keeps income. */
+export interface CapitalSetOffs {
+  long: number;
+  short: number;
+  longLeft: boolean;
+  shortLeft: boolean;
+}
+
+/**
+ * Whether a brought-forward capital loss was left unspent while a gain it may
+ * reach keeps income: the long-term loss while long-term income is left, both
+ * together while both kinds are, the short-term loss (long-term set-offs above
+ * the long-term loss counting as short-term) while only short-term income is.
+ */
+export const capitalLossesUnspent = (c: CapitalSetOffs, pools: { lt: number; st: number }): boolean =>
+  (c.longLeft && c.long < pools.lt) ||
+  (c.longLeft && c.shortLeft && c.long + c.short < pools.st + pools.lt) ||
+  (!c.longLeft && c.shortLeft && c.short + Math.max(0, c.long - pools.lt) < pools.st);

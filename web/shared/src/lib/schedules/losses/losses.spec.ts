@@ -1,4 +1,4 @@
-import { broughtForwardSetOff, poolSetOff, type BroughtForwardStep } from './brought-forward';
+import { broughtForwardSetOff, capitalLossesUnspent, commonLossesUsed, earlierPools, poolSetOff, type BroughtForwardStep, type CommonSetOff } from './brought-forward';
 import { carryForward, filingDateFault, type CarryForwardParams } from './carry-forward';
 import { currentYearSetOff, type CurrentYearParams } from './current-year';
 
@@ -161,5 +161,37 @@ describe('set-off with business heads', () => {
   it('a column without an oldest year never lapses', () => {
     const r = carryForward(['x'] as const, { earlier: { '2010-11': { x: 70 } }, used: {}, current: {} }, { years: ['2010-11'], columnsOf: () => ['x'], oldest: {} });
     expect(r.carried.x).toBe(70);
+  });
+});
+
+describe('what BFLA used of the earlier losses', () => {
+  const none: CommonSetOff = {
+    HP: 0, OthSrcRaceHorse: 0, STCG20Per: 0, STCG30Per: 0, STCGAppRate: 0, STCGDTAARate: 0, LTCG12_5Per: 0, LTCGDTAARate: 0,
+  };
+  it('sums each kind over the earlier years, a year without the kind counting 0', () => {
+    expect(earlierPools(['hp', 'st', 'horse'] as const, { '2019-20': { hp: 50, st: 10 }, '2024-25': { hp: 5, horse: 7 } })).toEqual({ hp: 55, st: 10, horse: 7 });
+  });
+  it.each<[string, Partial<CommonSetOff>, { lt: number; st: number }, { hp: number; horse: number; lt: number; st: number }]>([
+    ['house and race-horse set-offs are used as they stand', { HP: 30, OthSrcRaceHorse: 25 }, { lt: 0, st: 0 }, { hp: 30, horse: 25, lt: 0, st: 0 }],
+    ['short-term gains spend the short-term loss', { STCG30Per: 60, STCG20Per: 40 }, { lt: 0, st: 150 }, { hp: 0, horse: 0, lt: 0, st: 100 }],
+    ['long-term gains spend the long-term loss first, the short-term one pays the rest', { LTCG12_5Per: 80, LTCGDTAARate: 20 }, { lt: 70, st: 150 }, { hp: 0, horse: 0, lt: 70, st: 30 }],
+    ['no kind is used beyond its pool', { STCG30Per: 100, LTCG12_5Per: 80 }, { lt: 30, st: 120 }, { hp: 0, horse: 0, lt: 30, st: 120 }],
+  ])('%s', (_, setOff, pools, used) => {
+    expect(commonLossesUsed({ ...none, ...setOff }, pools)).toEqual(used);
+  });
+});
+
+describe('a brought-forward capital loss left unspent', () => {
+  const pools = { lt: 50, st: 100 };
+  it.each<[string, { long: number; short: number; longLeft: boolean; shortLeft: boolean }, boolean]>([
+    ['long-term income left and less than the long-term loss set off', { long: 40, short: 100, longLeft: true, shortLeft: false }, true],
+    ['long-term income left, the long-term loss spent', { long: 50, short: 0, longLeft: true, shortLeft: false }, false],
+    ['both kinds of income left and less than both losses set off', { long: 50, short: 90, longLeft: true, shortLeft: true }, true],
+    ['both kinds of income left, both losses spent', { long: 50, short: 100, longLeft: true, shortLeft: true }, false],
+    ['only short-term income left and less than the short-term loss set off', { long: 50, short: 90, longLeft: false, shortLeft: true }, true],
+    ['only short-term income left, long-term set-offs above the long-term loss paying the rest', { long: 70, short: 80, longLeft: false, shortLeft: true }, false],
+    ['no income left: nothing more could be set off', { long: 0, short: 0, longLeft: false, shortLeft: false }, false],
+  ])('%s', (_, c, unspent) => {
+    expect(capitalLossesUnspent(c, pools)).toBe(unspent);
   });
 });

@@ -1,20 +1,19 @@
 // Change and save checks of Schedules CYLA, BFLA and CFL. Message numbers are
 // those of the schedules' texts (definition/messages-losses.ts).
-import type { RuleVerdict } from 'orvane-shared/lib/engine/types';
+import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { fail, failOnSave } from 'orvane-shared/lib/form-kit/set-off/messages';
+import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { capitalLossesUnspent } from 'orvane-shared/lib/schedules/losses';
 import { OTHER_SOURCE_INCOME_HEADS } from '../../definition/messages-losses';
 import {
-  BFLA_SET, BFLA_TOTAL, bfla, CAPITAL_GAIN_HEADS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HEADS, HOUSE_HEADS, LONG_TERM_HEADS,
+  BFLA_SET, BFLA_TOTAL, bfla, CAPITAL_GAIN_HEADS, cflSummary, KINDS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla, HEADS, HOUSE_HEADS, LONG_TERM_HEADS,
   OTHER_SOURCE_HEADS, SET_OFF_HEADS, SHORT_TERM_HEADS, type Head,
 } from './ids';
 import { CFL_YEAR_CELLS } from './computations';
-import { bflaView, broughtForwardPools, cylaView, headIncomes, houseLoss, isOldRegime, otherSourceLoss, bflaEditing, type Reader } from './view';
+import { bflaView, broughtForwardPools, computedCurrentLosses, cylaView, headIncomes, houseLoss, isOldRegime, otherSourceLoss, bflaEditing, type Reader } from './view';
 
 const HOUSE_LIMIT = 200000;
-/** Message number n (from 0) of a field. */
-const fail = (id: string, n: number): RuleVerdict => err(id, n + 1);
-const failOnSave = (id: string, n: number): string => getError(id, n + 1);
 
 const anyLeft = (r: Reader) => HEADS.some((h) => cylaView(r).heads[h].after > 0);
 
@@ -125,10 +124,7 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
     saveValidation: (e) => {
       const s = sums();
       if (bflaEditing(r) && s.setLong + s.setShort > s.st + s.lt) return failOnSave(e.name, 0);
-      const unspent =
-        (s.longLeft && s.setLong < s.lt) ||
-        (s.longLeft && s.shortLeft && s.setLong + s.setShort < s.st + s.lt) ||
-        (!s.longLeft && s.shortLeft && s.setShort + Math.max(0, s.setLong - s.lt) < s.st);
+      const unspent = capitalLossesUnspent({ long: s.setLong, short: s.setShort, longLeft: s.longLeft, shortLeft: s.shortLeft }, s);
       return unspent ? failOnSave(e.name, 2) : '';
     },
   };
@@ -142,7 +138,7 @@ function cflChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverride
     out[date] = filingDateRules(y, { n: r.n, today: () => str(ctx.globals.get('systemDate')), onSave: true });
     for (const c of y.cells) out[c] = { isMandatory: () => r.s(date) !== '' };
   }
-  return out;
+  return { ...out, ...currentLossRules(KINDS, (k) => cflSummary('CurrentAYloss', k), () => computedCurrentLosses(r)) };
 }
 
 export function lossChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {

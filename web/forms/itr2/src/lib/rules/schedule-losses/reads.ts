@@ -2,7 +2,7 @@
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { COMPUTED_READS, CFL_YEAR_CELLS } from './computations';
 import {
-  BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, BFLA_EDIT,
+  BFLA_SET, BFLA_TOTAL, BFLA_TYPED, bfla, CFL_EARLIER, CG_LONG_LEFT, CG_SHORT_LEFT, cflSummary, KINDS, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, BFLA_EDIT,
   HEAD_INPUTS, HOUSE_HEADS, OTHER_SOURCE_HEADS, SET_OFF_HEADS,
 } from './ids';
 
@@ -17,6 +17,7 @@ export const LOSS_READS = declareReads('ITR2', {
     ...Object.fromEntries(Object.values(CYLA_TOTALS).map((id) => [id, CYLA_CHECK_READS])),
     ...Object.fromEntries(SET_OFF_HEADS.map((h) => [bfla(h, BFLA_SET), BFLA_CHECK_READS])),
     [BFLA_TOTAL]: BFLA_CHECK_READS,
+    ...Object.fromEntries(KINDS.map((k) => [cflSummary('CurrentAYloss', k), [...CYLA_CHECK_READS, ...CG_SHORT_LEFT, ...CG_LONG_LEFT]])),
     ...Object.fromEntries(CFL_YEAR_CELLS.flatMap((y) => [[`ScheduleCFL.${y.row}.CarryFwdLossDetail.DateOfFiling`, y.cells]])),
   },
 });

@@ -3,12 +3,15 @@
 // here, reading the heads and the typed cells only, so a live change and a
 // whole pass give the same cells.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import * as reads from 'orvane-shared/lib/form-kit/set-off/view-reads';
 import {
   afterBroughtForward,
   afterSetOff,
   broughtForwardSetOff,
   carryForward,
+  commonLossesUsed,
   currentYearSetOff,
+  earlierPools,
   lossOf,
   positive,
   summariseCurrentYear,
@@ -18,22 +21,21 @@ import {
   type HeadSetOff,
 } from 'orvane-shared/lib/schedules/losses';
 import {
-  ALWAYS_COMPUTED, BFLA_EDIT, BFLA_SET, bfla, CFL_YEARS, cflSummary, cflYearCell, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT,
+  ALWAYS_COMPUTED, BFLA_SET, bfla, CFL_YEARS, cflSummary, cflYearCell, CG_LONG_LEFT, CG_SHORT_LEFT,
   CYLA_HOUSE, CYLA_OS, cyla, GEN, HEAD_SOURCES, HEADS, headSource, HOUSE_HEADS, ITR2_BROUGHT_FORWARD, ITR2_CARRY_FORWARD,
-  ITR2_CURRENT_YEAR, KINDS, LONG_TERM_HEADS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, SHORT_TERM_HEADS, TYPED_CURRENT_LOSS_SECTIONS,
+  ITR2_CURRENT_YEAR, KINDS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, TYPED_CURRENT_LOSS_SECTIONS,
   yearKinds, type Head, type LossKind,
 } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
 
 export const isOldRegime = (r: Reader) => r.s(GEN.optOut) === 'Y';
-export const cylaEditing = (r: Reader) => r.s(CYLA_EDIT) === 'Y';
-export const bflaEditing = (r: Reader) => r.s(BFLA_EDIT) === 'Y';
-export const currentLossTyped = (r: Reader) => TYPED_CURRENT_LOSS_SECTIONS.includes(r.s(GEN.returnSec));
+export const cylaEditing = (r: Reader) => reads.cylaEditing(r);
+export const bflaEditing = (r: Reader) => reads.bflaEditing(r);
+export const currentLossTyped = (r: Reader) => reads.lossTypedUnder(r, GEN.returnSec, TYPED_CURRENT_LOSS_SECTIONS);
 
 /** Column 1 of CYLA: each head's income, a loss counting 0. */
-export const headIncomes = (r: Reader): Record<Head, number> =>
-  Object.fromEntries(HEADS.map((h) => [h, positive(r.n(headSource(h)))])) as Record<Head, number>;
+export const headIncomes = (r: Reader): Record<Head, number> => reads.headIncomes(r, HEADS, headSource);
 
 export const houseLoss = (r: Reader) => lossOf(r.n(HEAD_SOURCES.houseProperty));
 export const otherSourceLoss = (r: Reader) => lossOf(r.n(HEAD_SOURCES.otherSources));
@@ -61,8 +63,7 @@ export function earlierLosses(r: Reader): Record<string, Partial<Record<LossKind
 
 /** `TotalOfBFLossesEarlierYrs`: the pools BFLA spends. */
 export function broughtForwardPools(r: Reader): Record<LossKind, number> {
-  const e = earlierLosses(r);
-  return Object.fromEntries(KINDS.map((k) => [k, Object.values(e).reduce((s, y) => s + (y[k] ?? 0), 0)])) as Record<LossKind, number>;
+  return earlierPools(KINDS, earlierLosses(r));
 }
 
 export interface BflaView {
@@ -91,22 +92,19 @@ export function bflaView(r: Reader, current = cylaView(r)): BflaView {
   return { income, setOff, after, total, incomeAfter, computed };
 }
 
-const sumOf = (heads: readonly Head[], v: Record<Head, number>) => heads.reduce((s, h) => s + v[h], 0);
-
 /** What BFLA used of each kind of earlier loss (`AdjTotBFLossInBFLA`). */
 export function usedLosses(view: BflaView, pools: Record<LossKind, number>): Record<LossKind, number> {
-  const long = sumOf(LONG_TERM_HEADS, view.setOff);
-  return {
-    hp: view.setOff.HP,
-    horse: view.setOff.OthSrcRaceHorse,
-    lt: Math.min(long, pools.lt),
-    st: Math.min(sumOf(SHORT_TERM_HEADS, view.setOff) + Math.max(0, long - pools.lt), pools.st),
-  };
+  return commonLossesUsed(view.setOff, pools);
 }
 
 /** The year's own losses (`CurrentAYloss`), or the typed cells for the sections where the user enters them. */
 export function currentLosses(r: Reader, current = cylaView(r)): Record<LossKind, number> {
-  if (currentLossTyped(r)) return Object.fromEntries(KINDS.map((k) => [k, positive(r.n(cflSummary('CurrentAYloss', k)))])) as Record<LossKind, number>;
+  if (currentLossTyped(r)) return reads.typedLosses(r, KINDS, (k) => cflSummary('CurrentAYloss', k));
+  return computedCurrentLosses(r, current);
+}
+
+/** The year's own losses as computed, what a typed one may not pass. */
+export function computedCurrentLosses(r: Reader, current = cylaView(r)): Record<LossKind, number> {
   return {
     hp: current.houseLeft,
     st: CG_SHORT_LEFT.reduce((s, id) => s + positive(r.n(id)), 0),

@@ -1,10 +1,16 @@
 // Change and save checks of ITR-3's Schedules CYLA, BFLA and CFL. Message
 // numbers are those of texts.ts. A checked cell counts with the value being
 // entered, the other cells as the schedule holds them.
-import type { FieldElement, RuleVerdict } from 'orvane-shared/lib/engine/types';
-import { err, getError, num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+// Where ITR-2's checks of the same schedules differ, the difference is ITR-3's form:
+// - CYLA checks each row's column 5 against its income (ITR-2 checks the set-off cells one by one);
+// - a house set-off above the loss is refused as such even above 2,00,000 (ITR-2 names the limit first);
+// - BFLA's short-term rows are held to the short-term loss (ITR-2's to it only while a long-term loss is left);
+// - CFL asks a year's date once the row holds an amount, not the amounts once it has a date.
+import { num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
-import { positive } from 'orvane-shared/lib/schedules/losses';
+import { fail, failOnSave, onChangeAndSave as both } from 'orvane-shared/lib/form-kit/set-off/messages';
+import { capitalLossesUnspent, positive } from 'orvane-shared/lib/schedules/losses';
 import {
   BFLA_DEP, BFLA_OUT, BFLA_SET, BFLA_TOTALS, bfla, CFL_YEARS, cflSummary, cflYearId, CYLA_BUS, CYLA_HOUSE, CYLA_OS, CYLA_OUT, CYLA_TOTALS,
   cyla, HEADS, HOUSE_LIMIT, KINDS, LONG_TERM, OS_CHECKED_HEADS, SHORT_TERM, SOURCES, type Head,
@@ -13,19 +19,6 @@ import {
   bflaEditing, bflaView, broughtForwardPools, computedCurrentLosses, cylaView, deemedProfits, headIncomes, oldRegime, type Reader,
 } from './view';
 
-const fail = (id: string, n: number): RuleVerdict => err(id, n + 1);
-const failOnSave = (id: string, n: number): string => getError(id, n + 1);
-/** A change check that also runs on save. */
-const both = (test: (e: FieldElement) => number | undefined): RuleOverrides => ({
-  checks: (e) => {
-    const n = test(e);
-    return n === undefined ? undefined : fail(e.name, n);
-  },
-  saveValidation: (e) => {
-    const n = test(e);
-    return n === undefined ? '' : failOnSave(e.name, n);
-  },
-});
 const sumOf = (heads: readonly Head[], v: (h: Head) => number) => heads.reduce((s, h) => s + v(h), 0);
 
 function cylaChecks(r: Reader): Record<string, RuleOverrides> {
@@ -160,10 +153,9 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
       const S = sumOf(SHORT_TERM, (h) => l[h]);
       const Sr = rest(SHORT_TERM);
       const Bx = l.BusProfExclSpecProf + Math.max(l.SpeculativeInc - p.spec, 0) + Math.max(l.SpecifiedInc - p.spfd, 0);
+      // The capital clauses are those of every return; the business rows' ones are ITR-3's own.
       const unused =
-        (L < p.lt && Lr > 0) ||
-        (L + S < p.lt + p.st && Lr > 0 && Sr > 0) ||
-        (Lr === 0 && Sr > 0 && S + Math.max(L - p.lt, 0) < p.st) ||
+        capitalLossesUnspent({ long: L, short: S, longLeft: Lr > 0, shortLeft: Sr > 0 }, p) ||
         (l.SpeculativeInc < p.spec && v.after.SpeculativeInc > 0) ||
         (l.SpecifiedInc < p.spfd && v.after.SpecifiedInc > 0) ||
         (Bx < p.bus && Math.max(v.after.BusProfExclSpecProf - dp(), 0) > 0) ||
@@ -175,14 +167,15 @@ function bflaChecks(r: Reader): Record<string, RuleOverrides> {
   return out;
 }
 
-function cflChecks(r: Reader): Record<string, RuleOverrides> {
+function cflChecks(r: Reader, today: () => string): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
-  for (const y of CFL_YEARS) {
-    // No date is too late here and the save does not check the date again.
-    out[cflYearId(y.row, 'DateOfFiling')] = filingDateRules(y, { n: r.n });
-  }
-  for (const k of KINDS) out[cflSummary('CurrentAYloss', k)] = both((e) => (num(e.value) > computedCurrentLosses(r)[k] ? 0 : undefined));
-  return out;
+  for (const y of CFL_YEARS) out[cflYearId(y.row, 'DateOfFiling')] = filingDateRules(y, { n: r.n, today, onSave: true });
+  return { ...out, ...currentLossRules(KINDS, (k) => cflSummary('CurrentAYloss', k), () => computedCurrentLosses(r)) };
 }
 
-export const setOffChecks = (r: Reader): Record<string, RuleOverrides> => ({ ...cylaChecks(r), ...bflaChecks(r), ...cflChecks(r) });
+/** The three schedules' checks; `today` is the date a date of filing may not pass. */
+export const setOffChecks = (r: Reader, today: () => string): Record<string, RuleOverrides> => ({
+  ...cylaChecks(r),
+  ...bflaChecks(r),
+  ...cflChecks(r, today),
+});

@@ -32,6 +32,7 @@ export const SET_OFF_HINDI_MESSAGES: Record<string, string> = {
   [T.aboveCarried]: 'अनुसूची BFLA में समायोजित आगे लाई गई हानियों का योग अनुसूची CFL में आगे ले जाई गई हानियों के योग से अधिक है',
   // CFL
   [T.aboveComputed]: 'दर्ज किया गया मान परिकलित मान से अधिक है',
+  [T.dateAfterToday]: 'तिथि सिस्टम तिथि से बाद की नहीं हो सकती',
   ...Object.fromEntries(CFL_YEARS.map((y) => [
     `For A.Y. ${y.year} , date should be on or after ${yearDate(y.earliest)}`,
     `नि.व. ${y.year} के लिए तारीख ${yearDate(y.earliest)} को या उसके बाद की होनी चाहिए`,

@@ -3,7 +3,7 @@
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
-import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { REGIME_FIELDS } from '../regime';
 import { setOffChecks } from './checks';
 import { BFLA_READS, COMPUTED_READS, computedCells, CYLA_READS } from './computations';
@@ -23,7 +23,7 @@ function setOffRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   for (const id of BFLA_TYPED) out[id].isEditable = () => bflaEditing(r);
   for (const k of KINDS) out[cflSummary('CurrentAYloss', k)].isEditable = () => currentLossTyped(r);
   for (const y of CFL_YEARS) if (y.kinds.includes('bus')) out[cflYearId(y.row, CFL_BUS_ADJUSTED)].isEditable = () => newRegime(r);
-  return mergeAll(out, setOffChecks(r));
+  return mergeAll(out, setOffChecks(r, () => str(ctx.globals.get('systemDate'))));
 }
 
 const only = (key: string) => (ctx: FormRuleContext) => Object.fromEntries(Object.entries(setOffRules(ctx)).filter(([id]) => id.startsWith(`${key}.`)));

@@ -6,12 +6,11 @@ const FS = 'PartA_GEN1.FilingStatus.';
 
 setOffCasesSpecs({
   name: 'ITR-3',
-  register: () => registerITR3(),
+  register: (today) => registerITR3(today),
   regime: {
     old: { [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'Y' },
     new: { [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'N' },
   },
   yearRow: (year) => CFL_YEARS.find((y) => y.year === year)!.row,
   typedLossSections: TYPED_CURRENT_LOSS_SECTIONS,
-  filingDate: { afterToday: false, onSave: false },
 });

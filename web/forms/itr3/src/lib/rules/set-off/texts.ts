@@ -30,6 +30,7 @@ export const T = {
   allowanceAboveUD: 'The amount at Sl.No.4xvi of Sch BFLA is not same as Sl.No.7v of Schedule UD.',
   aboveCarried: 'Total of brought forward losses adjusted in Schedule BFLA is more than total of carried forward losses in Sch CFL',
   aboveComputed: 'Entered Value is greater than Calculated Value',
+  dateAfterToday: 'Date cannot be greater than system date',
 };
 
 export const yearDate = (earliest: string) => `${earliest.slice(8, 10)}/${earliest.slice(5, 7)}/${earliest.slice(0, 4)}`;
@@ -54,7 +55,7 @@ export const SET_OFF_MESSAGES: Record<string, FieldMessagesSpec> = {
   [BFLA_TOTALS.allowance]: { v: [T.allowanceAboveUD, T.mayNotCarry] },
   [BFLA_TOTALS.loss]: { v: [T.mayNotCarry, T.aboveCarried] },
   // CFL
-  ...Object.fromEntries(CFL_YEARS.map((y) => [cflYearId(y.row, 'DateOfFiling'), { v: [`For A.Y. ${y.year} , date should be on or after ${yearDate(y.earliest)}`] }])),
+  ...Object.fromEntries(CFL_YEARS.map((y) => [cflYearId(y.row, 'DateOfFiling'), { v: [`For A.Y. ${y.year} , date should be on or after ${yearDate(y.earliest)}`, T.dateAfterToday] }])),
   ...Object.fromEntries(KINDS.map((k) => [cflSummary('CurrentAYloss', k), { v: [T.aboveComputed] }])),
 };
 

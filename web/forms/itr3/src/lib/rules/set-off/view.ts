@@ -3,16 +3,17 @@
 // reading the heads and the typed cells only, never another stored result,
 // so a change typed on a page and a whole pass give the same cells.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import * as reads from 'orvane-shared/lib/form-kit/set-off/view-reads';
 import {
-  afterSetOff, broughtForwardSetOff, carryForward, currentYearSetOff, lossOf, poolSetOff, positive, summariseCurrentYear,
+  afterSetOff, broughtForwardSetOff, carryForward, commonLossesUsed, currentYearSetOff, earlierPools, lossOf, poolSetOff, positive, summariseCurrentYear,
   type CarryForwardResult, type CurrentYearResult, type HeadSetOff,
 } from 'orvane-shared/lib/schedules/losses';
 import { isNewRegime, isOldRegime } from '../regime';
 import {
-  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED, CFL_BUS_GROSS, CFL_CELL, CFL_YEARS,
-  cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, cyla, HEADS, headSource, HOUSE_HEADS,
-  ITR3_BROUGHT_FORWARD, ITR3_CARRY_FORWARD, ITR3_CURRENT_YEAR, KINDS, LONG_TERM, LOSS_HEADS, OTHER_SOURCE_HEADS, POOL_HEADS, POOL_ORDER,
-  RETURN_SEC, SHORT_TERM, SOURCES, TYPED_CURRENT_LOSS_SECTIONS, type Head, type LossKind,
+  ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_SET, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED, CFL_BUS_GROSS, CFL_CELL, CFL_YEARS,
+  cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_HOUSE, CYLA_OS, cyla, HEADS, headSource, HOUSE_HEADS,
+  ITR3_BROUGHT_FORWARD, ITR3_CARRY_FORWARD, ITR3_CURRENT_YEAR, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS, POOL_HEADS, POOL_ORDER,
+  RETURN_SEC, SOURCES, TYPED_CURRENT_LOSS_SECTIONS, type Head, type LossKind,
 } from './ids';
 import { lastResult } from './view-cache';
 
@@ -20,13 +21,12 @@ export type Reader = ReturnType<typeof readers>;
 
 export const newRegime = (r: Reader) => isNewRegime(r.s);
 export const oldRegime = (r: Reader) => isOldRegime(r.s);
-export const cylaEditing = (r: Reader) => r.s(CYLA_EDIT) === 'Y';
-export const bflaEditing = (r: Reader) => r.s(BFLA_EDIT) === 'Y';
-export const currentLossTyped = (r: Reader) => TYPED_CURRENT_LOSS_SECTIONS.includes(r.s(RETURN_SEC));
+export const cylaEditing = (r: Reader) => reads.cylaEditing(r);
+export const bflaEditing = (r: Reader) => reads.bflaEditing(r);
+export const currentLossTyped = (r: Reader) => reads.lossTypedUnder(r, RETURN_SEC, TYPED_CURRENT_LOSS_SECTIONS);
 
 /** Column 1 of CYLA: each head's income, a loss counting 0. */
-export const headIncomes = (r: Reader): Record<Head, number> =>
-  Object.fromEntries(HEADS.map((h) => [h, positive(r.n(headSource(h)))])) as Record<Head, number>;
+export const headIncomes = (r: Reader): Record<Head, number> => reads.headIncomes(r, HEADS, headSource);
 
 export const houseLoss = (r: Reader) => lossOf(r.n(SOURCES.houseProperty));
 export const businessLoss = (r: Reader) => r.n(SOURCES.businessLoss);
@@ -61,8 +61,7 @@ const yearLoss = (r: Reader, row: string, k: LossKind) => (k === 'bus' ? yearBus
 
 /** `TotalOfBFLossesEarlierYrs`: the pools BFLA spends. */
 export function broughtForwardPools(r: Reader, earlier = earlierLosses(r)): Record<LossKind, number> {
-  const e = Object.values(earlier);
-  return Object.fromEntries(KINDS.map((k) => [k, e.reduce((s, y) => s + (y[k] ?? 0), 0)])) as Record<LossKind, number>;
+  return earlierPools(KINDS, earlier);
 }
 
 /** Deemed profits (44BB, 44BBD) that brought-forward business loss and depreciation do not reach. */
@@ -124,15 +123,16 @@ function buildBflaView(r: Reader, current: CurrentYearResult<Head>, pools: Recor
 /** What BFLA used of each kind of earlier loss (`AdjTotBFLossInBFLA`). */
 export function usedLosses(view: BflaView, pools: Record<LossKind, number>): Record<LossKind, number> {
   const l = view.loss;
-  const long = sum(l, LONG_TERM);
+  const common = commonLossesUsed(l, pools);
+  // The business rows' kinds are ITR-3's own: a speculative or specified loss beyond its pool is paid from the business loss.
   return {
-    hp: l.HP,
-    horse: l.OthSrcRaceHorse,
+    hp: common.hp,
+    horse: common.horse,
     spec: Math.min(l.SpeculativeInc, pools.spec),
     spfd: Math.min(l.SpecifiedInc, pools.spfd),
     bus: l.BusProfExclSpecProf + Math.max(0, l.SpeculativeInc - pools.spec) + Math.max(0, l.SpecifiedInc - pools.spfd),
-    lt: Math.min(long, pools.lt),
-    st: Math.min(sum(l, SHORT_TERM) + Math.max(0, long - pools.lt), pools.st),
+    lt: common.lt,
+    st: common.st,
   };
 }
 
@@ -152,7 +152,7 @@ export function computedCurrentLosses(r: Reader, current = cylaView(r)): Record<
 /** The year's own losses: typed under the sections where the user enters them, else computed. */
 export function currentLosses(r: Reader, current = cylaView(r)): Record<LossKind, number> {
   if (!currentLossTyped(r)) return computedCurrentLosses(r, current);
-  return Object.fromEntries(KINDS.map((k) => [k, positive(r.n(cflSummary('CurrentAYloss', k)))])) as Record<LossKind, number>;
+  return reads.typedLosses(r, KINDS, (k) => cflSummary('CurrentAYloss', k));
 }
 
 export interface CflView extends CarryForwardResult<LossKind> {
