@@ -73,5 +73,5 @@ export const BASIC_DA_NATURES = ['1', '2'];
 export const HRA_ALLOWANCE = '10(13A)';
 /** Born on or before this date: a senior citizen in the year. */
 export const SENIOR_BORN_BY = '1966-04-01';
-/** The belated return's section code (139(4)). */
-export const BELATED_SECTION = 12;
+/** The belated return's section code (139(4)), as the filing status holds it. */
+export { BELATED_SECTION } from '../../general/filing-status-rules';
