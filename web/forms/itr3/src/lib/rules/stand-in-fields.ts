@@ -1,8 +1,8 @@
-// For the rule tests: amount fields of other schedules (the totals they
-// compute) that a table lacks, given to a registered engine
-// with their values and the dependants the rules declare, so that the rules
-// reading them can be tried live and whole; built ones are set directly with
-// their formulas stood down.
+// For the rule and page tests: totals of other schedules given a value
+// directly, their formulas stood down, so that the rules reading them can be
+// tried live and whole without typing those schedules. An id the field table
+// lacks is added as an amount field with the dependants the rules declare
+// (every schedule is built now, so today's callers name built fields only).
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { invertReads } from 'orvane-shared/lib/form-kit/field-records';
 import { allReads } from 'orvane-shared/lib/form-kit/reads';
