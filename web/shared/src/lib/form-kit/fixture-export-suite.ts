@@ -2,6 +2,7 @@
 // the sample imported and exported at once, and imported, computed by the
 // whole pass and exported. A change that moves one byte of either fails here.
 import { readFileSync } from 'node:fs';
+import { describe, expect, it } from 'vitest';
 import { registerForm, type HarnessOptions } from './engine-testing';
 import type { FormRecord } from './form-record';
 

@@ -1,4 +1,4 @@
-// English texts of the shared edit screen (`tree-edit-screen.component.html`)
+// English texts of the shared edit screen (`tree-edit-screen.template.ts`)
 // and the entry pages, which each form writes under "<form>.screens".
 export const TREE_SCREEN_TEXTS: Record<string, string> = {
   add: "Add Another",

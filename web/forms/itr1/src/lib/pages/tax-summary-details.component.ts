@@ -1,6 +1,6 @@
 // The ITR-1 tax summary: the shared tax summary page over ITR-1's tables.
 import { Component, inject } from '@angular/core';
-import { TaxSummaryBase, type TaxSummaryForm } from 'orvane-shared/lib/screens/ui/tax-summary-base';
+import { TAX_SUMMARY_TEMPLATE, TaxSummaryBase, type TaxSummaryForm } from 'orvane-shared/lib/screens/ui/tax-summary-base';
 import { formatAmount, summaryHeading as headingOf } from 'orvane-shared/lib/screens/tax-summary-texts';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { PATTERNS } from '../definition/code-lists';
@@ -24,7 +24,7 @@ const ITR1_TAX_SUMMARY: TaxSummaryForm = {
 @Component({
   selector: 'app-taxsummarydetails',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tax-summary.component.html',
+  template: TAX_SUMMARY_TEMPLATE,
 })
 export class TaxSummaryDetailsComponent extends TaxSummaryBase {
   protected readonly registration = inject(Itr1RegistrationService);

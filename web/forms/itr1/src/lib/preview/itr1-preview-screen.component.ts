@@ -1,7 +1,7 @@
 // Read-only layout of one part of ITR-1 for the preview page: the shared
 // tree preview with ITR-1's tables and part names.
 import { Component } from '@angular/core';
-import { TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
+import { TREE_PREVIEW_SCREEN_TEMPLATE, TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { NOT_AMOUNTS } from '../definition/not-amounts';
@@ -19,7 +19,7 @@ const ITR1_PREVIEW_FORM: TreePreviewForm = {
 @Component({
   selector: 'app-itr1-preview-screen',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-preview-screen.component.html',
+  template: TREE_PREVIEW_SCREEN_TEMPLATE,
 })
 export class Itr1PreviewScreenComponent extends TreePreviewScreenBase {
   protected readonly form = ITR1_PREVIEW_FORM;

@@ -1,7 +1,7 @@
 // One component serves every ITR-1 edit screen: the shared tree screen with
 // ITR-1's tables, ids and registration.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import { TREE_EDIT_SCREEN_TEMPLATE, TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR1, staticMapITR1 } from '../definition/itr1-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { NOT_AMOUNTS } from '../definition/not-amounts';
@@ -33,7 +33,7 @@ const ITR1_SCREEN_FORM: TreeScreenForm = {
 @Component({
   selector: 'app-itr1-edit-screen',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+  template: TREE_EDIT_SCREEN_TEMPLATE,
 })
 export class Itr1EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr1RegistrationService);

@@ -1,7 +1,7 @@
 // One component serves every ITR-2 edit screen: the shared tree screen with
 // ITR-2's tree, ids and registration.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import { TREE_EDIT_SCREEN_TEMPLATE, TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
@@ -29,7 +29,7 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
 @Component({
   selector: 'app-itr2-edit-screen',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+  template: TREE_EDIT_SCREEN_TEMPLATE,
 })
 export class Itr2EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr2RegistrationService);

@@ -1,7 +1,7 @@
 // Read-only layout of one ITR-3 schedule for the preview page: the shared
 // tree preview with ITR-3's tables and section titles.
 import { Component } from '@angular/core';
-import { TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
+import { TREE_PREVIEW_SCREEN_TEMPLATE, TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { previewPartName } from './itr3-preview-parts';
@@ -20,7 +20,7 @@ const ITR3_PREVIEW_FORM: TreePreviewForm = {
 @Component({
   selector: 'app-itr3-preview-screen',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-preview-screen.component.html',
+  template: TREE_PREVIEW_SCREEN_TEMPLATE,
 })
 export class Itr3PreviewScreenComponent extends TreePreviewScreenBase {
   protected readonly form = ITR3_PREVIEW_FORM;

@@ -1,7 +1,7 @@
 // One component serves every ITR-3 edit screen: the shared tree screen with
 // ITR-3's tables, ids, registration and the CSV columns of the Tax Paid tables.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import { TREE_EDIT_SCREEN_TEMPLATE, TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
@@ -43,7 +43,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
 @Component({
   selector: 'app-itr3-edit-screen',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+  template: TREE_EDIT_SCREEN_TEMPLATE,
 })
 export class Itr3EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr3RegistrationService);

@@ -1,7 +1,7 @@
 // The ITR-4 tax summary: the shared tax summary page over ITR-4's tables,
 // without the TDS sum the return carries, with the two payment notes.
 import { Component, inject } from '@angular/core';
-import { TaxSummaryBase, type TaxSummaryForm } from 'orvane-shared/lib/screens/ui/tax-summary-base';
+import { TAX_SUMMARY_TEMPLATE, TaxSummaryBase, type TaxSummaryForm } from 'orvane-shared/lib/screens/ui/tax-summary-base';
 import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
@@ -24,7 +24,7 @@ export const ITR4_TAX_SUMMARY: TaxSummaryForm = {
 @Component({
   selector: 'app-taxsummarydetails',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tax-summary.component.html',
+  template: TAX_SUMMARY_TEMPLATE,
 })
 export class Itr4TaxSummaryDetailsComponent extends TaxSummaryBase {
   protected readonly registration = inject(Itr4RegistrationService);

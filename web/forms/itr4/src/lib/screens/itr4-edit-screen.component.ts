@@ -1,7 +1,7 @@
 // One component serves every ITR-4 edit screen: the shared tree screen with
 // ITR-4's tables, ids and registration.
 import { Component, inject } from '@angular/core';
-import { TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import { TREE_EDIT_SCREEN_TEMPLATE, TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
@@ -37,7 +37,7 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
 @Component({
   selector: 'app-itr4-edit-screen',
   standalone: false,
-  templateUrl: '../../../../../shared/src/lib/screens/ui/tree-edit-screen.component.html',
+  template: TREE_EDIT_SCREEN_TEMPLATE,
 })
 export class Itr4EditScreenComponent extends TreeEditScreenBase {
   protected readonly registration = inject(Itr4RegistrationService);

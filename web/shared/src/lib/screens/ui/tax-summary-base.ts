@@ -2,8 +2,8 @@
 // still to pay or to be refunded, and the way on: preview and submit always,
 // with pay now or later beside it while the figures read when the page opens
 // leave tax payable. Each
-// form gives its tables and route (`form`, `registration`) and points its
-// component at `tax-summary.component.html`.
+// form gives its tables and route (`form`, `registration`) and names
+// `TAX_SUMMARY_TEMPLATE` as its component's template.
 import { Directive, Injector, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
@@ -16,6 +16,8 @@ import type { FieldTable, JTreeNode } from '../../engine/types';
 import type { RootService } from '../../root/root.service';
 import { findNode, screenLayout, type LayoutItem } from '../../form-kit/screen-layout';
 import { formatAmount, summaryHeading } from '../tax-summary-texts';
+
+export { TAX_SUMMARY_TEMPLATE } from './tax-summary.template';
 
 /** This page's id, under which it computes and hands payments on. */
 export const TAX_SUMMARY_PAGE = 'TaxSummaryDetails';

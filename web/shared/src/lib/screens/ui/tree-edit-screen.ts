@@ -1,8 +1,8 @@
 // One component class per form serves every edit screen of that form: the
 // route names the screen, and the screen's fields, groups, cards and tables
 // come from the form tree. This is the body those classes share; each form
-// gives its tables, ids and registration (`form`, `registration`) and points
-// its component at `tree-edit-screen.component.html`.
+// gives its tables, ids and registration (`form`, `registration`) and names
+// `TREE_EDIT_SCREEN_TEMPLATE` as its component's template.
 import { DestroyRef, Directive, Injector, OnInit, inject } from '@angular/core';
 import { ActivatedRoute, Router } from '@angular/router';
 import { Title } from '@angular/platform-browser';
@@ -26,6 +26,8 @@ import { documentHelpView, HelpPanel } from '../help-panel';
 import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
+
+export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
 /** A working value that switches a table to its filtered view ends so (`<table>_SmartTable`). */
 const SMART_SWITCH = '_SmartTable';

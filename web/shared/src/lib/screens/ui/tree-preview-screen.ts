@@ -1,7 +1,7 @@
 // One read-only screen per form draws every part of its preview: the part's
 // fields with their stored values and its tables row by row, sub-pages drawn
 // by the same screen inside it. Each form gives its tables and part names
-// (`form`) and points its component at `tree-preview-screen.component.html`.
+// (`form`) and names `TREE_PREVIEW_SCREEN_TEMPLATE` as its component's template.
 // A field, group, sub-page or table its rule holds not available is left out
 // with everything below it, as the edit screens leave it out. Long tables
 // draw the rows near the viewport only (`PreviewWindows`).
@@ -14,6 +14,8 @@ import type { FieldTable, JTreeNode } from '../../engine/types';
 import { findNode, LayoutItem, screenLayout, withPrintedColumns } from '../../form-kit/screen-layout';
 import { shownValue } from '../shown-value';
 import { PreviewWindows } from './preview-windows';
+
+export { TREE_PREVIEW_SCREEN_TEMPLATE } from './tree-preview-screen.template';
 
 export interface TreePreviewForm {
   formId: string;

@@ -1,4 +1,6 @@
-<section class="itr1-preview form-preview" [attr.data-part]="partId">
+// The template of the shared preview of one part: each form's component extending `TreePreviewScreenBase`
+// names it as its `template`, so no form points at a file of this folder.
+export const TREE_PREVIEW_SCREEN_TEMPLATE = `<section class="itr1-preview form-preview" [attr.data-part]="partId">
   <h3>{{ name }}</h3>
   @for (item of items; track item.id) {
     @switch (item.kind) {
@@ -33,3 +35,4 @@
     }
   }
 </section>
+`;

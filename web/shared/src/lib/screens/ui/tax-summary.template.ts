@@ -1,4 +1,6 @@
-<section id="tax-summary" class="container py-3">
+// The template of the shared tax summary page: each form's component extending `TaxSummaryBase`
+// names it as its `template`, so no form points at a file of this folder.
+export const TAX_SUMMARY_TEMPLATE = `<section id="tax-summary" class="container py-3">
   <h2 id="tax-summary-heading">{{ heading.key | translate: { amount: amountText } }}</h2>
   <p>{{ sk('view_tax_summary') | translate }}</p>
   @for (card of cards; track card.key) {
@@ -32,3 +34,4 @@
       (click)="previewAndSubmit()" (keydown.enter)="previewAndSubmit()">{{ sk('preview_submit') | translate }}</button>
   </div>
 </section>
+`;

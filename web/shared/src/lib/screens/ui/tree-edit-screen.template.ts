@@ -1,4 +1,6 @@
-<section class="form-screen container py-3" [attr.data-screen]="spec.fieldId" [attr.data-selector]="spec.selector">
+// The template of the shared edit screen: each form's component extending `TreeEditScreenBase`
+// names it as its `template`, so no form points at a file of this folder.
+export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container py-3" [attr.data-screen]="spec.fieldId" [attr.data-selector]="spec.selector">
   <h2 class="screen-title">{{ spec.breadcrumb | translate }}</h2>
   @if (fieldNote(spec.fieldId); as note) {
     <p class="screen-note text-muted" id="screen-note">{{ note }}</p>
@@ -417,3 +419,4 @@
     </div>
   </form>
 </section>
+`;
