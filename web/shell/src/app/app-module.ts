@@ -6,7 +6,7 @@ import { provideAnimationsAsync } from '@angular/platform-browser/animations/asy
 import { MatProgressSpinnerModule } from '@angular/material/progress-spinner';
 import { NgIdleKeepaliveModule } from '@ng-idle/keepalive';
 import { TranslatePipe, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedRootModule } from 'orvane-shared/root';
+import { E_VERIFICATION_RECEIVER, HostBridgeService, OrvaneSharedRootModule, OrvaneLiveService } from 'orvane-shared/root';
 import { OrvaneUtilModule } from 'orvane-util';
 import { OrvaneVerifyModule, OrvaneVerifyService } from 'orvane-verify';
 import { environment } from '../environments/environment';
@@ -14,16 +14,13 @@ import { AppRoutingModule } from './app-routing-module';
 import { AppComponent } from './app.component';
 import { BreadcrumbsComponent } from './components/breadcrumbs/breadcrumbs.component';
 import { FooterOfflineComponent } from './components/footer-offline/footer-offline.component';
-import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
 import { NavbarOfflineComponent } from './components/navbar-offline/navbar-offline.component';
-import { CommonFunctionService } from './services/common-function.service';
-import { OrvaneLiveService } from './services/orvane-live.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { translateHttpLoaderFactory } from './translate-http-loader-factory';
 
 @NgModule({
   declarations: [
     AppComponent,
-    LoaderDialogComponent,
     FooterOfflineComponent,
     BreadcrumbsComponent,
   ],

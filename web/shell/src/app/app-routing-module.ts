@@ -2,7 +2,7 @@ import { NgModule } from '@angular/core';
 import { RouterModule, Routes } from '@angular/router';
 import { testFormsOn } from 'orvane-shared/testing-switch';
 import { DynamicTranslateLoader, withFormTexts } from 'orvane-shared/root';
-import { LoaderDialogComponent } from './components/loader-dialog/loader-dialog.component';
+import { LoaderDialog2Component } from 'orvane-shared/lib/screens/ui/loader-dialog2.component';
 
 const crumb = (breadcrumb: string) => ({ data: { breadcrumb } });
 
@@ -11,7 +11,7 @@ export const routes: Routes = [
   {
     path: 'foreturns-ay26',
     children: [
-      { path: '', pathMatch: 'full', component: LoaderDialogComponent },
+      { path: '', pathMatch: 'full', component: LoaderDialog2Component },
       {
         path: 'fo-file-itr-return-home',
         loadChildren: () => import('./pages/home/home-page.module').then((m) => m.HomePageModule),

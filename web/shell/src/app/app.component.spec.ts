@@ -5,8 +5,8 @@ import { TranslateService } from '@ngx-translate/core';
 import { Subject } from 'rxjs';
 import { DynamicTranslateLoader, HostBridgeService, RootService, newSessionVars } from 'orvane-shared';
 import { AppComponent } from './app.component';
-import { CommonFunctionService } from './services/common-function.service';
-import { OrvaneLiveService } from './services/orvane-live.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
+import { OrvaneLiveService } from 'orvane-shared/root';
 
 function deferred<T>() {
   let resolve!: (v: T) => void;

@@ -2,9 +2,8 @@ import { Component, OnInit, inject } from '@angular/core';
 import { NavigationEnd, Router } from '@angular/router';
 import { TranslateService } from '@ngx-translate/core';
 import { filter } from 'rxjs';
-import { DynamicTranslateLoader, HostBridgeService, RootService } from 'orvane-shared/root';
-import { CommonFunctionService } from './services/common-function.service';
-import { OrvaneLiveService } from './services/orvane-live.service';
+import { DynamicTranslateLoader, HostBridgeService, RootService, OrvaneLiveService } from 'orvane-shared/root';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { digestIteration, digestKey } from '../environments/environment';
 import { parseDrafts, routingAyOf, translationPathOf } from './startup';
 

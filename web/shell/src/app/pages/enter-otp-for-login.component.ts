@@ -1,6 +1,6 @@
 import { Component, OnDestroy, OnInit, inject } from '@angular/core';
 import { PortalLoginService } from './login/portal-login.service';
-import { countdownParts, maskEmail, maskMobile } from './login/login-requests';
+import { countdownParts, maskEmail, maskMobile } from 'orvane-shared/lib/portal/login-requests';
 
 export const OTP_SECONDS = 600;
 

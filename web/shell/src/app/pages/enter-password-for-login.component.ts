@@ -1,7 +1,7 @@
 import { Component, OnDestroy, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { firstValueFrom } from 'rxjs';
-import { CommonFunctionService } from '../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { DualLoginDialogComponent, LoginAttemptsExceededDialogComponent } from './login-dialogs.component';
 import { PortalLoginService } from './login/portal-login.service';
 

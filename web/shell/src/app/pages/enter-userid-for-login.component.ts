@@ -2,7 +2,7 @@ import { Component, OnInit, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { RootService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
 import { PORTAL_UNREACHABLE, PortalLoginService } from './login/portal-login.service';
 

@@ -3,7 +3,7 @@ import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
 import { HostBridgeService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { DialogResult, DraftExistDialogComponent, keptDraftKey } from './import/draft-exist-dialog.component';
 
 // The PAN and year whose pre-filled data is downloaded or imported.

@@ -1,10 +1,9 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
-import { RootService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../services/common-function.service';
-import { OrvaneLiveService } from '../services/orvane-live.service';
-import { panAndNameFromPrefillJson } from '../services/session-record';
-import { visitDate } from './login/login-requests';
+import { RootService, OrvaneLiveService } from 'orvane-shared/root';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
+import { panAndNameFromPrefillJson } from 'orvane-shared/lib/root/session-record';
+import { visitDate } from 'orvane-shared/lib/portal/login-requests';
 
 // The pre-filled data downloaded or imported, before the filing starts.
 @Component({

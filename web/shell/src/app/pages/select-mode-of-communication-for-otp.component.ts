@@ -1,6 +1,6 @@
 import { Component, inject } from '@angular/core';
 import { PortalLoginService } from './login/portal-login.service';
-import { maskEmail, maskMobile } from './login/login-requests';
+import { maskEmail, maskMobile } from 'orvane-shared/lib/portal/login-requests';
 
 // The login: channel of the one-time password.
 @Component({

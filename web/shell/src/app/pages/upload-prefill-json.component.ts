@@ -2,7 +2,7 @@ import { Component, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
-import { CommonFunctionService } from '../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { checkPrefillText, readChosenFile } from './import/import-checks';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
 

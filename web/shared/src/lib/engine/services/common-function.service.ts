@@ -1,19 +1,46 @@
-// Return document, digest and draft writing for the engine's flow pages.
+// The session record and the operations the shell's pages and the engine's
+// flow pages share: drafts (the working return, an imported return, a
+// pre-fill document), the return document and its digest, the profile and
+// pre-fill downloads after a login, toasts and the number checks.
 
-import { Inject, Injectable, Optional } from '@angular/core';
+import { Injectable, inject } from '@angular/core';
+import { Router } from '@angular/router';
 import { JSONService } from './json.service';
-import { ENGINE_HOST, ENGINE_ROOT, EngineHost, EngineRootState } from './engine-tokens';
+import { ENGINE_HOST, ENGINE_ROOT } from './engine-tokens';
 import { generateDigest } from '../seal';
 import { buildReturnDraft } from '../drafts';
 import { keptValuesOf } from '../kept-values';
 import { writeDraft } from '../../bridge/draft-writer';
+import { HostBridgeService } from '../../bridge/host-bridge.service';
+import * as HostApp from '../../bridge/host/App';
+import { textToBase64 } from '../../bridge/text-base64';
 import { JsonObject } from '../record';
 import { getSubmittedByEnum, validatePAN } from '../capacity';
+import type { ToastData, ToastIcon } from '../../screens/dialogs';
+import { PageOverlays } from '../../root/page-overlays.service';
+import { newSessionVars, SessionVars } from '../../root/session-vars';
+import { panAndNameFromFormJson, panAndNameFromPrefillJson, traceIdFrom, validateAadhar } from '../../root/session-record';
+import { OrvaneUtilService } from '../../root/util.service';
+import { foReturnsData, parseReply, prefillRequest, profileRequest } from '../../portal/login-requests';
+
+/** How a pre-fill document came in. */
+export type PrefillEvent = 'downloaded' | 'imported';
 
 @Injectable({ providedIn: 'root' })
 export class CommonFunctionService {
   /** Tab the documents help opens on; set by whoever opens it. */
   static selectedTabIndex = 0;
+
+  static getPanAndNameFromFormJson = panAndNameFromFormJson;
+  static getPanAndNameFromPrefillJson = panAndNameFromPrefillJson;
+
+  private readonly root = inject(ENGINE_ROOT, { optional: true });
+  private readonly host = inject(ENGINE_HOST, { optional: true });
+  private readonly overlays = inject(PageOverlays);
+  private readonly router = inject(Router, { optional: true });
+  private readonly util = inject(OrvaneUtilService, { optional: true });
+
+  rootServiceVars: SessionVars = newSessionVars();
 
   getSelectedTabIndex(): number {
     return CommonFunctionService.selectedTabIndex;
@@ -22,11 +49,6 @@ export class CommonFunctionService {
   setSelectedTabIndex(i: number): void {
     CommonFunctionService.selectedTabIndex = i;
   }
-
-  constructor(
-    @Optional() @Inject(ENGINE_ROOT) private root: EngineRootState | null,
-    @Optional() @Inject(ENGINE_HOST) private host: EngineHost | null,
-  ) {}
 
   generateDigest(text: string): string {
     return generateDigest(text, { key: this.root?.key ?? '', iteration: this.root?.iteration ?? 0 });
@@ -37,8 +59,8 @@ export class CommonFunctionService {
     return JSONService.engine.sealedReturnText();
   }
 
-  /** Writes the return draft; false when the host did not keep it (the page's copy is updated either way). */
-  saveJsonDraft(doc: JsonObject): Promise<boolean> {
+  /** Writes the working return's draft; false when the host did not keep it (the page's copy is updated either way). */
+  saveWorkingDraft(doc: JsonObject): Promise<boolean> {
     const formId = JSONService.engine.formId;
     const n = formId.replace(/^ITR/, '');
     const catalogue = this.root?.[`selectedSchedulesDataITR${Number(n)}`] ?? [];
@@ -50,4 +72,135 @@ export class CommonFunctionService {
 
   getSubmittedByEnum = getSubmittedByEnum;
   validatePAN = validatePAN;
+
+  validateAadhar(text: string): boolean {
+    return validateAadhar(text);
+  }
+
+  // A fresh record; only the year survives. The old record object is left as
+  // it was, since the engine may still hold it.
+  initialise(): void {
+    const { assessmentYear, routingAy } = this.rootServiceVars;
+    this.rootServiceVars = { ...newSessionVars(), assessmentYear, routingAy };
+  }
+
+  cleardraft(key: string): Promise<void> {
+    const busy = this.overlays.busy();
+    return HostBridgeService.callHost('DeleteDraft', key).then(
+      () => {
+        delete HostBridgeService.drafts[key];
+        delete HostBridgeService.drafts[key + '_Info'];
+        busy.close();
+      },
+      (err) => {
+        this.showToastMsg('', 'error');
+        busy.close();
+        throw err;
+      },
+    );
+  }
+
+  // "<PAN>_FORM_<ITRn>_<yy>-<yy+1>" for the session's form and year.
+  returnDraftKey(pan: string): string {
+    const ay = this.rootServiceVars.routingAy;
+    return `${pan}_FORM_${this.rootServiceVars.selectedITR}_${ay}-${Number(ay) + 1}`;
+  }
+
+  /** Keeps an imported return file as the session's return draft. */
+  saveJsonDraft(ret: any): Promise<boolean> {
+    const itr = this.rootServiceVars.selectedITR;
+    const n = /^ITR([1-7])$/.exec(itr)?.[1];
+    const selection = n ? (this.rootServiceVars as any)[`selectedSchedulesDataITR${n}`] ?? [] : [];
+    const [pan] = panAndNameFromFormJson(itr, ret);
+    const key = this.returnDraftKey(pan);
+    const value = textToBase64(JSON.stringify(ret));
+    // Written by the import of a return file: the home page says "Last Import" for it.
+    const info = textToBase64(JSON.stringify({ time: new Date().toDateString(), scheduleSelection: selection, event: 'imported' }));
+    return this.store(key, value, info);
+  }
+
+  /** `event`: how the document came in, for the home page's card ("Last Download" or "Last Import"). */
+  savePrefillDraft(text: string, year: string, event: PrefillEvent = 'imported'): Promise<boolean> {
+    const doc = JSON.parse(text);
+    const pan = doc?.personalInfo?.pan ?? '';
+    const key = `${pan}_PREFILL_${String(year).slice(-2)}`;
+    const value = textToBase64(JSON.stringify(doc));
+    const info = textToBase64(JSON.stringify({ time: new Date().toISOString(), event }));
+    return this.store(key, value, info);
+  }
+
+  // Through the page's one draft road: the page's map first, so the new draft shows at once.
+  private store(key: string, value: string, info: string): Promise<boolean> {
+    return writeDraft({ key, value, info });
+  }
+
+  showToastMsg(key: string, icon?: string): void {
+    const message = !key || key.length < 3 ? 'messages.server_error' : key;
+    const data: ToastData = { message, icon: (icon || 'warning') as ToastIcon };
+    void this.overlays.toast(data);
+  }
+
+  generateTraceId(): string {
+    const words = crypto.getRandomValues(new Uint32Array(2));
+    return traceIdFrom(words[0], words[1]);
+  }
+
+  // The profile after a login; the caller does not wait for it.
+  async saveEntity(): Promise<void> {
+    const vars = this.rootServiceVars;
+    let text: unknown;
+    try {
+      text = await HostApp.HandleAPI('prod', 'SaveEntity', JSON.stringify(profileRequest(vars.panInput)), 'true');
+    } catch {
+      text = 'error';
+    }
+    const profile = parseReply(text);
+    if (!profile || !this.util) {
+      this.showToastMsg('', 'error');
+      return;
+    }
+    this.util.userDetails = profile;
+    this.util.setUserDetails(`${profile['firstName']} ${profile['lastName']}`, profile['roleDesc']);
+    this.util.setLoggedIn(true);
+    this.util.setFoReturnsData(foReturnsData(profile, this.util.getLoggedInuserDetails(), vars.assessmentYear));
+  }
+
+  // The pre-filled data of the logged-in PAN, kept as its draft and shown.
+  async DownloadPrefill(): Promise<void> {
+    const vars = this.rootServiceVars;
+    const busy = this.overlays.busy();
+    let text: string;
+    try {
+      const body = prefillRequest(vars.assessmentYear, vars.panInput, this.generateTraceId());
+      text = await HostApp.HandleAPI('prod', 'GetPrefill', JSON.stringify(body), 'true');
+    } catch {
+      busy.close();
+      this.showToastMsg('', 'error');
+      return;
+    }
+    const content = prefillContent(parseReply(text));
+    if (content === undefined) {
+      busy.close();
+      return;
+    }
+    vars.authenticated = true;
+    vars.importedPrefillStr = content;
+    await this.savePrefillDraft(content, vars.assessmentYear, 'downloaded');
+    await this.router?.navigate(['foreturns-ay' + vars.routingAy, 'fo-prefilled-data-display']);
+    busy.close();
+  }
+}
+
+// The document text of a pre-fill reply; undefined when there is none, or it
+// is not a JSON object (it would be kept as a draft that cannot be read back).
+export function prefillContent(reply: Record<string, any> | undefined): string | undefined {
+  const c = reply?.['content'];
+  if (c === undefined || c === null) return undefined;
+  const text = typeof c === 'string' ? c : JSON.stringify(c);
+  try {
+    const doc = JSON.parse(text);
+    return doc && typeof doc === 'object' && !Array.isArray(doc) ? text : undefined;
+  } catch {
+    return undefined;
+  }
 }

@@ -1,7 +1,8 @@
+import { TestBed } from '@angular/core/testing';
 import { JSONService } from './json.service';
 import { MapService } from './map.service';
 import { CommonFunctionService } from './common-function.service';
-import { EngineHost, EngineRootState } from './engine-tokens';
+import { ENGINE_HOST, ENGINE_ROOT, EngineHost, EngineRootState } from './engine-tokens';
 import { sectionFixture } from '../testing/fixtures';
 
 describe('engine services', () => {
@@ -17,7 +18,8 @@ describe('engine services', () => {
     const def = sectionFixture(JSONService.engine);
     const json = new JSONService();
     const map = new MapService(root);
-    const common = new CommonFunctionService(root, host);
+    TestBed.configureTestingModule({ providers: [{ provide: ENGINE_ROOT, useValue: root }, { provide: ENGINE_HOST, useValue: host }] });
+    const common = TestBed.inject(CommonFunctionService);
     JSONService.setServiceMap(def.fields, def.tree);
     map.setServiceMap(def.rules);
     json.setJsonDataByKey('Personal_Information.Profile.PAN', 'ABCDE1234F');
@@ -26,7 +28,7 @@ describe('engine services', () => {
     expect(json.getJsonDataByKey('Income.GrossTotal')).toBe(1200);
     expect(JSONService.checkBasic({ id: 'Personal_Information.Profile.PAN', name: 'Personal_Information.Profile.PAN', value: 'ABC' }, '', 'string', 10, 10))
       .toEqual(['common.errors.basic.2.stringE', { exact: 10 }]);
-    common.saveJsonDraft(json.engine.generateReturnDocument());
+    common.saveWorkingDraft(json.engine.generateReturnDocument());
     expect(saved).toEqual(['ABCDE1234F_FORM_ITR1_26-27']);
     expect(Object.keys(host.drafts)).toEqual(['ABCDE1234F_FORM_ITR1_26-27', 'ABCDE1234F_FORM_ITR1_26-27_Info']);
     map.modifyInternalJSON('ITR1');

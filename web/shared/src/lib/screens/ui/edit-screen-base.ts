@@ -125,7 +125,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     const common = inject(CommonFunctionService);
     const root = inject(ENGINE_ROOT, { optional: true });
     return {
-      saveDraft: (doc) => common.saveJsonDraft(doc as Record<string, unknown>),
+      saveDraft: (doc) => common.saveWorkingDraft(doc as Record<string, unknown>),
       confirmTile: () => {
         const n = Number(engine().formId.replace(/^ITR/, ''));
         confirmScheduleTile(SCREEN_NAV.stack, root?.[`selectedSchedulesDataITR${n}`], engine().formId);

@@ -2,13 +2,9 @@ import { Component, OnDestroy, inject } from '@angular/core';
 import { MatDialogRef } from '@angular/material/dialog';
 import { NavigationEnd, Router } from '@angular/router';
 import { Subscription, filter, take } from 'rxjs';
+import { LOADER_STYLES, LOADER_TEMPLATE } from './loader-dialog2.component';
 
-const LOADER_TEMPLATE = `
-  <div class="loader-box" role="status">
-    <mat-spinner [diameter]="20" [strokeWidth]="3"></mat-spinner>
-    <span>{{ 'common.labels.loading' | screenText }}</span>
-  </div>
-`;
+export { LoaderDialog2Component } from './loader-dialog2.component';
 
 // The small spinner shown before slow navigations: it closes itself once the
 // next navigation has completed, then takes the page to its top.
@@ -16,6 +12,7 @@ const LOADER_TEMPLATE = `
   selector: 'lib-loader-dialog',
   standalone: false,
   template: LOADER_TEMPLATE,
+  styles: LOADER_STYLES,
 })
 export class LoaderDialogComponent implements OnDestroy {
   private readonly sub?: Subscription;
@@ -41,11 +38,3 @@ export class LoaderDialogComponent implements OnDestroy {
     this.sub?.unsubscribe();
   }
 }
-
-// The same spinner for callers that close it themselves (host calls).
-@Component({
-  selector: 'lib-loader-dialog2',
-  standalone: false,
-  template: LOADER_TEMPLATE,
-})
-export class LoaderDialog2Component {}

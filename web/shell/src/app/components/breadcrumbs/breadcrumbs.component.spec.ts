@@ -5,7 +5,7 @@ import { Provider } from '@angular/core';
 import { Observable, Subject, of } from 'rxjs';
 import { TranslateLoader, TranslatePipe, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
 import { DynamicTranslateLoader, HostBridgeService, MapService, RootService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { BreadcrumbsComponent } from './breadcrumbs.component';
 
 @Component({ selector: 'test-page', standalone: true, template: '' })

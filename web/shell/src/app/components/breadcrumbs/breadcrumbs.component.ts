@@ -5,7 +5,7 @@ import { TranslateLoader, TranslateService, provideTranslateLoader, provideTrans
 import { filter } from 'rxjs';
 import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService, replaceTexts } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { RETURN_PAGES, ancestorCrumbs, dashboardCrumb, engineStackAfterClick, formOfUrl, pathCrumbs, pathOf } from './trail';
 
 // The breadcrumb bar above every page: the path to the page shown (Home, the

@@ -1,9 +1,8 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { provideTranslateService } from '@ngx-translate/core';
-import { HostBridgeService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../../services/common-function.service';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
+import { HostBridgeService, OrvaneLiveService } from 'orvane-shared/root';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { NavbarOfflineComponent } from './navbar-offline.component';
 
 // The header's menus are fetched on their first press: that press must open them.

@@ -1,8 +1,7 @@
 import { Component, NgZone, OnDestroy, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
-import { HostBridgeService } from 'orvane-shared/root';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { HostBridgeService, OrvaneLiveService } from 'orvane-shared/root';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { environment } from '../../../environments/environment';
 import { TranslatePipe } from '@ngx-translate/core';
 // Used in deferred blocks only: fetched on a menu's first press.

@@ -1,5 +1,5 @@
 import { base64ToText, textToBase64 } from 'orvane-shared';
-import { panAndNameFromFormJson, panAndNameFromPrefillJson } from '../../services/session-record';
+import { panAndNameFromFormJson, panAndNameFromPrefillJson } from 'orvane-shared/lib/root/session-record';
 import {
   buildDraftLists,
   filterEntries,

@@ -3,8 +3,8 @@ import { Router } from '@angular/router';
 import { MatDialog } from '@angular/material/dialog';
 import { of } from 'rxjs';
 import { HostBridgeService, RootService, textToBase64 } from 'orvane-shared';
-import { CommonFunctionService } from '../../services/common-function.service';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
+import { OrvaneLiveService } from 'orvane-shared/root';
 import { FileItrReturnsHomeComponent } from './file-itr-returns-home.component';
 
 const b64 = (v: unknown) => textToBase64(JSON.stringify(v));

@@ -2,11 +2,10 @@ import { Component, OnInit, inject } from '@angular/core';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { firstValueFrom } from 'rxjs';
-import { HostApp, HostBridgeService, RootService, base64ToText } from 'orvane-shared/root';
+import { HostApp, HostBridgeService, RootService, base64ToText, OrvaneLiveService } from 'orvane-shared/root';
 import { ConfirmDeleteData, ConfirmDeleteDialogComponent } from './confirm-delete-dialog.component';
-import { CommonFunctionService } from '../../services/common-function.service';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
-import { panAndNameFromFormJson, panAndNameFromPrefillJson } from '../../services/session-record';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
+import { panAndNameFromFormJson, panAndNameFromPrefillJson } from 'orvane-shared/lib/root/session-record';
 import {
   PrefillEntry,
   ReturnEntry,

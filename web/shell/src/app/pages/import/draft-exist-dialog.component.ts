@@ -2,7 +2,7 @@ import { Component, inject } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { HostBridgeService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { yearDisplay } from '../home/draft-lists';
 
 export interface DialogResult {

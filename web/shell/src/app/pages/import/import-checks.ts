@@ -1,6 +1,6 @@
 // Checks of a chosen return or pre-fill file, before anything of it is kept.
 import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-shared/root';
-import { panAndNameFromFormJson, validatePAN } from '../../services/session-record';
+import { panAndNameFromFormJson, validatePAN } from 'orvane-shared/lib/root/session-record';
 import { firstTextProblem } from './json-text-checks';
 import { memberAndPlace } from './import-messages';
 

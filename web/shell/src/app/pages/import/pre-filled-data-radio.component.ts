@@ -1,7 +1,7 @@
 import { Component, OnInit, inject } from '@angular/core';
 import { Router } from '@angular/router';
 import { RootService } from 'orvane-shared/root';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 
 export const IMPORT_MODES = [
   { value: 'download_prefill', label: 'common.labels.downloadPrefilledData', text: 'common.addn_text.pre_filled_JSON_from_Income_tax_website', next: 'fo-prefill-pan-ay' },

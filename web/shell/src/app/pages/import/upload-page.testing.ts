@@ -4,8 +4,8 @@ import { TestBed } from '@angular/core/testing';
 import { MatDialog } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { vi } from 'vitest';
-import { CommonFunctionService } from '../../services/common-function.service';
-import { OrvaneLiveService } from '../../services/orvane-live.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
+import { OrvaneLiveService } from 'orvane-shared/root';
 import { UploadItrJsonComponent } from './upload-itr-json.component';
 
 export function mountUploadPage() {

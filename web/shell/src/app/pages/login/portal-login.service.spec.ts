@@ -4,7 +4,7 @@ import { NavigationEnd, Router } from '@angular/router';
 import { Subject } from 'rxjs';
 import { RootService, newSessionVars } from 'orvane-shared';
 import { OrvaneUtilService } from 'orvane-util';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { PORTAL_UNREACHABLE, PortalLoginService } from './portal-login.service';
 
 const ok = (extra: Record<string, unknown> = {}) => JSON.stringify({ messages: [{ code: 'EF00000' }], ...extra });

@@ -3,8 +3,8 @@ import { MatDialog } from '@angular/material/dialog';
 import { NavigationEnd, Router } from '@angular/router';
 import { HostApp, RootService } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
-import { LoaderDialogComponent } from '../../components/loader-dialog/loader-dialog.component';
-import { CommonFunctionService } from '../../services/common-function.service';
+import { LoaderDialog2Component } from 'orvane-shared/lib/screens/ui/loader-dialog2.component';
+import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import {
   PasswordOutcome,
   Reply,
@@ -17,7 +17,7 @@ import {
   userIdOutcome,
   userIdRequest,
   withoutSecrets,
-} from './login-requests';
+} from 'orvane-shared/lib/portal/login-requests';
 
 /** The portal did not answer: the program is offline or the portal cannot be reached. */
 export const PORTAL_UNREACHABLE = 'common.errors.portal_unreachable';
@@ -72,7 +72,7 @@ export class PortalLoginService {
   // One "Login" exchange behind the busy dialog. The host answers "error" (or its
   // call fails) when no reply came: the program is offline or the portal cannot be reached.
   private async exchange(body: Reply): Promise<Reply | typeof PORTAL_UNREACHABLE | undefined> {
-    const busy = this.dialog.open(LoaderDialogComponent, { disableClose: true });
+    const busy = this.dialog.open(LoaderDialog2Component, { disableClose: true });
     let text: unknown;
     try {
       text = await HostApp.HandleAPI('prod', 'Login', JSON.stringify(body), 'true');

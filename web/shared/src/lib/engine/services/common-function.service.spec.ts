@@ -1,7 +1,8 @@
 import { TestBed } from '@angular/core/testing';
-import { HostBridgeService, base64ToText } from 'orvane-shared';
+import { HostBridgeService } from '../../bridge/host-bridge.service';
+import { base64ToText } from '../../bridge/text-base64';
 import { CommonFunctionService } from './common-function.service';
-import { ShellOverlays } from './shell-overlays.service';
+import { PageOverlays } from '../../root/page-overlays.service';
 
 describe('CommonFunctionService', () => {
   let close: ReturnType<typeof vi.fn>;
@@ -18,7 +19,7 @@ describe('CommonFunctionService', () => {
     TestBed.configureTestingModule({
       providers: [
         CommonFunctionService,
-        { provide: ShellOverlays, useValue: { busy: () => ({ close }), toast } },
+        { provide: PageOverlays, useValue: { busy: () => ({ close }), toast } },
       ],
     });
     svc = TestBed.inject(CommonFunctionService);

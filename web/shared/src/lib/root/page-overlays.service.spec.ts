@@ -1,15 +1,15 @@
 import { TestBed } from '@angular/core/testing';
 import { MatDialog } from '@angular/material/dialog';
 import { MatSnackBar } from '@angular/material/snack-bar';
-import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
-import { MessageToast2Component } from '../components/message-toast2/message-toast2.component';
-import { ShellOverlays } from './shell-overlays.service';
+import { LoaderDialog2Component } from '../screens/ui/loader-dialog2.component';
+import { MessageToast2Component } from '../screens/ui/message-toast2.component';
+import { PageOverlays } from './page-overlays.service';
 
-describe('ShellOverlays', () => {
+describe('PageOverlays', () => {
   let open: ReturnType<typeof vi.fn>;
   let close: ReturnType<typeof vi.fn>;
   let toast: ReturnType<typeof vi.fn>;
-  let overlays: ShellOverlays;
+  let overlays: PageOverlays;
 
   beforeEach(() => {
     close = vi.fn();
@@ -21,12 +21,12 @@ describe('ShellOverlays', () => {
         { provide: MatSnackBar, useValue: { openFromComponent: toast } },
       ],
     });
-    overlays = TestBed.inject(ShellOverlays);
+    overlays = TestBed.inject(PageOverlays);
   });
 
   it('opens the busy dialog once its code is in, and closes it', async () => {
     const busy = overlays.busy();
-    await vi.waitFor(() => expect(open).toHaveBeenCalledWith(LoaderDialogComponent, { disableClose: true }));
+    await vi.waitFor(() => expect(open).toHaveBeenCalledWith(LoaderDialog2Component, { disableClose: true }));
     busy.close();
     expect(close).toHaveBeenCalledTimes(1);
   });

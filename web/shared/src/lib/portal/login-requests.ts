@@ -1,7 +1,7 @@
 // Request bodies of the portal login, the profile and the pre-fill download,
 // with their fields in the order the portal expects, and the reading of the
 // portal's replies. Pure: no page, no host.
-import { base64ToText, latin1ToBase64 } from 'orvane-shared/root';
+import { base64ToText, latin1ToBase64 } from '../bridge/text-base64';
 
 export type Reply = Record<string, any>;
 

@@ -1,9 +1,10 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
-import { HostBridgeService, base64ToText } from 'orvane-shared';
-import { OrvaneUtilService } from 'orvane-util';
+import { HostBridgeService } from '../../bridge/host-bridge.service';
+import { base64ToText } from '../../bridge/text-base64';
+import { OrvaneUtilService } from '../../root/util.service';
 import { CommonFunctionService, prefillContent } from './common-function.service';
-import { ShellOverlays } from './shell-overlays.service';
+import { PageOverlays } from '../../root/page-overlays.service';
 
 describe('the portal steps after a login', () => {
   let host: Record<string, ReturnType<typeof vi.fn>>;
@@ -23,7 +24,7 @@ describe('the portal steps after a login', () => {
     TestBed.configureTestingModule({
       providers: [
         CommonFunctionService,
-        { provide: ShellOverlays, useValue: { busy: () => ({ close }), toast } },
+        { provide: PageOverlays, useValue: { busy: () => ({ close }), toast } },
         { provide: Router, useValue: { navigate } },
       ],
     });

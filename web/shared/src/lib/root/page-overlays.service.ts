@@ -1,16 +1,16 @@
 import { Injectable, Injector, inject } from '@angular/core';
-import { LoaderDialogComponent } from '../components/loader-dialog/loader-dialog.component';
-import type { MessageToast2Data } from '../components/message-toast2/message-toast2.component';
+import { LoaderDialog2Component } from '../screens/ui/loader-dialog2.component';
+import type { ToastData } from '../screens/dialogs';
 
 /** A busy dialog that may be closed before it has opened: it then never shows. */
 export interface Busy {
   close(): void;
 }
 
-// The shell's busy dialog and toasts. Material's dialog and snack bar, and the
+// The page-wide busy dialog and toasts. Material's dialog and snack bar, and the
 // overlay under them, are fetched the first time one opens, not with the first page.
 @Injectable({ providedIn: 'root' })
-export class ShellOverlays {
+export class PageOverlays {
   private readonly injector = inject(Injector);
 
   busy(): Busy {
@@ -18,7 +18,7 @@ export class ShellOverlays {
     let ref: { close(): void } | undefined;
     import('@angular/material/dialog').then(
       ({ MatDialog }) => {
-        if (!closed) ref = this.injector.get(MatDialog).open(LoaderDialogComponent, { disableClose: true });
+        if (!closed) ref = this.injector.get(MatDialog).open(LoaderDialog2Component, { disableClose: true });
       },
       (err) => console.error('busy dialog not loaded', err),
     );
@@ -30,8 +30,8 @@ export class ShellOverlays {
     };
   }
 
-  toast(data: MessageToast2Data): Promise<void> {
-    return Promise.all([import('@angular/material/snack-bar'), import('../components/message-toast2/message-toast2.component')]).then(
+  toast(data: ToastData): Promise<void> {
+    return Promise.all([import('@angular/material/snack-bar'), import('../screens/ui/message-toast2.component')]).then(
       ([{ MatSnackBar }, { MessageToast2Component }]) => {
         this.injector.get(MatSnackBar).openFromComponent(MessageToast2Component, {
           data,

@@ -1,7 +1,7 @@
 import { TestBed } from '@angular/core/testing';
-import { OrvaneUtilService } from 'orvane-util';
+import { OrvaneUtilService } from './util.service';
 import { OrvaneLiveService } from './orvane-live.service';
-import { darkTheme, lightTheme } from '../theme/theme-tables';
+import { darkTheme, lightTheme } from './theme/theme-tables';
 
 const size = (v: string) => document.documentElement.style.getPropertyValue(v);
 
