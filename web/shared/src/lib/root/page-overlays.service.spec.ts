@@ -1,6 +1,7 @@
 import { TestBed } from '@angular/core/testing';
 import { MatDialog } from '@angular/material/dialog';
 import { MatSnackBar } from '@angular/material/snack-bar';
+import { provideTranslateService, TranslateService } from '@ngx-translate/core';
 import { LoaderDialog2Component } from '../screens/ui/loader-dialog2.component';
 import { MessageToast2Component } from '../screens/ui/message-toast2.component';
 import { PageOverlays } from './page-overlays.service';
@@ -48,5 +49,34 @@ describe('PageOverlays', () => {
       horizontalPosition: 'right',
       verticalPosition: 'bottom',
     });
+  });
+});
+
+// As the shell opens them: from the root injector, without the screens module.
+describe('PageOverlays in the page', () => {
+  let overlays: PageOverlays;
+
+  beforeEach(() => {
+    TestBed.configureTestingModule({ providers: [provideTranslateService({ lang: 'en' })] });
+    TestBed.inject(TranslateService).setTranslation('en', { common: { labels: { loading: 'Loading...', saved: 'Saved' } } });
+    overlays = TestBed.inject(PageOverlays);
+  });
+
+  afterEach(() => document.querySelectorAll('.cdk-overlay-container').forEach((e) => (e.innerHTML = '')));
+
+  it('draws the busy spinner with its text, and takes it away on close', async () => {
+    const busy = overlays.busy();
+    await vi.waitFor(() => expect(document.querySelector('lib-loader-dialog2 [role="status"]')?.textContent?.trim()).toBe('Loading...'));
+    expect(document.querySelector('lib-loader-dialog2 mat-spinner')).not.toBeNull();
+    busy.close();
+    await vi.waitFor(() => expect(document.querySelector('lib-loader-dialog2')).toBeNull());
+  });
+
+  it('draws the toast with its translated message and a close control', async () => {
+    await overlays.toast({ message: 'common.labels.saved', icon: 'success' });
+    await vi.waitFor(() => expect(document.querySelector('.toast2-message')?.textContent).toBe('Saved'));
+    expect(document.querySelector('.toast2.toast2-success[role="alert"]')).not.toBeNull();
+    (document.querySelector('.toast2-close') as HTMLButtonElement).click();
+    await vi.waitFor(() => expect(document.querySelector('.toast2')).toBeNull());
   });
 });
