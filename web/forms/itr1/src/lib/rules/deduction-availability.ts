@@ -7,6 +7,7 @@ import { TABLE_Total_Deductions } from '../definition/sections/total-deductions'
 import { ID } from './ids';
 import { SECTION_FIELDS } from './deduction-rules';
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { ITEMS_VIA_RECORD, NO_EMPLOYER_PENSION, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { CLAIM_FORMULAS } from './claims';
 import { ITR1_FORMULA_BY_ID } from './compute';
@@ -14,10 +15,9 @@ import { ROW_GROUPS } from './rows';
 
 // From the table itself: the field table is built from what this module declares.
 const FIELD_IDS = flatten(parseSection(TABLE_Total_Deductions, 'Total_Deductions', TABLE_LISTS)).map((f) => f.id);
-// Born after this day: below 60 at the end of the year.
-const SENIOR_BORN_BY = '1966-04-01';
 const BOTH_REGIMES = ['80CCD2', '80CCH'];
-const NO_EMPLOYER_PENSION = ['PE', 'PESG', 'PEPS', 'PEO', 'NA'];
+/** 80CCH's Agniveer window of births. */
+const CCH = ITEMS_VIA_RECORD.cch;
 // Display copies that show 0 under the new regime rather than disappear.
 const SHOWN_AS_ZERO = /^Total_Deductions\.ScheduleVIA\.Sec80G\.TotEligibleDon\w+_Dummy1$/;
 
@@ -49,7 +49,7 @@ export function deductionAvailability(ctx: FormRuleContext): Record<string, Rule
     '80EEA': () => oldRegimeOnly() && !above0('80EE'),
     '80E': oldRegimeOnly,
     '80CCD2': () => !NO_EMPLOYER_PENSION.includes(s(ID.employerCategory)),
-    '80CCH': () => s(ID.employerCategory) === 'CGOV' && s(ID.dob) >= '1999-03-31' && s(ID.dob) <= '2009-04-01',
+    '80CCH': () => s(ID.employerCategory) === 'CGOV' && s(ID.dob) >= CCH.bornFrom && s(ID.dob) <= CCH.bornTo,
   };
   const typedClaims = new Set(CLAIM_FORMULAS.map(([id]) => id));
   const computed = new Set([...ITR1_FORMULA_BY_ID.keys(), ...ROW_GROUPS.flatMap((g) => g.outputs.map(([k]) => k))].filter((k) => !typedClaims.has(k)));

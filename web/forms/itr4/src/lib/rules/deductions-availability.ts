@@ -2,6 +2,7 @@
 // employment. The item formulas test the same exclusion, so an excluded item
 // counts 0 in the totals before the prepared return prunes it.
 import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+import { NO_EMPLOYER_PENSION, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 
 export interface AvailabilityFacts {
   status: string;
@@ -11,11 +12,7 @@ export interface AvailabilityFacts {
   newRegime: boolean;
 }
 
-/** Born on or before this date: a senior citizen for 80TTA/80TTB. */
-export const SENIOR_BORN_BY = '1966-04-01';
-
-/** Employment categories without employer pension contributions under 80CCD(2). */
-const NO_EMPLOYER_NPS = ['PESG', 'PE', 'PEPS', 'PEO', 'NA'];
+export { SENIOR_BORN_BY };
 
 const notHufOrFirm = (f: AvailabilityFacts) => f.status !== 'H' && f.status !== 'F';
 
@@ -25,7 +22,7 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
   '80CCC': (f) => !notHufOrFirm(f) || f.newRegime,
   '80CCD1': (f) => !notHufOrFirm(f) || f.newRegime,
   '80CCD1B': (f) => !notHufOrFirm(f) || f.newRegime,
-  '80CCD2': (f) => !notHufOrFirm(f) || NO_EMPLOYER_NPS.includes(f.employment),
+  '80CCD2': (f) => !notHufOrFirm(f) || NO_EMPLOYER_PENSION.includes(f.employment),
   '80D': (f) => f.status === 'F' || f.newRegime,
   '80DD': (f) => f.status === 'F' || f.newRegime,
   '80DDB': (f) => f.status === 'F' || f.newRegime,

@@ -7,14 +7,27 @@ import { getError } from 'orvane-shared/lib/engine/messages';
 import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { rowAddressRules } from 'orvane-shared/lib/form-kit/row-address-rules';
 import { err, num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow } from 'orvane-shared/lib/schedules/donations/donations';
+import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow, type DonationParams } from 'orvane-shared/lib/schedules/donations/donations';
+import { DONATIONS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { cashTwiceForPan, EXEMPT_DONEE_PAN, firstOtherRowWithPan, type DoneeRow } from 'orvane-shared/lib/schedules/donations/checks';
 import { newRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
 import { ID } from './personal-information.ids';
 import { ITEMS, itemOf } from './deductions.ids';
-import { ITR4_DONATIONS } from './deduction-params';
 import { CATEGORIES, cardCopy, categoryTotal, DONEE_ADDRESS, G80, VERIFIER_PAN } from './donations-80g.ids';
+
+/**
+ * ITR-4's record for the shared donation arithmetic: halves rounded half up; the
+ * qualifying limit reduced by every other eligible amount (80CCH and 80GGC with
+ * them) and the claimed rent up to 60,000; only 80GGC's schedule total capped.
+ */
+export const ITR4_DONATIONS: DonationParams = {
+  ...DONATIONS_2026_27,
+  roundHalves: true,
+  limitSections: ['80C', '80CCC', '80CCH', '80CCD1', '80CCD1B', '80CCD2', '80D', '80DD', '80DDB', '80E', '80EE', '80EEA', '80EEB',
+    '80GGC', '80TTA', '80TTB', '80U'],
+  ggcTotalCapped: true,
+};
 
 type Row = Record<string, unknown> & { GrpAmt?: Record<string, unknown> };
 const classOf = (type: string) => CATEGORIES.find((c) => c.code === type)?.cls ?? '';
