@@ -40,7 +40,7 @@ const LOAN_TEXTS: Record<LoanRefusal, Record<LoanSection, string>> = {
 };
 const ITEM_TEXT: Record<Exclude<ItemRefusal, LoanRefusal | 'premium'>, keyof typeof T> = {
   dependentPan: 'dependentPan', dependentAadhaar: 'dependentAadhaar', ackSame: 'ack10IASame', ackType: 'ack10IAType',
-  ddbDetails: 'ddbDetails', gg10BA: 'gg10BA', stampCap: 'stampCap', stampNoLoan: 'stampNoLoan', partySelf: 'partySelf',
+  ddbDetails: 'ddbDetails', gg10BA: 'gg10BA', stampCap: 'stampCap', stampNoLoan: 'stampNoLoan', partySelf: 'partySelf', ifscBank: 'ifscBank',
 };
 
 export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
@@ -147,7 +147,6 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       return n(`${row}.GrpAmt.DonationAmtCash`) === 0 && n(`${row}.GrpAmt.DonationAmtOtherMode`) === 0 ? m.saveError(e.name, T.donationNone) : '';
     },
   };
-  out[G80 + 'GrpAmt.IFSCCode'] = { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(e.name, T.ifscBank) : undefined) };
 
   // 80GGA.
   out[GGA + 'DoneePAN'] = {
@@ -166,31 +165,12 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       },
     };
   }
-  // Cash or other mode in a donation row: one locks the other; the bank details go with the other mode.
-  const inRow = (list: string, elem: { id: string; name: string }, rel: string) => {
-    const row = rowPrefix(elem.id || elem.name, list);
-    return row ? n(`${row}.${rel}`) : 0;
-  };
-  const g80Cash = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtCash');
-  const g80Other = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtOtherMode');
+  // The donee rows' cash-or-other-mode lock and bank details are the shared item checks'; ITR-1's form asks for 50Y's reference.
   const g80Type = (e: { id: string; name: string }) => {
     const row = rowPrefix(e.id || e.name, DONATION_IDS.g80Rows);
     return row ? s(`${row}.DonationType_Dummy1`) : '';
   };
-  out[G80 + 'ArnNbr'] = { isAvailable: (e) => g80Type(e) === '50Y', isMandatory: (e) => g80Type(e) === '50Y' };
-  out[G80 + 'GrpAmt.DonationAmtCash'] = {
-    ...out[G80 + 'GrpAmt.DonationAmtCash'],
-    isEditable: (e) => g80Other(e) <= 0,
-    isMandatory: (e) => {
-      const at = rowIndex(e.id || e.name, DONATION_IDS.g80Rows);
-      const cashElsewhere = rows(DONATION_IDS.g80Rows).some((r, i) => i !== at && cashOf(r) > 0);
-      return !cashElsewhere && g80Other(e) <= 0;
-    },
-  };
-  out[G80 + 'GrpAmt.DonationAmtOtherMode'] = { isEditable: (e) => g80Cash(e) <= 0, isMandatory: (e) => g80Cash(e) === 0 };
-  for (const k of ['GrpAmt.TransactionRefNum', 'GrpAmt.IFSCCode']) {
-    out[G80 + k] = { ...out[G80 + k], isEditable: (e) => g80Other(e) > 0, isMandatory: (e) => g80Other(e) > 0 };
-  }
+  out[G80 + 'ArnNbr'] = { isMandatory: (e) => g80Type(e) === '50Y' };
   for (const k of ['RelevantClauseUndrDedClaimed', 'NameOfDonee', 'DoneePAN', 'AddressDetail.AddrDetail', 'AddressDetail.CityOrTownOrDistrict',
     'AddressDetail.StateCode', 'AddressDetail.PinCode', 'Grp2.DonationAmtCash', 'Grp2.DonationAmtOtherMode']) {
     out[GGA + k] = { ...out[GGA + k], isMandatory: () => true };

@@ -4,6 +4,7 @@ import {
   eligible80GRow as sharedRow, pos,
 } from 'orvane-shared';
 import { Row, rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { DONEE_TYPE_CLASS, type DoneeType } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
 
 /** Halves kept as they fall; the qualifying limit counts 80GGA; only each 80GGC row is capped. */
 export const ITR1_DONATIONS: DonationParams = {
@@ -15,10 +16,10 @@ export const ITR1_DONATIONS: DonationParams = {
 };
 
 export const CASH_DONATION_LIMIT = ITR1_DONATIONS.cashLimit;
-export type DonationType = '100N' | '100Y' | '50N' | '50Y';
+export type DonationType = DoneeType;
 
-/** ITR-1's donation types by class: percentage, and Y/N for the qualifying limit. */
-const CLASS_OF: Record<DonationType, DonationClass> = { '100N': 'A', '50N': 'B', '100Y': 'C', '50Y': 'D' };
+/** The donation types by class: percentage, and Y/N for the qualifying limit. */
+const CLASS_OF: Readonly<Record<DonationType, DonationClass>> = DONEE_TYPE_CLASS;
 
 export function donationFactor(type: string): number {
   return type === '50N' || type === '50Y' ? 0.5 : 1;

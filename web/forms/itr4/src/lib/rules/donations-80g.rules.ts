@@ -90,31 +90,17 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
         return verdict;
       },
     },
-    [G80.arn]: { isAvailable: (e) => type(e) === '50Y' },
+    // The row's cash-or-other-mode lock, the bank details and the reference number of 50Y are the shared item checks'.
     [G80.cash]: {
-      isEditable: (e) => other(e) <= 0,
-      isMandatory: (e) => {
-        const at = rowIndex(e.id || e.name, G80.rows);
-        const cashElsewhere = rows().some((r, i) => i !== at && num(r.GrpAmt?.['DonationAmtCash']) > 0);
-        return other(e) <= 0 && !cashElsewhere;
-      },
       // Cash to one donee is entered once, in aggregate.
       checks: (e) => (cashTwiceForPan(donees(), rowIndex(e.name, G80.rows), false) ? err(e.name, 2) : undefined),
       saveValidation: (e) => (cash(e) <= 0 && other(e) <= 0 ? getError(e.name, 1) : ''),
     },
     [G80.other]: {
-      isEditable: (e) => cash(e) <= 0,
-      isMandatory: (e) => cash(e) <= 0,
       saveValidation: (e) => (cash(e) <= 0 && other(e) <= 0 ? getError(e.name, 1) : ''),
     },
-    [G80.reference]: { isEditable: (e) => other(e) > 0, isMandatory: (e) => other(e) > 0, Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
-    [G80.ifsc]: {
-      isEditable: (e) => other(e) > 0,
-      isMandatory: (e) => other(e) > 0,
-      Formula: (e) => (other(e) > 0 ? undefined : emptied(e)),
-      // An unknown bank code says more than the pattern.
-      checksFirst: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined),
-    },
+    [G80.reference]: { Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
+    [G80.ifsc]: { Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
     [G80.rowTotal]: { isEditable: () => false, Formula: (e) => cash(e) + other(e) },
     [G80.rowEligible]: { isEditable: () => false, Formula: (e) => eligible80GRow(classOf(type(e)), cash(e), other(e), gti(), ITR4_DONATIONS) },
     [G80.allCash]: { isEditable: () => false, Formula: () => CATEGORIES.reduce((s, c) => s + sumOf(c.code, 'DonationAmtCash'), 0) },

@@ -1,10 +1,12 @@
 // The checks of Chapter VI-A's item schedules that the returns laid out item by item share:
 // 80D's premium rows, 80DD and 80U (the dependant is not the taxpayer, one Form 10IA each),
 // 80DDB's user type, 80GG's Form 10BA, the loan tables of 80E to 80EEB, 80EEA's stamp duty,
-// the PRAN asked for with a pension claim, and 80GGC's rows (cash or other mode, the party,
-// the bank details). Each form gives its own wording through `ItemSay`.
+// the PRAN asked for with a pension claim, 80G's donee rows (cash or other mode, the bank
+// details, the reference number of the fourth type) and 80GGC's rows (cash or other mode, the
+// party, the bank details). Each form gives its own wording through `ItemSay`.
 import type { RuleVerdict } from '../../../engine/types';
-import { messagesOf, readers, rowPrefix } from '../../../form-kit/check-kit';
+import { messagesOf, readers, rowIndex, rowPrefix } from '../../../form-kit/check-kit';
+import { rowValue } from '../../../form-kit/values';
 import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../form-kit/rule-kit';
 import { isOwnPan } from '../../donations/checks';
 import { DEDUCTION_CHECKS_2026_27 } from '../../year-2026-27';
@@ -14,7 +16,7 @@ import { DEDUCTION_ITEMS, ITEM_SCHEDULES as S, itemLoanRows, PREMIUM_TABLES } fr
 
 export type ItemRefusal =
   | 'premium' | 'dependentPan' | 'dependentAadhaar' | 'ackSame' | 'ackType' | 'ddbDetails' | 'gg10BA'
-  | 'loanDate' | 'loanAmount' | 'loanCap' | 'loanInterest' | 'stampCap' | 'stampNoLoan' | 'partySelf';
+  | 'loanDate' | 'loanAmount' | 'loanCap' | 'loanInterest' | 'stampCap' | 'stampNoLoan' | 'partySelf' | 'ifscBank';
 
 /** A form's message of one refusal on a field; `of` is the loan section or the premium table's serial. */
 export interface ItemSay {
@@ -135,5 +137,37 @@ export function itemChecks(ctx: FormRuleContext, o: ItemCheckSetup): Record<stri
     checks: (e) => (isOwnPan(e.value, [r.s(o.pan), r.s(o.verifierPan)]) ? say.error(e.name, 'partySelf') : undefined),
   };
   for (const k of ['TransactionRefNum', 'IFSCCode']) out[G + k] = { isEditable: (e) => other(e) > 0, isMandatory: (e) => other(e) > 0 };
-  return out;
+  return { ...out, ...doneeRowRules(ctx, say) };
+}
+
+/** 80G's donee rows: cash or other mode, one locking the other (cash asked for in one row at most); the bank details with the other mode. */
+function doneeRowRules(ctx: FormRuleContext, say: ItemSay): Record<string, RuleOverrides> {
+  const r = readers(ctx);
+  const D = S.doneeRows + '.';
+  const cell = (e: { id: string; name: string }, rel: string) => {
+    const row = rowPrefix(e.id || e.name, S.doneeRows);
+    return row ? r.s(`${row}.${rel}`) : '';
+  };
+  const cash = (e: { id: string; name: string }) => num(cell(e, 'GrpAmt.DonationAmtCash'));
+  const other = (e: { id: string; name: string }) => num(cell(e, 'GrpAmt.DonationAmtOtherMode'));
+  const byBank = (e: { id: string; name: string }) => other(e) > 0;
+  return {
+    [D + 'ArnNbr']: { isAvailable: (e) => cell(e, 'DonationType_Dummy1') === '50Y' },
+    [D + 'GrpAmt.DonationAmtCash']: {
+      isEditable: (e) => other(e) <= 0,
+      isMandatory: (e) => {
+        const at = rowIndex(e.id || e.name, S.doneeRows);
+        const cashElsewhere = r.rows(S.doneeRows).some((x, i) => i !== at && num(rowValue(x, 'GrpAmt.DonationAmtCash')) > 0);
+        return other(e) <= 0 && !cashElsewhere;
+      },
+    },
+    [D + 'GrpAmt.DonationAmtOtherMode']: { isEditable: (e) => cash(e) <= 0, isMandatory: (e) => cash(e) <= 0 },
+    [D + 'GrpAmt.TransactionRefNum']: { isEditable: byBank, isMandatory: byBank },
+    [D + 'GrpAmt.IFSCCode']: {
+      isEditable: byBank,
+      isMandatory: byBank,
+      // An unknown bank code says more than the pattern.
+      checksFirst: (e) => (ctx.bankOfIfsc(e.value) === '' ? say.error(e.name, 'ifscBank') : undefined),
+    },
+  };
 }

@@ -3,6 +3,7 @@
 // limits these returns decide alike over the year's figures.
 import type { ChapterVIAParams, DeductionSection } from '../sections';
 import type { LoanSection } from '../checks';
+import type { DonationClass } from '../../donations/donations';
 import { CHAPTER_VIA_2026_27 } from '../../year-2026-27';
 
 export const ITEMS_VIA = 'Total_Deductions.ScheduleVIA.';
@@ -56,7 +57,13 @@ export const ITEM_SCHEDULES = {
   gg10BA: ITEMS_VIA + 'Sec80GG.Form10BAAckNum',
   stamp: ITEMS_VIA + 'Sec80EEA.Schedule80EEA.PropStmpDtyVal',
   ggcRows: ITEMS_VIA + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails',
+  /** 80G's one donee table, every type of donation in it. */
+  doneeRows: ITEMS_VIA + 'Sec80G.Schedule80GAllinOne.DoneeWithPan',
 } as const;
+
+/** The types of donation of the donee table, each with its class in the shared arithmetic. */
+export type DoneeType = '100N' | '50N' | '100Y' | '50Y';
+export const DONEE_TYPE_CLASS: Readonly<Record<DoneeType, DonationClass>> = { '100N': 'A', '50N': 'B', '100Y': 'C', '50Y': 'D' };
 
 /** 80D's four insurance tables with their serial numbers on the form. */
 export const PREMIUM_TABLES: ReadonlyArray<{ rows: string; serial: string }> = (
