@@ -90,6 +90,9 @@ function sealedFigures(r) {
     [EMPLOYER_PENSION, EMPLOYER_PENSION, EMPLOYER_PENSION]);
 }
 
+/** The field of `id` brought to the middle of the screen, to be seen in the picture taken next. */
+const inView = (wd, id) => wd.execute('document.getElementById(arguments[0])?.scrollIntoView({ block: "center" })', [id]);
+
 // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
 async function regimeLocked(wd) {
   if (await exists(wd, '[data-q="g4"] input[value="Y"]')) {
@@ -114,7 +117,7 @@ const ANSWERS = {
   scheduleesop: [['ScheduleESOP.PanofStartUp', 'AABCK7788M'], ['ScheduleESOP.DPIITRegNo', 'DIPP23456']],
 };
 // The tiles selected when the exported return is imported again, by their symbols in catalogue order.
-const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'VI-A', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
+const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
 // Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the refund or the amount payable.
 const TI_FIGURES = PART_B_TI_FIGURES;
@@ -235,6 +238,7 @@ const STEPS = {
   schedulevia: async (wd) => {
     await typed.fill(wd, await screenShown(wd), `${VIA_CLAIMED}.Section80CCDEmployer`, String(EMPLOYER_PENSION));
     await expectShown(wd, { [`${VIA_ALLOWED}.Section80CCDEmployer`]: EMPLOYER_PENSION, [`${VIA_ALLOWED}.TotalChapVIADeductions`]: EMPLOYER_PENSION });
+    await inView(wd, `${VIA_CLAIMED}.Section80CCDEmployer`);
     await seen(wd)('employer pension contribution typed');
   },
   schedulebfla: (wd) => expectShown(wd, { [`${BFLA_LTCG}.BFlossPrevYrUndSameHeadSetoff`]: 117000, [`${BFLA_LTCG}.IncOfCurYrAfterSetOffBFLosses`]: LTCG_AFTER_LOSSES }),
@@ -276,7 +280,10 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
           if (/^PartB[-_]TI$/.test(await screenShown(wd))) {
             shown.ti = await shownFigures(wd, TI_FIGURES);
             // Line 11, the deductions under Chapter VI-A: the employer's pension contribution.
-            shown.via = await amountShown(wd, 'PartB_TI.DeductionsUnderScheduleVIA') ?? await amountShown(wd, 'PartB-TI.DeductionsUnderScheduleVIA');
+            const line11 = (await exists(wd, '[id="PartB_TI.DeductionsUnderScheduleVIA"]')) ? 'PartB_TI.DeductionsUnderScheduleVIA' : 'PartB-TI.DeductionsUnderScheduleVIA';
+            shown.via = await amountShown(wd, line11);
+            await inView(wd, line11);
+            await checks.picture(wd, 'Part B-TI Chapter VI-A line');
           }
           if (id === 'partb_tti') {
             shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
@@ -351,9 +358,9 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await seen(wd)('return import');
       await press(wd, '#import-proceed');
       await hashHas(wd, 'fo-orvane-form2/fo-select-schedules');
-      // It comes with the schedules that hold its values: a new-regime return keeps no deduction but the employer's
-      // pension contribution (80D, 80E and 80G stay off, VI-A comes with 80CCD(2)) and SI only its laid-out rows and
-      // computed figures.
+      // It comes with the schedules that hold its values: a new-regime return keeps no deduction of the user's own
+      // (80D, 80E, 80G and VI-A stay off; the 80CCD(2) claim's cell is the regime's formula's) and SI only its
+      // laid-out rows and computed figures.
       await wd.waitFor(async () => /^\d+ /.test(await shown()), { what: 'the imported return\'s schedules counted' });
       assert.deepEqual(await selectTiles(wd, {}), IMPORTED_SCHEDULES);
       assert.equal(await shown(), `${IMPORTED_SCHEDULES.length} schedules are selected`);
