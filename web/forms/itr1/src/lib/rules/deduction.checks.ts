@@ -42,6 +42,12 @@ const ITEM_TEXT: Record<Exclude<ItemRefusal, LoanRefusal | 'premium'>, keyof typ
   dependentPan: 'dependentPan', dependentAadhaar: 'dependentAadhaar', ackSame: 'ack10IASame', ackType: 'ack10IAType',
   ddbDetails: 'ddbDetails', gg10BA: 'gg10BA', stampCap: 'stampCap', stampNoLoan: 'stampNoLoan', partySelf: 'partySelf', ifscBank: 'ifscBank',
 };
+/** ITR-1's text of a shared item check's refusal (`of`: the loan section or the premium table's serial). */
+export function itemText(what: ItemRefusal, of?: string): string {
+  if (what === 'premium') return T.premium(of ?? '');
+  if (what in LOAN_TEXTS) return LOAN_TEXTS[what as LoanRefusal][of as LoanSection];
+  return T[ITEM_TEXT[what as keyof typeof ITEM_TEXT]] as string;
+}
 
 export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
   [DD + 'DependentPan']: [PAN],
@@ -187,7 +193,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
 
   out[ID.relief89] = { checks: (e) => (num(e.value) > 0 ? m.warning(e.name, 'Please ensure to submit Form 10E.') : undefined) };
   return mergeAll(itemChecks(ctx, {
-    say: sayByText(ctx, (what, of) => (what === 'premium' ? T.premium(of ?? '') : what in LOAN_TEXTS ? LOAN_TEXTS[what as LoanRefusal][of as LoanSection] : (T[ITEM_TEXT[what as keyof typeof ITEM_TEXT]] as string))),
+    say: sayByText(ctx, itemText),
     pan: PAN, aadhaar: AADHAAR, verifierPan: VERIFIER_PAN,
     loanInterest: () => 'InterestPaid',
     // ITR-1's form prints the missing user type beside the disease.

@@ -18,10 +18,11 @@ import { CHECK_UPS, DD, DDB, H80D, loanRows, PRAN_ROWS, U } from './deduction-ch
 import { VERIFIER_PAN } from './donations-80g.ids';
 
 /** The shared item checks' messages by their numbers among each field's messages in ITR-4's table. */
-const ITR4_SAY = sayByNumber({
+export const ITEM_MESSAGE_NUMBERS = {
   premium: 1, dependentPan: 1, dependentAadhaar: 1, ackSame: 1, ackType: 2, ddbDetails: 1, gg10BA: 1,
   loanDate: 1, loanAmount: 1, loanCap: 2, loanInterest: 1, stampCap: 1, stampNoLoan: 2, partySelf: 1, ifscBank: 1,
-});
+} as const;
+const ITR4_SAY = sayByNumber(ITEM_MESSAGE_NUMBERS);
 
 const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
 
