@@ -91,7 +91,10 @@ function sealedFigures(r) {
 }
 
 /** The field of `id` brought to the middle of the screen, to be seen in the picture taken next. */
-const inView = (wd, id) => wd.execute('document.getElementById(arguments[0])?.scrollIntoView({ block: "center" })', [id]);
+async function inView(wd, id) {
+  await wd.execute('document.getElementById(arguments[0])?.scrollIntoView({ block: "center", behavior: "instant" })', [id]);
+  await new Promise((r) => setTimeout(r, 300));
+}
 
 // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
 async function regimeLocked(wd) {

@@ -12,7 +12,7 @@ import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
-import { itemExcluded, SENIOR_BORN_BY } from './deductions-availability';
+import { itemExcluded, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import { CHECK_UPS, DD, DDB, H80D, loanRows, PRAN_ROWS, U } from './deduction-checks.ids';
 import { VERIFIER_PAN } from './donations-80g.ids';

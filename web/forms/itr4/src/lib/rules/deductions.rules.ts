@@ -10,7 +10,7 @@ import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
-import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductions-availability';
+import { cchOpen as cchWindow, itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
 import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { CCD1_ON_SALARY, NO_EMPLOYER_PENSION } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
@@ -51,8 +51,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     const rows = read(SALARY_BASE_IDS.allowances);
     return (Array.isArray(rows) ? rows : []).some((r) => str(r?.SalNatureDesc) === HRA_EXEMPTION);
   };
-  const cchOpen = (f: AvailabilityFacts) =>
-    f.employment === 'CGOV' && f.dob >= ITR4_CHAPTER_VIA.cch.bornFrom && f.dob <= ITR4_CHAPTER_VIA.cch.bornTo;
+  const cchOpen = (f: AvailabilityFacts) => cchWindow(f, ITR4_CHAPTER_VIA);
 
   /** Why an eligible amount is 0 beyond the item's availability (the form's own tests). */
   const eligibleOff = (s: DeductionSection, f: AvailabilityFacts): boolean => {

@@ -6,3 +6,4 @@ export * from './inputs';
 export * from './feeders';
 export * from './items';
 export * from './item-checks';
+export * from './item-availability';

@@ -1,8 +1,9 @@
-// When each Chapter VI-A item is in play, by status, regime, age and
-// employment. The item formulas test the same exclusion, so an excluded item
-// counts 0 in the totals before the prepared return prunes it.
-import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
-import { NO_EMPLOYER_PENSION, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+// When each Chapter VI-A item is in play, by status, regime, age and employment, in the
+// returns laid out item by item. The item formulas test the same exclusion, so an excluded
+// item counts 0 in the totals before the prepared return prunes it.
+import type { ChapterVIAParams, DeductionSection } from '../sections';
+import { SENIOR_BORN_BY } from './ids';
+import { NO_EMPLOYER_PENSION } from './items';
 
 export interface AvailabilityFacts {
   status: string;
@@ -11,8 +12,6 @@ export interface AvailabilityFacts {
   employment: string;
   newRegime: boolean;
 }
-
-export { SENIOR_BORN_BY };
 
 const notHufOrFirm = (f: AvailabilityFacts) => f.status !== 'H' && f.status !== 'F';
 
@@ -32,6 +31,7 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
   '80EEB': (f) => !notHufOrFirm(f) || f.newRegime,
   '80G': (f) => f.newRegime,
   '80GG': (f) => !notHufOrFirm(f) || f.newRegime,
+  '80GGA': (f) => f.newRegime,
   '80GGC': (f) => f.newRegime,
   '80TTA': (f) => f.status === 'F' || (f.status === 'I' && f.dob <= SENIOR_BORN_BY) || f.newRegime,
   '80TTB': (f) => !notHufOrFirm(f) || f.dob > SENIOR_BORN_BY || f.newRegime,
@@ -40,4 +40,9 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
 
 export function itemExcluded(s: DeductionSection, f: AvailabilityFacts): boolean {
   return EXCLUDED[s]?.(f) ?? false;
+}
+
+/** 80CCH's Agniveer fund: the Central Government's employees born in the record's window. */
+export function cchOpen(f: Pick<AvailabilityFacts, 'employment' | 'dob'>, record: Pick<ChapterVIAParams, 'cch'>): boolean {
+  return f.employment === 'CGOV' && f.dob >= record.cch.bornFrom && f.dob <= record.cch.bornTo;
 }
