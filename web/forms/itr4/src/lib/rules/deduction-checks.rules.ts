@@ -6,7 +6,8 @@ import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { getError } from 'orvane-shared/lib/engine/messages';
 import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
-import { loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
+import { checkUpsExceed, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
+import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { itemChecks, sayByNumber } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
@@ -55,13 +56,13 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       return verdict;
     },
   };
-  out[itemOf('80TTA').claimed] = { checks: (e) => (num(e.value) > 10000 ? warn(e.name, 1) : undefined) };
+  out[itemOf('80TTA').claimed] = { checks: (e) => (num(e.value) > CHAPTER_VIA_2026_27.ttaCap ? warn(e.name, 1) : undefined) };
 
   // 80D.
   out[H80D + 'SeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'Y' && s(ID.dob) > SENIOR_BORN_BY ? warn(e.name, 1) : undefined) };
   out[H80D + 'ParentsSeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'N' && s(H80D + 'SeniorCitizenFlag') === 'Y' ? err(e.name, 1) : undefined) };
   for (const id of CHECK_UPS) {
-    out[id] = { checks: (e) => (CHECK_UPS.reduce((t, c) => t + (c === id ? num(e.value) : n(c)), 0) > 5000 ? err(e.name, 1) : undefined) };
+    out[id] = { checks: (e) => (checkUpsExceed(CHECK_UPS.map((c) => (c === id ? num(e.value) : n(c))), DEDUCTION_CHECKS_2026_27) ? err(e.name, 1) : undefined) };
   }
 
   // 80DD and 80U (their checks are the shared item checks').
