@@ -3,7 +3,8 @@
 // questionnaire answered, the schedules selected and their questions
 // answered, every sub-page of Part A General visited, the employer and the
 // basic salary typed into the salary table (its rows added with the page's
-// buttons), every selected schedule confirmed with what was typed read back,
+// buttons), the employer's pension contribution typed on Schedule VI-A and
+// seen on Part B-TI's Chapter VI-A line in the new regime, every selected schedule confirmed with what was typed read back,
 // the computed tax seen on Part B-TTI, the preview PDF printing the screen's
 // total income, tax, interest and refund, and the sealed JSON saved, the portal login asked for by the validation,
 // validation and submission at the fake portal, e-verify now with an Aadhaar
@@ -23,7 +24,7 @@ import {
   press, resumeDraft, tableRows, there, uploadCsvRows, watchConsole,
 } from '../lib/road-steps.mjs';
 import {
-  atSummary, changedAcrossRestart, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under,
+  amountShown, atSummary, changedAcrossRestart, changedValues, confirmAll, expectShown, partAGeneral, questionnaire, scheduleQuestions, selectSchedules, selectTiles, summaryRows, under,
 } from '../lib/schedule-road.mjs';
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import { Typed } from '../lib/typing.mjs';
@@ -85,6 +86,14 @@ function sealedFigures(r) {
   const [employer] = r.ScheduleS.Salaries;
   assert.deepEqual([employer.NameOfEmployer, employer.TANofEmployer, employer.Salarys.Salary], [EMPLOYER[0][1], EMPLOYER[2][1], BASIC_SALARY]);
   assert.equal(r.ScheduleS.TotalGrossSalary, BASIC_SALARY);
+  assert.deepEqual([r.ScheduleVIA.UsrDeductUndChapVIA.Section80CCDEmployer, r.ScheduleVIA.DeductUndChapVIA.Section80CCDEmployer, r['PartB-TI'].DeductionsUnderScheduleVIA],
+    [EMPLOYER_PENSION, EMPLOYER_PENSION, EMPLOYER_PENSION]);
+}
+
+/** The field of `id` brought to the middle of the screen, to be seen in the picture taken next. */
+async function inView(wd, id) {
+  await wd.execute('document.getElementById(arguments[0])?.scrollIntoView({ block: "center", behavior: "instant" })', [id]);
+  await new Promise((r) => setTimeout(r, 300));
 }
 
 // The road runs after the due date: a belated return stays in the new regime, so opting out is shown, not offered.
@@ -123,7 +132,11 @@ const EMPLOYER = [
   ['AddressDetail.AddrDetail', 'Tower B, BKC'], ['AddressDetail.CityOrTownOrDistrict', 'Mumbai'], ['AddressDetail.StateCode', '19'],
   ['AddressDetail.PinCode', '400051'],
 ];
-const BASIC_SALARY = 1450000;
+const BASIC_SALARY = 2450000;
+// The employer's contribution to the pension scheme (80CCD(2)): within 14 % of the salary, the new regime allows it whole.
+const VIA_CLAIMED = 'ScheduleVIA.UsrDeductUndChapVIA';
+const VIA_ALLOWED = 'ScheduleVIA.DeductUndChapVIA';
+const EMPLOYER_PENSION = 120000;
 
 // The data a new user types beyond the pre-fill, with the figures worked by hand.
 const SCRIPS = 'Schedule112A.Schedule112ADtls';
@@ -224,11 +237,19 @@ const STEPS = {
     await expectShown(wd, { [LOSS_SET_OFF]: 60000 });
     for (const [k, v] of ACCRUED) await typed.fill(wd, 'ScheduleCGFor23', `${ACCRUAL}.${k}`, v);
   },
+  // The employer's pension contribution, typed on Schedule VI-A: the only deduction the new regime keeps.
+  schedulevia: async (wd) => {
+    await typed.fill(wd, await screenShown(wd), `${VIA_CLAIMED}.Section80CCDEmployer`, String(EMPLOYER_PENSION));
+    await expectShown(wd, { [`${VIA_ALLOWED}.Section80CCDEmployer`]: EMPLOYER_PENSION, [`${VIA_ALLOWED}.TotalChapVIADeductions`]: EMPLOYER_PENSION });
+    await inView(wd, `${VIA_CLAIMED}.Section80CCDEmployer`);
+    await seen(wd)('employer pension contribution typed');
+  },
   schedulebfla: (wd) => expectShown(wd, { [`${BFLA_LTCG}.BFlossPrevYrUndSameHeadSetoff`]: 117000, [`${BFLA_LTCG}.IncOfCurYrAfterSetOffBFLosses`]: LTCG_AFTER_LOSSES }),
   schedulecfl: (wd) => expectShown(wd, under(CARRIED, CARRIED_FIGURES)),
 };
-// Schedules opened before the others: the gains of Schedule 112A are in before Schedule CG's accrual is stated.
-const FIRST = ['schedule112a'];
+// Schedules opened before the others: the gains of Schedule 112A are in before Schedule CG's accrual is stated, the
+// salary before the pension contribution its 14 % bounds.
+const FIRST = ['schedule112a', 'schedules', 'schedulevia'];
 
 test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft resumes after a restart', async () => {
   const started = Date.now();
@@ -259,7 +280,14 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
         steps: STEPS, answers: ANSWERS, first: FIRST, ctx: { downloads: inst.downloads }, typed, picture: (where) => checks.picture(wd, where),
         onScreen: async (wd, id) => {
           await seen(wd)(id);
-          if (/^PartB[-_]TI$/.test(await screenShown(wd))) shown.ti = await shownFigures(wd, TI_FIGURES);
+          if (/^PartB[-_]TI$/.test(await screenShown(wd))) {
+            shown.ti = await shownFigures(wd, TI_FIGURES);
+            // Line 11, the deductions under Chapter VI-A: the employer's pension contribution.
+            const line11 = (await exists(wd, '[id="PartB_TI.DeductionsUnderScheduleVIA"]')) ? 'PartB_TI.DeductionsUnderScheduleVIA' : 'PartB-TI.DeductionsUnderScheduleVIA';
+            shown.via = await amountShown(wd, line11);
+            await inView(wd, line11);
+            await checks.picture(wd, 'Part B-TI Chapter VI-A line');
+          }
           if (id === 'partb_tti') {
             shown.tax = await wd.execute('const e = document.getElementById(arguments[0]); return e && e.textContent.trim()', [TAX_DUE]);
             shown.tti = await shownFigures(wd, TTI_FIGURES);
@@ -267,6 +295,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
         },
       });
       assert.deepEqual(refused, [], `selected: ${count}`);
+      assert.equal(shown.via, EMPLOYER_PENSION, 'Part B-TI line 11: the 80CCD(2) contribution');
       assert.ok(Number(String(shown.tax).replace(/[^\d]/g, '')) > 0, `computed tax on Part B-TTI: ${shown.tax}`);
       tiles = await summaryRows(wd);
       // The summary once every schedule is confirmed, from its top: each row says so in words.
@@ -332,8 +361,9 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await seen(wd)('return import');
       await press(wd, '#import-proceed');
       await hashHas(wd, 'fo-orvane-form2/fo-select-schedules');
-      // It comes with the schedules that hold its values: a new-regime return keeps no deduction (80D, 80E,
-      // 80G and VI-A stay off) and SI only its laid-out rows and computed figures.
+      // It comes with the schedules that hold its values: a new-regime return keeps no deduction of the user's own
+      // (80D, 80E, 80G and VI-A stay off; the 80CCD(2) claim's cell is the regime's formula's) and SI only its
+      // laid-out rows and computed figures.
       await wd.waitFor(async () => /^\d+ /.test(await shown()), { what: 'the imported return\'s schedules counted' });
       assert.deepEqual(await selectTiles(wd, {}), IMPORTED_SCHEDULES);
       assert.equal(await shown(), `${IMPORTED_SCHEDULES.length} schedules are selected`);

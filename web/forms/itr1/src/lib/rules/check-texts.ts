@@ -3,6 +3,7 @@
 // check finds its message by text (check-kit.ts) and the numbering of the
 // texts already there stays as it is.
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { PREMIUM_TABLES as ITEM_PREMIUM_TABLES } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = G + 'Income_From_Salary.';
@@ -129,12 +130,7 @@ export const T = {
 } as const;
 
 /** The 80D premium tables and their serial numbers on the form. */
-export const PREMIUM_TABLES: ReadonlyArray<readonly [string, string]> = [
-  [D80 + 'Sec80DSelfFamHIDtls.Sch80DInsDtls', '1a'],
-  [D80 + 'Sec80DSelfFamSrCtznHIDtls.Sch80DInsDtls', '1b'],
-  [D80 + 'Sec80DParentsHIDtls.Sch80DInsDtls', '2a'],
-  [D80 + 'Sec80DParentsSrCtznHIDtls.Sch80DInsDtls', '2b'],
-];
+export const PREMIUM_TABLES: ReadonlyArray<readonly [string, string]> = ITEM_PREMIUM_TABLES.map((t) => [t.rows, t.serial] as const);
 
 const LOAN_SECTIONS = [
   ['80E', T.eLoanDate, T.eLoan, T.eInterest],

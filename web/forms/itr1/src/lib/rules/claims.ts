@@ -1,7 +1,7 @@
 // Claimed amounts that come from schedules rather than being typed.
 import { disabilityDeduction, scheduleTotal } from 'orvane-shared';
 import { regimeOf } from './context';
-import { ITR1_CHAPTER_VIA } from './deduction-params';
+import { ITR1_CHAPTER_VIA } from './deductions';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { contributions80GGC, donations80GGA } from './donations';
 import { ID } from './ids';

@@ -1,7 +1,7 @@
 // Change and save checks of the computed sections whose limits depend on
 // other amounts (the fixed limits are the fields' ranges).
 import { checkUpsExceed } from 'orvane-shared';
-import { ITR1_DEDUCTION_CHECKS } from './deduction-params';
+import { DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { ID } from './ids';
 import { regimeOf } from './context';
 import { totalIncomeTooHigh } from './tax';
@@ -117,7 +117,7 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
   };
   for (const k of CHECK_UPS) {
     out[k] = {
-      checks: (e) => (checkUpsExceed([num(e.value), ...CHECK_UPS.filter((o) => o !== k).map(n)], ITR1_DEDUCTION_CHECKS) ? err(e.name, 1) : undefined),
+      checks: (e) => (checkUpsExceed([num(e.value), ...CHECK_UPS.filter((o) => o !== k).map(n)], DEDUCTION_CHECKS_2026_27) ? err(e.name, 1) : undefined),
     };
   }
   return out;

@@ -1,12 +1,16 @@
-// Which deduction sections a return shows and lets the user fill: the new
-// regime keeps only 80CCD(2) and 80CCH; 80TTA and 80TTB go by age; 80EEA
-// gives way to 80EE; 80CCD(2) and 80CCH go by the nature of employment.
+// Which deduction sections a return shows and lets the user fill, by the shared
+// item availability of an individual: the new regime keeps only 80CCD(2) and
+// 80CCH; 80TTA and 80TTB go by age; 80CCD(2) and 80CCH go by the nature of
+// employment. ITR-1 adds that 80EEA gives way to 80EE.
 import { flatten, parseSection } from 'orvane-shared/lib/form-kit/table-format';
 import { TABLE_LISTS } from '../definition/code-lists';
 import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
 import { ID } from './ids';
 import { SECTION_FIELDS } from './deduction-rules';
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { cchOpen, itemExcluded, NO_EMPLOYER_PENSION, type AvailabilityFacts } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+import { ITR1_CHAPTER_VIA } from './deductions';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { CLAIM_FORMULAS } from './claims';
 import { ITR1_FORMULA_BY_ID } from './compute';
@@ -14,10 +18,8 @@ import { ROW_GROUPS } from './rows';
 
 // From the table itself: the field table is built from what this module declares.
 const FIELD_IDS = flatten(parseSection(TABLE_Total_Deductions, 'Total_Deductions', TABLE_LISTS)).map((f) => f.id);
-// Born after this day: below 60 at the end of the year.
-const SENIOR_BORN_BY = '1966-04-01';
-const BOTH_REGIMES = ['80CCD2', '80CCH'];
-const NO_EMPLOYER_PENSION = ['PE', 'PESG', 'PEPS', 'PEO', 'NA'];
+// 80CCD(2) stays shown, locked for a pensioner, where ITR-4 hides it: ITR-1's page lists it in both regimes.
+const ALWAYS_SHOWN = ['80CCD2', '80CCH'];
 // Display copies that show 0 under the new regime rather than disappear.
 const SHOWN_AS_ZERO = /^Total_Deductions\.ScheduleVIA\.Sec80G\.TotEligibleDon\w+_Dummy1$/;
 
@@ -36,11 +38,10 @@ export const DEDUCTION_AVAILABILITY_READS: Record<string, readonly string[]> = O
 
 export function deductionAvailability(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s } = readers(ctx);
-  const below60 = () => s(ID.dob) > SENIOR_BORN_BY;
+  const facts = (): AvailabilityFacts => ({ status: 'I', dob: s(ID.dob), employment: s(ID.employerCategory), newRegime: s(ID.regime) === 'N' });
   const oldRegimeOnly = () => s(ID.regime) !== 'N';
+  const inPlay = (sec: string) => () => !itemExcluded(sec as DeductionSection, facts());
   const more: Record<string, () => boolean> = {
-    '80TTA': below60,
-    '80TTB': () => !below60(),
     '80EEA': () => n(SECTION_FIELDS['80EE'].allowed) <= 0,
   };
   const above0 = (sec: '80EE' | '80EEA') => n(SECTION_FIELDS[sec].claimed) > 0 || n(SECTION_FIELDS[sec].allowed) > 0;
@@ -49,7 +50,7 @@ export function deductionAvailability(ctx: FormRuleContext): Record<string, Rule
     '80EEA': () => oldRegimeOnly() && !above0('80EE'),
     '80E': oldRegimeOnly,
     '80CCD2': () => !NO_EMPLOYER_PENSION.includes(s(ID.employerCategory)),
-    '80CCH': () => s(ID.employerCategory) === 'CGOV' && s(ID.dob) >= '1999-03-31' && s(ID.dob) <= '2009-04-01',
+    '80CCH': () => cchOpen(facts(), ITR1_CHAPTER_VIA),
   };
   const typedClaims = new Set(CLAIM_FORMULAS.map(([id]) => id));
   const computed = new Set([...ITR1_FORMULA_BY_ID.keys(), ...ROW_GROUPS.flatMap((g) => g.outputs.map(([k]) => k))].filter((k) => !typedClaims.has(k)));
@@ -58,9 +59,10 @@ export function deductionAvailability(ctx: FormRuleContext): Record<string, Rule
     const sec = sectionOfField(id);
     if (!sec) continue;
     const o: RuleOverrides = {};
-    if (!BOTH_REGIMES.includes(sec) && !SHOWN_AS_ZERO.test(id)) {
+    if (!ALWAYS_SHOWN.includes(sec) && !SHOWN_AS_ZERO.test(id)) {
       const extra = more[sec];
-      o.isAvailable = extra ? () => oldRegimeOnly() && extra() : oldRegimeOnly;
+      const shown = inPlay(sec);
+      o.isAvailable = extra ? () => shown() && extra() : shown;
     }
     // Computed amounts stay locked; what is typed follows its section.
     if (editable[sec] && !computed.has(id)) o.isEditable = editable[sec];

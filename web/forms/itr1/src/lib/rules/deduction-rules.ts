@@ -4,31 +4,13 @@ import { contributions80GGC, donations80G, donations80GGA } from './donations';
 import { regimeOf, taxpayerOf } from './context';
 import { ID } from './ids';
 import { rowNum, rowText, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
+import { DEDUCTION_ITEMS } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
 
 const V = ID.via;
 /** Claimed and allowed field ids of each section. */
-export const SECTION_FIELDS: Record<Section, { claimed: string; allowed: string }> = {
-  '80C': { claimed: V + 'Sec80C.UsrSection80C', allowed: V + 'Sec80C.SysSection80C' },
-  '80CCC': { claimed: V + 'Sec80CCC.UsrSection80CCC', allowed: V + 'Sec80CCC.SysSection80CCC' },
-  '80CCD1': { claimed: V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', allowed: V + 'Sec80CCD1.SysSection80CCDEmployeeOrSE' },
-  '80CCD1B': { claimed: V + 'Sec80CCD1B.UsrSection80CCD1B', allowed: V + 'Sec80CCD1B.SysSection80CCD1B' },
-  '80CCD2': { claimed: V + 'Sec80CCD2.UsrSection80CCDEmployer', allowed: V + 'Sec80CCD2.SysSection80CCDEmployer' },
-  '80D': { claimed: V + 'Sec80D.UsrSection80D', allowed: V + 'Sec80D.SysSection80D' },
-  '80DD': { claimed: V + 'Sec80DD.UsrSection80DD', allowed: V + 'Sec80DD.SysSection80DD' },
-  '80DDB': { claimed: V + 'Sec80DDB.UsrSection80DDB', allowed: V + 'Sec80DDB.SysSection80DDB' },
-  '80E': { claimed: V + 'Sec80E.UsrSection80E', allowed: V + 'Sec80E.SysSection80E' },
-  '80EE': { claimed: V + 'Sec80EE.UsrSection80EE', allowed: V + 'Sec80EE.SysSection80EE' },
-  '80EEA': { claimed: V + 'Sec80EEA.UsrSection80EEA', allowed: V + 'Sec80EEA.SysSection80EEA' },
-  '80EEB': { claimed: V + 'Sec80EEB.UsrSection80EEB', allowed: V + 'Sec80EEB.SysSection80EEB' },
-  '80G': { claimed: V + 'Sec80G.UsrSection80G_Unused', allowed: V + 'Sec80G.SysSection80G' },
-  '80GG': { claimed: V + 'Sec80GG.UsrSection80GG', allowed: V + 'Sec80GG.SysSection80GG' },
-  '80GGA': { claimed: V + 'Sec80GGA.UsrSection80GGA', allowed: V + 'Sec80GGA.SysSection80GGA' },
-  '80GGC': { claimed: V + 'Sec80GGC.UsrSection80GGC', allowed: V + 'Sec80GGC.SysSection80GGC' },
-  '80TTA': { claimed: V + 'Sec80TTA.UsrSection80TTA', allowed: V + 'Sec80TTA.SysSection80TTA' },
-  '80TTB': { claimed: V + 'Sec80TTB.UsrSection80TTB', allowed: V + 'Sec80TTB.SysSection80TTB' },
-  '80U': { claimed: V + 'Sec80U.UsrSection80U', allowed: V + 'Sec80U.SysSection80U' },
-  '80CCH': { claimed: V + 'Sec80CCH.UsrSection80CCH', allowed: V + 'Sec80CCH.SysSection80CCH' },
-};
+export const SECTION_FIELDS = Object.fromEntries(DEDUCTION_ITEMS.map((i) => [i.section, { claimed: i.claimed, allowed: i.eligible }])) as Record<
+  Section, { claimed: string; allowed: string }
+>;
 export const SECTIONS = Object.keys(SECTION_FIELDS) as Section[];
 
 export const DONATION_IDS = {

@@ -2,14 +2,15 @@
 // schedules: 80D premiums, 80DD and 80U, 80DDB, 80GG, the loan tables of
 // 80E to 80EEB and their tie to the 24(b) loans, 80G, 80GGA and 80GGC; and
 // the relief under section 89.
-import { EXEMPT_DONEE_PAN, loanAmountRefusal, loansMatch24b } from 'orvane-shared';
-import { ITR1_DEDUCTION_CHECKS } from './deduction-params';
+import { EXEMPT_DONEE_PAN, loansMatch24b } from 'orvane-shared';
+import type { LoanSection } from 'orvane-shared/lib/schedules/deductions/checks';
+import { itemChecks, sayByText, type ItemRefusal } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
 import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { TYPED_CLAIMS } from './claims';
 import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
-import { PREMIUM_TABLES, T } from './check-texts';
-import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { T } from './check-texts';
+import { mergeAll, messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rowValue as valueAt } from 'orvane-shared/lib/form-kit/values';
 
@@ -29,13 +30,24 @@ const HP_INTEREST = 'Rentdetails.ScheduleUs24B.TotalInterestUs24B';
 const PRAN_ROWS = V + 'PRANNum.PRANNumDtls';
 
 const loanTable = (s: string) => `${V}Sec${s}.Schedule${s}.Schedule${s}Dtls`;
-const W = ITR1_DEDUCTION_CHECKS.loanWindows;
-const LOAN_RULES = [
-  { s: '80E', ...W['80E'], date: T.eLoanDate, loan: T.eLoan, interest: T.eInterest },
-  { s: '80EE', ...W['80EE'], date: T.eeLoanDate, loan: T.eeLoan, interest: T.eeInterest },
-  { s: '80EEA', ...W['80EEA'], date: T.eeaLoanDate, loan: T.eeaLoan, interest: T.eeaInterest },
-  { s: '80EEB', ...W['80EEB'], date: T.eebLoanDate, loan: T.eebLoan, interest: T.eebInterest },
-] as const;
+/** The shared item checks' messages in ITR-1's words: the loan tables' by section. */
+type LoanRefusal = 'loanDate' | 'loanAmount' | 'loanCap' | 'loanInterest';
+const LOAN_TEXTS: Record<LoanRefusal, Record<LoanSection, string>> = {
+  loanDate: { '80E': T.eLoanDate, '80EE': T.eeLoanDate, '80EEA': T.eeaLoanDate, '80EEB': T.eebLoanDate },
+  loanAmount: { '80E': T.eLoan, '80EE': T.eeLoan, '80EEA': T.eeaLoan, '80EEB': T.eebLoan },
+  loanCap: { '80E': T.eeLoanCap, '80EE': T.eeLoanCap, '80EEA': T.eeLoanCap, '80EEB': T.eeLoanCap },
+  loanInterest: { '80E': T.eInterest, '80EE': T.eeInterest, '80EEA': T.eeaInterest, '80EEB': T.eebInterest },
+};
+const ITEM_TEXT: Record<Exclude<ItemRefusal, LoanRefusal | 'premium'>, keyof typeof T> = {
+  dependentPan: 'dependentPan', dependentAadhaar: 'dependentAadhaar', ackSame: 'ack10IASame', ackType: 'ack10IAType',
+  ddbDetails: 'ddbDetails', gg10BA: 'gg10BA', stampCap: 'stampCap', stampNoLoan: 'stampNoLoan', partySelf: 'partySelf', ifscBank: 'ifscBank',
+};
+/** ITR-1's text of a shared item check's refusal (`of`: the loan section or the premium table's serial). */
+export function itemText(what: ItemRefusal, of?: string): string {
+  if (what === 'premium') return T.premium(of ?? '');
+  if (what in LOAN_TEXTS) return LOAN_TEXTS[what as LoanRefusal][of as LoanSection];
+  return T[ITEM_TEXT[what as keyof typeof ITEM_TEXT]] as string;
+}
 
 export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
   [DD + 'DependentPan']: [PAN],
@@ -78,53 +90,10 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   const out: Record<string, RuleOverrides> = {};
   const isSelf = (pan: string) => pan !== '' && (pan === s(PAN) || pan === s(VERIFIER_PAN));
 
-  for (const [table, sl] of PREMIUM_TABLES) {
-    out[table + '.HealthInsAmt'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, T.premium(sl)) : undefined) };
-  }
-
-  // 80DD and 80U: the dependant is not the taxpayer; one Form 10IA each.
-  out[DD + 'DependentPan'] = { checks: (e) => (str(e.value) === s(PAN) ? m.error(e.name, T.dependentPan) : undefined) };
-  out[DD + 'DependentAadhaar'] = { checks: (e) => (str(e.value) === s(AADHAAR) ? m.error(e.name, T.dependentAadhaar) : undefined) };
-  for (const [own, other] of [[DD, U], [U, DD]] as const) {
-    out[own + 'Form10IAAckNum'] = {
-      checks: (e) => (str(e.value) === s(other + 'Form10IAAckNum') ? m.error(e.name, T.ack10IASame) : undefined),
-      saveValidation: (e) => (str(e.value) !== '' && s(own + 'TypeOfDisability') === '2' ? m.saveError(e.name, T.ack10IAType) : ''),
-    };
-  }
-  out[V + 'Sec80DDB.NameOfSpecDisease80DDB'] = {
-    saveValidation: (e) => (str(e.value) !== '' && s(V + 'Sec80DDB.Section80DDBUsrType') === '' ? m.saveError(e.name, T.ddbDetails) : ''),
-  };
+  // 80GG beside a house rent allowance.
   out[V + 'Sec80GG.UsrSection80GG'] = {
     checks: (e) =>
       num(e.value) > 0 && rows(ID.allowances).some((r) => str(r['SalNatureDesc']) === '10(13A)') ? m.warning(e.name, T.ggHra) : undefined,
-  };
-  out[V + 'Sec80GG.Form10BAAckNum'] = {
-    saveValidation: (e) => (str(e.value) !== '' && n(V + 'Sec80GG.UsrSection80GG') === 0 ? m.saveError(e.name, T.gg10BA) : ''),
-  };
-
-  // Loan tables.
-  for (const r of LOAN_RULES) {
-    out[loanTable(r.s) + '.DateofLoan'] = {
-      checks: (e) => {
-        const d = str(e.value);
-        return d > r.to || (r.from !== '' && d < r.from) ? m.error(e.name, r.date) : undefined;
-      },
-    };
-    // Only 80EE caps the loan; each section gets the check it has, so what it raises can be read from it.
-    const refusal = (v: unknown) => loanAmountRefusal(r.s, num(v), ITR1_DEDUCTION_CHECKS);
-    out[loanTable(r.s) + '.TotalLoanAmt'] = {
-      checks:
-        r.s === '80EE'
-          ? (e) => (refusal(e.value) === 'notPositive' ? m.error(e.name, r.loan) : refusal(e.value) === 'aboveCap' ? m.error(e.name, T.eeLoanCap) : undefined)
-          : (e) => (refusal(e.value) ? m.error(e.name, r.loan) : undefined),
-    };
-    out[loanTable(r.s) + '.InterestPaid'] = { checks: (e) => (num(e.value) <= 0 ? m.error(e.name, r.interest) : undefined) };
-  }
-  out[V + 'Sec80EEA.Schedule80EEA.PropStmpDtyVal'] = {
-    checks: (e) => {
-      if (num(e.value) > ITR1_DEDUCTION_CHECKS.eeaStampCap) return m.error(e.name, T.stampCap);
-      return num(e.value) > 0 && rows(loanTable('80EEA')).length === 0 ? m.error(e.name, T.stampNoLoan) : undefined;
-    },
   };
   // 80EE and 80EEA come after the 24(b) limit: the same loans as in house property.
   for (const [own, other, same, plain] of [
@@ -184,7 +153,6 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       return n(`${row}.GrpAmt.DonationAmtCash`) === 0 && n(`${row}.GrpAmt.DonationAmtOtherMode`) === 0 ? m.saveError(e.name, T.donationNone) : '';
     },
   };
-  out[G80 + 'GrpAmt.IFSCCode'] = { checks: (e) => (ctx.bankOfIfsc(e.value) === '' ? m.error(e.name, T.ifscBank) : undefined) };
 
   // 80GGA.
   out[GGA + 'DoneePAN'] = {
@@ -203,55 +171,16 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       },
     };
   }
-  out[GGC + 'PoliticalPartyPAN'] = { checks: (e) => (isSelf(str(e.value)) ? m.error(e.name, T.partySelf) : undefined) };
-
-  // PRAN: asked for once a contribution to the pension scheme is claimed.
-  const pranAsked = () => n(V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE') > 0 || n(V + 'Sec80CCD1B.UsrSection80CCD1B') > 0;
-  out[PRAN_ROWS] = { isAvailable: pranAsked };
-  out[PRAN_ROWS + '.PRANNum'] = { isMandatory: pranAsked };
-
-  // Cash or other mode in a donation row: one locks the other; the bank details go with the other mode.
-  const inRow = (list: string, elem: { id: string; name: string }, rel: string) => {
-    const row = rowPrefix(elem.id || elem.name, list);
-    return row ? n(`${row}.${rel}`) : 0;
-  };
-  const g80Cash = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtCash');
-  const g80Other = (e: { id: string; name: string }) => inRow(DONATION_IDS.g80Rows, e, 'GrpAmt.DonationAmtOtherMode');
+  // The donee rows' cash-or-other-mode lock and bank details are the shared item checks'; ITR-1's form asks for 50Y's reference.
   const g80Type = (e: { id: string; name: string }) => {
     const row = rowPrefix(e.id || e.name, DONATION_IDS.g80Rows);
     return row ? s(`${row}.DonationType_Dummy1`) : '';
   };
-  out[G80 + 'ArnNbr'] = { isAvailable: (e) => g80Type(e) === '50Y', isMandatory: (e) => g80Type(e) === '50Y' };
-  out[G80 + 'GrpAmt.DonationAmtCash'] = {
-    ...out[G80 + 'GrpAmt.DonationAmtCash'],
-    isEditable: (e) => g80Other(e) <= 0,
-    isMandatory: (e) => {
-      const at = rowIndex(e.id || e.name, DONATION_IDS.g80Rows);
-      const cashElsewhere = rows(DONATION_IDS.g80Rows).some((r, i) => i !== at && cashOf(r) > 0);
-      return !cashElsewhere && g80Other(e) <= 0;
-    },
-  };
-  out[G80 + 'GrpAmt.DonationAmtOtherMode'] = { isEditable: (e) => g80Cash(e) <= 0, isMandatory: (e) => g80Cash(e) === 0 };
-  for (const k of ['GrpAmt.TransactionRefNum', 'GrpAmt.IFSCCode']) {
-    out[G80 + k] = { ...out[G80 + k], isEditable: (e) => g80Other(e) > 0, isMandatory: (e) => g80Other(e) > 0 };
-  }
+  out[G80 + 'ArnNbr'] = { isMandatory: (e) => g80Type(e) === '50Y' };
   for (const k of ['RelevantClauseUndrDedClaimed', 'NameOfDonee', 'DoneePAN', 'AddressDetail.AddrDetail', 'AddressDetail.CityOrTownOrDistrict',
     'AddressDetail.StateCode', 'AddressDetail.PinCode', 'Grp2.DonationAmtCash', 'Grp2.DonationAmtOtherMode']) {
     out[GGA + k] = { ...out[GGA + k], isMandatory: () => true };
   }
-  const ggcCash = (e: { id: string; name: string }) => inRow(DONATION_IDS.ggcRows, e, 'ContributionAmountGrp.DonationAmtCash');
-  const ggcOther = (e: { id: string; name: string }) => inRow(DONATION_IDS.ggcRows, e, 'ContributionAmountGrp.DonationAmtOtherMode');
-  out[GGC + 'ContributionAmountGrp.DonationAmtCash'] = { isEditable: (e) => ggcOther(e) <= 0, isMandatory: (e) => ggcOther(e) <= 0 };
-  out[GGC + 'ContributionAmountGrp.DonationAmtOtherMode'] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcCash(e) <= 0 };
-  for (const k of ['PoliticalPartyName', 'PoliticalPartyPAN']) {
-    const either = (e: { id: string; name: string }) => ggcCash(e) > 0 || ggcOther(e) > 0;
-    out[GGC + k] = { ...out[GGC + k], isEditable: either, isMandatory: either };
-  }
-  for (const k of ['TransactionRefNum', 'IFSCCode']) {
-    out[GGC + k] = { isEditable: (e) => ggcCash(e) <= 0, isMandatory: (e) => ggcOther(e) > 0 };
-  }
-  out[GGC + 'DonationDate'] = { isMandatory: () => true };
-
   // A typed claim is remembered on save, to come back after its section was hidden (claims.ts).
   const remember = (key: string) => ({ saveValidation: (e: { value: string }) => (ctx.globals.set(key, num(e.value)), '') });
   for (const [section, key] of TYPED_CLAIMS) out[SECTION_FIELDS[section].claimed] = remember(key);
@@ -259,6 +188,15 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   keepWithDraft([...TYPED_CLAIMS.map(([, key]) => key), 'Sec80C', 'Sec80CCC', 'Sec80E']);
   out[SECTION_FIELDS['80CCC'].claimed] = remember('Sec80CCC');
 
+  // PRAN: its rows shown once a contribution to the pension scheme is claimed.
+  out[PRAN_ROWS] = { isAvailable: () => n(V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE') > 0 || n(V + 'Sec80CCD1B.UsrSection80CCD1B') > 0 };
+
   out[ID.relief89] = { checks: (e) => (num(e.value) > 0 ? m.warning(e.name, 'Please ensure to submit Form 10E.') : undefined) };
-  return out;
+  return mergeAll(itemChecks(ctx, {
+    say: sayByText(ctx, itemText),
+    pan: PAN, aadhaar: AADHAAR, verifierPan: VERIFIER_PAN,
+    loanInterest: () => 'InterestPaid',
+    // ITR-1's form prints the missing user type beside the disease.
+    ddbRefusedOn: 'NameOfSpecDisease80DDB',
+  }), out);
 }

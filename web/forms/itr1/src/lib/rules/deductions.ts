@@ -1,9 +1,16 @@
 // Chapter VI-A of ITR-1: its inputs handed to the shared arithmetic with ITR-1's figures.
 import {
-  AgeClass, allowedDeductions as sharedAllowed, chapterVIATotals, DeductionAmounts, DeductionSection,
-  health80D as sharedHealth80D, Health80DInput, otherDeductionsForLimit, pos, Regime,
+  AgeClass, allowedDeductions as sharedAllowed, chapterVIATotals, type ChapterVIAParams, DeductionAmounts, DeductionSection,
+  HEALTH_80D_2026_27, health80D as sharedHealth80D, Health80DInput, otherDeductionsForLimit, pos, Regime,
 } from 'orvane-shared';
-import { ITR1_CHAPTER_VIA, ITR1_DONATIONS, ITR1_HEALTH_80D, SALARIED_CATEGORIES } from './deduction-params';
+import { CCD1_ON_SALARY, ITEMS_VIA_RECORD } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
+import { ITR1_DONATIONS } from './donations';
+
+export const ITR1_CHAPTER_VIA: ChapterVIAParams = {
+  ...ITEMS_VIA_RECORD,
+  // ITR-1 holds a claim with no user type chosen yet to the lower cap.
+  ddbCapWithoutType: 40000,
+};
 
 export type Section = DeductionSection;
 export type Amounts = DeductionAmounts;
@@ -42,7 +49,7 @@ export function allowedDeductions(i: DeductionInput): Required<Amounts> {
     claims: i.claims,
     employerClasses: [i.category],
     dob: i.dob,
-    ccd1Reads: SALARIED_CATEGORIES.includes(i.category) ? 'salary' : 'income',
+    ccd1Reads: CCD1_ON_SALARY.includes(i.category) ? 'salary' : 'income',
     // The salary less its exempt allowances is the base of 80CCD(1) and 80CCD(2).
     salaryBase: pos(i.salary + i.profits - i.exemptAllowances),
     cchIncome: i.salary,
@@ -68,5 +75,5 @@ export function deductionTotals(regime: Regime | undefined, gti: number, claimed
 
 /** 80D: the four sub-totals by the senior flags, then at most 100000 and at most GTI. */
 export function health80D(i: Health80DInput) {
-  return sharedHealth80D(i, ITR1_HEALTH_80D);
+  return sharedHealth80D(i, HEALTH_80D_2026_27);
 }

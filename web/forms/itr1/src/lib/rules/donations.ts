@@ -1,15 +1,25 @@
 // Donation schedules 80G, 80GGA and 80GGC of ITR-1: its rows handed to the shared arithmetic.
 import {
-  contributions80GGC as sharedGGC, DonationClass, donations80G as sharedG, eligible80GGARow, eligible80GRow as sharedRow, pos,
+  contributions80GGC as sharedGGC, DONATIONS_2026_27, DonationClass, type DonationParams, donations80G as sharedG, eligible80GGARow,
+  eligible80GRow as sharedRow, pos,
 } from 'orvane-shared';
-import { ITR1_DONATIONS } from './deduction-params';
 import { Row, rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
+import { DONEE_TYPE_CLASS, type DoneeType } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
+
+/** Halves kept as they fall; the qualifying limit counts 80GGA; only each 80GGC row is capped. */
+export const ITR1_DONATIONS: DonationParams = {
+  ...DONATIONS_2026_27,
+  roundHalves: false,
+  limitSections: ['80C', '80CCC', '80CCD1', '80CCD1B', '80CCD2', '80D', '80DD', '80DDB', '80E', '80EE',
+    '80CCH', '80EEA', '80EEB', '80GGA', '80GGC', '80TTA', '80TTB', '80U'],
+  ggcTotalCapped: false,
+};
 
 export const CASH_DONATION_LIMIT = ITR1_DONATIONS.cashLimit;
-export type DonationType = '100N' | '100Y' | '50N' | '50Y';
+export type DonationType = DoneeType;
 
-/** ITR-1's donation types by class: percentage, and Y/N for the qualifying limit. */
-const CLASS_OF: Record<DonationType, DonationClass> = { '100N': 'A', '50N': 'B', '100Y': 'C', '50Y': 'D' };
+/** The donation types by class: percentage, and Y/N for the qualifying limit. */
+const CLASS_OF: Readonly<Record<DonationType, DonationClass>> = DONEE_TYPE_CLASS;
 
 export function donationFactor(type: string): number {
   return type === '50N' || type === '50Y' ? 0.5 : 1;

@@ -3,7 +3,7 @@
 // donation schedules by type, with the display copies of the 80G totals.
 import { disabilityDeduction, scheduleTotal } from 'orvane-shared';
 import { regimeOf } from './context';
-import { ITR1_CHAPTER_VIA } from './deduction-params';
+import { ITR1_CHAPTER_VIA } from './deductions';
 import { CLAIM_TABLES } from './claims';
 import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';

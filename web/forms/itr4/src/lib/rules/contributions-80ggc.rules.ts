@@ -3,11 +3,8 @@
 // contribution arithmetic; the row checks (date in the year, cash or other
 // mode, the party and the bank details) and the Form 10BA acknowledgement of 80GG.
 import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/types';
-import { getError } from 'orvane-shared/lib/engine/messages';
 import { err, num, rowOf, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { CONTRIBUTION_YEAR_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
-import { ID } from './personal-information.ids';
-import { VERIFIER_PAN } from './donations-80g.ids';
 import { contributions80GGC, eligible80GGCRow, type DonationRow } from 'orvane-shared/lib/schedules/donations/donations';
 import { newRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
@@ -48,34 +45,18 @@ export function contributions80GGCOverrides(ctx: FormRuleContext): Record<string
   const other = (e: FieldElement) => cellOf(e.id || e.name, 'ContributionAmountGrp.DonationAmtOtherMode');
   const given = (e: FieldElement) => cash(e) > 0 || other(e) > 0;
   const emptied = (e: FieldElement) => (stored(ctx, e.name) ? FORMULA_DELETE : undefined);
-  const isSelf = (pan: string) => pan !== '' && (pan === str(ctx.getData(ID.pan)) || pan === str(ctx.getData(VERIFIER_PAN)));
   const rent = () => num(ctx.getData(itemOf('80GG').claimed));
   const year = CONTRIBUTION_YEAR_2026_27;
   return {
-    [GGC.date]: {
-      isMandatory: () => true,
-      checks: (e) => (str(e.value) < year.from ? err(e.name, 1) : str(e.value) > year.to ? err(e.name, 2) : undefined),
-    },
-    // A row carries cash or other mode: either locks the other.
-    [GGC.cash]: { isEditable: (e) => other(e) <= 0, isMandatory: (e) => other(e) <= 0 },
-    [GGC.other]: { isEditable: (e) => cash(e) <= 0, isMandatory: (e) => cash(e) <= 0 },
-    [GGC.partyName]: { isEditable: given, isMandatory: given, Formula: (e) => (given(e) ? undefined : emptied(e)) },
-    [GGC.partyPan]: {
-      isEditable: given,
-      isMandatory: given,
-      Formula: (e) => (given(e) ? undefined : emptied(e)),
-      checks: (e) => (isSelf(str(e.value)) ? err(e.name, 1) : undefined),
-    },
-    [GGC.reference]: { isEditable: (e) => other(e) > 0, isMandatory: (e) => other(e) > 0, Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
-    [GGC.ifsc]: {
-      isEditable: (e) => other(e) > 0,
-      isMandatory: (e) => other(e) > 0 && cash(e) <= 0,
-      Formula: (e) => (other(e) > 0 ? undefined : emptied(e)),
-    },
-    [VIA + 'Sec80GG.Form10BAAckNum']: {
-      isMandatory: () => rent() > 0,
-      saveValidation: (e) => (str(e.value) !== '' && rent() <= 0 ? getError(e.name, 1) : ''),
-    },
+    // The row's cash-or-other-mode lock, the party and the bank details are the shared item checks'; a detail
+    // no longer asked for is cleared.
+    [GGC.date]: { checks: (e) => (str(e.value) < year.from ? err(e.name, 1) : str(e.value) > year.to ? err(e.name, 2) : undefined) },
+    [GGC.partyName]: { Formula: (e) => (given(e) ? undefined : emptied(e)) },
+    [GGC.partyPan]: { Formula: (e) => (given(e) ? undefined : emptied(e)) },
+    [GGC.reference]: { Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
+    [GGC.ifsc]: { Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
+    // ITR-4's form asks for Form 10BA with a rent claimed.
+    [VIA + 'Sec80GG.Form10BAAckNum']: { isMandatory: () => rent() > 0 },
     [GGC.rowTotal]: {
       isEditable: () => false,
       Formula: (e) => cellOf(e.name, 'ContributionAmountGrp.DonationAmtCash') + cellOf(e.name, 'ContributionAmountGrp.DonationAmtOtherMode'),

@@ -1,23 +1,29 @@
-// The checks of the Chapter VI-A items: the PRAN asked for with a pension
-// claim, the 80CCD(2) and 80TTA warnings, schedule 80D's flags, check-ups and
-// insurer rows, 80DD and 80U (dependent, type of disability, the Form 10-IA
-// acknowledgements compared), 80DDB, and the loan tables of 80E to 80EEB with
-// their sanction windows and the tie of 80EE and 80EEA to the 24(b) loans.
+// ITR-4's checks of the Chapter VI-A items over the shared item checks (its message numbers and
+// ids given): the PRAN asked for by the whole-return check, the 80CCD(2) and 80TTA warnings,
+// schedule 80D's flags and check-ups, what 80DD, 80U and 80DDB ask for, and the tie of 80EE and
+// 80EEA to the 24(b) loans.
 import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { getError } from 'orvane-shared/lib/engine/messages';
 import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { loanAmountRefusal, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
-import { DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { checkUpsExceed, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
+import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
+import { itemChecks, sayByNumber } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
-import { itemExcluded, SENIOR_BORN_BY } from './deductions-availability';
+import { itemExcluded, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { SALARY_BASE_IDS } from './deductions.reads';
-import { CHECK_UPS, DD, DDB, H80D, INSURER_TABLES, loanRows, PRAN_ROWS, U, type LoanSection } from './deduction-checks.ids';
+import { CHECK_UPS, DD, DDB, H80D, loanRows, PRAN_ROWS, U } from './deduction-checks.ids';
+import { VERIFIER_PAN } from './donations-80g.ids';
 
-// The year's loan windows, 80EE's loan cap and 80EEA's stamp-duty cap.
-const LIMITS = DEDUCTION_CHECKS_2026_27;
+/** The shared item checks' messages by their numbers among each field's messages in ITR-4's table. */
+export const ITEM_MESSAGE_NUMBERS = {
+  premium: 1, dependentPan: 1, dependentAadhaar: 1, ackSame: 1, ackType: 2, ddbDetails: 1, gg10BA: 1,
+  loanDate: 1, loanAmount: 1, loanCap: 2, loanInterest: 1, stampCap: 1, stampNoLoan: 2, partySelf: 1, ifscBank: 1,
+} as const;
+const ITR4_SAY = sayByNumber(ITEM_MESSAGE_NUMBERS);
 
 const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
 
@@ -36,7 +42,6 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   const out: Record<string, RuleOverrides> = {};
 
   // PRAN: the first row's number is asked for by the whole-return check once a pension claim is made.
-  out[PRAN_ROWS + '.PRANNum'] = { isMandatory: pensionClaimed };
   const pranMissing = () => pensionClaimed() && str(rowsOf(PRAN_ROWS)[0]?.['PRANNum']) === '';
   out[VIA_IDS.pran] = { isMandatory: pranMissing, saveValidation: (e) => (pranMissing() ? getError(e.name, 1) : '') };
   out[PRAN_ROWS] = { isMandatory: pranMissing };
@@ -51,18 +56,16 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       return verdict;
     },
   };
-  out[itemOf('80TTA').claimed] = { checks: (e) => (num(e.value) > 10000 ? warn(e.name, 1) : undefined) };
+  out[itemOf('80TTA').claimed] = { checks: (e) => (num(e.value) > CHAPTER_VIA_2026_27.ttaCap ? warn(e.name, 1) : undefined) };
 
   // 80D.
   out[H80D + 'SeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'Y' && s(ID.dob) > SENIOR_BORN_BY ? warn(e.name, 1) : undefined) };
   out[H80D + 'ParentsSeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'N' && s(H80D + 'SeniorCitizenFlag') === 'Y' ? err(e.name, 1) : undefined) };
   for (const id of CHECK_UPS) {
-    out[id] = { checks: (e) => (CHECK_UPS.reduce((t, c) => t + (c === id ? num(e.value) : n(c)), 0) > 5000 ? err(e.name, 1) : undefined) };
+    out[id] = { checks: (e) => (checkUpsExceed(CHECK_UPS.map((c) => (c === id ? num(e.value) : n(c))), DEDUCTION_CHECKS_2026_27) ? err(e.name, 1) : undefined) };
   }
-  for (const t of INSURER_TABLES) out[t + '.HealthInsAmt'] = { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
 
-  // 80DD and 80U.
-  const ackOther = { [DD]: U, [U]: DD };
+  // 80DD and 80U (their checks are the shared item checks').
   for (const base of [DD, U]) {
     const type = () => s(base + 'TypeOfDisability');
     out[base + 'Form10IAAckNum'] = {
@@ -70,12 +73,6 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
       isMandatory: () => type() === '1',
       // Type "2" needs no acknowledgement: choosing it clears one.
       Formula: () => (type() === '2' && stored(ctx, base + 'Form10IAAckNum') ? FORMULA_DELETE : undefined),
-      checks: (e) => (str(e.value) === s(ackOther[base]! + 'Form10IAAckNum') ? err(e.name, 1) : undefined),
-      saveValidation: (e) => {
-        if (str(e.value) === '') return '';
-        if (str(e.value) === s(ackOther[base]! + 'Form10IAAckNum')) return getError(e.name, 1);
-        return type() === '2' ? getError(e.name, 2) : '';
-      },
     };
   }
   const ddFilled = () =>
@@ -85,43 +82,16 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   out[U + 'TypeOfDisability'] = { isMandatory: uFilled };
   out[U + 'DeductionAmount'] = { isMandatory: () => s(U + 'Form10IAAckNum') !== '' || s(U + 'UDIDNum') !== '' };
   out[DD + 'DependentType'] = { EnumCondition: () => (status() === 'H' ? ['1', '2', '3', '4', '5', '6', '7', '8'] : ['1', '2', '3', '4', '5', '6', '7']) };
-  const selfPan = (v: string) => v !== '' && v === s(ID.pan);
-  const selfAadhaar = (v: string) => v !== '' && v === s(AADHAAR);
-  out[DD + 'DependentPan'] = {
-    isMandatory: () => s(DD + 'DependentAadhaar') === '',
-    checks: (e) => (selfPan(str(e.value)) ? err(e.name, 1) : undefined),
-    saveValidation: (e) => (selfPan(str(e.value)) ? getError(e.name, 1) : ''),
-  };
-  out[DD + 'DependentAadhaar'] = {
-    isMandatory: () => s(DD + 'DependentPan') === '',
-    checks: (e) => (selfAadhaar(str(e.value)) ? err(e.name, 1) : undefined),
-    saveValidation: (e) => (selfAadhaar(str(e.value)) ? getError(e.name, 1) : ''),
-  };
+  out[DD + 'DependentPan'] = { isMandatory: () => s(DD + 'DependentAadhaar') === '' };
+  out[DD + 'DependentAadhaar'] = { isMandatory: () => s(DD + 'DependentPan') === '' };
 
   // 80DDB.
-  out[DDB + 'Section80DDBUsrType'] = {
-    isMandatory: () => n(itemOf('80DDB').claimed) !== 0,
-    saveValidation: (e) => (str(e.value) === '' && s(DDB + 'NameOfSpecDisease80DDB') !== '' ? getError(e.name, 1) : ''),
-  };
+  out[DDB + 'Section80DDBUsrType'] = { isMandatory: () => n(itemOf('80DDB').claimed) !== 0 };
   out[DDB + 'NameOfSpecDisease80DDB'] = { isMandatory: () => ['1', '2'].includes(s(DDB + 'Section80DDBUsrType')) };
 
-  // Loan tables.
-  for (const sec of Object.keys(LIMITS.loanWindows) as LoanSection[]) {
-    const rows = loanRows(sec);
-    const w = LIMITS.loanWindows[sec];
-    out[rows + '.DateofLoan'] = { checks: (e) => ((w.from && str(e.value) < w.from) || str(e.value) > w.to ? err(e.name, 1) : undefined) };
-    out[rows + `.Interest${sec}`] = { checks: (e) => (num(e.value) <= 0 ? err(e.name, 1) : undefined) };
-    const refusal = (v: unknown) => loanAmountRefusal(sec, num(v), LIMITS);
-    out[rows + '.TotalLoanAmt'] =
-      sec === '80EE'
-        ? // Above the scheme's loan limit says more than the bound.
-          { checksFirst: (e) => (refusal(e.value) === 'aboveCap' ? err(e.name, 2) : refusal(e.value) === 'notPositive' ? err(e.name, 1) : undefined) }
-        : { checks: (e) => (refusal(e.value) ? err(e.name, 1) : undefined) };
-  }
   const S_EEA = VIA + 'Sec80EEA.Schedule80EEA.';
   out[S_EEA + 'PropStmpDtyVal'] = {
     isMandatory: () => rowsOf(loanRows('80EEA')).length > 0,
-    checksFirst: (e) => (num(e.value) > 0 && rowsOf(loanRows('80EEA')).length === 0 ? err(e.name, 2) : num(e.value) > LIMITS.eeaStampCap ? err(e.name, 1) : undefined),
   };
 
   // 80EE and 80EEA against the 24(b) loans of the house properties.
@@ -153,5 +123,10 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   function facts() {
     return { status: status(), dob: s(ID.dob), employment: employment(), newRegime: newRegimeTest(read) };
   }
-  return out;
+  return mergeAll(itemChecks(ctx, {
+    say: ITR4_SAY, pan: ID.pan, aadhaar: AADHAAR, verifierPan: VERIFIER_PAN,
+    loanInterest: (sec) => `Interest${sec}`,
+    // ITR-4's form prints the missing user type beside the type.
+    ddbRefusedOn: 'Section80DDBUsrType',
+  }), out);
 }

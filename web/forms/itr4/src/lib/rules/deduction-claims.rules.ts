@@ -2,11 +2,20 @@
 // their detail tables, 80DD and 80U from the nature of disability.
 import { num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { disabilityDeduction } from 'orvane-shared/lib/schedules/deductions/schedules';
-import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+import type { ChapterVIAParams, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+import { ITEMS_VIA_RECORD } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
 import { oldRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';
-import { ITR4_CHAPTER_VIA } from './deduction-params';
+
+/** ITR-4's record for the shared Chapter VI-A limits. */
+export const ITR4_CHAPTER_VIA: ChapterVIAParams = {
+  ...ITEMS_VIA_RECORD,
+  // 80DDB needs a type of user: without one (or with a code outside the list) nothing is allowed.
+  ddbCapWithoutType: 0,
+  // 80GG's quarter is taken of what the deductions other than 80CCH leave, 80CCH being Part C's last line.
+  ggOthersLeaveOut: ['80CCH'],
+};
 
 /** The four loan tables: section, table, interest cell and total. */
 export const LOAN_TABLES = (['80E', '80EE', '80EEA', '80EEB'] as const).map((s) => ({

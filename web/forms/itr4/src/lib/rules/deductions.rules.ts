@@ -10,17 +10,20 @@ import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
-import { itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from './deductions-availability';
+import { cchOpen as cchWindow, itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
 import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
-import { CCD1_ON_INCOME, CCD1_ON_SALARY, ITR4_CHAPTER_VIA, REMEMBERED_TYPED } from './deduction-params';
+import { CCD1_ON_SALARY, NO_EMPLOYER_PENSION } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
 import { HRA_EXEMPTION, SALARY_BASE_IDS } from './deductions.reads';
-import { scheduleClaimOverrides } from './deduction-claims.rules';
+import { ITR4_CHAPTER_VIA, scheduleClaimOverrides } from './deduction-claims.rules';
 import { health80DOverrides } from './health-80d.rules';
 import { contributions80GGCOverrides } from './contributions-80ggc.rules';
 import { donations80GOverrides } from './donations-80g.rules';
 import { deductionChecks } from './deduction-checks.rules';
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+
+/** The working values that remember a typed claim, by section: the item node's last id part. */
+const REMEMBERED_TYPED = ['80CCD1', '80CCD1B', '80CCD2', '80DDB', '80TTA', '80TTB', '80CCH'] as const;
 
 /** Sections whose eligible amount comes from a schedule of its own. */
 const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
@@ -48,8 +51,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     const rows = read(SALARY_BASE_IDS.allowances);
     return (Array.isArray(rows) ? rows : []).some((r) => str(r?.SalNatureDesc) === HRA_EXEMPTION);
   };
-  const cchOpen = (f: AvailabilityFacts) =>
-    f.employment === 'CGOV' && f.dob >= ITR4_CHAPTER_VIA.cch.bornFrom && f.dob <= ITR4_CHAPTER_VIA.cch.bornTo;
+  const cchOpen = (f: AvailabilityFacts) => cchWindow(f, ITR4_CHAPTER_VIA);
 
   /** Why an eligible amount is 0 beyond the item's availability (the form's own tests). */
   const eligibleOff = (s: DeductionSection, f: AvailabilityFacts): boolean => {
@@ -78,8 +80,8 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
         claims,
         employerClasses: f.employment ? [f.employment] : [],
         dob: f.dob,
-        ccd1Reads: CCD1_ON_INCOME.includes(f.employment) ? 'income' : 'salary',
-        salaryBase: CCD1_ON_SALARY.includes(f.employment) || !CCD1_ON_INCOME.includes(f.employment) ? salaryBase : 0,
+        ccd1Reads: NO_EMPLOYER_PENSION.includes(f.employment) ? 'income' : 'salary',
+        salaryBase: CCD1_ON_SALARY.includes(f.employment) || !NO_EMPLOYER_PENSION.includes(f.employment) ? salaryBase : 0,
         cchIncome: n(SALARY_BASE_IDS.salary),
         hasHraAllowance: hraExempt(),
         interestSection: f.status === 'I' && f.dob <= SENIOR_BORN_BY ? '80TTB' : '80TTA',

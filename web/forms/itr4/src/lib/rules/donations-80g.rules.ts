@@ -7,14 +7,27 @@ import { getError } from 'orvane-shared/lib/engine/messages';
 import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { rowAddressRules } from 'orvane-shared/lib/form-kit/row-address-rules';
 import { err, num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow } from 'orvane-shared/lib/schedules/donations/donations';
+import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow, type DonationParams } from 'orvane-shared/lib/schedules/donations/donations';
+import { DONATIONS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { cashTwiceForPan, EXEMPT_DONEE_PAN, firstOtherRowWithPan, type DoneeRow } from 'orvane-shared/lib/schedules/donations/checks';
 import { newRegimeTest } from './regime';
 import { GTI } from './gross-total.ids';
 import { ID } from './personal-information.ids';
 import { ITEMS, itemOf } from './deductions.ids';
-import { ITR4_DONATIONS } from './deduction-params';
 import { CATEGORIES, cardCopy, categoryTotal, DONEE_ADDRESS, G80, VERIFIER_PAN } from './donations-80g.ids';
+
+/**
+ * ITR-4's record for the shared donation arithmetic: halves rounded half up; the
+ * qualifying limit reduced by every other eligible amount (80CCH and 80GGC with
+ * them) and the claimed rent up to 60,000; only 80GGC's schedule total capped.
+ */
+export const ITR4_DONATIONS: DonationParams = {
+  ...DONATIONS_2026_27,
+  roundHalves: true,
+  limitSections: ['80C', '80CCC', '80CCH', '80CCD1', '80CCD1B', '80CCD2', '80D', '80DD', '80DDB', '80E', '80EE', '80EEA', '80EEB',
+    '80GGC', '80TTA', '80TTB', '80U'],
+  ggcTotalCapped: true,
+};
 
 type Row = Record<string, unknown> & { GrpAmt?: Record<string, unknown> };
 const classOf = (type: string) => CATEGORIES.find((c) => c.code === type)?.cls ?? '';
@@ -77,31 +90,17 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
         return verdict;
       },
     },
-    [G80.arn]: { isAvailable: (e) => type(e) === '50Y' },
+    // The row's cash-or-other-mode lock, the bank details and the reference number of 50Y are the shared item checks'.
     [G80.cash]: {
-      isEditable: (e) => other(e) <= 0,
-      isMandatory: (e) => {
-        const at = rowIndex(e.id || e.name, G80.rows);
-        const cashElsewhere = rows().some((r, i) => i !== at && num(r.GrpAmt?.['DonationAmtCash']) > 0);
-        return other(e) <= 0 && !cashElsewhere;
-      },
       // Cash to one donee is entered once, in aggregate.
       checks: (e) => (cashTwiceForPan(donees(), rowIndex(e.name, G80.rows), false) ? err(e.name, 2) : undefined),
       saveValidation: (e) => (cash(e) <= 0 && other(e) <= 0 ? getError(e.name, 1) : ''),
     },
     [G80.other]: {
-      isEditable: (e) => cash(e) <= 0,
-      isMandatory: (e) => cash(e) <= 0,
       saveValidation: (e) => (cash(e) <= 0 && other(e) <= 0 ? getError(e.name, 1) : ''),
     },
-    [G80.reference]: { isEditable: (e) => other(e) > 0, isMandatory: (e) => other(e) > 0, Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
-    [G80.ifsc]: {
-      isEditable: (e) => other(e) > 0,
-      isMandatory: (e) => other(e) > 0,
-      Formula: (e) => (other(e) > 0 ? undefined : emptied(e)),
-      // An unknown bank code says more than the pattern.
-      checksFirst: (e) => (ctx.bankOfIfsc(e.value) === '' ? err(e.name, 1) : undefined),
-    },
+    [G80.reference]: { Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
+    [G80.ifsc]: { Formula: (e) => (other(e) > 0 ? undefined : emptied(e)) },
     [G80.rowTotal]: { isEditable: () => false, Formula: (e) => cash(e) + other(e) },
     [G80.rowEligible]: { isEditable: () => false, Formula: (e) => eligible80GRow(classOf(type(e)), cash(e), other(e), gti(), ITR4_DONATIONS) },
     [G80.allCash]: { isEditable: () => false, Formula: () => CATEGORIES.reduce((s, c) => s + sumOf(c.code, 'DonationAmtCash'), 0) },

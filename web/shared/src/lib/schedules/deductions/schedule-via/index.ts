@@ -4,3 +4,6 @@ export * from './salary';
 export * from './claims';
 export * from './inputs';
 export * from './feeders';
+export * from './items';
+export * from './item-checks';
+export * from './item-availability';

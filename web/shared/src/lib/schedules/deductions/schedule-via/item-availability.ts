@@ -1,7 +1,9 @@
-// When each Chapter VI-A item is in play, by status, regime, age and
-// employment. The item formulas test the same exclusion, so an excluded item
-// counts 0 in the totals before the prepared return prunes it.
-import type { DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
+// When each Chapter VI-A item is in play, by status, regime, age and employment, in the
+// returns laid out item by item. The item formulas test the same exclusion, so an excluded
+// item counts 0 in the totals before the prepared return prunes it.
+import type { ChapterVIAParams, DeductionSection } from '../sections';
+import { SENIOR_BORN_BY } from './ids';
+import { NO_EMPLOYER_PENSION } from './items';
 
 export interface AvailabilityFacts {
   status: string;
@@ -11,12 +13,6 @@ export interface AvailabilityFacts {
   newRegime: boolean;
 }
 
-/** Born on or before this date: a senior citizen for 80TTA/80TTB. */
-export const SENIOR_BORN_BY = '1966-04-01';
-
-/** Employment categories without employer pension contributions under 80CCD(2). */
-const NO_EMPLOYER_NPS = ['PESG', 'PE', 'PEPS', 'PEO', 'NA'];
-
 const notHufOrFirm = (f: AvailabilityFacts) => f.status !== 'H' && f.status !== 'F';
 
 /** Why each item is out: true while it is excluded. Items not listed (80CCH) are always in. */
@@ -25,7 +21,7 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
   '80CCC': (f) => !notHufOrFirm(f) || f.newRegime,
   '80CCD1': (f) => !notHufOrFirm(f) || f.newRegime,
   '80CCD1B': (f) => !notHufOrFirm(f) || f.newRegime,
-  '80CCD2': (f) => !notHufOrFirm(f) || NO_EMPLOYER_NPS.includes(f.employment),
+  '80CCD2': (f) => !notHufOrFirm(f) || NO_EMPLOYER_PENSION.includes(f.employment),
   '80D': (f) => f.status === 'F' || f.newRegime,
   '80DD': (f) => f.status === 'F' || f.newRegime,
   '80DDB': (f) => f.status === 'F' || f.newRegime,
@@ -35,6 +31,7 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
   '80EEB': (f) => !notHufOrFirm(f) || f.newRegime,
   '80G': (f) => f.newRegime,
   '80GG': (f) => !notHufOrFirm(f) || f.newRegime,
+  '80GGA': (f) => f.newRegime,
   '80GGC': (f) => f.newRegime,
   '80TTA': (f) => f.status === 'F' || (f.status === 'I' && f.dob <= SENIOR_BORN_BY) || f.newRegime,
   '80TTB': (f) => !notHufOrFirm(f) || f.dob > SENIOR_BORN_BY || f.newRegime,
@@ -43,4 +40,9 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
 
 export function itemExcluded(s: DeductionSection, f: AvailabilityFacts): boolean {
   return EXCLUDED[s]?.(f) ?? false;
+}
+
+/** 80CCH's Agniveer fund: the Central Government's employees born in the record's window. */
+export function cchOpen(f: Pick<AvailabilityFacts, 'employment' | 'dob'>, record: Pick<ChapterVIAParams, 'cch'>): boolean {
+  return f.employment === 'CGOV' && f.dob >= record.cch.bornFrom && f.dob <= record.cch.bornTo;
 }
