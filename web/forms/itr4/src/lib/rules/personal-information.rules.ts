@@ -2,7 +2,7 @@
 // employment, filing section and return details, the Form 10-IEA questions,
 // the seventh proviso, the representative and the bank accounts.
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
+import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { dueDateRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { AY_2026_27_AUGUST } from 'orvane-shared/lib/tax/year';
@@ -179,7 +179,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     say: sayByNumber({ noAccount: 1, noneNominated: 1, unanswered: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
   const address = mergeAll(addressRules(ctx, ADDRESS_SPECS.primary), addressRules(ctx, ADDRESS_SPECS.secondary));
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, fieldIdsOf('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 
 /** Whether the new regime applies to this return (status and answers). */
