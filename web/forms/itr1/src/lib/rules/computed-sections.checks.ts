@@ -10,6 +10,7 @@ import { refuseTyped, typeOver } from './interest';
 import { checkBasic } from '../engine-api';
 import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { valuesOfRecord } from 'orvane-shared/lib/form-kit/values';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
 const HRA = SAL + 'ScheduleEA10_13A.';
@@ -41,7 +42,7 @@ export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
 };
 
 export function computedSectionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n } = readers(ctx);
   const out: Record<string, RuleOverrides> = {
     [SAL + 'EntertainmentAlw16ii']: {
       checks: (e) => (num(e.value) > Math.min(5000, n(ID.salary) / 5) ? err(e.name, 1) : undefined),

@@ -3,7 +3,7 @@
 // the limits and sums are the shared module's.
 import { FORMULA_DELETE, type FieldElement } from '../engine-api';
 import { err, getError, num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   carriageIncomeFault, income44AD, income44ADAFault, income44ADFaults, income44AE, incomeWithoutReceipts, net44AE,
   noPresumptiveIncome, partnersPayments, presumptiveIncome, PRESUMPTIVE_2026_27 as LIMITS, receipt44ADAAboveMax,
@@ -16,7 +16,7 @@ type Rows = Array<Record<string, unknown>>;
 
 /** The rule overrides of section B1, keyed by field id. */
 export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n } = readers(ctx);
   const rows = (id: string): Rows => {
     const v = ctx.getData(id);
     return Array.isArray(v) ? (v as Rows) : [];

@@ -2,13 +2,13 @@
 // bank, cash, 44ADA or 44AE figures must give) and the GST turnover rows.
 import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { B1 } from './business-income.ids';
 import { ID } from './personal-information.ids';
 import { FP_ASSETS, FP_LIABILITIES, FP_REQUIRED, FPG, GST_TURNOVER_LIMIT } from './financial-particulars.ids';
 
 export function financialParticularsOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n } = readers(ctx);
   const sum = (ids: readonly string[]) => ids.reduce((s, id) => s + n(id), 0);
   // An HUF's hidden 44ADA receipts count 0 here as in E8.
   const e3 = () => (str(ctx.getData(ID.status)) === 'H' ? 0 : n(B1.e3));

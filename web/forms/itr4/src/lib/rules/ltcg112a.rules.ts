@@ -5,9 +5,10 @@ import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, err, getError, num, warn, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { pos } from 'orvane-shared/lib/tax/rounding';
 import { LTCG, LTCG112A_LIMIT } from './ltcg112a.ids';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 export function buildLtcg112ARules(ctx: FormRuleContext): RuleMap {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n } = readers(ctx);
   return buildRules(ctx, fieldIdsOf('LTCG112A'), {
     [LTCG.sale]: { isMandatory: () => n(LTCG.cost) > 0 },
     [LTCG.cost]: {

@@ -3,10 +3,10 @@
 // the seventh proviso, the representative and the bank accounts.
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { fieldIdsOf } from '../definition/itr4-definition';
-import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { buildRules, err, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { dueDateRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { AY_2026_27_AUGUST } from 'orvane-shared/lib/tax/year';
-import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
@@ -34,8 +34,7 @@ const CLAUSE_IV: Record<string, ClauseIvCondition> = { '3': 'taxDeductedCollecte
 const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
-  const s = (id: string) => str(ctx.getData(id));
-  const n = (id: string) => num(ctx.getData(id));
+  const { n, s } = readers(ctx);
   const status = () => s(ID.status);
   const code = () => n(ID.returnFileSec);
   const today = () => str(ctx.globals.get('systemDate'));

@@ -1,5 +1,5 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { livePassITR2, onChange, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
+import { typedPassITR2, onChange, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
 
 const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
 const PAY = (f: string) => CTL(`IntrstPay.${f}`);
@@ -113,7 +113,7 @@ describe('fees under 234F and 234I', () => {
     const inputs = person(2000000, { [`${FS}.ReturnFileSec`]: 12, 'ScheduleIT.TaxPayment': [payment('2025-06-10', 20000), payment('2026-09-10', 50000)] });
     const whole = wholePassITR2(inputs, '2026-10-05');
     expect([n(whole, A), n(whole, B), n(whole, C), n(whole, F)].every((x) => x > 0)).toBe(true);
-    expect(partBTTIComputed(livePassITR2(inputs, '2026-10-05'))).toEqual(partBTTIComputed(whole));
+    expect(partBTTIComputed(typedPassITR2(inputs, '2026-10-05'))).toEqual(partBTTIComputed(whole));
     const before = JSON.stringify(whole.record.getJsonDataByKey('PartB_TTI'));
     whole.triggerAllFormulae();
     expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TTI'))).toBe(before);

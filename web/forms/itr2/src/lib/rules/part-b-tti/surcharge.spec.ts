@@ -1,5 +1,5 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { livePassITR2, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
+import { typedPassITR2, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
 
 const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
 const LINE4 = CTL('TaxPayableOnRebate');
@@ -20,7 +20,7 @@ const equity112A = (gain: number) => ({
 });
 
 function expectLiveEqualsWhole(inputs: Inputs, whole: FormEngine) {
-  expect(partBTTIComputed(livePassITR2(inputs))).toEqual(partBTTIComputed(whole));
+  expect(partBTTIComputed(typedPassITR2(inputs))).toEqual(partBTTIComputed(whole));
   const before = JSON.stringify(whole.record.getJsonDataByKey('PartB_TTI'));
   whole.triggerAllFormulae();
   expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TTI'))).toBe(before);

@@ -1,6 +1,6 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { AMTC_TEXTS as T } from '../../definition/messages-amt';
-import { livePassITR2, onChange, onSave, partBTTIComputed, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
+import { typedPassITR2, onChange, onSave, partBTTIComputed, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
 
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 const ROWS = 'ScheduleAMTC.ScheduleAMTCDtls';
@@ -21,7 +21,7 @@ const credits = (...rows: Array<[string, number, number, number]>) => ({
 });
 const deemed = (e: FormEngine) => ['TaxPayDeemedTotIncUs115JC', 'Surcharge', 'HealthEduCess', 'TotalTaxPayablDeemedTotInc'].map((f) => n(e, `PartB_TTI.${f}`));
 const liveEqualsWhole = (inputs: Inputs, whole: FormEngine) => {
-  const live = livePassITR2(inputs);
+  const live = typedPassITR2(inputs);
   for (const part of ['ScheduleAMT', 'ScheduleAMTC']) expect(get(live, part), part).toEqual(get(whole, part));
   expect(partBTTIComputed(live)).toEqual(partBTTIComputed(whole));
   const before = JSON.stringify([get(whole, 'ScheduleAMT'), get(whole, 'ScheduleAMTC'), get(whole, 'PartB_TTI')]);
