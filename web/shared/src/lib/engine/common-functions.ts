@@ -1,13 +1,10 @@
 // Where a figure of the return lives in each form, for the engine's flow
-// pages. `read` is the record's typed read.
+// pages. `read` is the record's typed read; the payment figures read through `Readers`.
 
+import type { Readers } from '../form-kit/values';
 import { recordModelOf } from './form-constants';
 
 type Read = (id: string) => unknown;
-const num = (v: unknown) => {
-  const n = Number(v);
-  return Number.isFinite(n) ? n : 0;
-};
 const section = (formId: string) => recordModelOf(formId) === 'section';
 
 export const getReturnFileSec = (formId: string, read: Read) =>
@@ -28,43 +25,41 @@ export const getStatus = (read: Read) => read('PartA_GEN1.PersonalInfo.Status');
 /** The schedule of ITR-3 that asks for a payment figure. */
 export type PaymentSource = 'PartB_TTI' | 'ScheduleTPSA';
 
-export function paymentFigures(formId: string, read: Read, from: PaymentSource = 'PartB_TTI') {
+export function paymentFigures(formId: string, r: Readers, from: PaymentSource = 'PartB_TTI') {
   const tpsa = formId === 'ITR3' && from === 'ScheduleTPSA';
   if (tpsa) {
     return {
-      educationCess: num(read('ScheduleTPSA.HealthEducationCess')),
+      educationCess: r.n('ScheduleTPSA.HealthEducationCess'),
       totalInterest: 0,
-      surcharge: num(read('ScheduleTPSA.Surcharge12Perc')),
-      totalTaxPaid: num(read('ScheduleTPSA.TaxesPaid')),
+      surcharge: r.n('ScheduleTPSA.Surcharge12Perc'),
+      totalTaxPaid: r.n('ScheduleTPSA.TaxesPaid'),
       penalty: 0,
       others: 0,
-      totalAmount: num(read('ScheduleTPSA.NetTaxPayables')),
+      totalAmount: r.n('ScheduleTPSA.NetTaxPayables'),
     };
   }
   if (section(formId)) {
-    const fee = num(read('Total_Tax_Liability.Total_Int_fee.LateFilingFee234F'));
-    const bal = num(read('TaxSummaryDetails.Amount_Payable.BalTaxPayable'));
+    const fee = r.n('Total_Tax_Liability.Total_Int_fee.LateFilingFee234F');
+    const bal = r.n('TaxSummaryDetails.Amount_Payable.BalTaxPayable');
     return {
-      educationCess: num(read('Total_Tax_Liability.Computatin_of_Tax.EducationCess')),
-      totalInterest: num(read('Total_Tax_Liability.Total_Int_fee.TotalIntrstPay')) - fee,
+      educationCess: r.n('Total_Tax_Liability.Computatin_of_Tax.EducationCess'),
+      totalInterest: r.n('Total_Tax_Liability.Total_Int_fee.TotalIntrstPay') - fee,
       surcharge: 0,
-      totalTaxPaid: num(
-        read(formId === 'ITR1' ? 'TaxSummaryDetails.Calculation_Taxable_Payable.TTP_Summary.TotalTaxesPaid_Dummy1' : 'Tax_Paid.TotalTaxesPaid'),
-      ),
+      totalTaxPaid: r.n(formId === 'ITR1' ? 'TaxSummaryDetails.Calculation_Taxable_Payable.TTP_Summary.TotalTaxesPaid_Dummy1' : 'Tax_Paid.TotalTaxesPaid'),
       penalty: 0,
       others: Math.min(bal, fee),
       totalAmount: bal,
     };
   }
   const c = 'PartB_TTI.ComputationOfTaxLiability';
-  const fee = num(read(`${c}.IntrstPay.LateFilingFee234F`));
-  const bal = num(read('PartB_TTI.TaxPaid.BalTaxPayable'));
+  const fee = r.n(`${c}.IntrstPay.LateFilingFee234F`);
+  const bal = r.n('PartB_TTI.TaxPaid.BalTaxPayable');
   const itr3 = formId === 'ITR3';
   return {
-    educationCess: num(read(itr3 ? `${c}.TaxPayableOnTI.EducationCess` : `${c}.EducationCess`)),
-    totalInterest: num(read(`${c}.IntrstPay.TotalIntrstPay`)) - fee,
-    surcharge: num(read(itr3 ? `${c}.TaxPayableOnTI.TotalSurcharge` : `${c}.TotalSurcharge`)),
-    totalTaxPaid: num(read('PartB_TTI.TaxPaid.TaxesPaid.TotalTaxesPaid')),
+    educationCess: r.n(itr3 ? `${c}.TaxPayableOnTI.EducationCess` : `${c}.EducationCess`),
+    totalInterest: r.n(`${c}.IntrstPay.TotalIntrstPay`) - fee,
+    surcharge: r.n(itr3 ? `${c}.TaxPayableOnTI.TotalSurcharge` : `${c}.TotalSurcharge`),
+    totalTaxPaid: r.n('PartB_TTI.TaxPaid.TaxesPaid.TotalTaxesPaid'),
     penalty: 0,
     others: Math.min(bal, fee),
     totalAmount: bal,

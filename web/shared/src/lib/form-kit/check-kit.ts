@@ -4,7 +4,8 @@
 import { getMapKey, indexAfter } from '../engine/paths';
 import type { ChangeMark } from '../engine/record';
 import type { RuleVerdict } from '../engine/types';
-import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from './rule-kit';
+import { err, getError, warn, type FormRuleContext, type RuleOverrides } from './rule-kit';
+import { readersOf, type Readers } from './values';
 
 /** Message number (from 1) of `text` among the field's errors or warnings; throws when it is missing. */
 function messageNumber(ctx: FormRuleContext, id: string, text: string, kind: 'error' | 'warning'): number {
@@ -37,26 +38,12 @@ export function rowIndex(id: string, table: string): number {
   return i === undefined ? -1 : Number(i);
 }
 
-export interface Readers {
-  n(id: string): number;
-  s(id: string): string;
-  rows(id: string): Array<Record<string, unknown>>;
-  /** Several plain cells of one row, as `getData` gives each (a long table's formulas read their row once). */
-  cells?(rowId: string, names: readonly string[]): unknown[];
-  /** See `FormRuleContext.changeMark` and `writtenSince`. */
-  mark?(): ChangeMark | undefined;
-  writtenSince?(mark: ChangeMark): readonly string[] | undefined;
-}
+export type { Readers } from './values';
 
 /** Reads of one check's field: the data, a number and a text of another field. */
 export function readers(ctx: FormRuleContext): Readers {
   return {
-    n: (id: string) => num(ctx.getData(id)),
-    s: (id: string) => str(ctx.getData(id)),
-    rows: (id: string): Array<Record<string, unknown>> => {
-      const v = ctx.getData(id);
-      return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
-    },
+    ...readersOf((id) => ctx.getData(id)),
     cells: (rowId: string, names: readonly string[]): unknown[] =>
       ctx.getCells ? ctx.getCells(rowId, names) : names.map((c) => ctx.getData(`${rowId}.${c}`)),
     mark: () => ctx.changeMark?.(),

@@ -206,6 +206,9 @@ export function undeclaredReads(form: FormRecord, inputs: Inputs, o: HarnessOpti
   return [...new Set(missing)];
 }
 
+/** A field's number in the engine's record; 0 when absent. */
+export const numberAt = (e: FormEngine, id: string): number => Number(e.record.getJsonDataByKey(id) ?? 0);
+
 export const ruleOf = (engine: FormEngine, id: string): FieldRuleRecord => {
   const r = engine.rules.get(getMapKey(id));
   if (!r) throw new Error(`no rule for ${id}`);

@@ -88,3 +88,11 @@ export function applyReads(table: FieldTable, reads: readonly SectionReads[]): v
     meta.AffectedIDs_Formula = formula.get(id) ?? [];
   }
 }
+
+/**
+ * `fieldIdsOf(part)`: the field ids of one part of a form (a section, a part
+ * or a schedule key, each with its own field table), in tree order.
+ */
+export function fieldIdsByPart<P extends string>(tables: Readonly<Record<P, FieldTable>>): (part: P) => string[] {
+  return (part) => [...tables[part].keys()];
+}

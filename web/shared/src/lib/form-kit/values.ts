@@ -2,15 +2,46 @@
  * What a form's computation rules read and write: field values by id and the
  * engine's working values. The engine's return record fits `RecordLike`.
  */
+import type { ChangeMark } from '../engine/record';
+import { num, str } from './rule-kit';
+
 export type Row = Record<string, unknown>;
 
-export interface Values {
-  /** Integer field; 0 when absent or not a number. */
-  num(id: string): number;
+/** How a rule reads fields: a number, a text and a table's rows, each by id. */
+export interface Readers {
+  /** Number field; 0 when absent or not a number. */
+  n(id: string): number;
   /** Text field; "" when absent. */
-  text(id: string): string;
+  s(id: string): string;
   /** Rows of a table field; [] when absent. */
   rows(id: string): Row[];
+  /** Several plain cells of one row, as `getData` gives each (a long table's formulas read their row once). */
+  cells?(rowId: string, names: readonly string[]): unknown[];
+  /** See `FormRuleContext.changeMark` and `writtenSince`. */
+  mark?(): ChangeMark | undefined;
+  writtenSince?(mark: ChangeMark): readonly string[] | undefined;
+}
+
+/** Readers over any read of a raw value by id. */
+export function readersOf(get: (id: string) => unknown): Readers {
+  return {
+    n: (id) => num(get(id)),
+    s: (id) => str(get(id)),
+    rows: (id) => {
+      const v = get(id);
+      return Array.isArray(v) ? (v as Row[]) : [];
+    },
+  };
+}
+
+/**
+ * Readers that also answer to the older names `num` (= `n`) and `text`
+ * (= `s`). Only ITR-1's Chapter VI-A files still call those names; the
+ * readers made here carry both until those files read through `n` and `s`.
+ */
+export interface Values extends Readers {
+  num(id: string): number;
+  text(id: string): string;
 }
 
 export type Globals = Map<string, unknown>;
@@ -47,37 +78,29 @@ export interface RecordLike {
 }
 
 export function valuesOfRecord(record: RecordLike): Values {
-  return {
-    num: (id) => {
-      const n = Number(record.getJsonDataByKey(id));
-      return Number.isFinite(n) ? n : 0;
-    },
-    text: (id) => {
-      const v = record.getJsonDataByKey(id);
-      return v === undefined || v === null ? '' : String(v);
-    },
-    rows: (id) => {
-      const v = record.getJsonDataByKey(id);
-      return Array.isArray(v) ? (v as Row[]) : [];
-    },
-  };
+  const r = readersOf((id) => record.getJsonDataByKey(id));
+  return { ...r, num: r.n, text: r.s };
 }
 
-/** Values over a flat map of ids (tests, and rules that need a scratch copy). */
+/** Readers over a flat map of ids (tests, and rules that need a scratch copy). */
 export class MapValues implements Values {
   /** `globals`: the engine's working values, where a computation remembers across passes. */
   constructor(readonly data: Map<string, unknown> = new Map(), readonly globals?: Globals) {}
-  num(id: string): number {
-    const n = Number(this.data.get(id));
-    return Number.isFinite(n) ? n : 0;
+  n(id: string): number {
+    return num(this.data.get(id));
   }
-  text(id: string): string {
-    const v = this.data.get(id);
-    return v === undefined || v === null ? '' : String(v);
+  s(id: string): string {
+    return str(this.data.get(id));
   }
   rows(id: string): Row[] {
     const v = this.data.get(id);
     return Array.isArray(v) ? (v as Row[]) : [];
+  }
+  num(id: string): number {
+    return this.n(id);
+  }
+  text(id: string): string {
+    return this.s(id);
   }
   set(id: string, v: unknown): this {
     this.data.set(id, v);

@@ -1,6 +1,6 @@
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
-import { jTreeITR1, sectionFieldIds, SECTION_NAMES, staticMapITR1 } from './itr1-definition';
+import { jTreeITR1, fieldIdsOf, SECTION_NAMES, staticMapITR1 } from './itr1-definition';
 import { allReads } from 'orvane-shared/lib/form-kit/reads';
 import { formTranslations } from './translations';
 import { PATTERNS } from './code-lists';
@@ -24,7 +24,7 @@ describe('ITR-1 tree and field table', () => {
     expect(all.length).toBe(627);
     expect(staticMapITR1.size).toBe(626);
     expect(jTreeITR1.children.map((c) => c.mapId)).toEqual([...SECTION_NAMES]);
-    expect(Object.fromEntries(SECTION_NAMES.map((s) => [s, sectionFieldIds(s).length]))).toEqual({
+    expect(Object.fromEntries(SECTION_NAMES.map((s) => [s, fieldIdsOf(s).length]))).toEqual({
       TaxSummaryDetails: 60,
       CreationInfo: 7,
       Form_ITR1: 6,

@@ -3,7 +3,7 @@
 import type { FieldTable, JTreeNode } from '../engine-api';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
 import { TABLE_LISTS } from './code-lists';
-import { fieldRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
+import { fieldIdsByPart, fieldRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { withCheckMessages } from '../rules/check-texts';
 import { TABLE_TaxSummaryDetails, MESSAGES_TaxSummaryDetails } from './sections/tax-summary-details';
 import { TABLE_CreationInfo, MESSAGES_CreationInfo } from './sections/creation-info';
@@ -100,6 +100,15 @@ export function createStaticMap(): FieldTable {
 createStaticMap();
 
 /** The field ids of one section in tree order. */
-export function sectionFieldIds(s: SectionName): string[] {
-  return flatten(parsed[s]).map((f) => f.id);
-}
+export const fieldIdsOf = fieldIdsByPart<SectionName>({
+  TaxSummaryDetails: staticMapITR1TaxSummaryDetails,
+  CreationInfo: staticMapITR1CreationInfo,
+  Form_ITR1: staticMapITR1Form_ITR1,
+  Personal_Information: staticMapITR1Personal_Information,
+  Verification: staticMapITR1Verification,
+  TaxReturnPreparer: staticMapITR1TaxReturnPreparer,
+  Gross_Total_Income: staticMapITR1Gross_Total_Income,
+  Total_Deductions: staticMapITR1Total_Deductions,
+  Tax_Paid: staticMapITR1Tax_Paid,
+  Total_Tax_Liability: staticMapITR1Total_Tax_Liability,
+});

@@ -3,24 +3,12 @@
 // also proves that its message exists and says what it should.
 import { describe, expect, it } from 'vitest';
 import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
-import { formTranslations } from '../definition/translations';
 import { staticMapITR1 } from '../definition/itr1-definition';
 import { T } from './check-texts';
 import { DONATION_IDS } from './deduction-rules';
 import { ID } from './ids';
-import { wholePassITR1, type Inputs } from './engine-testing';
+import { english, wholePassITR1, type Inputs } from './engine-testing';
 
-const tree = formTranslations() as Record<string, unknown>;
-/** The English text of a message key ("" stays ""). */
-function english(key: string): string {
-  if (key === '') return '';
-  let v: unknown = (tree['itr1'] as Record<string, unknown>)['form'];
-  const parts = key.split('.');
-  // form.errors.<field>.validation.<k> | form.errors.<field>.basic.<k> | form.warnings.<field>.<k>
-  for (const p of parts.slice(1)) v = (v as Record<string, unknown> | undefined)?.[p];
-  if (typeof v !== 'string') throw new Error(`no English text for ${key}`);
-  return v;
-}
 const shown = (text: string) => text.replace(/"/g, "'");
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';

@@ -39,11 +39,11 @@ describe('ITR-1 tax computation', () => {
   ] as const)('%s regime, born %s, income %s + 112A %s', (regime, dob, income, gain, ti, slab, rebate, cess, net) => {
     const { v, g } = ret({ regime, dob, income, gain112A: gain });
     computeAll(v, g);
-    expect(v.num(ID.totalIncome)).toBe(ti);
-    expect(v.num(ID.slabTax)).toBe(slab);
-    expect(v.num(ID.rebate)).toBe(rebate);
-    expect(v.num(ID.cess)).toBe(cess);
-    expect(v.num(ID.netTax)).toBe(net);
+    expect(v.n(ID.totalIncome)).toBe(ti);
+    expect(v.n(ID.slabTax)).toBe(slab);
+    expect(v.n(ID.rebate)).toBe(rebate);
+    expect(v.n(ID.cess)).toBe(cess);
+    expect(v.n(ID.netTax)).toBe(net);
   });
 
   it('keeps the slab rows for the screen', () => {
@@ -58,22 +58,22 @@ describe('ITR-1 tax computation', () => {
     const { v, g } = ret({ regime: 'N', income: 300000 });
     v.set(ID.taxPayments, [{ DateDep: '2026-03-31', Amt: 1000 }, { DateDep: '2026-04-01', Amt: 234 }]);
     computeAll(v, g);
-    expect(v.num(ID.advanceTax)).toBe(1000);
-    expect(v.num(ID.selfAssessmentTax)).toBe(234);
-    expect(v.num(ID.refund)).toBe(1230);
+    expect(v.n(ID.advanceTax)).toBe(1000);
+    expect(v.n(ID.selfAssessmentTax)).toBe(234);
+    expect(v.n(ID.refund)).toBe(1230);
     expect(v.data.has(ID.balancePayable)).toBe(false);
-    expect(v.num(ID.bankRefund)).toBe(1230);
+    expect(v.n(ID.bankRefund)).toBe(1230);
   });
 
   it('balance payable replaces the refund, which the bank block still carries as 0', () => {
     const { v, g } = ret({ regime: 'N', income: 1210000 });
     computeAll(v, g);
     // Net 10400; 234C on 1500, 4600, 7800, 10400: 45 + 138 + 234 + 104 = 521; 234B 4 x 104 = 416: 11337 due.
-    expect(v.num(ID.int234C)).toBe(521);
-    expect(v.num(ID.int234B)).toBe(416);
-    expect(v.num(ID.balancePayable)).toBe(11340);
+    expect(v.n(ID.int234C)).toBe(521);
+    expect(v.n(ID.int234B)).toBe(416);
+    expect(v.n(ID.balancePayable)).toBe(11340);
     expect(v.data.has(ID.refund)).toBe(false);
-    expect(v.num(ID.bankRefund)).toBe(0);
+    expect(v.n(ID.bankRefund)).toBe(0);
   });
 });
 
@@ -88,66 +88,66 @@ describe('ITR-1 interest and fees', () => {
     const { v, g } = withNetTax('2026-07-31');
     v.set(ID.taxPayments, [{ DateDep: '2025-06-15', Amt: 0 }]);
     computeAll(v, g);
-    expect(v.num(ID.netTax) - 59200).toBe(50000);
-    expect(v.num(ID.int234A)).toBe(0);
-    expect(v.num(ID.fee234F)).toBe(0);
+    expect(v.n(ID.netTax) - 59200).toBe(50000);
+    expect(v.n(ID.int234A)).toBe(0);
+    expect(v.n(ID.fee234F)).toBe(0);
     // The 234C interest is owed from the start but 234B runs on the tax alone.
-    expect(v.num(ID.int234B)).toBe(2000);
+    expect(v.n(ID.int234B)).toBe(2000);
   });
   it('filing a day late: 234A for one month, 234B for five, fee 5000', () => {
     const { v, g } = withNetTax('2026-08-01');
     computeAll(v, g);
-    expect(v.num(ID.int234A)).toBe(500);
-    expect(v.num(ID.int234B)).toBe(2500);
-    expect(v.num(ID.fee234F)).toBe(5000);
+    expect(v.n(ID.int234A)).toBe(500);
+    expect(v.n(ID.int234B)).toBe(2500);
+    expect(v.n(ID.fee234F)).toBe(5000);
     expect((g.get('234ACalc') as { delay: number }).delay).toBe(1);
   });
   it('no 234B or 234C for a senior; 234A still accrues', () => {
     const { v, g } = withNetTax('2026-08-01', '1966-04-01');
     computeAll(v, g);
-    expect(v.num(ID.int234B)).toBe(0);
-    expect(v.num(ID.int234C)).toBe(0);
-    expect(v.num(ID.int234A)).toBe(500);
+    expect(v.n(ID.int234B)).toBe(0);
+    expect(v.n(ID.int234C)).toBe(0);
+    expect(v.n(ID.int234A)).toBe(500);
     expect(Object.values(g.get('234CCalc') as object).every((q) => Object.values(q).every((x) => x === 0))).toBe(true);
   });
   it('234C on unpaid instalments below 60', () => {
     const { v, g } = withNetTax('2026-07-31');
     computeAll(v, g);
     // Tax by every window 109200 - 59200 = 50000: 3 % of 7500, 22500, 37500 and 1 % of 50000.
-    expect(v.num(ID.int234C)).toBe(225 + 675 + 1125 + 500);
+    expect(v.n(ID.int234C)).toBe(225 + 675 + 1125 + 500);
   });
   it('advance tax of 90 % removes 234B', () => {
     const { v, g } = withNetTax('2026-08-01');
     v.set(ID.taxPayments, [{ DateDep: '2026-03-10', Amt: 45000 }]);
     computeAll(v, g);
-    expect(v.num(ID.int234B)).toBe(0);
-    expect(v.num(ID.int234A)).toBe(50);
+    expect(v.n(ID.int234B)).toBe(0);
+    expect(v.n(ID.int234A)).toBe(50);
   });
   it('a revised return filed in January 2027 pays the 234I fee', () => {
     const { v, g } = ret({ regime: 'N', income: 600000, date: '2027-01-15', section: '17' });
     v.set(ID.origFiledDate, '2026-07-20');
     computeAll(v, g);
-    expect(v.num(ID.fee234I)).toBe(5000);
-    expect(v.num(ID.fee234F)).toBe(0);
+    expect(v.n(ID.fee234I)).toBe(5000);
+    expect(v.n(ID.fee234F)).toBe(0);
   });
   it.each(['14', '16', '20'])('section %s pays no 234F', (section) => {
     const { v, g } = ret({ regime: 'N', income: 600000, date: '2027-01-15', section });
     computeAll(v, g);
-    expect(v.num(ID.fee234F)).toBe(0);
+    expect(v.n(ID.fee234F)).toBe(0);
   });
   it('a typed 234A survives while the computation is unchanged', () => {
     const { v, g } = withNetTax('2026-08-01');
     computeAll(v, g);
-    expect(v.num(ID.int234A)).toBe(500);
+    expect(v.n(ID.int234A)).toBe(500);
     typeOver(v, g, '234A', 400);
     computeAll(v, g);
     computeAll(v, g);
-    expect(v.num(ID.int234A)).toBe(400);
+    expect(v.n(ID.int234A)).toBe(400);
     expect(g.get('234AUpdated')).toBe(true);
     // More unpaid tax: the computation moves on and the typed amount gives way.
     v.set(ID.tdsSalary, 49200);
     computeAll(v, g);
-    expect(v.num(ID.int234A)).toBe(600);
+    expect(v.n(ID.int234A)).toBe(600);
     expect(g.get('234AUpdated')).toBe(false);
   });
 });
@@ -160,22 +160,22 @@ describe('ITR-1 income limits', () => {
       .set(ID.properties, [{ IfLetOut: 'S', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: 250000 }] } } }]);
     const vn = computeAll(mk('N'), new Map());
     const vo = computeAll(mk('Y'), new Map());
-    expect(vn.num(ID.standardDeduction)).toBe(75000);
-    expect(vo.num(ID.standardDeduction)).toBe(50000);
-    expect(vo.num(ID.incomeHP)).toBe(-200000);
-    expect(vo.num(ID.gti)).toBe(350000);
-    expect(vn.num(ID.gti)).toBe(525000);
+    expect(vn.n(ID.standardDeduction)).toBe(75000);
+    expect(vo.n(ID.standardDeduction)).toBe(50000);
+    expect(vo.n(ID.incomeHP)).toBe(-200000);
+    expect(vo.n(ID.gti)).toBe(350000);
+    expect(vn.n(ID.gti)).toBe(525000);
   });
   it('the 112A gain is capped', () => {
     const { v, g } = ret({ regime: 'N', income: 0, gain112A: 200000 });
     computeAll(v, g);
-    expect(v.num(ID.gain112A)).toBe(125000);
+    expect(v.n(ID.gain112A)).toBe(125000);
   });
   it('family pension deduction 57(iia)', () => {
     const { v, g } = ret({ regime: 'N', income: 0 });
     v.set(ID.otherSources, [{ OthSrcNatureDesc: 'FAP', OthSrcOthAmount: 90000, DeductionUs57iia_Dummy1: 25000 }]);
     computeAll(v, g);
-    expect(v.num(ID.incomeOS)).toBe(65000);
+    expect(v.n(ID.incomeOS)).toBe(65000);
   });
 });
 
@@ -231,8 +231,8 @@ describe('ITR-1 deductions and donations', () => {
     const { v, g } = ret({ regime: 'N', income: 1300000 });
     v.set(ID.employerCategory, 'CGOV').set(ID.salary, 0).set(SECTION_FIELDS['80C'].claimed, 150000);
     computeAll(v, g);
-    expect(v.num(ID.allowedTotal)).toBe(0);
-    expect(v.num(ID.totalIncome)).toBe(1300000);
+    expect(v.n(ID.allowedTotal)).toBe(0);
+    expect(v.n(ID.totalIncome)).toBe(1300000);
   });
 });
 
@@ -248,7 +248,7 @@ describe('ITR-1 row amounts', () => {
     expect(v.rows(ID.properties)[0]['Rentdetails']).toMatchObject({
       BalanceALV: 270000, AnnualOfPropOwned: 135000, ThirtyPercentOfBalance: 40500, IntOnBorwCap: 50000, IncomeOfHP: 49500,
     });
-    expect(v.num(ID.incomeHP)).toBe(49500);
+    expect(v.n(ID.incomeHP)).toBe(49500);
   });
   it('two self-occupied properties share the interest limit in the old regime', () => {
     const loan = (x: number) => ({ IfLetOut: 'S', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: x }] } } });
@@ -276,8 +276,8 @@ describe('ITR-1 row amounts', () => {
     const row = v.rows('Total_Deductions.ScheduleVIA.Sec80G.Schedule80GAllinOne.DoneeWithPan')[0];
     expect(row['GrpAmt']).toMatchObject({ DonationAmt: 13000, EligibleDonationAmt: 5000 });
     expect(row['DonationEntitled_Dummy1']).toBe('50');
-    expect(v.num(SECTION_FIELDS['80G'].allowed)).toBe(5000);
-    expect(v.num(ID.totalIncome)).toBe(495000);
+    expect(v.n(SECTION_FIELDS['80G'].allowed)).toBe(5000);
+    expect(v.n(ID.totalIncome)).toBe(495000);
   });
 });
 
@@ -287,14 +287,14 @@ describe('ITR-1 claims from schedules', () => {
     const a = ret({ regime: 'Y', income: 1000000 });
     a.v.set(T, [{ Amount: 120000 }, { Amount: 80000 }]);
     computeAll(a.v, a.g);
-    expect([a.v.num(SECTION_FIELDS['80C'].claimed), a.v.num(SECTION_FIELDS['80C'].allowed)]).toEqual([200000, 150000]);
+    expect([a.v.n(SECTION_FIELDS['80C'].claimed), a.v.n(SECTION_FIELDS['80C'].allowed)]).toEqual([200000, 150000]);
     const b = ret({ regime: 'Y', income: 1000000 });
     b.g.set('Sec80C', 45000);
     computeAll(b.v, b.g);
-    expect(b.v.num(SECTION_FIELDS['80C'].allowed)).toBe(45000);
+    expect(b.v.n(SECTION_FIELDS['80C'].allowed)).toBe(45000);
     const c = ret({ regime: 'N', income: 1000000 });
     c.v.set(T, [{ Amount: 120000 }]);
     computeAll(c.v, c.g);
-    expect(c.v.num(SECTION_FIELDS['80C'].claimed)).toBe(0);
+    expect(c.v.n(SECTION_FIELDS['80C'].claimed)).toBe(0);
   });
 });

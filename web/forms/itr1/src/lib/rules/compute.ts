@@ -10,8 +10,9 @@ import { scheduleTotals } from './schedule-totals';
 import * as inc from './income';
 import * as int from './interest';
 import * as tax from './tax';
-import { Globals, MapValues, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, MapValues, Readers, Values } from 'orvane-shared/lib/form-kit/values';
 
+/** A computed field's body; `Values` while the Chapter VI-A formulas still read through `num`/`text`. */
 export type Formula = (v: Values, g: Globals) => number | undefined;
 
 const allowed = (s: keyof typeof SECTION_FIELDS): Formula => (v) => allowedAmounts(v)[s];
@@ -42,11 +43,11 @@ export const ITR1_FORMULAS: ReadonlyArray<readonly [string, Formula]> = [
   [ID.cess, tax.cess],
   [ID.grossTax, tax.grossTax],
   [ID.netTax, tax.netTax],
-  [ID.sumTDS1, (v) => v.num(ID.tdsSalary)],
-  [ID.sumTDS2, (v) => v.num(ID.tdsOther)],
-  [ID.sumTDS3, (v) => v.num(ID.tds3)],
+  [ID.sumTDS1, (v) => v.n(ID.tdsSalary)],
+  [ID.sumTDS2, (v) => v.n(ID.tdsOther)],
+  [ID.sumTDS3, (v) => v.n(ID.tds3)],
   [ID.sumTDS, tax.tdsTotal],
-  [ID.sumTCS, (v) => v.num(ID.tcsTotal)],
+  [ID.sumTCS, (v) => v.n(ID.tcsTotal)],
   [ID.advanceTax, tax.advanceTax],
   [ID.selfAssessmentTax, tax.selfAssessmentTax],
   [ID.totalTaxPayments, (v) => tax.taxPaymentRows(v).reduce((s, r) => s + r.amount, 0)],
@@ -61,13 +62,13 @@ export const ITR1_FORMULAS: ReadonlyArray<readonly [string, Formula]> = [
   [ID.refund, (v) => tax.refundDue(v).refund],
   [ID.balancePayable, (v) => tax.refundDue(v).balance],
   [ID.bankRefund, (v) => tax.refundDue(v).refund],
-  ...ITR1_COPIES.map(([copy, source]) => [copy, (v: Values) => v.num(source)] as const),
+  ...ITR1_COPIES.map(([copy, source]) => [copy, (v: Readers) => v.n(source)] as const),
 ];
 
 export const ITR1_FORMULA_BY_ID: ReadonlyMap<string, Formula> = new Map(ITR1_FORMULAS);
 
 /** Fields present only on one side of the refund / balance pair. */
-export function unavailableAmountFields(v: Values): string[] {
+export function unavailableAmountFields(v: Readers): string[] {
   return tax.refundDue(v).hasRefund ? [ID.balancePayable] : [ID.refund];
 }
 

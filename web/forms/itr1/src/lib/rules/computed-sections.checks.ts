@@ -9,7 +9,7 @@ import { familyPensionLimit } from './income';
 import { refuseTyped, typeOver } from './interest';
 import { checkBasic } from '../engine-api';
 import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { valuesOfRecord } from 'orvane-shared/lib/form-kit/values';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
 const HRA = SAL + 'ScheduleEA10_13A.';
@@ -41,7 +41,7 @@ export const COMPUTED_SECTION_CHECK_READS: Record<string, readonly string[]> = {
 };
 
 export function computedSectionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n } = readers(ctx);
   const out: Record<string, RuleOverrides> = {
     [SAL + 'EntertainmentAlw16ii']: {
       checks: (e) => (num(e.value) > Math.min(5000, n(ID.salary) / 5) ? err(e.name, 1) : undefined),
@@ -53,13 +53,13 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
       checks: (e) => {
         const row = rowOf(e.name, ID.otherSources);
         if (!row) return undefined;
-        const old = regimeOf(valuesOfRecord({ getJsonDataByKey: ctx.getData })) === 'old';
+        const old = regimeOf(readers(ctx)) === 'old';
         const limit = familyPensionLimit(n(`${row}.OthSrcOthAmount`), old ? 'old' : 'new');
         return num(e.value) > limit ? err(e.name, old ? 1 : 2) : undefined;
       },
     },
     [ID.totalIncome]: {
-      saveValidation: (e) => (totalIncomeTooHigh(valuesOfRecord({ getJsonDataByKey: ctx.getData })) ? getError(e.name, 1) : ''),
+      saveValidation: (e) => (totalIncomeTooHigh(readers(ctx)) ? getError(e.name, 1) : ''),
     },
   };
   // 234A, 234B and 234F may be typed over on a return under 139(1) or 139(4).
@@ -78,7 +78,7 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
           return [basic[0], '', basic[1]];
         }
         const typed = str(e.value) === '' ? undefined : num(e.value);
-        typeOver(valuesOfRecord({ getJsonDataByKey: ctx.getData }), ctx.globals, key, typed);
+        typeOver(readers(ctx), ctx.globals, key, typed);
         return PASS;
       },
     };

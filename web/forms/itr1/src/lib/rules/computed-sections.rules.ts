@@ -5,7 +5,7 @@
 // always available, editable unless a display copy; mandatory as the
 // definition tables mark them, a typed mandatory amount holding 0 until typed.
 import type { RuleMap } from '../engine-api';
-import { sectionFieldIds, type SectionName } from '../definition/itr1-definition';
+import { fieldIdsOf, type SectionName } from '../definition/itr1-definition';
 import { buildRules, num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ITR1_FORMULA_BY_ID, unavailableAmountFields } from './compute';
 import { isComputedSectionField } from './computed-sections.reads';
@@ -99,7 +99,7 @@ export function buildComputedSectionRules(
   section: ComputedSection,
   overrides: Record<string, RuleOverrides> = {},
 ): RuleMap {
-  const ids = sectionFieldIds(section);
+  const ids = fieldIdsOf(section);
   const computed = computedFieldOverrides(ctx);
   const checks = mergeAll(computedSectionChecks(ctx), incomeChecks(ctx), deductionChecks(ctx), deductionAvailability(ctx), incomeAvailability(ctx));
   const own: Record<string, RuleOverrides> = {};

@@ -1,6 +1,6 @@
 import { AgeClass, ageClassOf, Regime, regimeOfFlag } from 'orvane-shared';
 import { ID } from './ids';
-import { Values } from 'orvane-shared/lib/form-kit/values';
+import { Readers } from 'orvane-shared/lib/form-kit/values';
 
 /** Regime and age class of the taxpayer, as every computation rule sees them. */
 export interface Taxpayer {
@@ -10,16 +10,16 @@ export interface Taxpayer {
   dob: string;
 }
 
-export function taxpayerOf(v: Values): Taxpayer {
+export function taxpayerOf(v: Readers): Taxpayer {
   return {
-    regime: regimeOfFlag(v.text(ID.regime)),
-    age: ageClassOf(v.text(ID.dob)),
-    category: v.text(ID.employerCategory),
-    dob: v.text(ID.dob),
+    regime: regimeOfFlag(v.s(ID.regime)),
+    age: ageClassOf(v.s(ID.dob)),
+    category: v.s(ID.employerCategory),
+    dob: v.s(ID.dob),
   };
 }
 
 /** The regime alone (reads only the regime flag). */
-export const regimeOf = (v: Values): Regime | undefined => regimeOfFlag(v.text(ID.regime));
+export const regimeOf = (v: Readers): Regime | undefined => regimeOfFlag(v.s(ID.regime));
 /** The age class alone (reads only the date of birth). */
-export const ageOf = (v: Values): AgeClass => ageClassOf(v.text(ID.dob));
+export const ageOf = (v: Readers): AgeClass => ageClassOf(v.s(ID.dob));

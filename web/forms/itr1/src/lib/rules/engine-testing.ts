@@ -1,8 +1,10 @@
 // ITR-1's names over the shared test harness: a registered engine with the
-// filing date set after registration, the whole pass, and its computed values.
+// filing date set after registration, the whole pass, its computed values and
+// the English text of a message key.
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import type { LookupTables } from 'orvane-shared/lib/engine/lookups';
-import { registerForm, wholePass, type Inputs } from 'orvane-shared/lib/form-kit/engine-testing';
+import { englishOf, registerForm, wholePass, type Inputs } from 'orvane-shared/lib/form-kit/engine-testing';
+import { formTranslations } from '../definition/translations';
 import { ITR1_FORM } from '../itr1-form';
 import { ITR1_FORMULAS } from './compute';
 import { ROW_GROUPS } from './rows';
@@ -18,6 +20,10 @@ export const wholePassITR1 = (inputs: Inputs, systemDate: string, lookups?: Look
   wholePass(ITR1_FORM, inputs, { systemDate, lookups });
 
 export { pruneUnavailable } from 'orvane-shared/lib/form-kit/engine-testing';
+
+const tree = formTranslations() as Record<string, unknown>;
+/** The English text of a form message key ("" and the shared keys stay as they are). */
+export const english = (key: string): string => englishOf(tree, 'itr1', key);
 
 /** Every computed value and the working values the screens show, for comparing two ways to one return. */
 export function computedValues(engine: FormEngine): Record<string, unknown> {

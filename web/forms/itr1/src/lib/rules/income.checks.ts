@@ -5,7 +5,6 @@ import { ID } from './ids';
 import { T } from './check-texts';
 import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { valuesOfRecord } from 'orvane-shared/lib/form-kit/values';
 import { rememberAllowance } from './income';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';
@@ -92,7 +91,7 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
   const out: Record<string, RuleOverrides> = {};
   const remember = (name: string, value: unknown) => {
     if (str(value) === '') return;
-    rememberAllowance(valuesOfRecord({ getJsonDataByKey: ctx.getData }), ctx.globals, str(cell(name, ID.allowances, 'SalNatureDesc')), num(value));
+    rememberAllowance(readers(ctx), ctx.globals, str(cell(name, ID.allowances, 'SalNatureDesc')), num(value));
   };
 
   out[ALW + 'SalOthAmount'] = {

@@ -2,7 +2,7 @@
 import { pos } from 'orvane-shared';
 import { regimeOf } from './context';
 import { ID } from './ids';
-import { Globals, Row, rowNum, rowText, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, Row, rowNum, rowText, sumRows, Readers } from 'orvane-shared/lib/form-kit/values';
 import {
   allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
 } from 'orvane-shared/lib/schedules/heads/salary';
@@ -15,11 +15,11 @@ export { SELF_OCCUPIED_INTEREST_LIMIT } from 'orvane-shared/lib/schedules/heads/
 export const HP_LOSS_LIMIT = -200000;
 export const LTCG_112A_CAP = 125000;
 
-const noSalary = (v: Values) => v.text(ID.employerCategory) === 'NA';
+const noSalary = (v: Readers) => v.s(ID.employerCategory) === 'NA';
 
-export function grossSalary(v: Values): number {
+export function grossSalary(v: Readers): number {
   if (noSalary(v)) return 0;
-  return v.num(ID.salary) + v.num(ID.perquisites) + v.num(ID.profits);
+  return v.n(ID.salary) + v.n(ID.perquisites) + v.n(ID.profits);
 }
 
 /**
@@ -28,7 +28,7 @@ export function grossSalary(v: Values): number {
  * back in the old regime a row gets the amount last saved (or pre-filled)
  * for its code, kept in the working values under the code.
  */
-export function allowanceAmount(v: Values, row: Row, hraExempt: number, globals?: Globals): number {
+export function allowanceAmount(v: Readers, row: Row, hraExempt: number, globals?: Globals): number {
   const code = rowText(row, 'SalNatureDesc');
   const regime = regimeOf(v);
   if (regime === 'new') return allowanceUnderRegime(regime, code, rowNum(row, 'SalOthAmount'));
@@ -38,44 +38,44 @@ export function allowanceAmount(v: Values, row: Row, hraExempt: number, globals?
 }
 
 /** Remembers a row's amount under its code, unless the regime holds it at 0. */
-export function rememberAllowance(v: Values, globals: Globals, code: string, amount: number): void {
+export function rememberAllowance(v: Readers, globals: Globals, code: string, amount: number): void {
   const regime = regimeOf(v);
   if (code === '' || code === '10(13A)') return;
   if (regime && !keepsAllowanceMemory(regime, code)) return;
   globals.set(code, amount);
 }
 
-export function totalAllowances(v: Values): number {
+export function totalAllowances(v: Readers): number {
   if (noSalary(v)) return 0;
   return sumRows(v.rows(ID.allowances), 'SalOthAmount');
 }
 
-export function netSalary(v: Values): number {
+export function netSalary(v: Readers): number {
   if (noSalary(v)) return 0;
-  return pos(v.num(ID.grossSalary) - v.num(ID.totalAllowances));
+  return pos(v.n(ID.grossSalary) - v.n(ID.totalAllowances));
 }
 
 /** Standard deduction; undefined (keep the value) while no regime is chosen. */
-export function standardDeduction(v: Values): number | undefined {
+export function standardDeduction(v: Readers): number | undefined {
   if (noSalary(v)) return 0;
   const regime = regimeOf(v);
   if (!regime) return undefined;
-  return sectionStandardDeduction(regime, v.num(ID.netSalary));
+  return sectionStandardDeduction(regime, v.n(ID.netSalary));
 }
 
-export function deduction16(v: Values): number {
+export function deduction16(v: Readers): number {
   if (noSalary(v)) return 0;
-  return v.num(ID.standardDeduction) + v.num(ID.entertainment) + v.num(ID.professionalTax);
+  return v.n(ID.standardDeduction) + v.n(ID.entertainment) + v.n(ID.professionalTax);
 }
 
-export function incomeFromSalary(v: Values): number {
-  return pos(v.num(ID.netSalary) - v.num(ID.deduction16));
+export function incomeFromSalary(v: Readers): number {
+  return pos(v.n(ID.netSalary) - v.n(ID.deduction16));
 }
 
 export type PropertyIncome = Pick<PropertyFigures, 'annualValueOwned' | 'thirtyPercent' | 'interest'> & { incomeOfHP: number };
 
 /** Each property's income; self-occupied interest shares one limit across the rows. */
-export function propertyIncomes(v: Values): PropertyIncome[] {
+export function propertyIncomes(v: Readers): PropertyIncome[] {
   const regime = regimeOf(v) ?? 'new';
   const rows = v.rows(ID.properties);
   const figures = propertiesFigures(
@@ -98,12 +98,12 @@ export function propertyIncomes(v: Values): PropertyIncome[] {
   }));
 }
 
-export function incomeFromHouseProperty(v: Values): number {
+export function incomeFromHouseProperty(v: Readers): number {
   const sum = v.rows(ID.properties).reduce((s, r) => s + rowNum(r, 'Rentdetails.IncomeOfHP'), 0);
   return Math.max(HP_LOSS_LIMIT, sum);
 }
 
-export function deduction57iia(v: Values): number {
+export function deduction57iia(v: Readers): number {
   return v.rows(ID.otherSources)
     .filter((r) => rowText(r, 'OthSrcNatureDesc') === 'FAP')
     .reduce((s, r) => s + rowNum(r, 'DeductionUs57iia_Dummy1'), 0);
@@ -114,29 +114,29 @@ export function familyPensionLimit(pension: number, regime: 'old' | 'new' | unde
   return deductionUs57iiaLimit(pension, regime === 'old');
 }
 
-export function incomeFromOtherSources(v: Values): number {
-  return pos(sumRows(v.rows(ID.otherSources), 'OthSrcOthAmount') - v.num(ID.deduction57iia));
+export function incomeFromOtherSources(v: Readers): number {
+  return pos(sumRows(v.rows(ID.otherSources), 'OthSrcOthAmount') - v.n(ID.deduction57iia));
 }
 
-export function exemptIncomeTotal(v: Values): number {
+export function exemptIncomeTotal(v: Readers): number {
   return sumRows(v.rows(ID.exemptRows), 'OthAmount');
 }
 
 /** The 112A gain; ITR-1 takes at most the exempt limit (more is refused on entry). */
-export function gain112A(v: Values): number {
-  return Math.min(LTCG_112A_CAP, pos(v.num(ID.sale112A) - v.num(ID.cost112A)));
+export function gain112A(v: Readers): number {
+  return Math.min(LTCG_112A_CAP, pos(v.n(ID.sale112A) - v.n(ID.cost112A)));
 }
 
-const heads = (v: Values): HeadTotals => ({
-  others: [v.num(ID.incomeFromSalary), v.num(ID.incomeOS)],
-  houseProperty: v.num(ID.incomeHP),
+const heads = (v: Readers): HeadTotals => ({
+  others: [v.n(ID.incomeFromSalary), v.n(ID.incomeOS)],
+  houseProperty: v.n(ID.incomeHP),
   regime: regimeOf(v),
 });
 
-export function grossTotalIncome(v: Values): number {
+export function grossTotalIncome(v: Readers): number {
   return grossTotalIncomeOf(heads(v));
 }
 
-export function grossTotalIncomeWith112A(v: Values): number {
-  return grossTotalIncomeWith112AOf({ ...heads(v), ltcg112A: v.num(ID.gain112A) });
+export function grossTotalIncomeWith112A(v: Readers): number {
+  return grossTotalIncomeWith112AOf({ ...heads(v), ltcg112A: v.n(ID.gain112A) });
 }

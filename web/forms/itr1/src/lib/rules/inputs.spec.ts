@@ -4,13 +4,15 @@ import { ID } from './ids';
 import { ITR1_FORMULA_INPUTS, SYSTEM_DATE } from './inputs';
 import { Globals, MapValues, Row, Values } from 'orvane-shared/lib/form-kit/values';
 
-/** Values that note every id read. */
+/** Readers that note every id read. */
 class Tracking implements Values {
   reads = new Set<string>();
   constructor(private inner: MapValues) {}
-  num(id: string) { this.reads.add(id); return this.inner.num(id); }
-  text(id: string) { this.reads.add(id); return this.inner.text(id); }
+  n(id: string) { this.reads.add(id); return this.inner.n(id); }
+  s(id: string) { this.reads.add(id); return this.inner.s(id); }
   rows(id: string) { this.reads.add(id); return this.inner.rows(id); }
+  num(id: string) { return this.n(id); }
+  text(id: string) { return this.s(id); }
 }
 
 function trackingGlobals(date: string, reads: Set<string>): Globals {
@@ -98,7 +100,7 @@ const load = (data: Array<[string, unknown]>) => new MapValues(new Map(structure
 // unchanged may be absent on one side and 0 on the other); presence of the
 // refund and balance fields is compared separately.
 const computed = (v: MapValues) => ({
-  ...Object.fromEntries(ITR1_FORMULAS.map(([id]) => [id, v.num(id)])),
+  ...Object.fromEntries(ITR1_FORMULAS.map(([id]) => [id, v.n(id)])),
   hasRefund: v.data.has(ID.refund),
   hasBalance: v.data.has(ID.balancePayable),
 });

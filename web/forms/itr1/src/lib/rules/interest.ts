@@ -9,7 +9,7 @@ import { section234C } from 'orvane-shared/lib/tax-lines/section-234c';
 import { ageOf, regimeOf } from './context';
 import { ID } from './ids';
 import { itr1SlabTax, taxPaymentRows } from './tax';
-import { Globals, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, Readers } from 'orvane-shared/lib/form-kit/values';
 
 export { INTEREST_THRESHOLD };
 export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
@@ -18,40 +18,40 @@ export function filingDate(g: Globals): string {
   return filingDateOf(g);
 }
 
-const section = (v: Values) => Number(v.text(ID.returnSection)) || 0;
-const credits = (v: Values) => v.num(ID.sumTDS) + v.num(ID.sumTCS);
+const section = (v: Readers) => Number(v.s(ID.returnSection)) || 0;
+const credits = (v: Readers) => v.n(ID.sumTDS) + v.n(ID.sumTCS);
 
 /** Net tax less TDS and TCS. */
-export const netReducedTax = (v: Values) => v.num(ID.netTax) - (v.num(ID.sumTDS1) + v.num(ID.sumTDS2) + v.num(ID.sumTDS3) + v.num(ID.sumTCS));
+export const netReducedTax = (v: Readers) => v.n(ID.netTax) - (v.n(ID.sumTDS1) + v.n(ID.sumTDS2) + v.n(ID.sumTDS3) + v.n(ID.sumTCS));
 
 /** A typed amount stands until new inputs change the computed one. */
 export const ITR1_OVERRIDE_LIFE: OverrideLife = 'untilComputedChanges';
 
-function computed234F(v: Values, g: Globals): number {
+function computed234F(v: Readers, g: Globals): number {
   const fee = feeFromTable(FEE_234F_TABLE, {
     section: section(v),
     filingDate: filingDate(g),
-    originalFilingDate: v.text(ID.origFiledDate),
-    income: v.num(ID.totalIncome),
+    originalFilingDate: v.s(ID.origFiledDate),
+    income: v.n(ID.totalIncome),
   });
   const exemption = basicExemption(regimeOf(v) ?? 'new', ageOf(v));
-  return waiveFeeBelowExemption(fee, v.num(ID.gtiWith112A), exemption, v.text(ID.seventhProviso));
+  return waiveFeeBelowExemption(fee, v.n(ID.gtiWith112A), exemption, v.s(ID.seventhProviso));
 }
 
-const FORM: SectionInterestForm<Values> = {
+const FORM: SectionInterestForm<Readers> = {
   year: AY_2026_27,
   overrideLife: ITR1_OVERRIDE_LIFE,
   section,
-  originalFiled: (v) => v.text(ID.origFiledDate),
+  originalFiled: (v) => v.s(ID.origFiledDate),
   // A revised return counts from the original in both walks; a return after condonation or an updated one in the 234A walk only.
   countsFromOriginal: (sec, rule) => sec === 17 || (rule === '234A' && (sec === 18 || sec === 21)),
   // The revised-return fee falls due for a revised return, and in the 234A walk for an updated one.
   revised: (sec, rule) => sec === 17 || (rule === '234A' && sec === 21),
   netReducedTax,
-  advanceTax: (v) => v.num(ID.advanceTax),
-  int234C: (v) => v.num(ID.int234C),
-  fee234F: (v) => v.num(ID.fee234F),
-  fee234I: (v) => v.num(ID.fee234I),
+  advanceTax: (v) => v.n(ID.advanceTax),
+  int234C: (v) => v.n(ID.int234C),
+  fee234F: (v) => v.n(ID.fee234F),
+  fee234I: (v) => v.n(ID.fee234I),
   payments: taxPaymentRows,
   // No business income in this form: only the age decides.
   boundToAdvanceTax: (v) => ageOf(v) === 'below60',
@@ -64,26 +64,26 @@ const RULES = sectionInterestRules(FORM);
 export const typeOver = RULES.typeOver;
 /** The field's check refused what was typed (out of its range): the amount stays until corrected. */
 export const refuseTyped = RULES.refuseTyped;
-export const interest234A = (v: Values, g: Globals) => RULES.interest234A(v, g);
-export const interest234B = (v: Values, g: Globals) => RULES.interest234B(v, g);
-export const fee234F = (v: Values, g: Globals) => RULES.fee234F(v, g);
+export const interest234A = (v: Readers, g: Globals) => RULES.interest234A(v, g);
+export const interest234B = (v: Readers, g: Globals) => RULES.interest234B(v, g);
+export const fee234F = (v: Readers, g: Globals) => RULES.fee234F(v, g);
 
-export const interest234C = section234C<Values>({
+export const interest234C = section234C<Readers>({
   year: AY_2026_27,
-  normalIncome: (v) => v.num(ID.totalIncome) - v.num(ID.gain112A),
+  normalIncome: (v) => v.n(ID.totalIncome) - v.n(ID.gain112A),
   otherSources: (v) => v.rows(ID.otherSources),
   cells: { nature: 'OthSrcNatureDesc', amount: 'OthSrcOthAmount' },
-  deductions: (v) => v.num(ID.allowedTotal),
+  deductions: (v) => v.n(ID.allowedTotal),
   slabTax: (v, income) => itr1SlabTax(v, income).tax,
-  rebate: (v) => v.num(ID.rebate),
+  rebate: (v) => v.n(ID.rebate),
   credits,
-  netAfterCredits: (v) => v.num(ID.netTax) - credits(v),
+  netAfterCredits: (v) => v.n(ID.netTax) - credits(v),
   payments: taxPaymentRows,
   // No business income in this form: a senior owes no advance tax, and the screen's quarters stay at zero.
   exempt: (v) => ageOf(v) !== 'below60',
   quartersWhenExempt: 'zero',
 });
 
-export function fee234I(v: Values, g: Globals): number {
-  return revisedReturnFee({ section: section(v), filingDate: filingDate(g), income: v.num(ID.totalIncome) });
+export function fee234I(v: Readers, g: Globals): number {
+  return revisedReturnFee({ section: section(v), filingDate: filingDate(g), income: v.n(ID.totalIncome) });
 }

@@ -2,7 +2,7 @@
 // employment, filing status with the regime and the seventh proviso, the
 // representative assessee and the refund bank accounts.
 import { type RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr1-definition';
+import { fieldIdsOf } from '../definition/itr1-definition';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import { bankAccountRules } from 'orvane-shared/lib/schedules/general/bank-account-rules';
@@ -141,6 +141,6 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     required: ['IFSCCode', 'BankName', 'BankAccountNo', 'AccountType', 'UseForRefund'],
     say: sayByNumber({ noAccount: 1, noneNominated: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, profile, contact, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, fieldIdsOf('Personal_Information'), mergeAll(...addressBlockRules(ctx), rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 

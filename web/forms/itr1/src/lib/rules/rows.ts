@@ -61,17 +61,17 @@ const HRA_IN = ['BasicSalary', 'DearnessAllwnc', 'ActlHRARecv', 'ActlRentPaid', 
 const hraGroup: RowGroup = {
   outputs: ['DtlsSalUsSec171', 'ActlRentPaid10Per', 'EligbleExmpAllwncUs13A'].map((k) => [HRA + k, HRA_IN] as const),
   run(v, changed) {
-    const basicDA = v.num(HRA + 'BasicSalary') + v.num(HRA + 'DearnessAllwnc');
+    const basicDA = v.n(HRA + 'BasicSalary') + v.n(HRA + 'DearnessAllwnc');
     put(v, changed, HRA + 'DtlsSalUsSec171', basicDA);
-    put(v, changed, HRA + 'ActlRentPaid10Per', Math.max(0, roundToRupee(v.num(HRA + 'ActlRentPaid') - 0.1 * basicDA)));
-    put(v, changed, HRA + 'EligbleExmpAllwncUs13A', hraExemption(v.num(HRA + 'ActlHRARecv'), v.num(HRA + 'ActlRentPaid'), basicDA, v.num(HRA + 'Sal40Or50Per')));
+    put(v, changed, HRA + 'ActlRentPaid10Per', Math.max(0, roundToRupee(v.n(HRA + 'ActlRentPaid') - 0.1 * basicDA)));
+    put(v, changed, HRA + 'EligbleExmpAllwncUs13A', hraExemption(v.n(HRA + 'ActlHRARecv'), v.n(HRA + 'ActlRentPaid'), basicDA, v.n(HRA + 'Sal40Or50Per')));
   },
 };
 
 const allowanceGroup = rowWise(
   ID.allowances,
   [[ID.allowances + '.SalOthAmount', [ID.regime, ID.allowances, ID.allowances + '.SalNatureDesc', HRA + 'EligbleExmpAllwncUs13A']]],
-  (row, v) => setIn(row, 'SalOthAmount', allowanceAmount(v, row, v.num(HRA + 'EligbleExmpAllwncUs13A'), v.globals)),
+  (row, v) => setIn(row, 'SalOthAmount', allowanceAmount(v, row, v.n(HRA + 'EligbleExmpAllwncUs13A'), v.globals)),
 );
 
 const P = ID.properties + '.';
@@ -145,7 +145,7 @@ const G80_IN = [ID.regime, DONATION_IDS.g80Rows, G80 + 'DonationType_Dummy1', G8
 const GGA_IN = [ID.regime, DONATION_IDS.ggaRows, GGA + 'Grp2.DonationAmtCash', GGA + 'Grp2.DonationAmtOtherMode', ID.gti];
 const GGC_IN = [ID.regime, DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.DonationAmtCash', GGC + 'ContributionAmountGrp.DonationAmtOtherMode', ID.gti];
 
-const gtiOf = (v: MapValues) => Math.max(0, v.num(ID.gti));
+const gtiOf = (v: MapValues) => Math.max(0, v.n(ID.gti));
 
 const g80Group = rowWise(
   DONATION_IDS.g80Rows,
@@ -196,19 +196,19 @@ const health80DGroup: RowGroup = {
   ],
   run(v, changed) {
     const d = health80D({
-      selfFlag: v.text(D80 + 'SeniorCitizenFlag'),
-      parentsFlag: v.text(D80 + 'ParentsSeniorCitizenFlag'),
-      selfPremium: v.num(D80 + 'HealthInsPremSlfFam'),
-      selfCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFam'),
-      selfSrPremium: v.num(D80 + 'HlthInsPremSlfFamSrCtzn'),
-      selfSrCheckUp: v.num(D80 + 'PrevHlthChckUpSlfFamSrCtzn'),
-      selfSrMedical: v.num(D80 + 'MedicalExpSlfFamSrCtzn'),
-      parentsPremium: v.num(D80 + 'HlthInsPremParents'),
-      parentsCheckUp: v.num(D80 + 'PrevHlthChckUpParents'),
-      parentsSrPremium: v.num(D80 + 'HlthInsPremParentsSrCtzn'),
-      parentsSrCheckUp: v.num(D80 + 'PrevHlthChckUpParentsSrCtzn'),
-      parentsSrMedical: v.num(D80 + 'MedicalExpParentsSrCtzn'),
-      gti: v.num(ID.gti),
+      selfFlag: v.s(D80 + 'SeniorCitizenFlag'),
+      parentsFlag: v.s(D80 + 'ParentsSeniorCitizenFlag'),
+      selfPremium: v.n(D80 + 'HealthInsPremSlfFam'),
+      selfCheckUp: v.n(D80 + 'PrevHlthChckUpSlfFam'),
+      selfSrPremium: v.n(D80 + 'HlthInsPremSlfFamSrCtzn'),
+      selfSrCheckUp: v.n(D80 + 'PrevHlthChckUpSlfFamSrCtzn'),
+      selfSrMedical: v.n(D80 + 'MedicalExpSlfFamSrCtzn'),
+      parentsPremium: v.n(D80 + 'HlthInsPremParents'),
+      parentsCheckUp: v.n(D80 + 'PrevHlthChckUpParents'),
+      parentsSrPremium: v.n(D80 + 'HlthInsPremParentsSrCtzn'),
+      parentsSrCheckUp: v.n(D80 + 'PrevHlthChckUpParentsSrCtzn'),
+      parentsSrMedical: v.n(D80 + 'MedicalExpParentsSrCtzn'),
+      gti: v.n(ID.gti),
     });
     put(v, changed, D80 + 'SelfAndFamily', d.selfAndFamily);
     put(v, changed, D80 + 'SelfAndFamilySeniorCitizen', d.selfAndFamilySenior);

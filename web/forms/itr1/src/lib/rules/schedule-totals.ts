@@ -9,7 +9,7 @@ import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';
 import { DONATION_IDS, SECTION_FIELDS, deductionInput, donationAllowances } from './deduction-rules';
 import { ID } from './ids';
-import { rowNum, rowText, sumRows, type Globals, type Values } from 'orvane-shared/lib/form-kit/values';
+import { rowNum, rowText, sumRows, type Globals, type Readers, type Values } from 'orvane-shared/lib/form-kit/values';
 
 type Formula = (v: Values, g: Globals) => number | undefined;
 
@@ -38,7 +38,7 @@ const G80_BLOCKS: ReadonlyArray<readonly [DonationType, string, string]> = [
   ['50Y', 'Don50PercentApprReqd', 'TotEligibleDon50PercentApprReqd'],
 ];
 
-const gti = (v: Values) => Math.max(0, v.num(ID.gti));
+const gti = (v: Readers) => Math.max(0, v.n(ID.gti));
 
 /** The 80G eligible totals by type, with the qualifying limit after the other deductions. */
 function donations80G(v: Values) {
@@ -47,7 +47,7 @@ function donations80G(v: Values) {
   return donationAllowances(v, first).g;
 }
 
-const ofType = (v: Values, type: string) => v.rows(DONATION_IDS.g80Rows).filter((r) => rowText(r, 'DonationType_Dummy1') === type);
+const ofType = (v: Readers, type: string) => v.rows(DONATION_IDS.g80Rows).filter((r) => rowText(r, 'DonationType_Dummy1') === type);
 
 const G80_IN = [ID.regime, ID.gti, DONATION_IDS.g80Rows];
 // The qualifying limit reads every other allowed deduction: their inputs.
@@ -69,46 +69,46 @@ export function scheduleTotals(deductionInputs: readonly string[]): ReadonlyArra
   for (const [block, premium, flag, when] of INSURANCE) {
     const table = `${D80}${block}.Sch80DInsDtls`;
     // A side the flag does not choose counts nothing; while no flag is chosen a typed premium stays.
-    const off = (v: Values) => v.text(flag) !== '' && v.text(flag) !== when;
+    const off = (v: Readers) => v.s(flag) !== '' && v.s(flag) !== when;
     add(`${D80}${block}.TotalPayments`, (v) => (off(v) ? 0 : sumRows(v.rows(table), 'HealthInsAmt')), [table, flag]);
     add(D80 + premium, (v) => (off(v) ? 0 : v.rows(table).length ? sumRows(v.rows(table), 'HealthInsAmt') : undefined), [table, flag]);
   }
   for (const s of ['Sec80DD.Schedule80DD', 'Sec80U.Schedule80U']) {
-    add(`${V}${s}.DeductionAmount`, (v) => disabilityDeduction(v.text(`${V}${s}.NatureOfDisability`), gti(v), ITR1_CHAPTER_VIA), [
+    add(`${V}${s}.DeductionAmount`, (v) => disabilityDeduction(v.s(`${V}${s}.NatureOfDisability`), gti(v), ITR1_CHAPTER_VIA), [
       ID.gti, `${V}${s}.NatureOfDisability`,
     ]);
   }
 
   // 80G by type, then all types.
   for (const [type, block, eligible] of G80_BLOCKS) {
-    const cash = (v: Values) => sumRows(ofType(v, type), 'GrpAmt.DonationAmtCash');
-    const other = (v: Values) => sumRows(ofType(v, type), 'GrpAmt.DonationAmtOtherMode');
+    const cash = (v: Readers) => sumRows(ofType(v, type), 'GrpAmt.DonationAmtCash');
+    const other = (v: Readers) => sumRows(ofType(v, type), 'GrpAmt.DonationAmtOtherMode');
     add(`${TOTALS}${block}.TotDon${block.slice(3)}Cash`, cash, G80_IN);
     add(`${TOTALS}${block}.TotDon${block.slice(3)}OtherMode`, other, G80_IN);
     add(`${TOTALS}${block}.TotDon${block.slice(3)}`, (v) => cash(v) + other(v), G80_IN);
     add(`${TOTALS}${block}.${eligible}`, (v) => donations80G(v).byType[type], [...QUALIFYING_IN, ...deductionInputs]);
-    add(`${V}Sec80G.${eligible}_Dummy1`, (v) => (regimeOf(v) === 'new' ? 0 : v.num(`${TOTALS}${block}.${eligible}`)), [
+    add(`${V}Sec80G.${eligible}_Dummy1`, (v) => (regimeOf(v) === 'new' ? 0 : v.n(`${TOTALS}${block}.${eligible}`)), [
       ID.regime, `${TOTALS}${block}.${eligible}`,
     ]);
   }
   const all = TOTALS + 'AllDonationsTotal.';
   add(all + 'TotalDonationsUs80GCash', (v) => sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtCash'), G80_IN);
   add(all + 'TotalDonationsUs80GOtherMode', (v) => sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtOtherMode'), G80_IN);
-  add(all + 'TotalDonationsUs80G', (v) => v.num(all + 'TotalDonationsUs80GCash') + v.num(all + 'TotalDonationsUs80GOtherMode'), [
+  add(all + 'TotalDonationsUs80G', (v) => v.n(all + 'TotalDonationsUs80GCash') + v.n(all + 'TotalDonationsUs80GOtherMode'), [
     all + 'TotalDonationsUs80GCash', all + 'TotalDonationsUs80GOtherMode',
   ]);
   add(all + 'TotalEligibleDonationsUs80G', (v) => donations80G(v).eligible, [...QUALIFYING_IN, ...deductionInputs]);
 
   // 80GGA and 80GGC: sums of their rows.
-  const gga = (col: string) => (v: Values) => sumRows(v.rows(DONATION_IDS.ggaRows), col);
+  const gga = (col: string) => (v: Readers) => sumRows(v.rows(DONATION_IDS.ggaRows), col);
   add(GGA_TOTALS + 'TotalDonationAmtCash80GGA', gga('Grp2.DonationAmtCash'), [DONATION_IDS.ggaRows]);
   add(GGA_TOTALS + 'TotalDonationAmtOtherMode80GGA', gga('Grp2.DonationAmtOtherMode'), [DONATION_IDS.ggaRows]);
   add(GGA_TOTALS + 'TotalDonationsUs80GGA', gga('Grp2.DonationAmt'), [DONATION_IDS.ggaRows]);
   add(GGA_TOTALS + 'TotalEligibleDonationAmt80GGA', gga('Grp2.EligibleDonationAmt'), [DONATION_IDS.ggaRows]);
-  add(V + 'Sec80GGA.Schedule80GGACust.TotalEligibleDonationAmt80GGA_Dummy2', (v) => v.num(GGA_TOTALS + 'TotalEligibleDonationAmt80GGA'), [
+  add(V + 'Sec80GGA.Schedule80GGACust.TotalEligibleDonationAmt80GGA_Dummy2', (v) => v.n(GGA_TOTALS + 'TotalEligibleDonationAmt80GGA'), [
     GGA_TOTALS + 'TotalEligibleDonationAmt80GGA',
   ]);
-  const ggc = (col: string) => (v: Values) => sumRows(v.rows(DONATION_IDS.ggcRows), col);
+  const ggc = (col: string) => (v: Readers) => sumRows(v.rows(DONATION_IDS.ggcRows), col);
   add(GGC + 'TotalDonationAmtCash80GGC', ggc('ContributionAmountGrp.DonationAmtCash'), [DONATION_IDS.ggcRows]);
   add(GGC + 'TotalDonationAmtOtherMode80GGC', ggc('ContributionAmountGrp.DonationAmtOtherMode'), [DONATION_IDS.ggcRows]);
   add(GGC + 'TotalDonationsUs80GGC', ggc('ContributionAmountGrp.DonationAmt'), [DONATION_IDS.ggcRows]);

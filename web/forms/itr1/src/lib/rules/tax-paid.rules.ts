@@ -1,7 +1,7 @@
 // Rules of Tax_Paid: the five tables of taxes deducted, collected and paid,
 // their totals and the total of taxes paid.
 import type { FieldElement, RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr1-definition';
+import { fieldIdsOf } from '../definition/itr1-definition';
 import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from 'orvane-shared/lib/form-kit/shared-code-lists';
 import { buildRules, err, num, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
@@ -101,5 +101,5 @@ export function buildTaxPaidRules(ctx: FormRuleContext): RuleMap {
 
   // Every field of a row is mandatory (the tenant's Aadhaar excepted, above).
   const rowFields = (id: string) => [SAL, OTH, TEN, TCS, PAY].some((t) => id.startsWith(`${t}.`));
-  return buildRules(ctx, sectionFieldIds('Tax_Paid'), rules, (id) => (rowFields(id) ? { isMandatory: always } : {}));
+  return buildRules(ctx, fieldIdsOf('Tax_Paid'), rules, (id) => (rowFields(id) ? { isMandatory: always } : {}));
 }

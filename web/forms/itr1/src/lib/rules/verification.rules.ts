@@ -1,7 +1,7 @@
 // Rules of Verification, TaxReturnPreparer and the two blocks the engine
 // fills when the return is prepared (CreationInfo, Form_ITR1).
 import type { RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr1-definition';
+import { fieldIdsOf } from '../definition/itr1-definition';
 import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
 import { verifierRules } from 'orvane-shared/lib/schedules/general/verifier-rules';
@@ -18,7 +18,7 @@ export function buildVerificationRules(ctx: FormRuleContext): RuleMap {
     minorBornFrom: MINOR_BORN_FROM_2026_27,
     say: sayByNumber({ repWithoutFlag: 1, flagWithoutRep: 2, minorSelf: 3, minorOwnPan: 1 }),
   });
-  return buildRules(ctx, sectionFieldIds('Verification'), rules);
+  return buildRules(ctx, fieldIdsOf('Verification'), rules);
 }
 
 export function buildTaxReturnPreparerRules(ctx: FormRuleContext): RuleMap {
@@ -29,10 +29,10 @@ export function buildTaxReturnPreparerRules(ctx: FormRuleContext): RuleMap {
   for (const f of ['IdentificationNoOfTRP', 'NameOfTRP', 'ReImbFrmGov']) {
     rules[`TaxReturnPreparer.${f}`] = { isMandatory: () => others(f).some(given) };
   }
-  return buildRules(ctx, sectionFieldIds('TaxReturnPreparer'), rules);
+  return buildRules(ctx, fieldIdsOf('TaxReturnPreparer'), rules);
 }
 
 /** CreationInfo and Form_ITR1: every field mandatory, the basic check only. */
 export function buildFixedBlockRules(ctx: FormRuleContext, section: 'CreationInfo' | 'Form_ITR1'): RuleMap {
-  return buildRules(ctx, sectionFieldIds(section), {}, () => ({ isMandatory: always }));
+  return buildRules(ctx, fieldIdsOf(section), {}, () => ({ isMandatory: always }));
 }

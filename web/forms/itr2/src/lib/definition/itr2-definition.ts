@@ -3,7 +3,7 @@
 // follows the pages, so the taxes-paid page holds the five tax schedules.
 import type { FieldTable, JTreeNode } from 'orvane-shared/lib/engine/types';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
-import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
+import { fieldIdsByPart, fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR2_MESSAGES } from './messages';
@@ -81,6 +81,4 @@ export function createStaticMap(): FieldTable {
 createStaticMap();
 
 /** The field ids of one part, in tree order. */
-export function partFieldIds(p: PartName): string[] {
-  return [...PART_FIELD_TABLES[p].keys()];
-}
+export const fieldIdsOf = fieldIdsByPart(PART_FIELD_TABLES);

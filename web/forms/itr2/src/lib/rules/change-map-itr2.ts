@@ -3,7 +3,7 @@
 import './field-reads';
 import type { FieldRuleRecord, RuleMap } from 'orvane-shared/lib/engine/types';
 import { buildRules, PASS, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
-import { createStaticMap, PART_NAMES, partFieldIds, type PartName } from '../definition/itr2-definition';
+import { createStaticMap, PART_NAMES, fieldIdsOf, type PartName } from '../definition/itr2-definition';
 import { PART_RULES } from './part-rules';
 
 export type ITR2PartRuleMaps = Record<PartName, RuleMap>;
@@ -25,7 +25,7 @@ const headingRule = (): FieldRuleRecord => ({
 });
 
 export function buildPartRules(ctx: FormRuleContext, part: PartName): RuleMap {
-  const map = buildRules(ctx, partFieldIds(part), PART_RULES[part]?.(ctx) ?? {});
+  const map = buildRules(ctx, fieldIdsOf(part), PART_RULES[part]?.(ctx) ?? {});
   for (const id of RULE_ONLY[part] ?? []) map.set(id, headingRule());
   return map;
 }

@@ -5,7 +5,7 @@
 // tax-credit schedules.
 import type { FieldTable, JTreeNode } from 'orvane-shared/lib/engine/types';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
-import { fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
+import { fieldIdsByPart, fieldRecord, groupRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { DETACHED_GROUPS, PART_TABLES } from './part-tables';
 import { ITR3_MESSAGES } from './messages';
@@ -96,6 +96,4 @@ export function createStaticMap(): FieldTable {
 createStaticMap();
 
 /** The field ids of one key, in tree order. */
-export function keyFieldIds(k: ScheduleKey): string[] {
-  return [...KEY_FIELD_TABLES[k].keys()];
-}
+export const fieldIdsOf = fieldIdsByPart(KEY_FIELD_TABLES);

@@ -4,7 +4,7 @@ import './field-reads';
 import type { RuleMap } from 'orvane-shared/lib/engine/types';
 import { mergeAll, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
 import { buildRules, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
-import { createStaticMap, keyFieldIds, SCHEDULE_KEYS, type ScheduleKey } from '../definition/itr3-definition';
+import { createStaticMap, fieldIdsOf, SCHEDULE_KEYS, type ScheduleKey } from '../definition/itr3-definition';
 import { KEY_RULES } from './key-rules';
 import { tileRules } from './tile-rules';
 
@@ -12,7 +12,7 @@ export type ITR3KeyRuleMaps = Record<ScheduleKey, RuleMap>;
 
 export function buildKeyRules(ctx: FormRuleContext, key: ScheduleKey): RuleMap {
   // A schedule's own rules, and the dashboard's rule of its root record.
-  return buildRules(ctx, keyFieldIds(key), mergeAll(KEY_RULES[key]?.(ctx) ?? {}, rulesOfKey(key, tileRules(ctx))));
+  return buildRules(ctx, fieldIdsOf(key), mergeAll(KEY_RULES[key]?.(ctx) ?? {}, rulesOfKey(key, tileRules(ctx))));
 }
 
 export function buildKeyRuleMaps(ctx: FormRuleContext): ITR3KeyRuleMaps {

@@ -14,17 +14,16 @@ const options = (systemDate?: string, lookups?: LookupTables) => ({ systemDate, 
 export const registerITR3 = (systemDate?: string, lookups?: LookupTables): FormEngine => registerForm(ITR3_FORM, options(systemDate, lookups));
 
 /** Registers, stores the inputs and computes the whole return. */
-export const computedITR3 = (inputs: Inputs, systemDate?: string, lookups?: LookupTables): FormEngine =>
+export const wholePassITR3 = (inputs: Inputs, systemDate?: string, lookups?: LookupTables): FormEngine =>
   wholePass(ITR3_FORM, inputs, options(systemDate, lookups));
 
 /** Registers and computes an empty return, then types the inputs one by one (row and record cells one at a time). */
-export const typedITR3 = (inputs: Inputs, systemDate?: string, lookups?: LookupTables): FormEngine =>
+export const typedPassITR3 = (inputs: Inputs, systemDate?: string, lookups?: LookupTables): FormEngine =>
   typedPass(ITR3_FORM, inputs, options(systemDate, lookups));
 
-/** Types the inputs one by one into an engine, for callers that keep their own handle. */
-export function typeInto(engine: FormEngine, inputs: Inputs): void {
-  typeInputs(engine, inputs);
-}
+/** The older names of the two passes, still used by the capital-gains and Chapter VI-A specs until they take the new ones. */
+export const computedITR3 = wholePassITR3;
+export const typedITR3 = typedPassITR3;
 
 /** The text of a field's message key ("" stays ""), from the field table. */
 export const messageText = (key: string): string => messageTextOf(staticMapITR3, key);

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { AGRI_LAND_TEXT } from 'orvane-shared/lib/schedules/exempt-income';
 import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
-import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from './engine-testing';
+import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from './engine-testing';
 import { BP_LINE_38 } from './exempt-pass-through.rules';
 import { ITR3_EI_TEXTS } from './exempt-pass-through.texts';
 
@@ -72,11 +72,11 @@ describe('ITR-3 Schedules EI and PTI on the shared rules', () => {
   });
 
   it.each(CASES)('%s', (_name, inputs, want) => {
-    expect(figures(computedITR3(inputs), Object.keys(want))).toEqual(want);
+    expect(figures(wholePassITR3(inputs), Object.keys(want))).toEqual(want);
   });
 
   it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same totals', (_name, inputs, want) => {
-    const e = typedITR3(inputs);
+    const e = typedPassITR3(inputs);
     expect(figures(e, Object.keys(want))).toEqual(want);
     const ids = [...new Set([...Object.keys(want), ...TOTALS])];
     const live = figures(e, ids);
@@ -99,48 +99,48 @@ describe('ITR-3 Schedules EI and PTI on the shared rules', () => {
   });
 
   it('asks for the land rows above 5,00,000 only', () => {
-    const over = computedITR3({ [`${EI}.GrossAgriRecpt`]: 700000, [`${EI}.ExpIncAgri`]: 100000, [`${EI}.UnabAgriLossPrev8`]: 50000 });
+    const over = wholePassITR3({ [`${EI}.GrossAgriRecpt`]: 700000, [`${EI}.ExpIncAgri`]: 100000, [`${EI}.UnabAgriLossPrev8`]: 50000 });
     expect(ruleOf(over, LAND).isMandatory(elem(LAND))).toBe(true);
     expect(save(over, `${EI}.NetAgriIncOrOthrIncRule7`)).toBe(AGRI_LAND_TEXT);
     over.change(`${LAND}.0.NameOfDistrict`, 'Mandya');
     expect(save(over, `${EI}.NetAgriIncOrOthrIncRule7`)).toBe('');
-    const at = computedITR3({ [`${EI}.GrossAgriRecpt`]: 500000 });
+    const at = wholePassITR3({ [`${EI}.GrossAgriRecpt`]: 500000 });
     expect(ruleOf(at, LAND).isAvailable(elem(LAND))).toBe(false);
     expect(save(at, `${EI}.NetAgriIncOrOthrIncRule7`)).toBe('');
   });
 
   it('warns a resident who fills a treaty row and keeps the row', () => {
-    const e = computedITR3({ [TREATY]: [{ NatureOfIncome: 'Royalty' }] });
+    const e = wholePassITR3({ [TREATY]: [{ NatureOfIncome: 'Royalty' }] });
     expect(change(e, `${TREATY}.0.AmountOfIncome`, 5000)).toEqual([ITR3_EI_TEXTS.residentTreaty]);
     expect(ruleOf(e, `${TREATY}.0.AmountOfIncome`).changeValidation(elem(`${TREATY}.0.AmountOfIncome`, 5000))[0]).toBeFalsy();
-    expect(change(computedITR3({ ...NRI, [TREATY]: [{ NatureOfIncome: 'Royalty' }] }), `${TREATY}.0.AmountOfIncome`, 5000)).toEqual([]);
+    expect(change(wholePassITR3({ ...NRI, [TREATY]: [{ NatureOfIncome: 'Royalty' }] }), `${TREATY}.0.AmountOfIncome`, 5000)).toEqual([]);
   });
 
   it('offers non-residents their own category only', () => {
-    expect(computedITR3({ [OTHERS]: [{}] }).getEnum(`${OTHERS}.0.Category`)).not.toContain('OTHN');
-    expect(computedITR3({ ...NRI, [OTHERS]: [{}] }).getEnum(`${OTHERS}.0.Category`)).toContain('OTHN');
+    expect(wholePassITR3({ [OTHERS]: [{}] }).getEnum(`${OTHERS}.0.Category`)).not.toContain('OTHN');
+    expect(wholePassITR3({ ...NRI, [OTHERS]: [{}] }).getEnum(`${OTHERS}.0.Category`)).toContain('OTHN');
   });
 
   it('offers 10(10D) in one row only, the circular in several', () => {
-    const e = computedITR3({ ...OLD, [OTHERS]: [{ Category: 'SRPC', SubCategory: '10(10D)', OthAmount: 1 }, { Category: 'SRPC' }, { Category: 'OTH', SubCategory: 'Incmexmptcircular', OthAmount: 1 }, { Category: 'OTH' }] });
+    const e = wholePassITR3({ ...OLD, [OTHERS]: [{ Category: 'SRPC', SubCategory: '10(10D)', OthAmount: 1 }, { Category: 'SRPC' }, { Category: 'OTH', SubCategory: 'Incmexmptcircular', OthAmount: 1 }, { Category: 'OTH' }] });
     expect(e.getEnum(`${OTHERS}.1.SubCategory`)).not.toContain('10(10D)');
     expect(e.getEnum(`${OTHERS}.3.SubCategory`)).toContain('Incmexmptcircular');
   });
 
   it('keeps 10(32) out of the new regime, and refuses a stored one', () => {
-    const e = computedITR3({ ...NEW, [OTHERS]: [{ Category: 'SRSC' }, {}] });
+    const e = wholePassITR3({ ...NEW, [OTHERS]: [{ Category: 'SRSC' }, {}] });
     expect(e.getEnum(`${OTHERS}.0.SubCategory`)).toEqual(['10(43)']);
     expect(e.getEnum(`${OTHERS}.1.SubCategory`)).not.toContain('10(32)');
     expect(e.getEnum(`${OTHERS}.1.SubCategory`)).not.toContain('10(4F)');
     expect(change(e, `${OTHERS}.0.SubCategory`, '10(32)')[0]).toBe(ITR3_EI_TEXTS.barredInNewRegime);
-    const old = computedITR3({ ...OLD, [OTHERS]: [{ Category: 'SRSC' }, {}] });
+    const old = wholePassITR3({ ...OLD, [OTHERS]: [{ Category: 'SRSC' }, {}] });
     expect(old.getEnum(`${OTHERS}.0.SubCategory`)).toEqual(['10(32)', '10(43)']);
     expect(old.getEnum(`${OTHERS}.1.SubCategory`)).toHaveLength(59);
   });
 
   it('keeps no loss share on an exempt part, whatever a stored return holds', () => {
     const part = `${PTI}.0.IncClmdPTI.SecCIncExmptDtl.SecBCIncExmptDtl`;
-    const e = computedITR3(fund({ IncClmdPTI: { SecCIncExmptDtl: { SectionCode: '10(23FC)', SecBCIncExmptDtl: { AmountOfInc: 40000, CurrYrLossShareByInvstFund: 9000 } } } }));
+    const e = wholePassITR3(fund({ IncClmdPTI: { SecCIncExmptDtl: { SectionCode: '10(23FC)', SecBCIncExmptDtl: { AmountOfInc: 40000, CurrYrLossShareByInvstFund: 9000 } } } }));
     expect(figures(e, [`${part}.CurrYrLossShareByInvstFund`, `${part}.NetIncomeLoss`, `${EI}.PassThrIncNotChrgblTax`])).toEqual({
       [`${part}.CurrYrLossShareByInvstFund`]: 0, [`${part}.NetIncomeLoss`]: 40000, [`${EI}.PassThrIncNotChrgblTax`]: 40000,
     });
@@ -148,7 +148,7 @@ describe('ITR-3 Schedules EI and PTI on the shared rules', () => {
   });
 
   it('refuses a malformed fund PAN with its own text', () => {
-    const e = computedITR3(fund({}));
+    const e = wholePassITR3(fund({}));
     const id = `${PTI}.0.BusinessPAN`;
     expect(change(e, id, 'AAAA12345A')).toEqual(['Invalid PAN in Schedule PTI in Sl. no. 1. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet.']);
   });

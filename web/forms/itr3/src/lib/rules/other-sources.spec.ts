@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { KEY_FIELD_TABLES } from '../definition/itr3-definition';
-import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf, typedPassITR3 } from './engine-testing';
 import { ITR3_OS_TEXTS } from './other-sources.texts';
 import { withFields } from './stand-in-fields';
 
@@ -72,11 +72,11 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
   });
 
   it.each(CASES)('%s', (_name, inputs, want) => {
-    expect(figures(computedITR3(inputs), Object.keys(want))).toEqual(want);
+    expect(figures(wholePassITR3(inputs), Object.keys(want))).toEqual(want);
   });
 
   it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same schedule', (_name, inputs, want) => {
-    const e = typedITR3(inputs);
+    const e = typedPassITR3(inputs);
     expect(figures(e, Object.keys(want))).toEqual(want);
     const live = figures(e, OS_AMOUNTS);
     e.triggerAllFormulae();
@@ -84,14 +84,14 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
   });
 
   it('no longer offers interest as a treaty nature once 1b is negative', () => {
-    const e = computedITR3({ [`${IOT}.NatofPassThrghIncome`]: -30000, ...treatyRow(0, '') });
+    const e = wholePassITR3({ [`${IOT}.NatofPassThrghIncome`]: -30000, ...treatyRow(0, '') });
     expect(e.getEnum(`${TREATY}.0.NatureOfIncome`)).not.toContain('1b');
-    const plus = computedITR3({ [`${IOT}.IntrstFrmOthers`]: 30000, ...treatyRow(0, '') });
+    const plus = wholePassITR3({ [`${IOT}.IntrstFrmOthers`]: 30000, ...treatyRow(0, '') });
     expect(plus.getEnum(`${TREATY}.0.NatureOfIncome`)).toContain('1b');
   });
 
   it('refuses an interest claim above a fifth of the dividends', () => {
-    const e = computedITR3({ [`${IOT}.DividendOthThan22e`]: 100000 });
+    const e = wholePassITR3({ [`${IOT}.DividendOthThan22e`]: 100000 });
     expect(change(e, `${DED}.UsrIntExp57`, 25000)).toContain(ITR3_OS_TEXTS.interestClaim);
     expect(change(e, `${DED}.UsrIntExp57`, 15000)).toEqual([]);
   });
@@ -100,7 +100,7 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
     ['a base of 50,000', 50000, 10000],
     ['a base of 2,00,000', 200000, 15000],
   ])('limits the 57(1) interest on %s once the schedule opens', (_name, base, want) => {
-    const e = computedITR3({ [`${IOT}.DividendOthThan22e`]: 100000, [`${DED}.UsrIntExp57`]: 15000 });
+    const e = wholePassITR3({ [`${IOT}.DividendOthThan22e`]: 100000, [`${DED}.UsrIntExp57`]: 15000 });
     // The totals other schedules compute, set directly.
     withFields(e, {
       'ScheduleBFLA.OthSrcExclRaceHorse.IncBFLA.IncOfCurYrAfterSetOffBFLosses': 100000,
@@ -117,27 +117,27 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
   });
 
   it("closes a family's 89A entries and relief", () => {
-    const e = computedITR3({ 'PartA_GEN1.PersonalInfo.Status': 'H' });
+    const e = wholePassITR3({ 'PartA_GEN1.PersonalInfo.Status': 'H' });
     for (const id of [`${IOT}.IncomeNotifiedOther89AOS`, `${IOT}.IncomeNotifiedPrYr89AOS`, `${IOT}.Increliefus89AOS`, `${IOT}.IncomeNotified89ATypeOS`]) {
       expect(ruleOf(e, id).isEditable(elem(id)), id).toBe(false);
     }
-    expect(ruleOf(computedITR3({}), `${IOT}.IncomeNotifiedOther89AOS`).isEditable(elem('x'))).toBe(true);
+    expect(ruleOf(wholePassITR3({}), `${IOT}.IncomeNotifiedOther89AOS`).isEditable(elem('x'))).toBe(true);
   });
 
   it('refuses the second of two 1a(i) treaty rows of 30,000 against 50,000', () => {
     const row = { DTAAamt: 30000, NatureOfIncome: '1ai', ItemNoincl: '56i', CountryCodeExcludingIndia: '2', TaxRescertifiedFlag: 'Y' };
-    const e = computedITR3({ ...NRI, [`${IOT}.DividendOthThan22e`]: 50000, [TREATY]: [row, { ...row, DTAAamt: 0 }] });
+    const e = wholePassITR3({ ...NRI, [`${IOT}.DividendOthThan22e`]: 50000, [TREATY]: [row, { ...row, DTAAamt: 0 }] });
     expect(change(e, `${TREATY}.1.DTAAamt`, 30000)).toContain(ITR3_OS_TEXTS.treatyAmount);
     expect(change(e, `${TREATY}.1.DTAAamt`, 20000)).toEqual([]);
   });
 
   it('warns a resident who fills a treaty row', () => {
-    const e = computedITR3({ [`${IOT}.DividendOthThan22e`]: 50000, ...treatyRow(0, '') });
+    const e = wholePassITR3({ [`${IOT}.DividendOthThan22e`]: 50000, ...treatyRow(0, '') });
     expect(change(e, `${TREATY}.0.DTAAamt`, 10000)).toContain(ITR3_OS_TEXTS.residentTreaty);
   });
 
   it('keeps a split of the online-game winnings, and fails the row once the winnings change', () => {
-    const e = typedITR3({ [`${IOT}.IncChrgblUs115BBJ`]: 50000 });
+    const e = typedPassITR3({ [`${IOT}.IncChrgblUs115BBJ`]: 50000 });
     expect(read(e, GAMES[0])).toBe(50000);
     e.change(GAMES[3], 20000);
     e.change(GAMES[0], 30000);
@@ -159,7 +159,7 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
     ['1a(ii) of 3,000: the target is 95,000', 3000, 95000],
     ['1a(ii) of 10,000: the target is 1,00,000', 10000, 100000],
   ])('dividend row of 1a(i) 1,00,000 with interest 8,000, %s', (_name, div22e, target) => {
-    const e = computedITR3({ [`${IOT}.DividendOthThan22e`]: 100000, [`${IOT}.Dividend22e`]: div22e, [`${DED}.IntExp57`]: 8000 });
+    const e = wholePassITR3({ [`${IOT}.DividendOthThan22e`]: 100000, [`${IOT}.Dividend22e`]: div22e, [`${DED}.IntExp57`]: 8000 });
     e.change(A1I[0], target);
     expect(save(e, A1I[0])).toBe('');
     e.change(A1I[0], target + 1);
@@ -167,14 +167,14 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
   });
 
   it('passes the 89A row at zero when the relief takes the whole income', () => {
-    const e = computedITR3({ [`${IOT}.IncomeNotified89ATypeOS`]: [{ NOT89ACountrycode: 'US', NOT89AAmount: 20000 }], [`${IOT}.Increliefus89AOS`]: 20000 });
+    const e = wholePassITR3({ [`${IOT}.IncomeNotified89ATypeOS`]: [{ NOT89ACountrycode: 'US', NOT89AAmount: 20000 }], [`${IOT}.Increliefus89AOS`]: 20000 });
     for (const id of A89) expect(save(e, id)).toBe('');
     e.change(A89[1], 1);
     expect(save(e, A89[0])).toMatch(/^The quarterly break up of Income from retirement benefit account/);
   });
 
   it('words the section rows with a doubled blank in one cell only', () => {
-    const e = computedITR3({ [`${IOT}.OthersGrossDtls`]: [{ SourceDescription: '5A1aA', SourceAmount: 1000 }], ...NRI });
+    const e = wholePassITR3({ [`${IOT}.OthersGrossDtls`]: [{ SourceDescription: '5A1aA', SourceAmount: 1000 }], ...NRI });
     const row = (k: string) => cell('DividendIncUs115A1aA', k);
     expect(save(e, row('Up16Of9To15Of12'))).toContain('Less DTAA  subject');
     expect(save(e, row('Upto15Of9'))).toContain('Less DTAA subject');

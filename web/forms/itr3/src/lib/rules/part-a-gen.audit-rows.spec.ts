@@ -1,9 +1,9 @@
 // Part A General's audit rows, the 92E report, the original return's date and
 // the representative's mobile number: what each value typed is told, by text.
-import { computedITR3, elem, messageText, ruleOf } from './engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf } from './engine-testing';
 import { AI, FS } from './part-a-gen.texts';
 
-type Engine = ReturnType<typeof computedITR3>;
+type Engine = ReturnType<typeof wholePassITR3>;
 const change = (e: Engine, id: string, v: unknown) => {
   const [error, warning] = ruleOf(e, id).changeValidation(elem(id, v));
   return messageText(error) || messageText(warning);
@@ -47,18 +47,18 @@ describe('ITR-3 Part A General: dates and numbers of the audit rows, the 92E rep
     ['representative, letters', { ...REP_FLAG, [`${REP}CountryCodeRepMobileNo`]: 91 }, `${REP}RepMobileNo`, 'ABCDE', 'Please enter a valid Mobile Number'],
     ['representative e-mail', REP_FLAG, `${REP}RepEmailID`, 'a..b@x', 'Please enter correct email-id of the representative assessee in schedule Part A General'],
   ])('%s', (_, inputs, id, value, text) => {
-    const e = computedITR3(inputs, FILED);
+    const e = wholePassITR3(inputs, FILED);
     expect(change(e, id, value)).toBe(text);
   });
 
   it('an audit under another Act dated before the year is refused on save; on or after 1 April it is taken', () => {
-    const e = computedITR3({ [`${ACT}AuditReportAct`]: '6', [`${ACT}AuditedSection`]: '143', [`${ACT}OtherITActFlag`]: 'Y' }, FILED);
+    const e = wholePassITR3({ [`${ACT}AuditReportAct`]: '6', [`${ACT}AuditedSection`]: '143', [`${ACT}OtherITActFlag`]: 'Y' }, FILED);
     expect(save(e, `${ACT}DateOfAudit`, '2026-03-31')).toBe('Date should not be prior to 01/04/2026 in schedule Part A General');
     expect(save(e, `${ACT}DateOfAudit`, '2026-04-01')).toBe('');
   });
 
   it('the other-report row: its answer opens with a section, its date and acknowledgement with "Y", and its copy follows the answer', () => {
-    const e = computedITR3({ [`${OTH}AuditedSection`]: '80-IA' }, FILED);
+    const e = wholePassITR3({ [`${OTH}AuditedSection`]: '80-IA' }, FILED);
     const at = (id: string) => elem(id, e.record.getJsonDataByKey(id));
     expect(rule(e, `${OTH}AuditFlag`).isMandatory(at(`${OTH}AuditFlag`))).toBe(true);
     expect(rule(e, `${OTH}DateOfAudit`).isAvailable(at(`${OTH}DateOfAudit`))).toBe(false);
@@ -74,7 +74,7 @@ describe('ITR-3 Part A General: dates and numbers of the audit rows, the 92E rep
   });
 
   it('the other-Act row: a description only for "Others", the audit question once the Act or section is given, the second answer never shown', () => {
-    const e = computedITR3({ [`${ACT}AuditReportAct`]: '19' }, FILED);
+    const e = wholePassITR3({ [`${ACT}AuditReportAct`]: '19' }, FILED);
     const at = (id: string) => elem(id, e.record.getJsonDataByKey(id));
     expect(rule(e, `${ACT}AuditReportActOthers`).isMandatory(at(`${ACT}AuditReportActOthers`))).toBe(true);
     expect(rule(e, `${ACT}OtherITActFlag`).isMandatory(at(`${ACT}OtherITActFlag`))).toBe(true);
@@ -92,16 +92,16 @@ describe('ITR-3 Part A General: a row of unlisted shares', { timeout: 30000 }, (
   const required = (e: Engine, c: string) => ruleOf(e, `${SH}${c}`).isMandatory(elem(`${SH}${c}`, e.record.getJsonDataByKey(`${SH}${c}`)));
 
   it('with only its balances asks for nothing more; a date of purchase asks for the number, face value and a price', () => {
-    const balances = computedITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}OpngBalNumberOfShares`]: 10, [`${SH}ClsngBalNumberOfShares`]: 10 }, FILED);
+    const balances = wholePassITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}OpngBalNumberOfShares`]: 10, [`${SH}ClsngBalNumberOfShares`]: 10 }, FILED);
     for (const c of ['ShrAcqDurYrNumberOfShares', 'DateOfSubscrPurchase', 'FaceValuePerShare', 'IssuePricePerShare', 'ShrTrnfNumberOfShares']) expect(required(balances, c), c).toBe(false);
-    const bought = computedITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}DateOfSubscrPurchase`]: '2025-06-01', [`${SH}PurchasePricePerShare`]: 12 }, FILED);
+    const bought = wholePassITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}DateOfSubscrPurchase`]: '2025-06-01', [`${SH}PurchasePricePerShare`]: 12 }, FILED);
     expect(required(bought, 'ShrAcqDurYrNumberOfShares')).toBe(true);
     expect(required(bought, 'FaceValuePerShare')).toBe(true);
     expect(required(bought, 'IssuePricePerShare')).toBe(false);
   });
 
   it('a sale consideration asks for the number of shares transferred', () => {
-    const e = computedITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}ShrTrnfSaleConsideration`]: 5000 }, FILED);
+    const e = wholePassITR3({ [`${FS}HeldUnlistedEqShrPrYrFlg`]: 'Y', [`${SH}ShrTrnfSaleConsideration`]: 5000 }, FILED);
     expect(required(e, 'ShrTrnfNumberOfShares')).toBe(true);
   });
 });

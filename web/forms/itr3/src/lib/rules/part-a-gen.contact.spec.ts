@@ -2,7 +2,7 @@
 // Indian when the primary address is in India; a leading zero fails the
 // number's form before its own check.
 import { MOBILE_CASES, ownMessageText } from 'orvane-shared/lib/schedules/general/contact-cases';
-import { computedITR3, elem, ruleOf } from './engine-testing';
+import { wholePassITR3, elem, ruleOf } from './engine-testing';
 import { PI, T } from './part-a-gen.texts';
 import { staticMapITR3 } from '../definition/itr3-definition';
 
@@ -12,7 +12,7 @@ const TEXTS = { short: T.mobileIndia, outOfRange: T.mobileForeign, leadingZero: 
 // Each case registers a whole form: the first may be slow on a busy machine.
 describe('ITR-3 contact: the shared mobile cases', { timeout: 30000 }, () => {
   it.each(MOBILE_CASES)('%s, Indian %s: %s', (value, indian, fault) => {
-    const e = computedITR3({ [`${AD}CountryCode`]: indian ? '91' : '2' });
+    const e = wholePassITR3({ [`${AD}CountryCode`]: indian ? '91' : '2' });
     const id = `${AD}MobileNo`;
     expect(ownMessageText(staticMapITR3, id, ruleOf(e, id).changeValidation(elem(id, value))[0])).toBe(fault ? TEXTS[fault] : '');
   });

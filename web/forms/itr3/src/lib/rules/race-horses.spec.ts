@@ -3,7 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import { saveMessages } from 'orvane-shared/lib/engine/testing/page-save';
 import { RACE_HORSE_INPUTS } from 'orvane-shared/lib/schedules/heads/schedule-os';
-import { computedITR3 } from './engine-testing';
+import { wholePassITR3 } from './engine-testing';
 
 const HORSE = 'ScheduleOS.IncFromOwnHorse';
 const [RECEIPTS, DEDUCTIONS, NOT_DEDUCTIBLE] = [`${HORSE}.Receipts`, `${HORSE}.DeductSec57`, `${HORSE}.AmtNotDeductibleUs58`];
@@ -19,11 +19,11 @@ describe('the race-horse block of Schedule OS', () => {
     ['an owner who gave only 8c: receipts and deductions are asked', { ...TRADER, [NOT_DEDUCTIBLE]: 10000 }, { [RECEIPTS]: MANDATORY, [DEDUCTIONS]: MANDATORY }],
     ['an owner whose deductions exceed the receipts (a loss)', { ...TRADER, [RECEIPTS]: 10000, [DEDUCTIONS]: 30000 }, {}],
   ])('%s', (_, inputs, messages) => {
-    expect(saveMessages(computedITR3(inputs), RACE_HORSE_INPUTS)).toEqual(messages);
+    expect(saveMessages(wholePassITR3(inputs), RACE_HORSE_INPUTS)).toEqual(messages);
   });
 
   it('a trader without race horses passes the whole-return check of the block', () => {
-    const e = computedITR3(TRADER);
+    const e = wholePassITR3(TRADER);
     e.modifyInternalJSON();
     expect(e.validateJSON().filter((r) => r.id.startsWith(HORSE))).toEqual([]);
   });

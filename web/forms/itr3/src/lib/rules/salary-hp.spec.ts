@@ -3,7 +3,7 @@ import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { ALLOWANCE_TEXTS, HP_ROW_TEXTS } from 'orvane-shared/lib/schedules/heads/salary-hp-messages';
 import { isAddDisabled } from 'orvane-shared/lib/screens/table-rows';
 import { staticMapITR3 } from '../definition/itr3-definition';
-import { computedITR3, elem, messageText, ruleOf, typedITR3 } from './engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf, typedPassITR3 } from './engine-testing';
 import { ITR3_ALLOWANCE_WORDING } from './salary-hp.texts';
 
 const FS = 'PartA_GEN1.FilingStatus';
@@ -92,11 +92,11 @@ const figures = (e: FormEngine, want: Record<string, unknown>) => Object.fromEnt
 
 describe('ITR-3 Schedules S and HP on the shared salary and house-property rules', () => {
   it.each(CASES)('%s', (_name, inputs, want) => {
-    expect(figures(computedITR3(inputs), want)).toEqual(want);
+    expect(figures(wholePassITR3(inputs), want)).toEqual(want);
   });
 
   it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same schedules', (_name, inputs, want) => {
-    const e = typedITR3(inputs);
+    const e = typedPassITR3(inputs);
     expect(figures(e, want)).toEqual(want);
     const ids = [...Object.keys(want), ...TOTALS];
     const live = figures(e, Object.fromEntries(ids.map((id) => [id, 0])));
@@ -105,21 +105,21 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
   });
 
   it('hides Table 10(13A) in the new regime', () => {
-    const e = computedITR3({ ...NEW, ...HRA_CLAIM });
+    const e = wholePassITR3({ ...NEW, ...HRA_CLAIM });
     expect(ruleOf(e, HRA).isAvailable(elem(HRA))).toBe(false);
-    const old = computedITR3({ ...OLD, ...HRA_CLAIM });
+    const old = wholePassITR3({ ...OLD, ...HRA_CLAIM });
     expect(ruleOf(old, HRA).isAvailable(elem(HRA))).toBe(true);
   });
 
   it.each(LIMITS)('allowance limit: %s', (_name, inputs, amount, mode, refusal) => {
-    const e = computedITR3(inputs);
+    const e = wholePassITR3(inputs);
     const id = `${ALW}.0.SalOthAmount`;
     const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, amount))[0] : ruleOf(e, id).saveValidation(elem(id, amount));
     expect(messageText(String(verdict ?? ''))).toBe(refusal);
   });
 
   it('refuses a third self-occupied property with its message, the two others kept', () => {
-    const e = computedITR3({ ...OLD, [P]: [selfOccupied(100000), selfOccupied(100000), { ...LET_OUT }] });
+    const e = wholePassITR3({ ...OLD, [P]: [selfOccupied(100000), selfOccupied(100000), { ...LET_OUT }] });
     const id = `${P}.2.IfLetOut`;
     const [key] = ruleOf(e, id).changeValidation(elem(id, 'S'));
     expect(messageText(String(key))).toBe('Self occupied property cannot be selected more than twice');
@@ -128,7 +128,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
   });
 
   it('gives a co-owned property whose co-owner holds 100 % an own share of 0, refused with its message', () => {
-    const e = computedITR3({
+    const e = wholePassITR3({
       ...OLD, [P]: [{ ...LET_OUT, PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'Brother', PAN_CoOwner: 'ABCPB1234K', PercentShareProperty: 100 }] }],
     });
     const id = `${P}.0.AsseseeShareProperty`;
@@ -137,7 +137,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
   });
 
   it('refuses a let-out property with gross rent 0, and rent not realised above the gross rent', () => {
-    const e = computedITR3({ ...OLD, [P]: [LET_OUT] });
+    const e = wholePassITR3({ ...OLD, [P]: [LET_OUT] });
     const rent = `${P}.0.${R}.AnnualLetableValue`;
     expect(messageText(String(ruleOf(e, rent).changeValidation(elem(rent, 0))[0]))).toBe(
       "If 'Type of House Property' is 'Let Out/ Deemed Let Out' then Gross Rent received or receivable or lettable value field cannot be zero/ blank");
@@ -149,7 +149,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
 
   it('takes a foreign property to state 99, with the PIN hidden and the ZIP code asked for', () => {
     const A = `${P}.0.AddressDetailWithZipCode`;
-    const e = computedITR3({
+    const e = wholePassITR3({
       ...OLD, [P]: [{ ...LET_OUT, AddressDetailWithZipCode: { AddrDetail: 'Main St', CityOrTownOrDistrict: 'Boston', CountryCode: '2', ZipCode: '02101' } }],
     });
     expect(read(e, `${A}.StateCode`)).toBe('99');
@@ -158,14 +158,14 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
   });
 
   it('refuses entertainment allowance above a fifth of basic 20,000 for a government employer', () => {
-    const e = computedITR3({ ...OLD, ...salaryOf(20000, 'CGOV') });
+    const e = wholePassITR3({ ...OLD, ...salaryOf(20000, 'CGOV') });
     const id = 'ScheduleS.EntertainmntalwncUs16ii';
     expect(messageText(String(ruleOf(e, id).changeValidation(elem(id, 4001))[0]))).toMatch(/1\/5th of Salary/);
     expect(ruleOf(e, id).changeValidation(elem(id, 4000))[0] ?? '').toBe('');
   });
 
   it("words the HRA notice in ITR-3's terms", () => {
-    const e = computedITR3({ ...OLD, ...salaryOf(100000) });
+    const e = wholePassITR3({ ...OLD, ...salaryOf(100000) });
     const id = `${ALW}.0.SalNatureDesc`;
     const warnings = ruleOf(e, id).changeValidation(elem(id, '10(13A)')).filter(Boolean).map((k) => messageText(String(k)));
     expect(warnings).toContain('Please fill Table 10(13A) to claim HRA');
@@ -179,7 +179,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     ['2009-04-02', 'CGOV', false],
     ['2000-01-01', 'OTH', false],
   ])('code 17 for one born %s with a %s employer offered: %s', (dob, nature, offered) => {
-    const e = computedITR3({ 'PartA_GEN1.PersonalInfo.DOB': dob, ...salaryOf(100000, nature) });
+    const e = wholePassITR3({ 'PartA_GEN1.PersonalInfo.DOB': dob, ...salaryOf(100000, nature) });
     expect((ruleOf(e, NATURE_1).EnumCondition(elem(NATURE_1, '1')) as string[]).includes('17')).toBe(offered);
   });
 
@@ -191,7 +191,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
   it('adds no fourth 89A row and offers a country chosen in one row in no other', () => {
     expect(isAddDisabled(staticMapITR3, N89A, 2)).toBe(false);
     expect(isAddDisabled(staticMapITR3, N89A, 3)).toBe(true);
-    const e = computedITR3({ ...OLD, ...notified(['US', 1000], ['UK', 500]) });
+    const e = wholePassITR3({ ...OLD, ...notified(['US', 1000], ['UK', 500]) });
     const id = `${N89A}.1.NOT89ACountrycode`;
     const offered = ruleOf(e, id).EnumCondition(elem(id, 'UK')) as string[];
     expect(offered).toContain('UK');
@@ -203,7 +203,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     ['above the 1d total', 1501, "Relief u/s 89A cannot be claimed more than amount entered at 'Income from retirement benefit account maintained in a notified country u/s 89A'."],
     ['within the 1d total', 1500, 'Please ensure to submit Form 10EE'],
   ])('89A relief %s: %s', (_name, relief, text) => {
-    const e = computedITR3({ ...OLD, ...notified(['US', 1000], ['UK', 500]) });
+    const e = wholePassITR3({ ...OLD, ...notified(['US', 1000], ['UK', 500]) });
     const id = 'ScheduleS.Increliefus89A';
     const [error, warning] = ruleOf(e, id).changeValidation(elem(id, relief));
     expect(messageText(String(error || warning))).toBe(text);
@@ -224,7 +224,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     ['interest u/s 24(b) 0', { ...OLD, [P]: [LET_OUT] }, `${LOAN}.InterestUs24B`, 'change', '0', HP_ROW_TEXTS.loanInterest],
     ['interest u/s 24(b) 1', { ...OLD, [P]: [LET_OUT] }, `${LOAN}.InterestUs24B`, 'change', '1', ''],
   ])('house property: %s', (_name, inputs, id, mode, value, refusal) => {
-    const e = computedITR3(inputs);
+    const e = wholePassITR3(inputs);
     const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, value))[0] : ruleOf(e, id).saveValidation(elem(id, value));
     expect(messageText(String(verdict ?? ''))).toBe(refusal);
   });
@@ -235,7 +235,7 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     ['a government employer', ['10(10C)', '10(5)'], 'CGOV', ['10(6)'], ['10(10C)', '10(5)']],
   ])('allowance codes offered again with %s', (_name, chosen, nature, offered, withheld) => {
     const rows = [...chosen.map((SalNatureDesc) => ({ SalNatureDesc, SalOthAmount: 1000 })), {}];
-    const e = computedITR3({ ...OLD, ...salaryOf(600000, nature), [ALW]: rows });
+    const e = wholePassITR3({ ...OLD, ...salaryOf(600000, nature), [ALW]: rows });
     const id = `${ALW}.${chosen.length}.SalNatureDesc`;
     const codes = ruleOf(e, id).EnumCondition(elem(id)) as string[];
     for (const c of offered) expect(codes).toContain(c);

@@ -55,7 +55,7 @@ export function livePass(inputs: Inputs, systemDate = '2026-07-15'): FormEngine 
   return typeInputs(e, rest(inputs));
 }
 
-export const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
+export { numberAt } from 'orvane-shared/lib/form-kit/engine-testing';
 
 /** Item 8 and the surcharge lines as a whole pass leaves them. */
 export function taxLines(e: FormEngine): Record<string, unknown> {

@@ -1,6 +1,6 @@
 import { takeNotices } from 'orvane-shared/lib/form-kit/rule-kit';
 import { TCS, TDS2, TDS3, TDS1, IT } from 'orvane-shared/lib/form-kit/tax-credit-rules';
-import { computedITR3, elem, registerITR3, ruleOf } from './engine-testing';
+import { wholePassITR3, elem, registerITR3, ruleOf } from './engine-testing';
 import { APPROACH, PURPOSES, TCS_NOTICE, tpsaAmounts } from './taxes-paid.rules';
 import { TPSA, TT } from './taxes-paid.texts';
 
@@ -9,7 +9,7 @@ const errorKey = (id: string, n: number) => `form.errors.${id.replace(/\.\d+\./g
 
 describe('ITR-3 TDS2 and TDS3 rows', () => {
   it('a brought-forward row (2023, 5000) takes no current-year amounts', () => {
-    const engine = computedITR3({ [`${TDS2}.0.TDSCreditName`]: 'S', [`${TDS2}.0.DeductedYr`]: 2023, [`${TDS2}.0.BroughtFwdTDSAmt`]: 5000 });
+    const engine = wholePassITR3({ [`${TDS2}.0.TDSCreditName`]: 'S', [`${TDS2}.0.DeductedYr`]: 2023, [`${TDS2}.0.BroughtFwdTDSAmt`]: 5000 });
     for (const col of ['TaxDeductedOwnHands', 'TaxDeductedIncome', 'TaxDeductedTDS']) {
       const id = `${TDS2}.0.${D}${col}`;
       expect(ruleOf(engine, id).isMandatory(elem(id)), col).toBe(false);
@@ -22,7 +22,7 @@ describe('ITR-3 TDS2 and TDS3 rows', () => {
     [TDS2, 3000, 0],
     [TDS3, 6000, 1],
   ])('%s: claiming %i against 5000 deducted', (table, claimed, refused) => {
-    const engine = computedITR3({
+    const engine = wholePassITR3({
       [`${table}.0.TDSCreditName`]: 'S',
       [`${table}.0.${D}TaxDeductedOwnHands`]: 5000,
       [`${table}.0.${D}TaxClaimedOwnHands`]: claimed,
@@ -38,7 +38,7 @@ describe('ITR-3 TDS2 and TDS3 rows', () => {
   });
 
   it('the modified flow: ticking "transfer to other person" makes the owner "S", shows col 7 and col 10, hides col 9; one purpose at a time', () => {
-    const engine = computedITR3({ [APPROACH]: 'M', [PURPOSES[0]]: 'true', [`${TDS2}.0.TANOfDeductor`]: 'DELA12345B' });
+    const engine = wholePassITR3({ [APPROACH]: 'M', [PURPOSES[0]]: 'true', [`${TDS2}.0.TANOfDeductor`]: 'DELA12345B' });
     const purpose = ruleOf(engine, PURPOSES[2]);
     engine.record.setJsonDataByKey(PURPOSES[2], 'true');
     purpose.changeValidation(elem(PURPOSES[2], 'true'));
@@ -53,7 +53,7 @@ describe('ITR-3 TDS2 and TDS3 rows', () => {
   });
 
   it('saving the Tax Paid page returns the approach to the existing flow', () => {
-    const engine = computedITR3({ [APPROACH]: 'M' });
+    const engine = wholePassITR3({ [APPROACH]: 'M' });
     ruleOf(engine, APPROACH).changeValidation(elem(APPROACH, 'M'));
     expect(engine.globalVariables.get(`${TDS2}_SmartTable`)).toBe(true);
     expect(ruleOf(engine, 'TaxPaid').saveValidation(elem('TaxPaid'))).toBe('');
@@ -62,7 +62,7 @@ describe('ITR-3 TDS2 and TDS3 rows', () => {
   });
 
   it('switching a row from "O" to "S" clears the other person', () => {
-    const engine = computedITR3({ [`${TDS2}.0.TDSCreditName`]: 'O', [`${TDS2}.0.PANofOtherPerson`]: 'ABCDE1234F', [`${TDS2}.0.AadhaarOfOtherPerson`]: '234567890123' });
+    const engine = wholePassITR3({ [`${TDS2}.0.TDSCreditName`]: 'O', [`${TDS2}.0.PANofOtherPerson`]: 'ABCDE1234F', [`${TDS2}.0.AadhaarOfOtherPerson`]: '234567890123' });
     expect(engine.record.getJsonDataByKey(`${TDS2}.0.PANofOtherPerson`)).toBe('ABCDE1234F');
     engine.record.setJsonDataByKey(`${TDS2}.0.TDSCreditName`, 'S');
     engine.triggerAllFormulae();
@@ -73,13 +73,13 @@ describe('ITR-3 TDS2 and TDS3 rows', () => {
 
 describe('ITR-3 TDS1, TCS and IT', () => {
   it('a HUF cannot enter salary TDS', () => {
-    const engine = computedITR3({ 'PartA_GEN1.PersonalInfo.Status': 'H' });
+    const engine = wholePassITR3({ 'PartA_GEN1.PersonalInfo.Status': 'H' });
     expect(ruleOf(engine, 'ScheduleTDS1').isAvailable(elem('ScheduleTDS1'))).toBe(false);
     expect(engine.record.getJsonDataByKey('ScheduleTDS1.TotalTDSonSalaries')).toBe(0);
   });
 
   it('an employer TAN unknown to Schedule S warns; a known one does not', () => {
-    const engine = computedITR3({ 'ScheduleS.Salaries.0.TANofEmployer': 'DELA12345B' });
+    const engine = wholePassITR3({ 'ScheduleS.Salaries.0.TANofEmployer': 'DELA12345B' });
     const id = `${TDS1}.0.EmployerOrDeductorOrCollectDetl.TAN`;
     expect(ruleOf(engine, id).changeValidation(elem(id, 'MUMA12345B'))[1]).not.toBe('');
     // Schedule S is not built yet, so every TAN is unknown to it.
@@ -87,7 +87,7 @@ describe('ITR-3 TDS1, TCS and IT', () => {
   });
 
   it('a TCS row of another person shows its own-hands collection as 0 and claiming another person\'s credit gives the notice but saves', () => {
-    const engine = computedITR3({
+    const engine = wholePassITR3({
       [`${TCS}.0.TCSCreditOwner`]: '2',
       [`${TCS}.0.TCSCurrFYDtls.TCSAmtCollOwnHand`]: 700,
       [`${TCS}.0.TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand`]: 900,
@@ -102,7 +102,7 @@ describe('ITR-3 TDS1, TCS and IT', () => {
   });
 
   it('a TCS year without a brought-forward amount fails on save', () => {
-    const engine = computedITR3({ [`${TCS}.0.TCSCreditOwner`]: '1', [`${TCS}.0.DeductedYr`]: 2023 });
+    const engine = wholePassITR3({ [`${TCS}.0.TCSCreditOwner`]: '1', [`${TCS}.0.DeductedYr`]: 2023 });
     const id = `${TCS}.0.BroughtFwdTDSAmt`;
     expect(ruleOf(engine, id).saveValidation(elem(id, 0))).toBe(errorKey(id, 0));
   });
@@ -120,7 +120,7 @@ describe('ITR-3 TDS1, TCS and IT', () => {
   });
 
   it('splits nothing itself: total tax payments are the sum of the challans', () => {
-    const engine = computedITR3({ [`${IT}.0.Amt`]: 1000, [`${IT}.1.Amt`]: 2500, [`${IT}.0.DateDep`]: '2026-03-31', [`${IT}.1.DateDep`]: '2026-04-01' });
+    const engine = wholePassITR3({ [`${IT}.0.Amt`]: 1000, [`${IT}.1.Amt`]: 2500, [`${IT}.0.DateDep`]: '2026-03-31', [`${IT}.1.DateDep`]: '2026-04-01' });
     expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(3500);
   });
 });
@@ -131,7 +131,7 @@ describe('ITR-3 Schedule TPSA', () => {
   });
 
   it('through the rules, with a challan paid and the schedule offered only when Other Information says so', () => {
-    const engine = computedITR3({ 'ScheduleTPSA.AmtPrimaryAdjUs92CE_2A': 1000000, [`${TPSA}.0.Amount`]: 9664 });
+    const engine = wholePassITR3({ 'ScheduleTPSA.AmtPrimaryAdjUs92CE_2A': 1000000, [`${TPSA}.0.Amount`]: 9664 });
     expect(engine.record.getJsonDataByKey('ScheduleTPSA.TotalAdditionalTax')).toBe(209664);
     expect(engine.record.getJsonDataByKey('ScheduleTPSA.NetTaxPayable')).toBe(200000);
     expect(engine.record.getJsonDataByKey('ScheduleTPSA.TotalAmountDeposited')).toBe(9664);
@@ -147,7 +147,7 @@ describe('ITR-3 Schedule TPSA', () => {
 
 describe('ITR-3 verification and preparer', () => {
   it('capacity S with no middle name keeps both blanks', () => {
-    const engine = computedITR3({
+    const engine = wholePassITR3({
       'Verification.Capacity': 'S',
       'PartA_GEN1.PersonalInfo.AssesseeName.FirstName': 'ASHA',
       'PartA_GEN1.PersonalInfo.AssesseeName.SurNameOrOrgName': 'RAO',
@@ -162,13 +162,13 @@ describe('ITR-3 verification and preparer', () => {
     ['I', 'N', 'R', 1],
     ['I', 'N', 'A', -1],
   ])('status %s, representative %s, capacity %s', (status, rep, capacity, message) => {
-    const engine = computedITR3({ 'PartA_GEN1.PersonalInfo.Status': status, 'PartA_GEN1.FilingStatus.AsseseeRepFlg': rep });
+    const engine = wholePassITR3({ 'PartA_GEN1.PersonalInfo.Status': status, 'PartA_GEN1.FilingStatus.AsseseeRepFlg': rep });
     const [err] = ruleOf(engine, 'Verification.Capacity').changeValidation(elem('Verification.Capacity', capacity));
     expect(err).toBe(message < 0 ? '' : errorKey('Verification.Capacity', message));
   });
 
   it('a TRP reimbursement alone makes the name and the identification number mandatory', () => {
-    const engine = computedITR3({ 'TaxReturnPreparer.ReImbFrmGov': 500 });
+    const engine = wholePassITR3({ 'TaxReturnPreparer.ReImbFrmGov': 500 });
     for (const f of ['NameOfTRP', 'IdentificationNoOfTRP']) {
       const id = `TaxReturnPreparer.${f}`;
       expect(ruleOf(engine, id).isMandatory(elem(id)), f).toBe(true);

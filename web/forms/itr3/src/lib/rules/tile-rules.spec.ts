@@ -1,11 +1,11 @@
 import { completionRatio, isTileAvailable, type TileRules } from 'orvane-shared/lib/flow/schedule-selection';
 import { defaultCatalogue } from '../pages/schedules-data';
-import { computedITR3, elem } from './engine-testing';
+import { wholePassITR3, elem } from './engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 
 function dashboard(inputs: Record<string, unknown>) {
-  const engine = computedITR3(inputs);
+  const engine = wholePassITR3(inputs);
   const rules: TileRules = {
     has: (id) => engine.rules.has(id),
     isAvailable: (id) => !!engine.rules.get(id)?.isAvailable(elem(id, engine.record.getJsonDataByKey(id))),
@@ -20,7 +20,7 @@ function dashboard(inputs: Record<string, unknown>) {
 
 describe('ITR-3 dashboard tiles', () => {
   it('every tile but Part A General has a rule record under its schedule id', () => {
-    const engine = computedITR3({});
+    const engine = wholePassITR3({});
     const missing = defaultCatalogue().flatMap((c) => c.child).filter((t) => t.scheduleId !== 'PartAGen' && !engine.rules.has(t.scheduleId));
     expect(missing.map((t) => t.scheduleId)).toEqual([]);
   });

@@ -2,7 +2,7 @@
 import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
 import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
-import { computedITR3 } from '../rules/engine-testing';
+import { wholePassITR3 } from '../rules/engine-testing';
 import { csvMapITR3$1 } from './itr3-screens';
 
 const A1 = 'ScheduleFA.DetailsForiegnBank';
@@ -11,7 +11,7 @@ const E = 'ScheduleFA.DetailsOfAccntsHvngSigningAuth';
 const KEPT = { [`${A1}.0.Bankname`]: 'Kept Bank', [`${A1}.0.CountryCodeExcludingIndia`]: '2' };
 
 function screen(inputs: Record<string, unknown> = {}) {
-  const engine = computedITR3({ 'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES', ...inputs });
+  const engine = wholePassITR3({ 'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES', ...inputs });
   const toasts: ToastData[] = [];
   const model = new EditScreenModel(engine, { title: 'ITR3 Schedule FA', pageKey: 'ScheduleFA', rootId: 'ScheduleFA', formId: 'ScheduleFA' }, {
     toast: (t) => toasts.push(t), saveDraft: () => true, confirmTile: () => undefined, back: () => undefined,

@@ -2,7 +2,7 @@
 import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
 import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
-import { computedITR3 } from '../rules/engine-testing';
+import { wholePassITR3 } from '../rules/engine-testing';
 import { csvMapITR3$2, csvMapITR3$3 } from './itr3-screens';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
@@ -11,7 +11,7 @@ const FS = 'PartA_GEN1.FilingStatus.';
 const COLUMNS: Record<string, string[]> = { [T112A]: csvMapITR3$3[T112A], [T115AD]: csvMapITR3$2[T115AD] };
 
 function screen(section: string, inputs: Record<string, unknown> = {}) {
-  const engine = computedITR3({ [`${FS}ResidentialStatus`]: 'NRI', [`${FS}FiiFpiFlag`]: section === 'Schedule115AD' ? 'Y' : 'N', ...inputs });
+  const engine = wholePassITR3({ [`${FS}ResidentialStatus`]: 'NRI', [`${FS}FiiFpiFlag`]: section === 'Schedule115AD' ? 'Y' : 'N', ...inputs });
   const toasts: ToastData[] = [];
   const model = new EditScreenModel(engine, { title: ` ITR3 ${section}`, pageKey: section, rootId: section, formId: section }, {
     toast: (t) => toasts.push(t), saveDraft: () => true, confirmTile: () => undefined, back: () => undefined,

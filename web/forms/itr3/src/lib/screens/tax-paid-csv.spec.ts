@@ -2,7 +2,7 @@
 import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
 import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
-import { computedITR3 } from '../rules/engine-testing';
+import { wholePassITR3 } from '../rules/engine-testing';
 import { csvMapITR3 } from './itr3-screens';
 
 const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
@@ -10,7 +10,7 @@ const IT = 'ScheduleIT.TaxPayment';
 const TOTAL = 'ScheduleTDS2.TotalTDSonOthThanSals';
 
 function taxPaid(inputs: Record<string, unknown> = {}) {
-  const engine = computedITR3(inputs);
+  const engine = wholePassITR3(inputs);
   const toasts: ToastData[] = [];
   const model = new EditScreenModel(engine, { title: ' ITR3 Tax Paid', pageKey: 'TaxPaid', rootId: 'TaxPaid', formId: 'TaxPaid' }, {
     toast: (t) => toasts.push(t),
@@ -40,7 +40,7 @@ describe('ITR-3 Tax Paid CSV', () => {
   it('totals after an import equal those of the same rows typed in', () => {
     const csv = taxPaid(KEPT);
     expect(csv.model.importCsv(TDS2, csvMapITR3[TDS2], [csv.header(TDS2), ...ROWS].join('\r\n') + '\r\n').imported).toBe(true);
-    const typed = computedITR3({
+    const typed = wholePassITR3({
       ...Object.fromEntries([['DELA12345B', 5000, 3000], ['MUMA12345B', 800, 800]].flatMap(([tan, d, c], i) => [
         [`${TDS2}.${i}.TDSCreditName`, 'S'], [`${TDS2}.${i}.TANOfDeductor`, tan], [`${TDS2}.${i}.TDSSection`, '94A'],
         [`${TDS2}.${i}.TaxDeductCreditDtls.TaxDeductedOwnHands`, d], [`${TDS2}.${i}.TaxDeductCreditDtls.TaxClaimedOwnHands`, c],

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { jTreeITR4, sectionFieldIds, SECTION_NAMES, staticMapITR4, SECTION_TABLES } from './itr4-definition';
+import { jTreeITR4, fieldIdsOf, SECTION_NAMES, staticMapITR4, SECTION_TABLES } from './itr4-definition';
 import type { JTreeNode } from '../engine-api';
 import { registerITR4 } from '../rules/engine-testing';
 
@@ -14,7 +14,7 @@ const count = <T>(xs: T[], key: (x: T) => string) => xs.reduce<Record<string, nu
 
 describe('ITR-4 tree and field table', () => {
   it('has one record and one node per field, sections in the return order', () => {
-    const sizes = Object.fromEntries(SECTION_NAMES.map((s) => [s, sectionFieldIds(s).length]));
+    const sizes = Object.fromEntries(SECTION_NAMES.map((s) => [s, fieldIdsOf(s).length]));
     console.log('ITR-4 section sizes', sizes, 'nodes', all.length);
     expect(jTreeITR4.children.map((c) => c.mapId)).toEqual([...SECTION_NAMES]);
     expect(staticMapITR4.size).toBe(fields.length);

@@ -2,7 +2,7 @@
 // twelve section tables.
 import type { FieldTable, JTreeNode } from '../engine-api';
 import { flatten, parseSection, type FieldMessagesSpec, type ParsedField } from 'orvane-shared/lib/form-kit/table-format';
-import { fieldRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
+import { fieldIdsByPart, fieldRecord, NO_READS, toNode, treeRoot } from 'orvane-shared/lib/form-kit/field-records';
 import { TABLE_LISTS } from './code-lists';
 import { SECTION_MESSAGES } from './messages';
 import { TABLE_Form_ITR4, TABLE_CreationInfo, TABLE_Verification, TABLE_TaxReturnPreparer } from './sections/fixed-blocks';
@@ -101,6 +101,6 @@ export function createStaticMap(): FieldTable {
 createStaticMap();
 
 /** The field ids of one section in tree order. */
-export function sectionFieldIds(s: SectionName): string[] {
-  return flatten(parsed[s]).map((f) => f.id);
-}
+export const fieldIdsOf = fieldIdsByPart(SECTION_TABLES);
+/** The older name of `fieldIdsOf`, kept for the Chapter VI-A rules until they take the new one. */
+export const sectionFieldIds = fieldIdsOf;

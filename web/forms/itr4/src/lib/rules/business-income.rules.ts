@@ -3,7 +3,7 @@
 // the limits and sums are the shared module's.
 import { FORMULA_DELETE, type FieldElement } from '../engine-api';
 import { err, getError, num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   carriageIncomeFault, income44AD, income44ADAFault, income44ADFaults, income44AE, incomeWithoutReceipts, net44AE,
   noPresumptiveIncome, partnersPayments, presumptiveIncome, PRESUMPTIVE_2026_27 as LIMITS, receipt44ADAAboveMax,
@@ -16,12 +16,12 @@ type Rows = Array<Record<string, unknown>>;
 
 /** The rule overrides of section B1, keyed by field id. */
 export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n, s } = readers(ctx);
   const rows = (id: string): Rows => {
     const v = ctx.getData(id);
     return Array.isArray(v) ? (v as Rows) : [];
   };
-  const status = () => str(ctx.getData(ID.status));
+  const status = () => s(ID.status);
   // A family cannot use 44ADA: while the block is hidden its amounts count 0.
   const adaOpen = () => status() !== 'H';
   const ada = (id: string) => (adaOpen() ? n(id) : 0);
@@ -173,8 +173,9 @@ export function businessIncomeDefaults(ctx: FormRuleContext) {
 
 /** E3 as its parts give it: the business screen's start and the prepared return both take it. */
 export function refreshGrossReceipts(ctx: FormRuleContext): void {
-  if (str(ctx.getData(ID.status)) === 'H') return;
+  const { n, s } = readers(ctx);
+  if (s(ID.status) === 'H') return;
   const parts = [B1.e3a, B1.e3b, B1.e3c];
   if (!parts.some((id) => stored(ctx, id)) && !stored(ctx, B1.e3)) return;
-  ctx.setData(B1.e3, receipts44ADA({ bank: num(ctx.getData(B1.e3a)), cash: num(ctx.getData(B1.e3b)), other: num(ctx.getData(B1.e3c)) }));
+  ctx.setData(B1.e3, receipts44ADA({ bank: n(B1.e3a), cash: n(B1.e3b), other: n(B1.e3c) }));
 }

@@ -1,7 +1,7 @@
 // The rule map of Gross_Total_Income: section B1 and, as they come, the other
 // heads; every other field keeps its basic check.
 import type { RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
+import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { businessIncomeDefaults, businessIncomeOverrides, refreshGrossReceipts } from './business-income.rules';
 import { grossTotalOverrides } from './gross-total.rules';
@@ -13,7 +13,7 @@ import { housePropertySerialOverrides, numberProperties } from './house-property
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
   const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...salaryOverrides(ctx), ...housePropertySerialOverrides(ctx), ...grossTotalOverrides(ctx) };
   const defaults = [businessIncomeDefaults(ctx), housePropertyDefaults(ctx), otherSourcesDefaults(ctx)];
-  return buildRules(ctx, sectionFieldIds('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
+  return buildRules(ctx, fieldIdsOf('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
 }
 
 /** The section's start hooks: the prepared return takes E3 from its parts and numbers the properties. */

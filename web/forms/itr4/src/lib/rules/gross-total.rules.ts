@@ -4,12 +4,13 @@ import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from 
 import { newRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 /** Return filing section 139(8A). */
 const SECTION_139_8A = 21;
 
 export function grossTotalOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
+  const { n } = readers(ctx);
   const heads = (): HeadTotals => ({
     others: [n(GTI.business), n(GTI.salary), n(GTI.otherSources)],
     houseProperty: n(GTI.houseProperty),

@@ -1,7 +1,8 @@
 // Schedule 80D: which of the four blocks apply by the two senior-citizen
 // flags, the block amounts, and the eligible amount over the shared 80D
 // arithmetic; the claimed and eligible 80D amounts both take it.
-import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { health80D, type Health80DInput } from 'orvane-shared/lib/schedules/deductions/schedules';
 import { HEALTH_80D_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { ID } from './personal-information.ids';
@@ -31,19 +32,16 @@ export const rowsOf80D = (b: Block) => `${S80D}${b.table}.Sch80DInsDtls`;
 export const totalOf80D = (b: Block) => `${S80D}${b.table}.TotalPayments`;
 
 export function health80DOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const read = (rel: string) => ctx.getData(S80D + rel);
-  const status = () => str(ctx.getData(ID.status));
-  const applies = (b: Block) => !b.closedBy.includes(str(read(b.flag)));
-  const premium = (b: Block) => {
-    const rows = ctx.getData(rowsOf80D(b));
-    return applies(b) ? (Array.isArray(rows) ? rows : []).reduce((s, r) => s + num(r?.HealthInsAmt), 0) : 0;
-  };
-  const typed = (b: Block, rel: string) => (applies(b) ? num(read(rel)) : 0);
+  const { n, s, rows } = readers(ctx);
+  const status = () => s(ID.status);
+  const applies = (b: Block) => !b.closedBy.includes(s(S80D + b.flag));
+  const premium = (b: Block) => (applies(b) ? rows(rowsOf80D(b)).reduce((t, r) => t + num(r?.['HealthInsAmt']), 0) : 0);
+  const typed = (b: Block, rel: string) => (applies(b) ? n(S80D + rel) : 0);
   const schedule = () => {
     const [sf, ss, pf, ps] = BLOCKS_80D;
     const input: Health80DInput = {
-      selfFlag: str(read('SeniorCitizenFlag')),
-      parentsFlag: str(read('ParentsSeniorCitizenFlag')),
+      selfFlag: s(S80D + 'SeniorCitizenFlag'),
+      parentsFlag: s(S80D + 'ParentsSeniorCitizenFlag'),
       selfPremium: premium(sf),
       selfCheckUp: typed(sf, sf.typed[0]),
       selfSrPremium: premium(ss),
@@ -54,7 +52,7 @@ export function health80DOverrides(ctx: FormRuleContext): Record<string, RuleOve
       parentsSrPremium: premium(ps),
       parentsSrCheckUp: typed(ps, ps.typed[0]),
       parentsSrMedical: typed(ps, ps.typed[1]),
-      gti: Math.max(0, num(ctx.getData(GTI.total))),
+      gti: Math.max(0, n(GTI.total)),
     };
     return health80D(input, HEALTH_80D_2026_27);
   };

@@ -8,7 +8,7 @@ import { ID } from './personal-information.ids';
 import { B1 } from './business-income.ids';
 import { PAID, TAX } from './tax-liability.ids';
 import { ORIGINAL_FILED, SEVENTH_PROVISO } from './interest';
-import { income, num, payments, taxPass, type Filing } from './tax-testing';
+import { income, numberAt, payments, taxPass, type Filing } from './tax-testing';
 
 // New regime on 1,600,000: D7 = 124,800; a TDS claim brings the net tax to `net`.
 const netTax = (net: number): Inputs => ({
@@ -21,7 +21,7 @@ const netTax = (net: number): Inputs => ({
 const SENIOR = { [ID.dob]: '1960-01-01' };
 const business = (amount: number): Inputs => ({ [B1.e1a]: amount * 10, [B1.e2a]: amount });
 const INTEREST = [TAX.int234A, TAX.int234B, TAX.int234C, TAX.fee234F, TAX.fee234I];
-const interest = (e: FormEngine) => INTEREST.map((id) => num(e, id));
+const interest = (e: FormEngine) => INTEREST.map((id) => numberAt(e, id));
 
 // [case, inputs, filing, expected figures (undefined: not asserted) for 234A, 234B, 234C, 234F, 234-I]
 type Expect = Array<number | undefined>;
@@ -53,9 +53,9 @@ describe('interest and fees', () => {
 
   it('a senior with business income is charged 234B, and the 234A walk counts it as due as for anyone charged it', () => {
     const e = taxPass({ ...netTax(100000), ...SENIOR, ...business(100000), ...payments(['2026-07-10', 50000]) }, { date: '2026-10-15' });
-    expect(num(e, TAX.int234B)).toBeGreaterThan(0);
+    expect(numberAt(e, TAX.int234B)).toBeGreaterThan(0);
     const young = taxPass({ ...netTax(100000), ...business(100000), ...payments(['2026-07-10', 50000]) }, { date: '2026-10-15' });
-    expect(num(e, TAX.int234A)).toBe(num(young, TAX.int234A));
+    expect(numberAt(e, TAX.int234A)).toBe(numberAt(young, TAX.int234A));
   });
 
   it('puts payments of 2028-02-29 and 2027-03-01 in months 23 and 12', () => {
@@ -91,7 +91,7 @@ describe('figures typed over 234A, 234B and 234F', () => {
   // A page confirm: every input's change check with the value it shows, then the save's recomputation.
   const confirm = (e: FormEngine, typed: Record<string, number> = {}) => {
     for (const id of [TAX.int234A, TAX.int234B, TAX.fee234F]) {
-      const v = typed[id] ?? num(e, id);
+      const v = typed[id] ?? numberAt(e, id);
       expect(e.rules.get(id)!.changeValidation(el(id, v))[0]).toBe('');
       e.change(id, v);
     }
@@ -101,11 +101,11 @@ describe('figures typed over 234A, 234B and 234F', () => {
 
   it('2,000 typed into D11 against 5,000 survives the confirm, then gives way', () => {
     const e = taxPass(LATE, { date: '2026-10-15', section: 12 });
-    expect(num(e, TAX.fee234F)).toBe(5000);
+    expect(numberAt(e, TAX.fee234F)).toBe(5000);
     confirm(e, { [TAX.fee234F]: 2000 });
-    expect([num(e, TAX.fee234F), num(e, TAX.copy234F)]).toEqual([2000, 2000]);
+    expect([numberAt(e, TAX.fee234F), numberAt(e, TAX.copy234F)]).toEqual([2000, 2000]);
     recomputeTyped(e);
-    expect([num(e, TAX.fee234F), num(e, TAX.copy234F)]).toEqual([5000, 5000]);
+    expect([numberAt(e, TAX.fee234F), numberAt(e, TAX.copy234F)]).toEqual([5000, 5000]);
   });
 
   it('6,000 typed into D11 keeps its range message and stays until corrected', () => {
@@ -114,11 +114,11 @@ describe('figures typed over 234A, 234B and 234F', () => {
     e.change(TAX.fee234F, 6000);
     recomputeTyped(e);
     e.change(PAID.payments, payments(['2026-05-10', 1000])[PAID.payments]);
-    expect(num(e, TAX.fee234F)).toBe(6000);
+    expect(numberAt(e, TAX.fee234F)).toBe(6000);
     expect(e.rules.get(TAX.fee234F)!.changeValidation(el(TAX.fee234F, 5000))[0]).toBe('');
     e.change(TAX.fee234F, 5000);
     recomputeTyped(e);
-    expect(num(e, TAX.fee234F)).toBe(5000);
+    expect(numberAt(e, TAX.fee234F)).toBe(5000);
   });
 
   it('after a confirm of computed figures, a payment changes D8 and D9 at once', () => {
@@ -127,8 +127,8 @@ describe('figures typed over 234A, 234B and 234F', () => {
     const paid = payments(['2026-05-10', 60000]);
     e.change(PAID.payments, paid[PAID.payments]);
     const whole = taxPass({ ...LATE, ...paid }, { date: '2026-10-15', section: 12 });
-    expect([num(e, TAX.int234A), num(e, TAX.int234B)]).toEqual([num(whole, TAX.int234A), num(whole, TAX.int234B)]);
-    expect(num(e, TAX.int234B)).toBeLessThan(7000);
+    expect([numberAt(e, TAX.int234A), numberAt(e, TAX.int234B)]).toEqual([numberAt(whole, TAX.int234A), numberAt(whole, TAX.int234B)]);
+    expect(numberAt(e, TAX.int234B)).toBeLessThan(7000);
   });
 
   it.each([

@@ -7,8 +7,7 @@ import {
 } from 'orvane-shared/lib/tax';
 import { filingDateOf, INTEREST_THRESHOLD, sectionInterestRules, type SectionInterestForm } from 'orvane-shared/lib/tax-lines';
 import { section234C } from 'orvane-shared/lib/tax-lines/section-234c';
-import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
-import { rowNum, rowText, type Row } from 'orvane-shared/lib/form-kit/values';
+import { rowNum, rowText, type Readers } from 'orvane-shared/lib/form-kit/values';
 import { FS, ID, SP } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
@@ -16,7 +15,7 @@ import { B4 } from './other-sources.ids';
 import { VIA_IDS } from './deductions.ids';
 import { newRegimeTest } from './regime';
 import { PAID, SUMMARY, TAX } from './tax-liability.ids';
-import { slabAge, slabTaxOf, type Read } from './tax-computation';
+import { slabAge, slabTaxOf } from './tax-computation';
 
 export { INTEREST_THRESHOLD };
 export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
@@ -24,80 +23,79 @@ export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
 export const ORIGINAL_FILED = FS + 'ReturnDetails.OrigRetFiledDate';
 export const SEVENTH_PROVISO = SP + 'SeventhProvisio139';
 
-const rows = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 export const filingDate = filingDateOf;
-const section = (read: Read) => num(read(ID.returnFileSec));
+const section = (r: Readers) => r.n(ID.returnFileSec);
 
-export function taxPaymentRows(read: Read) {
-  return rows(read(PAID.payments)).map((r) => ({ date: rowText(r, 'DateDep'), amount: rowNum(r, 'Amt') }));
+export function taxPaymentRows(r: Readers) {
+  return r.rows(PAID.payments).map((row) => ({ date: rowText(row, 'DateDep'), amount: rowNum(row, 'Amt') }));
 }
 
 /** TDS and TCS as the summary carries them. */
-const credits = (read: Read) => num(read(SUMMARY.tds1)) + num(read(SUMMARY.tds2)) + num(read(SUMMARY.tds3)) + num(read(SUMMARY.tcs));
+const credits = (r: Readers) => r.n(SUMMARY.tds1) + r.n(SUMMARY.tds2) + r.n(SUMMARY.tds3) + r.n(SUMMARY.tcs);
 
 /** N: net tax less TDS and TCS. */
-export const netReducedTax = (read: Read) => num(read(TAX.netTax)) - credits(read);
+export const netReducedTax = (r: Readers) => r.n(TAX.netTax) - credits(r);
 
 /** An individual of 60 or more without business income owes no 234B or 234C. */
-const seniorWithoutBusiness = (read: Read) =>
-  str(read(ID.status)) === 'I' && ageClassOf(str(read(ID.dob))) !== 'below60' && num(read(B1.e8)) === 0;
+const seniorWithoutBusiness = (r: Readers) =>
+  r.s(ID.status) === 'I' && ageClassOf(r.s(ID.dob)) !== 'below60' && r.n(B1.e8) === 0;
 
 /** The exemption below which the late fee is waived: 4 lakh in the new regime, else by an individual's age. */
-export function feeExemption(read: Read): number {
-  return newRegimeTest(read) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(read));
+export function feeExemption(r: Readers): number {
+  return newRegimeTest(r.s) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(r));
 }
 
-function computed234F(read: Read, g: OverrideStore): number {
+function computed234F(r: Readers, g: OverrideStore): number {
   const fee = feeFromTable(
     FEE_234F_TABLE,
-    { section: section(read), filingDate: filingDate(g), originalFilingDate: str(read(ORIGINAL_FILED)), income: num(read(TAX.totalIncome)) },
+    { section: section(r), filingDate: filingDate(g), originalFilingDate: r.s(ORIGINAL_FILED), income: r.n(TAX.totalIncome) },
     YEAR,
   );
-  if (str(read(ID.status)) === 'F') return fee;
-  const gti = num(read(TAX.gtiCopy)) || num(read(GTI.totalWith112A));
-  return waiveFeeBelowExemption(fee, gti, feeExemption(read), str(read(SEVENTH_PROVISO)), 'unlessY');
+  if (r.s(ID.status) === 'F') return fee;
+  const gti = r.n(TAX.gtiCopy) || r.n(GTI.totalWith112A);
+  return waiveFeeBelowExemption(fee, gti, feeExemption(r), r.s(SEVENTH_PROVISO), 'unlessY');
 }
 
 /** A typed figure outlives one recomputation that gives another amount. */
 export const ITR4_OVERRIDE_LIFE: OverrideLife = 'oneChange';
 
-const FORM: SectionInterestForm<Read> = {
+const FORM: SectionInterestForm<Readers> = {
   year: YEAR,
   overrideLife: ITR4_OVERRIDE_LIFE,
   section,
-  originalFiled: (read) => str(read(ORIGINAL_FILED)),
+  originalFiled: (r) => r.s(ORIGINAL_FILED),
   // A revised or updated return counts its delay from the original in both walks, and bears the revised-return fee in both.
   countsFromOriginal: (sec) => sec === 17 || sec === 21,
   revised: (sec) => sec === 17 || sec === 21,
   netReducedTax,
-  advanceTax: (read) => num(read(SUMMARY.advanceTax)),
-  int234C: (read) => num(read(TAX.copy234C)),
-  fee234F: (read) => num(read(TAX.copy234F)),
-  fee234I: (read) => num(read(TAX.fee234I)),
+  advanceTax: (r) => r.n(SUMMARY.advanceTax),
+  int234C: (r) => r.n(TAX.copy234C),
+  fee234F: (r) => r.n(TAX.copy234F),
+  fee234I: (r) => r.n(TAX.fee234I),
   payments: taxPaymentRows,
   // A senior with business income still pays advance tax.
-  boundToAdvanceTax: (read) => !seniorWithoutBusiness(read),
+  boundToAdvanceTax: (r) => !seniorWithoutBusiness(r),
   computed234F,
 };
 
 export const { interest234A, interest234B, fee234F, refuseTyped, typeOver } = sectionInterestRules(FORM);
 
-export function fee234I(read: Read, g: OverrideStore): number {
-  return revisedReturnFee({ section: section(read), filingDate: filingDate(g), income: num(read(TAX.totalIncome)) }, YEAR);
+export function fee234I(r: Readers, g: OverrideStore): number {
+  return revisedReturnFee({ section: section(r), filingDate: filingDate(g), income: r.n(TAX.totalIncome) }, YEAR);
 }
 
 /** D10, with the quarters kept for the screen even where no interest is charged. */
-export const interest234C = section234C<Read>({
+export const interest234C = section234C<Readers>({
   year: YEAR,
-  normalIncome: (read) => num(read(TAX.totalIncome)) - num(read(GTI.ltcg112A)),
-  otherSources: (read) => rows(read(B4.rows)),
+  normalIncome: (r) => r.n(TAX.totalIncome) - r.n(GTI.ltcg112A),
+  otherSources: (r) => r.rows(B4.rows),
   cells: { nature: 'Grp3.OthSrcNatureDesc', amount: 'Grp3.OthSrcOthAmount' },
-  deductions: (read) => num(read(VIA_IDS.eligibleTotal)),
-  fromFourthWindow: (read) => num(read(B1.e2c)) + num(read(B1.e4)),
-  slabTax: (read, income) => slabTaxOf(read, income)?.tax ?? 0,
-  rebate: (read) => num(read(TAX.rebate)),
+  deductions: (r) => r.n(VIA_IDS.eligibleTotal),
+  fromFourthWindow: (r) => r.n(B1.e2c) + r.n(B1.e4),
+  slabTax: (r, income) => slabTaxOf(r, income)?.tax ?? 0,
+  rebate: (r) => r.n(TAX.rebate),
   credits,
-  netAfterCredits: (read) => num(read(TAX.netTax)) - (num(read(SUMMARY.tds)) + num(read(SUMMARY.tcs))),
+  netAfterCredits: (r) => r.n(TAX.netTax) - (r.n(SUMMARY.tds) + r.n(SUMMARY.tcs)),
   payments: taxPaymentRows,
   exempt: seniorWithoutBusiness,
   quartersWhenExempt: 'computed',

@@ -1,14 +1,15 @@
 // Long-term capital gains u/s 112A: the gain, the mandatory pair, the loss
 // warning and the form's limit on the gain.
 import type { RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
+import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, err, getError, num, warn, type FormRuleContext } from 'orvane-shared/lib/form-kit/rule-kit';
 import { pos } from 'orvane-shared/lib/tax/rounding';
 import { LTCG, LTCG112A_LIMIT } from './ltcg112a.ids';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 export function buildLtcg112ARules(ctx: FormRuleContext): RuleMap {
-  const n = (id: string) => num(ctx.getData(id));
-  return buildRules(ctx, sectionFieldIds('LTCG112A'), {
+  const { n } = readers(ctx);
+  return buildRules(ctx, fieldIdsOf('LTCG112A'), {
     [LTCG.sale]: { isMandatory: () => n(LTCG.cost) > 0 },
     [LTCG.cost]: {
       isMandatory: () => n(LTCG.sale) > 0,

@@ -3,7 +3,7 @@
 // the shared other-sources arithmetic.
 import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { deductionUs57iiaLimit, table10Balanced, table10FirstBucket } from 'orvane-shared/lib/schedules/heads/other-sources';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
@@ -14,11 +14,8 @@ const nature = (r: Row) => str((r['Grp3'] as Row | undefined)?.['OthSrcNatureDes
 const amount = (r: Row) => num((r['Grp3'] as Row | undefined)?.['OthSrcOthAmount']);
 
 export function otherSourcesOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const rows = (): Row[] => {
-    const v = ctx.getData(B4.rows);
-    return Array.isArray(v) ? (v as Row[]) : [];
-  };
-  const read = (id: string) => ctx.getData(id);
+  const r = readers(ctx);
+  const rows = () => r.rows(B4.rows);
   /** A cell of the row the element stands in. */
   const cell = (e: FieldElement, rel: string) => {
     const row = rowPrefix(e.name, B4.rows);
@@ -26,7 +23,7 @@ export function otherSourcesOverrides(ctx: FormRuleContext): Record<string, Rule
   };
   const natureOf = (e: FieldElement) => str(cell(e, 'Grp3.OthSrcNatureDesc'));
   const of = (code: string) => (e: FieldElement) => natureOf(e) === code;
-  const familyOrFirm = () => ['H', 'F'].includes(str(read(ID.status)));
+  const familyOrFirm = () => ['H', 'F'].includes(r.s(ID.status));
   const rowIndexOf = (e: FieldElement) => Number(new RegExp(`^${B4.rows.replace(/\./g, '\\.')}\\.(\\d+)\\.`).exec(e.name)?.[1] ?? -1);
   const deduction = () => rows().filter((r) => nature(r) === 'FAP').reduce((s, r) => s + num(r['DeductionUs57iia_Dummy1']), 0);
   const laterSum = (e: FieldElement) => LATER_PERIODS.reduce((s, k) => s + num(cell(e, `DividendInc.DateRange.${k}`)), 0);
@@ -54,8 +51,8 @@ export function otherSourcesOverrides(ctx: FormRuleContext): Record<string, Rule
         const pension = num(cell(e, 'Grp3.OthSrcOthAmount'));
         const claim = num(e.value);
         let k = 0;
-        if (oldRegimeTest(read) && claim > deductionUs57iiaLimit(pension, true)) k = 1;
-        if (newRegimeTest(read) && claim > deductionUs57iiaLimit(pension, false)) k = 2;
+        if (oldRegimeTest(r.s) && claim > deductionUs57iiaLimit(pension, true)) k = 1;
+        if (newRegimeTest(r.s) && claim > deductionUs57iiaLimit(pension, false)) k = 2;
         return k ? err(e.name, k) : undefined;
       },
     },

@@ -2,11 +2,11 @@
 // employment, filing section and return details, the Form 10-IEA questions,
 // the seventh proviso, the representative and the bank accounts.
 import { FORMULA_DELETE, type RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
-import { buildRules, err, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { fieldIdsOf } from '../definition/itr4-definition';
+import { buildRules, err, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { dueDateRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { AY_2026_27_AUGUST } from 'orvane-shared/lib/tax/year';
-import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
@@ -34,8 +34,7 @@ const CLAUSE_IV: Record<string, ClauseIvCondition> = { '3': 'taxDeductedCollecte
 const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
-  const s = (id: string) => str(ctx.getData(id));
-  const n = (id: string) => num(ctx.getData(id));
+  const { n, s } = readers(ctx);
   const status = () => s(ID.status);
   const code = () => n(ID.returnFileSec);
   const today = () => str(ctx.globals.get('systemDate'));
@@ -179,7 +178,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     say: sayByNumber({ noAccount: 1, noneNominated: 1, unanswered: 1, othersNominated: 2, unknownIfsc: 1 }),
   });
   const address = mergeAll(addressRules(ctx, ADDRESS_SPECS.primary), addressRules(ctx, ADDRESS_SPECS.secondary));
-  return buildRules(ctx, sectionFieldIds('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
+  return buildRules(ctx, fieldIdsOf('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 
 /** Whether the new regime applies to this return (status and answers). */

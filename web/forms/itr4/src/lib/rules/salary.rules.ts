@@ -4,7 +4,7 @@
 // salary arithmetic.
 import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   entertainmentLimit,
   hraExemption,
@@ -21,26 +21,21 @@ import { ID } from './personal-information.ids';
 import { B2, EMPLOYER_FIGURE, SYS_80GG } from './salary.ids';
 import { ALLOWANCE_LIMITS } from './salary-limits';
 
-type Row = Record<string, unknown>;
-
 export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const read = (id: string) => ctx.getData(id);
-  const n = (id: string) => num(read(id));
-  const rows = (): Row[] => {
-    const v = read(B2.rows);
-    return Array.isArray(v) ? (v as Row[]) : [];
-  };
-  const status = () => str(read(ID.status));
-  const employment = () => str(read(ID.employerCategory));
+  const r = readers(ctx);
+  const { n, s } = r;
+  const rows = () => r.rows(B2.rows);
+  const status = () => s(ID.status);
+  const employment = () => s(ID.employerCategory);
   const noSalary = () => ['H', 'F'].includes(status()) || employment() === 'NA';
   const cell = (e: FieldElement, rel: string) => {
     const row = rowPrefix(e.name, B2.rows);
-    return row ? read(`${row}.${rel}`) : undefined;
+    return row ? ctx.getData(`${row}.${rel}`) : undefined;
   };
   const natureOf = (e: FieldElement) => str(cell(e, 'SalNatureDesc'));
   const rowIndexOf = (e: FieldElement) => Number(new RegExp(`^${B2.rows.replace(/\./g, '\\.')}\\.(\\d+)\\.`).exec(e.name)?.[1] ?? -1);
   const components = () => n(B2.salary) + n(B2.perquisites) + n(B2.profits);
-  const hraShown = () => oldRegimeTest(read) && rows().some((r) => str(r['SalNatureDesc']) === '10(13A)');
+  const hraShown = () => oldRegimeTest(s) && rows().some((r) => str(r['SalNatureDesc']) === '10(13A)');
   /** Set to 0 and closed while `closed` holds; typed otherwise. */
   const closedWhen = (closed: () => boolean): RuleOverrides => ({
     isEditable: () => !closed(),
@@ -55,8 +50,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
   };
   const component: RuleOverrides = { ...closedWhen(noSalary) };
   const entertainmentClosed = () =>
-    newRegimeTest(read) || ['PE', 'PESG', 'PEPS', 'PEO', 'OTH', 'NA'].includes(employment()) || ['F', 'H'].includes(status());
-  const professionalTaxClosed = () => newRegimeTest(read) || ['H', 'F'].includes(status()) || employment() === 'NA';
+    newRegimeTest(s) || ['PE', 'PESG', 'PEPS', 'PEO', 'OTH', 'NA'].includes(employment()) || ['F', 'H'].includes(status());
+  const professionalTaxClosed = () => newRegimeTest(s) || ['H', 'F'].includes(status()) || employment() === 'NA';
 
   return {
     [B2.salary]: { ...component, checks: employerWarning(B2.salary, false) },
@@ -66,13 +61,13 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
     [B2.rows]: { isAvailable: () => !noSalary(), isEditable: () => !noSalary() },
     [B2.nature]: {
       EnumCondition: (e) => {
-        const offered = offeredAllowanceCodes(newRegimeTest(read) ? 'new' : 'old', [employment()]);
+        const offered = offeredAllowanceCodes(newRegimeTest(s) ? 'new' : 'old', [employment()]);
         const i = rowIndexOf(e);
         return openAllowanceCodes(offered, rows().filter((_, j) => j !== i).map((r) => str(r['SalNatureDesc'])));
       },
       checks: (e) => {
         if (str(e.value) !== '10(13A)') return undefined;
-        if (oldRegimeTest(read) && num(cell(e, 'SalOthAmount')) === 0 && str(read(B2.place)) === '') return err(e.name, 2);
+        if (oldRegimeTest(s) && num(cell(e, 'SalOthAmount')) === 0 && s(B2.place) === '') return err(e.name, 2);
         return n(SYS_80GG) > 0 ? warn(e.name, 1) : undefined;
       },
     },
@@ -80,8 +75,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
       isEditable: (e) => natureOf(e) !== '10(13A)',
       Formula: (e) => {
         const code = natureOf(e);
-        if (newRegimeTest(read) && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
-        if (!oldRegimeTest(read)) return undefined;
+        if (newRegimeTest(s) && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
+        if (!oldRegimeTest(s)) return undefined;
         if (code === '10(13A)') return n(B2.hraExempt);
         return ctx.globals.has(code) ? num(ctx.globals.get(code)) : undefined;
       },
@@ -99,7 +94,7 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
     },
     [B2.totalExempt]: {
       isEditable: () => false,
-      Formula: orZero(() => rows().reduce((s, r) => s + num(r['SalOthAmount']), 0)),
+      Formula: orZero(() => rows().reduce((t, row) => t + num(row['SalOthAmount']), 0)),
       checks: (e) => (num(e.value) > components() ? err(e.name, 1) : undefined),
       saveValidation: (e) => (num(e.value) > components() ? getError(e.name, 1) : ''),
     },
@@ -124,8 +119,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
       isEditable: () => false,
       Formula: () => {
         if (noSalary()) return 0;
-        if (oldRegimeTest(read)) return standardDeduction('old', n(B2.net));
-        return newRegimeTest(read) ? standardDeduction('new', n(B2.net)) : undefined;
+        if (oldRegimeTest(s)) return standardDeduction('old', n(B2.net));
+        return newRegimeTest(s) ? standardDeduction('new', n(B2.net)) : undefined;
       },
       checks: employerWarning(B2.standard, true),
     },

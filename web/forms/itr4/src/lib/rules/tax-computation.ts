@@ -5,14 +5,12 @@ import {
   ageClassOf, flatRateTax, healthEducationCess, REBATE_87A, roundToRupee, sectionRebate87A, slabScheduleFor, slabTax,
   taxAfterRelief, totalIncomeOf, type AgeClass, type SlabResult,
 } from 'orvane-shared/lib/tax';
-import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
+import type { Readers } from 'orvane-shared/lib/form-kit/values';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { VIA_IDS } from './deductions.ids';
 import { TAX } from './tax-liability.ids';
-
-export type Read = (id: string) => unknown;
 
 /** The form's limit on total income less the 112A gains. */
 export const ITR4_INCOME_LIMIT = 5000000;
@@ -20,36 +18,36 @@ export const ITR4_INCOME_LIMIT = 5000000;
 export type TaxBranch = 'old' | 'new' | 'firm';
 
 /** The schedule that taxes the income: a firm's own rate, else the new regime over the old; none while unanswered. */
-export function taxBranch(read: Read): TaxBranch | undefined {
-  if (str(read(ID.status)) === 'F') return 'firm';
-  if (newRegimeTest(read)) return 'new';
-  if (oldRegimeTest(read)) return 'old';
+export function taxBranch(r: Readers): TaxBranch | undefined {
+  if (r.s(ID.status) === 'F') return 'firm';
+  if (newRegimeTest(r.s)) return 'new';
+  if (oldRegimeTest(r.s)) return 'old';
   return undefined;
 }
 
 /** The age that counts for the slabs and the exemption: an individual's own; a family's is never raised. */
-export function slabAge(read: Read): AgeClass {
-  return str(read(ID.status)) === 'I' ? ageClassOf(str(read(ID.dob))) : 'below60';
+export function slabAge(r: Readers): AgeClass {
+  return r.s(ID.status) === 'I' ? ageClassOf(r.s(ID.dob)) : 'below60';
 }
 
 /** Slab tax of `income` (unrounded) with its breakdown rows; undefined while no branch applies. */
-export function slabTaxOf(read: Read, income: number): SlabResult | undefined {
-  const branch = taxBranch(read);
+export function slabTaxOf(r: Readers, income: number): SlabResult | undefined {
+  const branch = taxBranch(r);
   if (branch === 'firm') return flatRateTax(income);
   if (!branch) return undefined;
-  return slabTax(income, slabScheduleFor(branch, slabAge(read)));
+  return slabTax(income, slabScheduleFor(branch, slabAge(r)));
 }
 
 /** C20: gross total income with the 112A gains less the deductions, rounded to tens. */
-export const totalIncome = (read: Read) => totalIncomeOf(num(read(GTI.totalWith112A)), num(read(VIA_IDS.eligibleTotal)));
+export const totalIncome = (r: Readers) => totalIncomeOf(r.n(GTI.totalWith112A), r.n(VIA_IDS.eligibleTotal));
 
 /** A: the income taxed at slab rates (the 112A gains bear no tax in this form). */
-export const slabIncome = (read: Read) => num(read(TAX.totalIncome)) - num(read(GTI.ltcg112A));
+export const slabIncome = (r: Readers) => r.n(TAX.totalIncome) - r.n(GTI.ltcg112A);
 
 /** D1 and the breakdown rows the screen shows (none while no branch applies). */
-export function taxOnIncome(read: Read): { tax: number; rows: SlabResult['rows'] } {
-  const r = slabTaxOf(read, slabIncome(read));
-  return r ? { tax: roundToRupee(r.tax), rows: r.rows } : { tax: 0, rows: [] };
+export function taxOnIncome(r: Readers): { tax: number; rows: SlabResult['rows'] } {
+  const slab = slabTaxOf(r, slabIncome(r));
+  return slab ? { tax: roundToRupee(slab.tax), rows: slab.rows } : { tax: 0, rows: [] };
 }
 
 /**
@@ -57,16 +55,16 @@ export function taxOnIncome(read: Read): { tax: number; rows: SlabResult['rows']
  * else the new regime's with marginal relief; both test total income with
  * the 112A gains.
  */
-export function rebate87A(read: Read): number {
-  if (str(read(ID.status)) !== 'I') return 0;
-  const params = oldRegimeTest(read) ? REBATE_87A.old : REBATE_87A.new;
-  return sectionRebate87A(params, { totalIncome: num(read(TAX.totalIncome)), slabTax: num(read(TAX.slabTax)) });
+export function rebate87A(r: Readers): number {
+  if (r.s(ID.status) !== 'I') return 0;
+  const params = oldRegimeTest(r.s) ? REBATE_87A.old : REBATE_87A.new;
+  return sectionRebate87A(params, { totalIncome: r.n(TAX.totalIncome), slabTax: r.n(TAX.slabTax) });
 }
 
-export const taxAfterRebate = (read: Read) => Math.max(0, num(read(TAX.slabTax)) - num(read(TAX.rebate)));
-export const cess = (read: Read) => healthEducationCess(num(read(TAX.afterRebate)));
-export const grossTax = (read: Read) => num(read(TAX.afterRebate)) + num(read(TAX.cess));
-export const netTax = (read: Read) => taxAfterRelief(num(read(TAX.grossTax)), num(read(TAX.relief89)));
+export const taxAfterRebate = (r: Readers) => Math.max(0, r.n(TAX.slabTax) - r.n(TAX.rebate));
+export const cess = (r: Readers) => healthEducationCess(r.n(TAX.afterRebate));
+export const grossTax = (r: Readers) => r.n(TAX.afterRebate) + r.n(TAX.cess);
+export const netTax = (r: Readers) => taxAfterRelief(r.n(TAX.grossTax), r.n(TAX.relief89));
 
 /** Whether the income less the 112A gains is above the form's limit. */
-export const aboveFormLimit = (read: Read) => slabIncome(read) > ITR4_INCOME_LIMIT;
+export const aboveFormLimit = (r: Readers) => slabIncome(r) > ITR4_INCOME_LIMIT;

@@ -6,10 +6,10 @@ import { getError } from 'orvane-shared/lib/engine/messages';
 import { enteredLast, NEW, OLD, shown, type Inputs } from './income-testing';
 import { ID } from './personal-information.ids';
 import { TAX } from './tax-liability.ids';
-import { income, num, taxPass, type Filing } from './tax-testing';
+import { income, numberAt, taxPass, type Filing } from './tax-testing';
 
 const LINES = [TAX.totalIncome, TAX.slabTax, TAX.rebate, TAX.afterRebate, TAX.cess, TAX.grossTax, TAX.netTax];
-const lines = (e: FormEngine) => LINES.map((id) => num(e, id));
+const lines = (e: FormEngine) => LINES.map((id) => numberAt(e, id));
 const rows = (e: FormEngine) => e.globalVariables.get('TaxCalc');
 
 // [case, inputs, filing, C20, D1, D2, D3, D4, TaxCalc rows]
@@ -46,23 +46,23 @@ describe('tax on total income', () => {
 
   it('a negative difference gives a total income of 0', () => {
     const e = taxPass({ ...OLD, [ID.dob]: '1990-01-01' });
-    expect(num(e, TAX.totalIncome)).toBe(0);
+    expect(numberAt(e, TAX.totalIncome)).toBe(0);
   });
 
   it('empties the slab rows once the regime questions lose their answers', () => {
     const e = taxPass({ ...NEW, ...income(1000000) });
     expect(rows(e)).toHaveLength(2);
     e.change(Object.keys(NEW)[0], '');
-    expect([num(e, TAX.slabTax), rows(e)]).toEqual([0, []]);
+    expect([numberAt(e, TAX.slabTax), rows(e)]).toEqual([0, []]);
   });
 
   it('cess on 12,345 and on 12,350 is 494; relief above the tax leaves 0', () => {
     for (const d3 of [12345, 12350]) {
       const e = taxPass({ ...OLD, ...income(250000 + d3 * 20) }, { status: 'H' });
-      expect([num(e, TAX.afterRebate), num(e, TAX.cess)]).toEqual([d3, 494]);
+      expect([numberAt(e, TAX.afterRebate), numberAt(e, TAX.cess)]).toEqual([d3, 494]);
     }
     const e = taxPass({ ...OLD, ...income(600000), [TAX.relief89]: 100000 });
-    expect(num(e, TAX.netTax)).toBe(0);
+    expect(numberAt(e, TAX.netTax)).toBe(0);
   });
 });
 
@@ -73,7 +73,7 @@ describe('the form limit on total income', () => {
   it('C20 5,100,000 passes with 125,000 of 112A gains and is refused without them', () => {
     const with112A = taxPass({ ...NEW, ...income(4975000, 125000) });
     const without = taxPass({ ...NEW, ...income(5100000) });
-    expect([num(with112A, TAX.totalIncome), num(without, TAX.totalIncome)]).toEqual([5100000, 5100000]);
+    expect([numberAt(with112A, TAX.totalIncome), numberAt(without, TAX.totalIncome)]).toEqual([5100000, 5100000]);
     expect([save(with112A), save(without)]).toEqual(['', getError(TAX.totalIncome, 1)]);
     expect(listed(with112A)).toEqual([]);
     expect(listed(without).length).toBeGreaterThan(0);

@@ -2,7 +2,7 @@
 // firm), the credit columns of the two other TDS schedules, their section
 // codes, TCS, the tax payments with their date checks, and the totals.
 import type { FieldElement, RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
+import { fieldIdsOf } from '../definition/itr4-definition';
 import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from 'orvane-shared/lib/form-kit/shared-code-lists';
 import { checkBasic } from 'orvane-shared/lib/engine/messages';
 import { buildRules, err, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
@@ -105,11 +105,11 @@ export function buildTaxPaidRules(ctx: FormRuleContext): RuleMap {
   };
   for (const c of [TDS2_COLUMNS, TDS3_COLUMNS]) Object.assign(rules, creditRules(ctx, c));
   for (const t of [PAID.tcsRows, PAID.payments]) {
-    for (const id of sectionFieldIds('Tax_Paid')) {
+    for (const id of fieldIdsOf('Tax_Paid')) {
       if (id.startsWith(`${t}.`) && ctx.fields.get(id)?.DataType !== 'object') rules[id] = { isMandatory: always, ...rules[id] };
     }
   }
-  return buildRules(ctx, sectionFieldIds('Tax_Paid'), rules);
+  return buildRules(ctx, fieldIdsOf('Tax_Paid'), rules);
 }
 
 /** A row holds either a credit brought forward (with its year) or this year's deduction; the claim is at most what it holds. */

@@ -8,7 +8,7 @@ import { ID } from './personal-information.ids';
 import { B2 } from './salary.ids';
 import { PAID, SUMMARY, TAX } from './tax-liability.ids';
 import { TDS2_COLUMNS, TDS3_COLUMNS } from './tax-paid.columns';
-import { income, num, payments, taxPass } from './tax-testing';
+import { income, numberAt, payments, taxPass } from './tax-testing';
 
 type Json = Record<string, unknown>;
 const el = (id: string, value: unknown) => ({ id, name: id, value: String(value ?? '') });
@@ -23,7 +23,7 @@ const tds2 = (year: string, bf: number, ded: number, claim: number, section = '9
 describe('TDS credit columns', () => {
   it('2023, 5,000 brought forward and a claim of 3,000 carry 2,000 forward; the total counts 3,000', () => {
     const e = taxPass({ [PAID.tds2Rows]: [tds2('2023', 5000, 0, 3000)] });
-    expect([num(e, cellId(PAID.tds2Rows, 0, 'TDSCreditCarriedFwd')), num(e, PAID.tds2Total)]).toEqual([2000, 3000]);
+    expect([numberAt(e, cellId(PAID.tds2Rows, 0, 'TDSCreditCarriedFwd')), numberAt(e, PAID.tds2Total)]).toEqual([2000, 3000]);
   });
 
   it.each([[TDS2_COLUMNS], [TDS3_COLUMNS]])('checks and locks of %#', (c) => {
@@ -31,7 +31,7 @@ describe('TDS credit columns', () => {
     const e = taxPass({ [c.table]: [row] });
     const at = (rel: string) => cellId(c.table, 0, rel);
     expect(check(e, at(c.claimed), 150)[0]).toBe(getError(`${c.table}.${c.claimed}`, 1));
-    expect(num(e, at('TDSCreditCarriedFwd'))).toBe(0);
+    expect(numberAt(e, at('TDSCreditCarriedFwd'))).toBe(0);
     // A deduction above 0 locks the year and the brought-forward amount.
     expect([rule(e, at(c.year)).isEditable(el(at(c.year), '')), rule(e, at(c.broughtForward)).isEditable(el(at(c.broughtForward), ''))]).toEqual([false, false]);
     e.change(at(c.broughtForward), 50);
@@ -86,7 +86,7 @@ describe('salary TDS', () => {
   it.each(['H', 'F'])('status %s blanks the rows, closes them and leaves them out of the return', (status) => {
     const e = taxPass({ ...income(300000), [S1]: [row] }, { status });
     expect(e.record.getJsonDataByKey(cellId(S1, 0, 'EmployerOrDeductorOrCollectDetl.TAN'))).toBe('');
-    expect([num(e, cellId(S1, 0, 'IncChrgSal')), num(e, cellId(S1, 0, 'TotalTDSSal')), num(e, PAID.tds1Total)]).toEqual([0, 0, 0]);
+    expect([numberAt(e, cellId(S1, 0, 'IncChrgSal')), numberAt(e, cellId(S1, 0, 'TotalTDSSal')), numberAt(e, PAID.tds1Total)]).toEqual([0, 0, 0]);
     expect(rule(e, cellId(S1, 0, 'TotalTDSSal')).isEditable(el(S1, ''))).toBe(false);
     expect(rule(e, cellId(S1, 0, 'TotalTDSSal')).saveValidation(el(cellId(S1, 0, 'TotalTDSSal'), 0))).toBe(getError(`${S1}.TotalTDSSal`, 2));
     e.modifyInternalJSON();
@@ -134,15 +134,15 @@ describe('tax collected and tax payments', () => {
   };
   it('totals of 10,000, 2,000, 0, 500 and 25,000 make 37,500, and each change reaches them', () => {
     const e = taxPass(ALL);
-    expect([PAID.tds1Total, PAID.tds2Total, PAID.tds3Total, PAID.tcsTotal, PAID.paymentsTotal, PAID.total].map((id) => num(e, id)))
+    expect([PAID.tds1Total, PAID.tds2Total, PAID.tds3Total, PAID.tcsTotal, PAID.paymentsTotal, PAID.total].map((id) => numberAt(e, id)))
       .toEqual([10000, 2000, 0, 500, 25000, 37500]);
-    expect([num(e, SUMMARY.advanceTax), num(e, SUMMARY.selfAssessmentTax), num(e, SUMMARY.tds)]).toEqual([5000, 20000, 12000]);
+    expect([numberAt(e, SUMMARY.advanceTax), numberAt(e, SUMMARY.selfAssessmentTax), numberAt(e, SUMMARY.tds)]).toEqual([5000, 20000, 12000]);
     for (const [id, got, whole] of enteredLast((i) => taxPass(i), ALL)) expect([id, got]).toEqual([id, whole]);
   });
 
   it('no rows leave every total 0', () => {
     const e = taxPass({});
-    expect([PAID.tds1Total, PAID.tds2Total, PAID.tds3Total, PAID.tcsTotal, PAID.paymentsTotal, PAID.total].map((id) => num(e, id))).toEqual([0, 0, 0, 0, 0, 0]);
+    expect([PAID.tds1Total, PAID.tds2Total, PAID.tds3Total, PAID.tcsTotal, PAID.paymentsTotal, PAID.total].map((id) => numberAt(e, id))).toEqual([0, 0, 0, 0, 0, 0]);
   });
 });
 
@@ -150,9 +150,9 @@ describe('the tax summary', () => {
   // A senior without business income filing on time owes no interest: D12 is D7,
   // set by the relief u/s 89 against a gross tax of 31,200.
   const owing = (d12: number, extra: Inputs = {}): Inputs => ({ ...OLD, ...income(600000), [ID.dob]: '1960-01-01', [TAX.relief89]: 31200 - d12, ...extra });
-  const figures = (e: FormEngine) => [SUMMARY.liability, SUMMARY.paid].map((id) => num(e, id));
+  const figures = (e: FormEngine) => [SUMMARY.liability, SUMMARY.paid].map((id) => numberAt(e, id));
   const shownFigures = (e: FormEngine) =>
-    [SUMMARY.balance, SUMMARY.refund].map((id) => (e.isAvailable(id) ? num(e, id) : 'hidden'));
+    [SUMMARY.balance, SUMMARY.refund].map((id) => (e.isAvailable(id) ? numberAt(e, id) : 'hidden'));
 
   it.each([
     ['12,345 owed pays 12,350', owing(12345), [12345, 0], [12350, 'hidden']],
@@ -174,12 +174,12 @@ describe('the tax summary', () => {
 
   it('payments of 2026-03-31 and 2026-04-01 are advance and self-assessment tax', () => {
     const e = taxPass(payments(['2026-03-31', 100], ['2026-04-01', 200]));
-    expect([num(e, SUMMARY.advanceTax), num(e, SUMMARY.selfAssessmentTax)]).toEqual([100, 200]);
+    expect([numberAt(e, SUMMARY.advanceTax), numberAt(e, SUMMARY.selfAssessmentTax)]).toEqual([100, 200]);
   });
 
   it('A leaves the 112A gains out, C keeps them', () => {
     const rows80C = { 'Total_Deductions.ScheduleVIA.Sec80C.Schedule80C.Schedule80CDtls': [{ Amount: 150000, IdentificationNo: 'P1' }] };
     const e = taxPass({ ...OLD, ...income(900000, 100000), ...rows80C });
-    expect([num(e, 'TaxSummaryDetails.Calculation_Taxable_Income.GTI_Summary.GrossTotIncome_Dummy2'), num(e, SUMMARY.totalIncome)]).toEqual([900000, 850000]);
+    expect([numberAt(e, 'TaxSummaryDetails.Calculation_Taxable_Income.GTI_Summary.GrossTotIncome_Dummy2'), numberAt(e, SUMMARY.totalIncome)]).toEqual([900000, 850000]);
   });
 });

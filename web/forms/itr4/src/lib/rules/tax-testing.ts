@@ -37,4 +37,4 @@ export const payments = (...rows: Array<[string, number]>): Inputs => ({
   [PAID.payments]: rows.map(([DateDep, Amt], i) => ({ BSRCode: '0123456', DateDep, SrlNoOfChaln: i + 1, Amt })),
 });
 
-export const num = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
+export { numberAt } from 'orvane-shared/lib/form-kit/engine-testing';

@@ -1,7 +1,7 @@
 // Rules of Verification, TaxReturnPreparer and the two blocks the engine
 // fills when it prepares the return (CreationInfo, Form_ITR4).
 import type { RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
+import { fieldIdsOf } from '../definition/itr4-definition';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { MINOR_BORN_FROM_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
@@ -35,7 +35,7 @@ export function buildVerificationRules(ctx: FormRuleContext): RuleMap {
     // ITR-4's declaration tells the last failing capacity check: each later one replaces the earlier message.
     lastFailingWins: true,
   });
-  return buildRules(ctx, sectionFieldIds('Verification'), rules);
+  return buildRules(ctx, fieldIdsOf('Verification'), rules);
 }
 
 /** The preparer's three fields are all or nothing. */
@@ -47,10 +47,10 @@ export function buildTaxReturnPreparerRules(ctx: FormRuleContext): RuleMap {
     const n = Number(e.value);
     return e.value === '' || e.value === null || e.value === undefined || !Number.isFinite(n) || n <= 0 ? 0 : undefined;
   };
-  return buildRules(ctx, sectionFieldIds('TaxReturnPreparer'), rules);
+  return buildRules(ctx, fieldIdsOf('TaxReturnPreparer'), rules);
 }
 
 /** CreationInfo and Form_ITR4: every field mandatory, the basic check only. */
 export function buildFixedBlockRules(ctx: FormRuleContext, section: 'CreationInfo' | 'Form_ITR4'): RuleMap {
-  return buildRules(ctx, sectionFieldIds(section), {}, () => ({ isMandatory: always }));
+  return buildRules(ctx, fieldIdsOf(section), {}, () => ({ isMandatory: always }));
 }

@@ -3,9 +3,10 @@
 // whether the secondary address is the primary one. The form gives its ids,
 // how it words each fault and the true differences.
 import type { FieldElement } from '../../engine/types';
-import { num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
+import { str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import { FOREIGN_MOBILE, landlineTooLong, mobileFault, type MobileFault } from './contact';
 import type { Say } from './say';
+import { readers } from '../../form-kit/check-kit';
 
 export type LandlineFault = 'stdZero' | 'tooLong' | 'phoneZero';
 
@@ -48,8 +49,7 @@ export interface ContactSpec {
 }
 
 export function contactRules(ctx: FormRuleContext, spec: ContactSpec): Record<string, RuleOverrides> {
-  const s = (id: string) => str(ctx.getData(id));
-  const n = (id: string) => num(ctx.getData(id));
+  const { n, s } = readers(ctx);
   const mobile = (m: MobileSpec) => (e: FieldElement) => {
     const indian = m.alwaysIndian || (spec.indianBy === 'ownCode' ? n(m.countryCode) === 91 : s(spec.addressCountry) === '91');
     const fault = mobileFault(e.value, { indian, ...(m.anyForeignLength ? {} : { foreignRange: FOREIGN_MOBILE }) });

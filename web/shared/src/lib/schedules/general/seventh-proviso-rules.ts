@@ -2,7 +2,7 @@
 // clauses (i) to (iii) with the amount each asks for, and clause (iv) with its
 // table of conditions. The form gives its ids, its codes and how it words each fault.
 import type { FieldElement } from '../../engine/types';
-import { rowPrefix } from '../../form-kit/check-kit';
+import { readers, rowPrefix } from '../../form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import type { Say } from './say';
 import { bornSenior, clauseIvShort, SEVENTH_PROVISO_EXCEEDS, type ClauseIvCondition } from './seventh-proviso';
@@ -60,7 +60,7 @@ const AMOUNT = 'Clauseiv7provisio139iAmount';
 const UPDATED = 21;
 
 export function seventhProvisoRules(ctx: FormRuleContext, spec: SeventhProvisoSpec): Record<string, RuleOverrides> {
-  const s = (id: string) => str(ctx.getData(id));
+  const { s } = readers(ctx);
   const { say } = spec;
   const question = `${spec.base}SeventhProvisio139`;
   const notUpdated = () => spec.section() !== UPDATED;

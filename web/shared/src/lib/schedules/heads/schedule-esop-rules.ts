@@ -1,7 +1,7 @@
 // Schedule ESOP: per earlier year's block the tax deferred on start-up stock
 // options that falls due this year and the balance carried forward. The forms
 // differ in a few flags per block, which they pass in.
-import { messagesOf } from '../../form-kit/check-kit';
+import { messagesOf, readers } from '../../form-kit/check-kit';
 import { declareReads } from '../../form-kit/reads';
 import { err, num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import { rowNum, rowText } from '../../form-kit/values';
@@ -92,11 +92,11 @@ const PAN = /^[A-Z]{5}[0-9]{4}[A-Z]$/;
 
 export function scheduleEsopRules(ctx: FormRuleContext, f: EsopForm): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
-  const s = (id: string) => str(ctx.getData(id));
+  const { n, s } = readers(ctx);
   const m = messagesOf(ctx);
   const startUpNamed = () => s(`${E}.PanofStartUp`) !== '' && s(`${E}.DPIITRegNo`) !== '';
   const anyBlockFilled = () =>
-    f.blocks.some(({ suffix: b }) => num(ctx.getData(ids(b).bf)) > 0 || s(ids(b).type) !== '' || s(ids(b).ceased) !== '');
+    f.blocks.some(({ suffix: b }) => n(ids(b).bf) > 0 || s(ids(b).type) !== '' || s(ids(b).ceased) !== '');
   out[E] = { isAvailable: () => !isHuf(ctx), isEditable: () => !isHuf(ctx) };
   // The start-up is named once any block is filled; an empty schedule asks for nothing.
   out[`${E}.PanofStartUp`] = {
@@ -106,13 +106,13 @@ export function scheduleEsopRules(ctx: FormRuleContext, f: EsopForm): Record<str
   out[`${E}.DPIITRegNo`] = { isMandatory: anyBlockFilled };
   out[`${E}.TotalTaxAttributedAmt`] = { isEditable: () => false, Formula: () => 0 };
   out[`${CURRENT_BLOCK}.AssessmentYear`] = { isEditable: () => false, Formula: () => (startUpNamed() ? '2026-27' : undefined) };
-  out[`${CURRENT_BLOCK}.BalanceTaxCF`] = { isEditable: () => false, Formula: () => num(ctx.getData(TAX_DEFERRED_THIS_YEAR)) };
+  out[`${CURRENT_BLOCK}.BalanceTaxCF`] = { isEditable: () => false, Formula: () => n(TAX_DEFERRED_THIS_YEAR) };
 
   for (const spec of f.blocks) {
     const { suffix: b, year: ay, total } = spec;
     const i = ids(b);
     const block = (): EsopBlock => ({
-      broughtForward: num(ctx.getData(i.bf)),
+      broughtForward: n(i.bf),
       securityType: s(i.type),
       ceased: s(i.ceased),
       attributed: rowsOf(ctx, i.rows).map((r) => rowNum(r, 'TaxAttributedAmt')),
@@ -137,8 +137,8 @@ export function scheduleEsopRules(ctx: FormRuleContext, f: EsopForm): Record<str
       isMandatory: answered,
       ...(f.sumCheckOn === 'broughtForward' ? { saveValidation: () => sumMessage(i.bf) } : {}),
     };
-    out[i.type] = { isMandatory: () => num(ctx.getData(i.bf)) > 0 || s(i.ceased) !== '' };
-    out[i.ceased] = { isMandatory: () => s(i.type) !== '' || num(ctx.getData(i.bf)) > 0 };
+    out[i.type] = { isMandatory: () => n(i.bf) > 0 || s(i.ceased) !== '' };
+    out[i.ceased] = { isMandatory: () => s(i.type) !== '' || n(i.bf) > 0 };
     out[`${i.ev}.DateOfCeasing`] = {
       ...(spec.ceasingDateShown === 'ceased' ? { isAvailable: ceased } : { isEditable: ceased }),
       isMandatory: () => spec.ceasingDateRequired && ceased(),
@@ -162,7 +162,7 @@ export function scheduleEsopRules(ctx: FormRuleContext, f: EsopForm): Record<str
       isEditable: partial,
       ...(spec.attributedRequired ? { isMandatory: spec.attributedRequired === 'sold' ? sold : partial } : {}),
       // A full sale or leaving brings the whole deferral; only a partial sale is typed.
-      Formula: () => (s(i.type) === 'FS' || (s(i.type) === 'PS' && s(i.ceased) === 'Y') ? num(ctx.getData(i.bf)) : undefined),
+      Formula: () => (s(i.type) === 'FS' || (s(i.type) === 'PS' && s(i.ceased) === 'Y') ? n(i.bf) : undefined),
       ...(f.sumCheckOn === 'attributed' ? { saveValidation: () => sumMessage(`${i.rows}.TaxAttributedAmt`) } : {}),
     };
     out[`${i.block}.TaxPayableCurrentAY`] = { isEditable: () => false, Formula: () => esopTaxPayable(block()) };

@@ -1,5 +1,5 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { livePassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { typedPassITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 const TI = (f: string) => `PartB_TI.${f}`;
@@ -39,7 +39,7 @@ describe('Part B-TI', () => {
     const whole = wholePassITR2(inputs);
     const got = lines(whole);
     expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
-    expect(lines(livePassITR2(inputs))).toEqual(got);
+    expect(lines(typedPassITR2(inputs))).toEqual(got);
     const before = JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'));
     whole.triggerAllFormulae();
     expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TI'))).toBe(before);
@@ -93,6 +93,6 @@ describe('Part B-TTI tax lines', () => {
     const whole = wholePassITR2(inputs);
     const got = taxLines(whole);
     expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
-    expect(taxLines(livePassITR2(inputs))).toEqual(got);
+    expect(taxLines(typedPassITR2(inputs))).toEqual(got);
   }, 20000);
 });

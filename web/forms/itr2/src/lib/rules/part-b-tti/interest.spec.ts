@@ -1,5 +1,6 @@
+import { numberAt } from 'orvane-shared/lib/form-kit/engine-testing';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { livePassITR2, onChange, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
+import { typedPassITR2, onChange, partBTTIComputed, wholePassITR2, type Inputs } from '../engine-testing';
 
 const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
 const PAY = (f: string) => CTL(`IntrstPay.${f}`);
@@ -11,30 +12,29 @@ const FI = PAY('FeeFurnish234I');
 const FS = 'PartA_GEN1.FilingStatus';
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 const LIVE_PASS_TIMEOUT = 30000;
-const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
 
 const person = (interest: number, more: Inputs = {}): Inputs => ({
   'PartA_GEN1.PersonalInfo.Status': 'I', [`${FS}.ResidentialStatus`]: 'RES', 'PartA_GEN1.PersonalInfo.DOB': '1990-01-01',
   [`${FS}.OptOutNewTaxRegime`]: 'N', [`${FS}.ReturnFileSec`]: 11, [`${FS}.SeventhProvisio139`]: 'N', [`${IOT}.IntrstFrmSavingBank`]: interest, ...more,
 });
 const payment = (DateDep: string, Amt: number) => ({ DateDep, Amt, BSRCode: '0510308', SrlNoOfChaln: 1 });
-const net = (e: FormEngine) => n(e, CTL('NetTaxLiability'));
+const net = (e: FormEngine) => numberAt(e, CTL('NetTaxLiability'));
 
 describe('interest under 234A and 234B', () => {
   it.each([['2026-07-31', 0], ['2026-08-01', 1], ['2027-01-10', 6]])('filed on %s: %s months of 234A', (date, months) => {
     const e = wholePassITR2(person(2000000, { [`${FS}.ReturnFileSec`]: 12 }), date);
     expect(net(e)).toBeGreaterThan(10000);
-    expect(n(e, A)).toBe(months * Math.floor(0.01 * net(e)));
+    expect(numberAt(e, A)).toBe(months * Math.floor(0.01 * net(e)));
   });
 
   it('walks 234B from April to the month of filing on the unpaid tax', () => {
     const e = wholePassITR2(person(2000000, { [`${FS}.ReturnFileSec`]: 12 }), '2026-08-01');
-    expect(n(e, B)).toBe(5 * Math.floor(0.01 * net(e)));
+    expect(numberAt(e, B)).toBe(5 * Math.floor(0.01 * net(e)));
   });
 
   it('counts a payment of 28 February 2027 in month 11, once', () => {
     const b234 = (date?: string) =>
-      n(wholePassITR2(person(2000000, { [`${FS}.ReturnFileSec`]: 12, ...(date ? { 'ScheduleIT.TaxPayment': [payment(date, 300000)] } : {}) }), '2027-03-15'), B);
+      numberAt(wholePassITR2(person(2000000, { [`${FS}.ReturnFileSec`]: 12, ...(date ? { 'ScheduleIT.TaxPayment': [payment(date, 300000)] } : {}) }), '2027-03-15'), B);
     const none = b234();
     // Paid in March, the month of filing: after March's interest, so no change.
     expect(b234('2027-03-01')).toBe(none);
@@ -47,14 +47,14 @@ describe('interest under 234A and 234B', () => {
   it('lets self-assessment tax pay the interest due before the tax', () => {
     const inputs = (amount: number) => person(2000000, { [`${FS}.ReturnFileSec`]: 12, 'ScheduleIT.TaxPayment': [payment('2026-05-10', amount)] });
     const e = wholePassITR2(inputs(1), '2026-09-15');
-    const c = n(e, C);
+    const c = numberAt(e, C);
     const month = Math.floor(0.01 * net(e));
     expect(c).toBeGreaterThan(0);
     // A payment of exactly the 234C interest and two months of 234B leaves the tax, and so 234B, untouched.
     const exact = wholePassITR2(inputs(c + 2 * month), '2026-09-15');
-    expect(n(exact, B)).toBe(6 * month);
+    expect(numberAt(exact, B)).toBe(6 * month);
     const more = wholePassITR2(inputs(c + 2 * month + 10000), '2026-09-15');
-    expect(n(more, B)).toBe(2 * month + 4 * Math.floor(0.01 * (net(e) - 10000)));
+    expect(numberAt(more, B)).toBe(2 * month + 4 * Math.floor(0.01 * (net(e) - 10000)));
   });
 });
 
@@ -63,21 +63,21 @@ describe('the 10000 threshold of 234B and 234C', () => {
   it.each([[592280, 9999, false], [592300, 10000, true]])('income %s: NET %s, interest %s', (income, want, charged) => {
     const e = wholePassITR2(person(income, { 'PartA_GEN1.PersonalInfo.Status': 'H', [`${FS}.ReturnFileSec`]: 12 }), '2026-08-01');
     expect(net(e)).toBe(want);
-    expect([n(e, B) > 0, n(e, C) > 0]).toEqual([charged, charged]);
+    expect([numberAt(e, B) > 0, numberAt(e, C) > 0]).toEqual([charged, charged]);
   });
 });
 
 describe('interest under 234C', () => {
   it.each([['1966-04-01', true], ['1966-04-02', false]])('born %s a resident senior: %s', (dob, senior) => {
     const e = wholePassITR2(person(2000000, { 'PartA_GEN1.PersonalInfo.DOB': dob, [`${FS}.ReturnFileSec`]: 12 }), '2026-08-01');
-    expect(n(e, B) === 0 && n(e, C) === 0).toBe(senior);
+    expect(numberAt(e, B) === 0 && numberAt(e, C) === 0).toBe(senior);
   });
 
   it('charges nothing for the first two instalments when 12 % and 36 % were paid in time, and cuts shortfalls to 100', () => {
     const e = wholePassITR2(person(2000000));
     const tax = net(e);
     const paid = (h1: number, h2: number) =>
-      n(wholePassITR2(person(2000000, { 'ScheduleIT.TaxPayment': [payment('2025-06-10', h1), payment('2025-09-10', h2)] })), C);
+      numberAt(wholePassITR2(person(2000000, { 'ScheduleIT.TaxPayment': [payment('2025-06-10', h1), payment('2025-09-10', h2)] })), C);
     const h1 = Math.round(0.12 * tax);
     const h2 = Math.round(0.36 * tax) - h1;
     const withCushions = paid(h1, h2);
@@ -99,21 +99,21 @@ describe('fees under 234F and 234I', () => {
       { [`${FS}.ReturnFileSec`]: 17, [`${FS}.OrigRetFiledDate`]: '2026-08-20', [`${IOT}.IntrstFrmSavingBank`]: 600000 }, '2026-11-01', 5000],
     ['a return filed in time', { [`${FS}.ReturnFileSec`]: 11, [`${IOT}.IntrstFrmSavingBank`]: 600000 }, '2026-07-31', 0],
   ])('234F: %s', (_name, more, date, fee) => {
-    expect(n(wholePassITR2(person(500000, more), date), F)).toBe(fee);
+    expect(numberAt(wholePassITR2(person(500000, more), date), F)).toBe(fee);
   });
 
   it('charges 234I on a revised return after December and adds it to the interest due in January', () => {
     const inputs = person(2000000, { [`${FS}.ReturnFileSec`]: 17, [`${FS}.OrigRetFiledDate`]: '2026-07-20' });
     const e = wholePassITR2(inputs, '2027-01-10');
-    expect([n(e, F), n(e, FI)]).toEqual([0, 5000]);
-    expect(n(wholePassITR2(inputs, '2026-12-31'), FI)).toBe(0);
+    expect([numberAt(e, F), numberAt(e, FI)]).toEqual([0, 5000]);
+    expect(numberAt(wholePassITR2(inputs, '2026-12-31'), FI)).toBe(0);
   });
 
   it('live typing gives what the whole pass gives', () => {
     const inputs = person(2000000, { [`${FS}.ReturnFileSec`]: 12, 'ScheduleIT.TaxPayment': [payment('2025-06-10', 20000), payment('2026-09-10', 50000)] });
     const whole = wholePassITR2(inputs, '2026-10-05');
-    expect([n(whole, A), n(whole, B), n(whole, C), n(whole, F)].every((x) => x > 0)).toBe(true);
-    expect(partBTTIComputed(livePassITR2(inputs, '2026-10-05'))).toEqual(partBTTIComputed(whole));
+    expect([numberAt(whole, A), numberAt(whole, B), numberAt(whole, C), numberAt(whole, F)].every((x) => x > 0)).toBe(true);
+    expect(partBTTIComputed(typedPassITR2(inputs, '2026-10-05'))).toEqual(partBTTIComputed(whole));
     const before = JSON.stringify(whole.record.getJsonDataByKey('PartB_TTI'));
     whole.triggerAllFormulae();
     expect(JSON.stringify(whole.record.getJsonDataByKey('PartB_TTI'))).toBe(before);
@@ -130,15 +130,15 @@ describe('typing over interest and fees', () => {
     e.triggerAllFormulae();
     e.validateJSON();
     e.triggerAllFormulae();
-    expect(n(e, id)).toBe(123);
+    expect(numberAt(e, id)).toBe(123);
     e.change(`${IOT}.IntrstFrmSavingBank`, 400000);
-    expect(n(e, id)).not.toBe(123);
+    expect(numberAt(e, id)).not.toBe(123);
   });
 
   it('never keeps an entry in 13d', () => {
     const e = wholePassITR2(person(500000, { [`${FS}.ReturnFileSec`]: 12 }), '2026-09-01');
     e.change(F, 10);
     e.triggerAllFormulae();
-    expect(n(e, F)).toBe(1000);
+    expect(numberAt(e, F)).toBe(1000);
   });
 });

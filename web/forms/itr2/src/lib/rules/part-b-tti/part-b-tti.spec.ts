@@ -2,7 +2,7 @@ import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
-import { elem, livePassITR2, onChange, onSave, ruleOf, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
+import { elem, typedPassITR2, onChange, onSave, ruleOf, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
 
 const CTL = (f: string) => `PartB_TTI.ComputationOfTaxLiability.${f}`;
 const REBATE = CTL('Rebate87A');
@@ -39,7 +39,7 @@ describe('Part B-TTI liability, taxes paid and balance', () => {
   ])('%s', (_name, inputs, want) => {
     const whole = wholePassITR2(inputs);
     for (const [id, v] of Object.entries(want)) expect(n(whole, id), id).toBe(v);
-    expect(partBTTIComputed(livePassITR2(inputs))).toEqual(partBTTIComputed(whole));
+    expect(partBTTIComputed(typedPassITR2(inputs))).toEqual(partBTTIComputed(whole));
     const before = JSON.stringify(get(whole, 'PartB_TTI'));
     whole.triggerAllFormulae();
     expect(JSON.stringify(get(whole, 'PartB_TTI'))).toBe(before);

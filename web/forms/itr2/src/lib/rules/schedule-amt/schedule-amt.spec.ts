@@ -1,11 +1,11 @@
+import { numberAt } from 'orvane-shared/lib/form-kit/engine-testing';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { AMTC_TEXTS as T } from '../../definition/messages-amt';
-import { livePassITR2, onChange, onSave, partBTTIComputed, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
+import { typedPassITR2, onChange, onSave, partBTTIComputed, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
 
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 const ROWS = 'ScheduleAMTC.ScheduleAMTCDtls';
 const LIVE_PASS_TIMEOUT = 30000;
-const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
 const get = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 
 /** A resident with other-source income `interest`, `royalty` of it an author's royalty claimed under 80QQB; old regime unless told. */
@@ -19,9 +19,9 @@ const author = (interest: number, royalty: number, regime: 'old' | 'new' = 'old'
 const credits = (...rows: Array<[string, number, number, number]>) => ({
   [ROWS]: rows.map(([AssYr, Gross, AmtCreditSetOfEy, AmtCreditUtilized]) => ({ AssYr, Gross, AmtCreditSetOfEy, AmtCreditUtilized })),
 });
-const deemed = (e: FormEngine) => ['TaxPayDeemedTotIncUs115JC', 'Surcharge', 'HealthEduCess', 'TotalTaxPayablDeemedTotInc'].map((f) => n(e, `PartB_TTI.${f}`));
+const deemed = (e: FormEngine) => ['TaxPayDeemedTotIncUs115JC', 'Surcharge', 'HealthEduCess', 'TotalTaxPayablDeemedTotInc'].map((f) => numberAt(e, `PartB_TTI.${f}`));
 const liveEqualsWhole = (inputs: Inputs, whole: FormEngine) => {
-  const live = livePassITR2(inputs);
+  const live = typedPassITR2(inputs);
   for (const part of ['ScheduleAMT', 'ScheduleAMTC']) expect(get(live, part), part).toEqual(get(whole, part));
   expect(partBTTIComputed(live)).toEqual(partBTTIComputed(whole));
   const before = JSON.stringify([get(whole, 'ScheduleAMT'), get(whole, 'ScheduleAMTC'), get(whole, 'PartB_TTI')]);
@@ -35,16 +35,16 @@ describe('alternative minimum tax', () => {
     ['2000010 with a heading-C deduction pays 18.5 %', 2000010, 2000010, Math.round(0.185 * 2000010)],
   ])('%s', (_name, interest, adjusted, tax) => {
     const e = wholePassITR2(author(interest, 100000));
-    expect([n(e, 'ScheduleAMT.DeductionClaimUndrAnySec'), n(e, 'ScheduleAMT.AdjustedUnderSec115JC'), n(e, 'ScheduleAMT.TaxPayableUnderSec115JC')])
+    expect([numberAt(e, 'ScheduleAMT.DeductionClaimUndrAnySec'), numberAt(e, 'ScheduleAMT.AdjustedUnderSec115JC'), numberAt(e, 'ScheduleAMT.TaxPayableUnderSec115JC')])
       .toEqual([100000, adjusted, tax]);
-    expect(n(e, 'PartB_TI.DeemedIncomeUs115JC')).toBe(adjusted);
+    expect(numberAt(e, 'PartB_TI.DeemedIncomeUs115JC')).toBe(adjusted);
     expect(deemed(e)[0]).toBe(tax);
   });
 
   it('cuts the 10 % surcharge on 943500 to 81500 at an adjusted total income of 5100000', () => {
     const inputs = author(5100000, 100000);
     const e = wholePassITR2(inputs);
-    expect(n(e, 'ScheduleAMT.AdjustedUnderSec115JC')).toBe(5100000);
+    expect(numberAt(e, 'ScheduleAMT.AdjustedUnderSec115JC')).toBe(5100000);
     expect(deemed(e)).toEqual([943500, 81500, Math.round(0.04 * (943500 + 81500)), 943500 + 81500 + 41000]);
     liveEqualsWhole(inputs, e);
   }, LIVE_PASS_TIMEOUT);
@@ -55,12 +55,12 @@ describe('alternative minimum tax', () => {
       ...credits(['2020-21', 50000, 0, 20000]),
     });
     const e = wholePassITR2(inputs);
-    const amt = ['TotalIncItemPartBTI', 'DeductionClaimUndrAnySec', 'AdjustedUnderSec115JC', 'TaxPayableUnderSec115JC'].map((f) => n(e, `ScheduleAMT.${f}`));
+    const amt = ['TotalIncItemPartBTI', 'DeductionClaimUndrAnySec', 'AdjustedUnderSec115JC', 'TaxPayableUnderSec115JC'].map((f) => numberAt(e, `ScheduleAMT.${f}`));
     expect([...amt, ...deemed(e)]).toEqual([0, 0, 0, 0, 0, 0, 0, 0]);
-    expect([n(e, `${ROWS}.0.AmtCreditBalBroughtFwd`), n(e, `${ROWS}.0.AmtCreditUtilized`), n(e, `${ROWS}.0.BalAmtCreditCarryFwd`)]).toEqual([50000, 0, 0]);
+    expect([numberAt(e, `${ROWS}.0.AmtCreditBalBroughtFwd`), numberAt(e, `${ROWS}.0.AmtCreditUtilized`), numberAt(e, `${ROWS}.0.BalAmtCreditCarryFwd`)]).toEqual([50000, 0, 0]);
     expect(ruleOf(e, `${ROWS}.AmtCreditUtilized`).isEditable(elem(`${ROWS}.0.AmtCreditUtilized`))).toBe(false);
     expect(ruleOf(e, 'ScheduleAMT').isAvailable(elem('ScheduleAMT'))).toBe(false);
-    expect(n(e, 'PartB_TTI.ComputationOfTaxLiability.CreditUS115JD')).toBe(0);
+    expect(numberAt(e, 'PartB_TTI.ComputationOfTaxLiability.CreditUS115JD')).toBe(0);
   });
 });
 
@@ -71,19 +71,19 @@ describe('credit of alternative minimum tax', () => {
   it('carries each year forward, uses the credit against the normal tax and counts this year\'s own credit', () => {
     const inputs = user(credits(['2019-20', 60000, 10000, 30000], ['2025-26', 40000, 0, 0]));
     const e = wholePassITR2(inputs);
-    const row = (i: number) => ['AmtCreditSetOfEy', 'AmtCreditBalBroughtFwd', 'BalAmtCreditCarryFwd'].map((f) => n(e, `${ROWS}.${i}.${f}`));
+    const row = (i: number) => ['AmtCreditSetOfEy', 'AmtCreditBalBroughtFwd', 'BalAmtCreditCarryFwd'].map((f) => numberAt(e, `${ROWS}.${i}.${f}`));
     expect(row(0)).toEqual([10000, 50000, 20000]);
     expect(row(1)).toEqual([0, 40000, 40000]);
-    expect(n(e, 'ScheduleAMTC.TaxSection115JD')).toBe(30000);
-    expect(n(e, 'ScheduleAMTC.TotBalAMTCreditCF')).toBe(60000);
-    expect(n(e, 'ScheduleAMTC.TaxOthProvisions')).toBe(n(e, 'PartB_TTI.ComputationOfTaxLiability.GrossTaxLiability'));
-    expect(n(e, 'PartB_TTI.ComputationOfTaxLiability.CreditUS115JD')).toBe(30000);
+    expect(numberAt(e, 'ScheduleAMTC.TaxSection115JD')).toBe(30000);
+    expect(numberAt(e, 'ScheduleAMTC.TotBalAMTCreditCF')).toBe(60000);
+    expect(numberAt(e, 'ScheduleAMTC.TaxOthProvisions')).toBe(numberAt(e, 'PartB_TTI.ComputationOfTaxLiability.GrossTaxLiability'));
+    expect(numberAt(e, 'PartB_TTI.ComputationOfTaxLiability.CreditUS115JD')).toBe(30000);
     liveEqualsWhole(inputs, e);
   }, LIVE_PASS_TIMEOUT);
 
   it('never takes a set-off of earlier years for 2025-26, and offers each year to one row only', () => {
     const e = wholePassITR2(user(credits(['2019-20', 60000, 0, 0], ['2025-26', 40000, 5000, 0])));
-    expect([n(e, `${ROWS}.1.AmtCreditSetOfEy`), n(e, `${ROWS}.1.AmtCreditBalBroughtFwd`)]).toEqual([0, 40000]);
+    expect([numberAt(e, `${ROWS}.1.AmtCreditSetOfEy`), numberAt(e, `${ROWS}.1.AmtCreditBalBroughtFwd`)]).toEqual([0, 40000]);
     const setOff = ruleOf(e, `${ROWS}.AmtCreditSetOfEy`);
     expect([0, 1].map((i) => setOff.isEditable(elem(`${ROWS}.${i}.AmtCreditSetOfEy`)))).toEqual([true, false]);
     const choices = ruleOf(e, `${ROWS}.AssYr`).EnumCondition(elem(`${ROWS}.1.AssYr`)) as string[];
@@ -98,7 +98,7 @@ describe('credit of alternative minimum tax', () => {
     expect(onChange(e, `${ROWS}.0.AmtCreditSetOfEy`, 60000)[0]).toBe('');
     expect(onSave(e, 'ScheduleAMTC.TotAmtCreditUtilisedCY')).toBe('');
     const big = wholePassITR2(user(credits(['2019-20', 9000000, 0, 9000000])));
-    expect(n(big, 'ScheduleAMTC.TotAmtCreditUtilisedCY')).toBeGreaterThan(n(big, 'ScheduleAMTC.AmtTaxCreditAvailable'));
+    expect(numberAt(big, 'ScheduleAMTC.TotAmtCreditUtilisedCY')).toBeGreaterThan(numberAt(big, 'ScheduleAMTC.AmtTaxCreditAvailable'));
     expect(onSave(big, 'ScheduleAMTC.TotAmtCreditUtilisedCY')).toBe(T.totalAboveAvailable);
   });
 });

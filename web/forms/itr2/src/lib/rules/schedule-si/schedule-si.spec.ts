@@ -1,6 +1,6 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { SCHEDULE_SI_MESSAGES } from '../../definition/messages-si';
-import { livePassITR2, onChange, onSave, ruleOf, elem, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
+import { typedPassITR2, onChange, onSave, ruleOf, elem, wholePassITR2, partBTTIComputed, type Inputs } from '../engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
@@ -59,7 +59,7 @@ describe('Schedule SI', () => {
     const whole = wholePassITR2(inputs);
     for (const [code, w] of Object.entries(want)) expect(rowOf(whole, code), code).toMatchObject(w);
     for (const [id, v] of Object.entries(lines)) expect(Number(get(whole, id)), id).toBe(v);
-    const live = livePassITR2(inputs);
+    const live = typedPassITR2(inputs);
     expect(get(live, 'ScheduleSI')).toEqual(get(whole, 'ScheduleSI'));
     expect(partBTTIComputed(live)).toEqual(partBTTIComputed(whole));
     const before = JSON.stringify(get(whole, 'ScheduleSI'));

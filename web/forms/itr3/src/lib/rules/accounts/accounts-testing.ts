@@ -3,7 +3,7 @@
 import { expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { LookupTables } from 'orvane-shared/lib/engine/lookups';
-import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from '../engine-testing';
 
 export const LOOKUPS = LookupTables.fromData({ pinToState: { byState: { '09': [110001] }, multi: [] }, countries: {}, trDTAA: [], ifsc: {} });
 
@@ -26,8 +26,8 @@ export function bothFigures(a: FormEngine, b: FormEngine, key: string): [Record<
 }
 
 /** The return computed whole, and typed one input at a time (each cell of a row on its own). */
-export const whole = (inputs: Inputs) => computedITR3(inputs, undefined, LOOKUPS);
-export const typed = (inputs: Inputs) => typedITR3(inputs, undefined, LOOKUPS);
+export const whole = (inputs: Inputs) => wholePassITR3(inputs, undefined, LOOKUPS);
+export const typed = (inputs: Inputs) => typedPassITR3(inputs, undefined, LOOKUPS);
 
 /** The inputs entered as a person would: one at a time, and only where the field is editable then. */
 export function typedAsUser(inputs: Inputs): FormEngine {

@@ -1,6 +1,6 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { pairsOf } from 'orvane-shared/lib/engine/formulas';
-import { computedITR3, elem, messageText, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf, typedPassITR3 } from '../engine-testing';
 import { NO_BOOKS_AMOUNTS } from './balance-sheet';
 import { BALANCE_TEXT, FUTURES_ABOVE_TURNOVER, GSTIN_LAYOUT, INTRADAY_ABOVE_TURNOVER, QD_TOO_MANY_ROWS } from './texts';
 
@@ -95,11 +95,11 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
 
 describe('ITR-3 balance sheet, accounts, Part A-OI and ICDS figures', () => {
   it.each(CASES)('%s', (_name, inputs, want) => {
-    expect(figures(computedITR3(inputs), want)).toEqual(want);
+    expect(figures(wholePassITR3(inputs), want)).toEqual(want);
   });
 
   it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same schedules', (_name, inputs, want) => {
-    const e = typedITR3(inputs);
+    const e = typedPassITR3(inputs);
     expect(figures(e, want)).toEqual(want);
     const live = Object.fromEntries(KEYS.map((k) => [k, structuredClone(read(e, k) ?? null)]));
     e.triggerAllFormulae();
@@ -108,14 +108,14 @@ describe('ITR-3 balance sheet, accounts, Part A-OI and ICDS figures', () => {
 
   it('deleting an operating-revenue row recomputes item 4A(iii)c', () => {
     const list = `${TA}.OtherOperatingRevenueDtls`;
-    const e = computedITR3({ [list]: [100, 200, 300].map((a, i) => ({ OperatingRevenueName: `R${i}`, OperatingRevenueAmt: a })) });
+    const e = wholePassITR3({ [list]: [100, 200, 300].map((a, i) => ({ OperatingRevenueName: `R${i}`, OperatingRevenueAmt: a })) });
     e.record.deleteJSONDataBykey(`${list}.1`);
     e.recompute(pairsOf(e.fields, `${list}.0.OperatingRevenueAmt`));
     expect(read(e, `${TA}.OperatingRevenueTotal`)).toBe(400);
   });
 
   it('no range check on the cash and bank total; a computed total is not editable', () => {
-    const e = computedITR3({});
+    const e = wholePassITR3({});
     const id = `${CUR}.CurrAsset.CashOrBankBal.TotCashOrBankBal`;
     expect(change(e, id, -15000)).toBe('');
     expect(ruleOf(e, id).isEditable(elem(id))).toBe(false);
@@ -135,7 +135,7 @@ describe('ITR-3 balance check and item 6', () => {
     ['both negative and equal', -40000, -40000, ''],
     ['both zero', 0, 0, ''],
   ])('%s', (_name, source, application, refusal) => {
-    const e = computedITR3(sides(source, application));
+    const e = wholePassITR3(sides(source, application));
     expect(read(e, `${APP}.TotFundApply`)).toBe(application);
     expect(save(e, APP)).toBe(refusal);
   });
@@ -146,7 +146,7 @@ describe('ITR-3 balance check and item 6', () => {
     ['no-books professional receipts of 1', 'PARTA_PL.NoBooksOfAccPL.GrsRcptAccPayeeOrBankModePrf', 1, true],
     ['a 44AD turnover of 0', 'PARTA_PL.PersumptiveInc44AD.GrsTrnOverBank', 0, false],
   ])('%s (%s at %i): item 6 mandatory %s', (_name, id, amount, wanted) => {
-    const e = computedITR3({ [id as string]: amount });
+    const e = wholePassITR3({ [id as string]: amount });
     for (const f of ['PARTA_BS.PARTA_BS_Gr179', 'PARTA_BS.NoBooksOfAccBS', ...NO_BOOKS_AMOUNTS]) expect(mandatory(e, f), f).toBe(wanted);
     expect(ruleOf(e, NO_BOOKS_AMOUNTS[0]!).isEditable(elem(NO_BOOKS_AMOUNTS[0]!))).toBe(true);
   });
@@ -159,16 +159,16 @@ describe('ITR-3 trading account pairs', () => {
     ['intraday 4,000 on a turnover of 4,000', `${TA}.TurnoverIntradayTrd`, `${TA}.IncomeIntradayTrd`, 4000, ''],
     ['F&O 4,001 on a turnover of 4,000', `${TA}.TurnoverFutureTrd`, `${TA}.IncomeFutureTrd`, 4001, FUTURES_ABOVE_TURNOVER],
   ])('%s', (_name, turnover, income, amount, refusal) => {
-    const e = computedITR3({ [turnover]: 4000 });
+    const e = wholePassITR3({ [turnover]: 4000 });
     expect(change(e, income, amount)).toBe(refusal);
   });
 
   it('an F&O turnover asks for the income with its message; a loss asks for no turnover', () => {
-    const e = computedITR3({ [`${TA}.TurnoverFutureTrd`]: 4000, [`${TA}.IncomeIntradayTrd`]: -5000 });
+    const e = wholePassITR3({ [`${TA}.TurnoverFutureTrd`]: 4000, [`${TA}.IncomeIntradayTrd`]: -5000 });
     expect(mandatory(e, `${TA}.IncomeFutureTrd`)).toBe(true);
     expect(mandatoryText(`${TA}.IncomeFutureTrd`)).toBe('Please enter profit/loss from Futures & Options Trading in Schedule Trading Account');
     expect(mandatory(e, `${TA}.TurnoverIntradayTrd`)).toBe(false);
-    const gain = computedITR3({ [`${TA}.IncomeIntradayTrd`]: 5000 });
+    const gain = wholePassITR3({ [`${TA}.IncomeIntradayTrd`]: 5000 });
     expect(mandatory(gain, `${TA}.TurnoverIntradayTrd`)).toBe(true);
   });
 });
@@ -176,7 +176,7 @@ describe('ITR-3 trading account pairs', () => {
 describe('ITR-3 Part A-OI item 4 and the QD lists', () => {
   it('4c "Y" opens 4d and 4e as mandatory; back to "N" clears both to 0', () => {
     const S = `${OI}.MethodOfValClgStk`;
-    const e = typedITR3({ [`${S}.ChngStockValMetFlg`]: 'Y', [`${S}.EffectOnPL`]: 500, [`${S}.DecProOrIncLossUs145_A`]: 300 });
+    const e = typedPassITR3({ [`${S}.ChngStockValMetFlg`]: 'Y', [`${S}.EffectOnPL`]: 500, [`${S}.DecProOrIncLossUs145_A`]: 300 });
     for (const id of [`${S}.EffectOnPL`, `${S}.DecProOrIncLossUs145_A`]) {
       expect(ruleOf(e, id).isEditable(elem(id))).toBe(true);
       expect(mandatory(e, id)).toBe(true);
@@ -193,7 +193,7 @@ describe('ITR-3 Part A-OI item 4 and the QD lists', () => {
     ['PARTA_QD.ManfactrConcern.RawMaterial.QuantitDet', 21, QD_TOO_MANY_ROWS],
     ['PARTA_QD.ManfactrConcern.FinishrByProd.QuantitDet', 1, ''],
   ])('%s with %i rows', (list, n, refusal) => {
-    const e = computedITR3({ [list]: Array.from({ length: n }, () => stockRow(12)) });
+    const e = wholePassITR3({ [list]: Array.from({ length: n }, () => stockRow(12)) });
     expect(save(e, list)).toBe(refusal);
   });
 
@@ -211,12 +211,12 @@ describe('ITR-3 Schedule GST', () => {
     ['RES', '27ABCDE1234F1Z', 'Invalid GSTIN. GSTIN should be in alphanumeric digits'],
     ['NRI', '27ABCDE1234F1Z', 'Invalid GSTIN. GSTIN should be in alphanumeric digits'],
   ])('%s: %s', (status, gstin, refusal) => {
-    const e = computedITR3({ [`${FS}.ResidentialStatus`]: status, [GST]: [{ GSTINNo: gstin }] });
+    const e = wholePassITR3({ [`${FS}.ResidentialStatus`]: status, [GST]: [{ GSTINNo: gstin }] });
     expect(change(e, `${GST}.0.GSTINNo`, gstin)).toBe(refusal);
   });
 
   it('a row with a GSTIN asks for its outward supplies; a row without GSTIN is refused', () => {
-    const e = computedITR3({ [GST]: [{ GSTINNo: '27ABCDE1234F1Z5' }, { AmtTurnGrossRcptGSTIN: 5000 }] });
+    const e = wholePassITR3({ [GST]: [{ GSTINNo: '27ABCDE1234F1Z5' }, { AmtTurnGrossRcptGSTIN: 5000 }] });
     expect(mandatory(e, `${GST}.0.AmtTurnGrossRcptGSTIN`)).toBe(true);
     expect(mandatoryText(`${GST}.0.AmtTurnGrossRcptGSTIN`)).toBe('Please enter the Value of Outward Supplies as per the GST return filed in schedule GST');
     expect(mandatory(e, `${GST}.1.GSTINNo`)).toBe(true);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { elem, messageText, registerITR3, ruleOf, typeInto } from '../engine-testing';
+import { elem, messageText, registerITR3, ruleOf, typeInputs } from '../engine-testing';
 import { intraHeadSetOff, nonResidentProfit } from './bp';
 import { A, BP, L } from './bp-lines';
 import { BP_TEXTS } from './bp-texts';
@@ -28,7 +28,7 @@ function engineWith(accounts: Inputs, inputs: Inputs, typed: boolean): FormEngin
   }
   if (!typed) for (const [id, v] of Object.entries(inputs)) e.record.setJsonDataByKey(id, structuredClone(v));
   e.triggerAllFormulae();
-  if (typed) typeInto(e, inputs);
+  if (typed) typeInputs(e, inputs);
   return e;
 }
 

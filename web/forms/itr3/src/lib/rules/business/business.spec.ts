@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { mandatoryKey } from 'orvane-shared/lib/engine/messages';
-import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from '../engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const OLD = { [`${FS}.IncFrmBusOrProf`]: 'Y', [`${FS}.Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}.F10IEACurrAYOldRegime`]: 'Y' };
@@ -61,11 +61,11 @@ const computedIds = (e: FormEngine) => [...e.fields.keys()].filter((k) => /^(Sch
 
 describe('ITR-3 Schedules ESR, UD, 10AA, IF and SPI', () => {
   it.each(CASES)('%s', (_name, inputs, want) => {
-    expect(figures(computedITR3(inputs), Object.keys(want))).toEqual(want);
+    expect(figures(wholePassITR3(inputs), Object.keys(want))).toEqual(want);
   });
 
   it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same figures', (_name, inputs, want) => {
-    const e = typedITR3(inputs);
+    const e = typedPassITR3(inputs);
     expect(figures(e, Object.keys(want))).toEqual(want);
     const live = figures(e, computedIds(e));
     e.triggerAllFormulae();
@@ -77,7 +77,7 @@ describe('ITR-3 Schedules ESR, UD, 10AA, IF and SPI', () => {
     ['old regime', OLD, { ii: true, iia: true, iii: true, i: true, twoAA: true, ccc: true }],
     ['regime unanswered', {}, { ii: true, iia: true, iii: true, i: true, twoAA: true, ccc: false }],
   ])('ESR column (3) open to entry, %s', (_name, regime, want) => {
-    const e = computedITR3(regime);
+    const e = wholePassITR3(regime);
     const open = (row: string) => editable(e, `${ESR}.${row}.DeductUs35.AmtUs35Allowable`);
     expect({ ii: open('Section35_1_ii'), iia: open('Section35_1_iia'), iii: open('Section35_1_iii'), i: open('Section35_1_i'), twoAA: open('Section35_2AA'), ccc: open('Section35_CCC') })
       .toEqual(want);
@@ -86,18 +86,18 @@ describe('ITR-3 Schedules ESR, UD, 10AA, IF and SPI', () => {
 
   it('UD: set-off above 3 − 3a refused under the new regime; the adjustment not available under the old', () => {
     const row = { AssYr: '2019-20', AmtBFUD: 100000, AdjustAccTax115BACAmt: 20000, AmtBFUAllow: 500 };
-    const e = computedITR3({ ...NEW, [UD_ROWS]: [row] });
+    const e = wholePassITR3({ ...NEW, [UD_ROWS]: [row] });
     const id = `${UD_ROWS}.0.AmtDeprSOCY`;
     expect(verdict(e, id, 90000)).toBe('The value in point 4 at each individual row should not exceed amount in point 3 - 3a.');
     expect(verdict(e, id, 80000)).toBe('');
     expect(verdict(e, `${UD_ROWS}.0.AmtAllowSOCY`, 501)).toBe('The value in point 7 at each individual row should not exceed amount in point 6');
-    const old = computedITR3({ ...OLD, [UD_ROWS]: [row] });
+    const old = wholePassITR3({ ...OLD, [UD_ROWS]: [row] });
     expect(ruleOf(old, `${UD_ROWS}.0.AdjustAccTax115BACAmt`).isAvailable(elem(`${UD_ROWS}.0.AdjustAccTax115BACAmt`))).toBe(false);
     expect(verdict(old, id, 90000)).toBe('');
   });
 
   it('UD: the same year twice, and a year after 2025-26', () => {
-    const e = computedITR3({ [UD_ROWS]: [{ AssYr: '2019-20' }, { AssYr: '2019-20' }] });
+    const e = wholePassITR3({ [UD_ROWS]: [{ AssYr: '2019-20' }, { AssYr: '2019-20' }] });
     expect(verdict(e, `${UD_ROWS}.1.AssYr`, '2019-20')).toBe('Same Assessment Year cannot be selected more than once');
     expect(verdict(e, `${UD_ROWS}.1.AssYr`, '2026-27')).toBe('Other AY should not exceed the AY 2025-26');
     expect(verdict(e, `${UD_ROWS}.1.AssYr`, '2020-21')).toBe('');
@@ -107,13 +107,13 @@ describe('ITR-3 Schedules ESR, UD, 10AA, IF and SPI', () => {
   it('10AA: not available outside the old regime and left out of the return; a unit without a year', () => {
     const units = { [UNITS]: [{ AssmtYrUnit: '2010-11', DedUs10Sub: 150000 }] };
     for (const regime of [NEW, { [`${FS}.IncFrmBusOrProf`]: 'Y' }]) {
-      const e = computedITR3({ ...regime, ...units });
+      const e = wholePassITR3({ ...regime, ...units });
       expect(ruleOf(e, 'Schedule10AA').isAvailable(elem('Schedule10AA'))).toBe(false);
       expect(editable(e, `${UNITS}.DedUs10Sub`)).toBe(false);
       e.modifyInternalJSON();
       expect(e.record.getRawDataByKey('Schedule10AA')).toBeNull();
     }
-    const e = computedITR3({ ...OLD, [UNITS]: [{ DedUs10Sub: 5 }] });
+    const e = wholePassITR3({ ...OLD, [UNITS]: [{ DedUs10Sub: 5 }] });
     const id = `${UNITS}.0.AssmtYrUnit`;
     expect(ruleOf(e, id).isMandatory(elem(id))).toBe(true);
     expect(messageText(mandatoryKey(id, e.fields.get(`${UNITS}.AssmtYrUnit`)))).toBe('Please select an Assessment Year from the Drop down in schedule 10AA');
@@ -125,23 +125,23 @@ describe('ITR-3 Schedules ESR, UD, 10AA, IF and SPI', () => {
     ['33.33', ''],
     ['100.5', 'common.errors.basic.2.number'],
   ])('IF: a profit share of %s', (value, key) => {
-    const e = computedITR3({ [FIRMS]: [firm('Alpha', 1)] });
+    const e = wholePassITR3({ [FIRMS]: [firm('Alpha', 1)] });
     expect(verdict(e, `${FIRMS}.0.ProfitSharePercent`, value)).toBe(key);
   });
 
   it('IF: interest and remuneration are asked for only where the firm is named; a 92E firm allows 30 November', () => {
-    const e = computedITR3({ [FIRMS]: [firm('', 1), firm('Beta', 1, { Sec92EFirmFlag: 'Y' })], [`${FS}.ItrFilingDueDate`]: '2026-11-30' });
+    const e = wholePassITR3({ [FIRMS]: [firm('', 1), firm('Beta', 1, { Sec92EFirmFlag: 'Y' })], [`${FS}.ItrFilingDueDate`]: '2026-11-30' });
     const mandatory = (i: number, c: string) => ruleOf(e, `${FIRMS}.${i}.${c}`).isMandatory(elem(`${FIRMS}.${i}.${c}`));
     expect([mandatory(0, 'IntrstAmtDueOrRecv'), mandatory(0, 'RemunernAmtDueOrRecv'), mandatory(1, 'IntrstAmtDueOrRecv')]).toEqual([false, false, true]);
     const due = `${FS}.ItrFilingDueDate`;
     expect(ruleOf(e, due).saveValidation(elem(due, '2026-11-30'))).toBe('');
     expect(e.fields.get(`${FIRMS}.Sec92EFirmFlag`)!.AffectedIDs).toContain(due);
-    const alone = computedITR3({ [FIRMS]: [firm('Beta', 1)], [due]: '2026-11-30' });
+    const alone = wholePassITR3({ [FIRMS]: [firm('Beta', 1)], [due]: '2026-11-30' });
     expect(messageText(ruleOf(alone, due).saveValidation(elem(due, '2026-11-30')))).toMatch(/^Due date cannot be 30/);
   });
 
   it('IF and SPI: their own texts for a bad PAN; SPI takes a loss and needs neither PAN nor Aadhaar', () => {
-    const e = computedITR3({ [FIRMS]: [firm('Alpha', 1)], [PERSONS]: [{ SpecifiedPersonName: 'Minor', ReltnShip: 'Son', AmtIncluded: -2000, HeadIncIncluded: 'OS' }] });
+    const e = wholePassITR3({ [FIRMS]: [firm('Alpha', 1)], [PERSONS]: [{ SpecifiedPersonName: 'Minor', ReltnShip: 'Son', AmtIncluded: -2000, HeadIncIncluded: 'OS' }] });
     expect(verdict(e, `${FIRMS}.0.FirmPAN`, 'ABCDE1234')).toBe('Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in schedule IF.');
     expect(verdict(e, `${PERSONS}.0.PANofSpecPerson`, 'ABCDE1234')).toBe('Invalid PAN. PAN format should be First 5 Alphabets, next 4 digits, then 1 Alphabet in Schedule SPI.');
     expect(verdict(e, `${PERSONS}.0.AaadhaarOfSpecPerson`, '12345')).toBe('Invalid Aadhaar in Schedule SPI');
@@ -162,7 +162,7 @@ describe('ITR-3 depreciation and business schedules through export and import', 
   const KEYS = ['ScheduleDPM', 'ScheduleDOA', 'ScheduleDEP', 'ScheduleDCG', 'ScheduleESR', 'ITR3ScheduleUD', 'Schedule10AA', 'ScheduleIF', 'ScheduleSPI'];
 
   it('keeps the values and their order; blocks nobody entered stay out', () => {
-    const e = computedITR3(FILLED);
+    const e = wholePassITR3(FILLED);
     const once = JSON.parse(e.exportReturn()).ITR.ITR3;
     for (const k of KEYS) expect(once[k], k).toBeDefined();
     const block = once.ScheduleDPM.PlantMachinery.Rate15.DepreciationDetail;

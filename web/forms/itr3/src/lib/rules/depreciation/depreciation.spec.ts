@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { computedITR3, elem, messageText, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf, typedPassITR3 } from '../engine-testing';
 
 const FS = 'PartA_GEN1.FilingStatus';
 // A business taxpayer answers the regime through Form 10-IEA.
@@ -72,11 +72,11 @@ const check = (e: FormEngine, id: string, value: number) => ruleOf(e, id).change
 
 describe('ITR-3 depreciation blocks and their summaries', () => {
   it.each(CASES)('%s', (_name, inputs, want) => {
-    expect(figures(computedITR3(inputs), Object.keys(want))).toEqual(want);
+    expect(figures(wholePassITR3(inputs), Object.keys(want))).toEqual(want);
   });
 
   it.each(CASES)('%s: typed one input at a time, then recomputed whole, gives the same figures', (_name, inputs, want) => {
-    const e = typedITR3(inputs);
+    const e = typedPassITR3(inputs);
     expect(figures(e, Object.keys(want).filter((k) => !editable(e, k)))).toEqual(Object.fromEntries(Object.entries(want).filter(([k]) => !editable(e, k))));
     // The computed rows (an amount typed into a row the block then zeroes counts as 0 until the whole return is recomputed).
     const ids = [...e.fields.keys()].filter((k) => /^Schedule(DPM|DOA|DEP|DCG)\./.test(k) && e.fields.get(k)!.DataType === 'integer' && !editable(e, k));
@@ -86,7 +86,7 @@ describe('ITR-3 depreciation blocks and their summaries', () => {
   });
 
   it('a section 50 entry below the block figure: the figure written in and named, the block ceases', () => {
-    const e = typedITR3({ ...OLD, ...block(P15, { WDVFirstDay: 100000, RealizationTotalPeriod: 150000, AdditionsLessThan180Days: 30000 }) });
+    const e = typedPassITR3({ ...OLD, ...block(P15, { WDVFirstDay: 100000, RealizationTotalPeriod: 150000, AdditionsLessThan180Days: 30000 }) });
     const id = `${P15}.CapGainUs50`;
     const [error, warning, params] = check(e, id, 0);
     expect(messageText(error)).toMatch(/^The calculated value of Capital Gain\/Loss u\/s 50 in Sl.No 20 is \{\{dynamicKey\}\} and is different/);
@@ -100,7 +100,7 @@ describe('ITR-3 depreciation blocks and their summaries', () => {
   });
 
   it('a loss of 5,000 above the figure of −1,30,000 is kept, with the ceasing warning', () => {
-    const e = computedITR3({ ...OLD, ...CONTINUING_SALE });
+    const e = wholePassITR3({ ...OLD, ...CONTINUING_SALE });
     const id = `${P15}.CapGainUs50`;
     e.record.setJsonDataByKey(id, -5000);
     const [error, warning] = check(e, id, -5000);
@@ -112,14 +112,14 @@ describe('ITR-3 depreciation blocks and their summaries', () => {
   });
 
   it('the DOA text names row 17, the 40 % building its own variant; an entry of 0 at a figure of 0 passes quietly', () => {
-    const e = computedITR3({ ...OLD, ...block('ScheduleDOA.Building.Rate40.DepreciationDetail', { RealizationTotalPeriod: 10 }), ...block(B5, { RealizationTotalPeriod: 10 }) });
+    const e = wholePassITR3({ ...OLD, ...block('ScheduleDOA.Building.Rate40.DepreciationDetail', { RealizationTotalPeriod: 10 }), ...block(B5, { RealizationTotalPeriod: 10 }) });
     expect(messageText(check(e, `${B5}.CapGainUs50`, 0)[0])).toMatch(/in Sl.No 17 is \{\{dynamicKey\}\} and/);
     expect(messageText(check(e, 'ScheduleDOA.Building.Rate40.DepreciationDetail.CapGainUs50', 0)[0])).toMatch(/in Sl.No 17 is \{\{dynamicKey\}\}' and/);
     expect(check(e, `${SHIPS}.CapGainUs50`, 0)).toEqual(['', '', { dynamicKey: 0 }]);
   });
 
   it('refuses a disallowance above total depreciation and a proportionate share above the net', () => {
-    const e = computedITR3({ ...OLD, ...FIFTEEN });
+    const e = wholePassITR3({ ...OLD, ...FIFTEEN });
     expect(messageText(check(e, `${P15}.DepDisAllowUs38_2`, 18001)[0])).toBe("Amount cannot be more than amount in 'Total depreciation");
     expect(check(e, `${P15}.DepDisAllowUs38_2`, 18000)[0]).toBe('');
     expect(messageText(check(e, `${P15}.ProportionateAggDepreciation`, 18001)[0])).toBe('Sl no 18 can not more than Sl no 17');
@@ -131,7 +131,7 @@ describe('ITR-3 depreciation blocks and their summaries', () => {
     ['old regime', OLD, { addl: true, adjustment: false, block45: true }],
     ['regime unanswered', {}, { addl: true, adjustment: true, block45: true }],
   ])('%s: what may be typed', (_name, regime, want) => {
-    const e = computedITR3(regime);
+    const e = wholePassITR3(regime);
     expect({
       addl: editable(e, `${P15}.AddlnDeprOnAssetLessThan180Days`),
       adjustment: editable(e, `${P15}.AdjustmentSec115BAC`),

@@ -1,6 +1,6 @@
 // The section of filing chosen by date follows the return's own due date.
 import { correctedSection, returnDueDateOf, sectionStates, setReturnDueDate } from 'orvane-shared/lib/flow/return-section';
-import { computedITR3 } from '../engine-testing';
+import { wholePassITR3 } from '../engine-testing';
 import { dueDateOfReturn } from './due-date';
 
 const FS = 'PartA_GEN1.FilingStatus.';
@@ -20,13 +20,13 @@ describe('ITR-3 section of filing by its due date', () => {
     [{}, '2026-10-15', 11, 12],
     [{}, '2026-08-31', 12, 11],
   ])('%j filed on %s, section %i: %s', (inputs, date, found, after) => {
-    const e = computedITR3({ ...inputs, [`${FS}ReturnFileSec`]: found }, date);
+    const e = wholePassITR3({ ...inputs, [`${FS}ReturnFileSec`]: found }, date);
     const due = returnDueDateOf('ITR3', (id) => e.record.getRawDataByKey(id));
     expect(correctedSection('ITR3', found, date, due)).toBe(after);
   });
 
   it('an audited return on time in October cannot be marked belated; ITR-4 keeps 31 August', () => {
-    const e = computedITR3({ [`${AI}LiableSec44ABflg`]: 'Y' }, '2026-10-15');
+    const e = wholePassITR3({ [`${AI}LiableSec44ABflg`]: 'Y' }, '2026-10-15');
     const due = returnDueDateOf('ITR3', (id) => e.record.getRawDataByKey(id));
     expect(due).toBe('2026-10-31');
     expect(sectionStates('ITR3', 11, '2026-10-15', false, due).get(12)?.enabled).toBe(false);

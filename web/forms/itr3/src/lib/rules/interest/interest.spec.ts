@@ -1,6 +1,6 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { ruleOf, elem } from '../engine-testing';
-import { expectLiveEqualsWhole, n, wholePass, type Inputs } from '../tax-lines-testing';
+import { expectLiveEqualsWhole, numberAt, wholePass, type Inputs } from '../tax-lines-testing';
 import { INCOME, INTEREST as I, PAID_TAX, SI, TAX } from '../tax-line-ids';
 
 const PI = 'PartA_GEN1.PersonalInfo';
@@ -21,7 +21,7 @@ const taxpayer = (more: Inputs = {}): Inputs => ({
 /** A business taxpayer who stays in the new regime: no Form 10-IEA. */
 const BUSINESS = { [`${FS}.IncFrmBusOrProf`]: 'Y', [`${FS}.Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}.F10IEACurrAYOldRegime`]: 'N' };
 const late = (more: Inputs = {}) => taxpayer({ [`${FS}.ReturnFileSec`]: 12, ...more });
-const interest = (e: FormEngine) => ({ a: n(e, I.i234A), b: n(e, I.i234B), c: n(e, I.i234C), f: n(e, I.f234F), i: n(e, I.f234I) });
+const interest = (e: FormEngine) => ({ a: numberAt(e, I.i234A), b: numberAt(e, I.i234B), c: numberAt(e, I.i234C), f: numberAt(e, I.f234F), i: numberAt(e, I.f234I) });
 
 // Quarterly interest on 2,08,000 with nothing paid: 936 + 2,808 + 4,680 + 2,080 + 0.
 const C_NOTHING_PAID = 10504;
@@ -77,12 +77,12 @@ describe('interest and fees', { timeout: LIVE_TIMEOUT }, () => {
   it.each(CASES)('%s', (_name, inputs, date, want) => {
     const e = wholePass(inputs, date);
     expect(interest(e)).toMatchObject(want);
-    expect(n(e, I.total)).toBe(Object.values(interest(e)).reduce((s, x) => s + x, 0));
+    expect(numberAt(e, I.total)).toBe(Object.values(interest(e)).reduce((s, x) => s + x, 0));
     expectLiveEqualsWhole(inputs, e, date);
   }, LIVE_TIMEOUT);
 
   it('a payment of 28 February 2027 counts in February, one of 1 March 2027 after March\'s interest', () => {
-    const b = (date?: string) => n(wholePass(late(date ? { 'ScheduleIT.TaxPayment': [payment(date, 100000)] } : {}), '2027-03-15'), I.i234B);
+    const b = (date?: string) => numberAt(wholePass(late(date ? { 'ScheduleIT.TaxPayment': [payment(date, 100000)] } : {}), '2027-03-15'), I.i234B);
     const none = b();
     expect(b('2027-03-01')).toBe(none);
     // February's payment first settles 234C, six months of 234A, the fee and eleven months of 234B; the rest cuts March's base.
@@ -95,10 +95,10 @@ describe('interest and fees', { timeout: LIVE_TIMEOUT }, () => {
       [`${FS}.ReturnFileSec`]: 17, [`${FS}.OrigRetFiledDate`]: '2026-09-20', 'ScheduleIT.TaxPayment': [payment('2027-01-05', 100000)],
     });
     const e = wholePass(inputs, '2027-02-10');
-    const withFee = n(e, I.i234B);
+    const withFee = numberAt(e, I.i234B);
     e.change(I.f234I, 0);
     // Without the fee 5,000 more of January's payment goes to the tax: February's 234B is 50 less.
-    expect(withFee - n(e, I.i234B)).toBe(50);
+    expect(withFee - numberAt(e, I.i234B)).toBe(50);
   });
 });
 
@@ -109,12 +109,12 @@ describe('typing over interest and fees', { timeout: LIVE_TIMEOUT }, () => {
     expect(ruleOf(e, id).changeValidation(elem(id, 123))[0]).toBe('');
     e.change(id, 123);
     e.triggerAllFormulae();
-    expect(n(e, id)).toBe(123);
+    expect(numberAt(e, id)).toBe(123);
     // New figures: the net tax (234A, 234B), the income the instalments rebuild (234C), total income (234I).
     e.change(TAX.net, 300000);
     e.change(INCOME.aggregate, 2500000);
     e.change(INCOME.total, 400000);
-    expect(n(e, id)).not.toBe(123);
+    expect(numberAt(e, id)).not.toBe(123);
   });
 
   it('keeps a 234F fee above 5,000 with its message until it is corrected', () => {
@@ -126,10 +126,10 @@ describe('typing over interest and fees', { timeout: LIVE_TIMEOUT }, () => {
     e.change(I.f234F, 6000);
     e.change(TAX.net, 210000);
     e.triggerAllFormulae();
-    expect(n(e, I.f234F)).toBe(6000);
+    expect(numberAt(e, I.f234F)).toBe(6000);
     e.change(I.f234F, 100);
     e.triggerAllFormulae();
-    expect(n(e, I.f234F)).toBe(5000);
+    expect(numberAt(e, I.f234F)).toBe(5000);
   });
 
   it('opens 234F to original, belated and modified returns only', () => {

@@ -1,5 +1,5 @@
 import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
-import { expectLiveEqualsWhole, n, wholePass, type Inputs } from '../tax-lines-testing';
+import { expectLiveEqualsWhole, numberAt, wholePass, type Inputs } from '../tax-lines-testing';
 import { INCOME, SI, TAX } from '../tax-line-ids';
 
 const PI = 'PartA_GEN1.PersonalInfo';
@@ -39,7 +39,7 @@ function inputs(c: Case): Inputs {
 
 const lines = (c: Case) => {
   const e = wholePass(inputs(c));
-  return { afterRebate: n(e, TAX.afterRebate), before: n(e, TAX.before), after: n(e, TAX.after), total: n(e, TAX.surcharge) };
+  return { afterRebate: numberAt(e, TAX.afterRebate), before: numberAt(e, TAX.before), after: numberAt(e, TAX.after), total: numberAt(e, TAX.surcharge) };
 };
 
 // Old-regime slab tax below 60 of 50,00,000 and of 6 crore; new-regime slab tax of 6 crore and 51 lakh.
@@ -74,7 +74,7 @@ describe('surcharge and marginal relief', { timeout: LIVE_TIMEOUT }, () => {
   it('tax of 60,000 on income under 115BBE gives 15,000 in both 25 % lines, never reduced', () => {
     const c: Case = { regime: 'new', normal: 1000000, normalTax: 50000, rows: [siRow('5BBE', 60, 100000)] };
     const e = wholePass(inputs(c));
-    expect([n(e, TAX.bbeBefore), n(e, TAX.bbe), n(e, TAX.before), n(e, TAX.surcharge)]).toEqual([15000, 15000, 0, 15000]);
+    expect([numberAt(e, TAX.bbeBefore), numberAt(e, TAX.bbe), numberAt(e, TAX.before), numberAt(e, TAX.surcharge)]).toEqual([15000, 15000, 0, 15000]);
     expectLiveEqualsWhole(inputs(c), e);
   }, LIVE_TIMEOUT);
 
@@ -121,6 +121,6 @@ describe('surcharge on the tax on deemed total income', { timeout: LIVE_TIMEOUT 
   it.each([[5000000, 925000, 0], [5000001, 925000, 1], [60000000, 11100000, 4107000]])(
     'adjusted total income %s with tax %s: %s', (adjusted, tax, surcharge) => {
       const e = wholePass({ [TAX.deemedTax]: tax, 'ScheduleAMT.AdjustedUnderSec115JC': adjusted });
-      expect(n(e, TAX.deemedSurcharge)).toBe(surcharge);
+      expect(numberAt(e, TAX.deemedSurcharge)).toBe(surcharge);
     });
 });

@@ -6,7 +6,7 @@ import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { registerITR3 } from '../engine-testing';
 import { LINE as TI, SOURCE as TI_SOURCE } from '../total-income/ids';
 import { TTI } from './ids';
-import { num, standIns, STOOD_IN, type Inputs } from './testing';
+import { numberAt, standIns, STOOD_IN, type Inputs } from './testing';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
@@ -30,7 +30,7 @@ const person = (dob: string, more: Inputs): Inputs => ({
 describe('Part B-TI and B-TTI by the Act', () => {
   it('total income of 50,00,001 is 50,00,000: no surcharge, 13,65,000 with cess', () => {
     const e = computed(person('1990-01-01', { [`${FS}OptOldRegimeCurrAY`]: 'Y', [`${FS}ReturnFileSec`]: 11, [TI_SOURCE.osNormal]: 5000001 }));
-    expect([num(e, TI.total), num(e, TTI.surcharge), num(e, TTI.gross)]).toEqual([5000000, 0, 1365000]);
+    expect([numberAt(e, TI.total), numberAt(e, TTI.surcharge), numberAt(e, TTI.gross)]).toEqual([5000000, 0, 1365000]);
   }, 30000);
 
   it.each([
@@ -41,6 +41,6 @@ describe('Part B-TI and B-TTI by the Act', () => {
       [`${FS}OptOldRegimeCurrAY`]: 'Y', [`${FS}ReturnFileSec`]: section,
       [TI_SOURCE.salaries]: 450000, [TI_SOURCE.osNormal]: 95050,
     }), '2026-07-15');
-    expect(num(e, TTI.net)).toBe(net);
+    expect(numberAt(e, TTI.net)).toBe(net);
   }, 30000);
 });

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { elem, ruleOf } from '../engine-testing';
 import { SOURCE as TI_SOURCE } from '../total-income/ids';
 import { SI, SOURCE, TTI } from './ids';
-import { bothWays, num, wholeTax, type Inputs } from './testing';
+import { bothWays, numberAt, wholeTax, type Inputs } from './testing';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const PI = 'PartA_GEN1.PersonalInfo.';
@@ -89,6 +89,6 @@ const PAID_CASES: Array<[string, Inputs, Want]> = [
 describe('Part B-TTI', () => {
   it.each([...TAX_CASES, ...LIABILITY_CASES, ...PAID_CASES])('%s', (_name, inputs, want) => {
     const e = bothWays(inputs);
-    expect(Object.fromEntries(Object.keys(want).map((k) => [k, num(e, TTI[k as keyof typeof TTI])]))).toEqual(want);
+    expect(Object.fromEntries(Object.keys(want).map((k) => [k, numberAt(e, TTI[k as keyof typeof TTI])]))).toEqual(want);
   }, 30000);
 });

@@ -67,7 +67,7 @@ export function typedTax(inputs: Inputs, systemDate?: string): FormEngine {
   return engine;
 }
 
-export const num = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
+export { numberAt } from 'orvane-shared/lib/form-kit/engine-testing';
 /** The computed parts as the return would carry them. */
 export const parts = (e: FormEngine) => structuredClone([e.record.getJsonDataByKey('PartB_TI'), e.record.getJsonDataByKey('PartB_TTI.ComputationOfTaxLiability'), e.record.getJsonDataByKey('PartB_TTI.TaxPaid'), e.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue')]) as unknown;
 

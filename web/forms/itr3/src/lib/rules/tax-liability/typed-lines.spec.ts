@@ -4,7 +4,7 @@ import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { elem, messageText, ruleOf } from '../engine-testing';
 import { SOURCE as TI_SOURCE } from '../total-income/ids';
 import { SI, TTI } from './ids';
-import { num, typedTax, wholeTax, type Inputs } from './testing';
+import { numberAt, typedTax, wholeTax, type Inputs } from './testing';
 import { T } from './texts';
 
 const FS = 'PartA_GEN1.FilingStatus.';
@@ -22,22 +22,22 @@ function type(e: FormEngine, id: string, v: number) {
 describe('Part B-TTI typed lines', () => {
   it('keeps a typed rebate until the computed one changes', () => {
     const e = typedTax({ ...NEW, [TI_SOURCE.osNormal]: 1210000 });
-    expect(num(e, TTI.rebate)).toBe(51500);
+    expect(numberAt(e, TTI.rebate)).toBe(51500);
     type(e, TTI.rebate, 40000);
     e.triggerAllFormulae();
     e.validateJSON();
     e.triggerAllFormulae();
-    expect(num(e, TTI.rebate)).toBe(40000);
-    expect(num(e, TTI.afterRebate)).toBe(21500);
+    expect(numberAt(e, TTI.rebate)).toBe(40000);
+    expect(numberAt(e, TTI.afterRebate)).toBe(21500);
     e.change(TI_SOURCE.osNormal, 1205000);
-    expect(num(e, TTI.rebate)).toBe(55750);
+    expect(numberAt(e, TTI.rebate)).toBe(55750);
   });
 
   it('refuses a rebate above 4,20,000 with its own text, and warns that it comes off normal-rate tax only', () => {
     const e = wholeTax({ ...NEW, [TI_SOURCE.osNormal]: 1000000 });
     const rule = ruleOf(e, TTI.rebate);
     expect(text(type(e, TTI.rebate, 420001))).toBe(T.rebateAboveMax);
-    expect(num(e, TTI.rebate)).toBe(420001);
+    expect(numberAt(e, TTI.rebate)).toBe(420001);
     expect(text(rule.changeValidation(elem(TTI.rebate, 1000)), 1)).toBe(T.rebateNormalOnly);
     expect(rule.isEditable(elem(TTI.rebate))).toBe(true);
     const nri = wholeTax({ ...NEW, [`${FS}ResidentialStatus`]: 'NRI' });
@@ -48,10 +48,10 @@ describe('Part B-TTI typed lines', () => {
     const treaty: Inputs = { ...NEW, [TI_SOURCE.osNormal]: 1300000, [SI.totalTax]: 1000, [SI.rows]: [{ SecCode: 'DTAAOS', SplRateIncTax: 1000 }] };
     const e = typedTax(treaty);
     expect(ruleOf(e, TTI.cess).isEditable(elem(TTI.cess))).toBe(true);
-    expect(num(e, TTI.cess)).toBe(3040);
+    expect(numberAt(e, TTI.cess)).toBe(3040);
     type(e, TTI.cess, 3000);
     e.triggerAllFormulae();
-    expect(num(e, TTI.cess)).toBe(3000);
+    expect(numberAt(e, TTI.cess)).toBe(3000);
     const plain = wholeTax({ ...NEW, [TI_SOURCE.osNormal]: 1300000 });
     expect(ruleOf(plain, TTI.cess).isEditable(elem(TTI.cess))).toBe(false);
   });

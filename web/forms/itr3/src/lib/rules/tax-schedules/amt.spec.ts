@@ -26,8 +26,8 @@ function engineWith(inputs: Inputs, typed: boolean): FormEngine {
   }
   return engine;
 }
-const computedITR3 = (inputs: Inputs) => engineWith(inputs, false);
-const typedITR3 = (inputs: Inputs) => engineWith(inputs, true);
+const wholePassITR3 = (inputs: Inputs) => engineWith(inputs, false);
+const typedPassITR3 = (inputs: Inputs) => engineWith(inputs, true);
 // Total income with a heading-C deduction of `c` given out of a gross total income of total + c.
 const income = (total: number, c = 0): Inputs => ({ [S.totalIncome]: total, [S.grossTotalIncome]: total + c, [S.viaPartC]: c });
 const year = (y: string, gross: number, setOff = 0, used = 0) => ({ AssYr: y, AmtCreditFwd: gross, AmtCreditSetOfEy: setOff, AmtCreditUtilized: used });
@@ -82,17 +82,17 @@ const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
 
 describe('ITR-3 Schedules AMT and AMTC', () => {
   it.each(CASES)('%s', (_, inputs, want) => {
-    const whole = computedITR3(inputs);
+    const whole = wholePassITR3(inputs);
     for (const [id, v] of Object.entries(want)) expect(read(whole, id), id).toBe(v);
     // Typing the inputs one by one gives what the whole pass gives, and a second pass changes nothing.
     const first = snapshot(whole);
-    expect(snapshot(typedITR3(inputs))).toEqual(first);
+    expect(snapshot(typedPassITR3(inputs))).toEqual(first);
     whole.triggerAllFormulae();
     expect(snapshot(whole)).toEqual(first);
   });
 
   it('refuses credit used or set off beyond what stands, and on save beyond item 3', () => {
-    const e = computedITR3({ ...OLD, [CS.minimumTax]: 200000, [CS.normalTax]: 300000, [AMTC_ROWS]: [year('2020-21', 150000, 20000, 0)] });
+    const e = wholePassITR3({ ...OLD, [CS.minimumTax]: 200000, [CS.normalTax]: 300000, [AMTC_ROWS]: [year('2020-21', 150000, 20000, 0)] });
     const check = (id: string, v: number) => messageText(ruleOf(e, id).changeValidation(elem(id, v))[0]);
     expect(check(`${AMTC_ROWS}.0.AmtCreditSetOfEy`, 150001)).toBe(AMT_TEXTS.setOffAboveGross);
     expect(check(`${AMTC_ROWS}.0.AmtCreditSetOfEy`, 150000)).toBe('');
@@ -105,12 +105,12 @@ describe('ITR-3 Schedules AMT and AMTC', () => {
   });
 
   it('opens the 35AD add-back and the IFSC part only where they apply, and warns on a 35AD add-back', () => {
-    const e = computedITR3({ ...OLD, ...income(2300000), [S.ifscUnit]: 'Y' });
+    const e = wholePassITR3({ ...OLD, ...income(2300000), [S.ifscUnit]: 'Y' });
     expect(ruleOf(e, AMT.ifsc).isEditable(elem(AMT.ifsc))).toBe(true);
     expect(ruleOf(e, AMT.adjusted).isEditable(elem(AMT.adjusted))).toBe(false);
     const [, warning] = ruleOf(e, AMT.specified).changeValidation(elem(AMT.specified, 1000));
     expect(messageText(warning)).toBe(AMT_TEXTS.depreciation);
-    const n = computedITR3({ ...NEW, [S.ifscUnit]: 'Y' });
+    const n = wholePassITR3({ ...NEW, [S.ifscUnit]: 'Y' });
     expect(ruleOf(n, AMT.specified).isEditable(elem(AMT.specified))).toBe(false);
     expect(ruleOf(n, AMT.ifsc).isEditable(elem(AMT.ifsc))).toBe(false);
   });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from '../engine-testing';
 import { ESOP_TEXTS } from './esop';
 
 type Inputs = Record<string, unknown>;
@@ -27,27 +27,27 @@ const CASES: Array<[string, string, Inputs, [number, number]]> = [
 
 describe('ITR-3 Schedule ESOP', () => {
   it.each(CASES)('%s', (_, b, inputs, [payable, balance]) => {
-    const whole = computedITR3({ ...START_UP, ...inputs });
+    const whole = wholePassITR3({ ...START_UP, ...inputs });
     expect([read(whole, `${block(b)}.TaxPayableCurrentAY`), read(whole, `${block(b)}.BalanceTaxCF`)]).toEqual([payable, balance]);
     expect(read(whole, `${block(b)}.AssessmentYear`)).toBe(`20${b.slice(0, 2)}-${b.slice(2)}`);
-    expect(schedule(typedITR3({ ...START_UP, ...inputs }))).toEqual(schedule(whole));
+    expect(schedule(typedPassITR3({ ...START_UP, ...inputs }))).toEqual(schedule(whole));
   });
 
   it('a full sale sets every sale row to the deferral: one row passes the sum check, two do not', () => {
-    const one = computedITR3({ ...START_UP, ...filled('2324', 80000, 'FS', 'N', [{ Date: '2025-06-01' }]) });
+    const one = wholePassITR3({ ...START_UP, ...filled('2324', 80000, 'FS', 'N', [{ Date: '2025-06-01' }]) });
     const bf = `${block('2324')}.TaxDeferredBFEarlierAY`;
     expect(read(one, `${sales('2324')}.0.TaxAttributedAmt`)).toBe(80000);
     expect(messageText(ruleOf(one, bf).saveValidation(elem(bf)))).toBe('');
-    const two = computedITR3({ ...START_UP, ...filled('2324', 80000, 'FS', 'N', [{ Date: '2025-06-01' }, { Date: '2025-07-01' }]) });
+    const two = wholePassITR3({ ...START_UP, ...filled('2324', 80000, 'FS', 'N', [{ Date: '2025-06-01' }, { Date: '2025-07-01' }]) });
     expect(read(two, `${block('2324')}.TotalTaxAttributedAmt22`)).toBe(160000);
     expect(messageText(ruleOf(two, bf).saveValidation(elem(bf)))).toBe(ESOP_TEXTS.sumAboveDeferral);
     // A sale without a dated row is refused in the early blocks.
-    const undated = computedITR3({ ...START_UP, ...filled('2223', 10000, 'PS', 'N', [{ TaxAttributedAmt: 5000 }]) });
+    const undated = wholePassITR3({ ...START_UP, ...filled('2223', 10000, 'PS', 'N', [{ TaxAttributedAmt: 5000 }]) });
     expect(messageText(ruleOf(undated, sales('2223')).saveValidation(elem(sales('2223'))))).toBe(ESOP_TEXTS.datedSale);
   });
 
   it('the date of ceasing: required in 2021-22 to 2023-24, optional later, emptied on "N"', () => {
-    const e = computedITR3({ ...START_UP, ...filled('2324', 1000, 'NS', 'Y'), ...filled('2425', 1000, 'NS', 'Y') });
+    const e = wholePassITR3({ ...START_UP, ...filled('2324', 1000, 'NS', 'Y'), ...filled('2425', 1000, 'NS', 'Y') });
     const early = `${ev('2324')}.DateOfCeasing`;
     const late = `${ev('2425')}.DateOfCeasing`;
     expect(ruleOf(e, early).isMandatory(elem(early))).toBe(true);
@@ -66,14 +66,14 @@ describe('ITR-3 Schedule ESOP', () => {
     ['2526', '2026-07-16', ESOP_TEXTS.future],
     ['2526', '2026-07-15', ''],
   ])('block %s: a date of %s gives "%s"', (b, date, text) => {
-    const e = computedITR3({ ...START_UP, ...filled(b, 1000, 'PS', 'Y', [{ Date: '' }]) }, '2026-07-15');
+    const e = wholePassITR3({ ...START_UP, ...filled(b, 1000, 'PS', 'Y', [{ Date: '' }]) }, '2026-07-15');
     for (const id of [`${ev(b)}.DateOfCeasing`, `${sales(b)}.0.Date`]) {
       expect(messageText(ruleOf(e, id).changeValidation(elem(id, date))[0]), id).toBe(text);
     }
   });
 
   it('the 2024-25 balance may be typed over until its inputs change; a HUF cannot open the schedule', () => {
-    const e = computedITR3({ ...START_UP, ...filled('2425', 40000, 'NS', 'N') });
+    const e = wholePassITR3({ ...START_UP, ...filled('2425', 40000, 'NS', 'N') });
     const balance = `${block('2425')}.BalanceTaxCF`;
     expect(ruleOf(e, balance).isEditable(elem(balance))).toBe(true);
     expect(ruleOf(e, `${block('2324')}.BalanceTaxCF`).isEditable(elem(balance))).toBe(false);

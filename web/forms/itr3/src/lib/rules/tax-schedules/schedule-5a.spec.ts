@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { computedITR3, elem, messageText, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf, typedPassITR3 } from '../engine-testing';
 import { S5A, S5A_TEXTS } from './schedule-5a';
 
 const PORTUGUESE = { 'PartA_GEN1.FilingStatus.PortugeseCC5A': 'Y' };
@@ -17,7 +17,7 @@ describe('ITR-3 Schedule 5A', () => {
       [`${S5A}.OtherSourcesHeadIncome`]: amounts(20000, 10000),
     };
     const want = { IncRecvdUndHead: 380000, AmtApprndOfSpouse: 160000, AmtTDSDeducted: 4000, TDSApprndOfSpouse: 2000 };
-    for (const e of [computedITR3(inputs), typedITR3(inputs)]) {
+    for (const e of [wholePassITR3(inputs), typedPassITR3(inputs)]) {
       for (const [f, v] of Object.entries(want)) expect(e.record.getJsonDataByKey(`${S5A}.TotalHeadIncome.${f}`), f).toBe(v);
     }
   });
@@ -29,13 +29,13 @@ describe('ITR-3 Schedule 5A', () => {
     [100000, 100000, ''],
     [100000, 100001, S5A_TEXTS.apportionedAboveReceived],
   ])('(ii) %s with (iii) %s: "%s"', (received, apportioned, text) => {
-    const e = computedITR3({ ...PORTUGUESE, [`${S5A}.CapGainHeadIncome.IncRecvdUndHead`]: received });
+    const e = wholePassITR3({ ...PORTUGUESE, [`${S5A}.CapGainHeadIncome.IncRecvdUndHead`]: received });
     const id = `${S5A}.CapGainHeadIncome.AmtApprndOfSpouse`;
     expect(messageText(ruleOf(e, id).changeValidation(elem(id, apportioned))[0])).toBe(text);
   });
 
   it('refuses TDS apportioned above the TDS deducted, and asks for the Aadhaar only without a PAN', () => {
-    const e = computedITR3({ ...PORTUGUESE, [`${S5A}.BusHeadIncome.AmtTDSDeducted`]: 5000 });
+    const e = wholePassITR3({ ...PORTUGUESE, [`${S5A}.BusHeadIncome.AmtTDSDeducted`]: 5000 });
     const id = `${S5A}.BusHeadIncome.TDSApprndOfSpouse`;
     expect(messageText(ruleOf(e, id).changeValidation(elem(id, 5001))[0])).toBe(S5A_TEXTS.tdsApportionedAboveDeducted);
     expect(messageText(ruleOf(e, id).changeValidation(elem(id, 5000))[0])).toBe('');
@@ -45,7 +45,7 @@ describe('ITR-3 Schedule 5A', () => {
     expect(ruleOf(e, aadhaar).isMandatory(elem(aadhaar))).toBe(false);
     const pan = `${S5A}.PANOfSpouse`;
     expect(messageText(ruleOf(e, pan).changeValidation(elem(pan, 'ABCDE12345'))[0])).toMatch(/^Invalid PAN/);
-    const other = computedITR3({});
+    const other = wholePassITR3({});
     expect(ruleOf(other, `${S5A}.NameOfSpouse`).isMandatory(elem(`${S5A}.NameOfSpouse`))).toBe(false);
   });
 });

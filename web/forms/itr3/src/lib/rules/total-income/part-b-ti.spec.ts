@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { bothWays, num, wholeTax, type Inputs } from '../tax-liability/testing';
+import { bothWays, numberAt, wholeTax, type Inputs } from '../tax-liability/testing';
 import { RECOMPUTE_OS3C } from '../set-off/computations';
 import { ruleOf, elem } from '../engine-testing';
 import { LINE as L, SOURCE as S } from './ids';
@@ -38,7 +38,7 @@ const CASES: Array<[string, Inputs, Partial<Record<keyof typeof L, number>>]> = 
 describe('Part B-TI', () => {
   it.each(CASES)('%s', (_name, inputs, want) => {
     const e = bothWays(inputs);
-    const got = Object.fromEntries(Object.keys(want).map((k) => [k, num(e, L[k as keyof typeof L])]));
+    const got = Object.fromEntries(Object.keys(want).map((k) => [k, numberAt(e, L[k as keyof typeof L])]));
     expect(got).toEqual(want);
   }, 30000);
 
@@ -57,7 +57,7 @@ describe('Part B-TI', () => {
     e.change(S.hp, 0);
     expect(e.globalVariables.get(RECOMPUTE_OS3C)).toBe(false);
     e.change(S.hp, 1000);
-    expect(num(e, L.gti)).toBe(501000);
+    expect(numberAt(e, L.gti)).toBe(501000);
     expect(e.globalVariables.get(RECOMPUTE_OS3C)).toBe(true);
   });
 });
