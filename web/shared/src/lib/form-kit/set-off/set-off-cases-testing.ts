@@ -17,7 +17,9 @@ import { elem, ruleOf, standIn, type Inputs } from '../engine-testing';
 
 type Kind = keyof typeof COMMON_CFL_CELLS;
 /** The earlier years the cases use. */
-export type CaseYear = '2018-19' | '2019-20' | '2022-23' | '2024-25';
+export type CaseYear = '2018-19' | '2019-20' | '2022-23' | '2023-24' | '2024-25';
+
+export type CaseKind = Kind;
 
 export interface SetOffCasesForm {
   name: string;
@@ -39,10 +41,10 @@ const LONG_LEFT_12_5 = CG_LONG_LEFT[0];
 const HEAD_IDS = [...Object.values(S), ...['STCG30Per', 'LTCG12_5Per'].map(CG), ...CG_SHORT_LEFT, ...CG_LONG_LEFT];
 const RETURN_SEC = 'PartA_GEN1.FilingStatus.ReturnFileSec';
 /** The day the cases are typed on. */
-const TODAY = '2026-07-15';
+export const TODAY = '2026-07-15';
 const summary = (row: CflSummaryRow, k: Kind) => cflSummaryId(row, COMMON_CFL_CELLS[k]);
 
-interface SetOffCase {
+export interface SetOffCase {
   regime: 'old' | 'new';
   /** The heads' results, and the answers and cells typed. */
   heads: Inputs;
@@ -156,7 +158,8 @@ const CASES: ReadonlyArray<[string, SetOffCase]> = [
 
 const PAGES = ['ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'];
 
-function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
+/** The form's engine with the inputs set directly and the three schedules computed. */
+export function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
   const engine = f.register(TODAY);
   const like = engine.fields.get(S.houseProperty)!;
   standIn(engine, HEAD_IDS, () => like);
@@ -166,11 +169,12 @@ function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
   return engine;
 }
 
-const earlierInputs = (f: SetOffCasesForm, earlier: SetOffCase['earlier'] = {}): Inputs =>
+/** The earlier years' losses as the inputs of their cells. */
+export const earlierInputs = (f: SetOffCasesForm, earlier: SetOffCase['earlier'] = {}): Inputs =>
   Object.fromEntries(Object.entries(earlier).flatMap(([year, cells]) =>
     Object.entries(cells).map(([k, v]) => [cflYearId(f.yearRow(year as CaseYear), COMMON_CFL_CELLS[k as Kind]), v])));
 
-const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
+export const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
 
 export function setOffCasesSpecs(f: SetOffCasesForm): void {
   describe(`${f.name} Schedules CYLA, BFLA and CFL: the set-off the Act allows`, () => {

@@ -1,5 +1,6 @@
 // Field ids of Schedules CYLA, BFLA and CFL, the heads they read, and ITR-2's
 // parameters of the shared set-off arithmetic.
+import type { CflDetailsForm } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 import {
   ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA_SET, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA_HOUSE, CYLA_OS, HOUSE_LIMIT,
@@ -81,6 +82,14 @@ export const ITR2_CARRY_FORWARD: CarryForwardParams<LossKind> = {
   years: CFL_YEARS.map((y) => y.year),
   columnsOf: (year) => yearKinds(CFL_YEARS.find((y) => y.year === year)?.horse ?? false),
   oldest: { hp: '2018-19', st: '2018-19', lt: '2018-19', horse: '2022-23' },
+};
+
+/** Schedule CFL's "Show Details": every year and kind of the schedule. */
+export const ITR2_CFL_DETAILS: CflDetailsForm<LossKind> = {
+  years: CFL_YEARS.map((y) => ({ year: y.year, row: y.row, kinds: yearKinds(y.horse) })),
+  kinds: KINDS,
+  column: CFL_COLUMNS,
+  oldest: ITR2_CARRY_FORWARD.oldest,
 };
 
 /** Sections of filing whose current-year losses the user enters. */

@@ -129,4 +129,6 @@ export const SET_OFF_HINDI_BY_TEXT: Record<string, string> = {
   'Adjustment of above losses in schedule BFLA': 'अनुसूची BFLA में उपरोक्त हानियों का समायोजन',
   '2026-27 (Current year losses to be carried forward)': '2026-27 (आगे ले जाई जाने वाली चालू वर्ष की हानियां)',
   'Total loss Carried Forward to future years': 'भावी वर्षों में आगे ले जाई गई कुल हानि',
+  'Show Details': 'विवरण दिखाएं',
+  'Assessment Year': 'निर्धारण वर्ष',
 };
