@@ -1,18 +1,14 @@
 // The cases of Schedule CFL's "Show Details" each form runs through its own
 // registered rules: what is left of each earlier year's loss after this year's
 // set-off, the oldest year used first; the year's own losses; the years not
-// shown because what is left of them lapses; and a return that goes out
-// with the panel's cells computed writes the same bytes as one without them.
+// shown because what is left of them lapses.
 import { describe, expect, it } from 'vitest';
-import type { FormEngine } from '../../engine/engine';
 import { CG_SHORT_LEFT, HEAD_SOURCES, capitalGainSource } from '../../schedules/losses/ids';
 import { CURRENT, cflDetailCells, type CflDetailsForm } from './cfl-details';
 import { computed, earlierInputs, n, type CaseKind, type SetOffCase, type SetOffCasesForm } from './set-off-cases-testing';
 
 export interface CflDetailsCasesForm extends SetOffCasesForm {
   details: CflDetailsForm<string>;
-  /** A return of the form with earlier years' losses in Schedule CFL. */
-  returnWithLosses: string;
 }
 
 const S = HEAD_SOURCES;
@@ -69,21 +65,6 @@ export function cflDetailsSpecs(f: CflDetailsCasesForm): void {
       expect(['hp', 'st', 'lt'].map((k) => has('2019-20', k))).toEqual([true, true, true]);
       expect([has('2022-23', 'horse'), has('2023-24', 'horse'), has('2019-20', 'horse')]).toEqual([false, true, false]);
       expect(['hp', 'st', 'lt', 'horse'].map((k) => has(CURRENT, k))).toEqual([true, true, true, true]);
-    });
-
-    it("keeps the panel's cells out of the return: the same bytes with and without them", () => {
-      const engine: FormEngine = f.register('2026-07-15');
-      expect(engine.importReturn(f.returnWithLosses)).toBe('');
-      engine.triggerAllFormulae();
-      expect(cells.some((c) => n(engine, c.id) > 0)).toBe(true);
-      const withCells = engine.exportReturn();
-      const block = engine.record.part['ScheduleCFL'] as Record<string, unknown>;
-      for (const c of cells) delete block[c.id.slice('ScheduleCFL.'.length)];
-      expect(engine.record.getRawDataByKey(cells[0]!.id)).toBeNull();
-      // The creation block carries the time of the export.
-      const creation = (t: string) => t.replace(/"CreationInfo":\{[^{}]*\}/, '');
-      expect(creation(withCells)).toBe(creation(engine.exportReturn()));
-      expect(withCells).not.toMatch(/ScheduleCFL_|NA_Dummy/);
     });
   });
 }

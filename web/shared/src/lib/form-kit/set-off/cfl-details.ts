@@ -42,7 +42,8 @@ export interface CflDetailCell<K extends string> {
 /** The first number of the display cells' ids (`ScheduleCFL_TE<n>`). */
 const FIRST_CELL = 772;
 export const CFL_DETAILS_PANEL = `${CFL}.ScheduleCFL_Details`;
-export const CFL_DETAILS_CORNER = `${CFL}.ScheduleCFL_DetailsYear`;
+/** The label of the year column, a text row like the cells. */
+export const CFL_DETAILS_CORNER = `${CFL}.ScheduleCFL_TE${FIRST_CELL - 1}`;
 const CURRENT_ROW = 'CurrentAYloss';
 
 /** The rows of the panel: each earlier year with a kind left to show, then the year's own. */

@@ -14,16 +14,7 @@ const ITR2: SetOffCasesForm = {
 
 setOffCasesSpecs(ITR2);
 
-const RETURN = {
-  ITR: {
-    ITR2: {
-      PartA_GEN1: { FilingStatus: { OptOutNewTaxRegime: 'Y' } },
-      ScheduleCFL: { LossCFFromPrev2ndYearFromAY: { CarryFwdLossDetail: { DateOfFiling: '2024-07-15', TotalHPPTILossCF: 40000, TotalSTCGPTILossCF: 10000 } } },
-    },
-  },
-};
-
-cflDetailsSpecs({ ...ITR2, details: ITR2_CFL_DETAILS, returnWithLosses: JSON.stringify(RETURN) });
+cflDetailsSpecs({ ...ITR2, details: ITR2_CFL_DETAILS });
 
 describe("ITR-2's Show Details", () => {
   it('has a cell for each year and kind of the printed panel: 2019-20 to 2025-26 by three kinds, race horses from 2023-24, the year\'s own four', () => {

@@ -127,10 +127,12 @@ const yearLabel = (year: string, c: string) =>
 export const TABLE_ScheduleCFL = `
 ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
 ${indent(1, [
-  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => headRow(key, year, ['CarryFwdLossDetail', 'Losses carried forward'], [
+  // The year rows under their column (2), with the note on the years that hold only a specified-business loss.
+  'ScheduleCFL_Gr3 | GROUP | o |  |  |  |  |  | Assessment year (2)',
+  ...indent(1, CFL_YEAR_ROWS.flatMap(([key, year, cells]) => headRow(key, year, ['CarryFwdLossDetail', 'Losses carried forward'], [
     ['DateOfFiling', `s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} | `, 'Date of filling (3)'],
     ...cells.map((c): LossCell => [c, 'i | amt |  | ', yearLabel(year, c)]),
-  ])),
+  ]))),
   ...CFL_SUMMARY_ROWS.flatMap(([key, label]) =>
     headRow(key, label, ['LossSummaryDetail', 'Loss summary'], SUMMARY_KINDS.map((c): LossCell => [c, 'i! | amt |  | ', CFL_COLUMNS[c]]))),
 ]).join('\n')}

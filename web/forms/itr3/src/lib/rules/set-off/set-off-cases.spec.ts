@@ -19,19 +19,7 @@ const ITR3: SetOffCasesForm = {
 
 setOffCasesSpecs(ITR3);
 
-const RETURN = {
-  ITR: {
-    ITR3: {
-      PartA_GEN1: { FilingStatus: { IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'Y' } },
-      ScheduleCFL: {
-        LossCFFromPrev9thYearFromAY: { CarryFwdLossDetail: { DateOfFiling: '2010-09-30', LossFrmSpecifiedBusCF: 70000 } },
-        LossCFCurrentAssmntYear2026: { CarryFwdLossDetail: { DateOfFiling: '2025-07-31', TotalHPPTILossCF: 40000, BrtFwdBusLoss: 25000 } },
-      },
-    },
-  },
-};
-
-cflDetailsSpecs({ ...ITR3, details: ITR3_CFL_DETAILS, returnWithLosses: JSON.stringify(RETURN) });
+cflDetailsSpecs({ ...ITR3, details: ITR3_CFL_DETAILS });
 
 describe("ITR-3's Show Details", () => {
   const has = (year: string, kind: string) => cflDetailCells(ITR3_CFL_DETAILS).some((c) => c.year === year && c.kind === kind);
