@@ -202,6 +202,19 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(rule.saveValidation(elem(cell, 20001))).not.toBe('');
     });
 
+    it('holds a typed other-source total to the loss: above it refused on change and on save, below it flagged on save while income is left', () => {
+      const cell = CYLA_TOTALS.otherSourceSetOff;
+      const e = computed(f, { ...f.regime.old, [CYLA_EDIT]: 'Y', [S.salary]: 500000, [S.otherSources]: -6000 });
+      const rule = ruleOf(e, cell);
+      expect([6000, 3000, 6001].map((v) => rule.changeValidation(elem(cell, v))[0] !== '')).toEqual([false, false, true]);
+      const onSave = [6000, 3000, 6001].map((v) => rule.saveValidation(elem(cell, v)));
+      expect(onSave[0]).toBe('');
+      expect([onSave[1] !== '', onSave[2] !== '', onSave[1] !== onSave[2]]).toEqual([true, true, true]);
+      // With no income left after set-off, less than the loss is all there was room for.
+      const spent = computed(f, { ...f.regime.old, [CYLA_EDIT]: 'Y', [S.salary]: 3000, [S.otherSources]: -6000, [cyla('Salary', CYLA_OS)]: 3000 });
+      expect(ruleOf(spent, cell).saveValidation(elem(cell, 3000))).toBe('');
+    });
+
     it("asks an earlier year's date of filing once the year holds a loss, refuses one before the year or after today, on change and on save", () => {
       const row = f.yearRow('2019-20');
       const date = cflYearId(row, 'DateOfFiling');
