@@ -191,6 +191,13 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(n(e, summary('CurrentAYloss', 'hp'))).toBe(typedHere ? 4000 : 100000);
     });
 
+    // 139(4), 142(1) and 119(2)(b) in both forms; 153C and 139(8A) where the form's own list names them.
+    it.each(['12', '13', '14', '16', '17', '20', '21'])('under section code %s the year\'s own losses are typed only where the form lists the section', (sec) => {
+      const e = computed(f, { ...f.regime.old, [RETURN_SEC]: sec, [S.salary]: 1000000, [SHORT_LEFT_30]: 20000, [summary('CurrentAYloss', 'st')]: 500 });
+      const typed = ['12', '13', '20'].includes(sec) || f.typedLossSections.includes(sec);
+      expect([sec, n(e, summary('CurrentAYloss', 'st'))]).toEqual([sec, typed ? 500 : 20000]);
+    });
+
     it("refuses a typed own loss of the year above the computed one, on change and on save", () => {
       const cell = summary('CurrentAYloss', 'st');
       const e = computed(f, { ...f.regime.old, [RETURN_SEC]: f.typedLossSections[0]!, [S.salary]: 1000000, [SHORT_LEFT_30]: 20000 });

@@ -6,7 +6,7 @@ import { CFL_YEAR_ROWS } from '../../definition/sections/cfl-years';
 import { FS, REGIME_FIELDS } from '../regime';
 import {
   ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA, BFLA_SET, CFL, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS as COMMON_CYLA_TOTALS,
-  BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
+  BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, TYPED_LOSS_SECTIONS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from 'orvane-shared/lib/schedules/losses/ids';
 
 export {
@@ -153,5 +153,5 @@ export const ITR3_CFL_DETAILS: CflDetailsForm<LossKind> = {
   currentKinds: KINDS.filter((k) => k !== 'spec'),
 };
 
-/** Sections of filing (139(4), 142(1), 119(2)(b)) whose current-year losses the user enters. */
-export const TYPED_CURRENT_LOSS_SECTIONS = ['12', '13', '20'];
+/** Sections of filing whose current-year losses the user enters. */
+export const TYPED_CURRENT_LOSS_SECTIONS = TYPED_LOSS_SECTIONS;
