@@ -42,6 +42,8 @@ export interface CflDetailCell<K extends string> {
 /** The first number of the display cells' ids (`ScheduleCFL_TE<n>`). */
 const FIRST_CELL = 772;
 export const CFL_DETAILS_PANEL = `${CFL}.ScheduleCFL_Details`;
+/** What the printed return leaves out: the panel is for the screen only. */
+export const CFL_SCREEN_ONLY: ReadonlySet<string> = new Set([CFL_DETAILS_PANEL]);
 /** The label of the year column, a text row like the cells. */
 export const CFL_DETAILS_CORNER = `${CFL}.ScheduleCFL_TE${FIRST_CELL - 1}`;
 const CURRENT_ROW = 'CurrentAYloss';
