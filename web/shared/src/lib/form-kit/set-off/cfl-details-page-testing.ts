@@ -2,7 +2,7 @@
 // when the page opens, "Expand All" shows the year-by-year cells under their
 // columns with what is left of a year's loss, "Collapse All" hides them again,
 // and the panel's own header opens and closes it as well.
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it } from 'vitest';
 import { DynamicTranslateLoader } from '../../root/dynamic-translate-loader';
 import { mountTreeScreen, type TreeScreenMount } from '../../screens/testing/mount-tree-screen';
 import { CFL_DETAILS_PANEL, cflDetailCells, type CflDetailsForm } from './cfl-details';
