@@ -1,5 +1,5 @@
 // A preview table's columns in the printed form's order.
-import { inPrintedOrder, screenLayout, withPrintedColumns, type LayoutItem } from './screen-layout';
+import { inPrintedOrder, screenLayout, withoutScreenOnly, withPrintedColumns, type LayoutItem } from './screen-layout';
 import { flatten, parseSection } from './table-format';
 import { fieldRecord, toNode } from './field-records';
 
@@ -46,5 +46,14 @@ S |  | o |  |  |  |  | s | Schedule
     expect(items.map((i) => `${i.kind} ${i.id}`)).toEqual([
       'heading S.Salary', 'field S.Salary.Basic', 'grid S.Salary.Rows.Dtls', 'heading S.Allowances', 'grid S.Allowances.Dtls', 'field S.Total',
     ]);
+  });
+});
+
+describe('screen-only panels in the preview', () => {
+  it('leave out the panel and what it holds, and nothing after it', () => {
+    const item = (id: string, depth: number): LayoutItem => ({ kind: 'field', id, depth, codes: false, date: false });
+    const items = [item('S.Total', 0), { kind: 'heading', id: 'S.Details', depth: 0 } as LayoutItem, item('S.TE1', 1), item('S.TE2', 1), item('S.After', 0)];
+    expect(withoutScreenOnly(items, new Set(['S.Details'])).map((i) => i.id)).toEqual(['S.Total', 'S.After']);
+    expect(withoutScreenOnly(items, new Set()).map((i) => i.id)).toEqual(items.map((i) => i.id));
   });
 });

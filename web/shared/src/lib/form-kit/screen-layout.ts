@@ -93,3 +93,15 @@ export function inPrintedOrder(columns: readonly string[], order: readonly strin
 export function withPrintedColumns(items: LayoutItem[], orders: Readonly<Record<string, readonly string[]>> = {}): LayoutItem[] {
   return items.map((i) => ((i.kind === 'rows' || i.kind === 'grid') && orders[i.id] ? { ...i, columns: inPrintedOrder(i.columns, orders[i.id]) } : i));
 }
+
+/** The layout without the items drawn on the edit screen only (`ids`) and what lies below each of them. */
+export function withoutScreenOnly(items: LayoutItem[], ids: ReadonlySet<string>): LayoutItem[] {
+  const out: LayoutItem[] = [];
+  let below = -1;
+  for (const item of items) {
+    if (below >= 0 && item.depth > below) continue;
+    below = ids.has(item.id) ? item.depth : -1;
+    if (below < 0) out.push(item);
+  }
+  return out;
+}

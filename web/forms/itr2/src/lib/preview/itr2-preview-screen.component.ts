@@ -6,7 +6,8 @@ import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { getMapKey } from 'orvane-shared/lib/engine/paths';
 import { formLabelKey } from 'orvane-shared/lib/engine/messages';
-import { findNode, LayoutItem, screenLayout, withPrintedColumns } from 'orvane-shared/lib/form-kit/screen-layout';
+import { findNode, LayoutItem, screenLayout, withPrintedColumns, withoutScreenOnly } from 'orvane-shared/lib/form-kit/screen-layout';
+import { CFL_SCREEN_ONLY } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { shownValue } from 'orvane-shared/lib/screens/shown-value';
 import { PreviewWindows } from 'orvane-shared/lib/screens/ui/preview-windows';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
@@ -70,7 +71,7 @@ export class Itr2PreviewScreenComponent implements OnChanges {
 
   ngOnChanges(): void {
     const node = findNode(jTreeITR2, this.partId);
-    this.items = node ? withPrintedColumns(screenLayout(node, staticMapITR2, PATTERNS['DATE']), PRINTED_COLUMNS) : [];
+    this.items = node ? withPrintedColumns(withoutScreenOnly(screenLayout(node, staticMapITR2, PATTERNS['DATE']), CFL_SCREEN_ONLY), PRINTED_COLUMNS) : [];
     this.name = this.nested ? '' : (ITR2_PREVIEW_PARTS.find(([id]) => id === this.partId)?.[1] ?? this.partId);
   }
 

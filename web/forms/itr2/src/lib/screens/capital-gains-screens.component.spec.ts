@@ -4,10 +4,12 @@
 import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { keyLabelSpecs } from 'orvane-shared/lib/form-kit/capital-gains/key-labels-testing';
+import { cflDetailsPageSpecs } from 'orvane-shared/lib/form-kit/set-off/cfl-details-page-testing';
 import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { staticMapITR2 } from '../definition/itr2-definition';
 import { formTranslations } from '../definition/translations';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
+import { ITR2_CFL_DETAILS } from '../rules/schedule-losses/ids';
 import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
 import { ITR2_SCREENS } from './itr2-screens';
 
@@ -59,3 +61,13 @@ describe('ITR-2 capital-gains screens', () => {
 });
 
 keyLabelSpecs('ITR-2', () => staticMapITR2);
+
+cflDetailsPageSpecs({
+  name: 'ITR-2',
+  mount: ITR2,
+  details: ITR2_CFL_DETAILS,
+  returnWithLoss: {
+    ITR: { ITR2: { ...RETURN.ITR.ITR2, ScheduleCFL: { LossCFFromPrev2ndYearFromAY: { CarryFwdLossDetail: { DateOfFiling: '2024-07-31', TotalHPPTILossCF: 40000 } } } } },
+  },
+  headings: ['Assessment Year', 'House property loss (3)', 'Short-term capital loss (4)', 'Long-term capital loss (5)', 'Loss from owning and maintaining race horses (6)'],
+});

@@ -22,7 +22,7 @@ describe('ITR-3 field tree and field table', () => {
     ['ITR3ScheduleUD', 22], ['Schedule10AA', 8], ['ScheduleIF', 15], ['ScheduleSPI', 8],
     ['ScheduleSI', 11], ['ScheduleAMT', 11], ['ScheduleAMTC', 22], ['Schedule5A2014', 32], ['ScheduleESOP', 74],
     ['Schedule80C', 5], ['Schedule80D', 43], ['Schedule80DD', 11], ['Schedule80U', 8], ['Schedule80E', 10], ['Schedule80EE', 10], ['Schedule80EEA', 11], ['Schedule80EEB', 11],
-    ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 157], ['ScheduleVIA', 113], ['PartB_TI', 45], ['PartB_TTI', 70],
+    ['ITR3ScheduleBP', 155], ['ScheduleFSI', 41], ['ScheduleTR1', 17], ['ScheduleFA', 141], ['ScheduleAL', 52], ['ScheduleCYLA', 107], ['ScheduleBFLA', 102], ['ScheduleCFL', 216], ['ScheduleVIA', 113], ['PartB_TI', 45], ['PartB_TTI', 70],
     ['Schedule80G', 87], ['Schedule80GGA', 18], ['Schedule80GGC', 15], ['Schedule80RA', 17], ['Schedule80_IA', 7], ['Schedule80_IB', 19], ['Schedule80_IC', 37],
   ];
   it.each(COUNTS)('%s holds %i ids, each beginning with the key', (key, n) => {

@@ -46,7 +46,7 @@ import { TAX_NOTES } from '../rules/tax-liability/texts';
 import { TAX_HINDI_LABELS, TAX_HINDI_NOTES, TI_TTI_HINDI_BY_TEXT, TI_TTI_HINDI_MESSAGES } from '../rules/tax-liability/hindi';
 import { VIA_NOTES } from '../rules/chapter-via/texts';
 import { VIA_HINDI_BY_TEXT, VIA_HINDI_MESSAGES, VIA_HINDI_SCHEDULES } from '../rules/chapter-via/hindi';
-import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
+import { SET_OFF_HINDI_BY_TEXT, SET_OFF_HINDI_MESSAGES, SET_OFF_HINDI_NOTES, SET_OFF_HINDI_SCHEDULES } from '../rules/set-off/hindi';
 
 // Their lists are the engine's country and state lookups.
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|JurisdictionResidence)$/;
@@ -186,7 +186,7 @@ export function hindiTranslations(en: TranslationTree): TranslationTree {
   }
   Object.assign(hi.itr3.screens, SCREEN_TEXTS.hi);
   Object.assign(hi.itr3.form['notes'], DEDUCTION_HINDI_NOTES);
-  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES, TAX_HINDI_NOTES, TAX_SCHEDULES_HINDI_NOTES);
+  Object.assign(hi.itr3.form['notes'], DONATIONS_HINDI_NOTES, TAX_HINDI_NOTES, TAX_SCHEDULES_HINDI_NOTES, SET_OFF_HINDI_NOTES);
   translateMessages(hi.itr3.form['enums'], HINDI_CODE_TEXTS);
   Object.assign(hi.itr3.form['dropdowns'], hindiDropdownAnnouncements(staticMapITR3, labels));
   translateMessages(hi.itr3.form['errors'], HINDI_MESSAGES);

@@ -1,6 +1,7 @@
 // Read-only layout of one ITR-3 schedule for the preview page: the shared
 // tree preview with ITR-3's tables and section titles.
 import { Component } from '@angular/core';
+import { CFL_SCREEN_ONLY } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { TREE_PREVIEW_SCREEN_TEMPLATE, TreePreviewScreenBase, type TreePreviewForm } from 'orvane-shared/lib/screens/ui/tree-preview-screen';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
 import { PATTERNS } from '../definition/code-lists';
@@ -15,6 +16,7 @@ const ITR3_PREVIEW_FORM: TreePreviewForm = {
   partName: previewPartName,
   // The CSV columns of a table follow its printed form.
   columnOrder: { ...csvMapITR3, ...csvMapITR3$3, ...csvMapITR3$2, ...csvMapITR3$1 },
+  screenOnly: CFL_SCREEN_ONLY,
 };
 
 @Component({

@@ -11,6 +11,10 @@ import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
 import { VIA_PANELS } from './chapter-via-panels';
+import { cflDetailScreen } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
+import { ITR3_CFL_DETAILS } from '../rules/set-off/ids';
+
+const CFL_DETAILS = cflDetailScreen(ITR3_CFL_DETAILS);
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -32,8 +36,8 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
     ...ACCOUNTS_CARDS,
     ...BP_CARDS,
   },
-  headingPanels: { ...BP_PANELS, ...VIA_PANELS },
-  figureTables: BP_FIGURE_TABLES,
+  headingPanels: { ...BP_PANELS, ...VIA_PANELS, ...CFL_DETAILS.headingPanels },
+  figureTables: { ...BP_FIGURE_TABLES, ...CFL_DETAILS.figureTables },
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([
     ...PL_COUNTS,

@@ -2,7 +2,9 @@
 // Schedule CFL's page reaches its totals, and Schedules CYLA and BFLA open
 // with their tables and the question that hands the cells to the user.
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
-import { mountITR3 } from './itr3-screen-testing';
+import { cflDetailsPageSpecs } from 'orvane-shared/lib/form-kit/set-off/cfl-details-page-testing';
+import { ITR3_CFL_DETAILS } from '../rules/set-off/ids';
+import { ITR3_MOUNT, mountITR3 } from './itr3-screen-testing';
 
 const RETURN = {
   ITR: {
@@ -36,4 +38,25 @@ describe('ITR-3 set-off screens', () => {
       expect(page.el.querySelector(`[name="${cell}"]`), cell).not.toBeNull();
     }
   }, 60000);
+});
+
+describe('ITR-3 Schedule CFL page', () => {
+  it('says under the year column that the earliest years take only a specified-business loss', () => {
+    const { open } = mountITR3(RETURN, { texts: true });
+    const note = open('ScheduleCFL').el.querySelector('[id="ScheduleCFL.ScheduleCFL_Gr3_note"]');
+    expect(note?.textContent?.trim()).toBe('AY 2010-11, AY 2011-12, 2012-13, 2013-14, 2014-15, 2015-16 & 2016-17 is to be enabled only for Loss from Specified business.');
+  }, 60000);
+});
+
+cflDetailsPageSpecs({
+  name: 'ITR-3',
+  mount: ITR3_MOUNT,
+  details: ITR3_CFL_DETAILS,
+  returnWithLoss: {
+    ITR: { ITR3: { ...RETURN.ITR.ITR3, ScheduleCFL: { LossCFCurrentAssmntYear2025: { CarryFwdLossDetail: { DateOfFiling: '2024-07-31', TotalHPPTILossCF: 40000 } } } } },
+  },
+  headings: [
+    'Assessment Year', 'House property loss (4)', 'Brought forward Business Loss available for set off during the year (5c)', 'Loss from speculative Business (6)',
+    'Loss from specified business (7)', 'Short term capital loss (8)', 'Long term capital loss (9)', 'Loss from owning and maintaining race horses (10)',
+  ],
 });

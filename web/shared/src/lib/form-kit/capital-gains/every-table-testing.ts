@@ -66,5 +66,22 @@ export function everyTableSpecs(f: EveryTableForm): void {
       // Compared as text, so the order of the members counts.
       for (const p of PARTS) expect([p, JSON.stringify(b[p])]).toEqual([p, JSON.stringify(a[p])]);
     }, 60000);
+
+    // Schedule CFL's "Show Details" cells are for the screen only.
+    it("writes the same bytes with Schedule CFL's display cells computed as without them", () => {
+      const engine = f.whole(f.inputs);
+      const cfl = engine.record.part['ScheduleCFL'] as Record<string, unknown>;
+      const shown = Object.keys(cfl).filter((k) => /^ScheduleCFL_TE\d+$/.test(k));
+      expect(shown.length).toBeGreaterThan(0);
+      // The creation block carries the time of the export.
+      const bytes = () => engine.exportReturn().replace(/"CreationInfo":\{[^{}]*\}/, '');
+      const asComputed = bytes();
+      for (const k of shown) cfl[k] = 12345;
+      const withCells = bytes();
+      expect(withCells).toBe(asComputed);
+      for (const k of shown) delete cfl[k];
+      expect(withCells).toBe(bytes());
+      expect(withCells).not.toMatch(/ScheduleCFL_TE|NA_Dummy/);
+    }, 60000);
   });
 }

@@ -17,7 +17,9 @@ import { elem, ruleOf, standIn, type Inputs } from '../engine-testing';
 
 type Kind = keyof typeof COMMON_CFL_CELLS;
 /** The earlier years the cases use. */
-export type CaseYear = '2018-19' | '2019-20' | '2022-23' | '2024-25';
+export type CaseYear = '2018-19' | '2019-20' | '2022-23' | '2023-24' | '2024-25';
+
+export type CaseKind = Kind;
 
 export interface SetOffCasesForm {
   name: string;
@@ -39,10 +41,10 @@ const LONG_LEFT_12_5 = CG_LONG_LEFT[0];
 const HEAD_IDS = [...Object.values(S), ...['STCG30Per', 'LTCG12_5Per'].map(CG), ...CG_SHORT_LEFT, ...CG_LONG_LEFT];
 const RETURN_SEC = 'PartA_GEN1.FilingStatus.ReturnFileSec';
 /** The day the cases are typed on. */
-const TODAY = '2026-07-15';
+export const TODAY = '2026-07-15';
 const summary = (row: CflSummaryRow, k: Kind) => cflSummaryId(row, COMMON_CFL_CELLS[k]);
 
-interface SetOffCase {
+export interface SetOffCase {
   regime: 'old' | 'new';
   /** The heads' results, and the answers and cells typed. */
   heads: Inputs;
@@ -156,7 +158,8 @@ const CASES: ReadonlyArray<[string, SetOffCase]> = [
 
 const PAGES = ['ScheduleCYLA', 'ScheduleBFLA', 'ScheduleCFL'];
 
-function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
+/** The form's engine with the inputs set directly and the three schedules computed. */
+export function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
   const engine = f.register(TODAY);
   const like = engine.fields.get(S.houseProperty)!;
   standIn(engine, HEAD_IDS, () => like);
@@ -166,11 +169,12 @@ function computed(f: SetOffCasesForm, inputs: Inputs): FormEngine {
   return engine;
 }
 
-const earlierInputs = (f: SetOffCasesForm, earlier: SetOffCase['earlier'] = {}): Inputs =>
+/** The earlier years' losses as the inputs of their cells. */
+export const earlierInputs = (f: SetOffCasesForm, earlier: SetOffCase['earlier'] = {}): Inputs =>
   Object.fromEntries(Object.entries(earlier).flatMap(([year, cells]) =>
     Object.entries(cells).map(([k, v]) => [cflYearId(f.yearRow(year as CaseYear), COMMON_CFL_CELLS[k as Kind]), v])));
 
-const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
+export const n = (e: FormEngine, id: string) => Number(e.record.getJsonDataByKey(id) ?? 0);
 
 export function setOffCasesSpecs(f: SetOffCasesForm): void {
   describe(`${f.name} Schedules CYLA, BFLA and CFL: the set-off the Act allows`, () => {
@@ -187,6 +191,13 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(n(e, summary('CurrentAYloss', 'hp'))).toBe(typedHere ? 4000 : 100000);
     });
 
+    // 139(4), 142(1) and 119(2)(b) in both forms; 153C and 139(8A) where the form's own list names them.
+    it.each(['12', '13', '14', '16', '17', '20', '21'])('under section code %s the year\'s own losses are typed only where the form lists the section', (sec) => {
+      const e = computed(f, { ...f.regime.old, [RETURN_SEC]: sec, [S.salary]: 1000000, [SHORT_LEFT_30]: 20000, [summary('CurrentAYloss', 'st')]: 500 });
+      const typed = ['12', '13', '20'].includes(sec) || f.typedLossSections.includes(sec);
+      expect([sec, n(e, summary('CurrentAYloss', 'st'))]).toEqual([sec, typed ? 500 : 20000]);
+    });
+
     it("refuses a typed own loss of the year above the computed one, on change and on save", () => {
       const cell = summary('CurrentAYloss', 'st');
       const e = computed(f, { ...f.regime.old, [RETURN_SEC]: f.typedLossSections[0]!, [S.salary]: 1000000, [SHORT_LEFT_30]: 20000 });
@@ -196,6 +207,19 @@ export function setOffCasesSpecs(f: SetOffCasesForm): void {
       expect(rule.changeValidation(elem(cell, 20001))[0]).not.toBe('');
       expect(rule.saveValidation(elem(cell, 20000))).toBe('');
       expect(rule.saveValidation(elem(cell, 20001))).not.toBe('');
+    });
+
+    it('holds a typed other-source total to the loss: above it refused on change and on save, below it flagged on save while income is left', () => {
+      const cell = CYLA_TOTALS.otherSourceSetOff;
+      const e = computed(f, { ...f.regime.old, [CYLA_EDIT]: 'Y', [S.salary]: 500000, [S.otherSources]: -6000 });
+      const rule = ruleOf(e, cell);
+      expect([6000, 3000, 6001].map((v) => rule.changeValidation(elem(cell, v))[0] !== '')).toEqual([false, false, true]);
+      const onSave = [6000, 3000, 6001].map((v) => rule.saveValidation(elem(cell, v)));
+      expect(onSave[0]).toBe('');
+      expect([onSave[1] !== '', onSave[2] !== '', onSave[1] !== onSave[2]]).toEqual([true, true, true]);
+      // With no income left after set-off, less than the loss is all there was room for.
+      const spent = computed(f, { ...f.regime.old, [CYLA_EDIT]: 'Y', [S.salary]: 3000, [S.otherSources]: -6000, [cyla('Salary', CYLA_OS)]: 3000 });
+      expect(ruleOf(spent, cell).saveValidation(elem(cell, 3000))).toBe('');
     });
 
     it("asks an earlier year's date of filing once the year holds a loss, refuses one before the year or after today, on change and on save", () => {

@@ -76,6 +76,8 @@ export const ALWAYS_COMPUTED = ['HP', 'OthSrcRaceHorse'] as const;
 export const cflYearId = (row: string, cell: string) => `${CFL}.${row}.CarryFwdLossDetail.${cell}`;
 export type CflSummaryRow = 'TotalOfBFLossesEarlierYrs' | 'AdjTotBFLossInBFLA' | 'CurrentAYloss' | 'TotalLossCFSummary';
 export const cflSummaryId = (row: CflSummaryRow, cell: string) => `${CFL}.${row}.LossSummaryDetail.${cell}`;
+/** Sections of filing (139(4), 142(1), 119(2)(b)) under which the year's own losses are typed, never above the computed ones. */
+export const TYPED_LOSS_SECTIONS: readonly string[] = ['12', '13', '20'];
 /** The CFL cells of the loss kinds both returns carry. */
 export const COMMON_CFL_CELLS = { hp: 'TotalHPPTILossCF', st: 'TotalSTCGPTILossCF', lt: 'TotalLTCGPTILossCF', horse: 'OthSrcLossRaceHorseCF' } as const;
 

@@ -63,13 +63,19 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
             @if (figureTable(item.id); as table) {
               <!-- A group laid out as the form prints it: a row per line, its figures under numbered columns. -->
               <div class="card figure-table mb-2 p-2" [attr.data-figures]="item.id">
-                <h4>{{ labelKey(item.id) | translate }}</h4>
+                @if (!panelOf(item.id)) {
+                  <h4>{{ labelKey(item.id) | translate }}</h4>
+                }
                 <table class="table table-sm mb-1">
                   <thead>
                     <tr>
                       <th scope="col">{{ table.corner ? (labelKey(table.corner) | translate) : '' }}</th>
                       @for (c of table.columns; track c; let n = $index) {
-                        <th scope="col">{{ sk(c) | translate }} ({{ n + 1 }})</th>
+                        @if (table.labelledColumns) {
+                          <th scope="col">{{ labelKey(c) | translate }}</th>
+                        } @else {
+                          <th scope="col">{{ sk(c) | translate }} ({{ n + 1 }})</th>
+                        }
                       }
                     </tr>
                   </thead>
@@ -94,6 +100,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
               </div>
             } @else if (!panelOf(item.id)) {
               <h4 class="group-heading" [style.margin-left.rem]="item.depth">{{ labelKey(item.id) | translate }}</h4>
+              @if (fieldNote(item.id); as note) {
+                <small class="field-note group-note d-block text-muted mb-2" [id]="id(item.id) + '_note'" [style.margin-left.rem]="item.depth">{{ note }}</small>
+              }
             }
           }
           @case ('field') {

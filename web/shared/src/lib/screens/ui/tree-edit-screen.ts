@@ -121,7 +121,9 @@ export interface HeadingPanel {
  */
 export interface FigureTable {
   corner?: string;
+  /** Screen text keys, numbered (1), (2) ... on the screen; or, with `labelledColumns`, field ids headed by their own labels. */
   columns: readonly string[];
+  labelledColumns?: boolean;
   rows: ReadonlyArray<{ label: string; cells: readonly string[] }>;
 }
 

@@ -11,7 +11,7 @@ import { JSONService } from '../../engine/services/json.service';
 import { getMapKey } from '../../engine/paths';
 import { formLabelKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
-import { findNode, LayoutItem, screenLayout, withPrintedColumns } from '../../form-kit/screen-layout';
+import { findNode, LayoutItem, screenLayout, withPrintedColumns, withoutScreenOnly } from '../../form-kit/screen-layout';
 import { shownValue } from '../shown-value';
 import { PreviewWindows } from './preview-windows';
 
@@ -27,6 +27,8 @@ export interface TreePreviewForm {
   columnOrder?: Readonly<Record<string, readonly string[]>>;
   /** The heading of a listed part ("" for one that is not listed). */
   partName(id: string): string;
+  /** Groups drawn on the edit screen only (display panels), left out of the preview with what they hold. */
+  screenOnly?: ReadonlySet<string>;
 }
 
 @Directive()
@@ -58,7 +60,7 @@ export abstract class TreePreviewScreenBase implements OnChanges {
   ngOnChanges(): void {
     const node = findNode(this.form.tree, this.partId);
     const layout = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
-    this.items = this.availableOnly(withPrintedColumns(layout, this.form.columnOrder));
+    this.items = this.availableOnly(withPrintedColumns(withoutScreenOnly(layout, this.form.screenOnly ?? new Set()), this.form.columnOrder));
     this.name = this.nested ? '' : this.form.partName(this.partId);
   }
 

@@ -1,5 +1,7 @@
-// ScheduleCFL: losses carried forward by earlier year.
+// ScheduleCFL: losses carried forward by earlier year, and what is left of each year's loss ("Show Details").
+import { cflDetailTableRows } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { headRow, indented, type LossCell } from 'orvane-shared/lib/schedules/losses/table-rows';
+import { CFL_COLUMNS, ITR2_CFL_DETAILS } from '../../rules/schedule-losses/ids';
 
 const LOSSES: readonly LossCell[] = [
   ['TotalHPPTILossCF', 'i | amt |  | ', 'House property loss (3)'],
@@ -33,6 +35,5 @@ ${indented(1, [
   ...YEARS.flatMap(([key, year, horse], i) => headRow(key, `${i + 1}. ${year}`, ['CarryFwdLossDetail', 'Losses of the year'], [DATE, ...(horse ? LOSSES : LOSSES.slice(0, 3))])),
   ...SUMMARY.flatMap(([key, label]) => headRow(key, label, ['LossSummaryDetail', 'Losses'], LOSSES)),
 ]).join('\n')}
-  ScheduleCFL.ScheduleCFL_TE772 | TEXT | s |  |  |  |  |  | Losses brought forward from earlier years
-  ScheduleCFL.ScheduleCFL_TE843 | TEXT | s |  |  |  |  |  | Total loss carried forward to future years
+${cflDetailTableRows(ITR2_CFL_DETAILS, (k) => LOSSES.find(([name]) => name === CFL_COLUMNS[k])![2]).join('\n')}
 `;

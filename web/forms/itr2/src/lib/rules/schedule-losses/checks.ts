@@ -3,6 +3,7 @@
 import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
 import { fail, failOnSave } from 'orvane-shared/lib/form-kit/set-off/messages';
+import { totalSetOffRules } from 'orvane-shared/lib/form-kit/set-off/total-set-off-rules';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { capitalLossesUnspent } from 'orvane-shared/lib/schedules/losses';
 import { OTHER_SOURCE_INCOME_HEADS } from '../../definition/messages-losses';
@@ -70,10 +71,7 @@ function cylaChecks(r: Reader): Record<string, RuleOverrides> {
     },
     saveValidation: (e) => (isOldRegime(r) && num(e.value) < houseCap(r) && anyLeft(r) ? failOnSave(e.name, 5) : ''),
   };
-  out[CYLA_TOTALS.otherSourceSetOff] = {
-    checks: (e) => (num(e.value) > otherSourceLoss(r) ? fail(e.name, 1) : undefined),
-    saveValidation: (e) => (num(e.value) < otherSourceLoss(r) && anyLeft(r) ? failOnSave(e.name, 3) : ''),
-  };
+  out[CYLA_TOTALS.otherSourceSetOff] = totalSetOffRules(() => otherSourceLoss(r), () => anyLeft(r), { above: 1, notAll: 3 });
   out[CYLA_TOTALS.houseLeft] = {
     checks: (e) => {
       if (!isOldRegime(r) || num(e.value) <= 0 || !anyLeft(r)) return undefined;

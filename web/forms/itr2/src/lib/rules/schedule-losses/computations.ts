@@ -1,10 +1,11 @@
 // The computed cells of Schedules CYLA, BFLA and CFL, each with what it reads,
 // so that the declared reads and the formulas come from one table. A typed
 // set-off cell's formula leaves it as it is while its schedule is in edit mode.
+import { cflDetailFormulas } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import {
   BFLA_EDIT, BFLA_INCOME, BFLA_SET, BFLA_TOTAL, BFLA_TYPED, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearCell,
-  CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,
+  CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_EDIT, ITR2_CFL_DETAILS, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, CYLA_TYPED, cyla, GEN, HEAD_INPUTS, HEADS, headSource,
   HOUSE_HEADS, KINDS, OTHER_SOURCE_HEADS, SET_OFF_HEADS, ALWAYS_COMPUTED, yearKinds, type Head, type LossKind,
 } from './ids';
 import {
@@ -64,8 +65,10 @@ const cflCells: Computed[] = carryForwardCells<Reader, LossKind>({
   current: { reads: CURRENT_LOSS_READS, value: (r, k) => currentLosses(r)[k], typed: currentLossTyped },
 });
 
+const cflDetails: Computed[] = cflDetailFormulas<Reader, LossKind>(ITR2_CFL_DETAILS, CFL_READS, cflView);
+
 /** `raise` sets a working value to true (read at the time, as registration replaces the working values). */
-export const computedCells = (raise: (flag: string) => void): Computed[] => [...cylaCells, ...cylaTotals, ...bflaCells(raise), ...bflaTotals, ...cflCells];
+export const computedCells = (raise: (flag: string) => void): Computed[] => [...cylaCells, ...cylaTotals, ...bflaCells(raise), ...bflaTotals, ...cflCells, ...cflDetails];
 
 /** The ids and reads alone (for the reads registry, which has no engine). */
 export const COMPUTED_READS: ReadonlyArray<Pick<Computed, 'id' | 'reads'>> = computedCells(() => undefined);

@@ -1,9 +1,10 @@
 // Field ids of Schedules CYLA, BFLA and CFL, the heads they read, and ITR-2's
 // parameters of the shared set-off arithmetic.
+import type { CflDetailsForm } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 import {
   ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA_SET, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA_HOUSE, CYLA_OS, HOUSE_LIMIT,
-  LONG_TERM_HEADS as LONG, SHORT_TERM_HEADS as SHORT, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
+  LONG_TERM_HEADS as LONG, SHORT_TERM_HEADS as SHORT, TYPED_LOSS_SECTIONS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from 'orvane-shared/lib/schedules/losses/ids';
 
 export {
@@ -83,5 +84,14 @@ export const ITR2_CARRY_FORWARD: CarryForwardParams<LossKind> = {
   oldest: { hp: '2018-19', st: '2018-19', lt: '2018-19', horse: '2022-23' },
 };
 
+/** Schedule CFL's "Show Details": every year and kind of the schedule. */
+export const ITR2_CFL_DETAILS: CflDetailsForm<LossKind> = {
+  years: CFL_YEARS.map((y) => ({ year: y.year, row: y.row, kinds: yearKinds(y.horse) })),
+  kinds: KINDS,
+  column: CFL_COLUMNS,
+  oldest: ITR2_CARRY_FORWARD.oldest,
+};
+
 /** Sections of filing whose current-year losses the user enters. */
-export const TYPED_CURRENT_LOSS_SECTIONS = ['12', '13', '16', '20', '21'];
+// ITR-2's own: its form also hands the year's losses to the user for returns under 153C (16) and 139(8A) (21).
+export const TYPED_CURRENT_LOSS_SECTIONS = [...TYPED_LOSS_SECTIONS, '16', '21'];

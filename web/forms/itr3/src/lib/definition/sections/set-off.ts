@@ -1,6 +1,9 @@
 // Schedules CYLA, BFLA and CFL: the set-off tables written once as rows and
 // the cells each row has, so the three tables are read off these lists.
+import { cflDetailTableRows } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { BFLA_BLOCK, CYLA_BLOCK, headRow, indented as indent, type LossCell } from 'orvane-shared/lib/schedules/losses/table-rows';
+import { ITR3_CFL_DETAILS } from '../../rules/set-off/ids';
+import { CFL_COLUMNS, CFL_YEAR_ROWS, SUMMARY_KINDS } from './cfl-years';
 
 /** A row of the set-off tables: its key, its label, the loss cells it has. */
 type Row = readonly [key: string, label: string, cells: readonly string[]];
@@ -108,41 +111,7 @@ ${indent(2, [
   EditAutopoulatedDetail |  | s |  |  | @YES_NO |  |  | Do you want to edit the details auto-populated in table above ?
 `;
 
-// --- Schedule CFL: the loss columns, the sixteen earlier years and the summary rows.
-export const CFL_COLUMNS: Record<string, string> = {
-  TotalHPPTILossCF: 'House property loss (4)',
-  BrtFwdBusLoss: 'Brought forward Business Loss (5a)',
-  AdjustAccTax115BACAmt: 'Amount as adjusted on account of taxation u/s 115BAC(1A) (5b)',
-  BusLossOthThanSpecLossCF: 'Brought forward Business Loss available for set off during the year (5c)',
-  LossFrmSpecBusCF: 'Loss from speculative Business (6)',
-  LossFrmSpecifiedBusCF: 'Loss from specified business (7)',
-  TotalSTCGPTILossCF: 'Short term capital loss (8)',
-  TotalLTCGPTILossCF: 'Long term capital loss (9)',
-  OthSrcLossRaceHorseCF: 'Loss from owning and maintaining race horses (10)',
-};
-const [HPL, BFB, ADJ, BUS, SPEC, SPFD, STL, LTL, RHL] = Object.keys(CFL_COLUMNS);
-const EIGHT = [HPL, BFB, ADJ, BUS, SPFD, STL, LTL];
-const ALL_KINDS = [HPL, BFB, ADJ, BUS, SPEC, SPFD, STL, LTL, RHL];
-
-/** Earlier years, oldest first: row key, assessment year, loss cells. */
-export const CFL_YEAR_ROWS: ReadonlyArray<readonly [string, string, readonly string[]]> = [
-  ['LossCFFromPrev9thYearFromAY', '2010-11', [SPFD]],
-  ['LossCFFromPrev8thYearFromAY', '2011-12', [SPFD]],
-  ['LossCFFromPrev7thYearFromAY', '2012-13', [SPFD]],
-  ['LossCFFromPrev6thYearFromAY', '2013-14', [SPFD]],
-  ['LossCFFromPrev5thYearFromAY', '2014-15', [SPFD]],
-  ['LossCFFromPrev4thYearFromAY', '2015-16', [SPFD]],
-  ['LossCFFromPrev3rdYearFromAY', '2016-17', [SPFD]],
-  ['LossCFFromPrev2ndYearFromAY', '2017-18', [SPFD]],
-  ['LossCFFromPrevYrToAY', '2018-19', EIGHT],
-  ['LossCFCurrentAssmntYear', '2019-20', EIGHT],
-  ['LossCFCurrentAssmntYear2021', '2020-21', EIGHT],
-  ['LossCFCurrentAssmntYear2022', '2021-22', EIGHT],
-  ['LossCFCurrentAssmntYear2023', '2022-23', ALL_KINDS],
-  ['LossCFCurrentAssmntYear2024', '2023-24', ALL_KINDS],
-  ['LossCFCurrentAssmntYear2025', '2024-25', ALL_KINDS],
-  ['LossCFCurrentAssmntYear2026', '2025-26', ALL_KINDS],
-];
+// --- Schedule CFL: the sixteen earlier years and the summary rows, then "Show Details".
 /** The years whose dates carry the date pattern besides the date picker. */
 const PATTERNED = new Set(['2010-11', '2011-12', '2012-13', '2013-14', '2014-15']);
 
@@ -152,19 +121,20 @@ export const CFL_SUMMARY_ROWS: ReadonlyArray<readonly [string, string]> = [
   ['CurrentAYloss', '2026-27 (Current year losses to be carried forward)'],
   ['TotalLossCFSummary', 'Total loss Carried Forward to future years'],
 ];
-const SUMMARY_KINDS = [HPL, BUS, SPEC, SPFD, STL, LTL, RHL];
-
 const yearLabel = (year: string, c: string) =>
-  c === ADJ && year === '2025-26' ? 'Amount as adjusted on account of opting for taxation u/s 115BAC (5b)' : CFL_COLUMNS[c];
+  c === 'AdjustAccTax115BACAmt' && year === '2025-26' ? 'Amount as adjusted on account of opting for taxation u/s 115BAC (5b)' : CFL_COLUMNS[c];
 
 export const TABLE_ScheduleCFL = `
 ScheduleCFL |  | o |  |  |  |  | schedulecfl | Schedule CFL
 ${indent(1, [
-  ...CFL_YEAR_ROWS.flatMap(([key, year, cells]) => headRow(key, year, ['CarryFwdLossDetail', 'Losses carried forward'], [
+  // The year rows under their column (2), with the note on the years that hold only a specified-business loss.
+  'ScheduleCFL_Gr3 | GROUP | o |  |  |  |  |  | Assessment year (2)',
+  ...indent(1, CFL_YEAR_ROWS.flatMap(([key, year, cells]) => headRow(key, year, ['CarryFwdLossDetail', 'Losses carried forward'], [
     ['DateOfFiling', `s | 0..10 | ${PATTERNED.has(year) ? '@DATE' : ''} | `, 'Date of filling (3)'],
     ...cells.map((c): LossCell => [c, 'i | amt |  | ', yearLabel(year, c)]),
-  ])),
+  ]))),
   ...CFL_SUMMARY_ROWS.flatMap(([key, label]) =>
     headRow(key, label, ['LossSummaryDetail', 'Loss summary'], SUMMARY_KINDS.map((c): LossCell => [c, 'i! | amt |  | ', CFL_COLUMNS[c]]))),
 ]).join('\n')}
+${cflDetailTableRows(ITR3_CFL_DETAILS, (k) => CFL_COLUMNS[ITR3_CFL_DETAILS.column[k]]).join('\n')}
 `;

@@ -4,8 +4,10 @@ import { computedITR3, registerITR3, typedITR3 } from '../engine-testing';
 everyTableSpecs({
   name: 'ITR-3',
   block: 'ITR3',
-  // A virtual asset's income may be business income here: the row names its head.
-  inputs: everyTableReturn({ HeadUndIncTaxed: 'CG' }),
+  // A virtual asset's income may be business income here: the row names its head; an earlier year's losses fill CFL.
+  inputs: everyTableReturn({ HeadUndIncTaxed: 'CG' }, {
+    'ScheduleCFL.LossCFCurrentAssmntYear2025.CarryFwdLossDetail': { DateOfFiling: '2024-07-15', TotalSTCGPTILossCF: 10000, TotalLTCGPTILossCF: 30000 },
+  }),
   whole: computedITR3,
   live: typedITR3,
   fresh: () => registerITR3(),

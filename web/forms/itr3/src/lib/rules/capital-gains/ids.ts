@@ -1,38 +1,23 @@
-// Field ids of ITR-3's Schedule CG, 112A, 115AD and VDA, and the figures
-// read from them.
+// Field ids of ITR-3's Schedule CG (by its item numbers), 112A, 115AD and VDA,
+// and the figures read from them.
 import { itemBase, sumCells, type Sec48Item } from 'orvane-shared/lib/form-kit/capital-gains/item-cells';
-import { nonResidentSide } from 'orvane-shared/lib/schedules/capital-gains';
+import { CG, CG_ITEMS as I, GEN as COMMON_GEN, LT, sec48Items, ST } from 'orvane-shared/lib/form-kit/capital-gains/ids';
 
-export const CG = 'ScheduleCGFor23';
-export const ST = `${CG}.ShortTermCapGainFor23`;
-export const LT = `${CG}.LongTermCapGain23`;
+export {
+  B1_EXCESS, B1_TOTAL, CG, exemptionRows, IMPROVEMENTS, isNonResidentSide, LT, mayIndex, ST, TAXPAYER, type Reader,
+} from 'orvane-shared/lib/form-kit/capital-gains/ids';
 
-export const A1 = `${ST}.SaleofLandBuild.SaleofLandBuildDtls`;
+// The slump sales (A2, B2) are ITR-3's own items: a business is sold as a whole.
 export const A2 = `${ST}.SlumpSaleInStcg`;
-export const A3 = `${ST}.EquityMFonSTT`;
-export const A4 = `${ST}.NRITransacSec48Dtl`;
-export const A5 = `${ST}.NRISecur115AD`;
-export const A6 = `${ST}.SaleOnOtherAssets`;
-export const A7 = `${ST}.UnutilizedCg.UnutilizedCgPrvYrDtls`;
-export const A9 = `${ST}.NRICgDTAA.NRIDTAADtls`;
-export const ST_BUY_BACK = `${ST}.CapitalLossBuyBackShares`;
+export const [A1, A3, A4, A5, A6, A7, A9, ST_BUY_BACK] =
+  [I.shortProperty, I.shortEquity, I.shortNonResident48, I.shortForeignInvestor, I.shortOther, I.shortEarlier, I.shortTreaty, I.shortBuyBack];
 export const A10 = `${ST}.TotalSTCG`;
 
-export const B1 = `${LT}.SaleofLandBuild.SaleofLandBuildDtls`;
-export const B1_TOTAL = `${LT}.SaleofLandBuild.TotalLTCGImmblPrprty`;
-export const B1_EXCESS = `${LT}.SaleofLandBuild.TotalExcessTax`;
-export const IMPROVEMENTS = `${B1}.CostOfImprovements.CostOfImprovementsDtls`;
 export const B2 = `${LT}.SlumpSaleInLtcgDtls.SlumpSaleInLtcg`;
-export const B3 = `${LT}.Proviso112Applicable`;
-export const B4 = `${LT}.SaleOfEquityShareUs112A`;
-export const B5 = `${LT}.NRIProvisoSec48`;
-export const B6 = `${LT}.NRIOnSec112and115.NRIOnSec112and115Dtls`;
-export const B7 = `${LT}.NRISaleOfEquityShareUs112A`;
-export const B8 = `${LT}.NRISaleofForeignAsset`;
-export const B9 = `${LT}.SaleofAssetNADtls.SaleofAssetNA`;
-export const B10 = `${LT}.UnutilizedCg.UnutilizedCgPrvYrDtls`;
-export const B12 = `${LT}.NRICgDTAA.NRIDTAADtls`;
-export const LT_BUY_BACK = `${LT}.CapitalLossBuyBackShares.TotalCapitalLossBuyBackShares`;
+export const [B1, B3, B4, B5, B6, B7, B8, B9, B10, B12, LT_BUY_BACK] = [
+  I.longProperty, I.longProviso, I.longEquity, I.longNonResident48, I.longNonResident112, I.longNonResidentEquity, I.longForeignAsset,
+  I.longOther, I.longEarlier, I.longTreaty, I.longBuyBack,
+];
 export const B13 = `${LT}.TotalLTCG`;
 
 export const C1 = `${CG}.SumOfCGIncm`;
@@ -52,37 +37,12 @@ export const VDA = 'ScheduleVDA.ScheduleVDADtls';
 export const VDA_BUSINESS = 'ScheduleVDA.TotIncBusiness';
 export const VDA_CG = 'ScheduleVDA.TotIncCapGain';
 
-export const GEN = {
-  residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
-  benefit115H: 'PartA_GEN1.FilingStatus.BenefitUs115HFlg',
-  fiiFpi: 'PartA_GEN1.FilingStatus.FiiFpiFlag',
-};
-export const TAXPAYER = [GEN.residence, GEN.benefit115H];
-
-export interface Reader {
-  n(id: string): number;
-  s(id: string): string;
-  rows(id: string): Array<Record<string, unknown>>;
-}
-
-export const isNonResidentSide = (r: Reader) => nonResidentSide(r.s(GEN.residence), r.s(GEN.benefit115H));
-/** Resident or not ordinarily resident: who may index. */
-export const mayIndex = (r: Reader) => r.s(GEN.residence) !== 'NRI';
+export const GEN = { ...COMMON_GEN, fiiFpi: 'PartA_GEN1.FilingStatus.FiiFpiFlag' };
 
 /** Items shown only on the non-resident side. */
 export const NON_RESIDENT_ITEMS = [A4, A5, B5, B6, B7, B8];
 
-/** The exemption rows of an item (in its row for A1 and B1). */
-export const exemptionRows = (item: string) => `${item}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls`;
-
-/** The section 48 items, in the shape the shared item cells take. */
-export const SEC48_ITEMS: Sec48Item[] = [
-  { key: `${A3}.EquityMFonSTTDtls`, table: A3, unquoted: false, addBack: true, deduction: 'none', nonResidentOnly: false },
-  { key: A5, unquoted: true, addBack: true, deduction: 'none', nonResidentOnly: true },
-  { key: A6, unquoted: true, addBack: true, deduction: 'exemptions', nonResidentOnly: false, deemedFrom: DCG_TOTAL },
-  { key: `${B3}.Proviso112Applicabledtls`, table: B3, unquoted: false, addBack: false, deduction: '54F', nonResidentOnly: false },
-  { key: B6, table: B6, unquoted: true, addBack: false, deduction: '54F', nonResidentOnly: true },
-  { key: B9, unquoted: true, addBack: false, deduction: 'exemptions', nonResidentOnly: false },
-];
+/** The section 48 items; other assets of both terms deduct from their exemption rows, and short-term ones add the deemed gain on depreciable assets. */
+export const SEC48_ITEMS: Sec48Item[] = sec48Items({ short: 'exemptions', long: 'exemptions', deemedFrom: DCG_TOTAL });
 
 export { itemBase, sumCells, type Sec48Item };

@@ -10,6 +10,7 @@ import { num, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
 import { fail, failOnSave, onChangeAndSave as both } from 'orvane-shared/lib/form-kit/set-off/messages';
+import { totalSetOffRules } from 'orvane-shared/lib/form-kit/set-off/total-set-off-rules';
 import { capitalLossesUnspent, positive } from 'orvane-shared/lib/schedules/losses';
 import {
   BFLA_DEP, BFLA_OUT, BFLA_SET, BFLA_TOTALS, bfla, CFL_YEARS, cflSummary, cflYearId, CYLA_BUS, CYLA_HOUSE, CYLA_OS, CYLA_OUT, CYLA_TOTALS,
@@ -73,14 +74,8 @@ function cylaChecks(r: Reader): Record<string, RuleOverrides> {
       return n === undefined ? '' : failOnSave(e.name, n);
     },
   };
-  const totalCheck = (loss: string, rows: readonly Head[]): RuleOverrides => ({
-    checks: (e) => (num(e.value) > r.n(loss) ? fail(e.name, 0) : undefined),
-    saveValidation: (e) => {
-      const v = num(e.value);
-      if (v > r.n(loss)) return failOnSave(e.name, 0);
-      return v < r.n(loss) && leftOver(rows) ? failOnSave(e.name, 1) : '';
-    },
-  });
+  const totalCheck = (loss: string, rows: readonly Head[]) => totalSetOffRules(() => r.n(loss), () => leftOver(rows), { above: 0, notAll: 1 });
+  // A business loss cannot be set off against salary: the salary row's income left does not count.
   out[CYLA_TOTALS.businessSetOff] = totalCheck(CYLA_TOTALS.businessLoss, HEADS.filter((h) => h !== 'Salary'));
   out[CYLA_TOTALS.otherSourceSetOff] = totalCheck(CYLA_TOTALS.otherSourceLoss, HEADS);
   return out;

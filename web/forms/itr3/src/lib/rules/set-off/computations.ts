@@ -1,12 +1,13 @@
 // The computed cells of ITR-3's Schedules CYLA, BFLA and CFL, each with what
 // it reads, so that the declared reads and the formulas come from one table.
 // A typed cell's formula leaves it as it is while its schedule is edited.
+import { cflDetailFormulas } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
 import { REGIME_FIELDS } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
   CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
-  CYLA_OS, CYLA_OUT, CYLA_TOTALS, CYLA_TYPED, cyla, HEAD_INPUTS, HEADS, headSource, HOUSE_HEADS, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS,
+  CYLA_OS, CYLA_OUT, CYLA_TOTALS, CYLA_TYPED, cyla, HEAD_INPUTS, ITR3_CFL_DETAILS, HEADS, headSource, HOUSE_HEADS, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS,
   POOL_HEADS, RETURN_SEC, SOURCES, type Head, type LossKind,
 } from './ids';
 import {
@@ -86,9 +87,11 @@ const cflSummaries: Computed[] = carryForwardCells<Reader, LossKind>({
   current: { reads: CURRENT_LOSS_READS, value: (r, k) => computedCurrentLosses(r)[k], typed: currentLossTyped },
 });
 
+const cflDetails: Computed[] = cflDetailFormulas<Reader, LossKind>(ITR3_CFL_DETAILS, CFL_READS, cflView);
+
 /** `raise` sets a working value to true (read at the time, as registration replaces the working values). */
 export const computedCells = (raise: (flag: string) => void): Computed[] => [
-  ...cylaCells, ...cylaTotals, ...bflaCells(raise), ...bflaTotals, ...cflYearCells, ...cflSummaries,
+  ...cylaCells, ...cylaTotals, ...bflaCells(raise), ...bflaTotals, ...cflYearCells, ...cflSummaries, ...cflDetails,
 ];
 
 /** The ids and reads alone (for the reads registry, which has no engine). */

@@ -39,6 +39,10 @@ export const SET_OFF_HINDI_MESSAGES: Record<string, string> = {
   ])),
 };
 
+export const SET_OFF_HINDI_NOTES: Record<string, string> = {
+  schedulecfl_schedulecfl_gr3: 'नि.व. 2010-11, नि.व. 2011-12, 2012-13, 2013-14, 2014-15, 2015-16 और 2016-17 केवल विनिर्दिष्ट कारबार की हानि के लिए सक्षम किए जाने हैं।',
+};
+
 // The schedules whose labels SET_OFF_HINDI_BY_TEXT translates.
 export const SET_OFF_HINDI_SCHEDULES = ['schedulecyla', 'schedulebfla', 'schedulecfl'];
 
@@ -129,4 +133,7 @@ export const SET_OFF_HINDI_BY_TEXT: Record<string, string> = {
   'Adjustment of above losses in schedule BFLA': 'अनुसूची BFLA में उपरोक्त हानियों का समायोजन',
   '2026-27 (Current year losses to be carried forward)': '2026-27 (आगे ले जाई जाने वाली चालू वर्ष की हानियां)',
   'Total loss Carried Forward to future years': 'भावी वर्षों में आगे ले जाई गई कुल हानि',
+  'Assessment year (2)': 'निर्धारण वर्ष (2)',
+  'Show Details': 'विवरण दिखाएं',
+  'Assessment Year': 'निर्धारण वर्ष',
 };

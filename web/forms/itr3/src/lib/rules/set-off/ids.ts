@@ -1,11 +1,12 @@
 // Field ids of ITR-3's Schedules CYLA, BFLA and CFL, the heads they read, and
 // ITR-3's parameters of the shared set-off arithmetic.
+import type { CflDetailsForm } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
-import { CFL_YEAR_ROWS } from '../../definition/sections/set-off';
+import { CFL_YEAR_ROWS } from '../../definition/sections/cfl-years';
 import { FS, REGIME_FIELDS } from '../regime';
 import {
   ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA, BFLA_SET, CFL, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS as COMMON_CYLA_TOTALS,
-  BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
+  BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, TYPED_LOSS_SECTIONS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
 } from 'orvane-shared/lib/schedules/losses/ids';
 
 export {
@@ -143,5 +144,14 @@ export const ITR3_CARRY_FORWARD: CarryForwardParams<LossKind> = {
   oldest: { hp: '2018-19', bus: '2018-19', st: '2018-19', lt: '2018-19', spec: '2022-23', horse: '2022-23' },
 };
 
-/** Sections of filing (139(4), 142(1), 119(2)(b)) whose current-year losses the user enters. */
-export const TYPED_CURRENT_LOSS_SECTIONS = ['12', '13', '20'];
+/** Schedule CFL's "Show Details": ITR-3's printed panel has no speculative-loss cell for the year's own row. */
+export const ITR3_CFL_DETAILS: CflDetailsForm<LossKind> = {
+  years: CFL_YEARS,
+  kinds: KINDS,
+  column: CFL_CELL,
+  oldest: ITR3_CARRY_FORWARD.oldest,
+  currentKinds: KINDS.filter((k) => k !== 'spec'),
+};
+
+/** Sections of filing whose current-year losses the user enters. */
+export const TYPED_CURRENT_LOSS_SECTIONS = TYPED_LOSS_SECTIONS;

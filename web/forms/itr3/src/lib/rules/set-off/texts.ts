@@ -63,6 +63,7 @@ export const SET_OFF_NOTES: Record<string, string> = {
   schedulecyla: 'Details of Income after set-off of current year losses',
   schedulebfla: 'Details of Income after Set off of Brought Forward Losses of earlier years',
   schedulecfl: 'Details of Losses to be carried forward to future years',
+  schedulecfl_schedulecfl_gr3: 'AY 2010-11, AY 2011-12, 2012-13, 2013-14, 2014-15, 2015-16 & 2016-17 is to be enabled only for Loss from Specified business.',
 };
 
 export const SET_OFF_HINDI_LABELS: Record<string, string> = {
