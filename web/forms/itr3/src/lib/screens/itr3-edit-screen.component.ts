@@ -10,7 +10,7 @@ import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
-import { VIA_PANELS } from './chapter-via-panels';
+import { VIA_LAYOUTS, VIA_PANELS } from './chapter-via-panels';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -34,6 +34,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   },
   headingPanels: { ...BP_PANELS, ...VIA_PANELS },
   figureTables: BP_FIGURE_TABLES,
+  pageLayouts: VIA_LAYOUTS,
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([
     ...PL_COUNTS,

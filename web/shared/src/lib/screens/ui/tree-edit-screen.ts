@@ -17,7 +17,7 @@ import type { JsonObject } from '../../engine/record';
 import { groupedInputText } from '../shown-value';
 import { ROW_TABLE_SIZES, type WindowSizes } from '../row-window';
 import type { ScreenSpec } from '../../form-kit/screen-table';
-import { findNode, LayoutItem, screenLayout } from '../../form-kit/screen-layout';
+import { findNode, LayoutItem, screenLayout, type PageLayout } from '../../form-kit/screen-layout';
 import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../root/orvane-shared.service';
 import type { RootService } from '../../root/root.service';
@@ -101,6 +101,8 @@ export interface TreeScreenForm {
   headingPanels?: Readonly<Record<string, HeadingPanel>>;
   /** Groups drawn as one table of figures in place of their fields. */
   figureTables?: Readonly<Record<string, FigureTable>>;
+  /** Pages laid out in their own order (a schedule's lines as the form prints them), by screen id. */
+  pageLayouts?: Readonly<Record<string, PageLayout>>;
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
 }
@@ -222,7 +224,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       grids: this.spec.grids,
     };
     const node = findNode(this.form.tree, this.spec.fieldId);
-    this.items = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    const layout = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    const arrange = this.form.pageLayouts?.[this.spec.fieldId];
+    this.items = arrange ? arrange(layout) : layout;
     this.closedPanels = Object.fromEntries(this.items.filter((it) => this.panelOf(it.id)?.closedAtFirst).map((it) => [it.id, true]));
     if (this.form.notAmounts) this.notAmounts = this.form.notAmounts;
     this.title.setTitle(this.spec.title);
