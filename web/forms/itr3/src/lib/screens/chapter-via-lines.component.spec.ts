@@ -4,6 +4,7 @@
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 import { ITR3_SCREENS } from './itr3-screens';
+import { registerITR3 } from '../rules/engine-testing';
 
 const C = 'ScheduleVIA.UsrDeductUndChapVIA';
 const A = 'ScheduleVIA.DeductUndChapVIA';
@@ -30,6 +31,15 @@ function mountWithClaims() {
 const PART_B = ['80C -', '80CCC -', '80CCD(1) -', '80CCD(1B) -', '80CCD(2) -', '80D -', '80DD -', '80DDB -', '80E -', '80EE -', '80EEA -', '80EEB -', '80G -', '80GG -', '80GGC -', '1. Total Deduction under Part B'];
 const PART_C = ['80-IA -', '80-IAB -', '80-IB -', '80-IBA -', '80-IE -', '80JJA -', '80JJAA -', '80QQB -', '80RRB -', '2. Total Deduction under Part C'];
 const PART_D = ['80TTA -', '80U -', '80CCH -', '3. Total Deduction under Part CA and D'];
+
+// The exported order of the claims and the allowed amounts for the return typed below.
+const CLAIMED_ORDER = ['Section80CCD1B', 'Section80TTA', 'Section80JJAA', 'Section80DDB', 'Section80C', 'Section80CCC', 'Section80E', 'Section80EE', 'Section80EEA', 'Section80EEB',
+  'Section80GGA', 'Section80GGC', 'Section80IA', 'Section80IB', 'Section80IC', 'Section80D', 'Section80DD', 'Section80U', 'Section80G', 'TotPartBchapterVIA',
+  'TotPartCchapterVIA', 'TotPartCAandDchapterVIA', 'TotalChapVIADeductions', 'Section80GG', 'Form10BAAckNum', 'PRANDtls'];
+const ALLOWED_ORDER = ['Section80IA', 'Section80IB', 'Section80IC', 'Section80U', 'Section80C', 'Section80CCC', 'Section80CCDEmployeeOrSE', 'Section80CCD1B', 'Section80CCDEmployer',
+  'Section80D', 'Section80DD', 'Section80DDB', 'Section80E', 'Section80EE', 'Section80EEA', 'Section80EEB', 'Section80GGA', 'Section80GGC', 'Section80IAB', 'Section80IBA',
+  'Section80JJA', 'Section80JJAA', 'Section80QQB', 'Section80RRB', 'Section80TTA', 'Section80TTB', 'AnyOthSec80CCH', 'Section80G', 'Section80GG', 'TotPartBchapterVIA',
+  'TotPartCchapterVIA', 'TotPartCAandDchapterVIA', 'TotalChapVIADeductions'];
 
 describe('ITR-3 Schedule VI-A lines', () => {
   it('shows one line per section in the schedule order under its part, each total under its part, the whole total last', () => {
@@ -90,5 +100,26 @@ describe('ITR-3 Schedule VI-A lines', () => {
       return [id, app.open(id, row).el.querySelectorAll('input[name], select[name], output[name]').length > 0];
     });
     expect(controls).toEqual(reached.map(({ id }) => [id, true]));
+  });
+
+  it('a claim typed on its line goes out under the same keys and in the same order as before, and comes back unchanged', () => {
+    const app = mountWithClaims();
+    const page = app.open('ScheduleVIA');
+    page.type(`${C}.Section80JJAA`, '30000');
+    page.type(`${C}.Section80GG`, '24000');
+    page.type(`${C}.Form10BAAckNum`, '123456789012345');
+    page.confirm();
+    const via = (text: string) => (JSON.parse(text) as { ITR: { ITR3: { ScheduleVIA: Record<string, Record<string, unknown>> } } }).ITR.ITR3.ScheduleVIA;
+    const text = JSONService.engine.exportReturn();
+    const once = via(text);
+    expect(once['UsrDeductUndChapVIA']).toMatchObject({ Section80CCD1B: 40000, Section80JJAA: 30000, Section80GG: 24000, Form10BAAckNum: '123456789012345' });
+    expect(once['DeductUndChapVIA']).toMatchObject({ Section80JJAA: 30000 });
+    // The keys go out in the order they went out in when the page listed its fields one under another.
+    expect(Object.keys(once)).toEqual(['UsrDeductUndChapVIA', 'DeductUndChapVIA']);
+    expect(Object.keys(once['UsrDeductUndChapVIA']!)).toEqual(CLAIMED_ORDER);
+    expect(Object.keys(once['DeductUndChapVIA']!)).toEqual(ALLOWED_ORDER);
+    const engine = registerITR3();
+    expect(engine.importReturn(text)).toBe('');
+    expect(JSON.stringify(via(engine.exportReturn()))).toBe(JSON.stringify(once));
   });
 });
