@@ -8,6 +8,7 @@ import { Itr2RegistrationService } from '../registration/itr2-registration.servi
 import { BANK_ROOT, REFUND_PANEL, RETURN_SECTION, SCRIP_PAGES, withDetailLinks } from './itr2-screens';
 import { CSV_MAPS } from './csv-maps';
 import { LIABILITY } from '../rules/part-b-tti/liability';
+import { VIA_LAYOUTS } from './chapter-via-lines';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -24,6 +25,7 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   bankPanel: { page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT },
   smartTables: 'TaxPaid',
   helpPages: SCRIP_PAGES,
+  pageLayouts: VIA_LAYOUTS,
 };
 
 @Component({

@@ -14,11 +14,11 @@ export interface ViaLine {
   part: string;
 }
 
-/** A part of the schedule: its panel group where the form has one, and the key of its total. */
+/** A part of the schedule: its panel group and the key of its total, where the form has them. */
 export interface ViaPart {
   part: string;
   panel?: string;
-  total: string;
+  total?: string;
 }
 
 /** What a form gives the page: its sections in printed order, its parts, and what goes with a section. */
@@ -33,12 +33,6 @@ export interface ViaPage {
   lists: Readonly<Record<string, readonly string[]>>;
   /** Fields the page does not show (the claimed totals, computed and stored only). */
   unshown: readonly string[];
-}
-
-/** The fields of the schedule's page its lines draw. */
-export function viaLineFields(page: ViaPage): string[] {
-  const sections = page.sections.flatMap((s) => [claimedId(s.key), allowedId(s.key), ...(page.extras[s.key] ?? []), ...(page.lists[s.key] ?? [])]);
-  return [...sections, ...page.parts.map((p) => allowedId(p.total)), allowedId(page.total)];
 }
 
 /** The layout of the schedule's page: its lines in printed order, then anything else the page holds. */
@@ -66,7 +60,7 @@ export function viaPageLayout(page: ViaPage): PageLayout {
           placed.add(list);
         }
       }
-      out.push({ kind: 'line', id: allowedId(part.total), depth, cells: [null, field(allowedId(part.total))], extras: [] });
+      if (part.total) out.push({ kind: 'line', id: allowedId(part.total), depth, cells: [null, field(allowedId(part.total))], extras: [] });
     }
     out.push({ kind: 'line', id: allowedId(page.total), depth: 0, cells: [null, field(allowedId(page.total))], extras: [] });
     // Whatever else the page holds stays on it, after the schedule's lines.
