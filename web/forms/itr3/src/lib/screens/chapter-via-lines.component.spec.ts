@@ -122,4 +122,13 @@ describe('ITR-3 Schedule VI-A lines', () => {
     expect(engine.importReturn(text)).toBe('');
     expect(JSON.stringify(via(engine.exportReturn()))).toBe(JSON.stringify(once));
   });
+
+  it('a belated return has no Part C: its panel and its lines are not shown, Parts B and CA and D are', () => {
+    const ret = { ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: { ...OLD_REGIME, ReturnFileSec: 12 } } } } };
+    const page = mountITR3(ret, { texts: true }).open('ScheduleVIA');
+    const panels = [...page.el.querySelectorAll('.heading-panel')].map((p) => p.getAttribute('data-panel'));
+    expect(panels).toEqual([G('Gr5'), G('Gr167')]);
+    const shown = (g: string) => !!page.el.querySelector(`[data-line="${G(g)}"]`);
+    expect(['Gr7', 'Gr111', 'Gr147', 'Gr159', 'Gr169'].map(shown)).toEqual([true, false, false, false, true]);
+  });
 });

@@ -601,9 +601,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.form.figureTables?.[itemId];
   }
 
-  /** Whether an item is drawn by a figure table or hidden in a closed panel. */
+  /** Whether an item is drawn by a figure table or hidden in a closed panel or one not available (a part the return has not). */
   enclosed(itemId: string): boolean {
-    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id]);
+    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id] || (this.panelOf(id) && !this.available(id)));
   }
 
   hasHeadingPanels(): boolean {
