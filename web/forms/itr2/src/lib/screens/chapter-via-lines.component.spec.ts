@@ -41,6 +41,9 @@ describe('ITR-2 Schedule VI-A lines', () => {
     const page = mountITR2().open('ScheduleVIA');
     const lines = [...page.el.querySelectorAll('[data-line]')].map((l) => l.querySelector('.line-label')!.textContent!.trim());
     expect(lines).toEqual([...LINES, 'Total deductions under Chapter VI-A']);
+    // The total's line: the claims' total beside the allowed one.
+    const total = [0, 1].map((n) => page.el.querySelector(`[data-line="${A}.TotalChapVIADeductions"] [data-cell="${n}"] output`)!.getAttribute('name'));
+    expect(total).toEqual([`${C}.TotalChapVIADeductions`, `${A}.TotalChapVIADeductions`]);
   });
 
   it.each([

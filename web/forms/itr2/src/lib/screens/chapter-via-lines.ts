@@ -2,7 +2,7 @@
 // amount allowed, the schedule's total last. The form keeps no part totals, so its sections
 // stand as one list without panels.
 import type { PageLayout } from 'orvane-shared/lib/form-kit/screen-layout';
-import { ACK, DDB, PENSION_80CCC, PRAN, VIA } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { VIA } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { viaPageLayout, type ViaPage } from 'orvane-shared/lib/schedules/deductions/schedule-via/screen-lines';
 import { SECTIONS, TOTAL } from '../rules/schedule-via/ids';
 
@@ -10,8 +10,6 @@ export const VIA_PAGE: ViaPage = {
   sections: SECTIONS.map((s) => ({ ...s, part: 'all' })),
   parts: [{ part: 'all' }],
   total: TOTAL,
-  extras: { Section80DDB: [DDB.type, DDB.disease], Section80GG: [ACK.gg], Section80QQB: [ACK.qqb], Section80RRB: [ACK.rrb] },
-  lists: { Section80CCC: [PENSION_80CCC], Section80CCD1B: [PRAN] },
   unshown: [],
 };
 

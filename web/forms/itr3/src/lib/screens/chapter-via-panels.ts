@@ -2,7 +2,7 @@
 // total, and inside each one line per section with its claim and the amount allowed.
 import type { HeadingPanel } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import type { PageLayout } from 'orvane-shared/lib/form-kit/screen-layout';
-import { ACK, DDB, PENSION_80CCC, PRAN, VIA, allowedId, claimedId, groupId } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { VIA, allowedId, claimedId, groupId } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { viaPageLayout, type ViaPage } from 'orvane-shared/lib/schedules/deductions/schedule-via/screen-lines';
 import { SECTIONS, TOTALS } from '../rules/chapter-via/ids';
 
@@ -20,8 +20,7 @@ export const VIA_PAGE: ViaPage = {
     { part: 'D', panel: 'Gr167', total: TOTALS.D },
   ],
   total: TOTALS.all,
-  extras: { Section80DDB: [DDB.type, DDB.disease], Section80GG: [ACK.gg], Section80QQB: [ACK.qqb], Section80RRB: [ACK.rrb] },
-  lists: { Section80CCC: [PENSION_80CCC], Section80CCD1B: [PRAN] },
+  // ITR-3's schedule computes and stores the claimed totals but shows only the allowed ones.
   unshown: Object.values(TOTALS).map(claimedId),
 };
 

@@ -5,7 +5,7 @@
 // the part's allowed total closing it; the schedule's total closes the page. A section's
 // group is a line, not a page of its own: the section's fields stand on its line.
 import type { FieldItem, LayoutItem, PageLayout } from '../../../form-kit/screen-layout';
-import { ALLOWED, CLAIMED, allowedId, claimedId, groupId } from './ids';
+import { ACK, ALLOWED, CLAIMED, DDB, PENSION_80CCC, PRAN, allowedId, claimedId, groupId } from './ids';
 
 /** A section of the schedule: its return key, its group (line) and its part. */
 export interface ViaLine {
@@ -27,13 +27,19 @@ export interface ViaPage {
   parts: readonly ViaPart[];
   /** The key of the schedule's total. */
   total: string;
-  /** Fields beneath a section's figures, by the section's key. */
-  extras: Readonly<Record<string, readonly string[]>>;
-  /** Lists that follow a section's line, by the section's key. */
-  lists: Readonly<Record<string, readonly string[]>>;
-  /** Fields the page does not show (the claimed totals, computed and stored only). */
+  /** Fields the page does not show (claimed totals a form computes and stores only). */
   unshown: readonly string[];
 }
+
+/** Fields beneath a section's figures, by the section's key. */
+const EXTRAS: Readonly<Record<string, readonly string[]>> = {
+  Section80DDB: [DDB.type, DDB.disease],
+  Section80GG: [ACK.gg],
+  Section80QQB: [ACK.qqb],
+  Section80RRB: [ACK.rrb],
+};
+/** Lists that follow a section's line, by the section's key. */
+const LISTS: Readonly<Record<string, readonly string[]>> = { Section80CCC: [PENSION_80CCC], Section80CCD1B: [PRAN] };
 
 /** The layout of the schedule's page: its lines in printed order, then anything else the page holds. */
 export function viaPageLayout(page: ViaPage): PageLayout {
@@ -47,24 +53,28 @@ export function viaPageLayout(page: ViaPage): PageLayout {
       return { ...it, depth: 0 };
     };
     const fields = (ids: readonly string[] = []) => ids.map(field).filter((f): f is FieldItem => !!f);
+    const unshown = new Set(page.unshown);
+    // A total's line: the claims' total where the form shows it, the allowed total beside it.
+    const totalLine = (key: string, depth: number): LayoutItem => ({
+      kind: 'line', id: allowedId(key), depth, cells: [unshown.has(claimedId(key)) ? null : field(claimedId(key)), field(allowedId(key))], extras: [],
+    });
     const out: LayoutItem[] = [];
     for (const part of page.parts) {
       const depth = part.panel ? 1 : 0;
       if (part.panel) out.push({ kind: 'heading', id: groupId(part.panel), depth: 0 });
       out.push({ kind: 'columns', id: `${groupId(part.panel ?? part.part)}.columns`, depth, columns: [CLAIMED, ALLOWED] });
       for (const s of page.sections.filter((x) => x.part === part.part)) {
-        out.push({ kind: 'line', id: groupId(s.group), depth, cells: [field(claimedId(s.key)), field(allowedId(s.key))], extras: fields(page.extras[s.key]) });
-        for (const list of page.lists[s.key] ?? []) {
+        out.push({ kind: 'line', id: groupId(s.group), depth, cells: [field(claimedId(s.key)), field(allowedId(s.key))], extras: fields(EXTRAS[s.key]) });
+        for (const list of LISTS[s.key] ?? []) {
           const it = byId.get(list);
           if (it) out.push({ ...it, depth });
           placed.add(list);
         }
       }
-      if (part.total) out.push({ kind: 'line', id: allowedId(part.total), depth, cells: [null, field(allowedId(part.total))], extras: [] });
+      if (part.total) out.push(totalLine(part.total, depth));
     }
-    out.push({ kind: 'line', id: allowedId(page.total), depth: 0, cells: [null, field(allowedId(page.total))], extras: [] });
+    out.push(totalLine(page.total, 0));
     // Whatever else the page holds stays on it, after the schedule's lines.
-    const unshown = new Set(page.unshown);
     const rest = items.filter((it) => (it.kind === 'field' || it.kind === 'rows' || it.kind === 'grid') && !placed.has(it.id) && !unshown.has(it.id));
     return [...out, ...rest.map((it) => ({ ...it, depth: 0 }))];
   };
