@@ -23,10 +23,10 @@ const RETURN = {
   },
 };
 
-function mountITR2() {
+function mountITR2(ret: object = RETURN) {
   const app = mountTreeScreen(
     { formId: 'ITR2', component: Itr2EditScreenComponent, screens: ITR2_SCREENS, texts: formTranslations, enter: () => TestBed.inject(Itr2RegistrationService).enter('select') },
-    RETURN,
+    ret,
   );
   JSONService.engine.triggerAllFormulae();
   return app;
@@ -81,5 +81,14 @@ describe('ITR-2 Schedule VI-A lines', () => {
       'Section80D', 'Section80DD', 'Section80DDB', 'Section80E', 'Section80EE', 'Section80EEA', 'Section80EEB', 'Section80GGA', 'Section80GGC', 'Section80QQB', 'Section80RRB',
       'Section80TTA', 'Section80TTB', 'Section80U', 'Section80G', 'Section80GG', 'TotalChapVIADeductions']);
     expect(via['UsrDeductUndChapVIA']).toMatchObject({ Section80GG: 24000, Form10BAAckNum: '123456789012345' });
+  });
+
+  it("in the new regime 80CCC's line is not offered, and its list of contributions goes with it", () => {
+    const ret = structuredClone(RETURN);
+    ret.ITR.ITR2.PartA_GEN1.FilingStatus.OptOutNewTaxRegime = 'N';
+    const page = mountITR2(ret).open('ScheduleVIA');
+    expect(page.el.querySelector('[data-line="ScheduleVIA.ScheduleVIA_Gr13"]')).toBeNull();
+    expect(page.el.querySelector(`[data-table="${C}.PensionContribution80CCC"]`)).toBeNull();
+    expect(page.el.querySelector('[data-line="ScheduleVIA.ScheduleVIA_Gr31"]')).not.toBeNull();
   });
 });

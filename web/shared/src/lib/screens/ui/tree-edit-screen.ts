@@ -578,7 +578,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   closedPanels: Record<string, boolean> = {};
   private enclosing?: { items: LayoutItem[]; by: Map<string, string[]> };
 
-  /** The panels and figure tables an item lies in. */
+  /** The panels, figure tables and schedule lines an item lies in. */
   private enclosers(itemId: string): string[] {
     if (this.enclosing?.items !== this.items) {
       const by = new Map<string, string[]>();
@@ -586,7 +586,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       for (const it of this.items) {
         while (open.length && open[open.length - 1]!.depth >= it.depth) open.pop();
         by.set(it.id, open.map((o) => o.id));
-        if (this.panelOf(it.id) || this.figureTable(it.id)) open.push({ id: it.id, depth: it.depth });
+        if (this.panelOf(it.id) || this.figureTable(it.id) || it.kind === 'line') open.push({ id: it.id, depth: it.depth });
       }
       this.enclosing = { items: this.items, by };
     }
@@ -601,9 +601,12 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.form.figureTables?.[itemId];
   }
 
-  /** Whether an item is drawn by a figure table or hidden in a closed panel or one not available (a part the return has not). */
+  /**
+   * Whether an item is drawn by a figure table, or hidden in a closed panel or in a panel or a
+   * schedule's line not available (a part the return has not, a section's list under its line).
+   */
   enclosed(itemId: string): boolean {
-    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id] || (this.panelOf(id) && !this.available(id)));
+    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id] || !this.available(id));
   }
 
   hasHeadingPanels(): boolean {

@@ -37,7 +37,7 @@ describe('Schedule VI-A lines', () => {
       `columns ${groupId('Gr5')}.columns @1`,
       `line ${groupId('Gr7')} [${claimedId('Section80C')}, ${allowedId('Section80C')}] @1`,
       `line ${groupId('Gr25')} [${claimedId('Section80CCD1B')}, ${allowedId('Section80CCD1B')}] @1`,
-      `rows ${PRAN} @1`,
+      `rows ${PRAN} @2`,
       `line ${groupId('Gr89')} [${claimedId('Section80GG')}, ${allowedId('Section80GG')}] + ${ACK.gg} @1`,
       // The claims' total a form leaves unshown has no cell; the schedule's own total shows both.
       `line ${allowedId('Tot')} [-, ${allowedId('Tot')}] @1`,

@@ -67,7 +67,8 @@ export function viaPageLayout(page: ViaPage): PageLayout {
         out.push({ kind: 'line', id: groupId(s.group), depth, cells: [field(claimedId(s.key)), field(allowedId(s.key))], extras: fields(EXTRAS[s.key]) });
         for (const list of LISTS[s.key] ?? []) {
           const it = byId.get(list);
-          if (it) out.push({ ...it, depth });
+          // Under its section's line: shown only with it.
+          if (it) out.push({ ...it, depth: depth + 1 });
           placed.add(list);
         }
       }
