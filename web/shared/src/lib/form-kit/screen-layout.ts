@@ -3,12 +3,22 @@
 import type { FieldTable, JTreeNode } from '../engine/types';
 import { isDatePattern } from '../screens/date-text';
 
+export type FieldItem = { kind: 'field'; id: string; depth: number; codes: boolean; date: boolean };
+
 export type LayoutItem =
   | { kind: 'heading'; id: string; depth: number }
-  | { kind: 'field'; id: string; depth: number; codes: boolean; date: boolean }
+  | FieldItem
   | { kind: 'page'; id: string; depth: number; url: string }
   | { kind: 'rows'; id: string; depth: number; url: string; columns: string[] }
-  | { kind: 'grid'; id: string; depth: number; columns: string[] };
+  | { kind: 'grid'; id: string; depth: number; columns: string[] }
+  // A line of a schedule as the form prints it: its label (`id`'s), its figures side by side
+  // (null where the line has none) and the fields that go with it beneath them.
+  | { kind: 'line'; id: string; depth: number; cells: ReadonlyArray<FieldItem | null>; extras: readonly FieldItem[] }
+  // The headings over the figures of the lines that follow: each the label of `columns`' ids.
+  | { kind: 'columns'; id: string; depth: number; columns: readonly string[] };
+
+/** A page's own arrangement of its layout (the lines of a schedule in printed order). */
+export type PageLayout = (items: readonly LayoutItem[]) => LayoutItem[];
 
 const isContainer = (t?: string) => t === 'object' || t === 'array';
 

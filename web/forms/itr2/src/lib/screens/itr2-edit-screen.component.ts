@@ -10,6 +10,7 @@ import { CSV_MAPS } from './csv-maps';
 import { LIABILITY } from '../rules/part-b-tti/liability';
 import { cflDetailScreen } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { ITR2_CFL_DETAILS } from '../rules/schedule-losses/ids';
+import { VIA_LAYOUTS } from './chapter-via-lines';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -27,6 +28,7 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   smartTables: 'TaxPaid',
   helpPages: SCRIP_PAGES,
   ...cflDetailScreen(ITR2_CFL_DETAILS),
+  pageLayouts: VIA_LAYOUTS,
 };
 
 @Component({

@@ -10,7 +10,7 @@ import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
-import { VIA_PANELS } from './chapter-via-panels';
+import { VIA_LAYOUTS, VIA_PANELS } from './chapter-via-panels';
 import { cflDetailScreen } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { ITR3_CFL_DETAILS } from '../rules/set-off/ids';
 
@@ -38,6 +38,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   },
   headingPanels: { ...BP_PANELS, ...VIA_PANELS, ...CFL_DETAILS.headingPanels },
   figureTables: { ...BP_FIGURE_TABLES, ...CFL_DETAILS.figureTables },
+  pageLayouts: VIA_LAYOUTS,
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([
     ...PL_COUNTS,

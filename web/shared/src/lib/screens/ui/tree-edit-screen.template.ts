@@ -41,7 +41,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       </div>
     }
     @for (item of items; track item.id) {
-      @if (available(item.id) && !inBankPanel(item.id) && !enclosed(item.id)) {
+      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id)) {
         @if (panelOf(item.id); as panel) {
           <!-- A panel of the page: its header names it with its figure, and opens or closes what it holds. -->
           <button type="button" class="btn btn-outline-secondary heading-panel d-flex justify-content-between w-100 mb-2" [attr.data-panel]="item.id"
@@ -106,79 +106,36 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
             }
           }
           @case ('field') {
-            @if (isNote(item.id)) {
-              <!-- A notice of the form, not a value: its text, or a link that opens its note. -->
-              <div class="form-group mb-2 field-notice" [style.margin-left.rem]="item.depth">
-                @if (noteText(item.id); as note) {
-                  <a href="#" class="know-more" [id]="id(item.id) + '_link'" [attr.aria-expanded]="!!shown[item.id]" (click)="preventDefault($event); toggle(item.id)">{{ labelKey(item.id) | translate }}</a>
-                  @if (shown[item.id]) { <p class="small know-more-text">{{ note }}</p> }
-                } @else {
-                  <p class="small text-muted mb-0">{{ labelKey(item.id) | translate }}</p>
-                }
-              </div>
-            } @else if (item.id === ids.returnSection) {
-              <!-- The section of filing is chosen through the engine's own widget (dates decide what is open). -->
-              <div class="form-group mb-2 return-section" [style.margin-left.rem]="item.depth">
-                <label class="form-label">{{ labelKey(item.id) | translate }}</label>
-                <lib-return-file-sec [iname]="id(item.id)"></lib-return-file-sec>
-              </div>
-            } @else {
-            <div class="form-group mb-2" [style.margin-left.rem]="item.depth">
-              <label class="form-label" [attr.for]="id(item.id)">{{ labelKey(item.id) | translate }}</label>
-              @if (fieldNote(item.id); as note) {
-                <small class="field-note d-block text-muted" [id]="id(item.id) + '_note'">{{ note }}</small>
+            <ng-container *ngTemplateOutlet="fieldBlock; context: { $implicit: item, inLine: false }" />
+          }
+          @case ('columns') {
+            <!-- The headings over the figures of a schedule's lines. -->
+            <div class="line-columns row g-2 fw-semibold small border-bottom mb-1" [attr.data-columns]="item.id" [style.margin-left.rem]="item.depth" aria-hidden="true">
+              <div class="col-md-6"></div>
+              @for (c of $any(item).columns; track c) {
+                <div class="col-md-3 text-end">{{ labelKey(c) | translate }}</div>
               }
-              @if (!editable(item.id)) {
-                <output class="form-control-plaintext d-block" [class.amount]="isAmount(item.id)" [id]="id(item.id)" [attr.name]="id(item.id)" [attr.data-value]="value(item.id)" [attr.data-code]="codeOf(item.id, value(item.id))">{{ shownText(id(item.id), value(item.id)) }}@if (isPercent(item.id) && value(item.id) !== '') { %}</output>
-                @if (lockedNote(item.id); as ln) {
-                  <small class="locked-note d-block text-muted" [id]="id(item.id) + '_locked_note'">{{ ln }}</small>
-                }
-              } @else if ($any(item).date) {
-                <!-- A date is picked or typed (DD/MM/YYYY, DD-MM-YYYY or DD-MMM-YYYY); the hidden control holds YYYY-MM-DD. -->
-                <div class="input-group date-field">
-                  <input class="form-control date-text" type="text" [id]="id(item.id) + '_input'" [matDatepicker]="picker" [value]="value(item.id)"
-                    [placeholder]="dateFormat" (dateChange)="pickDate($event.value, id(item.id))" (change)="checkDateChange($event)" />
-                  <mat-datepicker-toggle [for]="picker"></mat-datepicker-toggle>
-                  <mat-datepicker #picker></mat-datepicker>
-                </div>
-                <input type="hidden" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="value(item.id)" (change)="checkChange($event)" />
-              } @else if (item.codes) {
-                <select class="form-select" [id]="id(item.id)" [attr.name]="id(item.id)" [attr.aria-label]="dropdownLabel(item.id) || null" (change)="checkChange($event)">
-                  <option value="">{{ sk('select_option') | translate }}</option>
-                  @for (c of codes(item.id); track c) {
-                    <option [value]="c" [selected]="value(item.id) === '' + c">{{ codeLabel(item.id, c) }}</option>
-                  }
-                </select>
-              } @else {
-                @if (isAmount(item.id)) {
-                  <div class="input-group amount-field">
-                    <span class="input-group-text">₹</span>
-                    <input class="form-control amount" type="text" inputmode="decimal" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="grouped(value(item.id))"
-                      (focus)="amountFocus($event)" (blur)="amountBlur($event)" (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
-                  </div>
-                } @else if (isPercent(item.id)) {
-                  <div class="input-group percent-field">
-                    <input class="form-control figure" type="text" inputmode="decimal" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="value(item.id)"
-                      (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
-                    <span class="input-group-text">%</span>
-                  </div>
-                } @else {
-                  <input class="form-control" type="text" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="value(item.id)"
-                    (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
-                }
-              }
-              @if (radioNote(item.id); as rn) {
-                <small class="radio-note d-block" [id]="id(item.id) + '_option_note'">{{ rn }}</small>
-              }
-              @if (scheduleLink(item.id); as link) {
-                <a href="#" class="view-schedule small" [attr.data-route]="link.route" (click)="preventDefault($event); openSchedule(link)">{{ sk('view_schedule') | translate: { scheduleName: (labelKey(link.schedule) | translate) } }}</a>
-              }
-              @if (form.portalLoginLink?.field === item.id) {
-                <a href="#" class="portal-link small d-block" [id]="id(item.id) + '_portal'" (click)="preventDefault($event); openPortal('login')">{{ sk(form.portalLoginLink!.textKey) | translate }}</a>
-              }
-              <div class="field-msg text-danger small" [id]="id(item.id) + '_err'"></div>
             </div>
-            }
+          }
+          @case ('line') {
+            <!-- A line of the schedule: its label, its figures side by side, and what goes with it beneath. -->
+            <div class="schedule-line row g-2 align-items-start border-bottom mb-1" [attr.data-line]="item.id" [style.margin-left.rem]="item.depth">
+              <div class="col-md-6 line-label">{{ labelKey(item.id) | translate }}</div>
+              @for (cell of $any(item).cells; track $index) {
+                <div class="col-md-3 line-cell" [attr.data-cell]="$index">
+                  @if (cell && available(cell.id)) {
+                    <ng-container *ngTemplateOutlet="fieldBlock; context: { $implicit: cell, inLine: true }" />
+                  }
+                </div>
+              }
+              @for (x of $any(item).extras; track x.id) {
+                @if (available(x.id)) {
+                  <div class="col-md-6 offset-md-6 line-extra">
+                    <ng-container *ngTemplateOutlet="fieldBlock; context: { $implicit: x, inLine: false }" />
+                  </div>
+                }
+              }
+            </div>
           }
           @case ('page') {
             <div class="card sub-page mb-2 p-2" [attr.data-page]="item.id">
@@ -427,5 +384,81 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       <button type="button" id="screen-confirm" class="btn btn-primary" (click)="save()">{{ 'common.buttons.confirm' | translate }}</button>
     </div>
   </form>
+  <!-- A field as the page draws it; in a schedule's line its label is read out but not shown, the line's label and headings naming it. -->
+  <ng-template #fieldBlock let-item let-inLine="inLine">
+    @if (isNote(item.id)) {
+      <!-- A notice of the form, not a value: its text, or a link that opens its note. -->
+      <div class="form-group mb-2 field-notice" [style.margin-left.rem]="item.depth">
+        @if (noteText(item.id); as note) {
+          <a href="#" class="know-more" [id]="id(item.id) + '_link'" [attr.aria-expanded]="!!shown[item.id]" (click)="preventDefault($event); toggle(item.id)">{{ labelKey(item.id) | translate }}</a>
+          @if (shown[item.id]) { <p class="small know-more-text">{{ note }}</p> }
+        } @else {
+          <p class="small text-muted mb-0">{{ labelKey(item.id) | translate }}</p>
+        }
+      </div>
+    } @else if (item.id === ids.returnSection) {
+      <!-- The section of filing is chosen through the engine's own widget (dates decide what is open). -->
+      <div class="form-group mb-2 return-section" [style.margin-left.rem]="item.depth">
+        <label class="form-label">{{ labelKey(item.id) | translate }}</label>
+        <lib-return-file-sec [iname]="id(item.id)"></lib-return-file-sec>
+      </div>
+    } @else {
+    <div class="form-group mb-2" [style.margin-left.rem]="item.depth">
+      <label class="form-label" [class.visually-hidden]="inLine" [attr.for]="id(item.id)">{{ labelKey(item.id) | translate }}</label>
+      @if (fieldNote(item.id); as note) {
+        <small class="field-note d-block text-muted" [id]="id(item.id) + '_note'">{{ note }}</small>
+      }
+      @if (!editable(item.id)) {
+        <output class="form-control-plaintext d-block" [class.amount]="isAmount(item.id)" [id]="id(item.id)" [attr.name]="id(item.id)" [attr.data-value]="value(item.id)" [attr.data-code]="codeOf(item.id, value(item.id))">{{ shownText(id(item.id), value(item.id)) }}@if (isPercent(item.id) && value(item.id) !== '') { %}</output>
+        @if (lockedNote(item.id); as ln) {
+          <small class="locked-note d-block text-muted" [id]="id(item.id) + '_locked_note'">{{ ln }}</small>
+        }
+      } @else if ($any(item).date) {
+        <!-- A date is picked or typed (DD/MM/YYYY, DD-MM-YYYY or DD-MMM-YYYY); the hidden control holds YYYY-MM-DD. -->
+        <div class="input-group date-field">
+          <input class="form-control date-text" type="text" [id]="id(item.id) + '_input'" [matDatepicker]="picker" [value]="value(item.id)"
+            [placeholder]="dateFormat" (dateChange)="pickDate($event.value, id(item.id))" (change)="checkDateChange($event)" />
+          <mat-datepicker-toggle [for]="picker"></mat-datepicker-toggle>
+          <mat-datepicker #picker></mat-datepicker>
+        </div>
+        <input type="hidden" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="value(item.id)" (change)="checkChange($event)" />
+      } @else if (item.codes) {
+        <select class="form-select" [id]="id(item.id)" [attr.name]="id(item.id)" [attr.aria-label]="dropdownLabel(item.id) || null" (change)="checkChange($event)">
+          <option value="">{{ sk('select_option') | translate }}</option>
+          @for (c of codes(item.id); track c) {
+            <option [value]="c" [selected]="value(item.id) === '' + c">{{ codeLabel(item.id, c) }}</option>
+          }
+        </select>
+      } @else {
+        @if (isAmount(item.id)) {
+          <div class="input-group amount-field">
+            <span class="input-group-text">₹</span>
+            <input class="form-control amount" type="text" inputmode="decimal" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="grouped(value(item.id))"
+              (focus)="amountFocus($event)" (blur)="amountBlur($event)" (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
+          </div>
+        } @else if (isPercent(item.id)) {
+          <div class="input-group percent-field">
+            <input class="form-control figure" type="text" inputmode="decimal" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="value(item.id)"
+              (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
+            <span class="input-group-text">%</span>
+          </div>
+        } @else {
+          <input class="form-control" type="text" [id]="id(item.id)" [attr.name]="id(item.id)" [value]="value(item.id)"
+            (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
+        }
+      }
+      @if (radioNote(item.id); as rn) {
+        <small class="radio-note d-block" [id]="id(item.id) + '_option_note'">{{ rn }}</small>
+      }
+      @if (scheduleLink(item.id); as link) {
+        <a href="#" class="view-schedule small" [attr.data-route]="link.route" (click)="preventDefault($event); openSchedule(link)">{{ sk('view_schedule') | translate: { scheduleName: (labelKey(link.schedule) | translate) } }}</a>
+      }
+      @if (form.portalLoginLink?.field === item.id) {
+        <a href="#" class="portal-link small d-block" [id]="id(item.id) + '_portal'" (click)="preventDefault($event); openPortal('login')">{{ sk(form.portalLoginLink!.textKey) | translate }}</a>
+      }
+      <div class="field-msg text-danger small" [id]="id(item.id) + '_err'"></div>
+    </div>
+    }
+  </ng-template>
 </section>
 `;

@@ -17,7 +17,7 @@ import type { JsonObject } from '../../engine/record';
 import { groupedInputText } from '../shown-value';
 import { ROW_TABLE_SIZES, type WindowSizes } from '../row-window';
 import type { ScreenSpec } from '../../form-kit/screen-table';
-import { findNode, LayoutItem, screenLayout } from '../../form-kit/screen-layout';
+import { findNode, LayoutItem, screenLayout, type PageLayout } from '../../form-kit/screen-layout';
 import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../root/orvane-shared.service';
 import type { RootService } from '../../root/root.service';
@@ -103,6 +103,8 @@ export interface TreeScreenForm {
   headingPanels?: Readonly<Record<string, HeadingPanel>>;
   /** Groups drawn as one table of figures in place of their fields. */
   figureTables?: Readonly<Record<string, FigureTable>>;
+  /** Pages laid out in their own order (a schedule's lines as the form prints them), by screen id. */
+  pageLayouts?: Readonly<Record<string, PageLayout>>;
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
 }
@@ -226,7 +228,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       grids: this.spec.grids,
     };
     const node = findNode(this.form.tree, this.spec.fieldId);
-    this.items = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    const layout = node ? screenLayout(node, this.form.fields, this.form.datePattern) : [];
+    const arrange = this.form.pageLayouts?.[this.spec.fieldId];
+    this.items = arrange ? arrange(layout) : layout;
     this.closedPanels = Object.fromEntries(this.items.filter((it) => this.panelOf(it.id)?.closedAtFirst).map((it) => [it.id, true]));
     if (this.form.notAmounts) this.notAmounts = this.form.notAmounts;
     this.title.setTitle(this.spec.title);
@@ -578,7 +582,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   closedPanels: Record<string, boolean> = {};
   private enclosing?: { items: LayoutItem[]; by: Map<string, string[]> };
 
-  /** The panels and figure tables an item lies in. */
+  /** The panels, figure tables and schedule lines an item lies in. */
   private enclosers(itemId: string): string[] {
     if (this.enclosing?.items !== this.items) {
       const by = new Map<string, string[]>();
@@ -586,7 +590,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
       for (const it of this.items) {
         while (open.length && open[open.length - 1]!.depth >= it.depth) open.pop();
         by.set(it.id, open.map((o) => o.id));
-        if (this.panelOf(it.id) || this.figureTable(it.id)) open.push({ id: it.id, depth: it.depth });
+        if (this.panelOf(it.id) || this.figureTable(it.id) || it.kind === 'line') open.push({ id: it.id, depth: it.depth });
       }
       this.enclosing = { items: this.items, by };
     }
@@ -601,9 +605,12 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.form.figureTables?.[itemId];
   }
 
-  /** Whether an item is drawn by a figure table or hidden in a closed panel. */
+  /**
+   * Whether an item is drawn by a figure table, or hidden in a closed panel or in a panel or a
+   * schedule's line not available (a part the return has not, a section's list under its line).
+   */
   enclosed(itemId: string): boolean {
-    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id]);
+    return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id] || !this.available(id));
   }
 
   hasHeadingPanels(): boolean {
