@@ -37,8 +37,6 @@ export function onSave(engine: FormEngine, id: string, value?: unknown): string 
 
 /** Registers and computes an empty return, then types the inputs one by one (row and record cells one at a time). */
 export const typedPassITR2 = (inputs: Inputs, systemDate = '2026-07-15'): FormEngine => typedPass(ITR2_FORM, inputs, { systemDate });
-/** The older name of the typed pass, still used by the capital-gains, loss and Chapter VI-A specs until they take the new one. */
-export const livePassITR2 = typedPassITR2;
 
 /**
  * Part B-TTI without the two answers that follow the residence (the foreign-assets question and whether there is

@@ -21,9 +21,5 @@ export const wholePassITR3 = (inputs: Inputs, systemDate?: string, lookups?: Loo
 export const typedPassITR3 = (inputs: Inputs, systemDate?: string, lookups?: LookupTables): FormEngine =>
   typedPass(ITR3_FORM, inputs, options(systemDate, lookups));
 
-/** The older names of the two passes, still used by the capital-gains and Chapter VI-A specs until they take the new ones. */
-export const computedITR3 = wholePassITR3;
-export const typedITR3 = typedPassITR3;
-
 /** The text of a field's message key ("" stays ""), from the field table. */
 export const messageText = (key: string): string => messageTextOf(staticMapITR3, key);

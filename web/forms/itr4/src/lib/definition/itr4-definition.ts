@@ -102,5 +102,3 @@ createStaticMap();
 
 /** The field ids of one section in tree order. */
 export const fieldIdsOf = fieldIdsByPart(SECTION_TABLES);
-/** The older name of `fieldIdsOf`, kept for the Chapter VI-A rules until they take the new one. */
-export const sectionFieldIds = fieldIdsOf;

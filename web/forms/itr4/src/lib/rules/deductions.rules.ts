@@ -2,7 +2,7 @@
 // working values, the eligible amounts over the shared limits with ITR-4's
 // record, and the two C19 totals.
 import type { RuleMap } from '../engine-api';
-import { sectionFieldIds } from '../definition/itr4-definition';
+import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
 import type { DeductionAmounts, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
@@ -152,5 +152,5 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
 }
 
 export function buildTotalDeductionsRules(ctx: FormRuleContext): RuleMap {
-  return buildRules(ctx, sectionFieldIds('Total_Deductions'), deductionsOverrides(ctx));
+  return buildRules(ctx, fieldIdsOf('Total_Deductions'), deductionsOverrides(ctx));
 }

@@ -1,6 +1,6 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { CG_TABLE_TEXTS as T } from '../../definition/messages-cg-tables';
-import { elem, english, livePassITR2 as live, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { elem, english, typedPassITR2 as live, onChange, onSave, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { C1, C3, D_TABLE, E_EDIT, fPeriod, lossCell, PERIODS, rowCell, setOffCell } from './ids';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';

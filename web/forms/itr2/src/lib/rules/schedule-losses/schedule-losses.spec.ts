@@ -1,6 +1,6 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { LOSS_TEXTS as T } from '../../definition/messages-losses';
-import { english, livePassITR2, onChange, onSave, registerITR2, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
+import { english, typedPassITR2, onChange, onSave, registerITR2, ruleOf, elem, wholePassITR2, type Inputs } from '../engine-testing';
 import { BFLA_EDIT, BFLA_SET, BFLA_TOTAL, bfla, cflSummary, cflYearCell, cflYearDate, CYLA_EDIT, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS, cyla } from './ids';
 
 const FS = 'PartA_GEN1.FilingStatus';
@@ -46,7 +46,7 @@ function whole(inputs: Inputs): FormEngine {
 
 /** The inputs typed one by one, then the pages' start hooks. */
 function live(inputs: Inputs): FormEngine {
-  const e = livePassITR2(inputs);
+  const e = typedPassITR2(inputs);
   for (const p of PAGES) e.initFunction(p);
   return e;
 }

@@ -1,6 +1,6 @@
 import { computed, num, shown } from './testing';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { elem, livePassITR2, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
+import { elem, typedPassITR2, onChange, onSave, registerITR2, ruleOf, wholePassITR2, type Inputs } from '../engine-testing';
 import { reopenedDraft } from 'orvane-shared/lib/schedules/deductions/set-aside-testing';
 import { VIA_TEXTS as T } from '../../definition/messages-via';
 
@@ -206,11 +206,11 @@ describe('80CCD(2) and 80GG as the Act has them', () => {
     ['new regime: 14 % of the salary', NEW, 120000],
     ['old regime: 10 % of the salary', OLD, 120000],
   ])('an employer\'s contribution of 120000 on a salary of 2450000 typed as one figure, %s', (_name, regime, want) => {
-    const e = livePassITR2(person({ ...regime, ...oneFigure(2450000), [C('Section80CCDEmployer')]: 120000 }));
+    const e = typedPassITR2(person({ ...regime, ...oneFigure(2450000), [C('Section80CCDEmployer')]: 120000 }));
     expect([num(e, A('Section80CCDEmployer')), num(e, A('TotalChapVIADeductions')), num(e, 'PartB_TI.DeductionsUnderScheduleVIA')]).toEqual([want, want, want]);
   });
   it('the contribution above 14 % of the salary is cut to it', () => {
-    const e = livePassITR2(person({ ...NEW, ...oneFigure(500000), [C('Section80CCDEmployer')]: 120000 }));
+    const e = typedPassITR2(person({ ...NEW, ...oneFigure(500000), [C('Section80CCDEmployer')]: 120000 }));
     expect(num(e, A('Section80CCDEmployer'))).toBe(70000);
   });
   const c80 = { 'Schedule80C.Schedule80CDtls': [{ Amount: 150000, IdentificationNo: 'P1' }] };
@@ -226,7 +226,7 @@ describe('80CCD(2) and 80GG as the Act has them', () => {
 
 describe('Schedule VI-A claims set aside by the new regime', () => {
   it('80C and a typed 80CCD(1B) of 40000 come back after old, new and old', () => {
-    const e = livePassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
+    const e = typedPassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
     e.change(C('Section80CCD1B'), 40000);
     e.change(REGIME, 'N');
     expect([num(e, C('Section80CCD1B')), num(e, A('TotalChapVIADeductions'))]).toEqual([0, 0]);
@@ -237,7 +237,7 @@ describe('Schedule VI-A claims set aside by the new regime', () => {
 
 describe('Schedule VI-A claims set aside across a draft reopened in the new regime', () => {
   it('80C and 80CCD(1B) of 40000 come back when the reopened return switches to the old regime', () => {
-    const e = livePassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
+    const e = typedPassITR2(person({ ...OLD, ...interest(900000), 'Schedule80C.Schedule80CDtls': [{ Amount: 100000, IdentificationNo: 'P1' }] }));
     e.change(C('Section80CCD1B'), 40000);
     expect(onSave(e, C('Section80CCD1B'))).toBe('');
     e.change(REGIME, 'N');

@@ -1,5 +1,5 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
-import { computedITR3, elem, messageText, registerITR3, ruleOf, typedITR3 } from '../engine-testing';
+import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from '../engine-testing';
 import {
   A1, A10, A2, A3, A4, A5, A6, A9, B1, B12, B13, B3, B4, B8, C1, C2, C3, DCG_TOTAL, dTable, E, E_EDIT, GEN, LT, ST, ST_BUY_BACK, VDA,
 } from './ids';
@@ -77,20 +77,20 @@ const CASES: Array<[string, Inputs, Record<string, number>]> = [
 
 describe('ITR-3 Schedule CG, 112A, 115AD and VDA: computed figures', () => {
   it.each(CASES)('%s', (_n, inputs, expected) => {
-    const e = computedITR3(inputs);
+    const e = wholePassITR3(inputs);
     for (const [id, v] of Object.entries(expected)) expect(get(e, id), id).toBe(v);
   });
 
   it.each(CASES)('typed in one by one equals the whole pass: %s', (_n, inputs, expected) => {
-    const whole = computedITR3(inputs);
-    const typed = typedITR3(inputs);
+    const whole = wholePassITR3(inputs);
+    const typed = typedPassITR3(inputs);
     // A field not shown keeps what was typed before it was hidden; the return drops it.
     const shown = Object.keys(expected).filter((id) => whole.isAvailable(id));
     for (const id of [...shown, A10, B13, C1, C2, C3]) expect(get(typed, id), id).toBe(get(whole, id));
   });
 
   it('eiA 1,25,000 against eiB 80,000 on a typed indexed cost: excess 45,000, kept per row while another row changes', () => {
-    const e = computedITR3({ ...RES, [B1]: [property({ FullConsideration: 2000000, AquisitCost: 1000000 }), property({ FullConsideration: 500, AquisitCost: 100 })] });
+    const e = wholePassITR3({ ...RES, [B1]: [property({ FullConsideration: 2000000, AquisitCost: 1000000 }), property({ FullConsideration: 500, AquisitCost: 100 })] });
     const id = `${B1}.0.AquisitCostIndex`;
     ruleOf(e, id).changeValidation(elem(id, 1600000));
     e.change(id, 1600000);
@@ -108,20 +108,20 @@ describe('ITR-3 Schedule CG: checks', () => {
   it('buyers at 60 % and 50 % fail the share check; 60 % and 40 % pass', () => {
     const buyers = (a: number, b: number) => ({ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{ NameOfBuyer: 'A', PercentageShare: a }, { NameOfBuyer: 'B', PercentageShare: b }] } });
     const id = `${B1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.0.PercentageShare`;
-    expect(onSave(computedITR3({ [B1]: [property({ FullConsideration: 9, ...buyers(60, 50) })] }), id)).toBe(T.percent100);
-    expect(onSave(computedITR3({ [B1]: [property({ FullConsideration: 9, ...buyers(60, 40) })] }), id)).toBe('');
+    expect(onSave(wholePassITR3({ [B1]: [property({ FullConsideration: 9, ...buyers(60, 50) })] }), id)).toBe(T.percent100);
+    expect(onSave(wholePassITR3({ [B1]: [property({ FullConsideration: 9, ...buyers(60, 40) })] }), id)).toBe('');
   });
 
   it('a buyer in state 99 takes a ZIP code instead of a PIN, and any country but India', () => {
     const b = `${B1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.0`;
-    const e = computedITR3({ [B1]: [property({ FullConsideration: 9, TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{ StateCode: '99', CountryCode: '91', PinCode: 110001 }] } })] });
+    const e = wholePassITR3({ [B1]: [property({ FullConsideration: 9, TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{ StateCode: '99', CountryCode: '91', PinCode: 110001 }] } })] });
     expect(ruleOf(e, `${b}.ZipCode`).isAvailable(elem(`${b}.ZipCode`))).toBe(true);
     expect(ruleOf(e, `${b}.PinCode`).isAvailable(elem(`${b}.PinCode`))).toBe(false);
     expect(e.record.getJsonDataByKey(`${b}.CountryCode`) ?? '').toBe('');
   });
 
   it('the A1 dates: before 2001, after the year, a sale before the purchase, an early sale warned', () => {
-    const e = computedITR3({ [A1]: [{ DateofPurchase: '2020-01-01' }] });
+    const e = wholePassITR3({ [A1]: [{ DateofPurchase: '2020-01-01' }] });
     expect(onChange(e, `${A1}.0.DateofPurchase`, '2000-12-31')[0]).toBe(T.a1PurchaseBefore2001);
     expect(onChange(e, `${A1}.0.DateofPurchase`, '2026-04-01')[0]).toBe(T.a1PurchaseAfterYear);
     expect(onChange(e, `${A1}.0.DateofSale`, '2019-12-31')[0]).toBe(T.a1SaleBeforePurchase);
@@ -130,28 +130,28 @@ describe('ITR-3 Schedule CG: checks', () => {
   });
 
   it('two A3 rows cannot both be "1A"; a resident without 115H has no code left for a second row', () => {
-    const e = computedITR3({ ...RES, [A3]: [{ MFSectionCode: '1A' }, {}] });
+    const e = wholePassITR3({ ...RES, [A3]: [{ MFSectionCode: '1A' }, {}] });
     expect(e.getEnum(`${A3}.1.MFSectionCode`, elem(`${A3}.1.MFSectionCode`)).map(String)).toEqual([]);
-    const n = computedITR3({ ...NRI, [A3]: [{ MFSectionCode: '1A' }, {}] });
+    const n = wholePassITR3({ ...NRI, [A3]: [{ MFSectionCode: '1A' }, {}] });
     expect(n.getEnum(`${A3}.1.MFSectionCode`, elem(`${A3}.1.MFSectionCode`)).map(String)).toEqual(['5AD1biip']);
   });
 
   it('a positive buy-back loss fails the range check', () => {
-    const e = computedITR3({});
+    const e = wholePassITR3({});
     const id = `${ST_BUY_BACK}.CapitalLossBuyBackSharesDtls.0.Amount`;
     expect(ruleOf(e, id).changeValidation(elem(id, 5))[0]).not.toBe('');
     expect(ruleOf(e, id).changeValidation(elem(id, -5))[0]).toBe('');
   });
 
   it("the non-resident's B3 codes; 54F of 6 and 5 crore in two B3 rows fail at the second", () => {
-    const e = computedITR3({ ...NRI, [B3]: [{ Proviso112Applicabledtls: { DeductionUs54F: 60000000 } }, {}] });
+    const e = wholePassITR3({ ...NRI, [B3]: [{ Proviso112Applicabledtls: { DeductionUs54F: 60000000 } }, {}] });
     expect(e.getEnum(`${B3}.0.Proviso112SectionCode`, elem(`${B3}.0.Proviso112SectionCode`)).map(String)).toEqual(['22']);
     expect(onChange(e, `${B3}.1.Proviso112Applicabledtls.DeductionUs54F`, 50000000)[0]).toBe(T.limit54F);
     expect(onChange(e, `${B3}.1.Proviso112Applicabledtls.DeductionUs54F`, 40000000)[0]).toBe('');
   });
 
   it('B8: a deduction above the 115F rows is told; a 115F transfer of 2025-06-01 is accepted, 2026-04-01 refused', () => {
-    const e = computedITR3({ ...NRI, [dTable('115F')]: [{ AmtDeducted: 70000 }] });
+    const e = wholePassITR3({ ...NRI, [dTable('115F')]: [{ AmtDeducted: 70000 }] });
     expect(onChange(e, `${B8}.DednSpecAssetus115`, 90000)[0]).toBe(T.b8Cap);
     expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2025-06-01')[0]).toBe('');
     expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2026-04-01')[0]).toBe(T.dateAfterYear);
@@ -159,7 +159,7 @@ describe('ITR-3 Schedule CG: checks', () => {
 
   it('B10 rows of 2023-24 may name 54GB; rows of 2022-23 not 54B', () => {
     const t = `${LT}.UnutilizedCg.UnutilizedCgPrvYrDtls`;
-    const e = computedITR3({ [`${LT}.UnutilizedLtcgFlag`]: 'Y', [t]: [{ PrvYrInWhichAsstTrnsfrd: '2023-24' }, { PrvYrInWhichAsstTrnsfrd: '2022-23' }] });
+    const e = wholePassITR3({ [`${LT}.UnutilizedLtcgFlag`]: 'Y', [t]: [{ PrvYrInWhichAsstTrnsfrd: '2023-24' }, { PrvYrInWhichAsstTrnsfrd: '2022-23' }] });
     expect(e.getEnum(`${t}.0.SectionClmd`, elem(`${t}.0.SectionClmd`)).map(String)).toContain('54GB');
     expect(e.getEnum(`${t}.1.SectionClmd`, elem(`${t}.1.SectionClmd`)).map(String)).not.toContain('54B');
   });
@@ -170,12 +170,12 @@ describe('ITR-3 Schedule CG: checks', () => {
     ['54F of 3 and 2 crore against one row of 5 crore', { ...RES, [`${B4}.DeductionUs54F`]: 30000000, [B1]: [property(exempt('54F', 20000000))], [dTable('54F')]: [{ AmtDeducted: 50000000 }] }, '54F', ''],
     ['B8 90,000 against two 115F rows of 70,000 and 30,000', { ...NRI, [`${B8}.DednSpecAssetus115`]: 90000, [dTable('115F')]: [{ AmtDeducted: 70000 }, { AmtDeducted: 30000 }] }, '115F', T.match('115F')],
   ] as const)('block D: %s', (_n, inputs, section, text) => {
-    const e = computedITR3(inputs as Inputs);
+    const e = wholePassITR3(inputs as Inputs);
     expect(onSave(e, dTable(section), [])).toBe(text);
   });
 
   it('block D caps: two 54 rows of 6 crore fail at the second; two 54F rows pass; 54EC of 50,00,001 fails', () => {
-    const e = computedITR3({ [dTable('54')]: [{ AmtDeducted: 60000000 }, {}], [dTable('54F')]: [{ AmtDeducted: 60000000 }, {}] });
+    const e = wholePassITR3({ [dTable('54')]: [{ AmtDeducted: 60000000 }, {}], [dTable('54F')]: [{ AmtDeducted: 60000000 }, {}] });
     expect(onChange(e, `${dTable('54')}.1.AmtDeducted`, 60000000)[0]).toBe(T.max54);
     expect(onChange(e, `${dTable('54F')}.1.AmtDeducted`, 60000000)[0]).toBe('');
     expect(onChange(e, `${dTable('54EC')}.0.AmtInvested`, 5000001)[0]).toBe(T.max54EC);
@@ -188,19 +188,19 @@ describe('ITR-3 Schedule CG: checks', () => {
   });
 
   it('table E edited: a cell above its gain gives the first message; a short-term loss left while gains remain fails on save', () => {
-    const e = computedITR3({ ...RES, [E_EDIT]: 'Y', [`${ST}.PassThrIncNatureSTCG20Per`]: -100, [`${ST}.PassThrIncNatureSTCGAppRate`]: 60 });
+    const e = wholePassITR3({ ...RES, [E_EDIT]: 'Y', [`${ST}.PassThrIncNatureSTCG20Per`]: -100, [`${ST}.PassThrIncNatureSTCGAppRate`]: 60 });
     expect(onChange(e, `${E}.InStcgAppRate.StclSetoff20Per`, 70)[0]).toBe(T.rowAbove);
     expect(onChange(e, `${E}.InStcgAppRate.StclSetoff20Per`, 50)[0]).toBe('');
     e.change(`${E}.InStcgAppRate.StclSetoff20Per`, 50);
     expect(get(e, `${E}.LossRemainSetOff.StclSetoff20Per`)).toBe(50);
     expect(onSave(e, `${E}.LossRemainSetOff.StclSetoff20Per`)).toBe(T.lossLeft);
-    expect(onSave(computedITR3({ ...RES, [`${LT}.PassThrIncNatureLTCG12_5Per`]: -5, [`${ST}.PassThrIncNatureSTCGAppRate`]: 3 }), `${E}.LossRemainSetOff.LtclSetOff12_5Per`)).toBe('');
+    expect(onSave(wholePassITR3({ ...RES, [`${LT}.PassThrIncNatureLTCG12_5Per`]: -5, [`${ST}.PassThrIncNatureSTCGAppRate`]: 3 }), `${E}.LossRemainSetOff.LtclSetOff12_5Per`)).toBe('');
   });
 
   it('VDA: a transfer dated 2026-04-01 fails; before the acquisition wins', () => {
-    const e = computedITR3({ [VDA]: [{ DateofAcquisition: '2026-05-01' }] });
+    const e = wholePassITR3({ [VDA]: [{ DateofAcquisition: '2026-05-01' }] });
     expect(onSave(e, `${VDA}.0.DateofTransfer`, '2026-04-01')).toBe(T.vdaTransferBeforeAcquisition);
-    const f = computedITR3({ [VDA]: [{ DateofAcquisition: '2025-05-01' }] });
+    const f = wholePassITR3({ [VDA]: [{ DateofAcquisition: '2025-05-01' }] });
     expect(onSave(f, `${VDA}.0.DateofTransfer`, '2026-04-01')).toBe(T.vdaTransferAfterYear);
   });
 });
@@ -230,7 +230,7 @@ describe('ITR-3 Schedule CG: texts of the typed cells', () => {
     ['54G account 1234/56', `${dTable('54G')}.0.AccountNo`, '1234/56', ''],
     ['54B IFSC of 10 characters', `${dTable('54B')}.0.IFSC`, 'SBIN012345', T.ifscPattern],
   ] as const)('%s', (_n, id, value, text) => {
-    const e = computedITR3({ ...NRI, [A9]: [{}], [B12]: [{}], [A1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }], [B1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }],
+    const e = wholePassITR3({ ...NRI, [A9]: [{}], [B12]: [{}], [A1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }], [B1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }],
       ...Object.fromEntries(['54', '54B', '54D', '54F', '54G'].map((s) => [dTable(s), [{}]])) });
     expect(onChange(e, id, value)[0]).toBe(text);
   });
@@ -263,7 +263,7 @@ describe('ITR-3 Schedule CG: block D mandatory cells', () => {
     ['54GA, an IFSC only', '54GA', { IFSC: 'SBIN0001234' }, ['DateofTransfer', 'AmtDeducted']],
     ['115F, empty row', '115F', {}, ['DateofTransfer', 'AmtInvested', 'DateofInvestment', 'AmtDeducted']],
   ] as const)('%s', (_n, section, row, mandatory) => {
-    const e = computedITR3({ ...NRI, [dTable(section)]: [row] });
+    const e = wholePassITR3({ ...NRI, [dTable(section)]: [row] });
     const cells = [...e.fields.keys()].filter((k) => k.startsWith(`${dTable(section)}.`)).map((k) => k.slice(dTable(section).length + 1));
     const shown = cells.filter((c) => ruleOf(e, `${dTable(section)}.${c}`).isMandatory(elem(`${dTable(section)}.0.${c}`, undefined)));
     expect(shown.sort()).toEqual([...mandatory].sort());
@@ -272,7 +272,7 @@ describe('ITR-3 Schedule CG: block D mandatory cells', () => {
 
 describe('ITR-3 Schedules 112A and 115AD', () => {
   it('an AE row: columns 4, 5 and 10 at 0, the ISIN and name placeholders, column 7 = column 8; back to BE clears the ISIN', () => {
-    const e = computedITR3({ ...RES, [S112]: [row112A({ ShareOnOrBefore: 'AE', NumSharesUnits: 9, SalePricePerShareUnit: 9, FairMktValuePerShareunit: 9, TotSaleValue: 5000, AcquisitionCost: 3000 })] });
+    const e = wholePassITR3({ ...RES, [S112]: [row112A({ ShareOnOrBefore: 'AE', NumSharesUnits: 9, SalePricePerShareUnit: 9, FairMktValuePerShareunit: 9, TotSaleValue: 5000, AcquisitionCost: 3000 })] });
     expect(['NumSharesUnits', 'SalePricePerShareUnit', 'FairMktValuePerShareunit', 'LTCGBeforelower6and11'].map((c) => get(e, `${S112}.0.${c}`))).toEqual([0, 0, 0, 0]);
     expect(e.record.getJsonDataByKey(`${S112}.0.ISINCode`)).toBe('INNOTREQUIRD');
     // The name is a page formula (it runs while the page recomputes the row).
@@ -283,7 +283,7 @@ describe('ITR-3 Schedules 112A and 115AD', () => {
   });
 
   it('rows in both schedules keep both totals at 0 and refuse the save of either page', () => {
-    const e = computedITR3({ ...RES, [GEN.benefit115H]: 'Y', [S112]: [row112A({ NumSharesUnits: 1, SalePricePerShareUnit: 10 })], [S115]: [row112A({ NumSharesUnits: 1, SalePricePerShareUnit: 10 })] });
+    const e = wholePassITR3({ ...RES, [GEN.benefit115H]: 'Y', [S112]: [row112A({ NumSharesUnits: 1, SalePricePerShareUnit: 10 })], [S115]: [row112A({ NumSharesUnits: 1, SalePricePerShareUnit: 10 })] });
     expect([get(e, 'Schedule112A.SaleValue112A'), get(e, 'Schedule115AD.SaleValue115AD')]).toEqual([0, 0]);
     expect(onSave(e, S112, [])).toBe(T.both112A);
     expect(onSave(e, S115, [])).toBe(T.both115AD);

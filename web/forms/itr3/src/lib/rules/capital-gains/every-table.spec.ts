@@ -1,5 +1,5 @@
 import { everyTableReturn, everyTableSpecs } from 'orvane-shared/lib/form-kit/capital-gains/every-table-testing';
-import { computedITR3, registerITR3, typedITR3 } from '../engine-testing';
+import { wholePassITR3, registerITR3, typedPassITR3 } from '../engine-testing';
 
 everyTableSpecs({
   name: 'ITR-3',
@@ -8,7 +8,7 @@ everyTableSpecs({
   inputs: everyTableReturn({ HeadUndIncTaxed: 'CG' }, {
     'ScheduleCFL.LossCFCurrentAssmntYear2025.CarryFwdLossDetail': { DateOfFiling: '2024-07-15', TotalSTCGPTILossCF: 10000, TotalLTCGPTILossCF: 30000 },
   }),
-  whole: computedITR3,
-  live: typedITR3,
+  whole: wholePassITR3,
+  live: typedPassITR3,
   fresh: () => registerITR3(),
 });

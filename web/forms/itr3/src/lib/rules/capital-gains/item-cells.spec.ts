@@ -1,5 +1,5 @@
 import { itemCellsSpecs } from 'orvane-shared/lib/form-kit/capital-gains/item-cells-testing';
-import { computedITR3 } from '../engine-testing';
+import { wholePassITR3 } from '../engine-testing';
 
 itemCellsSpecs({
   name: 'ITR-3',
@@ -7,5 +7,5 @@ itemCellsSpecs({
   b1Gain: 'CapgainonAssets',
   // A1's 54B deduction is an exemption row of its own here.
   a1Deduction54B: (amount) => ({ ExemptionOrDednUs54: { ExemptionOrDednUs54Dtls: [{ ExemptionSecCode: '54B', ExemptionAmount: amount }] } }),
-  computed: (inputs) => computedITR3(inputs),
+  computed: (inputs) => wholePassITR3(inputs),
 });

@@ -1,5 +1,5 @@
 import { tableFSpecs } from 'orvane-shared/lib/form-kit/capital-gains/table-f-testing';
-import { computedITR3, messageText } from '../engine-testing';
+import { wholePassITR3, messageText } from '../engine-testing';
 import { TABLE_F } from './texts';
 
-tableFSpecs({ name: 'ITR-3', adapter: TABLE_F, computed: (inputs) => computedITR3(inputs), text: messageText });
+tableFSpecs({ name: 'ITR-3', adapter: TABLE_F, computed: (inputs) => wholePassITR3(inputs), text: messageText });

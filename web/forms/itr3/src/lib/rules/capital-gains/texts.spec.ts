@@ -5,11 +5,11 @@ import { earlierYearsSpecs } from 'orvane-shared/lib/form-kit/capital-gains/earl
 import { messageFieldKey } from 'orvane-shared/lib/engine/messages';
 import { staticMapITR3 } from '../../definition/itr3-definition';
 import { formTranslations } from '../../definition/translations';
-import { computedITR3, elem, messageText, ruleOf } from '../engine-testing';
+import { wholePassITR3, elem, messageText, ruleOf } from '../engine-testing';
 import { A1, A2, B1, B2, LT, LT_BUY_BACK, ST, ST_BUY_BACK } from './ids';
 import { CG_TEXTS as T } from './texts';
 
-earlierYearsSpecs('ITR-3', (inputs) => computedITR3(inputs), messageText);
+earlierYearsSpecs('ITR-3', (inputs) => wholePassITR3(inputs), messageText);
 
 const buyers = (p: string) => `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
 const EMPTY_TEXTS: Array<[string, string]> = [
@@ -53,7 +53,7 @@ describe('ITR-3 Schedule CG texts', () => {
     ['B1 stamp value left empty (its own mandatory text)', B1, '', 500000, ''],
     ['B1 stamp value above 0', B1, '450000', 500000, ''],
   ])('%s', (_, item, value, consideration, want) => {
-    const e = computedITR3({ [item]: [{ FullConsideration: consideration }] });
+    const e = wholePassITR3({ [item]: [{ FullConsideration: consideration }] });
     const id = `${item}.0.PropertyValuation`;
     expect(messageText(ruleOf(e, id).saveValidation(elem(id, value)))).toBe(want);
   });

@@ -2,7 +2,7 @@
 // figures when every input is typed one after another.
 import { describe, expect, it } from 'vitest';
 import { elem, messageText, ruleOf } from '../engine-testing';
-import { num, typedVIA as typedITR3, wholeVIA as computedITR3 } from './testing';
+import { num, typedVIA as typedPassITR3, wholeVIA as wholePassITR3 } from './testing';
 import { FS } from '../regime';
 import { allowedId, allowedOf, claimedId, claimedOf, groupId, PRAN_NUM, WORKING, type ViaSection } from './ids';
 import { VIA_TEXTS } from './texts';
@@ -37,13 +37,13 @@ const IDS = [...SECTIONS.flatMap((s) => [claimedOf(s), allowedOf(s)]), ...TOTALS
  * Claims a condition closes are listed before the facts that close them, as the page would take them.
  */
 function computed(inputs: Record<string, unknown>): Record<string, number> {
-  const whole = computedITR3(inputs);
+  const whole = wholePassITR3(inputs);
   const got = Object.fromEntries(IDS.map((id) => [id, num(whole, id)]));
-  const live = typedITR3(inputs);
+  const live = typedPassITR3(inputs);
   expect(Object.fromEntries(IDS.map((id) => [id, num(live, id)]))).toEqual(got);
   return got;
 }
-const shown = (e: ReturnType<typeof computedITR3>, id: string) => !!ruleOf(e, id).isEditable(elem(id));
+const shown = (e: ReturnType<typeof wholePassITR3>, id: string) => !!ruleOf(e, id).isEditable(elem(id));
 const allowed = (got: Record<string, number>, s: ViaSection) => got[allowedOf(s)];
 
 const EVERY_CLAIM = {
@@ -94,7 +94,7 @@ describe('ITR-3 Schedule VI-A', () => {
     });
     expect([allowed(got, '80C'), allowed(got, '80D'), allowed(got, '80CCC'), allowed(got, '80CCD1B')]).toEqual([150000, 50000, 0, 0]);
     expect(got[claimedOf('80CCC')]).toBe(0);
-    expect(shown(computedITR3({ ...OLD, [`${PI}Status`]: 'H' }), groupId('Gr25'))).toBe(false);
+    expect(shown(wholePassITR3({ ...OLD, [`${PI}Status`]: 'H' }), groupId('Gr25'))).toBe(false);
   });
 
   it.each<[string, Record<string, unknown>, number]>([
@@ -112,7 +112,7 @@ describe('ITR-3 Schedule VI-A', () => {
   ])('80CCD(2) of 1,20,000 on a salary of 24,50,000 typed as one figure, %s', (_name, regime, want) => {
     const oneFigure = { 'ScheduleS.Salaries': [{ NameOfEmployer: 'E', NatureOfEmployment: 'OTH', Salarys: { Salary: 2450000 } }] };
     // Typed, as a person does: a whole recomputation sums the salary from its break-up rows.
-    const e = typedITR3({ ...regime, ...individual(), ...oneFigure, [GTI]: 2375000, [claimedOf('80CCD2')]: 120000 });
+    const e = typedPassITR3({ ...regime, ...individual(), ...oneFigure, [GTI]: 2375000, [claimedOf('80CCD2')]: 120000 });
     expect([num(e, allowedOf('80CCD2')), num(e, allowedId('TotalChapVIADeductions'))]).toEqual([want, want]);
   });
 
@@ -122,7 +122,7 @@ describe('ITR-3 Schedule VI-A', () => {
       'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls': [{ SalNatureDesc: '10(13A)', SalOthAmount: 10000 }],
     };
     expect(allowed(computed(inputs), '80GG')).toBe(40000);
-    const e = computedITR3(inputs);
+    const e = wholePassITR3(inputs);
     const [, key] = ruleOf(e, claimedOf('80GG')).changeValidation(elem(claimedOf('80GG'), 60000)) as unknown as [string, string];
     expect(messageText(key)).toBe(VIA_TEXTS.ggWithHra);
   });
@@ -176,7 +176,7 @@ describe('ITR-3 Schedule VI-A', () => {
   });
 
   it('80CCD(1) takes the working value; unset, the stored claim stands', () => {
-    const e = computedITR3({ ...OLD, ...individual(), [GTI]: 1000000, [claimedOf('80CCD1')]: 40000 });
+    const e = wholePassITR3({ ...OLD, ...individual(), [GTI]: 1000000, [claimedOf('80CCD1')]: 40000 });
     expect(num(e, claimedOf('80CCD1'))).toBe(40000);
     // An empty entry saved counts 0.
     ruleOf(e, claimedOf('80CCD1')).saveValidation(elem(claimedOf('80CCD1'), ''));
@@ -186,7 +186,7 @@ describe('ITR-3 Schedule VI-A', () => {
   });
 
   it('PRAN: asked for beside an 80CCD(1B) claim and cleared without one', () => {
-    const e = typedITR3({ ...OLD, ...individual(), [GTI]: 1000000, [claimedOf('80CCD1B')]: 20000 });
+    const e = typedPassITR3({ ...OLD, ...individual(), [GTI]: 1000000, [claimedOf('80CCD1B')]: 20000 });
     const rule = ruleOf(e, PRAN_NUM);
     expect(rule.isAvailable(elem(PRAN_NUM))).toBe(true);
     expect(messageText(String(rule.saveValidation(elem(`ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.0.PRANNum`, ''))).replace(/^.*?(form\.)/, '$1'))).toBe(VIA_TEXTS.pranRequired);
@@ -195,17 +195,17 @@ describe('ITR-3 Schedule VI-A', () => {
   });
 
   it('the 80-IE, 80-IA and 80-IB groups close in the new regime, Part C in a belated return', () => {
-    const e = computedITR3({ ...NEW, ...individual() });
+    const e = wholePassITR3({ ...NEW, ...individual() });
     expect(ruleOf(e, groupId('Gr135')).isEditable(elem(groupId('Gr135')))).toBe(false);
     expect(ruleOf(e, groupId('Gr147')).isEditable(elem(groupId('Gr147')))).toBe(true);
-    const late = computedITR3({ ...OLD, ...individual(), [`${FS}ReturnFileSec`]: 12 });
+    const late = wholePassITR3({ ...OLD, ...individual(), [`${FS}ReturnFileSec`]: 12 });
     expect(ruleOf(late, groupId('Gr109')).isAvailable(elem(groupId('Gr109')))).toBe(false);
   });
 });
 
 describe('ITR-3 claims set aside across a draft reopened in the new regime', () => {
   it.each<[ViaSection, number]>([['80CCD1B', 40000], ['80GG', 30000], ['80TTA', 8000]])('a typed %s of %d comes back with the old regime', (s, amount) => {
-    const e = computedITR3({ ...OLD, ...individual(), [GTI]: 900000, [`${OS}IntrstFrmSavingBank`]: 9000, [claimedOf(s)]: amount });
+    const e = wholePassITR3({ ...OLD, ...individual(), [GTI]: 900000, [`${OS}IntrstFrmSavingBank`]: 9000, [claimedOf(s)]: amount });
     e.change(FS + 'OptOldRegimeCurrAY', 'N');
     expect(num(e, claimedOf(s))).toBe(0);
     const reopened = reopenedDraft(e, () => standIns(registerITR3()));
