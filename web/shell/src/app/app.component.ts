@@ -7,6 +7,7 @@ import { CommonFunctionService } from './services/common-function.service';
 import { OrvaneLiveService } from './services/orvane-live.service';
 import { digestIteration, digestKey } from '../environments/environment';
 import { parseDrafts, routingAyOf, translationPathOf } from './startup';
+import { startupMark } from './startup-marks';
 
 const RESULT_PAGES = ['fo-e-verify-now-success', 'fo-e-verify-later', 'fo-verify-via-ITR'];
 
@@ -41,6 +42,7 @@ export class AppComponent implements OnInit {
   }
 
   private async start(): Promise<void> {
+    startupMark('app started');
     let year: string;
     try {
       year = String(await HostBridgeService.callHost<string>('GetAssessmentYear'));
@@ -48,6 +50,7 @@ export class AppComponent implements OnInit {
       console.error('GetAssessmentYear failed', err);
       return;
     }
+    startupMark('year read');
     const vars = this.common.rootServiceVars;
     vars.assessmentYear = year;
     vars.routingAy = routingAyOf(year);
@@ -61,8 +64,10 @@ export class AppComponent implements OnInit {
       console.error('GetDrafts failed', err);
       return;
     }
+    startupMark('drafts read');
     // The home page reads the applicable forms when it is created.
     await this.live.itrStringReady;
+    startupMark('forms read');
     await this.router.navigate(['foreturns-ay' + vars.routingAy, 'fo-file-itr-return-home']);
   }
 }

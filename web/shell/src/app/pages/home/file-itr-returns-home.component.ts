@@ -5,6 +5,7 @@ import { firstValueFrom } from 'rxjs';
 import { HostApp, HostBridgeService, RootService, base64ToText } from 'orvane-shared/root';
 import { ConfirmDeleteData, ConfirmDeleteDialogComponent } from './confirm-delete-dialog.component';
 import { CommonFunctionService } from '../../services/common-function.service';
+import { startupMark } from '../../startup-marks';
 import { OrvaneLiveService } from '../../services/orvane-live.service';
 import { panAndNameFromFormJson, panAndNameFromPrefillJson } from '../../services/session-record';
 import {
@@ -72,6 +73,7 @@ export class FileItrReturnsHomeComponent implements OnInit {
   prefillSearchCount = 0;
 
   ngOnInit(): void {
+    startupMark('home page created');
     this.ay = this.common.rootServiceVars.assessmentYear || '2026';
     this.currentYear = yearDisplay(this.ay);
     this.prevYear = previousCalendarYear(this.ay);
