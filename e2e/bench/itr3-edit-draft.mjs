@@ -8,7 +8,9 @@
 // return summary drawn (from leaving the selection to the summary's tiles
 // drawn, target under 300 ms), and the proportional set size of the window's
 // processes with the return open on Schedule CG, beside a bare window's
-// (target at most 2 times).
+// (target at most 2 times). The window renders as a person's does, in
+// software like the bare window (a driven window otherwise composites with
+// GL, for the driver's screenshots, which this bench never takes).
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -103,7 +105,7 @@ try {
     // Schedule CG's main screen is the last drawn: the window's memory with the return open there.
     await sleep(2000);
     pssOpen = treePssMB(pidOfBinary(inst.binary));
-  });
+  }, { env: { ORVANE_SOFTWARE_RENDERING: '1' } });
 } finally {
   inst.cleanup();
   rmSync(scratch, { recursive: true, force: true });

@@ -6,6 +6,7 @@ import { DynamicTranslateLoader, HostBridgeService, RootService, OrvaneLiveServi
 import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { digestIteration, digestKey } from '../environments/environment';
 import { parseDrafts, routingAyOf, translationPathOf } from './startup';
+import { startupMark } from './startup-marks';
 
 const RESULT_PAGES = ['fo-e-verify-now-success', 'fo-e-verify-later', 'fo-verify-via-ITR'];
 
@@ -40,6 +41,7 @@ export class AppComponent implements OnInit {
   }
 
   private async start(): Promise<void> {
+    startupMark('app started');
     let year: string;
     try {
       year = String(await HostBridgeService.callHost<string>('GetAssessmentYear'));
@@ -47,6 +49,7 @@ export class AppComponent implements OnInit {
       console.error('GetAssessmentYear failed', err);
       return;
     }
+    startupMark('year read');
     const vars = this.common.rootServiceVars;
     vars.assessmentYear = year;
     vars.routingAy = routingAyOf(year);
@@ -60,8 +63,10 @@ export class AppComponent implements OnInit {
       console.error('GetDrafts failed', err);
       return;
     }
+    startupMark('drafts read');
     // The home page reads the applicable forms when it is created.
     await this.live.itrStringReady;
+    startupMark('forms read');
     await this.router.navigate(['foreturns-ay' + vars.routingAy, 'fo-file-itr-return-home']);
   }
 }

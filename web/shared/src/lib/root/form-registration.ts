@@ -17,6 +17,7 @@ import { LookupTables } from '../engine/lookups';
 import type { RuleMap } from '../engine/types';
 import type { ScheduleCategory } from './schedule-catalogue';
 import { setReturnDueDate } from '../flow/return-section';
+import { ResumedReturn, type ResumeInputs } from './resumed-return';
 import { engineTarget } from '../form-kit/prefill-kit';
 import type { FormRecord, PrefillResult } from '../form-kit/form-record';
 
@@ -44,6 +45,8 @@ export class FormRegistration {
   /** The refusal of the last stored return the summary did not take ("" when it took it). */
   lastRefusal = '';
   private kept?: { engine: FormEngine; lookups: LookupTables; rules: RuleMap };
+  /** The last resumed return as its entry left it (forms whose one rule map serves every return). */
+  private readonly resumed = new ResumedReturn();
 
   constructor(protected readonly record: FormRecord) {}
 
@@ -157,14 +160,34 @@ export class FormRegistration {
     this.ensureCatalogue();
     this.tablesAndTree();
     this.ruleMap();
-    const refusal = this.importStored();
+    // The same draft entered again, unchanged: the state its last entry computed.
+    const inputs = this.record.rulesKeep ? this.resumeInputs() : undefined;
+    const again = !!inputs && this.resumed.restore(inputs, this.engine);
+    const refusal = again ? '' : this.importStored();
     this.breadcrumbs();
     if (this.record.selectComputes) {
-      this.compute();
+      if (!again) this.compute();
       this.engine.preview = this.record.previews();
+    }
+    if (inputs && !again) {
+      if (refusal === '') this.resumed.keep(inputs, this.engine);
+      else this.resumed.clear();
     }
     this.root.initiatedMaps = true;
     return { skipped: [], refusal };
+  }
+
+  /** What the import and computation of the stored return depend on, once the rules are registered. */
+  private resumeInputs(): ResumeInputs {
+    const kept = this.root.importedKeptValues;
+    return {
+      text: String(this.root.importedFormJsonStr ?? ''),
+      kept: kept === undefined ? '' : JSON.stringify(kept),
+      day: this.engine.globalVariables.get('systemDate'),
+      settings: JSON.stringify(this.engine.settings),
+      rules: this.engine.rules,
+      fields: this.engine.fields,
+    };
   }
 
   private refused(refusal: string): EntryResult {

@@ -6,6 +6,7 @@ import { HostApp, HostBridgeService, RootService, base64ToText, OrvaneLiveServic
 import { ConfirmDeleteData, ConfirmDeleteDialogComponent } from './confirm-delete-dialog.component';
 import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { panAndNameFromFormJson, panAndNameFromPrefillJson } from 'orvane-shared/lib/root/session-record';
+import { startupMark } from '../../startup-marks';
 import {
   PrefillEntry,
   ReturnEntry,
@@ -71,6 +72,7 @@ export class FileItrReturnsHomeComponent implements OnInit {
   prefillSearchCount = 0;
 
   ngOnInit(): void {
+    startupMark('home page created');
     this.ay = this.common.rootServiceVars.assessmentYear || '2026';
     this.currentYear = yearDisplay(this.ay);
     this.prevYear = previousCalendarYear(this.ay);
