@@ -88,6 +88,18 @@ describe('ITR-3 Schedule VI-A lines', () => {
     expect(page.el.querySelector(`[name="${C}.TotPartBchapterVIA"]`)).toBeNull();
   });
 
+  it('heads the two columns of each part as the schedule prints them', () => {
+    const page = mountWithClaims().open('ScheduleVIA');
+    const heads = [...page.el.querySelectorAll('[data-columns]')].map((c) => [...c.querySelectorAll('div')].map((d) => d.textContent!.trim()).filter((t) => t));
+    expect(heads).toEqual([0, 1, 2].map(() => ['Amounts', 'System Calculated']));
+  });
+
+  it.each(['Section80CCDEmployer', 'Section80CCD1B', 'TotPartBchapterVIA'])('the allowed %s is shown as an amount, with the rupee sign', (key) => {
+    const page = mountWithClaims().open('ScheduleVIA');
+    const out = page.el.querySelector<HTMLElement>(`output[name="${A}.${key}"]`)!;
+    expect([out.classList.contains('amount'), out.textContent!.trim().startsWith('₹ ')]).toEqual([true, true]);
+  });
+
   it('offers no page that opens empty: every card and list of the schedule leads to fields', () => {
     const app = mountWithClaims();
     const page = app.open('ScheduleVIA');
