@@ -39,6 +39,15 @@ describe('what a page shows for a stored value', () => {
     expect(isAmountField(meta('integer'), 'T.0.Amount', new Set(['HPSNo']))).toBe(true);
   });
 
+  it.each([
+    ['no pattern', '', true],
+    ['a pattern of digits only', '^[0-9]+$', true],
+    ['a PIN code', '^[1-9][0-9]{5}$', false],
+    ['a mobile number', '^[0-9]{10}$', false],
+  ])('a number with %s is an amount: %s', (_what, pattern, amount) => {
+    expect(isAmountField(meta('integer', [], pattern), 'ScheduleVIA.DeductUndChapVIA.Section80CCDEmployer')).toBe(amount);
+  });
+
   it('a rate in per cent is a figure, not rupees', () => {
     expect(isAmountField(meta('number'), 'ScheduleSI.SplCodeRateTax.3.SplRatePercent')).toBe(false);
     expect(shownValue(meta('number'), 'ScheduleSI.SplCodeRateTax.3.SplRatePercent', 12.5, 'itr2')).toBe('12.5');

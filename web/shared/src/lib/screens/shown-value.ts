@@ -11,8 +11,9 @@ const isEmpty = (v: unknown) => v === undefined || v === null || v === '';
 
 /**
  * A number without a code list or a pattern is an amount; PIN codes, phone
- * numbers and country codes carry a pattern. A form names its other plain
- * numbers (shares in per cent, serial numbers) by element name in `notAmounts`.
+ * numbers and country codes carry a pattern. A pattern that asks only for
+ * digits (an allowed 80CCD(2)) says nothing against rupees. A form names its
+ * other plain numbers (shares in per cent, serial numbers) by element name in `notAmounts`.
  */
 export const isAmountField = (
   meta: Pick<FieldMetaRecord, 'DataType' | 'Enum' | 'Pattern'> | undefined,
@@ -22,10 +23,12 @@ export const isAmountField = (
   !!meta &&
   (meta.DataType === 'integer' || meta.DataType === 'number') &&
   meta.Enum.size === 0 &&
-  !meta.Pattern &&
+  (!meta.Pattern || meta.Pattern === DIGITS_ONLY) &&
   !notAmounts.has(keyOf(id)) &&
   !PER_CENT.test(keyOf(id)) &&
   !NOT_RUPEES.test(keyOf(id));
+
+const DIGITS_ONLY = '^[0-9]+$';
 
 const keyOf = (id: string) => id.slice(id.lastIndexOf('.') + 1);
 

@@ -7,6 +7,7 @@ import { HINDI_SALARY_HP_MESSAGES } from 'orvane-shared/lib/schedules/heads/sala
 import { HINDI_LOSS_MESSAGES } from './translations-hi-losses';
 import { HINDI_TAX_MESSAGES } from './translations-hi-tax';
 import { HINDI_DEDUCTION_MESSAGES, HINDI_DONATION_MESSAGES } from './translations-hi-deductions';
+import { VIA_COLUMN_HINDI_LABELS } from 'orvane-shared/lib/schedules/deductions/schedule-via/column-texts';
 
 const HINDI_LABELS: Record<string, string> = {
   parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
@@ -21,6 +22,7 @@ const HINDI_LABELS: Record<string, string> = {
   schedulebfla: 'अनुसूची बीएफएलए',
   schedulecfl: 'अनुसूची सीएफएल',
   schedulevia: 'अनुसूची VI-क',
+  ...VIA_COLUMN_HINDI_LABELS,
   schedule80g: 'अनुसूची 80छ',
   schedule80ggc: 'अनुसूची 80छछग',
   schedule80ee: 'अनुसूची 80ङङ',

@@ -16,7 +16,6 @@ const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode|CountryCodeExcludingInd
 
 const OWN_LABELS: Record<string, string> = {
   verification_declaration_assesseeverpan: 'PAN of the person verifying ' + '_'.repeat(10) + ' ',
-  schedulevia_usrdeductundchapvia: '__Amounts',
   form_itr2: 'Form_ITR2',
   'AY2021-22': '2021-22',
   'AY2022-23': '2022-23',

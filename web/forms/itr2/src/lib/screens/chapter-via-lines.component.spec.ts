@@ -4,6 +4,7 @@ import { TestBed } from '@angular/core/testing';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { formTranslations } from '../definition/translations';
+import { hindiTranslations } from '../definition/translations-hi';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
 import { ITR2_SCREENS } from './itr2-screens';
@@ -55,6 +56,21 @@ describe('ITR-2 Schedule VI-A lines', () => {
     const [mine, eligible] = [0, 1].map((n) => row.querySelector<HTMLElement>(`[data-cell="${n}"] [name]`)!);
     expect([mine.getAttribute('name'), (mine as HTMLInputElement).value]).toEqual([`${C}.${key}`, claimed]);
     expect([eligible.getAttribute('name'), Number(eligible.getAttribute('data-value'))]).toEqual([`${A}.${key}`, allowed]);
+  });
+
+  it('heads the two columns as the schedule prints them, in English and Hindi', () => {
+    const page = mountITR2().open('ScheduleVIA');
+    const heads = [...page.el.querySelectorAll('[data-columns] div')].map((d) => d.textContent!.trim()).filter((t) => t);
+    expect(heads).toEqual(['Amounts', 'System Calculated']);
+    const hi = hindiTranslations(formTranslations()) as { itr2: { form: { labels: Record<string, string> } } };
+    const label = (id: string) => hi.itr2.form.labels[id.toLowerCase().replace(/\./g, '_')];
+    expect([C, A].map(label)).toEqual(['दावा की गई राशि', 'प्रणाली द्वारा परिकलित']);
+  });
+
+  it.each(['Section80CCDEmployer', 'Section80CCD1B', 'TotalChapVIADeductions'])('the allowed %s is shown as an amount, with the rupee sign', (key) => {
+    const page = mountITR2().open('ScheduleVIA');
+    const out = page.el.querySelector<HTMLElement>(`output[name="${A}.${key}"]`)!;
+    expect([out.classList.contains('amount'), out.textContent!.trim().startsWith('₹ ')]).toEqual([true, true]);
   });
 
   it('offers no page that opens empty: every card and list of the schedule leads to fields', () => {

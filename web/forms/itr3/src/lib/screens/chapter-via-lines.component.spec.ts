@@ -88,6 +88,37 @@ describe('ITR-3 Schedule VI-A lines', () => {
     expect(page.el.querySelector(`[name="${C}.TotPartBchapterVIA"]`)).toBeNull();
   });
 
+  it('heads the two columns of each part as the schedule prints them', () => {
+    const page = mountWithClaims().open('ScheduleVIA');
+    const heads = [...page.el.querySelectorAll('[data-columns]')].map((c) => [...c.querySelectorAll('div')].map((d) => d.textContent!.trim()).filter((t) => t));
+    expect(heads).toEqual([0, 1, 2].map(() => ['Amounts', 'System Calculated']));
+  });
+
+  it.each(['Section80CCDEmployer', 'Section80CCD1B', 'TotPartBchapterVIA'])('the allowed %s is shown as an amount, with the rupee sign', (key) => {
+    const page = mountWithClaims().open('ScheduleVIA');
+    const out = page.el.querySelector<HTMLElement>(`output[name="${A}.${key}"]`)!;
+    expect([out.classList.contains('amount'), out.textContent!.trim().startsWith('₹ ')]).toEqual([true, true]);
+  });
+
+  // 80CCH's line stands for every filer with its note; its claim opens only to a central-government
+  // employee with salary besides basic, dearness allowance and the fund's credit.
+  it.each([
+    { filer: 'without a salary', employers: [], open: false },
+    { filer: 'of a company with an allowance', employers: [['OTH', '7']], open: false },
+    { filer: 'of the central government on basic salary alone', employers: [['CGOV', '1']], open: false },
+    { filer: 'of the central government with an allowance', employers: [['CGOV', '7']], open: true },
+  ])("80CCH's line, for an employee $filer: shown, its claim open $open", ({ employers, open }) => {
+    const salaries = employers.map(([nature, row]) => ({
+      NameOfEmployer: 'E', NatureOfEmployment: nature, Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: row, OthAmount: 300000 }] } },
+    }));
+    const ret = { ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: OLD_REGIME }, ...(salaries.length ? { ScheduleS: { Salaries: salaries } } : {}) } } };
+    const app = mountITR3(ret, { texts: true });
+    JSONService.engine.triggerAllFormulae();
+    const row = app.open('ScheduleVIA').el.querySelector(`[data-line="${G('Gr189')}"]`);
+    const claim = row?.querySelector(`[data-cell="0"] [name="${C}.AnyOthSec80CCH"]`);
+    expect([!!row, claim?.tagName, row?.textContent?.includes('enrolled into the Agnipath Scheme')]).toEqual([true, open ? 'INPUT' : 'OUTPUT', true]);
+  });
+
   it('offers no page that opens empty: every card and list of the schedule leads to fields', () => {
     const app = mountWithClaims();
     const page = app.open('ScheduleVIA');

@@ -2,6 +2,7 @@
 // messages by English text. Section numbers stay as the return writes them.
 import { VIA_TEXTS as T } from './texts';
 import { SECTION_COLUMNS, sectionFieldLabel } from './section-labels';
+import { VIA_COLUMN_HINDI_BY_TEXT } from 'orvane-shared/lib/schedules/deductions/schedule-via/column-texts';
 
 export const VIA_HINDI_SCHEDULES = ['schedulevia'];
 
@@ -11,8 +12,7 @@ const INVESTMENT = 'निवेश की राशि';
 
 const BY_TEXT: Record<string, string> = {
   'Schedule VI-A - Deductions under Chapter VI-A': 'अनुसूची VI-A - अध्याय VI-A के अंतर्गत कटौतियां',
-  Amounts: 'दावा की गई राशि',
-  'System Calculated': 'प्रणाली द्वारा परिकलित',
+  ...VIA_COLUMN_HINDI_BY_TEXT,
   'Amount of Investment': INVESTMENT,
   Amount: AMOUNT,
   'Amount eligible for deduction': ELIGIBLE,
