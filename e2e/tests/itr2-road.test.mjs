@@ -367,6 +367,8 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await wd.waitFor(async () => /^\d+ /.test(await shown()), { what: 'the imported return\'s schedules counted' });
       assert.deepEqual(await selectTiles(wd, {}), IMPORTED_SCHEDULES);
       assert.equal(await shown(), `${IMPORTED_SCHEDULES.length} schedules are selected`);
+      await click(wd, '#schedule-tab-2');
+      await seen(wd)('imported return deduction schedules');
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
       await press(wd, '#proceed-skip');
