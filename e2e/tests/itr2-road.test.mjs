@@ -368,6 +368,7 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       assert.deepEqual(await selectTiles(wd, {}), IMPORTED_SCHEDULES);
       assert.equal(await shown(), `${IMPORTED_SCHEDULES.length} schedules are selected`);
       await click(wd, '#schedule-tab-2');
+      await wd.execute('document.getElementById("select-VI-A").closest(".schedule-tile").scrollIntoView({ block: "center" })');
       await seen(wd)('imported return deduction schedules');
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
