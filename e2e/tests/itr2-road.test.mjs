@@ -120,7 +120,7 @@ const ANSWERS = {
   scheduleesop: [['ScheduleESOP.PanofStartUp', 'AABCK7788M'], ['ScheduleESOP.DPIITRegNo', 'DIPP23456']],
 };
 // The tiles selected when the exported return is imported again, by their symbols in catalogue order.
-const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
+const IMPORTED_SCHEDULES = ['Part A-Gen', 'S', 'HP', 'CG', '112A', 'OS', 'PTI', 'FSI', 'TR', 'VI-A', 'Part B TI', 'Part B TTI', 'TP', 'ESOP', 'CYLA', 'BFLA', 'CFL', 'FA', 'AMTC'];
 const TAX_DUE = 'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability';
 // Part B-TI's and Part B-TTI's figures the PDF must print as the screens show them, with the refund or the amount payable.
 const TI_FIGURES = PART_B_TI_FIGURES;
@@ -361,12 +361,15 @@ test('ITR-2 from an imported pre-fill to the acknowledgement, and the kept draft
       await seen(wd)('return import');
       await press(wd, '#import-proceed');
       await hashHas(wd, 'fo-orvane-form2/fo-select-schedules');
-      // It comes with the schedules that hold its values: a new-regime return keeps no deduction of the user's own
-      // (80D, 80E, 80G and VI-A stay off; the 80CCD(2) claim's cell is the regime's formula's) and SI only its
+      // It comes with the schedules that hold its values: VI-A for the employer's pension contribution, the one
+      // claim of the user's that the new regime keeps (80D, 80E and 80G stay off), and SI not, holding only its
       // laid-out rows and computed figures.
       await wd.waitFor(async () => /^\d+ /.test(await shown()), { what: 'the imported return\'s schedules counted' });
       assert.deepEqual(await selectTiles(wd, {}), IMPORTED_SCHEDULES);
       assert.equal(await shown(), `${IMPORTED_SCHEDULES.length} schedules are selected`);
+      await click(wd, '#schedule-tab-2');
+      await wd.execute('document.getElementById("select-VI-A").closest(".schedule-tile").scrollIntoView({ block: "center" })');
+      await seen(wd)('imported return deduction schedules');
       await press(wd, '#schedules-continue');
       await hashHas(wd, 'fo-proceed');
       await press(wd, '#proceed-skip');

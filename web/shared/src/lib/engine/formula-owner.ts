@@ -1,7 +1,8 @@
 // Which stored values are the engine's own work rather than the user's: what a
 // formula gives (a computed figure or a default it writes), the key cells of
 // the rows the import lays out, and the untouched answer to "edit the computed
-// table?". The schedule selection asks it which schedules the user filled.
+// table?". The schedule selection asks it which schedules the user filled, a typed
+// value counting as the user's there.
 import { LAID_OUT_ROW_KEYS } from './import-export';
 import { getMapKey } from './paths';
 import type { FieldTable, RuleMap } from './types';
@@ -30,4 +31,13 @@ export function formulaOwner(engine: { fields: FieldTable; rules: RuleMap }): Ow
       return false;
     }
   };
+}
+
+/**
+ * The owner the schedule selection asks: as `formulaOwner`, except that a typed value is the
+ * filer's even where a formula sets it aside, so an imported claim selects its schedule.
+ */
+export function selectionOwner(engine: { fields: FieldTable; rules: RuleMap }): OwnsValue {
+  const owns = formulaOwner(engine);
+  return (id, value) => engine.rules.get(getMapKey(id))?.typed !== true && owns(id, value);
 }

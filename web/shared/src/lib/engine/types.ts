@@ -121,6 +121,12 @@ export interface FieldRuleRecord {
    */
   mustBeEntered?: boolean;
   /**
+   * A value the filer types, though its Formula may set it aside (0 while the
+   * regime or another condition closes it) and bring it back: whatever is
+   * stored there is the filer's, never a figure of the engine's.
+   */
+  typed?: boolean;
+  /**
    * A line the return's layout requires that the filer is not asked (a block
    * the filer has no part in): preparing the return writes its default (0,
    * an empty object) when it is missing, and keeps it.

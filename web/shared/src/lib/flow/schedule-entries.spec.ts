@@ -1,7 +1,7 @@
 // Which schedules hold the user's own values: over a small form with a computed
 // total, a formula that writes a fixed code, rows and a laid-out credit table.
 import { describe, expect, it } from 'vitest';
-import { formulaOwner } from '../engine/formula-owner';
+import { formulaOwner, selectionOwner } from '../engine/formula-owner';
 import { buildForm } from '../engine/testing/form-builder';
 import type { FieldElement } from '../engine/types';
 import { holdsOwnEntry } from './schedule-entries';
@@ -13,6 +13,10 @@ const form = buildForm('ITR3', [
     { key: 'ScheduleX.SectionCode', type: 'string', formula: () => '80-IA' },
     // Gives a value only while the user has not typed one: what is typed is the user's.
     { key: 'ScheduleX.Override', type: 'integer', formula: (e: FieldElement) => (String(e.value ?? '') === '' ? 0 : undefined) },
+    // A typed claim the regime sets aside: its formula reads the regime and gives 0 or keeps what is stored.
+    { key: 'ScheduleX.Regime', type: 'string', affects: ['ScheduleX.Claim', 'ScheduleX.Allowed'] },
+    { key: 'ScheduleX.Claim', type: 'integer', typed: true, formula: () => undefined },
+    { key: 'ScheduleX.Allowed', type: 'integer', formula: () => undefined },
     { key: 'ScheduleX.EditAutopoulatedDetail', type: 'string' },
     { key: 'ScheduleX.Rows', type: 'array', children: [
       { key: 'ScheduleX.Rows.Name', type: 'string' },
@@ -26,7 +30,7 @@ const form = buildForm('ITR3', [
     ] },
   ] },
 ]);
-const owns = formulaOwner(form);
+const owns = selectionOwner(form);
 const holds = (id: string, value: unknown) => holdsOwnEntry(value, id, owns);
 
 describe('a schedule holds the user\'s own values', () => {
@@ -40,6 +44,8 @@ describe('a schedule holds the user\'s own values', () => {
     ['the take-over answered yes', 'ScheduleX', { EditAutopoulatedDetail: 'Y' }, true],
     ['an amount the user typed', 'ScheduleX', { Total: 10, Amount: 5000 }, true],
     ['a typed amount the formula gives way to', 'ScheduleX', { Override: 1200 }, true],
+    ['an imported claim whose cell a regime formula sets aside', 'ScheduleX', { Claim: 120000 }, true],
+    ['a figure in a cell some formula reads into, not typed', 'ScheduleX', { Allowed: 120000 }, false],
     ['a text in the second row of a table', 'ScheduleX', { Rows: [{ Share: 0 }, { Name: 'RAO' }] }, true],
     ['laid-out credit years with nothing brought forward', 'ScheduleAMTC', { ScheduleAMTCDtls: [{ AssYr: '2013-14', AmtCreditFwd: 0 }, { AssYr: '2014-15', AmtCreditFwd: 0 }] }, false],
     ['a credit brought forward', 'ScheduleAMTC', { ScheduleAMTCDtls: [{ AssYr: '2013-14', AmtCreditFwd: 0 }, { AssYr: '2014-15', AmtCreditFwd: 34000 }] }, true],

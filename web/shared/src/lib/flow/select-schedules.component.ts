@@ -8,7 +8,7 @@ import { filterSchedule } from '../engine/pipes';
 import { clickTile, firstCategoryIndex, selectOnEntry, toggleSelectAll } from './schedule-selection';
 import { catalogueOf } from './catalogue';
 import { holdsOwnEntry } from './schedule-entries';
-import { formulaOwner, type OwnsValue } from '../engine/formula-owner';
+import { selectionOwner, type OwnsValue } from '../engine/formula-owner';
 import { formRoute, sharedRoute, yearRoute } from './flow-nav';
 
 // The choice of the schedules that apply, tab by tab.
@@ -83,7 +83,7 @@ export class SelectSchedulesComponent implements OnInit {
     // The owner is built only when a schedule is asked about (a resumed selection asks none).
     let owns: OwnsValue | undefined;
     this.total = selectOnEntry(this.catalogue, !!node && typeof node === 'object', this.root.selectionResumed === true,
-      (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, (owns ??= formulaOwner(this.json.engine))));
+      (id) => holdsOwnEntry(this.json.getRawDataByKey(id), id, (owns ??= selectionOwner(this.json.engine))));
     this.active = firstCategoryIndex(this.catalogue);
     const c = this.catalogue[this.active];
     if (c && c.child?.length && c.child.every((t) => t.isSelected)) c.selectAllFlag = true;

@@ -117,6 +117,7 @@ export function buildRules(
       EnumCondition: o.EnumCondition ?? (() => undefined),
     };
     if (o.mustBeEntered) record.mustBeEntered = true;
+    if (o.typed) record.typed = true;
     if (o.exportDefault) record.exportDefault = true;
     if (o.RowsFormula) record.RowsFormula = o.RowsFormula;
     if (o.ColumnFormula) record.ColumnFormula = o.ColumnFormula;

@@ -4,7 +4,8 @@
 // the relief under section 89.
 import { EXEMPT_DONEE_PAN, loansMatch24b } from 'orvane-shared';
 import type { LoanSection } from 'orvane-shared/lib/schedules/deductions/checks';
-import { itemChecks, sayByText, type ItemRefusal } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
+import { DISABILITY_READS, itemChecks, sayByText, type ItemRefusal } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
+import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { ID } from './ids';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { TYPED_CLAIMS } from './claims';
@@ -83,6 +84,9 @@ export const DEDUCTION_CHECK_READS: Record<string, readonly string[]> = {
   [PRAN_ROWS]: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
   [PRAN_ROWS + '.PRANNum']: [V + 'Sec80CCD1.UsrSection80CCDEmployeeOrSE', V + 'Sec80CCD1B.UsrSection80CCD1B'],
 };
+
+// The 80DD and 80U acknowledgement that the type of disability clears, and the type asked once the block is filled.
+declareReads('ITR1', DISABILITY_READS);
 
 export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);

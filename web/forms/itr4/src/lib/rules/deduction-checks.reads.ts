@@ -1,4 +1,4 @@
-// What the Chapter VI-A item checks read, and the acknowledgement that the type of disability clears.
+// What the Chapter VI-A item checks read, the acknowledgement that the type of disability clears among them.
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { REGIME_READS } from './regime';
 import { ID } from './personal-information.ids';
@@ -6,6 +6,7 @@ import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import { CHECK_UPS, DD, DDB, H80D, loanRows, PRAN_ROWS, U } from './deduction-checks.ids';
+import { DISABILITY_READS } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
 
 const pension = [itemOf('80CCD1').claimed, itemOf('80CCD1B').claimed];
 const checks: Record<string, readonly string[]> = {
@@ -17,6 +18,7 @@ const checks: Record<string, readonly string[]> = {
   ...Object.fromEntries(CHECK_UPS.map((c) => [c, CHECK_UPS.filter((o) => o !== c)])),
   [DD + 'Form10IAAckNum']: [U + 'Form10IAAckNum', DD + 'TypeOfDisability'],
   [U + 'Form10IAAckNum']: [DD + 'Form10IAAckNum', U + 'TypeOfDisability'],
+  ...DISABILITY_READS.checks,
   [DD + 'DependentPan']: [ID.pan, DD + 'DependentAadhaar'],
   [DD + 'DependentAadhaar']: ['Personal_Information.Profile.AadhaarCardNo', DD + 'DependentPan'],
   [DDB + 'Section80DDBUsrType']: [DDB + 'NameOfSpecDisease80DDB', itemOf('80DDB').claimed],
@@ -27,9 +29,6 @@ for (const [own, other] of [['80EE', '80EEA'], ['80EEA', '80EE']] as const) {
 }
 
 declareReads('ITR4', {
-  formula: {
-    [DD + 'Form10IAAckNum']: [DD + 'TypeOfDisability'],
-    [U + 'Form10IAAckNum']: [U + 'TypeOfDisability'],
-  },
+  formula: DISABILITY_READS.formula,
   checks,
 });

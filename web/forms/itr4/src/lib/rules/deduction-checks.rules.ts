@@ -2,9 +2,8 @@
 // ids given): the PRAN asked for by the whole-return check, the 80CCD(2) and 80TTA warnings,
 // schedule 80D's flags and check-ups, what 80DD, 80U and 80DDB ask for, and the tie of 80EE and
 // 80EEA to the 24(b) loans.
-import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { getError } from 'orvane-shared/lib/engine/messages';
-import { err, num, stored, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { err, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
 import { checkUpsExceed, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
 import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
@@ -65,21 +64,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     out[id] = { checks: (e) => (checkUpsExceed(CHECK_UPS.map((c) => (c === id ? num(e.value) : n(c))), DEDUCTION_CHECKS_2026_27) ? err(e.name, 1) : undefined) };
   }
 
-  // 80DD and 80U (their checks are the shared item checks').
-  for (const base of [DD, U]) {
-    const type = () => s(base + 'TypeOfDisability');
-    out[base + 'Form10IAAckNum'] = {
-      isEditable: () => type() === '1',
-      isMandatory: () => type() === '1',
-      // Type "2" needs no acknowledgement: choosing it clears one.
-      Formula: () => (type() === '2' && stored(ctx, base + 'Form10IAAckNum') ? FORMULA_DELETE : undefined),
-    };
-  }
-  const ddFilled = () =>
-    ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum'].some((f) => s(DD + f) !== '') || n(DD + 'DeductionAmount') > 0;
-  const uFilled = () => ['NatureOfDisability', 'Form10IAAckNum', 'UDIDNum'].some((f) => s(U + f) !== '') || n(U + 'DeductionAmount') > 0;
-  out[DD + 'TypeOfDisability'] = { isMandatory: ddFilled };
-  out[U + 'TypeOfDisability'] = { isMandatory: uFilled };
+  // 80DD and 80U (their acknowledgement and type of disability are the shared item checks').
   out[U + 'DeductionAmount'] = { isMandatory: () => s(U + 'Form10IAAckNum') !== '' || s(U + 'UDIDNum') !== '' };
   out[DD + 'DependentType'] = { EnumCondition: () => (status() === 'H' ? ['1', '2', '3', '4', '5', '6', '7', '8'] : ['1', '2', '3', '4', '5', '6', '7']) };
   out[DD + 'DependentPan'] = { isMandatory: () => s(DD + 'DependentAadhaar') === '' };

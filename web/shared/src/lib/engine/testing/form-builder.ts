@@ -33,6 +33,8 @@ export interface FieldSpec {
   save?: (e: FieldElement) => string;
   change?: (e: FieldElement) => RuleVerdict;
   enumCondition?: (e: FieldElement) => Array<string | number> | undefined;
+  /** A value the filer types, though its formula may set it aside. */
+  typed?: boolean;
   children?: FieldSpec[];
   /** Table entry only, no tree node. */
   noNode?: boolean;
@@ -73,6 +75,7 @@ export function buildForm(formId: string, specs: FieldSpec[]): FormDefinition {
         }),
       saveValidation: s.save ?? (() => ''),
       EnumCondition: s.enumCondition ?? (() => undefined),
+      ...(s.typed ? { typed: true } : {}),
     });
     return {
       mapId: s.key,

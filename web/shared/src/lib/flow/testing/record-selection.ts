@@ -2,7 +2,7 @@
 // engine's record, and what that added to the catalogue's own choice.
 import type { FieldTable, RuleMap } from '../../engine/types';
 import type { ReturnRecord } from '../../engine/record';
-import { formulaOwner } from '../../engine/formula-owner';
+import { selectionOwner } from '../../engine/formula-owner';
 import type { ScheduleCategory } from '../../root/schedule-catalogue';
 import { holdsOwnEntry } from '../schedule-entries';
 import { selectFromRecord } from '../schedule-selection';
@@ -11,7 +11,7 @@ export function selectionOverRecord(catalogueText: string, engine: { fields: Fie
   const catalogue = JSON.parse(catalogueText) as ScheduleCategory[];
   const tiles = catalogue.flatMap((c) => c.child);
   const before = new Set(tiles.filter((t) => t.isSelected).map((t) => t.scheduleId));
-  const owns = formulaOwner(engine);
+  const owns = selectionOwner(engine);
   const total = selectFromRecord(catalogue, (id) => holdsOwnEntry(engine.record.getRawDataByKey(id), id, owns));
   return {
     total,

@@ -33,6 +33,8 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
       // The new regime allows none of these: its claim is 0 (the remembered ones keep theirs aside).
       out[claimedOf(s)] = { isEditable: shown, Formula: () => (oldRegime(r) ? undefined : 0) };
     }
+    // A typed claim is the filer's, set aside or not: an imported one selects the schedule.
+    if (TYPED.includes(s)) out[claimedOf(s)] = { ...out[claimedOf(s)], typed: true };
   }
   out[claimedId(TOTAL)] = { isEditable: never, Formula: () => claimedTotal(r) };
   out[allowedId(TOTAL)] = { isEditable: never, Formula: () => viaTotals(r, allowedAmounts(r)).allowed };

@@ -14,6 +14,7 @@ export function rememberedRules(ctx: FormRuleContext, r: Reader): Record<string,
   const out: Record<string, RuleOverrides> = {};
   for (const { id, key, text } of REMEMBERED) {
     out[id] = {
+      typed: true,
       Formula: () => {
         if (!oldRegime(r)) {
           // A value the record holds (a resumed draft, an imported return) and no save kept

@@ -54,6 +54,8 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
   out[claimedOf('80TTB')] = fromWorking(WORKING.ttb, () => !f().newRegime);
   out[claimedOf('80CCH')] = { isEditable: () => cchOpen(r), Formula: () => (cchOpen(r) ? undefined : 0) };
   out[groupId('Gr189')] = { isEditable: () => cchOpen(r) };
+  // A typed claim is the filer's, set aside or not: an imported one selects the schedule.
+  for (const { section: s } of SECTIONS) if (!SCHEDULE_CLAIMS[s] && s !== '80U') out[claimedOf(s)] = { ...out[claimedOf(s)], typed: true };
   // 80GGA's group: a partner whose only business income is the firm's share.
   const ggaOpen = () => firmShareOnlyPartner(r);
   out[groupId('Gr95')] = { isAvailable: ggaOpen, isEditable: ggaOpen };

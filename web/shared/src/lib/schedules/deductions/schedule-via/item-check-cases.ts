@@ -1,6 +1,7 @@
 // One table of the item checks' cases that each return laid out item by item runs through its
 // own rules and words: the value stored at a field, the check run on it, and the refusal wanted
-// (or none); named by form, where a form's rules truly answer otherwise.
+// (or none); named by form, where a form's rules truly answer otherwise. A second table holds
+// what the rules make of a field over a record: editable, mandatory, the value the pass leaves.
 import type { ItemRefusal } from './item-checks';
 import { ITEM_SCHEDULES as S, itemLoanRows, PREMIUM_TABLES } from './items';
 
@@ -12,6 +13,8 @@ export interface ItemCheckCase {
   inputs: Record<string, unknown>;
   field: string;
   on: 'change' | 'save';
+  /** The value the page sends, where it is not the one the pass left at `field`. */
+  sent?: string;
   want: ItemRefusal | '';
   /** The loan section or the premium table's serial the message names. */
   of?: string;
@@ -36,9 +39,12 @@ export const ITEM_CHECK_CASES: readonly ItemCheckCase[] = [
     inputs: { [S.dd + 'TypeOfDisability']: '1', [S.u + 'TypeOfDisability']: '1', [S.dd + 'Form10IAAckNum']: ACK, [S.u + 'Form10IAAckNum']: ACK },
   },
   {
-    name: 'a Form 10IA with the second type of disability', field: S.u + 'Form10IAAckNum', on: 'save', want: 'ackType',
+    name: 'a Form 10IA with the second type of disability', field: S.u + 'Form10IAAckNum', on: 'save', want: 'ackType', sent: ACK,
     inputs: { [S.u + 'TypeOfDisability']: '2', [S.u + 'Form10IAAckNum']: ACK },
-    differs: { ITR4: { want: '', why: "ITR-4 clears the acknowledgement once the second type is chosen, so none is left to refuse" } },
+  },
+  {
+    name: 'a Form 10IA left with the second type is cleared, none is left to refuse', field: S.u + 'Form10IAAckNum', on: 'save', want: '',
+    inputs: { [S.u + 'TypeOfDisability']: '2', [S.u + 'Form10IAAckNum']: ACK },
   },
   { name: 'Form 10BA without a rent claimed', inputs: { [S.gg10BA]: ACK }, field: S.gg10BA, on: 'save', want: 'gg10BA' },
   {
@@ -66,6 +72,33 @@ export const ITEM_CHECK_CASES: readonly ItemCheckCase[] = [
     name: "the political party's PAN is the taxpayer's", field: `${S.ggcRows}.0.PoliticalPartyPAN`, on: 'change', want: 'partySelf',
     inputs: { [PAN]: OWN_PAN, [S.ggcRows]: [{ PoliticalPartyPAN: OWN_PAN, ContributionAmountGrp: { DonationAmtOtherMode: 1000 } }] },
   },
+];
+
+export interface ItemStateCase {
+  name: string;
+  inputs: Record<string, unknown>;
+  field: string;
+  /** Whether the field is editable, whether it is mandatory, or the value the pass leaves in it. */
+  ask: 'editable' | 'mandatory' | 'held';
+  want: boolean | string;
+}
+
+const ack = (base: string, type: string) => ({ [base + 'TypeOfDisability']: type, [base + 'Form10IAAckNum']: ACK });
+
+export const ITEM_STATE_CASES: readonly ItemStateCase[] = [
+  ...([[S.dd, '80DD'], [S.u, '80U']] as const).flatMap(([base, s]): ItemStateCase[] => [
+    { name: `${s}: the first type asks for the Form 10IA`, inputs: ack(base, '1'), field: base + 'Form10IAAckNum', ask: 'mandatory', want: true },
+    { name: `${s}: the first type opens the Form 10IA`, inputs: ack(base, '1'), field: base + 'Form10IAAckNum', ask: 'editable', want: true },
+    { name: `${s}: the first type keeps the Form 10IA`, inputs: ack(base, '1'), field: base + 'Form10IAAckNum', ask: 'held', want: ACK },
+    { name: `${s}: the second type closes the Form 10IA`, inputs: ack(base, '2'), field: base + 'Form10IAAckNum', ask: 'editable', want: false },
+    { name: `${s}: the second type asks for no Form 10IA`, inputs: ack(base, '2'), field: base + 'Form10IAAckNum', ask: 'mandatory', want: false },
+    { name: `${s}: the second type clears the Form 10IA`, inputs: ack(base, '2'), field: base + 'Form10IAAckNum', ask: 'held', want: '' },
+    { name: `${s}: no type, no Form 10IA asked`, inputs: {}, field: base + 'Form10IAAckNum', ask: 'mandatory', want: false },
+    { name: `${s}: an empty block asks for no type`, inputs: {}, field: base + 'TypeOfDisability', ask: 'mandatory', want: false },
+    { name: `${s}: a nature of disability asks for the type`, inputs: { [base + 'NatureOfDisability']: '1' }, field: base + 'TypeOfDisability', ask: 'mandatory', want: true },
+    { name: `${s}: a UDID number asks for the type`, inputs: { [base + 'UDIDNum']: 'AB1234567890123456' }, field: base + 'TypeOfDisability', ask: 'mandatory', want: true },
+  ]),
+  { name: "80DD: the dependant's PAN asks for the type", inputs: { [S.dd + 'DependentPan']: 'ABCPF1234G' }, field: S.dd + 'TypeOfDisability', ask: 'mandatory', want: true },
 ];
 
 /** Each case as `form` should answer it: [name, case, the refusal wanted of this form]. */

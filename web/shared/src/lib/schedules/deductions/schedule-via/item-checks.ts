@@ -1,13 +1,15 @@
 // The checks of Chapter VI-A's item schedules that the returns laid out item by item share:
-// 80D's premium rows, 80DD and 80U (the dependant is not the taxpayer, one Form 10IA each),
+// 80D's premium rows, 80DD and 80U (the dependant is not the taxpayer, one Form 10IA each and
+// only with the first type of disability, the type asked once the block holds anything),
 // 80DDB's user type, 80GG's Form 10BA, the loan tables of 80E to 80EEB, 80EEA's stamp duty,
 // the PRAN asked for with a pension claim, 80G's donee rows (cash or other mode, the bank
 // details, the reference number of the fourth type) and 80GGC's rows (cash or other mode, the
 // party, the bank details). Each form gives its own wording through `ItemSay`.
-import type { RuleVerdict } from '../../../engine/types';
+import { FORMULA_DELETE, type RuleVerdict } from '../../../engine/types';
 import { messagesOf, readers, rowIndex, rowPrefix } from '../../../form-kit/check-kit';
 import { rowValue } from '../../../form-kit/values';
-import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from '../../../form-kit/rule-kit';
+import type { SectionReads } from '../../../form-kit/reads';
+import { err, getError, num, stored, str, type FormRuleContext, type RuleOverrides } from '../../../form-kit/rule-kit';
 import { isOwnPan } from '../../donations/checks';
 import { DEDUCTION_CHECKS_2026_27 } from '../../year-2026-27';
 import { loanAmountRefusal, loanDateOutside, sameAsTaxpayer, type LoanSection } from '../checks';
@@ -49,6 +51,20 @@ export interface ItemCheckSetup {
 }
 
 const LOANS: readonly LoanSection[] = ['80E', '80EE', '80EEA', '80EEB'];
+
+/** The fields of 80DD's and 80U's blocks any of which, given, asks for the type of disability (beside an amount above 0). */
+const DISABILITY_BLOCKS: ReadonlyArray<{ base: string; fields: readonly string[] }> = [
+  { base: S.dd, fields: ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum'] },
+  { base: S.u, fields: ['NatureOfDisability', 'Form10IAAckNum', 'UDIDNum'] },
+];
+
+/** What the 80DD and 80U rules of `itemChecks` read, for each form's declaration of its reads. */
+export const DISABILITY_READS: SectionReads = {
+  formula: Object.fromEntries(DISABILITY_BLOCKS.map(({ base }) => [base + 'Form10IAAckNum', [base + 'TypeOfDisability']])),
+  checks: Object.fromEntries(
+    DISABILITY_BLOCKS.map(({ base, fields }) => [base + 'TypeOfDisability', [...fields, 'DeductionAmount'].map((f) => base + f)]),
+  ),
+};
 const claimOf = (s: string) => DEDUCTION_ITEMS.find((i) => i.section === s)!.claimed;
 
 export function itemChecks(ctx: FormRuleContext, o: ItemCheckSetup): Record<string, RuleOverrides> {
@@ -71,7 +87,12 @@ export function itemChecks(ctx: FormRuleContext, o: ItemCheckSetup): Record<stri
   }
   for (const [mine, other] of [[S.dd, S.u], [S.u, S.dd]] as const) {
     const same = (v: unknown) => str(v) !== '' && str(v) === r.s(other + 'Form10IAAckNum');
+    const firstType = () => r.s(mine + 'TypeOfDisability') === '1';
     out[mine + 'Form10IAAckNum'] = {
+      isEditable: firstType,
+      isMandatory: firstType,
+      // The second type needs no acknowledgement: choosing it clears one.
+      Formula: () => (r.s(mine + 'TypeOfDisability') === '2' && stored(ctx, mine + 'Form10IAAckNum') ? FORMULA_DELETE : undefined),
       checks: (e) => (same(e.value) ? say.error(e.name, 'ackSame') : undefined),
       saveValidation: (e) => {
         if (str(e.value) === '') return '';
@@ -79,6 +100,10 @@ export function itemChecks(ctx: FormRuleContext, o: ItemCheckSetup): Record<stri
         return r.s(mine + 'TypeOfDisability') === '2' ? say.saveError(e.name, 'ackType') : '';
       },
     };
+  }
+
+  for (const { base, fields } of DISABILITY_BLOCKS) {
+    out[base + 'TypeOfDisability'] = { isMandatory: () => fields.some((f) => r.s(base + f) !== '') || r.n(base + 'DeductionAmount') > 0 };
   }
 
   // 80DDB: a disease named without the user type.
