@@ -283,15 +283,16 @@ Total_Deductions | NA | o! |  |  |  |  | total_deductions | Total Deductions
 `;
 
 const D = 'ScheduleVIA.';
+const ACK_VALID = 'Please enter a valid Acknowledgement number of Form 10IA';
 // Own texts of the deduction fields; the deduction rules add their numbered messages.
 export const MESSAGES_Total_Deductions: Record<string, FieldMessagesSpec> = {
   [`${D}PRANNum.PRANNumDtls.PRANNum`]: {
     b: { 0: 'PRAN no. shall be mandatory if deduction u/s 80CCD(1) or 80CCD(1B) is claimed', 3: 'Please enter a valid 12 digit PRAN' },
   },
   [`${D}Sec80DD.Schedule80DD.TypeOfDisability`]: { b: { 0: "Selection of ''Type of disability'' in schedule 80DD is mandatory." } },
-  [`${D}Sec80DD.Schedule80DD.Form10IAAckNum`]: { b: { 0: 'Please provide Acknowledgement of Form 10IA in schedule 80DD' } },
+  [`${D}Sec80DD.Schedule80DD.Form10IAAckNum`]: { b: { 0: 'Please provide Acknowledgement of Form 10IA in schedule 80DD', 3: ACK_VALID } },
   [`${D}Sec80U.Schedule80U.TypeOfDisability`]: { b: { 0: "Selection of 'Type of disability' in schedule 80U is mandatory." } },
-  [`${D}Sec80U.Schedule80U.Form10IAAckNum`]: { b: { 0: 'Please provide Acknowledgement of Form 10IA in schedule 80U' } },
+  [`${D}Sec80U.Schedule80U.Form10IAAckNum`]: { b: { 0: 'Please provide Acknowledgement of Form 10IA in schedule 80U', 3: ACK_VALID } },
   [`${D}Sec80G.Schedule80GAllinOne.DoneeWithPan.DoneePAN`]: { b: { 0: 'Please enter PAN of Donee' } },
   [`${D}Sec80G.Schedule80GAllinOne.DoneeWithPan.DoneeWithPanName`]: { b: { 0: 'Please enter name of Donee' } },
   [`${D}Sec80G.Schedule80GAllinOne.DoneeWithPan.AddressDetail.AddrDetail`]: { b: { 0: 'Please enter address of Donee' } },
