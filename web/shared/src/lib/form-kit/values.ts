@@ -34,16 +34,6 @@ export function readersOf(get: (id: string) => unknown): Readers {
   };
 }
 
-/**
- * Readers that also answer to the older names `num` (= `n`) and `text`
- * (= `s`). Only ITR-1's Chapter VI-A files still call those names; the
- * readers made here carry both until those files read through `n` and `s`.
- */
-export interface Values extends Readers {
-  num(id: string): number;
-  text(id: string): string;
-}
-
 export type Globals = Map<string, unknown>;
 
 /** A value inside a row by a dotted path relative to the row. */
@@ -77,13 +67,12 @@ export interface RecordLike {
   getJsonDataByKey(key: string): unknown;
 }
 
-export function valuesOfRecord(record: RecordLike): Values {
-  const r = readersOf((id) => record.getJsonDataByKey(id));
-  return { ...r, num: r.n, text: r.s };
+export function valuesOfRecord(record: RecordLike): Readers {
+  return readersOf((id) => record.getJsonDataByKey(id));
 }
 
 /** Readers over a flat map of ids (tests, and rules that need a scratch copy). */
-export class MapValues implements Values {
+export class MapValues implements Readers {
   /** `globals`: the engine's working values, where a computation remembers across passes. */
   constructor(readonly data: Map<string, unknown> = new Map(), readonly globals?: Globals) {}
   n(id: string): number {
@@ -95,12 +84,6 @@ export class MapValues implements Values {
   rows(id: string): Row[] {
     const v = this.data.get(id);
     return Array.isArray(v) ? (v as Row[]) : [];
-  }
-  num(id: string): number {
-    return this.n(id);
-  }
-  text(id: string): string {
-    return this.s(id);
   }
   set(id: string, v: unknown): this {
     this.data.set(id, v);

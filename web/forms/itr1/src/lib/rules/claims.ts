@@ -5,7 +5,7 @@ import { ITR1_CHAPTER_VIA } from './deductions';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { contributions80GGC, donations80GGA } from './donations';
 import { ID } from './ids';
-import { Globals, rowNum, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, rowNum, sumRows, Readers } from 'orvane-shared/lib/form-kit/values';
 
 const V = ID.via;
 
@@ -27,7 +27,7 @@ type TableSection = keyof typeof CLAIM_TABLES;
  * the stored claim is kept. Under the new regime these claims are 0.
  */
 function tableClaim(s: TableSection, prefillKey?: string) {
-  return (v: Values, g: Globals): number | undefined => {
+  return (v: Readers, g: Globals): number | undefined => {
     if (regimeOf(v) === 'new') return 0;
     const [table, col] = CLAIM_TABLES[s];
     const rows = v.rows(table);
@@ -44,21 +44,21 @@ export const TYPED_CLAIMS = [
 ] as const;
 
 /** The remembered amount; the stored one while nothing was saved. */
-const remembered = (key: string) => (_v: Values, g: Globals): number | undefined => (g.has(key) ? Number(g.get(key)) || 0 : undefined);
+const remembered = (key: string) => (_v: Readers, g: Globals): number | undefined => (g.has(key) ? Number(g.get(key)) || 0 : undefined);
 
-const gti = (v: Values) => Math.max(0, v.num(ID.gti));
-const oldOnly = (f: (v: Values) => number) => (v: Values) => (regimeOf(v) === 'new' ? 0 : f(v));
+const gti = (v: Readers) => Math.max(0, v.n(ID.gti));
+const oldOnly = (f: (v: Readers) => number) => (v: Readers) => (regimeOf(v) === 'new' ? 0 : f(v));
 
-export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Values, g: Globals) => number | undefined, readonly string[]]> = [
+export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Readers, g: Globals) => number | undefined, readonly string[]]> = [
   [SECTION_FIELDS['80C'].claimed, tableClaim('80C', 'Sec80C'), [ID.regime, CLAIM_TABLES['80C'][0]]],
   [SECTION_FIELDS['80CCC'].claimed, tableClaim('80CCC', 'Sec80CCC'), [ID.regime, CLAIM_TABLES['80CCC'][0]]],
   [SECTION_FIELDS['80E'].claimed, tableClaim('80E', 'Sec80E'), [ID.regime, CLAIM_TABLES['80E'][0]]],
   [SECTION_FIELDS['80EE'].claimed, tableClaim('80EE'), [ID.regime, CLAIM_TABLES['80EE'][0]]],
   [SECTION_FIELDS['80EEA'].claimed, tableClaim('80EEA'), [ID.regime, CLAIM_TABLES['80EEA'][0]]],
   [SECTION_FIELDS['80EEB'].claimed, tableClaim('80EEB'), [ID.regime, CLAIM_TABLES['80EEB'][0]]],
-  [SECTION_FIELDS['80DD'].claimed, oldOnly((v) => disabilityDeduction(v.text(V + 'Sec80DD.Schedule80DD.NatureOfDisability'), gti(v), ITR1_CHAPTER_VIA)),
+  [SECTION_FIELDS['80DD'].claimed, oldOnly((v) => disabilityDeduction(v.s(V + 'Sec80DD.Schedule80DD.NatureOfDisability'), gti(v), ITR1_CHAPTER_VIA)),
     [ID.regime, ID.gti, V + 'Sec80DD.Schedule80DD.NatureOfDisability']],
-  [SECTION_FIELDS['80U'].claimed, oldOnly((v) => disabilityDeduction(v.text(V + 'Sec80U.Schedule80U.NatureOfDisability'), gti(v), ITR1_CHAPTER_VIA)),
+  [SECTION_FIELDS['80U'].claimed, oldOnly((v) => disabilityDeduction(v.s(V + 'Sec80U.Schedule80U.NatureOfDisability'), gti(v), ITR1_CHAPTER_VIA)),
     [ID.regime, ID.gti, V + 'Sec80U.Schedule80U.NatureOfDisability']],
   [SECTION_FIELDS['80G'].claimed, oldOnly((v) => sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtCash') + sumRows(v.rows(DONATION_IDS.g80Rows), 'GrpAmt.DonationAmtOtherMode')),
     [ID.regime, DONATION_IDS.g80Rows]],

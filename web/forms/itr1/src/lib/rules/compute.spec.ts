@@ -264,8 +264,8 @@ describe('ITR-1 row amounts', () => {
       .set(HRA + 'ActlHRARecv', 240000).set(HRA + 'ActlRentPaid', 300000).set(HRA + 'BasicSalary', 500000)
       .set(HRA + 'Sal40Or50Per', 250000);
     // min(240000, 300000 - 50000, 250000)
-    expect(computeAll(mk('Y'), new Map()).num(ID.totalAllowances)).toBe(240000);
-    expect(computeAll(mk('N'), new Map()).num(ID.totalAllowances)).toBe(0);
+    expect(computeAll(mk('Y'), new Map()).n(ID.totalAllowances)).toBe(240000);
+    expect(computeAll(mk('N'), new Map()).n(ID.totalAllowances)).toBe(0);
   });
   it('80G rows and the deduction they give', () => {
     const { v, g } = ret({ regime: 'Y', income: 500000 });

@@ -10,10 +10,10 @@ import { scheduleTotals } from './schedule-totals';
 import * as inc from './income';
 import * as int from './interest';
 import * as tax from './tax';
-import { Globals, MapValues, Readers, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, MapValues, Readers } from 'orvane-shared/lib/form-kit/values';
 
-/** A computed field's body; `Values` while the Chapter VI-A formulas still read through `num`/`text`. */
-export type Formula = (v: Values, g: Globals) => number | undefined;
+/** A computed field's body: what it reads, and the working values it may remember across passes. */
+export type Formula = (v: Readers, g: Globals) => number | undefined;
 
 const allowed = (s: keyof typeof SECTION_FIELDS): Formula => (v) => allowedAmounts(v)[s];
 

@@ -18,7 +18,7 @@ import { incomeAvailability } from './income-availability';
 import { CLAIM_FORMULAS } from './claims';
 import { ID } from './ids';
 import { ROW_GROUPS } from './rows';
-import { MapValues, valuesOfRecord, type Values } from 'orvane-shared/lib/form-kit/values';
+import { MapValues, valuesOfRecord, type Readers } from 'orvane-shared/lib/form-kit/values';
 
 export type ComputedSection = Extract<
   SectionName,
@@ -26,7 +26,7 @@ export type ComputedSection = Extract<
 >;
 
 /** The record as the computation's values, read through the rule context. */
-export function contextValues(ctx: FormRuleContext): Values {
+export function contextValues(ctx: FormRuleContext): Readers {
   return valuesOfRecord({ getJsonDataByKey: (id) => ctx.getData(id) });
 }
 

@@ -3,7 +3,7 @@ import { Amounts, allowedDeductions, DeductionInput, deductionTotals, otherDeduc
 import { contributions80GGC, donations80G, donations80GGA } from './donations';
 import { regimeOf, taxpayerOf } from './context';
 import { ID } from './ids';
-import { rowNum, rowText, sumRows, Values } from 'orvane-shared/lib/form-kit/values';
+import { rowNum, rowText, sumRows, Readers } from 'orvane-shared/lib/form-kit/values';
 import { DEDUCTION_ITEMS } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
 
 const V = ID.via;
@@ -21,45 +21,45 @@ export const DONATION_IDS = {
   ggcRows: V + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails',
 } as const;
 
-function osAmount(v: Values, code: string): number {
+function osAmount(v: Readers, code: string): number {
   return v.rows(ID.otherSources).filter((r) => rowText(r, 'OthSrcNatureDesc') === code).reduce((s, r) => s + rowNum(r, 'OthSrcOthAmount'), 0);
 }
 
-export function claimedAmounts(v: Values): Amounts {
+export function claimedAmounts(v: Readers): Amounts {
   const out: Amounts = {};
-  for (const s of SECTIONS) out[s] = v.num(SECTION_FIELDS[s].claimed);
+  for (const s of SECTIONS) out[s] = v.n(SECTION_FIELDS[s].claimed);
   return out;
 }
 
 /** GTI of the donation and deduction limits: without the 112A gain, negative as 0. */
-const gtiOf = (v: Values) => Math.max(0, v.num(ID.gti));
+const gtiOf = (v: Readers) => Math.max(0, v.n(ID.gti));
 
-export function donationAllowances(v: Values, allowedSoFar: Amounts) {
+export function donationAllowances(v: Readers, allowedSoFar: Amounts) {
   const gti = gtiOf(v);
   const gga = donations80GGA(v.rows(DONATION_IDS.ggaRows), gti);
   const ggc = contributions80GGC(v.rows(DONATION_IDS.ggcRows), gti);
-  const other = otherDeductionsFor80G({ ...allowedSoFar, '80GGA': gga, '80GGC': ggc.allowed }, v.num(SECTION_FIELDS['80GG'].claimed), gti);
+  const other = otherDeductionsFor80G({ ...allowedSoFar, '80GGA': gga, '80GGC': ggc.allowed }, v.n(SECTION_FIELDS['80GG'].claimed), gti);
   const g = donations80G(v.rows(DONATION_IDS.g80Rows), gti, other);
   return { g, gga, ggc };
 }
 
-export function deductionInput(v: Values): DeductionInput {
+export function deductionInput(v: Readers): DeductionInput {
   const t = taxpayerOf(v);
   const base: DeductionInput = {
     regime: t.regime,
     age: t.age,
     dob: t.dob,
     category: t.category,
-    gti: v.num(ID.gti),
-    salary: v.num(ID.salary),
-    profits: v.num(ID.profits),
-    exemptAllowances: v.num(ID.totalAllowances),
+    gti: v.n(ID.gti),
+    salary: v.n(ID.salary),
+    profits: v.n(ID.profits),
+    exemptAllowances: v.n(ID.totalAllowances),
     hasHraAllowance: v.rows(ID.allowances).some((r) => rowText(r, 'SalNatureDesc') === '10(13A)'),
     savingsInterest: osAmount(v, 'SAV'),
     depositInterest: osAmount(v, 'IFD'),
-    nature80DD: v.text(V + 'Sec80DD.Schedule80DD.NatureOfDisability'),
-    nature80U: v.text(V + 'Sec80U.Schedule80U.NatureOfDisability'),
-    userType80DDB: v.text(V + 'Sec80DDB.Section80DDBUsrType'),
+    nature80DD: v.s(V + 'Sec80DD.Schedule80DD.NatureOfDisability'),
+    nature80U: v.s(V + 'Sec80U.Schedule80U.NatureOfDisability'),
+    userType80DDB: v.s(V + 'Sec80DDB.Section80DDBUsrType'),
     donations: { g: 0, gga: 0, ggc: 0 },
     claims: claimedAmounts(v),
   };
@@ -69,14 +69,14 @@ export function deductionInput(v: Values): DeductionInput {
   return { ...base, donations: { g: d.g.eligible, gga: d.gga, ggc: d.ggc.allowed } };
 }
 
-export function allowedAmounts(v: Values) {
+export function allowedAmounts(v: Readers) {
   return allowedDeductions(deductionInput(v));
 }
 
-export function chapterVIATotals(v: Values) {
+export function chapterVIATotals(v: Readers) {
   const regime = regimeOf(v);
-  return deductionTotals(regime, v.num(ID.gti), claimedAmounts(v), allowedAmounts(v));
+  return deductionTotals(regime, v.n(ID.gti), claimedAmounts(v), allowedAmounts(v));
 }
 
 /** Sum of an 80C-style table's amounts. */
-export const tableTotal = (v: Values, listId: string, rel: string) => sumRows(v.rows(listId), rel);
+export const tableTotal = (v: Readers, listId: string, rel: string) => sumRows(v.rows(listId), rel);

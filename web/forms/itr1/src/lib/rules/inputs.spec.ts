@@ -2,17 +2,15 @@ import { computeAffected, computeAll, ITR1_FORMULAS } from './compute';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { ID } from './ids';
 import { ITR1_FORMULA_INPUTS, SYSTEM_DATE } from './inputs';
-import { Globals, MapValues, Row, Values } from 'orvane-shared/lib/form-kit/values';
+import { Globals, MapValues, Row, Readers } from 'orvane-shared/lib/form-kit/values';
 
 /** Readers that note every id read. */
-class Tracking implements Values {
+class Tracking implements Readers {
   reads = new Set<string>();
   constructor(private inner: MapValues) {}
   n(id: string) { this.reads.add(id); return this.inner.n(id); }
   s(id: string) { this.reads.add(id); return this.inner.s(id); }
   rows(id: string) { this.reads.add(id); return this.inner.rows(id); }
-  num(id: string) { return this.n(id); }
-  text(id: string) { return this.s(id); }
 }
 
 function trackingGlobals(date: string, reads: Set<string>): Globals {

@@ -9,9 +9,9 @@ import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';
 import { DONATION_IDS, SECTION_FIELDS, deductionInput, donationAllowances } from './deduction-rules';
 import { ID } from './ids';
-import { rowNum, rowText, sumRows, type Globals, type Readers, type Values } from 'orvane-shared/lib/form-kit/values';
+import { rowNum, rowText, sumRows, type Globals, type Readers } from 'orvane-shared/lib/form-kit/values';
 
-type Formula = (v: Values, g: Globals) => number | undefined;
+type Formula = (v: Readers, g: Globals) => number | undefined;
 
 const V = ID.via;
 const D80 = V + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
@@ -41,7 +41,7 @@ const G80_BLOCKS: ReadonlyArray<readonly [DonationType, string, string]> = [
 const gti = (v: Readers) => Math.max(0, v.n(ID.gti));
 
 /** The 80G eligible totals by type, with the qualifying limit after the other deductions. */
-function donations80G(v: Values) {
+function donations80G(v: Readers) {
   const base = deductionInput(v);
   const first = allowedDeductions({ ...base, donations: { g: 0, gga: 0, ggc: 0 } });
   return donationAllowances(v, first).g;
