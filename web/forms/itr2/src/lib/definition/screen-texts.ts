@@ -22,6 +22,9 @@ export const SCREEN_TEXTS: Record<string, string> = {
   csv_instructions: 'Download instructions',
   row_incomplete: 'Incomplete',
   prefill_skipped: TREE_SCREEN_TEXTS['prefill_skipped'],
+  // Schedule CFL's Show Details is a panel: the page offers to open and close its panels.
+  expand_all: TREE_SCREEN_TEXTS['expand_all'],
+  collapse_all: TREE_SCREEN_TEXTS['collapse_all'],
   pay_now: 'Pay Now',
   pay_later: 'Pay Later',
   updated_return_not_supported:

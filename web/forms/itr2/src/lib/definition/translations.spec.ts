@@ -16,6 +16,13 @@ describe('ITR-2 translations', () => {
     expect(keys(read('hi')).sort()).toEqual(keys(en).sort());
   });
 
+  it('names the controls of the pages it draws with panels (Schedule CFL), in English and Hindi', () => {
+    for (const lang of ['en', 'hi']) {
+      const screens = read(lang).itr2.screens;
+      expect([screens.expand_all, screens.collapse_all], lang).toEqual([expect.any(String), expect.any(String)]);
+    }
+  });
+
   it('holds every label and message the table names, quotes as single quotes, no trailing line break', () => {
     for (const [id, r] of staticMapITR2) {
       const key = messageFieldKey(id);
