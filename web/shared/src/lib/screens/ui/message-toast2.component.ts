@@ -12,6 +12,11 @@ import { ToastData } from '../dialogs';
       <button type="button" class="toast2-close" aria-label="Close" (click)="ref.dismiss()">×</button>
     </div>
   `,
+  // A row: the icon, the message, and the close control at the far end.
+  styles: [
+    `.toast2 { display: flex; align-items: center; gap: 0.5rem; }
+     .toast2-close { margin-left: auto; border: 0; background: transparent; color: inherit; font-size: 1.25rem; line-height: 1; cursor: pointer; }`,
+  ],
 })
 export class MessageToast2Component {
   readonly icons: Record<string, string> = { success: '✔', warning: '⚠', error: '✖', info: 'ℹ' };
