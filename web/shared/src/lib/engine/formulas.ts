@@ -6,6 +6,7 @@
 import { FieldElement, FieldMetaRecord, FieldRuleRecord, FieldTable, FORMULA_DELETE, FormulaType, JTreeNode, RuleMap } from './types';
 import { concreteId, getMapKey, indexAfter, splitRow } from './paths';
 import { ReturnRecord } from './record';
+import { KeyGraph, keyGraphOf } from './key-graph';
 
 /** [source concrete id, dependent field key] */
 export type FormulaPair = [string, string];
@@ -33,9 +34,15 @@ function storedRows(ctx: FormulaContext, listId: string): number {
 interface Shape {
   meta(key: string): FieldMetaRecord | undefined;
   rows(listId: string): number;
+  /** The table's keys by number (no reading of its own: it follows the entries `meta` gives). */
+  graph: KeyGraph;
 }
 
-const shapeOf = (ctx: FormulaContext): Shape => ({ meta: (k) => ctx.fields.get(k), rows: (id) => storedRows(ctx, id) });
+const shapeOf = (ctx: FormulaContext): Shape => ({
+  meta: (k) => ctx.fields.get(k),
+  rows: (id) => storedRows(ctx, id),
+  graph: keyGraphOf(ctx.fields),
+});
 
 /** A key's segments, its prefixes, and which prefixes are lists. */
 interface KeyPlan {
@@ -216,34 +223,59 @@ function orderOf(shape: Shape, ids: string[]): ComputeOrder {
   if (set.length === 0) return { ids: [], keys: [] };
   // Layers by key: a key waits while another key of the set still to be
   // computed lists it (Kahn's order, the same layers as repeated scans).
+  // Keys are worked on by their place in `keys`, found through their numbers.
   const keyOf = set.map(getMapKey);
-  const keys = [...new Set(keyOf)];
-  const inSet = new Set(keys);
-  const pending = new Map<string, number>();
-  for (const k of keys) pending.set(k, 0);
-  const targets = new Map<string, string[]>();
+  // The place in `keys` of each id's key.
+  const placeOfId = new Int32Array(set.length);
+  const placeOfKey = new Map<string, number>();
+  keyOf.forEach((k, i) => {
+    let p = placeOfKey.get(k);
+    if (p === undefined) placeOfKey.set(k, (p = placeOfKey.size));
+    placeOfId[i] = p;
+  });
+  const keys = [...placeOfKey.keys()];
+  const n = keys.length;
+  const graph = shape.graph;
+  const numbers = keys.map((k) => graph.numberOf(k));
+  const lists = keys.map((k) => {
+    const meta = shape.meta(k);
+    return meta ? graph.dependantsOf(meta) : undefined;
+  });
+  const place = graph.slots();
+  numbers.forEach((g, i) => (place[g] = i));
+  const pending = new Int32Array(n);
   // Which key last listed a dependant: a key listing one twice counts it once.
-  const listedBy = new Map<string, string>();
-  for (const k of keys) {
-    const t: string[] = [];
-    for (const d of shape.meta(k)?.AffectedIDs_Formula ?? []) {
-      if (!inSet.has(d) || listedBy.get(d) === k) continue;
-      listedBy.set(d, k);
-      t.push(d);
-      pending.set(d, pending.get(d)! + 1);
+  const listedBy = new Int32Array(n).fill(-1);
+  // The dependants in the set of key i: targets[starts[i]] up to targets[starts[i + 1]].
+  const starts = new Int32Array(n + 1);
+  const targets: number[] = [];
+  try {
+    for (let i = 0; i < n; i++) {
+      starts[i] = targets.length;
+      const list = lists[i];
+      if (!list) continue;
+      for (let e = 0; e < list.length; e++) {
+        const j = place[list[e]];
+        if (j < 0 || listedBy[j] === i) continue;
+        listedBy[j] = i;
+        targets.push(j);
+        pending[j]++;
+      }
     }
-    targets.set(k, t);
+    starts[n] = targets.length;
+  } finally {
+    for (const g of numbers) place[g] = -1;
   }
-  const layer = new Map<string, number>();
-  let current = keys.filter((k) => pending.get(k) === 0);
+  const layer = new Int32Array(n).fill(-1);
+  let current: number[] = [];
+  for (let i = 0; i < n; i++) if (pending[i] === 0) current.push(i);
   for (let depth = 0; current.length > 0; depth++) {
-    const next: string[] = [];
-    for (const k of current) {
-      layer.set(k, depth);
-      for (const d of targets.get(k)!) {
-        const left = pending.get(d)! - 1;
-        pending.set(d, left);
-        if (left === 0) next.push(d);
+    const next: number[] = [];
+    for (const i of current) {
+      layer[i] = depth;
+      for (let t = starts[i]; t < starts[i + 1]; t++) {
+        const j = targets[t];
+        if (--pending[j] === 0) next.push(j);
       }
     }
     current = next;
@@ -251,8 +283,8 @@ function orderOf(shape: Shape, ids: string[]): ComputeOrder {
   // Ids of keys left on a cycle never get a layer: the pass stops before them.
   const buckets: number[][] = [];
   set.forEach((_, i) => {
-    const l = layer.get(keyOf[i]);
-    if (l !== undefined) (buckets[l] ??= []).push(i);
+    const l = layer[placeOfId[i]];
+    if (l >= 0) (buckets[l] ??= []).push(i);
   });
   const order: ComputeOrder = { ids: [], keys: [] };
   for (const bucket of buckets) {
@@ -303,6 +335,7 @@ function planChange(ctx: FormulaContext, pairs: FormulaPair[]): ChangePlan {
   const metas = new Map<string, FieldMetaRecord | undefined>();
   const rows = new Map<string, number>();
   const recording: Shape = {
+    graph: keyGraphOf(ctx.fields),
     meta: (k) => {
       const m = ctx.fields.get(k);
       metas.set(k, m);
