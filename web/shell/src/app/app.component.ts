@@ -7,10 +7,11 @@ import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-
 import { digestIteration, digestKey } from '../environments/environment';
 import { parseDrafts, routingAyOf, translationPathOf } from './startup';
 import { startupMark } from './startup-marks';
+import { loadHomePage } from './app-routing-module';
 
 const RESULT_PAGES = ['fo-e-verify-now-success', 'fo-e-verify-later', 'fo-verify-via-ITR'];
 
-// The root view, and the page's start: year, then drafts, then the home page.
+// The root view, and the page's start: year and drafts asked at once, then the home page.
 @Component({
   selector: 'app-root',
   standalone: false,
@@ -32,6 +33,8 @@ export class AppComponent implements OnInit {
   showBreadcrumbs = true;
   // Settles when the start-up sequence has ended (home page shown, or given up).
   started: Promise<void> = Promise.resolve();
+  // Loads the home page's code ahead of the first navigation (the tests leave it out).
+  warmHome: () => Promise<unknown> = loadHomePage;
 
   ngOnInit(): void {
     this.router.events
@@ -42,9 +45,16 @@ export class AppComponent implements OnInit {
 
   private async start(): Promise<void> {
     startupMark('app started');
+    // The home page's code loads while the host answers.
+    this.warmHome().catch(() => {});
+    // Both questions go to the host at once; the year is applied before the drafts are taken.
+    const yearAsked = HostBridgeService.callHost<string>('GetAssessmentYear');
+    const draftsAsked = HostBridgeService.callHost('GetDrafts');
+    // An answer left unread when the start gives up is no unhandled failure.
+    draftsAsked.catch(() => {});
     let year: string;
     try {
-      year = String(await HostBridgeService.callHost<string>('GetAssessmentYear'));
+      year = String(await yearAsked);
     } catch (err) {
       console.error('GetAssessmentYear failed', err);
       return;
@@ -58,7 +68,7 @@ export class AppComponent implements OnInit {
     RootService.key = digestKey;
     RootService.iteration = digestIteration;
     try {
-      HostBridgeService.drafts = parseDrafts(await HostBridgeService.callHost('GetDrafts'));
+      HostBridgeService.drafts = parseDrafts(await draftsAsked);
     } catch (err) {
       console.error('GetDrafts failed', err);
       return;
