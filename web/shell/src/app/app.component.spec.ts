@@ -55,7 +55,6 @@ describe('AppComponent start-up', () => {
 
   function start(): AppComponent {
     const fixture = TestBed.createComponent(AppComponent);
-    fixture.componentInstance.warmHome = () => (log.push('warm home'), Promise.resolve());
     fixture.detectChanges();
     return fixture.componentInstance;
   }
@@ -63,8 +62,7 @@ describe('AppComponent start-up', () => {
   it('asks the year and the drafts at once, applies the year, then waits for the forms before showing home', async () => {
     const app = start();
     await tick();
-    // The home page's code loads while the host answers.
-    expect(log).toEqual(['warm home', 'GetAssessmentYear', 'GetDrafts']);
+    expect(log).toEqual(['GetAssessmentYear', 'GetDrafts']);
     year.resolve('2026');
     await tick();
     expect(common.rootServiceVars.assessmentYear).toBe('2026');

@@ -7,7 +7,6 @@ import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-
 import { digestIteration, digestKey } from '../environments/environment';
 import { parseDrafts, routingAyOf, translationPathOf } from './startup';
 import { startupMark } from './startup-marks';
-import { loadHomePage } from './app-routing-module';
 
 const RESULT_PAGES = ['fo-e-verify-now-success', 'fo-e-verify-later', 'fo-verify-via-ITR'];
 
@@ -33,8 +32,6 @@ export class AppComponent implements OnInit {
   showBreadcrumbs = true;
   // Settles when the start-up sequence has ended (home page shown, or given up).
   started: Promise<void> = Promise.resolve();
-  // Loads the home page's code ahead of the first navigation (the tests leave it out).
-  warmHome: () => Promise<unknown> = loadHomePage;
 
   ngOnInit(): void {
     this.router.events
@@ -45,8 +42,6 @@ export class AppComponent implements OnInit {
 
   private async start(): Promise<void> {
     startupMark('app started');
-    // The home page's code loads while the host answers.
-    this.warmHome().catch(() => {});
     // Both questions go to the host at once; the year is applied before the drafts are taken.
     const yearAsked = HostBridgeService.callHost<string>('GetAssessmentYear');
     const draftsAsked = HostBridgeService.callHost('GetDrafts');
