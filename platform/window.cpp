@@ -260,6 +260,7 @@ int Run(const WindowOptions& options, int argc, char** argv) {
     return 1;
   }
   MarkMainThread();
+  StartupMark("display opened");
   g_unix_signal_add(SIGINT, OnSignal, nullptr);
   g_unix_signal_add(SIGTERM, OnSignal, nullptr);
 
@@ -273,6 +274,7 @@ int Run(const WindowOptions& options, int argc, char** argv) {
     g_signal_connect(web_context, "automation-started", G_CALLBACK(OnAutomationStarted), nullptr);
   }
 
+  StartupMark("web context ready");
   g_shell.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(g_shell.window), options.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(g_shell.window), options.width, options.height);

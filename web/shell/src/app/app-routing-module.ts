@@ -6,6 +6,9 @@ import { LoaderDialog2Component } from 'orvane-shared/lib/screens/ui/loader-dial
 
 const crumb = (breadcrumb: string) => ({ data: { breadcrumb } });
 
+/** The home page's code: the start asks for it early, so the first navigation finds it loaded. */
+export const loadHomePage = () => import('./pages/home/home-page.module').then((m) => m.HomePageModule);
+
 export const routes: Routes = [
   { path: '', pathMatch: 'full', redirectTo: 'foreturns-ay26' },
   {
@@ -14,7 +17,7 @@ export const routes: Routes = [
       { path: '', pathMatch: 'full', component: LoaderDialog2Component },
       {
         path: 'fo-file-itr-return-home',
-        loadChildren: () => import('./pages/home/home-page.module').then((m) => m.HomePageModule),
+        loadChildren: loadHomePage,
         ...crumb('common.labels.nav_home'),
       },
       {

@@ -59,18 +59,18 @@ describe('AppComponent start-up', () => {
     return fixture.componentInstance;
   }
 
-  it('asks the year, then the drafts, then waits for the forms before showing home', async () => {
+  it('asks the year and the drafts at once, applies the year, then waits for the forms before showing home', async () => {
     const app = start();
     await tick();
-    expect(log).toEqual(['GetAssessmentYear']);
+    expect(log).toEqual(['GetAssessmentYear', 'GetDrafts']);
     year.resolve('2026');
     await tick();
-    expect(log).toEqual(['GetAssessmentYear', 'GetDrafts']);
     expect(common.rootServiceVars.assessmentYear).toBe('2026');
     expect(common.rootServiceVars.routingAy).toBe('26');
     expect(DynamicTranslateLoader.path).toBe('./assets/orvane-live-26/i18n/');
     expect(RootService.key).not.toBe('');
     expect(RootService.iteration).toBeGreaterThan(0);
+    expect(HostBridgeService.drafts).toEqual({ stale: 'x' });
     drafts.resolve('{"P_FORM_ITR1_26-27":"e30="}');
     await tick();
     expect(HostBridgeService.drafts).toEqual({ 'P_FORM_ITR1_26-27': 'e30=' });
@@ -78,6 +78,20 @@ describe('AppComponent start-up', () => {
     forms.resolve();
     await app.started;
     expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-file-itr-return-home']);
+  });
+
+  it('takes the drafts only once the year is applied, when the drafts answer first', async () => {
+    const app = start();
+    drafts.resolve('{"P_FORM_ITR1_26-27":"e30="}');
+    await tick();
+    expect(HostBridgeService.drafts).toEqual({ stale: 'x' });
+    expect(common.rootServiceVars.assessmentYear).not.toBe('2026');
+    year.resolve('2026');
+    forms.resolve();
+    await app.started;
+    expect(common.rootServiceVars.assessmentYear).toBe('2026');
+    expect(HostBridgeService.drafts).toEqual({ 'P_FORM_ITR1_26-27': 'e30=' });
+    expect(navigate).toHaveBeenCalledTimes(1);
   });
 
   it('takes a drafts answer that is not a JSON object as no drafts', async () => {
@@ -94,9 +108,11 @@ describe('AppComponent start-up', () => {
     const errors = vi.spyOn(console, 'error').mockImplementation(() => {});
     const app = start();
     year.reject(new Error('no year'));
+    drafts.resolve('{"P_FORM_ITR1_26-27":"e30="}');
     forms.resolve();
     await app.started;
-    expect(log).toEqual(['GetAssessmentYear']);
+    // The drafts were asked alongside, but a start without its year takes none of them.
+    expect(HostBridgeService.drafts).toEqual({ stale: 'x' });
     expect(navigate).not.toHaveBeenCalled();
     expect(errors).toHaveBeenCalled();
     errors.mockRestore();

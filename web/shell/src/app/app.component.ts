@@ -10,7 +10,7 @@ import { startupMark } from './startup-marks';
 
 const RESULT_PAGES = ['fo-e-verify-now-success', 'fo-e-verify-later', 'fo-verify-via-ITR'];
 
-// The root view, and the page's start: year, then drafts, then the home page.
+// The root view, and the page's start: year and drafts asked at once, then the home page.
 @Component({
   selector: 'app-root',
   standalone: false,
@@ -42,9 +42,14 @@ export class AppComponent implements OnInit {
 
   private async start(): Promise<void> {
     startupMark('app started');
+    // Both questions go to the host at once; the year is applied before the drafts are taken.
+    const yearAsked = HostBridgeService.callHost<string>('GetAssessmentYear');
+    const draftsAsked = HostBridgeService.callHost('GetDrafts');
+    // An answer left unread when the start gives up is no unhandled failure.
+    draftsAsked.catch(() => {});
     let year: string;
     try {
-      year = String(await HostBridgeService.callHost<string>('GetAssessmentYear'));
+      year = String(await yearAsked);
     } catch (err) {
       console.error('GetAssessmentYear failed', err);
       return;
@@ -58,7 +63,7 @@ export class AppComponent implements OnInit {
     RootService.key = digestKey;
     RootService.iteration = digestIteration;
     try {
-      HostBridgeService.drafts = parseDrafts(await HostBridgeService.callHost('GetDrafts'));
+      HostBridgeService.drafts = parseDrafts(await draftsAsked);
     } catch (err) {
       console.error('GetDrafts failed', err);
       return;

@@ -17,7 +17,7 @@ import { DashboardDisclaimerDialogComponent, NatureOfEmploymentNotApplicableDial
 import { FaqDialogComponent } from './faq-dialog.component';
 import { HelpDialogComponent } from './help-dialog.component';
 import { ScreenDialogsService } from './screen-dialogs.service';
-import { addStyleSheet, GRID_STYLES } from './style-sheet';
+import { addStyleSheet, GRID_STYLES, SCREEN_STYLES } from './style-sheet';
 
 const DECLARED = [
   ScreenTextPipe,
@@ -44,7 +44,8 @@ const DECLARED = [
 })
 export class OrvaneScreensModule {
   constructor() {
-    // Only these pages draw grids: the page's first load leaves the grid's styles out.
+    // Only these pages draw grids and screens' tables: the page's first load leaves their styles out.
     addStyleSheet(GRID_STYLES);
+    addStyleSheet(SCREEN_STYLES);
   }
 }

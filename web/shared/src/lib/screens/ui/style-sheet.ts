@@ -1,5 +1,7 @@
 /** The grid's style sheet: bundled apart (angular.json, "inject": false), since the home page draws no grid. */
 export const GRID_STYLES = 'grid-styles.css';
+/** The forms' screens' own rules (grid rows, help panel, incomplete rows): bundled apart too, the home page has none of them. */
+export const SCREEN_STYLES = 'screen-styles.css';
 
 /**
  * Adds a style sheet that the first load leaves out, once. It goes before the
