@@ -4,6 +4,7 @@
 // whole pass give the same cells.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import * as reads from 'orvane-shared/lib/form-kit/set-off/view-reads';
+import { lastResult } from 'orvane-shared/lib/form-kit/set-off/view-cache';
 import {
   afterBroughtForward,
   afterSetOff,
@@ -118,11 +119,13 @@ export interface CflView extends CarryForwardResult<LossKind> {
   current: Record<LossKind, number>;
 }
 
-/** Schedule CFL as it stands. */
-export function cflView(r: Reader): CflView {
+function buildCflView(r: Reader): CflView {
   const current = cylaView(r);
   const pools = broughtForwardPools(r);
   const used = usedLosses(bflaView(r, current), pools);
   const own = currentLosses(r, current);
   return { ...carryForward(KINDS, { earlier: earlierLosses(r), used, current: own }, ITR2_CARRY_FORWARD), used, current: own };
 }
+
+/** Schedule CFL as it stands, built once while nothing it reads moves (its totals and Show Details cells all ask). */
+export const cflView = lastResult(buildCflView);

@@ -15,7 +15,7 @@ import {
   ITR3_BROUGHT_FORWARD, ITR3_CARRY_FORWARD, ITR3_CURRENT_YEAR, KINDS, LOSS_HEADS, OTHER_SOURCE_HEADS, POOL_HEADS, POOL_ORDER,
   RETURN_SEC, SOURCES, TYPED_CURRENT_LOSS_SECTIONS, type Head, type LossKind,
 } from './ids';
-import { lastResult } from './view-cache';
+import { lastResult } from 'orvane-shared/lib/form-kit/set-off/view-cache';
 
 export type Reader = ReturnType<typeof readers>;
 

@@ -4,8 +4,8 @@
 // The view is a pure function of what it reads, so a kept view is the view
 // computed afresh: a change typed on a page and a whole pass get equal cells,
 // whichever engine or pass asked last.
-import type { ChangeMark } from 'orvane-shared/lib/engine/record';
-import type { Reader } from './view';
+import type { ChangeMark } from '../../engine/record';
+import type { Readers as Reader } from '../values';
 
 type Read = ['n', string, number] | ['s', string, string];
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { ReturnRecord } from 'orvane-shared/lib/engine/record';
-import type { FieldMetaRecord } from 'orvane-shared/lib/engine/types';
-import type { Reader } from './view';
+import { ReturnRecord } from '../../engine/record';
+import type { FieldMetaRecord } from '../../engine/types';
+import type { Readers as Reader } from '../values';
 import { lastResult } from './view-cache';
 
 const readerOf = (values: Record<string, unknown>): Reader => ({
