@@ -4,6 +4,7 @@
 // mode, the party and the bank details) and the Form 10BA acknowledgement of 80GG.
 import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/types';
 import { err, num, rowOf, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { CONTRIBUTION_YEAR_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { contributions80GGC, eligible80GGCRow, type DonationRow } from 'orvane-shared/lib/schedules/donations/donations';
 import { newRegimeTest } from './regime';
@@ -69,7 +70,7 @@ export function contributions80GGCOverrides(ctx: FormRuleContext): Record<string
     [GGC.totalEligible]: { isEditable: () => false, Formula: () => contributions80GGC(rows(), gti(), { ggcTotalCapped: true }).allowed },
     [itemOf('80GGC').claimed]: {
       isEditable: () => false,
-      Formula: () => (newRegimeTest((id) => ctx.getData(id)) ? 0 : contributions80GGC(rows(), gti(), { ggcTotalCapped: false }).claimed),
+      Formula: () => (newRegimeTest(readers(ctx)) ? 0 : contributions80GGC(rows(), gti(), { ggcTotalCapped: false }).claimed),
     },
     [itemOf('80GGC').eligible]: { isEditable: () => false, Formula: () => contributions80GGC(rows(), gti(), { ggcTotalCapped: false }).allowed },
   };

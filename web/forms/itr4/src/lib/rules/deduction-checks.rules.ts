@@ -4,7 +4,7 @@
 // 80EEA to the 24(b) loans.
 import { getError } from 'orvane-shared/lib/engine/messages';
 import { err, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { checkUpsExceed, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
 import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { itemChecks, sayByNumber } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
@@ -27,13 +27,8 @@ const ITR4_SAY = sayByNumber(ITEM_MESSAGE_NUMBERS);
 const AADHAAR = 'Personal_Information.Profile.AadhaarCardNo';
 
 export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
-  const s = (id: string) => str(ctx.getData(id));
-  const rowsOf = (id: string): Array<Record<string, unknown>> => {
-    const v = ctx.getData(id);
-    return Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
-  };
-  const read = (id: string) => ctx.getData(id);
+  const r = readers(ctx);
+  const { n, s, rows: rowsOf } = r;
   const status = () => s(ID.status);
   const employment = () => s(ID.employerCategory);
   const pensionClaimed = () => n(itemOf('80CCD1').claimed) > 0 || n(itemOf('80CCD1B').claimed) > 0;
@@ -50,8 +45,8 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     checks: (e) => {
       const v = num(e.value);
       let verdict;
-      if (oldRegimeTest(read) && ['PSU', 'OTH'].includes(employment()) && v > 0.1 * salaryBase()) verdict = warn(e.name, 1);
-      if (newRegimeTest(read) && ['PSU', 'OTH', 'CGOV', 'SGOV'].includes(employment()) && v > 0.14 * Math.max(0, salaryBase())) verdict = warn(e.name, 2);
+      if (oldRegimeTest(r) && ['PSU', 'OTH'].includes(employment()) && v > 0.1 * salaryBase()) verdict = warn(e.name, 1);
+      if (newRegimeTest(r) && ['PSU', 'OTH', 'CGOV', 'SGOV'].includes(employment()) && v > 0.14 * Math.max(0, salaryBase())) verdict = warn(e.name, 2);
       return verdict;
     },
   };
@@ -106,7 +101,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     };
   }
   function facts() {
-    return { status: status(), dob: s(ID.dob), employment: employment(), newRegime: newRegimeTest(read) };
+    return { status: status(), dob: s(ID.dob), employment: employment(), newRegime: newRegimeTest(r) };
   }
   return mergeAll(itemChecks(ctx, {
     say: ITR4_SAY, pan: ID.pan, aadhaar: AADHAAR, verifierPan: VERIFIER_PAN,

@@ -1,6 +1,7 @@
 // The claims of Chapter VI-A that come from a schedule: 80C and 80CCC from
 // their detail tables, 80DD and 80U from the nature of disability.
 import { num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { disabilityDeduction } from 'orvane-shared/lib/schedules/deductions/schedules';
 import type { ChapterVIAParams, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { ITEMS_VIA_RECORD } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
@@ -41,11 +42,8 @@ const fromRowsKey = (key: string) => `${key}.fromRows`;
 type Rows = Array<Record<string, unknown>>;
 
 export function scheduleClaimOverrides(ctx: FormRuleContext, excluded: (s: DeductionSection) => boolean): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
-  const rows = (id: string): Rows => {
-    const v = ctx.getData(id);
-    return Array.isArray(v) ? (v as Rows) : [];
-  };
+  const r = readers(ctx);
+  const { n, rows } = r;
   const sum = (id: string, cell = 'Amount') => rows(id).reduce((s, r) => s + num(r?.[cell]), 0);
   const gti = () => Math.max(0, n(GTI.total));
 
@@ -59,7 +57,7 @@ export function scheduleClaimOverrides(ctx: FormRuleContext, excluded: (s: Deduc
       if (!hasRows && !g.has(key) && n(claimed) > 0) g.set(key, n(claimed));
       return stored(ctx, claimed) ? 0 : undefined;
     }
-    if (!oldRegimeTest((id) => ctx.getData(id))) return undefined;
+    if (!oldRegimeTest(r)) return undefined;
     if (hasRows) {
       g.set(fromRowsKey(key), true);
       return sum(rowsId, cell);

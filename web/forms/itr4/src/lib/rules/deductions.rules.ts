@@ -20,7 +20,7 @@ import { health80DOverrides } from './health-80d.rules';
 import { contributions80GGCOverrides } from './contributions-80ggc.rules';
 import { donations80GOverrides } from './donations-80g.rules';
 import { deductionChecks } from './deduction-checks.rules';
-import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 
 /** The working values that remember a typed claim, by section: the item node's last id part. */
 const REMEMBERED_TYPED = ['80CCD1', '80CCD1B', '80CCD2', '80DDB', '80TTA', '80TTB', '80CCH'] as const;
@@ -32,23 +32,23 @@ const SCHEDULE_OWNED: readonly DeductionSection[] = ['80D', '80G', '80GGC'];
 export const rememberedKey = (i: DeductionItem) => i.node.slice(i.node.lastIndexOf('.') + 1);
 
 export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const n = (id: string) => num(ctx.getData(id));
-  const read = (id: string) => ctx.getData(id);
+  const r = readers(ctx);
+  const { n, s } = r;
   const facts = (): AvailabilityFacts => ({
-    status: str(read(ID.status)),
-    dob: str(read(ID.dob)),
-    employment: str(read(ID.employerCategory)),
-    newRegime: newRegimeTest(read),
+    status: s(ID.status),
+    dob: s(ID.dob),
+    employment: s(ID.employerCategory),
+    newRegime: newRegimeTest(r),
   });
   const gti = () => Math.max(0, n(GTI.total));
   const osAmount = (nature: string) => {
-    const rows = read(B4.rows);
+    const rows = ctx.getData(B4.rows);
     return (Array.isArray(rows) ? rows : [])
       .filter((r) => str(r?.Grp3?.OthSrcNatureDesc) === nature)
       .reduce((s, r) => s + num(r?.Grp3?.OthSrcOthAmount), 0);
   };
   const hraExempt = () => {
-    const rows = read(SALARY_BASE_IDS.allowances);
+    const rows = ctx.getData(SALARY_BASE_IDS.allowances);
     return (Array.isArray(rows) ? rows : []).some((r) => str(r?.SalNatureDesc) === HRA_EXEMPTION);
   };
   const cchOpen = (f: AvailabilityFacts) => cchWindow(f, ITR4_CHAPTER_VIA);
@@ -58,10 +58,10 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     switch (s) {
       case '80CCD1': return f.employment === '';
       // No regime chosen: no employer share is known.
-      case '80CCD2': return !f.newRegime && !oldRegimeTest(read);
+      case '80CCD2': return !f.newRegime && !oldRegimeTest(r);
       case '80CCH': return n(GTI.totalWith112A) < 0 || !cchOpen(f);
       case '80DD': return n(itemOf('80DD').claimed) <= 0;
-      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && f.dob > SENIOR_BORN_BY) || (f.status === 'H' && oldRegimeTest(read)));
+      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && f.dob > SENIOR_BORN_BY) || (f.status === 'H' && oldRegimeTest(r)));
       default: return itemExcluded(s, f);
     }
   };
@@ -87,9 +87,9 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
         interestSection: f.status === 'I' && f.dob <= SENIOR_BORN_BY ? '80TTB' : '80TTA',
         savingsInterest: osAmount('SAV'),
         depositInterest: osAmount('IFD'),
-        nature80DD: str(read(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability')),
-        nature80U: str(read(VIA + 'Sec80U.Schedule80U.NatureOfDisability')),
-        userType80DDB: str(read(VIA + 'Sec80DDB.Section80DDBUsrType')),
+        nature80DD: r.s(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability'),
+        nature80U: r.s(VIA + 'Sec80U.Schedule80U.NatureOfDisability'),
+        userType80DDB: r.s(VIA + 'Sec80DDB.Section80DDBUsrType'),
         // 80G and 80GGC come from their schedules; 80GG's share reads them as they stand.
         donations: s === '80GG' ? { g: n(itemOf('80G').eligible), gga: 0, ggc: n(itemOf('80GGC').eligible) } : { g: 0, gga: 0, ggc: 0 },
         unavailable: ITEMS.map((i) => i.section).filter((s) => eligibleOff(s, f)),
@@ -144,7 +144,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     const amounts: DeductionAmounts = {};
     for (const i of ITEMS) amounts[i.section] = n(which === 'claimed' ? i.claimed : i.eligible);
     const gtiCap = which === 'allowed' ? gti() : 0;
-    return chapterVIATotals({ regime: newRegimeTest(read) ? 'new' : 'old', gti: gtiCap, claimed: amounts, allowed: amounts }, ITR4_CHAPTER_VIA)[which];
+    return chapterVIATotals({ regime: newRegimeTest(r) ? 'new' : 'old', gti: gtiCap, claimed: amounts, allowed: amounts }, ITR4_CHAPTER_VIA)[which];
   };
   out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals('claimed') };
   out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals('allowed') };

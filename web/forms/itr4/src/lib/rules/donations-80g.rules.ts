@@ -4,7 +4,7 @@
 // donation arithmetic with ITR-4's record.
 import { FORMULA_DELETE, type FieldElement, type RuleVerdict } from 'orvane-shared/lib/engine/types';
 import { getError } from 'orvane-shared/lib/engine/messages';
-import { rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { rowAddressRules } from 'orvane-shared/lib/form-kit/row-address-rules';
 import { err, num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow, type DonationParams } from 'orvane-shared/lib/schedules/donations/donations';
@@ -63,7 +63,7 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
     return Object.fromEntries(CATEGORIES.map((c) => [c.code, Math.floor(byClass[c.cls])])) as Record<string, number>;
   };
   const eligibleSum = () => Object.values(eligibleTotals()).reduce((s, x) => s + x, 0);
-  const newRegime = () => newRegimeTest((id) => ctx.getData(id));
+  const newRegime = () => newRegimeTest(readers(ctx));
   const emptied = (e: FieldElement) => (stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const isSelf = (pan: string) => pan !== '' && (pan === str(ctx.getData(ID.pan)) || pan === str(ctx.getData(VERIFIER_PAN)));
 

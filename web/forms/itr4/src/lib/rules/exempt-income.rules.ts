@@ -5,7 +5,7 @@
 import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { basicKey } from 'orvane-shared/lib/engine/messages';
-import { rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   eiDescriptionShown, eiOtherRowRequired, eiSubCategoryBarred, eiSubCategoryChoices, eiSubCategoryList, eiSubCategoryRepeated,
 } from 'orvane-shared/lib/schedules/exempt-income';
@@ -26,7 +26,7 @@ export function exemptIncomeOverrides(ctx: FormRuleContext): Record<string, Rule
   };
   const rowOf = (e: FieldElement) => ({ category: cell(e, 'Category'), subCategory: cell(e, 'SubCategory'), amount: num(cell(e, 'OthAmount')) });
   const index = (e: FieldElement) => Number(/\.ExemptUs10Dtls\.(\d+)\./.exec(e.name)?.[1] ?? -1);
-  const newRegime = () => newRegimeTest((id) => ctx.getData(id));
+  const newRegime = () => newRegimeTest(readers(ctx));
   const known = () => [...(ctx.fields.get(EI.subCategory)?.Enum.keys() ?? [])].map(String);
   const offered = (e: FieldElement) =>
     eiSubCategoryChoices({

@@ -14,7 +14,7 @@ export function grossTotalOverrides(ctx: FormRuleContext): Record<string, RuleOv
   const heads = (): HeadTotals => ({
     others: [n(GTI.business), n(GTI.salary), n(GTI.otherSources)],
     houseProperty: n(GTI.houseProperty),
-    regime: newRegimeTest((id) => ctx.getData(id)) ? 'new' : 'old',
+    regime: newRegimeTest(readers(ctx)) ? 'new' : 'old',
   });
   return {
     [GTI.total]: {

@@ -5,7 +5,7 @@
 // total with its loss limit.
 import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { mergeAll, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import {
   ownShare, propertiesFigures, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures, type PropertyInputs,
@@ -19,7 +19,7 @@ const list = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 
 export function housePropertyOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const rows = () => list(ctx.getData(B3.rows));
-  const newRegime = () => newRegimeTest((id) => ctx.getData(id));
+  const newRegime = () => newRegimeTest(readers(ctx));
   const share = (r: Row) => (str(r['PropCoOwnedFlg']) === 'YES' ? ownShare(list(r['CoOwners']).map((c) => num(c['PercentShareProperty']))) : 100);
   const inputs = (r: Row): PropertyInputs => ({
     type: str(r['IfLetOut']),
@@ -113,6 +113,6 @@ export function housePropertyDefaults(ctx: FormRuleContext) {
       return row ? str(ctx.getData(`${row}.IfLetOut`)) : '';
     };
     if (under) return { isAvailable: (e) => typeOf(e) !== 'S' };
-    return { isAvailable: (e) => !(typeOf(e) === 'S' && newRegimeTest((x) => ctx.getData(x))) };
+    return { isAvailable: (e) => !(typeOf(e) === 'S' && newRegimeTest(readers(ctx))) };
   };
 }

@@ -42,7 +42,7 @@ const seniorWithoutBusiness = (r: Readers) =>
 
 /** The exemption below which the late fee is waived: 4 lakh in the new regime, else by an individual's age. */
 export function feeExemption(r: Readers): number {
-  return newRegimeTest(r.s) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(r));
+  return newRegimeTest(r) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(r));
 }
 
 function computed234F(r: Readers, g: OverrideStore): number {

@@ -51,8 +51,8 @@ export function otherSourcesOverrides(ctx: FormRuleContext): Record<string, Rule
         const pension = num(cell(e, 'Grp3.OthSrcOthAmount'));
         const claim = num(e.value);
         let k = 0;
-        if (oldRegimeTest(r.s) && claim > deductionUs57iiaLimit(pension, true)) k = 1;
-        if (newRegimeTest(r.s) && claim > deductionUs57iiaLimit(pension, false)) k = 2;
+        if (oldRegimeTest(r) && claim > deductionUs57iiaLimit(pension, true)) k = 1;
+        if (newRegimeTest(r) && claim > deductionUs57iiaLimit(pension, false)) k = 2;
         return k ? err(e.name, k) : undefined;
       },
     },

@@ -182,4 +182,4 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
 }
 
 /** Whether the new regime applies to this return (status and answers). */
-export const newRegime = (ctx: FormRuleContext) => newRegimeTest((id) => ctx.getData(id));
+export const newRegime = (ctx: FormRuleContext) => newRegimeTest(readers(ctx));

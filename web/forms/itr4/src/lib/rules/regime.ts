@@ -2,6 +2,8 @@
 // that treats the regimes differently applies. A hidden answer reads as
 // empty, so at most one test holds; a firm ("NA") and unanswered questions
 // satisfy neither.
+import type { Readers } from 'orvane-shared/lib/form-kit/values';
+
 const TR = 'Personal_Information.FilingStatus.TaxRegimeDetails.';
 
 export const REGIME_FIELDS = {
@@ -14,16 +16,12 @@ export const REGIME_FIELDS = {
 /** The fields the tests read, for the reads declarations of the rules that use them. */
 export const REGIME_READS = [REGIME_FIELDS.earlierNew, REGIME_FIELDS.currentNew, REGIME_FIELDS.currentOld];
 
-type Read = (id: string) => unknown;
-const text = (read: Read, id: string) => {
-  const v = read(id);
-  return v === undefined || v === null ? '' : String(v);
-};
+type Texts = Pick<Readers, 's'>;
 
-export function newRegimeTest(read: Read): boolean {
-  return text(read, REGIME_FIELDS.earlierNew) === 'Y' || text(read, REGIME_FIELDS.currentNew) === 'Y' || text(read, REGIME_FIELDS.currentOld) === 'N';
+export function newRegimeTest(r: Texts): boolean {
+  return r.s(REGIME_FIELDS.earlierNew) === 'Y' || r.s(REGIME_FIELDS.currentNew) === 'Y' || r.s(REGIME_FIELDS.currentOld) === 'N';
 }
 
-export function oldRegimeTest(read: Read): boolean {
-  return text(read, REGIME_FIELDS.currentNew) === 'N' || text(read, REGIME_FIELDS.currentOld) === 'Y';
+export function oldRegimeTest(r: Texts): boolean {
+  return r.s(REGIME_FIELDS.currentNew) === 'N' || r.s(REGIME_FIELDS.currentOld) === 'Y';
 }

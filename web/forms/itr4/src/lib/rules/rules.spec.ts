@@ -159,7 +159,7 @@ describe('ITR-4 rules: save checks, states offered and what follows the answers'
   });
 
   it('tells the regimes apart by the answers, and neither for unanswered questions', () => {
-    const read = (v: Record<string, string>) => (id: string) => v[id.slice(TR.length)] ?? '';
+    const read = (v: Record<string, string>) => ({ s: (id: string) => v[id.slice(TR.length)] ?? '' });
     expect([newRegimeTest(read({})), oldRegimeTest(read({}))]).toEqual([false, false]);
     expect([newRegimeTest(read({ F10IEACurrAYOldRegime: 'N' })), oldRegimeTest(read({ F10IEACurrAYOldRegime: 'N' }))]).toEqual([true, false]);
     expect([newRegimeTest(read({ F10IEACurrAYNewRegime: 'N' })), oldRegimeTest(read({ F10IEACurrAYNewRegime: 'N' }))]).toEqual([false, true]);

@@ -20,8 +20,8 @@ export type TaxBranch = 'old' | 'new' | 'firm';
 /** The schedule that taxes the income: a firm's own rate, else the new regime over the old; none while unanswered. */
 export function taxBranch(r: Readers): TaxBranch | undefined {
   if (r.s(ID.status) === 'F') return 'firm';
-  if (newRegimeTest(r.s)) return 'new';
-  if (oldRegimeTest(r.s)) return 'old';
+  if (newRegimeTest(r)) return 'new';
+  if (oldRegimeTest(r)) return 'old';
   return undefined;
 }
 
@@ -57,7 +57,7 @@ export function taxOnIncome(r: Readers): { tax: number; rows: SlabResult['rows']
  */
 export function rebate87A(r: Readers): number {
   if (r.s(ID.status) !== 'I') return 0;
-  const params = oldRegimeTest(r.s) ? REBATE_87A.old : REBATE_87A.new;
+  const params = oldRegimeTest(r) ? REBATE_87A.old : REBATE_87A.new;
   return sectionRebate87A(params, { totalIncome: r.n(TAX.totalIncome), slabTax: r.n(TAX.slabTax) });
 }
 
