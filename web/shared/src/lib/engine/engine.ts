@@ -209,9 +209,28 @@ export class FormEngine {
     this.recompute(pairs);
   }
 
-  /** The unsealed return document (drafts and the PDF preview). */
+  /**
+   * Runs `run` over the record alone: what the open page holds unsaved (its
+   * values and its rows) is laid aside meanwhile and put back after, so that
+   * the rules read, and anything written follows from, the record only.
+   */
+  onRecordAlone<T>(run: () => T): T {
+    if (this.pageValues.size === 0 && !this.pageRows) return run();
+    const values = new Map(this.pageValues);
+    const rows = this.pageRows;
+    this.pageValues.clear();
+    this.pageRows = undefined;
+    try {
+      return run();
+    } finally {
+      for (const [id, v] of values) this.pageValues.set(id, v);
+      this.pageRows = rows;
+    }
+  }
+
+  /** The unsealed return document (drafts and the PDF preview): what the record holds, never a page's unsaved values. */
   generateReturnDocument(): JsonObject {
-    return generateReturnDocument(this.conversionContext);
+    return this.onRecordAlone(() => generateReturnDocument(this.conversionContext));
   }
 
   modifyInternalJSON(): void {
@@ -239,9 +258,9 @@ export class FormEngine {
     return this.sealedReturnText();
   }
 
-  /** Whole-return validation of the stored return. */
+  /** Whole-return validation of the stored return (a page's unsaved values are not the return's). */
   validateJSON(translate?: (key: string, params?: MessageParams) => string): ReturnError[] {
-    return validateJSON({ formId: this.formId, fields: this.fields, rules: this.rules, tree: this.tree, record: this.record, translate });
+    return this.onRecordAlone(() => validateJSON({ formId: this.formId, fields: this.fields, rules: this.rules, tree: this.tree, record: this.record, translate }));
   }
 
   /** The codes a field offers now (after EnumCondition), in table order. */

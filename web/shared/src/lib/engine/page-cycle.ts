@@ -45,6 +45,7 @@ export function computeBasedOnDependence(
   affectedKeys: Set<string>,
   pageIds: string[],
   cf: PageMode,
+  writeRecord = true,
 ): void {
   const controls = page.controls();
   let ids = pageIds;
@@ -71,7 +72,7 @@ export function computeBasedOnDependence(
       const r = rule.Formula(elem);
       if (r === undefined) continue;
       // A row the page added and the record does not hold yet gets its figures on Save.
-      const write = cf === 2 && rowsStored(ctx, id);
+      const write = cf === 2 && writeRecord && rowsStored(ctx, id);
       if (r === FORMULA_DELETE) {
         page.setData(id, '');
         if (write) ctx.record.deleteJSONDataBykey(id);
@@ -103,8 +104,12 @@ export function recomputeOnPage(ctx: FormulaContext, page: PageAdapter, pairs: F
   computeBasedOnDependence(ctx, page, keys, onPage, cf);
 }
 
-/** `computationAndCalculation`: the whole page in mode 2. */
-export function computationAndCalculation(ctx: FormulaContext, page: PageAdapter): void {
+/**
+ * `computationAndCalculation`: the whole page in mode 2. Without `writeRecord`
+ * the figures are shown only: a page holding answers not confirmed keeps what
+ * follows from them off the record until Confirm.
+ */
+export function computationAndCalculation(ctx: FormulaContext, page: PageAdapter, writeRecord = true): void {
   const ids = [
     ...new Set(
       page
@@ -114,7 +119,7 @@ export function computationAndCalculation(ctx: FormulaContext, page: PageAdapter
     ),
   ];
   const keys = new Set(ids.flatMap((id) => ctx.fields.get(getMapKey(id))!.AffectedIDs_Formula));
-  computeBasedOnDependence(ctx, page, keys, ids, 2);
+  computeBasedOnDependence(ctx, page, keys, ids, 2, writeRecord);
 }
 
 const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);

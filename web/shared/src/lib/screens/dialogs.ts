@@ -5,7 +5,21 @@ export interface PopupData {
   contentKey: string;
   typeOfPopUp: 'OK' | 'YN';
   showWarning?: boolean;
+  /** A question's own button texts (keys) in place of "Proceed" and "Cancel". */
+  yesKey?: string;
+  noKey?: string;
+  /** The answer that loses nothing takes the focus (Enter keeps what the page holds). */
+  focusNo?: boolean;
 }
+
+/** Back from a page holding changes not confirmed: "Discard" is {event: "true"}, "Stay" and the cross keep the page. */
+export const DISCARD_CHANGES: PopupData = {
+  contentKey: 'common.labels.discard_changes',
+  typeOfPopUp: 'YN',
+  yesKey: 'common.buttons.discard',
+  noKey: 'common.buttons.stay',
+  focusNo: true,
+};
 
 export interface DialogResult {
   event: string;

@@ -60,6 +60,14 @@ export function clearGlobalVariables(globals: Map<string, unknown>, id: string, 
 /** Shown when the draft could not be written; the page stays with its values. */
 export const DRAFT_NOT_SAVED = 'common.errors.draft_not_saved';
 const isSelectText = (v: string) => /^\(?select\)?$/i.test(v);
+const answerText = (v: unknown) => (v === undefined || v === null ? '' : String(v).replace(/,/g, '').trim());
+/** A page's answer and a stored value say the same (an amount as typed or as stored, nothing or empty). */
+function sameAnswer(page: unknown, stored: unknown): boolean {
+  const a = answerText(page);
+  const b = answerText(stored);
+  if (a === b) return true;
+  return a !== '' && b !== '' && Number.isFinite(Number(a)) && Number(a) === Number(b);
+}
 /** Controls whose text a person types or picks (what moves with a grid row). */
 const MOVED_KINDS = new Set(['input', 'select', 'hidden', 'date', 'textarea']);
 const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden', 'date', 'checkbox', 'radio']);
@@ -181,12 +189,39 @@ export class EditScreenModel {
    * or deleted, an object deleted or a CSV imported, once the page shows it.
    */
   recomputePage(page: ScreenPage): void {
-    computationAndCalculation(this.engine.formulaContext, this.tracked(page));
+    // What follows from answers not confirmed is shown, and reaches the record only with them.
+    computationAndCalculation(this.engine.formulaContext, this.tracked(page), this.changed.size === 0);
   }
 
-  /** What the table feeds recomputed; with `ownRows`, its rows' computed cells too (see `FormEngine.recomputeTable`). */
+  /**
+   * What the table feeds recomputed; with `ownRows`, its rows' computed cells too (see `FormEngine.recomputeTable`).
+   * Work that writes the record at once (a row or an object deleted, a file imported) computes from the record
+   * alone, so that nothing derived from the page's answers not confirmed reaches the record (and the draft).
+   */
   private recomputeFedBy(tableId: string, ownRows = false): void {
-    this.engine.recomputeTable(tableId, ownRows);
+    this.engine.onRecordAlone(() => this.engine.recomputeTable(tableId, ownRows));
+  }
+
+  /** What the pairs affect, recomputed through the record alone (as `recomputeFedBy`). */
+  recomputeStored(pairs: FormulaPair[]): void {
+    this.engine.onRecordAlone(() => this.engine.recompute(pairs));
+  }
+
+  /**
+   * Whether the page holds what the record does not: an answer changed (or
+   * kept from an earlier visit) that differs from the stored one, or a grid
+   * with rows added and not confirmed.
+   */
+  hasChanges(): boolean {
+    if (this.written) return false;
+    for (const [table, grid] of this.selfArray) {
+      const stored = this.getData(this.concreteId(table));
+      if (grid.length !== (Array.isArray(stored) ? stored.length : 0)) return true;
+    }
+    for (const id of this.changed) {
+      if (this.engine.pageValues.has(id) && !sameAnswer(this.engine.pageValues.get(id), this.engine.record.getRawDataByKey(id))) return true;
+    }
+    return false;
   }
 
   /** The page, with every value a formula shows on it noted as unsaved. */
@@ -380,7 +415,7 @@ export class EditScreenModel {
     // A grid's working list loses the same rows, or Save would write them back.
     const grid = this.selfArray.get(table);
     if (grid) for (const i of deleted) grid.remove(i);
-    this.engine.recompute(pairs);
+    this.recomputeStored(pairs);
     page.focus?.(focusAfterDelete(table, deleted, before));
     return deleted;
   }

@@ -9,6 +9,7 @@ import { answerPage, answersKeptSpecs, settle, shownAnswers, visitScreens } from
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3EditScreenComponent } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
+import { pressBack } from 'orvane-shared/lib/screens/testing/back-walk';
 import { RESIDENT_PART_A } from './itr3-screen-testing';
 
 const ADDRESS = { ResidenceNo: '12', LocalityOrArea: 'MG Road', CityOrTownOrDistrict: 'Bengaluru', StateCode: '15', CountryCode: '91', PinCode: 560001, EmailAddress: 'asha@example.com', CountryCodeMobile: 91, MobileNo: 9876543210 };
@@ -44,7 +45,6 @@ describe('ITR-3 pages keep their answers', () => {
   }, MS);
 
   it.each([
-    ['Back', '#screen-back'],
     ['Pay Later', '#pay-later'],
   ])('Part B-TTI: question 14 answered, %s, reopened: the answer is there', (_how, button) => {
     MapService.paymentHandOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
@@ -59,6 +59,20 @@ describe('ITR-3 pages keep their answers', () => {
     } finally {
       MapService.paymentHandOff = undefined;
     }
+  }, MS);
+
+  // Back asks before it drops an answer: "Stay" keeps it on the page, "Discard" leaves the stored one.
+  it('Part B-TTI: question 14 answered, Back: Stay keeps the answer; Discard, reopened: the stored answer', async () => {
+    const { open } = visit();
+    const tti = open('PartB_TTI');
+    const stored = shownAnswers(tti.el)[ASSET_OUTSIDE];
+    expect(stored).not.toBe('NO');
+    tti.type(ASSET_OUTSIDE, 'NO');
+    expect(await pressBack(tti, 'Stay')).toBe(true);
+    expect(shownAnswers(tti.el)[ASSET_OUTSIDE]).toBe('NO');
+    expect(await pressBack(tti, 'Discard')).toBe(true);
+    open('PartB_TI');
+    expect(shownAnswers(open('PartB_TTI').el)[ASSET_OUTSIDE]).toBe(stored);
   }, MS);
 
   it('Part A General: left for the questionnaire, which changes the residential status, the other answers stay and the new status shows', () => {

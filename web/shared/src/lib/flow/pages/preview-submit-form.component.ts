@@ -110,9 +110,12 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
     this.saveData();
   }
 
-  override goBack(): void {
-    const f = this.engine.formId;
-    const page = f === 'ITR1' || f === 'ITR4' ? 'taxsummarydetails' : 'fo-schedules-summary';
-    void this.routes.navigateByUrl(formPageRoute(this.root, page, f));
+  /** Back to the tax summary (ITR-1, ITR-4) or the return summary; a declaration changed asks first. */
+  override goBack(): Promise<boolean> {
+    return this.leaveByBack(() => {
+      const f = this.engine.formId;
+      const page = f === 'ITR1' || f === 'ITR4' ? 'taxsummarydetails' : 'fo-schedules-summary';
+      void this.routes.navigateByUrl(formPageRoute(this.root, page, f));
+    });
   }
 }

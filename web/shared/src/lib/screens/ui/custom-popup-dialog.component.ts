@@ -22,8 +22,13 @@ import { PopupData, yesNoResult } from '../dialogs';
     <div mat-dialog-content class="popup-content" [innerHTML]="data.contentKey | screenText"></div>
     <div mat-dialog-actions class="popup-actions">
       @if (data.typeOfPopUp === 'YN') {
-        <button type="button" class="btn btn-outline-primary" id="popup_cancel" (click)="answer('cancel')">{{ 'common.buttons.cancel' | screenText }}</button>
-        <button type="button" class="btn btn-primary" id="popup_proceed" cdkFocusInitial (click)="answer('proceed')">{{ 'common.buttons.proceed' | screenText }}</button>
+        @if (data.focusNo) {
+          <button type="button" class="btn btn-outline-primary" id="popup_cancel" cdkFocusInitial (click)="answer('cancel')">{{ (data.noKey ?? 'common.buttons.cancel') | screenText }}</button>
+          <button type="button" class="btn btn-primary" id="popup_proceed" (click)="answer('proceed')">{{ (data.yesKey ?? 'common.buttons.proceed') | screenText }}</button>
+        } @else {
+          <button type="button" class="btn btn-outline-primary" id="popup_cancel" (click)="answer('cancel')">{{ (data.noKey ?? 'common.buttons.cancel') | screenText }}</button>
+          <button type="button" class="btn btn-primary" id="popup_proceed" cdkFocusInitial (click)="answer('proceed')">{{ (data.yesKey ?? 'common.buttons.proceed') | screenText }}</button>
+        }
       } @else {
         <button type="button" class="btn btn-primary" id="popup_ok" cdkFocusInitial (click)="ok()">{{ 'common.buttons.ok' | screenText }}</button>
       }

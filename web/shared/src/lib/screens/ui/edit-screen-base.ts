@@ -16,7 +16,7 @@ import { CsvColumnTable, CSV_IMPORT_FAILED } from '../csv-import';
 import { confirmScheduleTile, DetailNavigator, NavState, newNavState, WorkingValues } from '../detail-nav';
 import { CSV_INSTRUCTIONS, downloadAsset, downloadText, HostCall } from '../host-downloads';
 import { getModifiedSlNo, isDeleteDisabled, isEditDisabled, porcessforDD } from '../table-rows';
-import { isConfirmed } from '../dialogs';
+import { DISCARD_CHANGES, isConfirmed } from '../dialogs';
 import { SmartTables, tickedSmartRows } from '../smart-table';
 import { pairsOf, FormulaPair } from '../../engine/formulas';
 import { RowWindows, WINDOW_SIZES, type WindowSizes } from '../row-window';
@@ -38,6 +38,14 @@ export const SCREEN_NAV: NavState = Object.defineProperty(newNavState(), 'stack'
   get: () => MapService.breadCrumbs,
   set: (v: string[]) => (MapService.breadCrumbs = v),
 });
+
+/**
+ * The working values of the engine (`globalVariables`) as they were when a
+ * page kept for its next visit was first opened, by page id: a rule may note
+ * an answer there as it is typed (an amount typed over a computed one), and a
+ * Back that discards the page puts them back as they were.
+ */
+const GLOBALS_AT_OPEN = new Map<string, { of: object; globals: Map<string, unknown> }>();
 
 /** "YYYY-MM-DD" of a date in local time. */
 export function localIso(d: Date): string {
@@ -96,22 +104,28 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     });
   }
 
-  /** Set when the page is left by a Back that discards what it holds (a detail page of one row). */
+  /** Set when the page is left by Back, which drops what it holds. */
   protected discardOnLeave = false;
   /** The page showed again with the values it held when it was last left. */
   protected keptOnOpen = false;
 
   /**
-   * A page left without Confirm (for a sub-page, a payment, the questionnaire,
-   * a Back) keeps what was typed on it until it shows again; a confirmed one,
-   * or one left by a discarding Back, keeps nothing.
+   * A page left without Confirm (for a sub-page, a payment, the questionnaire)
+   * keeps what was typed on it until it shows again; a confirmed one, or one
+   * left by Back, keeps nothing.
    */
   private keepUnsaved(): void {
     if (!this.model) return;
     const unsaved = this.model.leave();
     if (unsaved === undefined || this.discardOnLeave) this.nav.forget(this.formId);
-    else if (unsaved.size > 0) this.nav.keep(this.formId, Object.fromEntries(unsaved));
+    else if (unsaved.size > 0) {
+      this.nav.keep(this.formId, Object.fromEntries(unsaved));
+      GLOBALS_AT_OPEN.set(this.formId, { of: this.engine.record.held, globals: this.globalsAtOpen });
+    }
   }
+
+  /** The engine's working values when this page was opened (on its first visit, when it kept values since). */
+  private globalsAtOpen = new Map<string, unknown>();
 
   get rootId() {
     return this.screenDef.rootId;
@@ -142,6 +156,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     this.model = new EditScreenModel(this.engine, this.screenDef, { ...this.hooks, toast: (t) => this.dialogs.toast(this.formKey(t.message), t.icon) });
     const kept = this.nav.takeWorkingValues(this.formId);
     this.keptOnOpen = kept !== undefined;
+    const earlier = GLOBALS_AT_OPEN.get(this.formId);
+    GLOBALS_AT_OPEN.delete(this.formId);
+    this.globalsAtOpen = kept !== undefined && earlier?.of === this.engine.record.held ? earlier.globals : new Map(this.engine.globalVariables);
     this.model.init(kept);
   }
 
@@ -437,9 +454,37 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     return saved;
   }
 
-  goBack(): void {
+  /** Back: a page holding changes asks first (see `leaveByBack`). */
+  goBack(): Promise<boolean> {
+    return this.leaveByBack(() => this.hooks.back(this.formId));
+  }
+
+  /** The Back question is open (a second Back waits for its answer). */
+  private asking = false;
+
+  /**
+   * Back drops what the page holds: at once when it holds nothing the record
+   * does not; else after "Discard" in the question, while "Stay" leaves the
+   * page as it is. Resolves whether the page was left.
+   */
+  protected async leaveByBack(go: () => void): Promise<boolean> {
+    if (this.asking) return false;
+    if (this.model?.hasChanges()) {
+      this.asking = true;
+      try {
+        if (!isConfirmed(await this.dialogs.popup(DISCARD_CHANGES, '30%'))) return false;
+      } finally {
+        this.asking = false;
+      }
+      // What the rules noted of the answers dropped goes with them.
+      const globals = this.engine.globalVariables;
+      globals.clear();
+      for (const [k, v] of this.globalsAtOpen) globals.set(k, v);
+    }
     this.discardOnLeave = true;
-    this.hooks.back(this.formId);
+    this.nav.forget(this.formId);
+    go();
+    return true;
   }
 
   /** Values typed on this page, kept while a detail page is open. */
@@ -650,7 +695,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     }
     for (const i of rows) this.engine.record.deleteJSONDataBykey(`${id}.${i}`);
     boxes.forEach((b) => (b.checked = false));
-    this.engine.recompute(pairs);
+    this.model.recomputeStored(pairs);
     if (rows.length) this.refreshPage();
     return rows;
   }

@@ -213,7 +213,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     confirmTile: () => {
       if (!this.spec.parentPath) this.registration.confirmTile(this.spec.path);
     },
-    back: () => this.goUp(),
+    back: () => this.up(),
   };
 
   override ngOnInit(): void {
@@ -663,12 +663,16 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   /**
-   * Back one screen: a section page returns to the summary. What the page
-   * holds is kept for its next visit, except on the page of one row, whose
-   * Back leaves the row as it is stored.
+   * The page's Back: what the page holds and the record does not is dropped,
+   * after the person chose "Discard" (see `leaveByBack`); the page then shows
+   * the draft's values next time.
    */
-  goUp(): void {
-    if (this.spec.rowPage) this.discardOnLeave = true;
+  goUp(): Promise<boolean> {
+    return this.leaveByBack(() => this.up());
+  }
+
+  /** One screen up (after Back, or Confirm): a section page returns to the summary. */
+  private up(): void {
     if (!this.spec.parentPath) {
       const crumbs = MapService.breadCrumbs;
       if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();
