@@ -180,6 +180,9 @@ export async function confirmAll(wd, { steps = {}, answers = {}, first = [], exc
       refused.push(why);
       await picture(`${row.id} refused`);
       await press(wd, '#screen-back');
+      // The page refused holds what was typed: Back asks, and the road leaves it.
+      await wd.waitFor(async () => (await exists(wd, 'lib-custom-popup-dialog #popup_proceed')) || (await exists(wd, '#summary-title')), { what: 'Back answered', timeout: 5000 }).catch(() => {});
+      if (await exists(wd, 'lib-custom-popup-dialog #popup_proceed')) await press(wd, '#popup_proceed');
       if (await exists(wd, '#popup_ok')) await closeNotice(wd);
       await there(wd, '#summary-title');
     }

@@ -24,6 +24,7 @@ import { Typed } from '../lib/typing.mjs';
 import { onSubPage, screenShown, throughSubPages } from '../lib/sub-pages.mjs';
 import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
 import { rowBeingAdded, taxSummaryFigures } from '../lib/screen-figures.mjs';
+import { backAnsweredBothWays } from '../lib/back-asks.mjs';
 
 const PREFILL_TEXT = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../fixtures/itr1-prefill.json'), 'utf8');
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
@@ -80,9 +81,13 @@ const SECTION_STEPS = {
     } });
     assert.deepEqual(pages, ['Personal_Information.Profile', 'Personal_Information.Contact']);
   },
-  total_deductions: (wd) => onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', { typed, seen: seen(wd), answer: async (wd, page) => {
-    await typed.fill(wd, page, PENSION, '25000');
-  } }),
+  // A figure typed and left with Back: the page asks; Stay keeps it, Discard drops it. Then the figure meant.
+  total_deductions: async (wd) => {
+    await backAnsweredBothWays(wd, { page: 'Total_Deductions.ScheduleVIA.Sec80CCD2', id: PENSION, value: '31000', picture: (what) => checks.picture(wd, what) });
+    await onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', { typed, seen: seen(wd), answer: async (wd, page) => {
+      await typed.fill(wd, page, PENSION, '25000');
+    } });
+  },
   tax_paid: async (wd) => {
     const screen = await screenShown(wd);
     await press(wd, `[id="${PAYMENTS}_add_another"]`);

@@ -29,6 +29,7 @@ import {
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import { Typed } from '../lib/typing.mjs';
 import { screenShown } from '../lib/sub-pages.mjs';
+import { backAnsweredBothWays } from '../lib/back-asks.mjs';
 import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
 import { addButtonOf, rowBeingAdded, PART_B_TI_FIGURES, PART_B_TTI_FIGURES, shownFigures } from '../lib/screen-figures.mjs';
 
@@ -222,6 +223,8 @@ const STEPS = {
     await there(wd, 'section[data-screen="ScheduleCGFor23"]', 15000).catch(async () => {
       throw new Error(`property row not accepted: ${JSON.stringify(await messages(wd))}`);
     });
+    // A cost typed on the page of other assets and left with Back: the page asks; Stay keeps it, Discard drops it.
+    await backAnsweredBothWays(wd, { page: OTHER_ASSETS, id: `${OTHER_ASSETS}.DeductSec48.AquisitCost`, value: '410000', picture: (what) => checks.picture(wd, what) });
     // The gold, on the short-term page of other assets.
     await press(wd, `[data-page="${OTHER_ASSETS}"] .edit-page`);
     await there(wd, `section[data-screen="${OTHER_ASSETS}"]`);

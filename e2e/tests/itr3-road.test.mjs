@@ -31,6 +31,7 @@ import {
 } from '../lib/schedule-road.mjs';
 import { Typed, choose } from '../lib/typing.mjs';
 import { onSubPage, screenShown } from '../lib/sub-pages.mjs';
+import { backAnsweredBothWays } from '../lib/back-asks.mjs';
 import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
 import { PART_B_TI_FIGURES, PART_B_TTI_FIGURES, addButtonOf, shownFigures } from '../lib/screen-figures.mjs';
 
@@ -173,6 +174,8 @@ const STEPS = {
       await typed.fill(wd, page, amount, String(OTHER_EXPENSES));
       await expectShown(wd, { [total]: before + OTHER_EXPENSES });
     } });
+    // A turnover typed on the 44AD page and left with Back: the page asks; Stay keeps it, Discard drops it.
+    await backAnsweredBothWays(wd, { page: 'PARTA_PL.PARTA_PL_Gr269', id: `${P44AD}.GrsTrnOverBank`, value: '1500000', picture: (what) => checks.picture(wd, what) });
     await press(wd, '[data-page="PARTA_PL.PARTA_PL_Gr269"] .edit-page');
     await there(wd, `[id="${P44AD}.GrsTrnOverBank"]`);
     const page = await screenShown(wd);

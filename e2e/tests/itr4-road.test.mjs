@@ -25,6 +25,7 @@ import {
 import { fileAtPortal, internalValidationPassed, savePreviewPdf, saveSealedJson, startFilingRoad } from '../lib/filing-road.mjs';
 import { Typed } from '../lib/typing.mjs';
 import { onSubPage as subPage, screenShown, throughSubPages } from '../lib/sub-pages.mjs';
+import { backAnsweredBothWays } from '../lib/back-asks.mjs';
 import { pdfShows, pdfText } from '../lib/pdf-text.mjs';
 import { rowBeingAdded, taxSummaryFigures } from '../lib/screen-figures.mjs';
 
@@ -164,7 +165,12 @@ const SECTION_ENTRIES = {
     });
   },
   // Under the new regime the employer's pension contribution still counts.
+  // A figure typed and left with Back first: the page asks; Stay keeps it, Discard drops it.
   total_deductions: async (wd) => {
+    await backAnsweredBothWays(wd, {
+      page: 'Total_Deductions.ScheduleVIA.Sec80CCD2', id: 'Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer', value: '41000',
+      picture: (what) => checks.picture(wd, what),
+    });
     await onSubPage(wd, 'Total_Deductions.ScheduleVIA.Sec80CCD2', (wd, page) =>
       typed.fill(wd, page, 'Total_Deductions.ScheduleVIA.Sec80CCD2.UsrSection80CCDEmployer', '30000'));
   },

@@ -19,6 +19,7 @@ import { ScreenDialogsService } from './screen-dialogs.service';
 import { CommonFunctionService } from '../../engine/services/common-function.service';
 import { enInstant } from '../testing/en-translate';
 import { GRID_STYLES } from './style-sheet';
+import { DISCARD_CHANGES } from '../dialogs';
 
 function mount<T>(type: Type<T>, data: unknown) {
   const close = vi.fn();
@@ -51,6 +52,20 @@ describe('shared dialogs', () => {
     expect(el.textContent).toContain('Confirmation');
     expect(el.textContent).toContain('Are you sure you want to delete?');
     expect(el.textContent).toContain('Proceed');
+    click(id);
+    expect(close).toHaveBeenCalledWith(result);
+  });
+
+  it.each([
+    ['popup_proceed', { event: 'true' }],
+    ['popup_cancel', { event: 'false' }],
+    ['popup_close', { event: 'false' }],
+  ])('the Back question: "Discard" and "Stay", Stay focused first; %s closes with %j', (id, result) => {
+    const { close, click, el } = mount(CustomPopupDialogComponent, DISCARD_CHANGES);
+    expect(el.querySelector('.popup-content')!.textContent).toBe('Discard the changes on this page?');
+    expect([el.querySelector('#popup_cancel')!.textContent, el.querySelector('#popup_proceed')!.textContent]).toEqual(['Stay', 'Discard']);
+    expect(el.querySelector('#popup_cancel')!.hasAttribute('cdkFocusInitial')).toBe(true);
+    expect(el.querySelector('#popup_proceed')!.hasAttribute('cdkFocusInitial')).toBe(false);
     click(id);
     expect(close).toHaveBeenCalledWith(result);
   });
