@@ -54,9 +54,9 @@ const PLAIN_NUMBER = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)\s*$/;
 const CODES_NAMED = 12;
 
 /**
- * Checks one non-empty cell under its column's key: the field's own check,
- * then, for an integer or number column, that the text is a number at all
- * (the bounds test cannot see a text that reads as no number). A coded
+ * Checks one non-empty cell under its column's key: for an integer or number
+ * column, that the text is a number at all (the bounds test cannot see a
+ * text that reads as no number), then the field's own check. A coded
  * column takes one of its codes exactly as written: the drop-down's message
  * would say nothing to a file, so the message names the cell and the codes.
  */
@@ -68,10 +68,9 @@ export function checkCsvCell(fields: FieldTable, key: string, meta: FieldMetaRec
       return [CSV_NOT_A_CODE, { value: cell, codes: named }];
     }
   }
-  const err = checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-  if (err[0] !== '') return err;
+  // A text in an amount is named as such before the pattern's general message.
   if ((meta.DataType === 'integer' || meta.DataType === 'number') && !PLAIN_NUMBER.test(cell)) return [CSV_NOT_A_NUMBER, {}];
-  return err;
+  return checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
 }
 
 /** One record of a file: its cells and the line it begins on (the first line is 1). */
