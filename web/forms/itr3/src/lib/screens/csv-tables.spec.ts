@@ -1,6 +1,4 @@
 // Every CSV table of ITR-3 through its page's model: the template round trip and the refused files.
-import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
-import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { csvTablesSpecs } from 'orvane-shared/lib/screens/testing/csv-tables';
 import { wholePassITR3 } from '../rules/engine-testing';
 import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3 } from './itr3-screens';
@@ -9,13 +7,5 @@ csvTablesSpecs({
   formId: 'ITR3',
   pages: { TaxPaid: csvMapITR3, Schedule112A: csvMapITR3$3, Schedule115AD: csvMapITR3$2, ScheduleFA: csvMapITR3$1 },
   recomputeRows: true,
-  open: (page) => {
-    const engine = wholePassITR3({ 'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES' });
-    const toasts: ToastData[] = [];
-    const model = new EditScreenModel(engine, { title: ` ITR3 ${page}`, pageKey: page, rootId: page, formId: page }, {
-      toast: (t) => toasts.push(t), saveDraft: () => true, confirmTile: () => undefined, back: () => undefined,
-    });
-    model.init();
-    return { engine, model, toasts };
-  },
+  engine: () => wholePassITR3({ 'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES' }),
 });

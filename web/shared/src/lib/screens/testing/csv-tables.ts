@@ -11,7 +11,7 @@ import { lookupErrorKey } from '../../engine/messages';
 import type { FieldMetaRecord, FieldTable } from '../../engine/types';
 import { csvTemplate, CSV_CELL_COUNT, CSV_NO_ROWS, CSV_NOT_A_CODE, CSV_NOT_A_NUMBER, CSV_REFUSED, CSV_UNCLOSED_QUOTE, CsvColumnTable } from '../csv-import';
 import type { ToastData } from '../dialogs';
-import type { EditScreenModel } from '../edit-screen';
+import { EditScreenModel } from '../edit-screen';
 
 /** Texts that some field's pattern takes, tried in order; the first the field takes is its sample. */
 const CANDIDATES = ['INE002A01018', 'DELA12345B', 'ABCDE1234F', '234567890123', '0510308', '2025-04-01', 'Abc', '1', 'A'];
@@ -51,8 +51,8 @@ export interface CsvTablesForm {
   formId: string;
   /** Each CSV table by the page that imports it: page id to its column table. */
   pages: Record<string, CsvColumnTable>;
-  /** The page's model on a fresh return. */
-  open: (page: string) => CsvScreen;
+  /** A fresh return for the page. */
+  engine: () => FormEngine;
   /** Whether the import computes the rows' own columns (as the form's screen asks). */
   recomputeRows?: boolean;
 }
@@ -63,6 +63,20 @@ const amountColumn = (fields: FieldTable, table: string, columns: string[]) =>
     return (m.DataType === 'integer' || m.DataType === 'number') && m.Enum.size === 0;
   });
 
+/** The page's model on a fresh return, its toasts kept. */
+function openPage(form: CsvTablesForm, page: string): CsvScreen {
+  const engine = form.engine();
+  const toasts: ToastData[] = [];
+  const model = new EditScreenModel(engine, { title: `${form.formId} ${page}`, pageKey: page, rootId: page, formId: page }, {
+    toast: (t) => toasts.push(t),
+    saveDraft: () => true,
+    confirmTile: () => undefined,
+    back: () => undefined,
+  });
+  model.init();
+  return { engine, model, toasts };
+}
+
 /** The describe blocks of every CSV table of the form. */
 export function csvTablesSpecs(form: CsvTablesForm): void {
   const tables = Object.entries(form.pages).flatMap(([page, map]) => Object.entries(map).map(([table, columns]) => ({ page, table, columns })));
@@ -72,7 +86,7 @@ export function csvTablesSpecs(form: CsvTablesForm): void {
 
     describe.each(tables)('$table', ({ page, table, columns }) => {
       const setUp = () => {
-        const s = form.open(page);
+        const s = openPage(form, page);
         const header = csvTemplate(s.engine.fields, table, columns);
         const row = columns.map((c) => sampleCell(s.engine.fields.get(`${table}.${c}`)!)).join(',');
         return { ...s, header, row, load: (text: string) => s.model.importCsv(table, columns, text, form.recomputeRows) };
