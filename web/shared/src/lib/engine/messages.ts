@@ -72,8 +72,27 @@ export function enumKey(id: string, meta: FieldMetaRecord | undefined): string {
   return 'common.errors.basic.4';
 }
 
+export const AMOUNT_NOT_A_NUMBER = 'common.errors.amount_not_a_number';
+export const AMOUNT_WHOLE_RUPEES = 'common.errors.amount_whole_rupees';
+
+const TYPED_NUMBER = /^[+-]?(?:\d+\.?\d*|\.\d+)$/;
+
 /**
- * `checkBasic`: pattern, then codes, then bounds; the first failure wins.
+ * What keeps a typed text from being the amount it reads as: "text" for one
+ * that is no number in digits ("12a", "1e5"), "paise" for a fraction in a
+ * whole-rupee field; "" when it is the amount as written. Such a text is
+ * refused, never read as another amount (read as a whole number,
+ * "1420000.50" would be 1420000 and "12a" 12).
+ */
+export function typedAmountFault(text: string, dataType: string): '' | 'text' | 'paise' {
+  const t = text.trim();
+  if (t === '') return '';
+  if (!TYPED_NUMBER.test(t)) return 'text';
+  return dataType === 'integer' && t.includes('.') ? 'paise' : '';
+}
+
+/**
+ * `checkBasic`: pattern, then codes, then a typed amount as written, then bounds; the first failure wins.
  * `pageValue` supplies the value of the field's first page element, when the
  * page has one (the code of an output element), for the code test.
  */
@@ -100,6 +119,12 @@ export function checkBasic(
     if (!isEnumCode({ ...meta, DataType: dataType as FieldMetaRecord['DataType'] }, tested)) {
       return [enumKey(id, meta), {}];
     }
+  }
+
+  if ((dataType === 'integer' || dataType === 'number') && typeof elem.value === 'string' && !(meta?.Enum?.size)) {
+    const wrong = typedAmountFault(text, dataType);
+    if (wrong === 'text') return [hasOwnText(meta, 3) ? basicKey(id, 3) : AMOUNT_NOT_A_NUMBER, {}];
+    if (wrong === 'paise') return [AMOUNT_WHOLE_RUPEES, {}];
   }
 
   if (min !== 0 || max !== 0) {

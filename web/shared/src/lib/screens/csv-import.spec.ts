@@ -122,7 +122,8 @@ describe('CSV import', () => {
     [WHOLE, '5 0', CSV_NOT_A_NUMBER],
     [WHOLE, '500', ''],
     [WHOLE, ' 500 ', ''],
-    [WHOLE, '12.5', ''],
+    // Paise in a whole-rupee column would be cut off when stored: refused.
+    [WHOLE, '12.5', 'common.errors.amount_whole_rupees'],
     [WHOLE, '-5', 'common.errors.basic.1.number'],
     [SIGNED, '-5', ''],
     [SIGNED, '+7.25', ''],

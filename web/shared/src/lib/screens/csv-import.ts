@@ -5,7 +5,7 @@
 // imported whole or refused whole, each refusal named by line and column.
 // Pure: the screen supplies the field table, the record and its toasts.
 
-import { BasicResult, checkBasic } from '../engine/messages';
+import { BasicResult, checkBasic, typedAmountFault } from '../engine/messages';
 import { JsonObject, ReturnRecord, toDecimal, toInteger } from '../engine/record';
 import { FieldMetaRecord, FieldTable } from '../engine/types';
 import { getMapKey } from '../engine/paths';
@@ -43,13 +43,6 @@ export const CSV_NOT_A_CODE = 'common.errors.csv_not_a_code';
 export const CSV_HEADER_COLUMN = 'common.errors.csv_header_column';
 export const CSV_REFUSED = 'common.errors.csv_refused';
 
-/**
- * What an amount cell may hold: digits with an optional sign and decimal
- * part, blanks around them. Anything else (words, "12abc", "1e3") would be
- * stored as a wrong or zero amount by the typed store, so it is refused.
- */
-const PLAIN_NUMBER = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)\s*$/;
-
 /** Codes named in a message; a longer list is cut, the page's drop-down has them all. */
 const CODES_NAMED = 12;
 
@@ -69,7 +62,7 @@ export function checkCsvCell(fields: FieldTable, key: string, meta: FieldMetaRec
     }
   }
   // A text in an amount is named as such before the pattern's general message.
-  if ((meta.DataType === 'integer' || meta.DataType === 'number') && !PLAIN_NUMBER.test(cell)) return [CSV_NOT_A_NUMBER, {}];
+  if ((meta.DataType === 'integer' || meta.DataType === 'number') && typedAmountFault(cell, meta.DataType) === 'text') return [CSV_NOT_A_NUMBER, {}];
   return checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
 }
 

@@ -51,11 +51,32 @@ export function amountText(v: unknown): string {
   return Number.isFinite(n) ? '₹ ' + indianGrouping(n) : String(v);
 }
 
-/** An amount grouped for an input that is not being edited ("12,34,567", no sign). */
+// Grouping as the page writes it (Indian, "12,34,567") or as a person may ("1,234,567").
+const GROUPED = /^\s*[+-]?(?:\d{1,2}(?:,\d{2})*,\d{3}|\d{1,3}(?:,\d{3})+)(?:\.\d*)?\s*$/;
+
+/**
+ * The text of an amount input as a number is read from it: grouping commas
+ * dropped. A comma anywhere else ("12,5") is kept, so that the field's check
+ * refuses the text rather than read it as another amount (125).
+ */
+export function plainAmountText(text: string): string {
+  return GROUPED.test(text) ? text.replace(/,/g, '') : text;
+}
+
+/**
+ * An amount grouped for an input that is not being edited ("12,34,567", no
+ * rupee sign). A typed text's digits are grouped as they stand, not read as
+ * a number first, so that what the input shows is what was typed: every
+ * digit of a long figure and of its decimals.
+ */
 export function groupedInputText(v: unknown): string {
   if (isEmpty(v)) return '';
-  const raw = String(v).replace(/,/g, '');
-  return /^-?\d+(\.\d+)?$/.test(raw) ? indianGrouping(raw) : String(v);
+  if (typeof v === 'number') return indianGrouping(v);
+  const m = /^(-?)(\d+)(\.\d+)?$/.exec(plainAmountText(v as string));
+  if (!m) return String(v);
+  const [, sign, int, frac = ''] = m;
+  const head = int.slice(0, -3).replace(/\B(?=(\d{2})+(?!\d))/g, ',');
+  return sign + (head ? `${head},${int.slice(-3)}` : int) + frac;
 }
 
 /** The text of a code: the form's translation of it, else its code list's text, else "". */
