@@ -77,6 +77,18 @@ export const AMOUNT_WHOLE_RUPEES = 'common.errors.amount_whole_rupees';
 
 const TYPED_NUMBER = /^[+-]?(?:\d+\.?\d*|\.\d+)$/;
 
+// Grouping as the page writes it (Indian, "12,34,567") or as a person may ("1,234,567").
+const GROUPED = /^\s*[+-]?(?:\d{1,2}(?:,\d{2})*,\d{3}|\d{1,3}(?:,\d{3})+)(?:\.\d*)?\s*$/;
+
+/**
+ * An amount's text as a number is read from it: grouping commas dropped. A
+ * comma anywhere else ("12,5") is kept, so that the field's check refuses
+ * the text rather than read it as another amount (125).
+ */
+export function ungroupedAmount(text: string): string {
+  return GROUPED.test(text) ? text.replace(/,/g, '') : text;
+}
+
 /**
  * What keeps a typed text from being the amount it reads as: "text" for one
  * that is no number in digits ("12a", "1e5"), "paise" for a fraction in a

@@ -3,7 +3,7 @@
 // stored value is never changed by this; pages keep it in data-value.
 
 import { FieldMetaRecord } from '../engine/types';
-import { messageFieldKey } from '../engine/messages';
+import { messageFieldKey, ungroupedAmount } from '../engine/messages';
 import { indianGrouping, parseISODate } from '../engine/helpers';
 import { shownDate } from './date-text';
 
@@ -51,17 +51,8 @@ export function amountText(v: unknown): string {
   return Number.isFinite(n) ? '₹ ' + indianGrouping(n) : String(v);
 }
 
-// Grouping as the page writes it (Indian, "12,34,567") or as a person may ("1,234,567").
-const GROUPED = /^\s*[+-]?(?:\d{1,2}(?:,\d{2})*,\d{3}|\d{1,3}(?:,\d{3})+)(?:\.\d*)?\s*$/;
-
-/**
- * The text of an amount input as a number is read from it: grouping commas
- * dropped. A comma anywhere else ("12,5") is kept, so that the field's check
- * refuses the text rather than read it as another amount (125).
- */
-export function plainAmountText(text: string): string {
-  return GROUPED.test(text) ? text.replace(/,/g, '') : text;
-}
+/** The text of an amount input as a number is read from it (see `ungroupedAmount`). */
+export const plainAmountText = ungroupedAmount;
 
 /**
  * An amount grouped for an input that is not being edited ("12,34,567", no
