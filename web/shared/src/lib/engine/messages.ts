@@ -72,8 +72,39 @@ export function enumKey(id: string, meta: FieldMetaRecord | undefined): string {
   return 'common.errors.basic.4';
 }
 
+export const AMOUNT_NOT_A_NUMBER = 'common.errors.amount_not_a_number';
+export const AMOUNT_WHOLE_RUPEES = 'common.errors.amount_whole_rupees';
+
+const TYPED_NUMBER = /^[+-]?(?:\d+\.?\d*|\.\d+)$/;
+
+// Grouping as the page writes it (Indian, "12,34,567") or as a person may ("1,234,567").
+const GROUPED = /^\s*[+-]?(?:\d{1,2}(?:,\d{2})*,\d{3}|\d{1,3}(?:,\d{3})+)(?:\.\d*)?\s*$/;
+
 /**
- * `checkBasic`: pattern, then codes, then bounds; the first failure wins.
+ * An amount's text as a number is read from it: grouping commas dropped. A
+ * comma anywhere else ("12,5") is kept, so that the field's check refuses
+ * the text rather than read it as another amount (125).
+ */
+export function ungroupedAmount(text: string): string {
+  return GROUPED.test(text) ? text.replace(/,/g, '') : text;
+}
+
+/**
+ * What keeps a typed text from being the amount it reads as: "text" for one
+ * that is no number in digits ("12a", "1e5"), "paise" for a fraction in a
+ * whole-rupee field; "" when it is the amount as written. Such a text is
+ * refused, never read as another amount (read as a whole number,
+ * "1420000.50" would be 1420000 and "12a" 12).
+ */
+export function typedAmountFault(text: string, dataType: string): '' | 'text' | 'paise' {
+  const t = text.trim();
+  if (t === '') return '';
+  if (!TYPED_NUMBER.test(t)) return 'text';
+  return dataType === 'integer' && t.includes('.') ? 'paise' : '';
+}
+
+/**
+ * `checkBasic`: pattern, then codes, then a typed amount as written, then bounds; the first failure wins.
  * `pageValue` supplies the value of the field's first page element, when the
  * page has one (the code of an output element), for the code test.
  */
@@ -100,6 +131,12 @@ export function checkBasic(
     if (!isEnumCode({ ...meta, DataType: dataType as FieldMetaRecord['DataType'] }, tested)) {
       return [enumKey(id, meta), {}];
     }
+  }
+
+  if ((dataType === 'integer' || dataType === 'number') && typeof elem.value === 'string' && !(meta?.Enum?.size)) {
+    const wrong = typedAmountFault(text, dataType);
+    if (wrong === 'text') return [hasOwnText(meta, 3) ? basicKey(id, 3) : AMOUNT_NOT_A_NUMBER, {}];
+    if (wrong === 'paise') return [AMOUNT_WHOLE_RUPEES, {}];
   }
 
   if (min !== 0 || max !== 0) {

@@ -5,7 +5,7 @@
 import { FieldElement, FieldMetaRecord, FormulaType, RuleVerdict, FORMULA_DELETE } from './types';
 import { getMapKey, isIndexSegment } from './paths';
 import { collectAffected, FormulaContext, FormulaPair } from './formulas';
-import { mandatoryKey } from './messages';
+import { mandatoryKey, ungroupedAmount } from './messages';
 
 export type ControlKind = 'input' | 'select' | 'date' | 'hidden' | 'output' | 'radio' | 'checkbox' | 'fieldset' | 'textarea' | 'row';
 
@@ -36,7 +36,12 @@ export interface PageAdapter {
 /** 1 = the page's controls only; 2 = the page's controls and the record. */
 export type PageMode = 1 | 2;
 
-const asElem = (c: PageControl): FieldElement => ({ id: c.name, name: c.name, value: c.kind === 'checkbox' ? String(!!c.checked) : c.value });
+// An amount control's value is checked as it is stored: without its grouping commas (a stray comma stays, to be refused).
+const asElem = (c: PageControl): FieldElement => ({
+  id: c.name,
+  name: c.name,
+  value: c.kind === 'checkbox' ? String(!!c.checked) : c.amount ? ungroupedAmount(c.value) : c.value,
+});
 
 /** `computeBasedOnDependence`: layers over the page ids, a cycle stopping the round. */
 export function computeBasedOnDependence(

@@ -1,30 +1,35 @@
-import { applyCsv, checkCsv, checkCsvCell, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_NOT_A_NUMBER, CSV_ROW_SKIP, isSafeFileName } from './csv-import';
+import { applyCsv, checkCsv, checkCsvCell, csvRowObjects, csvTemplate, csvTemplateName, csvToasts, CSV_CELL_COUNT, CSV_HEADER_COLUMN, CSV_HEADER_MISMATCH, CSV_NO_ROWS, CSV_NOT_A_CODE, CSV_NOT_A_NUMBER, CSV_REFUSED, CSV_UNCLOSED_QUOTE, isSafeFileName } from './csv-import';
 import { screensEngine, TABLE } from './screens-fixture';
 
 const COLS = ['Name', 'Value', 'Kind'];
 const HEADER = '"Name","Value","Kind",';
 
 describe('CSV import', () => {
-  const cases: Array<{ name: string; text: string; ok: boolean; rows: number; skipped?: number[]; errors?: Array<[number, number]>; mismatches?: number }> = [
+  // errors: [column, line] of each, the header being line 1.
+  const cases: Array<{ name: string; text: string; ok: boolean; rows: number; errors?: Array<[number, number]>; mismatches?: number }> = [
     { name: 'LF ends', text: `${HEADER}\nAnil,10,A\nBina,20,B`, ok: true, rows: 2 },
-    { name: 'CR LF ends give ignored empty lines', text: `${HEADER}\r\nAnil,10,A\r\nBina,20,B\r\n`, ok: true, rows: 2 },
-    { name: 'one cell too many is skipped, later line numbers count it', text: `${HEADER}\nAnil,10,A,x\nBina,-5,B`, ok: false, rows: 1, skipped: [2], errors: [[2, 3]] },
-    { name: '"12,5" splits into two cells', text: `${HEADER}\nAnil,12,5,A\nBina,1,A`, ok: true, rows: 1, skipped: [2] },
+    { name: 'CR LF ends are one line end each', text: `${HEADER}\r\nAnil,10,A\r\nBina,-5,B\r\n`, ok: false, rows: 2, errors: [[2, 3]] },
+    { name: 'one cell too many refuses the file at that line, later lines are still checked', text: `${HEADER}\nAnil,10,A,x\nBina,-5,B`, ok: false, rows: 1, errors: [[4, 2], [2, 3]] },
+    { name: 'one cell too few names the first missing column', text: `${HEADER}\nAnil,10\nBina,5,B`, ok: false, rows: 1, errors: [[3, 2]] },
+    { name: '"12,5" splits into two cells', text: `${HEADER}\nAnil,12,5,A\nBina,1,A`, ok: false, rows: 1, errors: [[4, 2]] },
+    { name: 'a trailing comma as the template writes it ends the line', text: `${HEADER}\nAnil,10,A,\nBina,20,B,`, ok: true, rows: 2 },
     { name: 'a quoted cell is read without its quotes', text: `${HEADER}\n"Anil",1,A`, ok: true, rows: 1 },
     // The fixture's names take letters and blanks only: the whole cell, comma and all, meets that check.
     { name: 'a quoted cell holding a comma is one cell', text: `${HEADER}\n"Anil, Rao",1,A`, ok: false, rows: 1, errors: [[1, 2]] },
-    { name: 'a line break inside quotes belongs to the cell, later line numbers count records', text: `${HEADER}\n"Anil\r\nRao",1,A\nBina,-5,B`, ok: false, rows: 2, errors: [[1, 2], [2, 3]] },
+    { name: 'a line break inside quotes belongs to the cell, later line numbers count the file\'s lines', text: `${HEADER}\n"Anil\r\nRao",1,A\nBina,-5,B`, ok: false, rows: 2, errors: [[1, 2], [2, 4]] },
+    { name: 'empty lines are no rows and still count as lines', text: `${HEADER}\n\nAnil,1,A\n\nBina,-5,B\n`, ok: false, rows: 2, errors: [[2, 5]] },
+    { name: 'a quote never closed refuses the file at the line it opens', text: `${HEADER}\nAnil,1,A\nBina,"5,B\nChitra,1,A`, ok: false, rows: 1, errors: [[2, 3]] },
+    { name: 'a text in a coded column names the line and column', text: `${HEADER}\nAnil,1,A\nBina,1,Gamma`, ok: false, rows: 2, errors: [[3, 3]] },
     { name: 'header in template order with texts after it passes', text: `"Name","Value","Kind",Extra\nAnil,1,A`, ok: true, rows: 1 },
-    { name: 'header holding every text in another order is refused', text: `"Kind","Value","Name",\nAnil,1,A`, ok: false, rows: 1, mismatches: 2 },
-    { name: 'header missing a column is refused', text: `"Name","Kind",\nAnil,1,A`, ok: false, rows: 1, mismatches: 1 },
+    { name: 'header holding every text in another order is refused', text: `"Kind","Value","Name",\nAnil,1,A`, ok: false, rows: 1, errors: [[2, 1], [3, 1]], mismatches: 2 },
+    { name: 'header missing a column is refused', text: `"Name","Kind",\nAnil,1,A`, ok: false, rows: 1, errors: [[2, 1]], mismatches: 1 },
     { name: 'empty cells pass', text: `${HEADER}\n,,`, ok: true, rows: 1 },
   ];
   it.each(cases)('$name', (c) => {
     const eng = screensEngine();
-    const r = checkCsv(eng.fields, TABLE, COLS, c.text)!;
+    const r = checkCsv(eng.fields, TABLE, COLS, c.text);
     expect(r.ok).toBe(c.ok);
     expect(r.rows.length).toBe(c.rows);
-    expect(r.skippedLines).toEqual(c.skipped ?? []);
     expect(r.errors.map((e) => [e.CNo, e.RNo])).toEqual(c.errors ?? []);
     expect(r.headerMismatches.length).toBe(c.mismatches ?? 0);
     r.errors.forEach((e) => expect(e.err[0]).not.toBe(''));
@@ -37,32 +42,72 @@ describe('CSV import', () => {
     ['an empty quoted cell', '""', ''],
     ['a quote inside an unquoted cell stays', 'O"Neil', 'O"Neil'],
   ])('%s imports whole', (_, cell, value) => {
-    const r = checkCsv(screensEngine().fields, TABLE, COLS, `${HEADER}\n${cell},1,A\n`)!;
+    const r = checkCsv(screensEngine().fields, TABLE, COLS, `${HEADER}\n${cell},1,A\n`);
     expect(r.rows).toEqual([[value, '1', 'A']]);
-    expect(r.skippedLines).toEqual([]);
-  });
-
-  it('ends silently with fewer than two lines', () => {
-    expect(checkCsv(screensEngine().fields, TABLE, COLS, HEADER)).toBeNull();
+    // The fixture's name pattern may refuse the text; the line itself is whole.
+    expect(r.errors.filter((e) => e.CNo !== 1)).toEqual([]);
   });
 
   it('a clean file replaces the stored table, also with fewer rows; empty numbers become 0', () => {
     const eng = screensEngine();
     for (let i = 0; i < 3; i++) eng.record.setJsonDataByKey(`${TABLE}.${i}.Name`, `Old`);
-    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\r\nNew,,A\r\nbad,row\r\n`)!;
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\r\nNew,,A\r\n`);
     expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(true);
     expect(eng.record.getJsonDataByKey(TABLE)).toEqual([{ Name: 'New', Value: 0, Kind: 'A' }]);
-    expect(csvToasts(r)).toEqual([{ message: CSV_ROW_SKIP, icon: 'warning' }]);
+    expect(csvToasts(r)).toEqual([]);
+  });
+
+  // Each refused file: the table keeps its rows, and the first error names the line, the column and why.
+  const refused: Array<[string, string, { CNo: number; RNo: number; key: string; column?: string }]> = [
+    ['the header alone', HEADER, { CNo: 1, RNo: 2, key: CSV_NO_ROWS }],
+    ['the header and a line end, as a sheet saves the empty template', `${HEADER}\r\n`, { CNo: 1, RNo: 2, key: CSV_NO_ROWS }],
+    ['the header and empty lines', `${HEADER}\n\n\n`, { CNo: 1, RNo: 2, key: CSV_NO_ROWS }],
+    ['an empty file', '', { CNo: 1, RNo: 1, key: CSV_HEADER_COLUMN, column: 'Name' }],
+    ['a line of the wrong cell count', `${HEADER}\nAnil,1,A\nBina,1`, { CNo: 3, RNo: 3, key: CSV_CELL_COUNT, column: 'Kind' }],
+    ['every line of the wrong cell count', `${HEADER}\nAnil,1,A,x,\nBina,1,A,y,`, { CNo: 4, RNo: 2, key: CSV_CELL_COUNT }],
+    ['a quote never closed', `${HEADER}\nAnil,1,A\n"Bina,1,A\n`, { CNo: 1, RNo: 3, key: CSV_UNCLOSED_QUOTE, column: 'Name' }],
+    ['a text in a coded column', `${HEADER}\nAnil,1,Alpha`, { CNo: 3, RNo: 2, key: CSV_NOT_A_CODE, column: 'Kind' }],
+    ['a text in an amount column', `${HEADER}\nAnil,ten,A`, { CNo: 2, RNo: 2, key: CSV_NOT_A_NUMBER, column: 'Value' }],
+  ];
+  it.each(refused)('%s is refused with its line, column and reason; the table is left as it was', (_, text, first) => {
+    const eng = screensEngine();
+    eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
+    eng.record.setJsonDataByKey(`${TABLE}.0.Value`, 700);
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const r = checkCsv(eng.fields, TABLE, COLS, text);
+    expect(r.ok).toBe(false);
+    expect(r.rows.length === 0 || r.errors.length > 0).toBe(true);
+    const e = r.errors[0];
+    expect({ CNo: e.CNo, RNo: e.RNo, key: e.err[0], ...(first.column ? { column: e.column } : {}) }).toEqual(first);
+    expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
+    expect(csvToasts(r).some((t) => t.message === CSV_REFUSED && t.icon === 'error')).toBe(true);
+  });
+
+  it('a code message names the cell and the codes the column takes', () => {
+    const eng = screensEngine();
+    expect(checkCsvCell(eng.fields, `${TABLE}.Kind`, eng.fields.get(`${TABLE}.Kind`)!, 'Alpha')).toEqual([CSV_NOT_A_CODE, { value: 'Alpha', codes: 'A, B' }]);
+    expect(checkCsvCell(eng.fields, `${TABLE}.Kind`, eng.fields.get(`${TABLE}.Kind`)!, 'B')[0]).toBe('');
+  });
+
+  it('the template, filled and uploaded again, is accepted', () => {
+    const eng = screensEngine();
+    const template = csvTemplate(eng.fields, TABLE, COLS);
+    for (const filled of [`${template}\nAnil,10,A`, `${template}\r\nAnil,10,A,\r\n`, `${template.slice(0, -1)}\nAnil,10,A\n`]) {
+      const r = checkCsv(eng.fields, TABLE, COLS, filled);
+      expect(r.errors).toEqual([]);
+      expect(r.rows).toEqual([['Anil', '10', 'A']]);
+    }
   });
 
   it('a failing cell leaves the stored table as it was', () => {
     const eng = screensEngine();
     eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
     const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
-    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nNew,5000,A`)!;
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nNew,5000,A`);
     expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
     expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
-    expect(r.errors).toEqual([{ CNo: 2, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }] }]);
+    expect(r.errors).toEqual([{ CNo: 2, RNo: 2, err: ['common.errors.basic.2.number', { max: 1000 }], column: 'Value' }]);
   });
 
   // Whole-rupee column from 0 to 1000, and an amount column that takes any sign and decimals.
@@ -77,7 +122,8 @@ describe('CSV import', () => {
     [WHOLE, '5 0', CSV_NOT_A_NUMBER],
     [WHOLE, '500', ''],
     [WHOLE, ' 500 ', ''],
-    [WHOLE, '12.5', ''],
+    // Paise in a whole-rupee column would be cut off when stored: refused.
+    [WHOLE, '12.5', 'common.errors.amount_whole_rupees'],
     [WHOLE, '-5', 'common.errors.basic.1.number'],
     [SIGNED, '-5', ''],
     [SIGNED, '+7.25', ''],
@@ -96,11 +142,13 @@ describe('CSV import', () => {
     eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
     eng.record.setJsonDataByKey(`${TABLE}.0.Value`, 700);
     const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
-    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nAnil,10,A\nBina,ten thousand,B\nChitra,1,00,000,A\n`)!;
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nAnil,10,A\nBina,ten thousand,B\nChitra,1,00,000,A\n`);
     expect(r.ok).toBe(false);
-    expect(r.errors).toEqual([{ CNo: 2, RNo: 3, err: [CSV_NOT_A_NUMBER, {}] }]);
     // Indian grouping commas split the cell, so that line has too many cells.
-    expect(r.skippedLines).toEqual([4]);
+    expect(r.errors).toEqual([
+      { CNo: 2, RNo: 3, err: [CSV_NOT_A_NUMBER, {}], column: 'Value' },
+      { CNo: 4, RNo: 4, err: [CSV_CELL_COUNT, { found: 5, expected: 3 }] },
+    ]);
     expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(false);
     expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
   });
@@ -111,14 +159,6 @@ describe('CSV import', () => {
       { Name: 'A', Value: 12, Sub: { Kind: 'B' } },
       { Name: '', Value: 0, Sub: { Kind: '' } },
     ]);
-  });
-
-  it('the heading line followed by a line end empties the table', () => {
-    const eng = screensEngine();
-    eng.record.setJsonDataByKey(`${TABLE}.0.Name`, 'Old');
-    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\n`)!;
-    expect(applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toBe(true);
-    expect(eng.record.getJsonDataByKey(TABLE)).toEqual([]);
   });
 
   it('a failure while storing puts the old table back and is thrown on', () => {
@@ -132,14 +172,14 @@ describe('CSV import', () => {
       if (key === TABLE && calls++ === 0) throw new Error('full');
       set(key, value);
     };
-    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nNew,5,A`)!;
+    const r = checkCsv(eng.fields, TABLE, COLS, `${HEADER}\nNew,5,A`);
     expect(() => applyCsv(eng.fields, eng.record, TABLE, COLS, r)).toThrow('full');
     expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
   });
 
   it('header mismatches toast once per missing column', () => {
-    const r = checkCsv(screensEngine().fields, TABLE, COLS, `Foo\nA,1,A`)!;
-    expect(csvToasts(r)).toEqual(COLS.map(() => ({ message: CSV_HEADER_MISMATCH, icon: 'error' })));
+    const r = checkCsv(screensEngine().fields, TABLE, COLS, `Foo\nA,1,A`);
+    expect(csvToasts(r)).toEqual([...COLS.map(() => ({ message: CSV_HEADER_MISMATCH, icon: 'error' })), { message: CSV_REFUSED, icon: 'error' }]);
   });
 
   it('template is the quoted header only, quotes doubled, each name followed by a comma', () => {

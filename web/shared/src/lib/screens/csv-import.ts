@@ -1,10 +1,11 @@
 // CSV import, export and templates of bulk tables. A cell may be quoted as
 // sheets write it (RFC 4180: a comma, a doubled quote or a line break inside
 // the quotes belongs to the cell), so an address "12, George St" stays one
-// cell; a file without quotes is cut at every comma and line end as before.
+// cell; a file without quotes is cut at every comma and line end. A file is
+// imported whole or refused whole, each refusal named by line and column.
 // Pure: the screen supplies the field table, the record and its toasts.
 
-import { BasicResult, checkBasic } from '../engine/messages';
+import { BasicResult, checkBasic, typedAmountFault } from '../engine/messages';
 import { JsonObject, ReturnRecord, toDecimal, toInteger } from '../engine/record';
 import { FieldMetaRecord, FieldTable } from '../engine/types';
 import { getMapKey } from '../engine/paths';
@@ -12,9 +13,11 @@ import { getMapKey } from '../engine/paths';
 export interface CsvErrorRow {
   /** Column position from 1. */
   CNo: number;
-  /** Line number, the header being 1. */
+  /** Line number of the file, the header being 1. */
   RNo: number;
   err: BasicResult;
+  /** The column's header text, when the error is of one column. */
+  column?: string;
 }
 
 /** Screen's column table: table id to column paths relative to a row. */
@@ -24,50 +27,77 @@ export interface CsvImportResult {
   ok: boolean;
   /** Header columns whose names are missing (one toast each). */
   headerMismatches: string[];
+  /** Why the file is refused, each by line and column; empty when it is accepted. */
   errors: CsvErrorRow[];
   /** Accepted rows, cells in column order. */
   rows: string[][];
-  /** Lines skipped for a wrong cell count. */
-  skippedLines: number[];
 }
 
 export const CSV_HEADER_MISMATCH = 'common.errors.csv_header_mismatch';
-export const CSV_ROW_SKIP = 'common.errors.csv_row_skip';
 export const CSV_IMPORT_FAILED = 'common.errors.csv_import_failed';
 export const CSV_NOT_A_NUMBER = 'common.errors.csv_not_a_number';
+export const CSV_NO_ROWS = 'common.errors.csv_no_rows';
+export const CSV_CELL_COUNT = 'common.errors.csv_cell_count';
+export const CSV_UNCLOSED_QUOTE = 'common.errors.csv_unclosed_quote';
+export const CSV_NOT_A_CODE = 'common.errors.csv_not_a_code';
+export const CSV_HEADER_COLUMN = 'common.errors.csv_header_column';
+export const CSV_REFUSED = 'common.errors.csv_refused';
+
+/** Codes named in a message; a longer list is cut, the page's drop-down has them all. */
+const CODES_NAMED = 12;
 
 /**
- * What an amount cell may hold: digits with an optional sign and decimal
- * part, blanks around them. Anything else (words, "12abc", "1e3") would be
- * stored as a wrong or zero amount by the typed store, so it is refused.
- */
-const PLAIN_NUMBER = /^\s*[+-]?(?:\d+(?:\.\d*)?|\.\d+)\s*$/;
-
-/**
- * Checks one non-empty cell under its column's key: the field's own check,
- * then, for an integer or number column, that the text is a number at all
- * (the bounds test cannot see a text that reads as no number).
+ * Checks one non-empty cell under its column's key: for an integer or number
+ * column, that the text is a number at all (the bounds test cannot see a
+ * text that reads as no number), then the field's own check. A coded
+ * column takes one of its codes exactly as written: the drop-down's message
+ * would say nothing to a file, so the message names the cell and the codes.
  */
 export function checkCsvCell(fields: FieldTable, key: string, meta: FieldMetaRecord, cell: string): BasicResult {
-  const err = checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-  if (err[0] !== '') return err;
-  if ((meta.DataType === 'integer' || meta.DataType === 'number') && !PLAIN_NUMBER.test(cell)) return [CSV_NOT_A_NUMBER, {}];
-  return err;
+  if (meta.Enum?.size > 0) {
+    const codes = [...meta.Enum.keys()].map(String);
+    if (!codes.includes(cell.trim())) {
+      const named = codes.slice(0, CODES_NAMED).join(', ') + (codes.length > CODES_NAMED ? ', …' : '');
+      return [CSV_NOT_A_CODE, { value: cell, codes: named }];
+    }
+  }
+  // A text in an amount is named as such before the pattern's general message.
+  if ((meta.DataType === 'integer' || meta.DataType === 'number') && typedAmountFault(cell, meta.DataType) === 'text') return [CSV_NOT_A_NUMBER, {}];
+  return checkBasic(fields, { id: key, name: key, value: cell }, meta.Pattern, meta.DataType, meta.Min, meta.Max);
+}
+
+/** One record of a file: its cells and the line it begins on (the first line is 1). */
+export interface CsvRecord {
+  cells: string[];
+  line: number;
+  /** Position from 1 of a quoted cell that the file never closes (it runs to the file's end). */
+  unclosed?: number;
 }
 
 /**
- * The file's lines cut into cells. A cell that begins with a double quote
- * runs to its closing quote: commas, CR and LF inside it are the cell's, and
- * a doubled quote is one quote; whatever follows the closing quote up to the
+ * The file cut into records. A cell that begins with a double quote runs to
+ * its closing quote: commas, CR and LF inside it are the cell's, and a
+ * doubled quote is one quote; whatever follows the closing quote up to the
  * next comma is kept with it. Any other cell is the text between two commas
- * exactly. Lines end at every CR and every LF outside quotes, as before.
+ * exactly. Records end at a CR, an LF or a CR LF outside quotes; each of
+ * those ends one line of the file, so the line numbers are the ones an
+ * editor shows.
  */
-export function splitCsvRecords(text: string): string[][] {
-  const records: string[][] = [];
+export function csvRecords(text: string): CsvRecord[] {
+  const records: CsvRecord[] = [];
   let cells: string[] = [];
   let cell = '';
+  let line = 1;
+  let start = 1;
+  let unclosed: number | undefined;
   let i = 0;
   const n = text.length;
+  const breaks = (from: number, to: number) => {
+    for (let k = from; k < to; k++) {
+      const c = text.charCodeAt(k);
+      if (c === 0x0a || (c === 0x0d && text.charCodeAt(k + 1) !== 0x0a)) line++;
+    }
+  };
   while (i <= n) {
     if (cell === '' && text.charCodeAt(i) === 0x22 /* " */) {
       // A quoted cell: up to the quote that is not doubled.
@@ -76,10 +106,13 @@ export function splitCsvRecords(text: string): string[][] {
         const q = text.indexOf('"', i);
         if (q < 0) {
           cell += text.slice(i); // never closed: the rest of the file is the cell
+          breaks(i, n);
+          unclosed = cells.length + 1;
           i = n;
           break;
         }
         cell += text.slice(i, q);
+        breaks(i, q);
         if (text.charCodeAt(q + 1) === 0x22) {
           cell += '"';
           i = q + 2;
@@ -103,11 +136,20 @@ export function splitCsvRecords(text: string): string[][] {
       i = j + 1;
       continue;
     }
-    records.push(cells);
+    records.push(unclosed === undefined ? { cells, line: start } : { cells, line: start, unclosed });
     cells = [];
-    i = j + 1;
+    unclosed = undefined;
+    // CR LF is one line end.
+    i = j < n && text.charCodeAt(j) === 0x0d && text.charCodeAt(j + 1) === 0x0a ? j + 2 : j + 1;
+    line++;
+    start = line;
   }
   return records;
+}
+
+/** The file's records' cells (see `csvRecords`). */
+export function splitCsvRecords(text: string): string[][] {
+  return csvRecords(text).map((r) => r.cells);
 }
 
 export function columnName(fields: FieldTable, tableId: string, column: string): string {
@@ -178,39 +220,70 @@ function headerOutOfOrder(header: string, texts: string[], columns: string[]): s
   return missing;
 }
 
-/** Checks a file's text; nothing is written. `null` when the file has fewer than two lines. */
-export function checkCsv(fields: FieldTable, tableId: string, columns: string[], text: string): CsvImportResult | null {
-  const lines = splitCsvRecords(text);
-  if (lines.length < 2) return null;
-  // The header's texts as they read unquoted (a template quotes every name).
-  const header = lines[0].join(',');
-  const headerMismatches = headerOutOfOrder(header, columns.map((c) => columnName(fields, tableId, c)), columns);
+/** A line with nothing on it (as a spreadsheet ends a file): no row. */
+const isEmptyLine = (r: CsvRecord) => r.cells.length === 1 && r.cells[0].trim() === '' && r.unclosed === undefined;
+
+/**
+ * A line's cells in column order. The template ends every line with a comma
+ * (each name is followed by one), so one empty cell past the last column is
+ * that comma, not a cell; any other count is refused.
+ */
+function rowCells(cells: string[], count: number): string[] | null {
+  if (cells.length === count) return cells;
+  if (cells.length === count + 1 && cells[count].trim() === '') return cells.slice(0, count);
+  return null;
+}
+
+/**
+ * Checks a file's text; nothing is written. A file is taken whole or not at
+ * all: a missing header column, a line of another cell count, a quote never
+ * closed, a failing cell or no data line at all refuses it, each with its
+ * line (the header is line 1), column and reason.
+ */
+export function checkCsv(fields: FieldTable, tableId: string, columns: string[], text: string): CsvImportResult {
+  const records = csvRecords(text);
+  const names = columns.map((c) => columnName(fields, tableId, c));
   const errors: CsvErrorRow[] = [];
   const rows: string[][] = [];
-  const skippedLines: number[] = [];
+  const head = records[0] ?? { cells: [''], line: 1 };
+  // The header's texts as they read unquoted (a template quotes every name).
+  const headerMismatches = headerOutOfOrder(head.cells.join(','), names, columns);
+  for (const c of headerMismatches) {
+    const i = columns.indexOf(c);
+    errors.push({ CNo: i + 1, RNo: 1, err: [CSV_HEADER_COLUMN, { name: names[i] }], column: names[i] });
+  }
   const columnMetas = columns.map((c) => {
     const key = `${tableId}.${c}`;
     return { key, meta: fields.get(key) };
   });
-  let lineNo = 2;
-  for (const cells of lines.slice(1)) {
-    if (cells.length === columns.length) {
-      cells.forEach((cell, i) => {
-        if (cell === '') return;
-        const { key, meta } = columnMetas[i];
-        if (!meta) return;
-        // The message keys leave the row out, so the column's key stands for the cell.
-        const err = checkCsvCell(fields, key, meta, cell);
-        if (err[0] !== '') errors.push({ CNo: i + 1, RNo: lineNo, err });
-      });
-      rows.push(cells);
-      lineNo++;
-    } else if (cells.length > 1) {
-      skippedLines.push(lineNo);
-      lineNo++;
+  for (const r of records.slice(1)) {
+    if (isEmptyLine(r)) continue;
+    if (r.unclosed !== undefined) {
+      errors.push({ CNo: r.unclosed, RNo: r.line, err: [CSV_UNCLOSED_QUOTE, {}], column: names[r.unclosed - 1] });
+      continue;
     }
+    const cells = rowCells(r.cells, columns.length);
+    if (!cells) {
+      // The first column the line misses, or the first it has too many.
+      const at = Math.min(r.cells.length, columns.length) + 1;
+      errors.push({ CNo: at, RNo: r.line, err: [CSV_CELL_COUNT, { found: r.cells.length, expected: columns.length }], column: names[at - 1] });
+      continue;
+    }
+    cells.forEach((cell, i) => {
+      if (cell === '') return;
+      const { key, meta } = columnMetas[i];
+      if (!meta) return;
+      // The message keys leave the row out, so the column's key stands for the cell.
+      const err = checkCsvCell(fields, key, meta, cell);
+      if (err[0] !== '') errors.push({ CNo: i + 1, RNo: r.line, err, column: names[i] });
+    });
+    rows.push(cells);
   }
-  return { ok: headerMismatches.length === 0 && errors.length === 0, headerMismatches, errors, rows, skippedLines };
+  if (rows.length === 0 && !errors.some((e) => e.RNo > 1)) {
+    errors.push({ CNo: 1, RNo: 2, err: [CSV_NO_ROWS, {}] });
+  }
+  errors.sort((a, b) => a.RNo - b.RNo || a.CNo - b.CNo);
+  return { ok: errors.length === 0, headerMismatches, errors, rows };
 }
 
 /** The checked rows as row objects, typed by the field table; nothing is written. */
@@ -252,9 +325,9 @@ export function applyCsv(fields: FieldTable, record: ReturnRecord, tableId: stri
   return true;
 }
 
-/** Toasts an import gives: one error per missing header column, one warning per skipped line. */
+/** Toasts an import gives: one error per missing header column, and one saying a refused file changed nothing. */
 export function csvToasts(result: CsvImportResult): Array<{ message: string; icon: 'error' | 'warning' }> {
   const out: Array<{ message: string; icon: 'error' | 'warning' }> = result.headerMismatches.map(() => ({ message: CSV_HEADER_MISMATCH, icon: 'error' }));
-  if (result.ok) for (const _ of result.skippedLines) out.push({ message: CSV_ROW_SKIP, icon: 'warning' });
+  if (!result.ok) out.push({ message: CSV_REFUSED, icon: 'error' });
   return out;
 }

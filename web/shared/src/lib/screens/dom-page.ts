@@ -4,7 +4,7 @@
 import { RuleVerdict } from '../engine/types';
 import { ControlKind } from '../engine/page-cycle';
 import { ScreenControl, ScreenPage } from './edit-screen';
-import { amountText, groupedInputText } from './shown-value';
+import { amountText, groupedInputText, plainAmountText } from './shown-value';
 import { shownDate } from './date-text';
 
 function kindOf(el: Element): ControlKind {
@@ -20,11 +20,11 @@ function kindOf(el: Element): ControlKind {
 }
 
 // An amount input shows its value grouped while it is not being edited; the
-// value read from it is the plain number.
+// value read from it is the plain number (a stray comma stays, for its check).
 const valueOf = (el: Element) => {
   if (el.tagName.toLowerCase() === 'output') return el.getAttribute('data-value') ?? el.textContent ?? '';
   const v = (el as HTMLInputElement).value ?? '';
-  return el.classList.contains('amount') ? v.replace(/,/g, '') : v;
+  return el.classList.contains('amount') ? plainAmountText(v) : v;
 };
 
 /** Ids hold points, so they are matched as attribute values. */

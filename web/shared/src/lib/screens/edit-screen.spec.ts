@@ -135,7 +135,8 @@ describe('edit screen', () => {
     const good = model.importCsv(TABLE, cols, '"Name","Value","Kind",\r\nX,9,A\r\n');
     expect(good.imported).toBe(true);
     expect(model.selfArray.get(TABLE)!.rows).toEqual([{ Name: 'X', Value: 9, Kind: 'A' }]);
-    expect(toasts).toEqual([]);
+    // The refused file said that nothing was imported; the clean one adds no toast.
+    expect(toasts.map((t) => t.message)).toEqual(['common.errors.csv_refused']);
     expect(model.csvTemplateFile(TABLE, cols)).toEqual({ name: 'Rows_template.csv', text: '"Name","Value","Kind",', mime: 'text/csv' });
   });
 

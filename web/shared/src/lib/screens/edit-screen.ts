@@ -421,15 +421,14 @@ export class EditScreenModel {
   }
 
   /**
-   * CSV import of a bulk table: refused files leave the table as it was and
-   * return their cell errors for the error dialog; a clean file replaces the
-   * table and the grid's working list. What the table feeds is recomputed;
-   * the rows' own computed columns keep the file's values unless
-   * `recomputeRows` (a form whose imported rows are computed at once).
+   * CSV import of a bulk table: a refused file leaves the table as it was and
+   * returns its errors (line, column, reason) for the error dialog; a clean
+   * file replaces the table and the grid's working list. What the table feeds
+   * is recomputed; the rows' own computed columns keep the file's values
+   * unless `recomputeRows` (a form whose imported rows are computed at once).
    */
   importCsv(tableId: string, columns: string[], text: string, recomputeRows = false): { imported: boolean; errors: CsvErrorRow[] } {
     const result = checkCsv(this.engine.fields, tableId, columns, text);
-    if (!result) return { imported: false, errors: [] };
     for (const t of csvToasts(result)) this.hooks.toast(t);
     let imported: boolean;
     try {

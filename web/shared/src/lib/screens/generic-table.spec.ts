@@ -53,4 +53,9 @@ describe('generic table', () => {
       { RNo: 5, CNo: 3, Description: 'Common text' },
     ]);
   });
+
+  it('CSV errors name the column by its header text after its number', () => {
+    const rows = csvErrorTableRows([{ CNo: 2, RNo: 4, err: ['common.errors.y', {}], column: 'ISIN Code(2)' }], 'ITR2', tr);
+    expect(rows).toEqual([{ RNo: 4, CNo: '2 (ISIN Code(2))', Description: 'Common text' }]);
+  });
 });

@@ -109,7 +109,8 @@ export const showsPager = (cfg: GenericTableConfig, rows: number) => !!cfg.suppr
 
 /** Rows of the CSV error dialog; a key beginning with "form" is the current form's. */
 export function csvErrorTableRows(errors: CsvErrorRow[], formId: string, translate: Translate) {
-  return errors.map((e) => ({ RNo: e.RNo, CNo: e.CNo, Description: translate(lookupErrorKey(e.err[0], formId), e.err[1]) }));
+  // A column is named by its header text after its number, as the file's header reads it.
+  return errors.map((e) => ({ RNo: e.RNo, CNo: e.column ? `${e.CNo} (${e.column})` : e.CNo, Description: translate(lookupErrorKey(e.err[0], formId), e.err[1]) }));
 }
 
 export const CSV_ERROR_TABLE: GenericTableConfig = {

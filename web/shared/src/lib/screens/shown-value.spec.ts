@@ -1,4 +1,4 @@
-import { amountText, groupedInputText, isAmountField, isPercentField, shownValue } from './shown-value';
+import { amountText, groupedInputText, isAmountField, isPercentField, plainAmountText, shownValue } from './shown-value';
 
 const meta = (DataType: string, Enum: Array<[string | number, string]> = [], Pattern = '') => ({ DataType, Enum: new Map(Enum), Pattern }) as any;
 const ACCOUNT = meta('string', [['SB', 'Savings Account'], ['CA', 'Current Account']]);
@@ -76,9 +76,25 @@ describe('what a page shows for a stored value', () => {
     ['-5000', '-5,000'],
     ['12a', '12a'],
     ['', ''],
+    ['1420000.50', '14,20,000.50'],
+    ['60000.755', '60,000.755'],
+    ['99999999999999999', '99,99,99,99,99,99,99,999'],
+    ['12,5', '12,5'],
+    ['1,234,567', '12,34,567'],
+    [1384500, '13,84,500'],
   ])('an amount input not being edited shows %j as %j', (v, shown) => {
     expect(groupedInputText(v)).toBe(shown);
   });
 
   it('text that is no number is shown as it stands', () => expect(amountText('n/a')).toBe('n/a'));
+
+  it.each([
+    ['12,34,567', '1234567'],
+    ['1,234,567', '1234567'],
+    ['1,000', '1000'],
+    ['-5,000.50', '-5000.50'],
+    ['12,5', '12,5'],
+    ['1,00,0', '1,00,0'],
+    ['12a', '12a'],
+  ])('an amount input typed as %j is read as %j', (typed, read) => expect(plainAmountText(typed)).toBe(read));
 });

@@ -3,7 +3,7 @@
 // stored value is never changed by this; pages keep it in data-value.
 
 import { FieldMetaRecord } from '../engine/types';
-import { messageFieldKey } from '../engine/messages';
+import { messageFieldKey, ungroupedAmount } from '../engine/messages';
 import { indianGrouping, parseISODate } from '../engine/helpers';
 import { shownDate } from './date-text';
 
@@ -51,11 +51,23 @@ export function amountText(v: unknown): string {
   return Number.isFinite(n) ? '₹ ' + indianGrouping(n) : String(v);
 }
 
-/** An amount grouped for an input that is not being edited ("12,34,567", no sign). */
+/** The text of an amount input as a number is read from it (see `ungroupedAmount`). */
+export const plainAmountText = ungroupedAmount;
+
+/**
+ * An amount grouped for an input that is not being edited ("12,34,567", no
+ * rupee sign). A typed text's digits are grouped as they stand, not read as
+ * a number first, so that what the input shows is what was typed: every
+ * digit of a long figure and of its decimals.
+ */
 export function groupedInputText(v: unknown): string {
   if (isEmpty(v)) return '';
-  const raw = String(v).replace(/,/g, '');
-  return /^-?\d+(\.\d+)?$/.test(raw) ? indianGrouping(raw) : String(v);
+  if (typeof v === 'number') return indianGrouping(v);
+  const m = /^(-?)(\d+)(\.\d+)?$/.exec(plainAmountText(v as string));
+  if (!m) return String(v);
+  const [, sign, int, frac = ''] = m;
+  const head = int.slice(0, -3).replace(/\B(?=(\d{2})+(?!\d))/g, ',');
+  return sign + (head ? `${head},${int.slice(-3)}` : int) + frac;
 }
 
 /** The text of a code: the form's translation of it, else its code list's text, else "". */

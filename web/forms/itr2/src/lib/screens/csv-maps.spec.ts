@@ -1,6 +1,6 @@
 // ITR-2's CSV tables on the shared import: small files against the column
 // maps and the field table's header texts.
-import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_HEADER_MISMATCH, CSV_ROW_SKIP, isSafeFileName } from 'orvane-shared/lib/screens/csv-import';
+import { applyCsv, checkCsv, csvTemplate, csvTemplateName, csvToasts, CSV_CELL_COUNT, CSV_HEADER_MISMATCH, CSV_REFUSED, isSafeFileName } from 'orvane-shared/lib/screens/csv-import';
 import { registerITR2 } from '../rules/engine-testing';
 import { csvMapITR2, csvMapITR2$1, csvMapITR2$2 } from './csv-maps';
 
@@ -23,21 +23,22 @@ describe('ITR-2 CSV tables', () => {
     }
   });
 
-  const cases: Array<{ name: string; text: string; ok: boolean; rows: number; skipped?: number[]; errors?: Array<[number, number]>; mismatches?: number }> = [
-    { name: 'a line of 13 cells is skipped, the others pass', text: file(line(ROW.slice(0, 13)), line(ROW)), ok: true, rows: 1, skipped: [2] },
+  const cases: Array<{ name: string; text: string; ok: boolean; rows: number; errors?: Array<[number, number]>; mismatches?: number }> = [
+    { name: 'a line of 13 cells refuses the file, naming the missing column', text: file(line(ROW.slice(0, 13)), line(ROW)), ok: false, rows: 1, errors: [[14, 2]] },
+    { name: 'a line ending with a comma as the template does passes', text: file(line(ROW) + ','), ok: true, rows: 1 },
     { name: 'a header in template order passes', text: file(line(ROW)), ok: true, rows: 1 },
     { name: 'a quoted value with a comma is one cell', text: file(line(['BE', 'INE002A01018', '"Acme, Ltd"', ...ROW.slice(3)]), line(ROW)), ok: true, rows: 2 },
     { name: '"INNOTREQUIRD" passes', text: file(line(['BE', 'INNOTREQUIRD', ...ROW.slice(2)])), ok: true, rows: 1 },
     { name: 'an ISIN not beginning with "IN" is listed with its column and row', text: file(line(ROW), line(['BE', 'US0378331005', ...ROW.slice(2)])), ok: false, rows: 2, errors: [[2, 3]] },
   ];
   it.each(cases)('$name', (c) => {
-    const r = checkCsv(engine.fields, T112A, COLS, c.text)!;
+    const r = checkCsv(engine.fields, T112A, COLS, c.text);
     expect(r.ok).toBe(c.ok);
     expect(r.rows).toHaveLength(c.rows);
-    expect(r.skippedLines).toEqual(c.skipped ?? []);
     expect(r.errors.map((e) => [e.CNo, e.RNo])).toEqual(c.errors ?? []);
     expect(r.headerMismatches).toHaveLength(c.mismatches ?? 0);
-    expect(csvToasts(r).filter((t) => t.message === CSV_ROW_SKIP)).toHaveLength(c.ok ? (c.skipped ?? []).length : 0);
+    expect(csvToasts(r).filter((t) => t.message === CSV_REFUSED)).toHaveLength(c.ok ? 0 : 1);
+    if (c.name.startsWith('a line of 13')) expect(r.errors[0].err).toEqual([CSV_CELL_COUNT, { found: 13, expected: 14 }]);
   });
 
   it('refuses a header holding every text in another order, and imports nothing', () => {
@@ -45,7 +46,7 @@ describe('ITR-2 CSV tables', () => {
     eng.record.setJsonDataByKey(`${T112A}.0.ShareUnitName`, 'Kept');
     const texts = HEADER.split('",').filter(Boolean);
     const swapped = [texts[1], texts[0], ...texts.slice(2)].join('",') + '",';
-    const r = checkCsv(eng.fields, T112A, COLS, `${swapped}\n${line(ROW)}`)!;
+    const r = checkCsv(eng.fields, T112A, COLS, `${swapped}\n${line(ROW)}`);
     expect(r.ok).toBe(false);
     expect(csvToasts(r).some((t) => t.message === CSV_HEADER_MISMATCH)).toBe(true);
     expect(applyCsv(eng.fields, eng.record, T112A, COLS, r)).toBe(false);
@@ -54,9 +55,9 @@ describe('ITR-2 CSV tables', () => {
 
   it('a second import replaces the first', () => {
     const eng = registerITR2('2026-07-15');
-    const first = checkCsv(eng.fields, T112A, COLS, file(line(ROW), line(ROW), line(ROW)))!;
+    const first = checkCsv(eng.fields, T112A, COLS, file(line(ROW), line(ROW), line(ROW)));
     applyCsv(eng.fields, eng.record, T112A, COLS, first);
-    const second = checkCsv(eng.fields, T112A, COLS, file(line(['AE', ...ROW.slice(1)])))!;
+    const second = checkCsv(eng.fields, T112A, COLS, file(line(['AE', ...ROW.slice(1)])));
     applyCsv(eng.fields, eng.record, T112A, COLS, second);
     expect(eng.record.getJsonDataByKey(T112A)).toHaveLength(1);
     expect(eng.record.getJsonDataByKey(`${T112A}.0.ShareOnOrBefore`)).toBe('AE');
@@ -82,7 +83,7 @@ describe('ITR-2 CSV tables', () => {
 
   it('computes the imported 112A rows as the same rows typed in', () => {
     const imported = registerITR2('2026-07-15');
-    const r = checkCsv(imported.fields, T112A, COLS, file(line(ROW), line(['AE', ...ROW.slice(1)])))!;
+    const r = checkCsv(imported.fields, T112A, COLS, file(line(ROW), line(['AE', ...ROW.slice(1)])));
     expect(applyCsv(imported.fields, imported.record, T112A, COLS, r)).toBe(true);
     imported.triggerAllFormulae();
     const typed = registerITR2('2026-07-15');

@@ -46,7 +46,5 @@ export class Itr2EditScreenComponent extends TreeEditScreenBase {
     this.csvColumns = CSV_MAPS[this.spec.section] ?? {};
     // The scrip rows of a file show their computed columns at once.
     this.csvRecomputesRows = true;
-    // Share quantities and prices of the scrip schedules take four decimals.
-    if ((SCRIP_PAGES as readonly string[]).includes(this.spec.section)) this.decimals = 4;
   }
 }

@@ -137,5 +137,5 @@ export const RETURN_SECTION = 'PartA_GEN1.FilingStatus.ReturnFileSec';
 export const REFUND_PANEL = 'PartB_TTI.Refund';
 /** The bank panel's root: its account pages sit below "parta_gen1". */
 export const BANK_ROOT = 'PartA_GEN1';
-/** The scrip schedules: CSV, help panel, four decimals while typing. */
+/** The scrip schedules: CSV and help panel (their quantities and prices take four decimals by their fields' patterns). */
 export const SCRIP_PAGES = ['Schedule112A', 'Schedule115AD'] as const;

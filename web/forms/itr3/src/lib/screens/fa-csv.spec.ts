@@ -1,5 +1,5 @@
 // Schedule FA's ten tables through the engine's CSV import with `csvMapITR3$1`.
-import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
+import { CSV_CELL_COUNT, CSV_HEADER_MISMATCH, CSV_NO_ROWS, CSV_NOT_A_CODE, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
 import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
 import { wholePassITR3 } from '../rules/engine-testing';
@@ -48,11 +48,14 @@ describe('ITR-3 Schedule FA: CSV', () => {
     expect(rows(A1)[1]['CountryName']).not.toBe('');
   });
 
-  it('skips a line with a trailing comma and one whose address holds a comma, with the warning, and imports the rest', () => {
-    const { load, rows, toasts, header } = screen(KEPT);
-    expect(load(A1, `${header(A1)}\n${a1()},\n${a1('2', 'Main Street, 1')}\n${a1('61')}`).imported).toBe(true);
-    expect(toasts.map((t) => t.message)).toEqual([CSV_ROW_SKIP, CSV_ROW_SKIP]);
-    expect(rows(A1).map((x) => x['CountryCodeExcludingIndia'])).toEqual(['61']);
+  it("takes a line with the template's trailing comma; an address holding an unquoted comma refuses the file at its line", () => {
+    const { load, rows, header } = screen(KEPT);
+    const r = load(A1, `${header(A1)}\n${a1()},\n${a1('2', 'Main Street, 1')}\n${a1('61')}`);
+    expect(r.imported).toBe(false);
+    expect(r.errors.map((e) => [e.RNo, e.CNo, e.err[0]])).toEqual([[3, 12, CSV_CELL_COUNT]]);
+    expect(rows(A1).map((x) => x['Bankname'])).toEqual(['Kept Bank']);
+    expect(load(A1, `${header(A1)}\n${a1()},\n${a1('2', '"Main Street, 1"')}\n${a1('61')}`).imported).toBe(true);
+    expect(rows(A1).map((x) => [x['CountryCodeExcludingIndia'], x['AddressOfBank']])).toEqual([['2', 'Main Street 1'], ['2', 'Main Street, 1'], ['61', 'Main Street 1']]);
   });
 
   it("passes table B's template with its doubled heading", () => {
@@ -66,7 +69,7 @@ describe('ITR-3 Schedule FA: CSV', () => {
   const refused: Array<[string, (h: string) => string, number, number]> = [
     ['a country given by its label', (h) => `${h}\n${a1()}\n${a1('93-AFGHANISTAN')}`, 0, 1],
     ['a ZIP code of nine characters', (h) => `${h}\n${a1().replace('XXXXXX', '123456789')}`, 0, 1],
-    ['a heading missing', (h) => `${h.replace('"Closing balance",', '')}\n${a1()}`, 1, 0],
+    ['a heading missing', (h) => `${h.replace('"Closing balance",', '')}\n${a1()}`, 1, 1],
   ];
   it.each(refused)('%s is refused and leaves the table as it was', (_n, file, headings, errors) => {
     const { engine, load, toasts, header } = screen(KEPT);
@@ -74,16 +77,19 @@ describe('ITR-3 Schedule FA: CSV', () => {
     const r = load(A1, file(header(A1)));
     expect(r.imported).toBe(false);
     expect(r.errors.length).toBe(errors);
-    if (errors) expect(r.errors[0]).toMatchObject({ CNo: _n.startsWith('a ZIP') ? 5 : 2, RNo: _n.startsWith('a ZIP') ? 2 : 3 });
+    if (errors && !_n.startsWith('a heading')) expect(r.errors[0]).toMatchObject({ CNo: _n.startsWith('a ZIP') ? 5 : 2, RNo: _n.startsWith('a ZIP') ? 2 : 3 });
+    if (_n.startsWith('a country')) expect(r.errors[0].err[0]).toBe(CSV_NOT_A_CODE);
     expect(toasts.filter((t) => t.message === CSV_HEADER_MISMATCH).length).toBe(headings);
     expect(JSON.stringify(engine.record.getJsonDataByKey(A1))).toBe(before);
   });
 
-  it('a heading alone changes nothing; with a line end it empties the table', () => {
+  it('a heading alone, or with a line end, changes nothing and says there is no data line', () => {
     const { load, rows, header } = screen(KEPT);
-    expect(load(A1, header(A1)).imported).toBe(false);
-    expect(rows(A1)).toHaveLength(1);
-    expect(load(A1, `${header(A1)}\n`).imported).toBe(true);
-    expect(rows(A1) ?? []).toHaveLength(0);
+    for (const text of [header(A1), `${header(A1)}\n`, `${header(A1)}\r\n`]) {
+      const r = load(A1, text);
+      expect(r.imported).toBe(false);
+      expect(r.errors.map((e) => e.err[0])).toEqual([CSV_NO_ROWS]);
+      expect(rows(A1)).toHaveLength(1);
+    }
   });
 });

@@ -61,7 +61,5 @@ export class Itr3EditScreenComponent extends TreeEditScreenBase {
     // The rows of a file show their computed columns at once, as the whole return gives them (and a resumed draft
     // shows them unchanged).
     this.csvRecomputesRows = true;
-    // Share quantities and prices of the scrip schedules take four decimals.
-    if (SCRIP_SECTIONS.includes(this.spec.section)) this.decimals = 4;
   }
 }

@@ -94,7 +94,7 @@ export const csvMapITR3$3: CsvColumnTable = { 'Schedule112A.Schedule112ADtls': S
 /** `csvMapITR3$2`: Schedule 115AD's scrip table. */
 export const csvMapITR3$2: CsvColumnTable = { 'Schedule115AD.Schedule115ADDtls': SCRIP_COLUMNS };
 
-/** The screens of the scrip schedules, whose quantities and prices take four decimals. */
+/** The screens of the scrip schedules (CSV and help panel). */
 export const SCRIP_SECTIONS = ['Schedule112A', 'Schedule115AD'];
 
 /** `csvMapITR3$1`: the ten tables of Schedule FA. */

@@ -1,5 +1,5 @@
 // Schedules 112A and 115AD through the engine's CSV import with ITR-3's column maps.
-import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
+import { CSV_CELL_COUNT, CSV_HEADER_MISMATCH, CSV_NO_ROWS, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
 import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
 import { wholePassITR3 } from '../rules/engine-testing';
@@ -48,7 +48,7 @@ describe('ITR-3 Schedules 112A and 115AD: CSV', () => {
   });
 
   const refused: Array<[string, string, (h: string) => string, number, number]> = [
-    ['a 112A template on 115AD', T115AD, () => `${screen('Schedule112A').header(T112A)}\n${line()}`, 3, 0],
+    ['a 112A template on 115AD', T115AD, () => `${screen('Schedule112A').header(T112A)}\n${line()}`, 3, 3],
     ['ISIN XX123', T112A, (h) => `${h}\n${line()}\n${line('XX123')}`, 0, 1],
     ['12.12345 shares', T112A, (h) => `${h}\n${line('INE002A01018', '12.12345')}`, 0, 1],
   ];
@@ -60,17 +60,20 @@ describe('ITR-3 Schedules 112A and 115AD: CSV', () => {
     const r = model.importCsv(table, COLUMNS[table], file(header(table)));
     expect(r.imported).toBe(false);
     expect(r.errors.length).toBe(errors);
-    if (errors) expect(r.errors[0]).toMatchObject({ CNo: table === T112A && _n.startsWith('ISIN') ? 2 : 4, RNo: _n.startsWith('ISIN') ? 3 : 2 });
+    if (errors && !_n.startsWith('a 112A')) expect(r.errors[0]).toMatchObject({ CNo: table === T112A && _n.startsWith('ISIN') ? 2 : 4, RNo: _n.startsWith('ISIN') ? 3 : 2 });
     expect(toasts.filter((t) => t.message === CSV_HEADER_MISMATCH).length).toBe(headings);
     expect(JSON.stringify(engine.record.getJsonDataByKey(table))).toBe(before);
   });
 
-  it('a 15-cell line is skipped with the warning; a heading and a line end empty the table', () => {
-    const { engine, model, toasts, header } = screen('Schedule112A', KEPT);
-    expect(model.importCsv(T112A, COLUMNS[T112A], `${header(T112A)}\n${line()},x\n${line()}`).imported).toBe(true);
-    expect(toasts.map((t) => t.message)).toEqual([CSV_ROW_SKIP]);
-    expect(engine.record.getJsonDataByKey(T112A)).toHaveLength(1);
-    expect(model.importCsv(T112A, COLUMNS[T112A], `${header(T112A)}\n`).imported).toBe(true);
-    expect(engine.record.getJsonDataByKey(T112A) ?? []).toHaveLength(0);
+  it('a 15-cell line refuses the file; a heading and a line end change nothing; both say why', () => {
+    const { engine, model, header } = screen('Schedule112A', KEPT);
+    const before = JSON.stringify(engine.record.getJsonDataByKey(T112A));
+    const bad = model.importCsv(T112A, COLUMNS[T112A], `${header(T112A)}\n${line()},x\n${line()}`);
+    expect(bad.imported).toBe(false);
+    expect(bad.errors.map((e) => [e.RNo, e.CNo, e.err[0]])).toEqual([[2, 15, CSV_CELL_COUNT]]);
+    const empty = model.importCsv(T112A, COLUMNS[T112A], `${header(T112A)}\n`);
+    expect(empty.imported).toBe(false);
+    expect(empty.errors.map((e) => [e.RNo, e.err[0]])).toEqual([[2, CSV_NO_ROWS]]);
+    expect(JSON.stringify(engine.record.getJsonDataByKey(T112A))).toBe(before);
   });
 });

@@ -1,5 +1,5 @@
 // The Tax Paid tables through the engine's CSV import with ITR-3's column map.
-import { CSV_HEADER_MISMATCH, CSV_ROW_SKIP, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
+import { CSV_CELL_COUNT, CSV_HEADER_MISMATCH, CSV_NO_ROWS, csvTemplate, csvTemplateName } from 'orvane-shared/lib/screens/csv-import';
 import type { ToastData } from 'orvane-shared/lib/screens/dialogs';
 import { EditScreenModel } from 'orvane-shared/lib/screens/edit-screen';
 import { wholePassITR3 } from '../rules/engine-testing';
@@ -57,7 +57,7 @@ describe('ITR-3 Tax Paid CSV', () => {
   });
 
   const refused: Array<[string, (h: string) => string, number, number]> = [
-    ['a missing heading', (h) => h.replace('"BSR Code",', '') + '\n0510308,2026-03-15,12,500', 1, 0],
+    ['a missing heading', (h) => h.replace('"BSR Code",', '') + '\n0510308,2026-03-15,12,500', 1, 1],
     ['one bad cell', (h) => `${h}\n0510308,2026-03-15,12,500\nBAD,2026-03-15,12,500`, 0, 1],
   ];
   it.each(refused)('%s leaves the table as it was', (_, file, headerToasts, errors) => {
@@ -71,20 +71,23 @@ describe('ITR-3 Tax Paid CSV', () => {
     expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(999);
   });
 
-  it('a line with an extra cell is skipped with the warning; the others replace the table', () => {
-    const { engine, model, toasts, header } = taxPaid({ [`${IT}.0.Amt`]: 999 });
-    const r = model.importCsv(IT, csvMapITR3[IT], `${header(IT)}\n0510308,2026-03-15,12,500,\n0510308,2026-03-16,13,700`);
-    expect(r.imported).toBe(true);
-    expect(toasts.map((t) => t.message)).toEqual([CSV_ROW_SKIP]);
-    expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(700);
+  it("a line ending with the template's comma is a row; a line with a cell too many refuses the file", () => {
+    const { engine, model, header } = taxPaid({ [`${IT}.0.Amt`]: 999 });
+    const r = model.importCsv(IT, csvMapITR3[IT], `${header(IT)}\n0510308,2026-03-15,12,500,\n0510308,2026-03-16,13,700,x`);
+    expect(r.imported).toBe(false);
+    expect(r.errors.map((e) => [e.RNo, e.CNo, e.err[0]])).toEqual([[3, 5, CSV_CELL_COUNT]]);
+    expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(999);
+    expect(model.importCsv(IT, csvMapITR3[IT], `${header(IT)}\n0510308,2026-03-15,12,500,\n0510308,2026-03-16,13,700`).imported).toBe(true);
+    expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(1200);
   });
 
-  it('the heading line alone changes nothing; followed by a line end it empties the table', () => {
+  it('the heading line alone, or followed by a line end, changes nothing and says why', () => {
     const { engine, model, header } = taxPaid({ [`${IT}.0.Amt`]: 999 });
-    expect(model.importCsv(IT, csvMapITR3[IT], header(IT)).imported).toBe(false);
-    expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(999);
-    expect(model.importCsv(IT, csvMapITR3[IT], header(IT) + '\n').imported).toBe(true);
-    expect(engine.record.getJsonDataByKey(IT)).toEqual([]);
-    expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(0);
+    for (const text of [header(IT), header(IT) + '\n', header(IT) + '\r\n']) {
+      const r = model.importCsv(IT, csvMapITR3[IT], text);
+      expect(r.imported).toBe(false);
+      expect(r.errors.map((e) => [e.RNo, e.err[0]])).toEqual([[2, CSV_NO_ROWS]]);
+      expect(engine.record.getJsonDataByKey('ScheduleIT.TotalTaxPayments')).toBe(999);
+    }
   });
 });

@@ -91,6 +91,39 @@ describe('schedule questions page', { timeout: 30000 }, () => {
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-form2/fo-schedules-summary');
   });
 
+  it.each([
+    ['150000.50', 'common.errors.amount_whole_rupees'],
+    ['15000a', 'common.errors.amount_not_a_number'],
+    ['1e5', 'common.errors.amount_not_a_number'],
+    ['-5', 'common.errors.basic.1.number'],
+    ['999999999999999', 'common.errors.basic.2.number'],
+  ])('an amount typed as %j is kept as typed, named by %s, and holds the page until mended', (typed, message) => {
+    const eng = registerItr2();
+    const { el, click, fixture } = mount();
+    click('[name="q_g4"][value="Y"]');
+    click('#master_continue');
+    click('#master_continue');
+    click('[name="q_d30"][value="Y"]');
+    const amount = el.querySelector('input.amount[data-q="d30"]') as HTMLInputElement;
+    const before = eng.record.getJsonDataByKey(`${D}.Section80C`);
+    // Every key of the typed text reaches the input.
+    expect([...typed].map((key) => amount.dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true })))).not.toContain(false);
+    amount.value = typed;
+    amount.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    expect(el.querySelector('#master_err_d30')?.textContent?.trim()).toBe(message);
+    click('#master_continue');
+    expect(eng.record.getJsonDataByKey(`${D}.Section80C`)).toBe(before);
+    expect(el.querySelector('[data-q="d30"]')).not.toBeNull();
+    expect((el.querySelector('input.amount[data-q="d30"]') as HTMLInputElement).value).toBe(typed);
+    amount.value = '150000';
+    amount.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    expect(el.querySelector('#master_err_d30')).toBeNull();
+    click('#master_continue');
+    expect(eng.record.getJsonDataByKey(`${D}.Section80C`)).toBe(150000);
+  });
+
   it('ITR-2 whose rule fixes the regime (a belated return): the answer is shown, not offered, and stays', () => {
     const eng = registerItr2(false);
     eng.record.setJsonDataByKey('PartA_GEN1.FilingStatus.OptOutNewTaxRegime', 'N');

@@ -5,7 +5,9 @@ import { openOutside } from '../../bridge/open-outside';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { FormEngine } from '../../engine/engine';
 import { getMapKey } from '../../engine/paths';
+import { BasicResult, checkBasic } from '../../engine/messages';
 import { onKeyDown } from '../../screens/key-filter';
+import { plainAmountText } from '../../screens/shown-value';
 import { engineRoute, flowEngine, formPageRoute } from '../flow-engine';
 import {
   ALLOWANCE_LIST,
@@ -82,8 +84,9 @@ interface Question {
               @if (amountLabel(q.key); as al) {
                 @if (q.key !== 's2' || metro) {
                   <label class="q-amount">{{ al | translate }} (₹)
-                    <input type="text" class="amount" [attr.data-q]="q.key" [value]="amounts[q.key] ?? ''" (keydown)="filterKey($event, q.key)" (change)="amounts[q.key] = $any($event.target).value">
+                    <input type="text" class="amount" [attr.data-q]="q.key" [value]="amounts[q.key] ?? ''" (keydown)="filterKey($event, q.key)" (change)="amountChange($event, q.key, q.key)">
                   </label>
+                  @if (amountErrors[q.key]; as e) { <div class="field-msg text-danger small" [id]="'master_err_' + q.key">{{ e.err[0] | translate: e.err[1] }}</div> }
                 }
               }
               @if (rowsOf(q.key); as rows) {
@@ -91,7 +94,8 @@ interface Question {
                   <thead><tr><th>{{ (section === 'Deduction' ? 'common.master.other_deductions_table' : 'common.master.title_col') | translate }}</th><th>{{ 'common.master.amount_col' | translate }}</th></tr></thead>
                   <tbody>
                     @for (r of shownRows(q.key, rows); track r) {
-                      <tr><td>{{ rowTitle(r) | translate }}</td><td><input type="text" class="amount" [attr.data-row]="r" [value]="rowAmounts[r] ?? ''" (keydown)="filterKey($event, r)" (change)="rowAmounts[r] = $any($event.target).value"></td></tr>
+                      <tr><td>{{ rowTitle(r) | translate }}</td><td><input type="text" class="amount" [attr.data-row]="r" [value]="rowAmounts[r] ?? ''" (keydown)="filterKey($event, r)" (change)="amountChange($event, r, q.key)">
+                        @if (amountErrors[r]; as e) { <div class="field-msg text-danger small" [id]="'master_err_' + r">{{ e.err[0] | translate: e.err[1] }}</div> }</td></tr>
                     }
                   </tbody>
                 </table>
@@ -123,6 +127,8 @@ export class MasterComponent implements OnInit {
   answers: Record<string, YN | undefined> = {};
   amounts: Record<string, unknown> = {};
   rowAmounts: Record<string, unknown> = {};
+  /** Amounts refused as typed, by their key, with the question they answer. */
+  amountErrors: Record<string, { question: string; err: BasicResult }> = {};
   metro = '';
   showAll = false;
   calculatorUrl = '';
@@ -249,17 +255,41 @@ export class MasterComponent implements OnInit {
     this.answers[key] = v;
   }
 
+  /** The field an amount of the page is stored in: a deduction's own member, else an allowance's amount. */
+  private amountField(key: string): string {
+    if (key.startsWith('Section') || key.startsWith('AnyOth')) return `${DEDUCTIONS}.${key}`;
+    const member = this.deductionOf(key)?.amount;
+    return member ? `${DEDUCTIONS}.${member}` : `${ALLOWANCE_LIST}.SalOthAmount`;
+  }
+
   filterKey(ev: KeyboardEvent, key: string): void {
-    const id = key.startsWith('Section') ? `${DEDUCTIONS}.${key}` : `${ALLOWANCE_LIST}.SalOthAmount`;
-    const meta = this.eng.fields.get(getMapKey(id));
-    if (!meta) {
-      if (ev.key.length === 1 && !/[0-9]/.test(ev.key)) ev.preventDefault();
-      return;
-    }
+    const meta = this.eng.fields.get(getMapKey(this.amountField(key)));
+    if (!meta) return;
     const el = ev.target as HTMLInputElement;
-    const r = onKeyDown(meta, el.value ?? '', ev.key, false, 0);
+    const r = onKeyDown(meta, el.value ?? '', ev.key, false);
     if (r.replace !== undefined) el.value = r.replace;
     if (!r.accept) ev.preventDefault();
+  }
+
+  /**
+   * An amount typed: kept as typed, and checked as its field checks it; one
+   * that is no amount of the field (paise, a letter, beyond its bounds) shows
+   * the field's message and holds the page until it is mended.
+   */
+  amountChange(ev: Event, key: string, question: string): void {
+    const value = plainAmountText((ev.target as HTMLInputElement).value);
+    if (key === question) this.amounts[key] = value;
+    else this.rowAmounts[key] = value;
+    const id = this.amountField(key);
+    const meta = this.eng.fields.get(getMapKey(id));
+    const err = meta && value !== '' ? checkBasic(this.eng.fields, { id, name: id, value }, meta.Pattern, meta.DataType, meta.Min, meta.Max) : undefined;
+    if (err?.[0]) this.amountErrors[key] = { question, err };
+    else delete this.amountErrors[key];
+  }
+
+  /** Whether an amount the section would store is refused (its question answered Yes). */
+  private amountRefused(): boolean {
+    return Object.values(this.amountErrors).some((e) => this.answers[e.question] === 'Y');
   }
 
   /** The section's answers and amounts from the record. */
@@ -267,6 +297,7 @@ export class MasterComponent implements OnInit {
     this.answers = {};
     this.amounts = {};
     this.rowAmounts = {};
+    this.amountErrors = {};
     this.metro = '';
     switch (this.section) {
       case 'GeneralInfo':
@@ -342,6 +373,7 @@ export class MasterComponent implements OnInit {
   private hasShown = (s: Section) => this.questionsOf(s).length > 0;
 
   continue(): void {
+    if (this.amountRefused()) return;
     this.save();
     const next = nextSection(this.sections, this.at, 1, this.hasShown);
     if (next < 0) {

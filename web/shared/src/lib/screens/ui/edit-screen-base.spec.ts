@@ -192,16 +192,21 @@ describe('edit screen on a fixture form', () => {
     if (left.length === 2) expect(eng.record.getJsonDataByKey('Pg.Total')).toBe(40);
   });
 
-  it('CSV with CR LF line ends imports; a line with the wrong cell count is skipped with a warning', async () => {
+  it('CSV with CR LF line ends imports; a line with the wrong cell count refuses the file, named in the dialog', async () => {
     storeRows(2);
-    const { q, toast } = mount(FixtureScreenComponent);
+    const { q, toast, csvErrors } = mount(FixtureScreenComponent);
     chooseFile(q('Pg.Rows_csv'), `${HEADER}\r\nAnil,5,A\r\nBad,row\r\nBina,6,B\r\n`);
+    await settle();
+    expect(names()).toEqual(['r0', 'r1']);
+    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 3, RNo: 3, err: ['common.errors.csv_cell_count', { found: 2, expected: 3 }], column: 'Kind' }], 'ITR1');
+    expect(toast.mock.calls).toEqual([['common.errors.csv_refused', 'error']]);
+    chooseFile(q('Pg.Rows_csv'), `${HEADER}\r\nAnil,5,A\r\nBina,6,B\r\n`);
     await settle();
     expect(eng.record.getJsonDataByKey(TABLE)).toEqual([
       { Name: 'Anil', Value: 5, Kind: 'A' },
       { Name: 'Bina', Value: 6, Kind: 'B' },
     ]);
-    expect(toast.mock.calls).toEqual([['common.errors.csv_row_skip', 'warning']]);
+    expect(toast.mock.calls).toEqual([['common.errors.csv_refused', 'error']]);
     expect(q('Pg.Rows_csv').value).toBe('');
   });
 
@@ -210,7 +215,7 @@ describe('edit screen on a fixture form', () => {
     const { q, csvErrors } = mount(FixtureScreenComponent);
     chooseFile(q('Pg.Rows_csv'), `${HEADER}\nAnil,5,A\nBina,5000,B\n`);
     await settle();
-    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 2, RNo: 3, err: ['common.errors.basic.2.number', { max: 1000 }] }], 'ITR1');
+    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 2, RNo: 3, err: ['common.errors.basic.2.number', { max: 1000 }], column: 'Value' }], 'ITR1');
     expect(names()).toEqual(['r0', 'r1']);
   });
 
@@ -220,20 +225,36 @@ describe('edit screen on a fixture form', () => {
     const { cmp, q, csvErrors } = mount(FixtureScreenComponent);
     chooseFile(q('Pg.Rows_csv'), `${HEADER}\nAnil,5,A\nBina,ten thousand,B\n`);
     await settle();
-    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 2, RNo: 3, err: ['common.errors.csv_not_a_number', {}] }], 'ITR1');
+    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 2, RNo: 3, err: ['common.errors.csv_not_a_number', {}], column: 'Value' }], 'ITR1');
     expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
     const hooks = (cmp as unknown as { hooks: { saveDraft: ReturnType<typeof vi.fn> } }).hooks;
     expect(hooks.saveDraft).not.toHaveBeenCalled();
   });
 
-  it('CSV whose header lacks a column is refused with the mismatch toast', async () => {
+  it('CSV whose header lacks a column is refused with the mismatch toast; the dialog names the column on line 1', async () => {
     storeRows(1);
     const { q, toast, csvErrors } = mount(FixtureScreenComponent);
     chooseFile(q('Pg.Rows_csv'), `"Name","Kind",\nAnil,5,A\n`);
     await settle();
     expect(toast).toHaveBeenCalledWith('common.errors.csv_header_mismatch', 'error');
-    expect(csvErrors).not.toHaveBeenCalled();
+    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 2, RNo: 1, err: ['common.errors.csv_header_column', { name: 'Value' }], column: 'Value' }], 'ITR1');
     expect(names()).toEqual(['r0']);
+  });
+
+  it.each([
+    ['the header alone', HEADER],
+    ['the header and a line end', `${HEADER}\r\n`],
+  ])('CSV of %s onto a table with rows is refused: the dialog says there is no data line, table and draft stay', async (_, text) => {
+    storeRows(2);
+    const before = JSON.stringify(eng.record.getJsonDataByKey(TABLE));
+    const { q, csvErrors, toast } = mount(FixtureScreenComponent);
+    const total = eng.record.getJsonDataByKey('Pg.Total');
+    chooseFile(q('Pg.Rows_csv'), text);
+    await settle();
+    expect(csvErrors).toHaveBeenCalledWith([{ CNo: 1, RNo: 2, err: ['common.errors.csv_no_rows', {}] }], 'ITR1');
+    expect(toast).toHaveBeenCalledWith('common.errors.csv_refused', 'error');
+    expect(JSON.stringify(eng.record.getJsonDataByKey(TABLE))).toBe(before);
+    expect([total, eng.record.getJsonDataByKey('Pg.Total')]).toEqual([30, 30]);
   });
 
   it('the template downloads through the host with the exact headers', async () => {
@@ -246,11 +267,15 @@ describe('edit screen on a fixture form', () => {
     expect(toast).toHaveBeenCalledWith('common.labels.download_saved', 'success', { FILE: 'Rows_template.csv' });
   });
 
-  it('the key filter refuses "-" in an amount with Min 0', () => {
-    const { q } = mount(FixtureScreenComponent);
+  it('an amount with Min 0 takes the "-" key; "-5" stays as typed and is refused with its message', () => {
+    const { q, toast } = mount(FixtureScreenComponent);
     const ev = new KeyboardEvent('keydown', { key: '-', cancelable: true });
     q('Pg.Amount').dispatchEvent(ev);
-    expect(ev.defaultPrevented).toBe(true);
+    expect(ev.defaultPrevented).toBe(false);
+    q('Pg.Amount').value = '-5';
+    q('Pg.Amount').dispatchEvent(new Event('change'));
+    expect(q('Pg.Amount').value).toBe('-5');
+    expect(toast.mock.calls.map((c) => c[0])).toContain('common.errors.basic.1.number');
   });
 
   it('a date pick writes local YYYY-MM-DD; no date marks the pick invalid and clears the control', () => {

@@ -24,7 +24,7 @@ import { KeptRows } from '../kept-rows';
 import { GridPage, PageGrid, readRow, restoreRow, rowElements } from '../grid-page';
 import { takeNotices } from '../../form-kit/rule-kit';
 import { ScreenDialogsService } from './screen-dialogs.service';
-import { groupedInputText, isAmountField, isPercentField, shownValue } from '../shown-value';
+import { groupedInputText, isAmountField, isPercentField, plainAmountText, shownValue } from '../shown-value';
 import { followViewport, WindowWatch } from './window-watch';
 import { DATE_FORMAT_ERROR, shownDate, typedDateIso } from '../date-text';
 
@@ -69,8 +69,6 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   callHost: HostCall = (fn, ...args) => HostBridgeService.callHost(fn, ...args);
   model!: EditScreenModel;
   screenWidth = typeof window === 'undefined' ? 1024 : window.innerWidth;
-  /** Four decimals on the share-sale screens. */
-  decimals = 2;
   /** False after a date pick that gave no date. */
   dateValid = true;
   /** Column tables of the screen's bulk tables (CSV). */
@@ -355,7 +353,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   checkChange(event: Event): void {
     const el = event.target as HTMLInputElement;
     const name = el.name || el.id;
-    const value = el.type === 'checkbox' ? String(el.checked) : el.classList.contains('amount') ? el.value.replace(/,/g, '') : el.value;
+    const value = el.type === 'checkbox' ? String(el.checked) : el.classList.contains('amount') ? plainAmountText(el.value) : el.value;
     if (el.type === 'checkbox') el.value = value;
     const row = /^(.*)\.(\d+)\.([^.]+)$/.exec(name);
     if (row && el.tagName.toLowerCase() === 'select') {
@@ -439,7 +437,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     const el = event.target as HTMLInputElement;
     const meta = this.engine.fields.get(getMapKey(el.name || el.id));
     if (!meta) return;
-    const v = onKeyDown(meta, el.value ?? '', event.key, el.classList.contains('capitalise'), this.decimals);
+    const v = onKeyDown(meta, el.value ?? '', event.key, el.classList.contains('capitalise'));
     if (v.replace !== undefined) el.value = v.replace;
     if (!v.accept) event.preventDefault();
   }
@@ -807,7 +805,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   /** An amount input being edited shows the plain number... */
   amountFocus(event: Event): void {
     const el = event.target as HTMLInputElement;
-    el.value = el.value.replace(/,/g, '');
+    el.value = plainAmountText(el.value);
   }
 
   /** ...and grouped again once left. */
