@@ -662,6 +662,35 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     this.saveData();
   }
 
+  /** Confirm judges the whole page: what closed panels hold is drawn for the check first. */
+  override saveData(goBack = true): boolean {
+    const closed = Object.keys(this.closedPanels).filter((id) => this.closedPanels[id]);
+    if (closed.length) {
+      for (const id of closed) this.closedPanels[id] = false;
+      this.redraw();
+    }
+    return super.saveData(goBack);
+  }
+
+  /** The panels an id lies in (a field's, or a grid cell's table's). */
+  private panelsOf(id: string): string[] {
+    const item = this.items.find((it) => id === this.id(it.id) || id.startsWith(this.id(it.id) + '.'));
+    return item ? [...this.enclosers(item.id), item.id].filter((p) => this.panelOf(p)) : [];
+  }
+
+  /** The panels holding an error open; every other panel closes. */
+  protected override openPanelsOf(ids: readonly string[]): void {
+    const holding = new Set(ids.flatMap((id) => this.panelsOf(id)));
+    for (const it of this.items) if (this.panelOf(it.id)) this.closedPanels[it.id] = !holding.has(it.id);
+  }
+
+  protected override revealField(id: string): void {
+    const closed = this.panelsOf(id).filter((p) => this.closedPanels[p]);
+    if (closed.length === 0) return;
+    for (const p of closed) this.closedPanels[p] = false;
+    this.redraw();
+  }
+
   /**
    * Back one screen: a section page returns to the summary. What the page
    * holds is kept for its next visit, except on the page of one row, whose
