@@ -435,7 +435,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   pageErrors: PageError[] = [];
 
   /** Save; an error on a grid row not drawn (and none on the page drawn) brings that row into view. */
-  saveData(goBack = true): boolean {
+  saveData(goBack: boolean | (() => void) = true): boolean {
     const page = this.page;
     const saved = this.model.saveData(page, goBack);
     void this.showNotices();

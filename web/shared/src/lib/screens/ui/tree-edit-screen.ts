@@ -327,13 +327,14 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   // Part B-TTI is checked and saved before the payment (its answers, question 14 among them, are then the
-  // return's); a page with a message stays, showing it.
+  // return's), and the payment goes on once the draft holds them; a page with a message stays, showing it,
+  // and so does a page whose draft could not be written.
   payNow(): void {
-    if (this.saveData(false)) paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId);
+    this.saveData(() => paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId));
   }
 
   payLater(): void {
-    if (this.saveData(false)) paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId);
+    this.saveData(() => paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId));
   }
 
   get computation() {
@@ -663,7 +664,7 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   /** Confirm judges the whole page: what closed panels hold is drawn for the check first. */
-  override saveData(goBack = true): boolean {
+  override saveData(goBack: boolean | (() => void) = true): boolean {
     const closed = Object.keys(this.closedPanels).filter((id) => this.closedPanels[id]);
     if (closed.length) {
       for (const id of closed) this.closedPanels[id] = false;
