@@ -9,7 +9,7 @@ import { RootService } from './root.service';
 import { DynamicTranslateLoader } from './dynamic-translate-loader';
 import { writeDraft } from '../bridge/draft-writer';
 import { buildReturnDraft } from '../engine/drafts';
-import { keptValuesOf, restoreKeptValues } from '../engine/kept-values';
+import { keptValuesOf, restoreKeptFields, restoreKeptValues } from '../engine/kept-values';
 import { IMPORT_UNPARSABLE, importForAMTC, importForSI, unparsableReturnText } from '../engine/import-export';
 import type { FormEngine } from '../engine/engine';
 import type { JsonObject } from '../engine/record';
@@ -258,7 +258,10 @@ export class FormRegistration {
     this.engine.newReturn();
     // The claims a resumed draft kept aside wait in the working values, as when it was saved.
     restoreKeptValues(this.engine.globalVariables, this.root.importedKeptValues);
-    return this.engine.importReturn(String(this.root.importedFormJsonStr ?? ''));
+    const refusal = this.engine.importReturn(String(this.root.importedFormJsonStr ?? ''));
+    // A page's answers the return file has no place for come back with the draft that kept them.
+    if (refusal === '') restoreKeptFields((id, v) => this.engine.record.setJsonDataByKey(id, v), this.root.importedKeptValues);
+    return refusal;
   }
 
   protected ensureCatalogue(always = false): void {
@@ -272,7 +275,7 @@ export class FormRegistration {
 
   /** Writes the return draft of the record as it stands (page copy first); false when the host did not keep it. */
   saveDraft(doc: JsonObject = this.engine.generateReturnDocument()): Promise<boolean> {
-    const d = buildReturnDraft(doc, this.record.formId, String(this.root.routingAy || '26'), this.catalogue ?? [], new Date(), 'saved', keptValuesOf(this.engine.globalVariables));
+    const d = buildReturnDraft(doc, this.record.formId, String(this.root.routingAy || '26'), this.catalogue ?? [], new Date(), 'saved', keptValuesOf(this.engine.globalVariables, (id) => this.engine.record.getRawDataByKey(id)));
     if (d.key.startsWith('_')) return Promise.resolve(true); // no PAN yet: a draft could not be found again
     return writeDraft(d);
   }

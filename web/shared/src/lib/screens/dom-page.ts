@@ -69,6 +69,9 @@ function setDescribedBy(el: Element, ref: string, on: boolean): void {
 }
 
 export class DomPage implements ScreenPage {
+  /** The errors shown since the page's messages were last cleared: the field's id and the text shown. */
+  readonly shownErrors: Array<{ id: string; text: string }> = [];
+
   constructor(
     protected root: HTMLElement,
     /** Translates a verdict's key for the message holder. */
@@ -119,7 +122,7 @@ export class DomPage implements ScreenPage {
   }
 
   /** The control assistive technology reads for a field: a hidden input's visible companion. */
-  protected fieldElement(id: string): Element | null {
+  fieldElement(id: string): Element | null {
     const el = this.root.querySelector(byId(id));
     if (el && el.getAttribute('type') === 'hidden') {
       return this.root.querySelector(byId(`${id}_input`)) ?? this.root.querySelector(byId(`${id}_select`)) ?? el;
@@ -130,9 +133,12 @@ export class DomPage implements ScreenPage {
   show(id: string, [err, warn, params]: RuleVerdict): void {
     const holder = this.holderOf(id);
     const field = this.fieldElement(id);
-    if (!holder) return;
     const key = err || warn;
-    holder.textContent = key ? this.translate(key, params) : '';
+    const text = key ? this.translate(key, params) : '';
+    // Named even where no holder shows it: the page's list of errors is then the only place it is read.
+    if (err) this.shownErrors.push({ id, text });
+    if (!holder) return;
+    holder.textContent = text;
     holder.setAttribute('data-type', err ? 'error' : warn ? 'warning' : 'error');
     holder.classList.toggle('has-message', !!key);
     if (key) holder.setAttribute('role', err ? 'alert' : 'status');
@@ -146,6 +152,7 @@ export class DomPage implements ScreenPage {
 
   /** Every message of the page cleared, before the page is checked again. */
   clearAll(): void {
+    this.shownErrors.length = 0;
     for (const holder of this.root.querySelectorAll('[id$="_err"]')) {
       holder.textContent = '';
       holder.classList.remove('has-message', 'error', 'warning');

@@ -257,9 +257,9 @@ export class EditScreenModel {
 
   /**
    * Validates, writes the page into the record, recomputes the rest, trims grids, saves the draft and goes back
-   * (`goBack` false: stays, for a hand-off that leaves the page its own way, as the tax payment does).
+   * (`goBack` false: stays; a function: goes on its own way once the draft is written, as the tax payment does).
    */
-  saveData(page: ScreenPage, goBack = true): boolean {
+  saveData(page: ScreenPage, goBack: boolean | (() => void) = true): boolean {
     const ctx = this.engine.formulaContext;
     if (!validateSheet(ctx, page)) return false;
     const controls = page.controls().filter((c) => WRITTEN_KINDS.has(c.kind) && this.engine.fields.has(getMapKey(c.name)));
@@ -292,9 +292,10 @@ export class EditScreenModel {
     for (const [table, grid] of this.selfArray) if (grid.length > 0) this.recomputeFedBy(this.concreteId(table));
     this.hooks.confirmTile(this.def.formId);
     const written = this.writeDraft();
-    if (!goBack) return true;
-    if (written === true) this.hooks.back(this.def.formId);
-    else if (written) void written.then((ok) => ok && this.hooks.back(this.def.formId));
+    const next = goBack === true ? () => this.hooks.back(this.def.formId) : goBack || undefined;
+    if (!next) return true;
+    if (written === true) next();
+    else if (written) void written.then((ok) => ok && next());
     return true;
   }
 

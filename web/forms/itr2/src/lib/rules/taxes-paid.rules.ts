@@ -2,6 +2,7 @@
 // notices and the approach boxes of its taxes-paid page.
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import * as kit from 'orvane-shared/lib/form-kit/tax-credit-rules';
+import { keepFieldsWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { TT } from './taxes-paid.texts';
 
 export { SALARY_EXEMPT, TDS2_SMART, tcsCarriedForward, tdsCarriedForward, tdsTotals, taxPaymentSplitRules } from 'orvane-shared/lib/form-kit/tax-credit-rules';
@@ -9,6 +10,8 @@ export { SALARY_EXEMPT, TDS2_SMART, tcsCarriedForward, tdsCarriedForward, tdsTot
 export const TAX_NOTICES = { tds: 'common.labels.tds_popup', tcs: 'common.labels.tcs_popup' };
 export const APPROACH = 'TaxPaid.TaxPaid_TE1';
 export const BOXES = ['TaxPaid.TaxPaid_TE2', 'TaxPaid.TaxPaid_TE3', 'TaxPaid.TaxPaid_TE4', 'TaxPaid.TaxPaid_TE5', 'TaxPaid.TaxPaid_TE6'];
+// The approach and its purposes are the page's own answers, not the return's: the draft keeps them.
+keepFieldsWithDraft([APPROACH, ...BOXES]);
 
 const ITR2_TAX_CREDIT: kit.TaxCreditForm = {
   texts: { ...TT, notInForm: TT.notInItr2 },

@@ -8,6 +8,7 @@ import { provideTranslateService, TranslatePipe, TranslateService } from '@ngx-t
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { CUSTOM_ELEMENTS_SCHEMA } from '@angular/core';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { HostBridgeService } from 'orvane-shared/lib/bridge/host-bridge.service';
 import { MapService } from 'orvane-shared/lib/engine/services/map.service';
 import { RootService } from 'orvane-shared/lib/root/root.service';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
@@ -84,7 +85,9 @@ describe('ITR-2 Part B-TTI', { timeout: 60000 }, () => {
     MapService.paymentHandOff = undefined;
   });
 
-  it('with tax payable says what is owed and offers Pay Now, Pay Later and Confirm', () => {
+  it('with tax payable says what is owed and offers Pay Now, Pay Later and Confirm', async () => {
+    // The host keeps the draft: the payment hands over once it is written.
+    vi.spyOn(HostBridgeService, 'callHost').mockResolvedValue('OK');
     const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
     MapService.paymentHandOff = handOff;
     const { el, stored, shown, text, choose } = openTaxPage(doc(0));
@@ -94,11 +97,13 @@ describe('ITR-2 Part B-TTI', { timeout: 60000 }, () => {
     expect(text('#tax-due')).toBe(`You need to make a payment of ₹ ${due.toLocaleString('en-IN')}`);
     choose('PartB_TTI.AssetOutIndiaFlag', 'NO');
     (el.querySelector('#pay-later') as HTMLButtonElement).click();
+    await new Promise((r) => setTimeout(r));
     expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
     // Checked and saved before the payment hands over.
     expect(JSONService.engine.record.getJsonDataByKey('PartB_TTI.AssetOutIndiaFlag')).toBe('NO');
     expect(el.querySelector('#pay-now')).not.toBeNull();
     expect(el.querySelector('#screen-confirm')).not.toBeNull();
+    vi.restoreAllMocks();
   });
 
   it('with tax payable, Confirm stores the answer on assets outside India', () => {

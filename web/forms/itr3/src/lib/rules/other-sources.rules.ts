@@ -3,21 +3,16 @@
 // new-regime test holds (15,000 while the questions are unanswered).
 import { type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { Table10Category } from 'orvane-shared/lib/schedules/heads/other-sources';
-import { scheduleOSRules, type FirstCellRule, type OtherSourcesForm } from 'orvane-shared/lib/schedules/heads/schedule-os';
+import { scheduleOSRules, type OtherSourcesForm } from 'orvane-shared/lib/schedules/heads/schedule-os';
 import { f } from 'orvane-shared/lib/schedules/heads/schedule-os/ids';
 import { declareOtherSourcesReads } from 'orvane-shared/lib/schedules/heads/schedule-os/reads';
 import { ITR3_ACCRUAL_CELLS } from './other-sources.cells';
 import { itr3AccrualText, ITR3_OS_TEXTS } from './other-sources.texts';
 import { isNewRegime, REGIME_FIELDS } from './regime';
 
-// Online games and DTAA dividends take the row's income in the first period
-// until a later period holds an amount; 1a(iii)'s first period takes what
-// the later ones leave.
-const FIRST_CELLS: Partial<Record<Table10Category, FirstCellRule>> = {
-  IncFrmOnGames: 'while-later-empty',
-  DividendIncUs115BBDAaiii: 'remainder',
-  DividendDTAA: 'while-later-empty',
-};
+// Only online games, 1a(iii) and DTAA dividends have a computed first period
+// (what the later periods leave of the row's income); the other rows are typed whole.
+const FIRST_CELLS: ReadonlySet<Table10Category> = new Set<Table10Category>(['IncFrmOnGames', 'DividendIncUs115BBDAaiii', 'DividendDTAA']);
 
 export const ITR3_OTHER_SOURCES: OtherSourcesForm = {
   form: 'ITR3',
@@ -27,7 +22,7 @@ export const ITR3_OTHER_SOURCES: OtherSourcesForm = {
   hufClears89A: true,
   texts: ITR3_OS_TEXTS,
   accrualCells: ITR3_ACCRUAL_CELLS,
-  firstCell: (row) => FIRST_CELLS[row],
+  firstCell: (row) => FIRST_CELLS.has(row),
   firstCellLocked: false,
   hufLocks89ARow: false,
   accrualText: itr3AccrualText,

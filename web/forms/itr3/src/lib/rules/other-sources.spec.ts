@@ -136,16 +136,20 @@ describe('ITR-3 Schedule OS on the shared other-sources rules', () => {
     expect(change(e, `${TREATY}.0.DTAAamt`, 10000)).toContain(ITR3_OS_TEXTS.residentTreaty);
   });
 
-  it('keeps a split of the online-game winnings, and fails the row once the winnings change', () => {
+  it('keeps a split of the online-game winnings; a change of the winnings moves into the first period, a first period typed out of balance fails the row', () => {
     const e = typedPassITR3({ [`${IOT}.IncChrgblUs115BBJ`]: 50000 });
     expect(read(e, GAMES[0])).toBe(50000);
     e.change(GAMES[3], 20000);
+    expect(read(e, GAMES[0])).toBe(30000);
     e.change(GAMES[0], 30000);
     expect(save(e, GAMES[0])).toBe('');
     // A whole recomputation (a resumed draft) keeps the user's split.
     e.triggerAllFormulae();
     expect(read(e, GAMES[0])).toBe(30000);
     e.change(`${IOT}.IncChrgblUs115BBJ`, 60000);
+    expect(read(e, GAMES[0])).toBe(40000);
+    expect(save(e, GAMES[0])).toBe('');
+    e.change(GAMES[0], 30000);
     const text = 'Income from online games must be equal to 2a(ii) of Schedule OS Less DTAA 115BBJ respectively in Schedule OS';
     for (const id of GAMES) expect(save(e, id)).toBe(text);
     expect(save(e, 'ScheduleOS.IncFrmOnGames')).toBe(

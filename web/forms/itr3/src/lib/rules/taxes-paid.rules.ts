@@ -5,6 +5,7 @@ import { CESS_RATE } from 'orvane-shared/lib/tax/cess';
 import { mergeAll, messagesOf, readers, rowPrefix, rulesOfKey } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import * as kit from 'orvane-shared/lib/form-kit/tax-credit-rules';
+import { keepFieldsWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { sumRows } from 'orvane-shared/lib/form-kit/values';
 import { roundHalfUp } from 'orvane-shared/lib/tax/rounding';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
@@ -13,6 +14,8 @@ import { TPSA, TT } from './taxes-paid.texts';
 export const TCS_NOTICE = 'common.labels.ScheduleTCS_ITR3_PopUp';
 export const APPROACH = 'ScheduleTDS2.ScheduleTDS2_TE66';
 export const PURPOSES = [67, 68, 69, 70, 71].map((n) => `ScheduleTDS2.ScheduleTDS2_TE${n}`);
+// The approach and its purposes are the page's own answers, not the return's: the draft keeps them.
+keepFieldsWithDraft([APPROACH, ...PURPOSES]);
 const D = 'TaxDeductCreditDtls.';
 /** ITR-3 nests col. 7(ii) in its own block. */
 export const TCS_OTHER = 'TCSClaimedThisYearDtls.TCSAmtCollOthrHands.';

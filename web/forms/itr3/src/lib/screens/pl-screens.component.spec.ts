@@ -47,7 +47,9 @@ describe('ITR-3 Part A - P & L screens', () => {
     ad.type(`${AD}.PersumptiveInc44AD6Per`, '59999');
     expect(ad.error(`${AD}.PersumptiveInc44AD6Per`)).toBe(PT.bankIncomeBelow);
     ad.confirm();
-    expect(ad.field(`${AD}.PersumptiveInc44AD6Per`).value).toBe('59,999');
+    // The refused amount keeps its figure and has the focus, shown plain for editing.
+    expect(document.activeElement).toBe(ad.field(`${AD}.PersumptiveInc44AD6Per`));
+    expect(ad.field(`${AD}.PersumptiveInc44AD6Per`).value).toBe('59999');
     expect(ad.error(`${AD}.PersumptiveInc44AD6Per`)).toBe(PT.bankIncomeBelow);
     // Not saved: the record keeps no 44AD figures yet, and the credits keep theirs.
     expect(stored(`${AD}.GrsTrnOverBank`)).toBe(0);

@@ -6,6 +6,7 @@
 // Schedules SI and AMTC draw the rows the computation made, without Add or Delete.
 import { vi } from 'vitest';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { HostBridgeService } from 'orvane-shared/lib/bridge/host-bridge.service';
 import { MapService } from 'orvane-shared/lib/engine/services/map.service';
 import { SCREEN_NAV } from 'orvane-shared/lib/screens/ui/edit-screen-base';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
@@ -21,7 +22,9 @@ const RETURN = {
 const PAYABLE = 'PartB_TTI.TaxPaid.BalTaxPayable';
 
 describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
-  it('offers Pay Now and Pay Later beside Confirm while tax is payable, and Confirm alone once a challan pays it', () => {
+  it('offers Pay Now and Pay Later beside Confirm while tax is payable, and Confirm alone once a challan pays it', async () => {
+    // The host keeps the draft: the payment hands over once it is written.
+    vi.spyOn(HostBridgeService, 'callHost').mockResolvedValue('OK');
     const { open } = mountITR3(RETURN);
     const engine = JSONService.engine;
     const due = Number(engine.record.getJsonDataByKey(PAYABLE));
@@ -41,6 +44,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     (page.el.querySelector('#pay-now') as HTMLButtonElement).click();
     expect(engine.record.getJsonDataByKey('PartB_TTI.AssetOutIndiaFlag')).toBe('NO');
     (page.el.querySelector('#pay-later') as HTMLButtonElement).click();
+    await new Promise((r) => setTimeout(r));
     expect(handOff.goToEpayNow).toHaveBeenCalledWith('PartB_TTI');
     expect(handOff.goToEPayLater).toHaveBeenCalledWith('PartB_TTI');
     expect(page.el.querySelector('.portal-link')).not.toBeNull();
@@ -57,6 +61,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const left = Number(engine.record.getJsonDataByKey('PartB_TTI.Refund.RefundDue'));
     expect(again.cmp.taxDue?.key).toBe(left > 0 ? 'common.labels.tax_refund_due' : 'common.labels.tax_nothing_due');
     MapService.paymentHandOff = undefined;
+    vi.restoreAllMocks();
   }, 60000);
 
   it('with tax payable, Confirm stores the answer on assets outside India and goes on', () => {

@@ -4,7 +4,7 @@
 import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
-import { deductionUs57iiaLimit, table10Balanced, table10FirstBucket } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { deductionUs57iiaLimit, followFirstBucket, table10Balanced } from 'orvane-shared/lib/schedules/heads/other-sources';
 import { newRegimeTest, oldRegimeTest } from './regime';
 import { ID } from './personal-information.ids';
 import { B4, LATER_PERIODS, NATURES_HUF_FIRM } from './other-sources.ids';
@@ -70,10 +70,11 @@ export function otherSourcesOverrides(ctx: FormRuleContext): Record<string, Rule
       },
     },
     [B4.firstPeriod]: {
-      // A dividend not spread over the periods counts as received by 15 June.
+      // A dividend not spread over the periods counts as received by 15 June; what a later period takes leaves it.
       Formula: (e) => {
         const whole = num(cell(e, 'Grp3.OthSrcOthAmount'));
-        return natureOf(e) === 'DIV' && whole > 0 ? table10FirstBucket(whole, LATER_PERIODS.map((k) => num(cell(e, `DividendInc.DateRange.${k}`)))) : undefined;
+        const later = LATER_PERIODS.map((k) => num(cell(e, `DividendInc.DateRange.${k}`)));
+        return natureOf(e) === 'DIV' && whole > 0 ? followFirstBucket(ctx.globals, e.name, whole, later, num(ctx.getData(e.name))) : undefined;
       },
       checks: (e) => (num(e.value) > 0 ? warn(e.name, 1) : undefined),
     },

@@ -64,7 +64,7 @@ export class CommonFunctionService {
     const formId = JSONService.engine.formId;
     const n = formId.replace(/^ITR/, '');
     const catalogue = this.root?.[`selectedSchedulesDataITR${Number(n)}`] ?? [];
-    const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue, new Date(), 'saved', keptValuesOf(JSONService.engine.globalVariables));
+    const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue, new Date(), 'saved', keptValuesOf(JSONService.engine.globalVariables, (id) => JSONService.engine.record.getRawDataByKey(id)));
     const host = this.host;
     if (!host) return Promise.resolve(false);
     return writeDraft(d, host.drafts, (k, v, i) => host.SaveDraft(k, v, i));

@@ -111,9 +111,19 @@ describe('Table 10', () => {
     expect(table10Expected(category, { ...none, ...inputs })).toBe(want);
   });
 
-  it('fills the first bucket until a later one holds an amount', () => {
-    expect(table10FirstBucket(50000, [0, 0, 0, 0])).toBe(50000);
-    expect(table10FirstBucket(50000, [0, 20000, 0, 0])).toBeUndefined();
+  it.each([
+    ['later periods empty: the whole income', [0, 0, 0, 0], 0, undefined, 50000],
+    ['a later amount leaves the first it was given', [0, 20000, 0, 0], 50000, 50000, 30000],
+    ['never below 0', [0, 20000, 0, 40000], 30000, 30000, 0],
+    ['a row that balances as it stands follows', [0, 20000, 0, 0], 30000, undefined, 30000],
+    ['a first holding nothing takes the rest', [0, 0, 0, 4000], 0, undefined, 46000],
+    ['a first typed out of balance stands', [0, 20000, 0, 0], 50000, undefined, undefined],
+    ['a first typed otherwise than given stands', [0, 20000, 10000, 0], 25000, 30000, undefined],
+  ])('the first bucket: %s', (_name, later, current, given, want) => {
+    expect(table10FirstBucket(50000, later, current, given)).toBe(want);
+  });
+
+  it('the row balances only when its buckets add up', () => {
     expect(table10Balanced(50000, [50000, 0, 20000, 0, 0])).toBe(false);
     expect(table10Balanced(50000, [30000, 0, 20000, 0, 0])).toBe(true);
   });

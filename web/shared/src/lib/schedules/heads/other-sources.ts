@@ -212,12 +212,27 @@ export function table10Expected(category: Table10Category, i: Table10Inputs): nu
 }
 
 /**
- * The first bucket while the later four are all 0: the whole expected total,
- * so an untouched category puts its income in the first period. Once a later
- * bucket holds an amount, the user's entry stands (undefined).
+ * The first bucket follows the later four: it holds what they leave of the
+ * expected total (never below 0), so an untouched category puts its whole
+ * income in the first period and an amount typed into a later one leaves the
+ * first; no rupee counts in two periods. It follows while it holds nothing or
+ * what it was last given (`given`), or while its row balances as it stands; a
+ * first bucket typed otherwise stands (undefined), and the row's check asks
+ * for the balance.
  */
-export function table10FirstBucket(expected: number, laterBuckets: readonly number[]): number | undefined {
-  return laterBuckets.every((b) => b === 0) ? expected : undefined;
+export function table10FirstBucket(expected: number, laterBuckets: readonly number[], current: number, given?: number): number | undefined {
+  const rest = Math.max(0, expected - sum(laterBuckets));
+  return laterBuckets.every((b) => b === 0) || current === 0 || current === given || current === rest ? rest : undefined;
+}
+
+/** `table10FirstBucket` for the first bucket `id`, what it was last given kept in the working values. */
+export function followFirstBucket(globals: Map<string, unknown>, id: string, expected: number, laterBuckets: readonly number[], current: number): number | undefined {
+  const key = `${id}_given`;
+  const given = globals.get(key);
+  const value = table10FirstBucket(expected, laterBuckets, current, typeof given === 'number' ? given : undefined);
+  if (value === undefined) globals.delete(key);
+  else globals.set(key, value);
+  return value;
 }
 
 /** Whether the buckets add up to the expected total. */

@@ -22,8 +22,9 @@ export interface TreeScreenMount<C = unknown> {
   declarations?: Type<unknown>[];
 }
 
-export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
-  const { navigate, toast, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])]);
+/** `kept`: what the draft kept beside the return, for a return resumed from its draft. */
+export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object, kept?: unknown) {
+  const { navigate, toast, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])], kept);
   form.enter();
   if (form.texts) {
     const translate = TestBed.inject(TranslateService);

@@ -15,9 +15,11 @@ import type { ScreenSpec } from '../../form-kit/screen-table';
 import { ScreenDialogsService } from '../ui/screen-dialogs.service';
 import { SCREEN_DATA } from '../ui/tree-edit-screen';
 
-export function screenTestBed(formId: string, ret: unknown, declarations: Type<unknown>[]) {
+/** `kept`: the values a draft kept beside its return (as resuming that draft brings them). */
+export function screenTestBed(formId: string, ret: unknown, declarations: Type<unknown>[], kept?: unknown) {
   RootService.rootServiceInitialisers = {
     routingAy: '26', assessmentYear: '2026', selectedITR: formId, modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(ret),
+    importedKeptValues: kept,
   } as never;
   RootService.initialiseService = true;
   const navigate = vi.fn().mockResolvedValue(true);

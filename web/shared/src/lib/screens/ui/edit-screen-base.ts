@@ -27,6 +27,8 @@ import { ScreenDialogsService } from './screen-dialogs.service';
 import { groupedInputText, isAmountField, isPercentField, plainAmountText, shownValue } from '../shown-value';
 import { followViewport, WindowWatch } from './window-watch';
 import { DATE_FORMAT_ERROR, shownDate, typedDateIso } from '../date-text';
+import { focusError, PageError, pageErrors } from '../page-errors';
+import { formLabelKey } from '../../engine/messages';
 
 /** The basic check's "not a valid input" (a text its pattern refuses). */
 const GENERIC_INVALID = 'common.errors.basic.3';
@@ -310,7 +312,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   }
 
   /** Checks this screen only, then puts back what rows drawn again kept. */
-  private redraw(): void {
+  protected redraw(): void {
     this.cdr.detectChanges();
     this.restoreRows();
   }
@@ -360,7 +362,9 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
       const grid = this.model.selfArray.get(getMapKey(row[1])) ?? this.model.selfArray.get(row[1]);
       grid?.setDropDown(row[3], Number(row[2]), value);
     }
-    this.model.checkChange(this.page, { id: el.id || name, name, value });
+    const verdict = this.model.checkChange(this.page, { id: el.id || name, name, value });
+    // A field put right leaves the page's list of errors.
+    if (!verdict[0] && this.pageErrors.some((e) => e.id === name)) this.pageErrors = this.pageErrors.filter((e) => e.id !== name);
     void this.showNotices();
   }
 
@@ -442,14 +446,50 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     if (!v.accept) event.preventDefault();
   }
 
+  /** The errors of the last Confirm that did not pass, each by label and message, for the page's list. */
+  pageErrors: PageError[] = [];
+
   /** Save; an error on a grid row not drawn (and none on the page drawn) brings that row into view. */
-  saveData(goBack = true): boolean {
+  saveData(goBack: boolean | (() => void) = true): boolean {
     const page = this.page;
     const saved = this.model.saveData(page, goBack);
     void this.showNotices();
     const hidden = saved ? undefined : page.firstHiddenError();
     if (hidden) this.revealRow(hidden.key, hidden.index);
+    this.showPageErrors(saved ? [] : page.shownErrors);
     return saved;
+  }
+
+  /**
+   * A Confirm refused: the page lists every error, the panels holding them
+   * open, and the first one is brought into view and focused, so that no
+   * refusal happens out of sight.
+   */
+  private showPageErrors(shown: ReadonlyArray<{ id: string; text: string }>): void {
+    const root = this.host.nativeElement;
+    this.pageErrors = pageErrors(root, shown, (id) => this.translate.instant(formLabelKey(this.engine.formId, getMapKey(id))));
+    if (this.pageErrors.length === 0) return;
+    this.openPanelsOf(this.pageErrors.map((e) => e.id));
+    this.redraw();
+    this.goToError(this.pageErrors[0].id);
+  }
+
+  /** An error of the page's list: its field in view and focused. */
+  goToError(id: string): void {
+    this.revealField(id);
+    if (!focusError(this.host.nativeElement, id)) this.el<HTMLElement>('page-errors')?.focus();
+  }
+
+  /** Draws a field a closed part of the page hides (a screen with panels of its own opens them). */
+  protected revealField(_id: string): void {}
+
+  /** The expansion panels holding an error open, the other open ones close. */
+  protected openPanelsOf(_ids: readonly string[]): void {
+    for (const panel of this.host.nativeElement.querySelectorAll<HTMLElement>('mat-expansion-panel')) {
+      const holds = [...panel.querySelectorAll('[id$="_err"]')].some((m) => m.textContent?.trim());
+      const open = panel.classList.contains('mat-expanded');
+      if (holds !== open) panel.querySelector<HTMLElement>('mat-expansion-panel-header')?.click();
+    }
   }
 
   /** Back: a page holding changes asks first (see `leaveByBack`). */

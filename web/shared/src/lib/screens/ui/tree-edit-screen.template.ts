@@ -29,6 +29,17 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
     </div>
   }
   <form [id]="screenDef.rootId" [attr.name]="screenDef.rootId" (submit)="preventDefault($event)" novalidate>
+    @if (pageErrors.length) {
+      <!-- A Confirm refused: every error of the page, each a link to its field. -->
+      <div class="alert alert-danger page-errors" id="page-errors" role="alert" tabindex="-1">
+        <p class="mb-1">{{ 'common.errors.page_errors' | translate: { count: pageErrors.length } }}</p>
+        <ul class="mb-0">
+          @for (e of pageErrors; track e.id) {
+            <li class="page-error" [attr.data-error]="e.id"><a href="#" (click)="preventDefault($event); goToError(e.id)">{{ e.label }}</a>: {{ e.text }}</li>
+          }
+        </ul>
+      </div>
+    }
     @if (hasPageCheck()) {
       <!-- The page's own check: a named fieldset the save walk validates, and its message above the fields. -->
       <fieldset class="page-check" [attr.name]="screenDef.rootId" hidden></fieldset>

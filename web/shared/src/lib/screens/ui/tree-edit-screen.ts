@@ -327,13 +327,14 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   // Part B-TTI is checked and saved before the payment (its answers, question 14 among them, are then the
-  // return's); a page with a message stays, showing it.
+  // return's), and the payment goes on once the draft holds them; a page with a message stays, showing it,
+  // and so does a page whose draft could not be written.
   payNow(): void {
-    if (this.saveData(false)) paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId);
+    this.saveData(() => paymentHandOff(this.injector).goToEpayNow(this.screenDef.rootId));
   }
 
   payLater(): void {
-    if (this.saveData(false)) paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId);
+    this.saveData(() => paymentHandOff(this.injector).goToEPayLater(this.screenDef.rootId));
   }
 
   get computation() {
@@ -660,6 +661,35 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   save(): void {
     this.saveData();
+  }
+
+  /** Confirm judges the whole page: what closed panels hold is drawn for the check first. */
+  override saveData(goBack: boolean | (() => void) = true): boolean {
+    const closed = Object.keys(this.closedPanels).filter((id) => this.closedPanels[id]);
+    if (closed.length) {
+      for (const id of closed) this.closedPanels[id] = false;
+      this.redraw();
+    }
+    return super.saveData(goBack);
+  }
+
+  /** The panels an id lies in (a field's, or a grid cell's table's). */
+  private panelsOf(id: string): string[] {
+    const item = this.items.find((it) => id === this.id(it.id) || id.startsWith(this.id(it.id) + '.'));
+    return item ? [...this.enclosers(item.id), item.id].filter((p) => this.panelOf(p)) : [];
+  }
+
+  /** The panels holding an error open; every other panel closes. */
+  protected override openPanelsOf(ids: readonly string[]): void {
+    const holding = new Set(ids.flatMap((id) => this.panelsOf(id)));
+    for (const it of this.items) if (this.panelOf(it.id)) this.closedPanels[it.id] = !holding.has(it.id);
+  }
+
+  protected override revealField(id: string): void {
+    const closed = this.panelsOf(id).filter((p) => this.closedPanels[p]);
+    if (closed.length === 0) return;
+    for (const p of closed) this.closedPanels[p] = false;
+    this.redraw();
   }
 
   /**

@@ -1,5 +1,5 @@
-// ITR-2's Schedule OS: every accrual row's first cell takes the row's income
-// while the later cells are empty, the 57(1) claim is a fifth of 1a(i) and 1a(ii).
+// ITR-2's Schedule OS: every accrual row's first cell takes what the later
+// cells leave of the row's income, the 57(1) claim is a fifth of 1a(i) and 1a(ii).
 import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
 import type { OtherSourcesForm } from 'orvane-shared/lib/schedules/heads/schedule-os';
 import { OS_TEXTS, TABLE10_TEXTS } from '../../definition/messages-os';
@@ -14,7 +14,7 @@ export const ITR2_OTHER_SOURCES: OtherSourcesForm = {
   hufClears89A: false,
   texts: OS_TEXTS,
   accrualCells: () => TABLE10_BUCKETS,
-  firstCell: () => 'while-later-empty',
+  firstCell: () => true,
   firstCellLocked: true,
   hufLocks89ARow: true,
   accrualText: (row) => TABLE10_TEXTS[row],

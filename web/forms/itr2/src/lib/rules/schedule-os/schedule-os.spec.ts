@@ -185,19 +185,21 @@ describe('Schedule OS worked cases', () => {
     expect(get(e, 'ScheduleOS.IncChargeable')).toBe(10000);
   });
 
-  it('puts lottery winnings in the first period until another holds an amount', () => {
+  it('puts lottery winnings in the first period, less what a later period holds', () => {
     const first = bucket('IncFrmLottery', 'Upto15Of6');
     const e = live(CASES['lottery']);
     expect(get(e, first)).toBe(50000);
     expect(rule(e, first).isEditable(elem(first, ''))).toBe(false);
+    // Moved to the third period, the 20,000 leave the first: never counted twice.
     e.change(bucket('IncFrmLottery', 'Up16Of9To15Of12'), 20000);
-    expect(get(e, first)).toBe(50000);
+    expect(get(e, first)).toBe(30000);
     expect(rule(e, first).isEditable(elem(first, ''))).toBe(true);
+    expect(onSave(e, 'ScheduleOS.IncFrmLottery')).toBe('');
+    // A first period typed out of balance is refused on every cell of the row.
+    e.change(first, 50000);
     for (const id of ['ScheduleOS.IncFrmLottery', ...TABLE10_BUCKETS.map((b) => bucket('IncFrmLottery', b))]) {
       expect(errorText(id, onSave(e, id))).toBe(TABLE10_TEXTS.IncFrmLottery);
     }
-    e.change(first, 30000);
-    expect(onSave(e, 'ScheduleOS.IncFrmLottery')).toBe('');
   });
 });
 

@@ -11,8 +11,6 @@ import {
   deductionUs57iia,
   incomeAtSpecialRates,
   incomeChargeable,
-  table10Expected,
-  table10FirstBucket,
   TABLE10_CATEGORIES,
   type Table10Category,
   totalDeductions,
@@ -23,7 +21,7 @@ import {
 } from '../other-sources';
 import {
   DED, DIVIDEND_FIELDS, f, GEN, GIFT_FIELDS, HORSE, INTEREST_FIELDS, isHUF, isNonResident, OS, OTHER_INCOME_FIELDS,
-  OTHER_ROWS, PF, PF_ROWS, PTI_CELLS, ROWS_2D, ROWS_2E, ROWS_89A, SOURCE_CELLS, table10Inputs, TREATY, TREATY_CELLS, TREATY_TOTAL,
+  OTHER_ROWS, PF, PF_ROWS, PTI_CELLS, ROWS_2D, ROWS_2E, ROWS_89A, SOURCE_CELLS, TREATY, TREATY_CELLS, TREATY_TOTAL,
   treatyRows, UNEXPLAINED_FIELDS, type Reader,
 } from './ids';
 import type { OtherSourcesForm } from './form';
@@ -51,19 +49,12 @@ export const TABLE10_READS = [
 
 function firstCells(form: OtherSourcesForm): Computed[] {
   return TABLE10_CATEGORIES.flatMap((c) => {
-    const rule = form.firstCell(c);
-    if (!rule) return [];
+    if (!form.firstCell(c)) return [];
     const [first, ...later] = accrualCellIds(form, c);
-    const laterOf = (r: Reader) => later.map((id) => r.n(id));
     return [{
       id: first,
       reads: [...TABLE10_READS, ...later],
-      formula: (r: Reader) => {
-        const target = table10Expected(c, table10Inputs(r));
-        return rule === 'remainder'
-          ? Math.max(0, target - laterOf(r).reduce((s, x) => s + x, 0))
-          : table10FirstBucket(target, laterOf(r));
-      },
+      formula: () => undefined, // replaced in the rules: needs the working values
     }];
   });
 }

@@ -3,13 +3,6 @@
 import type { Table10Category } from '../other-sources';
 import type { Reader } from './ids';
 
-/** How the first cell of an accrual row is filled in. */
-export type FirstCellRule =
-  /** The row's whole target while the later four cells are all 0; then the user's entry stands. */
-  | 'while-later-empty'
-  /** What the later four cells leave of the target (never below 0). */
-  | 'remainder';
-
 export interface OtherSourcesTexts {
   interestClaim: string;
   relief89A: string;
@@ -42,8 +35,8 @@ export interface OtherSourcesForm {
   texts: OtherSourcesTexts;
   /** The keys of an accrual row's five cells, first period to last. */
   accrualCells: (row: Table10Category) => readonly string[];
-  /** The rows whose first cell has a formula, and which. */
-  firstCell: (row: Table10Category) => FirstCellRule | undefined;
+  /** The rows whose first cell is computed: what the later cells leave of the row's income. */
+  firstCell: (row: Table10Category) => boolean;
   /** The first cell is computed (read-only) while the later cells are empty. */
   firstCellLocked: boolean;
   /** An 89A accrual row a family may not fill. */

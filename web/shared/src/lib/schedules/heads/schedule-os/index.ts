@@ -3,12 +3,12 @@
 import type { FieldElement } from '../../../engine/types';
 import { mergeAll, readers, rowPrefix } from '../../../form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from '../../../form-kit/rule-kit';
-import { TABLE10_CATEGORIES } from '../other-sources';
+import { followFirstBucket, TABLE10_CATEGORIES, table10Expected } from '../other-sources';
 import { scheduleOSChecks } from './checks';
 import { scheduleOSChoices } from './choices';
 import { accrualCellIds, expensesOpen, interestClaimOpen, otherSourcesComputed, reliefOpen, userResetIds } from './computations';
 import type { OtherSourcesForm } from './form';
-import { DED, f, isHUF, isNonResident, ROWS_89A, TREATY } from './ids';
+import { DED, f, isHUF, isNonResident, ROWS_89A, table10Inputs, TREATY } from './ids';
 import { raceHorseRules } from './race-horses';
 
 const never = () => false;
@@ -48,6 +48,9 @@ export function scheduleOSRules(ctx: FormRuleContext, form: OtherSourcesForm): R
   }
   for (const c of TABLE10_CATEGORIES) {
     const [first, ...later] = accrualCellIds(form, c);
+    if (form.firstCell(c)) {
+      computed[first].Formula = () => followFirstBucket(ctx.globals, first, table10Expected(c, table10Inputs(r)), later.map((id) => r.n(id)), r.n(first));
+    }
     const locks89A = form.hufLocks89ARow && c === 'NOT89A';
     // A computed first cell opens once a later cell holds an amount.
     const open = () => !form.firstCellLocked || !form.firstCell(c) || later.some((id) => r.n(id) !== 0);
@@ -58,5 +61,5 @@ export function scheduleOSRules(ctx: FormRuleContext, form: OtherSourcesForm): R
   return mergeAll(computed, editable, raceHorseRules(ctx, r), scheduleOSChoices(ctx, r), scheduleOSChecks(ctx, r, form));
 }
 
-export type { OtherSourcesForm, OtherSourcesTexts, FirstCellRule } from './form';
+export type { OtherSourcesForm, OtherSourcesTexts } from './form';
 export { keepsRaceHorses, RACE_HORSE_INPUTS } from './race-horses';
