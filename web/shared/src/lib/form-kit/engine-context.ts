@@ -47,6 +47,7 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
     treatySection: (code) => lookups?.getSpecialEnumValue('trDTAA', code),
     issuerOfIsin: (isin) => String(lookups?.getSpecialEnumValue('isin', isin) ?? '').trim(),
     uniqueEnum: (id) => engine.getUniqueEnum(id, 'NA', 'NA', 'NA'),
+    storedData: (id) => engine.record.getRawDataByKey(id),
     hasValue: (id) => (engine.pageValues.has(id) ? engine.pageValues.get(id) !== '' : engine.record.getRawDataByKey(id) !== null),
     notice: (key) => queueNotice(engine.globalVariables, key),
     // Values a page holds are read before the record and are not in its log.

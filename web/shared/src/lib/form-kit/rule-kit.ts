@@ -26,6 +26,8 @@ export interface FormRuleContext {
   issuerOfIsin?(isin: unknown): string;
   /** Codes still open for a table cell (other rows' choices removed). */
   uniqueEnum(currID: string): Array<string | number>;
+  /** The draft's value at the id (null when absent), whatever an open page holds. */
+  storedData?(id: string): unknown;
   /** Whether a value is stored at the id (a missing number reads as 0 through getData). */
   hasValue?(id: string): boolean;
   /** Asks the page to show a notice ("OK" pop-up) with the text of a translation key. */

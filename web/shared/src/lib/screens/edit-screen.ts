@@ -68,6 +68,8 @@ function sameAnswer(page: unknown, stored: unknown): boolean {
   if (a === b) return true;
   return a !== '' && b !== '' && Number.isFinite(Number(a)) && Number(a) === Number(b);
 }
+/** Kept with a page's unsaved values: the number of rows a grid showed (rows added and not saved). */
+const GRID_ROWS = '#rows';
 /** Controls whose text a person types or picks (what moves with a grid row). */
 const MOVED_KINDS = new Set(['input', 'select', 'hidden', 'date', 'textarea']);
 const WRITTEN_KINDS = new Set(['input', 'select', 'output', 'textarea', 'hidden', 'date', 'checkbox', 'radio']);
@@ -83,6 +85,8 @@ export class EditScreenModel {
    * apply (a regime or status switched): they come back once they apply again.
    */
   private readonly setAside = new Map<string, unknown>();
+  /** Grid cells showing again what was typed in them when the page was last left, until typed again. */
+  readonly keptCells = new Set<string>();
 
   constructor(
     readonly engine: FormEngine,
@@ -94,16 +98,39 @@ export class EditScreenModel {
   init(kept: Readonly<Record<string, unknown>> = {}): void {
     this.engine.pageValues.clear();
     this.changed.clear();
+    const rowCounts = new Map<string, number>();
+    this.keptCells.clear();
     for (const [id, v] of Object.entries(kept)) {
+      if (id.endsWith(GRID_ROWS)) {
+        rowCounts.set(id.slice(0, -GRID_ROWS.length), Number(v) || 0);
+        continue;
+      }
       this.engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
       this.changed.add(id);
     }
     this.engine.initFunction(this.def.pageKey);
     for (const g of this.def.grids ?? []) {
       const rows = this.engine.record.getJsonDataByKey(this.concreteId(g.table));
-      this.selfArray.set(g.table, new GridRows(Array.isArray(rows) ? rows : [], g.ddColumns ?? []));
+      const grid = new GridRows(Array.isArray(rows) ? rows : [], g.ddColumns ?? []);
+      this.selfArray.set(g.table, grid);
+      this.restoreAddedRows(g.table, grid, rowCounts.get(this.concreteId(g.table)) ?? 0);
     }
     this.engine.pageRows = this.pageRows;
+  }
+
+  /** Rows added on the page and not saved when it was last left come back after the stored ones, with what was typed in them. */
+  private restoreAddedRows(table: string, grid: GridRows, rows: number): void {
+    const stored = grid.length;
+    const max = this.engine.fields.get(getMapKey(table))?.Max ?? 0;
+    while (grid.length < rows && grid.add(max) >= 0);
+    const prefix = `${this.concreteId(table)}.`;
+    for (const id of this.engine.pageValues.keys()) if (id.startsWith(prefix)) this.keptCells.add(id);
+    for (let i = stored; i < grid.length; i++) {
+      for (const c of grid.ddColumns) {
+        const v = this.engine.pageValues.get(`${prefix}${i}.${c}`);
+        if (v !== undefined) grid.setDropDown(c, i, v);
+      }
+    }
   }
 
   /**
@@ -143,6 +170,7 @@ export class EditScreenModel {
     this.engine.pageValues.set(elem.name, elem.value);
     this.changed.add(elem.name);
     this.setAside.delete(elem.name);
+    this.keptCells.delete(elem.name);
     this.written = false;
     page = this.tracked(page);
     let verdict = NO_VERDICT;
@@ -241,18 +269,36 @@ export class EditScreenModel {
   /**
    * The page is left: what was not saved no longer counts for the rules. The
    * answers changed and not written are returned for the page to keep (none
-   * once written); the cells of tables edited in place are left to their rows.
+   * once written), with what the grids hold (rows added on the page too).
    */
   leave(): Map<string, unknown> | undefined {
     const grids = [...this.selfArray.keys()].map((t) => this.concreteId(t) + '.');
     const unsaved = this.written
       ? undefined
       : new Map([...this.changed].filter((id) => this.engine.pageValues.has(id) && !grids.some((g) => id.startsWith(g))).map((id) => [id, this.engine.pageValues.get(id)]));
+    if (unsaved) for (const [id, v] of this.gridWorkingValues()) unsaved.set(id, v);
     this.engine.pageValues.clear();
     if (this.engine.pageRows === this.pageRows) this.engine.pageRows = undefined;
     this.changed.clear();
     this.setAside.clear();
     return unsaved;
+  }
+
+  /**
+   * What the page's grids hold unsaved: every cell value the page holds for
+   * their rows (stored rows follow deletions at once, so the indices stay
+   * true), and the number of rows of a grid that has rows added on the page.
+   */
+  private gridWorkingValues(): Map<string, unknown> {
+    const out = new Map<string, unknown>();
+    for (const [table, grid] of this.selfArray) {
+      const id = this.concreteId(table);
+      const prefix = `${id}.`;
+      for (const [key, v] of this.engine.pageValues) if (key.startsWith(prefix) && /^\d+\./.test(key.slice(prefix.length))) out.set(key, v);
+      const stored = this.engine.record.getJsonDataByKey(id);
+      if (grid.length > (Array.isArray(stored) ? stored.length : 0)) out.set(id + GRID_ROWS, grid.length);
+    }
+    return out;
   }
 
   /**

@@ -13,6 +13,7 @@ import { returnDetailsRules } from 'orvane-shared/lib/schedules/general/return-d
 import { representativeRules } from 'orvane-shared/lib/schedules/general/representative-rules';
 
 import { mergeAll } from 'orvane-shared/lib/form-kit/check-kit';
+import { lockedWhenFilled } from 'orvane-shared/lib/form-kit/filled-lock';
 import { addressBlockRules, tidyAddresses } from './addresses';
 import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { dueDateRule, regimeChoiceRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
@@ -38,18 +39,19 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const sec = () => num(g(`${FS}ReturnFileSec`));
   const systemDate = () => str(ctx.globals.get('systemDate'));
   const profileLocked = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
+  const supplied = lockedWhenFilled(ctx);
   const always = () => true;
   const never = () => false;
 
   const rules: Record<string, RuleOverrides> = {
-    // Profile: filled from the session and the pre-fill; locked.
+    // Profile: filled from the session and the pre-fill; locked once filled.
     [`${P}Profile`]: { isMandatory: always },
-    [`${P}Profile.FirstName`]: { isEditable: never },
-    [`${P}Profile.MiddleName`]: { isEditable: never },
-    [`${P}Profile.SurNameOrOrgName`]: { isMandatory: always, isEditable: never },
-    [`${P}Profile.PAN`]: { isMandatory: always, isEditable: never },
-    [`${P}Profile.DOB`]: { isMandatory: always, isEditable: never },
-    [`${P}Profile.AadhaarCardNo`]: { isEditable: () => !profileLocked() },
+    [`${P}Profile.FirstName`]: { isEditable: supplied },
+    [`${P}Profile.MiddleName`]: { isEditable: supplied },
+    [`${P}Profile.SurNameOrOrgName`]: { isMandatory: always, isEditable: supplied },
+    [`${P}Profile.PAN`]: { isMandatory: always, isEditable: supplied },
+    [`${P}Profile.DOB`]: { isMandatory: always, isEditable: supplied },
+    [`${P}Profile.AadhaarCardNo`]: { isEditable: lockedWhenFilled(ctx, profileLocked) },
 
     [`${P}Contact`]: { isMandatory: always },
     [`${P}Contact.ContactDetails`]: { isMandatory: always },

@@ -5,6 +5,7 @@ import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/type
 import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
 import { messagesOf, mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { groupLockedWhenFilled, lockedWhenFilled } from 'orvane-shared/lib/form-kit/filled-lock';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
@@ -40,11 +41,13 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const prefilled = () => ctx.globals.get('PAGAadhaarPrefilled') === true;
   const flagY = (id: string) => () => s(id) === 'Y';
   const zeroToEmpty = (e: FieldElement) => (str(e.value) === '0' && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
-  const identity = { isEditable: () => !prefilled() };
+  // The identity is locked once the pre-fill gave the Aadhaar number, each field only while it is filled.
+  const identity = { isEditable: lockedWhenFilled(ctx, prefilled) };
+  const REQUIRED_IDENTITY = ['AssesseeName.SurNameOrOrgName', 'PAN', 'DOB'].map((f) => PI + f);
 
   const personal: Record<string, RuleOverrides> = {
     PartA_GEN1: { isMandatory: always },
-    'PartA_GEN1.PartA_GEN1_Gr7': identity,
+    'PartA_GEN1.PartA_GEN1_Gr7': { isEditable: groupLockedWhenFilled(ctx, REQUIRED_IDENTITY, prefilled) },
     [`${PI.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}Status`]: { isMandatory: always },
     [`${PI}AssesseeName.FirstName`]: identity,
@@ -62,7 +65,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     },
     [`${PI}DOB`]: { ...identity, isMandatory: always },
     [`${PI}AadhaarCardNo`]: {
-      isEditable: () => !huf() && !prefilled(),
+      isEditable: (e) => !huf() && identity.isEditable(e),
       Formula: (e) => (huf() && str(e.value) !== '' ? FORMULA_DELETE : undefined),
     },
     [`${AD.slice(0, -1)}`]: { isMandatory: always },

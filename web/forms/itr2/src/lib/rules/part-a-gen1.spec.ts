@@ -176,12 +176,22 @@ describe('ITR-2 Part A General: what is shown, required and editable', () => {
     expect(!!ruleOf(e, id)[which](elem(id))).toBe(expected);
   });
 
+  const IDENTITY = { [`${PI}PAN`]: 'ABCPK1234F', [`${PI}DOB`]: '1980-04-15', [`${PI}AadhaarCardNo`]: '234567890123', [`${PI}AssesseeName.SurNameOrOrgName`]: 'KUMAR' };
+
   it('locks the identity once the Aadhaar came from the pre-fill', () => {
-    const e = wholePassITR2(ind(), '2026-07-15');
+    const e = wholePassITR2(ind(IDENTITY), '2026-07-15');
     e.globalVariables.set('PAGAadhaarPrefilled', true);
     for (const id of [`${PI}PAN`, `${PI}DOB`, `${PI}AadhaarCardNo`, `${PI}AssesseeName.SurNameOrOrgName`, 'PartA_GEN1.PartA_GEN1_Gr7']) {
       expect(ruleOf(e, id).isEditable(elem(id))).toBe(false);
     }
+  });
+
+  it('leaves open what the pre-fill left empty: the date of birth and its group', () => {
+    const { [`${PI}DOB`]: _dob, ...rest } = IDENTITY;
+    const e = wholePassITR2(ind(rest), '2026-07-15');
+    e.globalVariables.set('PAGAadhaarPrefilled', true);
+    const editable = (id: string) => ruleOf(e, id).isEditable(elem(id));
+    expect([`${PI}DOB`, 'PartA_GEN1.PartA_GEN1_Gr7', `${PI}PAN`].map(editable)).toEqual([true, true, false]);
   });
 });
 

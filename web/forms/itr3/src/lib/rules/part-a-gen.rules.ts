@@ -6,6 +6,7 @@ import { FORMULA_DELETE, type FieldElement } from 'orvane-shared/lib/engine/type
 import { addressRules, tidyAddress } from 'orvane-shared/lib/form-kit/address-rules';
 import { mergeAll, messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, stored, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { lockedWhenFilled } from 'orvane-shared/lib/form-kit/filled-lock';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
 import type { ClauseIvCondition } from 'orvane-shared/lib/schedules/general/seventh-proviso';
@@ -45,7 +46,8 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
   const huf = () => s(`${PI}Status`) === 'H';
   const own: Rules = {
     PartA_GEN1: { isMandatory: () => true },
-    [`${PI}DOB`]: { isEditable: () => false },
+    // Supplied by the pre-fill or the profile: locked once filled.
+    [`${PI}DOB`]: { isEditable: lockedWhenFilled(ctx) },
     [`${PI}DateofBusCommencement`]: {
       checks: (e) => {
         const d = str(e.value);

@@ -7,6 +7,7 @@ import { buildRules, err, str, type FormRuleContext, type RuleOverrides } from '
 import { dueDateRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { AY_2026_27_AUGUST } from 'orvane-shared/lib/tax/year';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { groupLockedWhenFilled, lockedWhenFilled } from 'orvane-shared/lib/form-kit/filled-lock';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import { contactRules } from 'orvane-shared/lib/schedules/general/contact-rules';
 import { profileRules } from 'orvane-shared/lib/schedules/general/profile-rules';
@@ -43,13 +44,18 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     for (const [fails, msg] of checks) if (fails(str(e.value))) k = msg;
     return k ? err(e.name, k) : undefined;
   };
+  const prefilled = () => ctx.globals.get(AADHAAR_PREFILLED) === true;
+  const supplied = lockedWhenFilled(ctx);
   const rules: Record<string, RuleOverrides> = {
     [ID.status]: { isEditable: () => false },
-    [PI + 'Profile']: { isEditable: () => ctx.globals.get(AADHAAR_PREFILLED) !== true },
-    [PI + 'Profile.FirstName']: { isEditable: () => false },
-    [PI + 'Profile.MiddleName']: { isEditable: () => false },
+    // Locked by the pre-fill's Aadhaar number, each field only while it is filled; the page opens while one is not.
+    [PI + 'Profile']: { isEditable: groupLockedWhenFilled(ctx, [PI + 'Profile.SurNameOrOrgName', ID.pan, ID.dob], prefilled) },
+    [PI + 'Profile.FirstName']: { isEditable: supplied },
+    [PI + 'Profile.MiddleName']: { isEditable: supplied },
+    [ID.pan]: { isEditable: lockedWhenFilled(ctx, prefilled) },
     // A family's or firm's whole name, once: a first or middle name is joined in front only when it is not there yet.
     [PI + 'Profile.SurNameOrOrgName']: {
+      isEditable: lockedWhenFilled(ctx, prefilled),
       Formula: (e) => {
         if (status() !== 'H' && status() !== 'F') return undefined;
         const last = str(e.value).trim();
@@ -58,8 +64,8 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
         return last === '' ? front : `${front} ${last}`;
       },
     },
-    [PI + 'Profile.DOB']: { isEditable: () => false },
-    [PI + 'Profile.AadhaarCardNo']: { isEditable: () => status() === 'I' },
+    [PI + 'Profile.DOB']: { isEditable: supplied },
+    [PI + 'Profile.AadhaarCardNo']: { isEditable: (e) => status() === 'I' && lockedWhenFilled(ctx, prefilled)(e) },
     [ID.employerCategory]: {
       isEditable: () => status() !== 'H' && status() !== 'F',
       Formula: () => (status() === 'H' || status() === 'F' ? 'NA' : undefined),

@@ -42,13 +42,19 @@ describe('ITR-4 edit screen', () => {
     }
   });
 
+  const profileCard = (el: HTMLElement) => el.querySelector('[data-page="Personal_Information.Profile"] .edit-page') as HTMLButtonElement;
+  const prefilledMount = (doc: object) => mount(doc, 'Personal_Information', null, () => JSONService.engine.globalVariables.set('PAGAadhaarPrefilled', true));
+
   it('locks the profile card while the pre-filled data gave the Aadhaar number', () => {
-    const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F' } } } };
-    const profile = (el: HTMLElement) => el.querySelector('[data-page="Personal_Information.Profile"] .edit-page') as HTMLButtonElement;
-    expect(profile(mount(doc, 'Personal_Information', null)).disabled).toBe(false);
+    const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', DOB: '1980-04-15', AssesseeName: { SurNameOrOrgName: 'KUMAR' } } } } };
+    expect(profileCard(mount(doc, 'Personal_Information', null)).disabled).toBe(false);
     TestBed.resetTestingModule();
-    const locked = mount(doc, 'Personal_Information', null, () => JSONService.engine.globalVariables.set('PAGAadhaarPrefilled', true));
-    expect(profile(locked).disabled).toBe(true);
+    expect(profileCard(prefilledMount(doc)).disabled).toBe(true);
+  });
+
+  it('leaves the profile card open when the pre-filled data gave no date of birth', () => {
+    const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', AssesseeName: { SurNameOrOrgName: 'KUMAR' } } } } };
+    expect(profileCard(prefilledMount(doc)).disabled).toBe(false);
   });
 
   it('draws the representative\'s fields only while the return names a representative', () => {

@@ -514,7 +514,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   }
 
   cell(tableId: string, i: number, col: string): string {
-    const v = this.engine.record.getRawDataByKey(`${this.id(tableId)}.${i}.${col}`);
+    const id = `${this.id(tableId)}.${i}.${col}`;
+    // A cell typed in before the page was last left shows that again, until it is typed in anew.
+    const v = this.model?.keptCells.has(id) ? this.engine.pageValues.get(id) : this.engine.record.getRawDataByKey(id);
     return v === null || v === undefined ? '' : String(v);
   }
 

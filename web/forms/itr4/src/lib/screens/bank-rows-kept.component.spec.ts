@@ -1,0 +1,59 @@
+// ITR-4 Personal Information: a bank account row typed on the page, not yet
+// confirmed, is still there after the Profile or the Contact sub-page was
+// opened and left, and Confirm then saves it.
+import { TestBed } from '@angular/core/testing';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { LookupTables } from 'orvane-shared/lib/engine/lookups';
+import { visitScreens } from 'orvane-shared/lib/screens/testing/screen-visits';
+import { Itr4RegistrationService } from '../registration/itr4-registration.service';
+import { BANK, PI } from '../rules/personal-information.ids';
+import { Itr4EditScreenComponent } from './itr4-edit-screen.component';
+import { ITR4_SCREENS } from './itr4-screens';
+
+const FORM = {
+  formId: 'ITR4',
+  component: Itr4EditScreenComponent,
+  screens: ITR4_SCREENS,
+  doc: { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11 } } } },
+  enter: () => TestBed.inject(Itr4RegistrationService).enter('summary'),
+};
+const ROW = { IFSCCode: 'SBIN0001234', BankAccountNo: '12345678901', AccountType: 'SB', UseForRefund: 'true' };
+/** What the page asks besides the bank accounts. */
+const ANSWERS = {
+  [PI + 'EmployerCategory']: 'OTH',
+  [PI + 'FilingStatus.TaxRegimeDetails.Form10IEAEarlierAYOldRegime']: 'N',
+  [PI + 'FilingStatus.TaxRegimeDetails.F10IEACurrAYOldRegime']: 'N',
+  [PI + 'FilingStatus.SeventhProvisio139Details.SeventhProvisio139']: 'N',
+  [PI + 'FilingStatus.AsseseeRepFlg']: 'N',
+};
+const LOOKUPS = JSONService.lookups;
+
+describe('ITR-4 Personal Information: a typed bank row across the sub-pages', () => {
+  beforeEach(() => {
+    JSONService.lookups = LookupTables.fromData({ pinToState: { byState: {}, multi: [] }, countries: {}, trDTAA: [], ifsc: { SBIN: 'STATE BANK OF INDIA' } });
+  });
+  afterEach(() => {
+    JSONService.lookups = LOOKUPS;
+  });
+
+  it.each([
+    ['Profile', 'Back', PI + 'Profile', '#screen-back'],
+    ['Profile', 'Confirm', PI + 'Profile', '#screen-confirm'],
+    ['Contact', 'Back', PI + 'Contact', '#screen-back'],
+    ['Contact', 'Confirm', PI + 'Contact', '#screen-confirm'],
+  ])('%s opened and left by %s: the row is kept, and Confirm saves it', (_name, _how, sub, leave) => {
+    const { open } = visitScreens(FORM);
+    const page = open('Personal_Information');
+    for (const [name, v] of Object.entries(ANSWERS)) page.type(name, v);
+    page.click(`[id="${BANK}_add_another"]`);
+    for (const [cell, v] of Object.entries(ROW)) page.type(`${BANK}.0.${cell}`, v);
+    const other = open(sub);
+    if (other.el.querySelector(leave)) other.click(leave);
+    const back = open('Personal_Information');
+    for (const [cell, v] of Object.entries(ROW)) expect((back.el.querySelector(`[name="${BANK}.0.${cell}"]`) as HTMLInputElement | null)?.value).toBe(v);
+    back.click('#screen-confirm');
+    expect([...back.el.querySelectorAll('.field-msg')].map((m) => m.textContent?.trim()).filter(Boolean)).toEqual([]);
+    const stored = JSONService.engine.record.getJsonDataByKey(BANK) as Array<Record<string, unknown>>;
+    expect(stored?.[0]).toMatchObject(ROW);
+  }, 60000);
+});
