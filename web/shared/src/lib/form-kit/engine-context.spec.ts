@@ -26,6 +26,11 @@ describe('a stored list as the open page holds it', () => {
     // The list of the new row read on its own, though the record holds no such row.
     expect(withPageCells(typed, 'E.2.S.L', [], lists({ E: 3, 'E.2.S.L': 1 }))).toEqual([{ Amt: '2450000' }]);
     expect(withPageCells(typed, 'E.2.S', '', lists({ E: 3, 'E.2.S.L': 1 }))).toEqual({ L: [{ Amt: '2450000' }] });
+    // The new row itself, as a row check reads its other cells: an object, not the list its key names.
+    expect(withPageCells(typed, 'E.2', '', lists({ E: 3, 'E.2.S.L': 1 }))).toEqual({ S: { L: [{ Amt: '2450000' }] }, Name: 'ACME' });
+    // The record reads a row it does not hold by its list's key: an empty list.
+    expect(withPageCells(new Map([['T.0.A', '5'], ['T.0.B', '6']]), 'T.0', [], lists({ T: 1 }))).toEqual({ A: '5', B: '6' });
+    expect(withPageCells(new Map([['X.A', '5']]), 'T.0', [], lists({ T: 1 }))).toEqual([]);
   });
 
   it('the stored rows are not changed, and nothing is laid over them without page values', () => {

@@ -84,10 +84,16 @@ export function withPageCells(pageValues: ReadonlyMap<string, unknown>, id: stri
   if (pageValues.size === 0) return stored;
   const prefix = `${id}.`;
   let out: unknown = stored;
-  if (Array.isArray(stored)) out = padded(stored, lists.rows(id));
+  if (isRowId(id)) {
+    // The record reads a row it does not hold by its list's key (an empty list or ""): the page's row starts empty.
+    if (stored === null || typeof stored !== 'object' || Array.isArray(stored)) {
+      if (![...pageValues.keys()].some((k) => k.startsWith(prefix))) return stored;
+      out = {};
+    }
+  } else if (Array.isArray(stored)) out = padded(stored, lists.rows(id));
   else if (stored === null || typeof stored !== 'object') {
     // A plain value, or a list or object the record does not hold: those two start empty.
-    const type = isBlankObject(stored) ? lists.typeOf(id) : undefined;
+    const type = isBlankObject(stored) ? typeAt(id, lists) : undefined;
     if (type === 'array') out = padded([], lists.rows(id));
     else if (type === 'object') out = {};
     else return stored;
@@ -97,6 +103,17 @@ export function withPageCells(pageValues: ReadonlyMap<string, unknown>, id: stri
   }
   return out;
 }
+
+/**
+ * The type of what a concrete id holds. A row of a list ("<table>.<i>") has
+ * the list's field key, but holds one row: a row the page adds reads as an
+ * object of its typed cells, never as the list.
+ */
+function typeAt(id: string, lists: PageLists): string | undefined {
+  return isRowId(id) ? 'object' : lists.typeOf(id);
+}
+
+const isRowId = (id: string) => isIndexSegment(id.slice(id.lastIndexOf('.') + 1));
 
 /** What the record reads for an object it does not hold. */
 const isBlankObject = (v: unknown) => v === '' || v === undefined || v === null;
@@ -111,7 +128,7 @@ function overlay(node: unknown, segs: readonly string[], value: unknown, at: str
   if (segs.length === 0) return value;
   const [seg, ...rest] = segs;
   const here = `${at}.${seg}`;
-  if (Array.isArray(node) || (isBlankObject(node) && lists.typeOf(at) === 'array')) {
+  if (Array.isArray(node) || (isBlankObject(node) && typeAt(at, lists) === 'array')) {
     const list = padded(Array.isArray(node) ? node : [], lists.rows(at));
     // A cell of a row neither the stored list nor the page holds is left to the page.
     if (!isIndexSegment(seg) || Number(seg) >= list.length) return node;

@@ -6,5 +6,5 @@ ScheduleIT |  | o |  |  |  |  |  | Schedule IT - Advance tax and self-assessment
     Amt |  | i | amt |  |  |  |  | Amount
     SrlNoOfChaln |  | i | 0..99999 |  |  |  |  | Serial Number of Challan
     BSRCode |  | s |  | @BSR |  |  |  | BSR Code
-    DateDep |  | s |  | @TEXT |  |  |  | Date of Deposit
+    DateDep |  | s |  | @DATE |  |  |  | Date of Deposit
 `;

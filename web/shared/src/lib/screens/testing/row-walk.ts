@@ -1,0 +1,313 @@
+// The walk of every row page of a form, as a person adds a row: a table's
+// detail page opened for a new row, and every table edited in place given a
+// new row with Add; every cell a person types filled with a valid value of
+// its field, Confirm; then the row edited, one amount changed, Confirm. Each
+// must be accepted without a message, the row be in the draft as typed and
+// the totals count it. One page mount serves the whole form.
+import { expect, it } from 'vitest';
+import type { FieldTable } from '../../engine/types';
+import { getMapKey } from '../../engine/paths';
+import { JSONService } from '../../engine/services/json.service';
+import type { GridSpec, ScreenSpec } from '../../form-kit/screen-table';
+import { shownDate, typedDateIso } from '../date-text';
+import { validCellText, WALK_AMOUNT } from './cell-values';
+import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
+
+/** A cell a form's rules tie to others in a way of its own: what is typed there instead, and why. */
+export interface CellOverride {
+  text: string;
+  why: string;
+}
+
+export interface RowWalkForm<C = unknown> extends TreeScreenMount<C> {
+  fields: FieldTable;
+  /** The return the walk starts from: what a filer has on the other pages. */
+  doc: object;
+  /** By field key. */
+  overrides?: Readonly<Record<string, CellOverride>>;
+}
+
+/** One row page: a table's detail page, or a table edited in place on its page. */
+export interface RowPage {
+  screen: ScreenSpec;
+  /** The table's field key. */
+  table: string;
+  /** Edited on its own detail page (else in place on `screen`). */
+  detail: boolean;
+}
+
+/** The form's row pages in the tree's order: detail pages, and the in-place tables of the other pages. */
+export function rowPages(screens: readonly ScreenSpec[]): RowPage[] {
+  const out: RowPage[] = [];
+  for (const s of screens) {
+    if (s.rowPage) out.push({ screen: s, table: s.fieldId, detail: true });
+    // A detail page's own tables are walked with its row.
+    else for (const g of s.grids) if (typed(g)) out.push({ screen: s, table: g.table, detail: false });
+  }
+  return out;
+}
+
+/** A table a person adds rows to (not one the computation fills, nor one only shown). */
+const typed = (g: GridSpec) => !g.fixedRows && !g.shownOnly;
+
+/**
+ * The concrete id of a field key, each list above it at its first row
+ * (walked before), and `last` for a list the key itself names.
+ */
+export function concreteOf(fields: FieldTable, key: string, last?: number): string {
+  const segs = key.split('.');
+  const out: string[] = [];
+  for (let i = 0; i < segs.length; i++) {
+    out.push(segs[i]);
+    const prefix = segs.slice(0, i + 1).join('.');
+    if (fields.get(prefix)?.DataType !== 'array') continue;
+    if (i < segs.length - 1) out.push('0');
+    else if (last !== undefined) out.push(String(last));
+  }
+  return out.join('.');
+}
+
+/**
+ * Fields outside the table that a cell feeds (its totals), through the row's
+ * own computed cells, each a plain id (not inside any list): what the walk
+ * reads to see a row counted.
+ */
+export function totalsFed(fields: FieldTable, cellKey: string, table: string): string[] {
+  const inList = (key: string) => key.split('.').some((_, i, segs) => i < segs.length - 1 && fields.get(segs.slice(0, i + 1).join('.'))?.DataType === 'array');
+  const out = new Set<string>();
+  const seen = new Set<string>([cellKey]);
+  const todo = [cellKey];
+  while (todo.length) {
+    for (const k of fields.get(todo.pop()!)?.AffectedIDs_Formula ?? []) {
+      if (seen.has(k) || !fields.has(k)) continue;
+      seen.add(k);
+      if (k.startsWith(table + '.')) todo.push(k);
+      else if (k !== table && !inList(k)) out.add(k);
+    }
+  }
+  return [...out];
+}
+
+type Page = ReturnType<ReturnType<typeof mountTreeScreen<unknown>>['open']>;
+type Control = HTMLInputElement | HTMLSelectElement;
+
+/** The controls a person types into under `scope` (a row's id and "."), in the page's order. */
+function typeableControls(el: HTMLElement, scope: string): Control[] {
+  const out: Control[] = [];
+  for (const c of el.querySelectorAll<Control>('form input[name], form select[name]')) {
+    const name = c.getAttribute('name') ?? '';
+    if (!name.startsWith(scope) || c.disabled) continue;
+    if (c instanceof HTMLInputElement && ['checkbox', 'radio', 'file'].includes(c.type)) continue;
+    // A date's hidden control is typed through its text box.
+    if (c instanceof HTMLInputElement && c.type === 'hidden' && !el.querySelector(`[id="${name}_input"]`)) continue;
+    out.push(c);
+  }
+  return out;
+}
+
+const plain = (v: string) => v.replace(/,/g, '').trim();
+const isEmpty = (c: Control) => c.value === '' || (c.classList.contains('amount') && plain(c.value) === '0');
+const isAmountBox = (c: Control) => c instanceof HTMLInputElement && c.classList.contains('amount');
+
+/** What the page shows a control holding, in stored form (an amount without grouping, a date as YYYY-MM-DD). */
+function heldOf(el: HTMLElement, name: string): string | undefined {
+  const c = el.querySelector<Control>(`[name="${name}"]`);
+  if (!c || c.tagName.toLowerCase() === 'output') return undefined;
+  return plain(c.value);
+}
+
+/** Types `text` as a person would: a date as DD/MM/YYYY into its text box, anything else into the control. */
+function typeInto(page: Page, name: string, text: string): void {
+  const c = page.el.querySelector<Control>(`[name="${name}"]`);
+  // A cell typed before may have taken this one away.
+  if (!c || c.disabled) return;
+  const dateBox = page.el.querySelector<HTMLInputElement>(`[id="${name}_input"]`);
+  if (c instanceof HTMLInputElement && c.type === 'hidden' && dateBox) {
+    dateBox.dispatchEvent(new Event('focus'));
+    dateBox.value = shownDate(text);
+    dateBox.dispatchEvent(new Event('input'));
+    dateBox.dispatchEvent(new Event('change'));
+    dateBox.dispatchEvent(new Event('blur'));
+    page.fixture.detectChanges();
+    return;
+  }
+  page.type(name, text);
+}
+
+/** Every closed panel of the page opened, as a person looking for the table would. */
+function openPanels(page: Page): void {
+  for (let round = 0; round < 10; round++) {
+    const closed = page.el.querySelector<HTMLButtonElement>('[data-panel][aria-expanded="false"]');
+    if (!closed) return;
+    closed.click();
+    page.fixture.detectChanges();
+  }
+}
+
+/** The errors the page shows (warnings let Confirm through). */
+const errorsOf = (page: Page) =>
+  [...page.el.querySelectorAll('.field-msg[role="alert"], [data-type="error"].has-message')]
+    .filter((m) => m.textContent?.trim())
+    .map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`)
+    .filter((m, i, all) => all.indexOf(m) === i);
+
+/** The text for one control: an override, a code the page offers, else a value of its field. */
+function textFor(form: RowWalkForm, c: Control): string {
+  const key = getMapKey(c.getAttribute('name')!);
+  const over = form.overrides?.[key];
+  if (over) return over.text;
+  if (c instanceof HTMLSelectElement) return [...c.options].map((o) => o.value).find((v) => v !== '') ?? '';
+  const meta = form.fields.get(key);
+  return meta ? validCellText(meta) : '';
+}
+
+/**
+ * Fills every empty control under `scope`, in rounds (a cell typed may open
+ * others): returns what was typed, by control name.
+ */
+function fillRow(form: RowWalkForm, page: Page, scope: string, faults: string[]): Map<string, string> {
+  const typedCells = new Map<string, string>();
+  for (let round = 0; round < 4; round++) {
+    let more = false;
+    for (const c of typeableControls(page.el, scope)) {
+      const name = c.getAttribute('name')!;
+      if (typedCells.has(name) || !isEmpty(c)) continue;
+      const text = textFor(form, c);
+      if (text === '' && !form.overrides?.[getMapKey(name)]) faults.push(`${name}: no valid value to type`);
+      // An override of "" leaves the cell empty, as the rule tying it wants.
+      if (text !== '') typeInto(page, name, text);
+      typedCells.set(name, text);
+      more = true;
+    }
+    if (!more) break;
+  }
+  return typedCells;
+}
+
+/** The typed cells the page still shows as typed (a rule may empty one that no longer applies). */
+function stillShown(page: Page, cells: ReadonlyMap<string, string>): Map<string, string> {
+  const out = new Map<string, string>();
+  for (const [name, text] of cells) {
+    if (text === '') continue;
+    const held = heldOf(page.el, name);
+    const want = typedDateIso(text) ?? text;
+    if (held !== undefined && plain(held) === plain(want)) out.set(name, want);
+  }
+  return out;
+}
+
+const storedText = (id: string) => {
+  const v = JSONService.engine.record.getJsonDataByKey(id);
+  return v === undefined || v === null ? '' : String(v);
+};
+
+/** Confirm, and what went wrong: a message on the page, a cell not in the draft as shown. */
+function confirmRow(page: Page, cells: ReadonlyMap<string, string>, what: string, faults: string[]): boolean {
+  page.confirm();
+  const shown = errorsOf(page);
+  if (shown.length) {
+    faults.push(`${what}: Confirm refused: ${shown.join(' | ')}`);
+    return false;
+  }
+  for (const [name, want] of cells) {
+    const got = storedText(name);
+    if (plain(got) !== plain(want)) faults.push(`${what}: ${name} typed ${want}, the draft holds "${got}"`);
+  }
+  return true;
+}
+
+/** Totals read before and after: a fault when none of them moved. */
+function totalsMoved(ids: readonly string[], before: ReadonlyMap<string, string>, what: string, faults: string[]): void {
+  if (ids.length === 0) return;
+  if (!ids.some((id) => storedText(id) !== before.get(id))) faults.push(`${what}: no total it feeds moved (${ids.join(', ')})`);
+}
+
+const snapshot = (ids: readonly string[]) => new Map(ids.map((id) => [id, storedText(id)]));
+
+/** The amount cells of a row, as typed and still shown: the edit changes the last. */
+const amountCells = (page: Page, cells: ReadonlyMap<string, string>) =>
+  [...cells.keys()].filter((name) => {
+    const c = page.el.querySelector<Control>(`[name="${name}"]`);
+    return !!c && isAmountBox(c) && !c.disabled;
+  });
+
+/** Walks one row page: Add, fill, Confirm; Edit, one amount changed, Confirm. Returns its faults. */
+export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: string | null) => Page, rp: RowPage): string[] {
+  const faults: string[] = [];
+  const fields = form.fields;
+  const stored = (id: string) => {
+    const v = JSONService.engine.record.getJsonDataByKey(id);
+    return Array.isArray(v) ? v.length : 0;
+  };
+  const listId = concreteOf(fields, rp.table);
+  const n = stored(listId);
+  const rowId = `${listId}.${n}`;
+  const what = rp.detail ? rowId : `${rp.screen.fieldId} > ${rowId}`;
+  const pageRow = rp.detail ? rowId : null;
+
+  // Add: the detail page of the next row, or the page's Add for a table in place.
+  let page = open(rp.screen.fieldId, pageRow);
+  openPanels(page);
+  const add = (table: string) => {
+    const button = page.el.querySelector<HTMLButtonElement>(`[id="${table}_add_another"]`);
+    if (!button) return faults.push(`${what}: no Add for ${table}`), false;
+    if (button.disabled) return faults.push(`${what}: Add of ${table} is disabled`), false;
+    page.addRow(table);
+    return true;
+  };
+  if (!rp.detail && !add(rp.table)) return faults;
+  // A detail page's own tables get a row each.
+  if (rp.detail) for (const g of rp.screen.grids) if (typed(g) && page.el.querySelector(`[id="${g.table}_add_another"]`)) add(g.table);
+
+  const cells = fillRow(form, page, `${rowId}.`, faults);
+  if (cells.size === 0) return [...faults, `${what}: nothing to type on the row`];
+  const kept = stillShown(page, cells);
+  const fed = [...new Set([...kept.keys()].flatMap((name) => totalsFed(fields, getMapKey(name), rp.table)))];
+  const before = snapshot(fed);
+  if (!confirmRow(page, kept, `${what} added`, faults)) return faults;
+  totalsMoved(fed, before, `${what} added`, faults);
+
+  // Edit: the row opened again, its last amount lowered (a claim stays within what was deducted).
+  page = open(rp.screen.fieldId, pageRow);
+  openPanels(page);
+  const amounts = amountCells(page, kept);
+  if (amounts.length === 0) return faults;
+  const changed = amounts[amounts.length - 1];
+  const lower = String(Math.max(1, Number(plain(kept.get(changed)!)) - WALK_AMOUNT / 10));
+  const edited = totalsFed(fields, getMapKey(changed), rp.table);
+  const beforeEdit = snapshot(edited);
+  page.type(changed, lower);
+  if (!confirmRow(page, new Map([...kept, [changed, lower]]), `${what} edited`, faults)) return faults;
+  totalsMoved(edited, beforeEdit, `${what} edited`, faults);
+  return faults;
+}
+
+/** Every row page of the form walked on one mount; the faults of each, page by page. */
+export function walkRows(form: RowWalkForm): string[] {
+  const app = mountTreeScreen(form, form.doc);
+  let current: Page | undefined;
+  // The page left is destroyed before the next opens, as the router does.
+  const open = (fieldId: string, id: string | null) => {
+    current?.fixture.destroy();
+    return (current = app.open(fieldId, id));
+  };
+  const faults: string[] = [];
+  for (const rp of rowPages(form.screens)) {
+    try {
+      faults.push(...walkRowPage(form, open, rp));
+    } catch (e) {
+      faults.push(`${rp.table}: ${(e as Error).message}`);
+    }
+  }
+  current?.fixture.destroy();
+  return faults;
+}
+
+const WALK_MS = 240_000;
+
+/** The spec a form runs: every row page accepts a valid new row and the row edited. */
+export function rowWalkSpecs(form: RowWalkForm): void {
+  it(`every row page of ${form.formId} (${rowPages(form.screens).length}) accepts a valid new row, and the row edited`, { timeout: WALK_MS }, () => {
+    expect(walkRows(form)).toEqual([]);
+  });
+}
