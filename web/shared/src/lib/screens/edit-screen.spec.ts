@@ -157,6 +157,66 @@ describe('edit screen', () => {
   });
 });
 
+describe('edit screen: what the page holds and the record does not', () => {
+  const change = (model: EditScreenModel, page: ScreenPage, id: string, value: string) => model.checkChange(page, { id, name: id, value });
+  it.each([
+    ['nothing changed', () => undefined, false],
+    ['the stored amount typed again', (m: EditScreenModel, p: ScreenPage) => change(m, p, 'Pg.Amount', '40'), false],
+    ['the stored amount typed as a decimal', (m: EditScreenModel, p: ScreenPage) => change(m, p, 'Pg.Amount', '40.0'), false],
+    ['another amount', (m: EditScreenModel, p: ScreenPage) => change(m, p, 'Pg.Amount', '41'), true],
+    ['a text where none is stored', (m: EditScreenModel, p: ScreenPage) => change(m, p, 'Pg.Note', 'x'), true],
+    ['a grid row added', (m: EditScreenModel) => m.addGridRow(TABLE), true],
+  ])('%s: changes %s', (_, act, changed) => {
+    const { eng, model, page } = setup(pageControls());
+    eng.record.setJsonDataByKey('Pg.Amount', 40);
+    act(model, page);
+    expect(model.hasChanges()).toBe(changed);
+  });
+
+  it('an answer typed and confirmed leaves no changes', () => {
+    const { model, page, ctl } = setup(pageControls());
+    ctl('Pg.Pan').value = 'ABCDE1234F';
+    change(model, page, 'Pg.Pan', 'ABCDE1234F');
+    expect(model.hasChanges()).toBe(true);
+    expect(model.saveData(page)).toBe(true);
+    expect(model.hasChanges()).toBe(false);
+  });
+
+  it('answers kept from an earlier visit are changes until confirmed', () => {
+    const { eng, model } = setup(pageControls());
+    model.init({ 'Pg.Amount': 41 });
+    expect(model.hasChanges()).toBe(true);
+    eng.record.setJsonDataByKey('Pg.Amount', 41);
+    expect(model.hasChanges()).toBe(false);
+  });
+
+  it('the page computed while it holds an answer not confirmed shows the figures and leaves the record as it was', () => {
+    const { eng, model, page, ctl } = setup(pageControls(), 1);
+    eng.record.setJsonDataByKey('Pg.Total', 999);
+    model.recomputePage(page);
+    expect([ctl('Pg.Total').value, eng.record.getJsonDataByKey('Pg.Total')]).toEqual(['10', 10]);
+    eng.record.setJsonDataByKey('Pg.Total', 999);
+    change(model, page, 'Pg.Note', 'x');
+    model.recomputePage(page);
+    expect([ctl('Pg.Total').value, eng.record.getJsonDataByKey('Pg.Total')]).toEqual(['10', 999]);
+  });
+
+  it('a row deleted while the page holds answers: what the record computes reads the record alone, and the answers stay on the page', () => {
+    const rowCells = [0, 1].map((i) => ({ name: `${TABLE}.${i}.Value`, kind: 'output' as const, value: String(10 * (i + 1)) }));
+    const { eng, model, page } = setup([...pageControls(), ...rowCells], 2);
+    const seen: Array<[number, boolean]> = [];
+    const formula = eng.rules.get('Pg.Total')!.Formula;
+    eng.rules.get('Pg.Total')!.Formula = (e) => (seen.push([eng.pageValues.size, eng.pageRows === undefined]), formula(e));
+    change(model, page, 'Pg.Note', 'x');
+    seen.length = 0;
+    expect(model.deleteTicked(page, TABLE, [true], { event: 'true' })).toEqual([0]);
+    expect(seen.length).toBeGreaterThan(0);
+    expect(seen.every(([values, noRows]) => values === 0 && noRows)).toBe(true);
+    expect(eng.pageValues.get('Pg.Note')).toBe('x');
+    expect(eng.pageRows).toBe(model.pageRows);
+  });
+});
+
 describe('edit screen: totals follow every change of the page', () => {
   // After each step the page is recomputed as the screen does once it shows
   // the change; its total must equal what the whole return gives.
