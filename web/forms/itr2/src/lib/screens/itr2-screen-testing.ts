@@ -1,5 +1,5 @@
-// The ITR-2 page for TestBed specs: the form's screens for the shared page
-// mount, with the English texts, and a resident individual's return to open.
+// The ITR-2 screens for the shared page mount in TestBed specs, with the
+// English texts, and the return of a resident individual they open over.
 import { TestBed } from '@angular/core/testing';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { formTranslations } from '../definition/translations';
@@ -11,7 +11,7 @@ export const ITR2_MOUNT = {
   enter: () => TestBed.inject(Itr2RegistrationService).enter('select'),
 };
 
-/** A resident individual's return, enough for the pages to open. */
+/** A resident individual with Part A General filled, enough for every page to open. */
 export const RESIDENT_RETURN = {
   ITR: {
     ITR2: {

@@ -1,28 +1,10 @@
 // A new row's checks read the row's other cells as the page holds them: rows
 // a filer types on ITR-2's tax-paid pages are accepted as typed, before they
 // were ever saved.
-import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
-import { Itr2RegistrationService } from '../registration/itr2-registration.service';
-import { formTranslations } from '../definition/translations';
-import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
-import { ITR2_SCREENS } from './itr2-screens';
+import { ITR2_MOUNT, RESIDENT_RETURN } from './itr2-screen-testing';
 
-const ITR2 = {
-  formId: 'ITR2', component: Itr2EditScreenComponent, screens: ITR2_SCREENS, texts: formTranslations,
-  enter: () => TestBed.inject(Itr2RegistrationService).enter('select'),
-};
-const RETURN = {
-  ITR: {
-    ITR2: {
-      PartA_GEN1: {
-        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
-        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
-      },
-    },
-  },
-};
 const TDS1 = 'ScheduleTDS1.TDSonSalary';
 const TDS2 = 'ScheduleTDS2.TDSOthThanSalaryDtls';
 const D = 'TaxDeductCreditDtls';
@@ -48,7 +30,7 @@ describe("ITR-2 new rows checked against the row's own cells on the page", () =>
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
   it.each(CASES)('$name: no error shown, Confirm keeps the row and counts it', ({ table, cells, stored, total }) => {
-    const app = mountTreeScreen(ITR2, RETURN);
+    const app = mountTreeScreen(ITR2_MOUNT, RESIDENT_RETURN);
     const row = `${table}.0`;
     const page = app.open(table, row);
     for (const [cell, text] of Object.entries(cells)) page.type(`${row}.${cell}`, text);

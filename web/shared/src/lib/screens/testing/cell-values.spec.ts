@@ -18,6 +18,7 @@ describe('a valid value for a cell, from its field', () => {
     ['an IFSC', f({ Pattern: '[A-Z]{4}[0][A-Z0-9]{6}' }), 'SBIN0001234'],
     ['a PIN', f({ DataType: 'integer', Pattern: '[1-9]{1}[0-9]{5}' }), '400001'],
     ['an ISIN', f({ Pattern: 'IN[0-9A-Z]{10}|INNOTREQUIRD' }), 'INE002A01018'],
+    ['a GSTIN', f({ Pattern: '[a-zA-Z0-9]{15}' }), '27AAAPL1234C1Z5'],
     ['a mail address', f({ Pattern: '([\\.a-zA-Z0-9_\\-])+@([a-zA-Z0-9_\\-])+(([a-zA-Z0-9_\\-])*\\.([a-zA-Z0-9_\\-])+)+' }), 'filer@example.in'],
     ['a ticket number with lookaheads', f({ Pattern: TICKET, Min: 1, Max: 20 }), 'SBIN0001234'],
     ['a text of at most 8 characters', f({ Pattern: '.{1,8}' }), 'ACME'],

@@ -12,9 +12,9 @@ export const WALK_AMOUNT = 1000;
 export const WALK_DATE = '2025-06-15';
 
 // Texts a person would type, tried in turn before one is made from the pattern:
-// a name, ids of the usual shapes (PAN, TAN, IFSC, PIN, Aadhaar, ISIN), a mail address, a number.
+// a name, ids of the usual shapes (PAN, TAN, IFSC, PIN, Aadhaar, ISIN, GSTIN), a mail address, a number.
 const SAMPLES = [
-  'ACME', 'AAAPL1234C', 'MUMA12345B', 'SBIN0001234', '400001', '234567890124', 'INE002A01018', 'filer@example.in',
+  'ACME', 'AAAPL1234C', 'MUMA12345B', 'SBIN0001234', '400001', '234567890124', 'INE002A01018', '27AAAPL1234C1Z5', 'filer@example.in',
   '9876543210', '12345678', '1',
 ];
 

@@ -3,14 +3,16 @@
 // new row with Add; every cell a person types filled with a valid value of
 // its field, Confirm; then the row edited, one amount changed, Confirm. Each
 // must be accepted without a message, the row be in the draft as typed and
-// the totals count it. One page mount serves the whole form.
+// the totals count it. One page mount serves the whole form; each row page
+// starts from the return as imported, so no page's row weighs on another's.
 import { expect, it } from 'vitest';
 import type { FieldTable } from '../../engine/types';
 import { getMapKey } from '../../engine/paths';
 import { JSONService } from '../../engine/services/json.service';
+import { deepCopy, type JsonObject } from '../../engine/record';
 import type { GridSpec, ScreenSpec } from '../../form-kit/screen-table';
 import { shownDate, typedDateIso } from '../date-text';
-import { validCellText, WALK_AMOUNT } from './cell-values';
+import { validCellText, withinBounds, WALK_AMOUNT } from './cell-values';
 import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
 
 /** A cell a form's rules tie to others in a way of its own: what is typed there instead, and why. */
@@ -25,6 +27,13 @@ export interface RowWalkForm<C = unknown> extends TreeScreenMount<C> {
   doc: object;
   /** By field key. */
   overrides?: Readonly<Record<string, CellOverride>>;
+  /** Tables a page draws in a way of its own (a panel of another module, a display of figures), by key, each with why. */
+  drawnElsewhere?: Readonly<Record<string, string>>;
+  /**
+   * Faults found and not mended yet, by the start of the fault's text, each
+   * with what it is. Each must still be found: a mended one is struck off.
+   */
+  openFaults?: Readonly<Record<string, string>>;
 }
 
 /** One row page: a table's detail page, or a table edited in place on its page. */
@@ -37,12 +46,12 @@ export interface RowPage {
 }
 
 /** The form's row pages in the tree's order: detail pages, and the in-place tables of the other pages. */
-export function rowPages(screens: readonly ScreenSpec[]): RowPage[] {
+export function rowPages(screens: readonly ScreenSpec[], drawnElsewhere: Readonly<Record<string, string>> = {}): RowPage[] {
   const out: RowPage[] = [];
   for (const s of screens) {
     if (s.rowPage) out.push({ screen: s, table: s.fieldId, detail: true });
     // A detail page's own tables are walked with its row.
-    else for (const g of s.grids) if (typed(g)) out.push({ screen: s, table: g.table, detail: false });
+    else for (const g of s.grids) if (typed(g) && !(g.table in drawnElsewhere)) out.push({ screen: s, table: g.table, detail: false });
   }
   return out;
 }
@@ -121,6 +130,12 @@ function typeInto(page: Page, name: string, text: string): void {
   const c = page.el.querySelector<Control>(`[name="${name}"]`);
   // A cell typed before may have taken this one away.
   if (!c || c.disabled) return;
+  if (c instanceof HTMLInputElement && c.type === 'radio') {
+    const choice = page.el.querySelector<HTMLInputElement>(`input[type="radio"][name="${name}"][value="${text}"]`) ?? c;
+    choice.click();
+    page.fixture.detectChanges();
+    return;
+  }
   const dateBox = page.el.querySelector<HTMLInputElement>(`[id="${name}_input"]`);
   if (c instanceof HTMLInputElement && c.type === 'hidden' && dateBox) {
     dateBox.dispatchEvent(new Event('focus'));
@@ -151,14 +166,22 @@ const errorsOf = (page: Page) =>
     .map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`)
     .filter((m, i, all) => all.indexOf(m) === i);
 
+/**
+ * The amount of the k-th amount typed on a row (1,900, 1,800, .. 1,000):
+ * small, as a cash gift or a farm income under its limit is, and each lower than the one
+ * before, so a claim typed after what was deducted stays within it, a cost
+ * typed after a sale leaves a gain, and a total sees more than zero.
+ */
+export const walkAmount = (k: number) => Math.max(WALK_AMOUNT, 2 * WALK_AMOUNT - (k + 1) * (WALK_AMOUNT / 10));
+
 /** The text for one control: an override, a code the page offers, else a value of its field. */
-function textFor(form: RowWalkForm, c: Control): string {
+function textFor(form: RowWalkForm, c: Control, amountsTyped = 0): string {
   const key = getMapKey(c.getAttribute('name')!);
   const over = form.overrides?.[key];
   if (over) return over.text;
   if (c instanceof HTMLSelectElement) return [...c.options].map((o) => o.value).find((v) => v !== '') ?? '';
   const meta = form.fields.get(key);
-  return meta ? validCellText(meta) : '';
+  return meta ? validCellText(meta, walkAmount(amountsTyped)) : '';
 }
 
 /**
@@ -167,12 +190,14 @@ function textFor(form: RowWalkForm, c: Control): string {
  */
 function fillRow(form: RowWalkForm, page: Page, scope: string, faults: string[]): Map<string, string> {
   const typedCells = new Map<string, string>();
+  let amounts = 0;
   for (let round = 0; round < 4; round++) {
     let more = false;
     for (const c of typeableControls(page.el, scope)) {
       const name = c.getAttribute('name')!;
       if (typedCells.has(name) || !isEmpty(c)) continue;
-      const text = textFor(form, c);
+      const text = textFor(form, c, amounts);
+      if (isAmountBox(c)) amounts++;
       if (text === '' && !form.overrides?.[getMapKey(name)]) faults.push(`${name}: no valid value to type`);
       // An override of "" leaves the cell empty, as the rule tying it wants.
       if (text !== '') typeInto(page, name, text);
@@ -201,10 +226,24 @@ const storedText = (id: string) => {
   return v === undefined || v === null ? '' : String(v);
 };
 
-/** Confirm, and what went wrong: a message on the page, a cell not in the draft as shown. */
-function confirmRow(page: Page, cells: ReadonlyMap<string, string>, what: string, faults: string[]): boolean {
+/**
+ * Confirm, and what went wrong: an error on the page, a cell not in the
+ * draft as shown. A table in place sits on a page with questions of its own:
+ * those the page asks for on Confirm are answered, as a person would, and
+ * Confirm pressed again.
+ */
+function confirmRow(form: RowWalkForm, page: Page, scope: string, cells: ReadonlyMap<string, string>, what: string, faults: string[]): boolean {
   page.confirm();
-  const shown = errorsOf(page);
+  let shown = errorsOf(page);
+  const asked = shown.map((m) => m.slice(0, m.indexOf(': '))).filter((id) => !id.startsWith(scope));
+  if (shown.length && asked.length === shown.length) {
+    for (const id of asked) {
+      const c = page.el.querySelector<Control>(`[name="${id}"]`);
+      if (c && !c.disabled) typeInto(page, id, c instanceof HTMLInputElement && c.type === 'radio' ? c.value : textFor(form, c));
+    }
+    page.confirm();
+    shown = errorsOf(page);
+  }
   if (shown.length) {
     faults.push(`${what}: Confirm refused: ${shown.join(' | ')}`);
     return false;
@@ -224,7 +263,7 @@ function totalsMoved(ids: readonly string[], before: ReadonlyMap<string, string>
 
 const snapshot = (ids: readonly string[]) => new Map(ids.map((id) => [id, storedText(id)]));
 
-/** The amount cells of a row, as typed and still shown: the edit changes the last. */
+/** The amount cells of a row, as typed and still shown: the edit changes the first. */
 const amountCells = (page: Page, cells: ReadonlyMap<string, string>) =>
   [...cells.keys()].filter((name) => {
     const c = page.el.querySelector<Control>(`[name="${name}"]`);
@@ -264,20 +303,23 @@ export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: strin
   const kept = stillShown(page, cells);
   const fed = [...new Set([...kept.keys()].flatMap((name) => totalsFed(fields, getMapKey(name), rp.table)))];
   const before = snapshot(fed);
-  if (!confirmRow(page, kept, `${what} added`, faults)) return faults;
+  if (!confirmRow(form, page, `${rowId}.`, kept, `${what} added`, faults)) return faults;
   totalsMoved(fed, before, `${what} added`, faults);
 
-  // Edit: the row opened again, its last amount lowered (a claim stays within what was deducted).
+  // Edit: the row opened again, its first amount raised (what was deducted or sold stays above what is claimed or cost).
   page = open(rp.screen.fieldId, pageRow);
   openPanels(page);
   const amounts = amountCells(page, kept);
   if (amounts.length === 0) return faults;
-  const changed = amounts[amounts.length - 1];
-  const lower = String(Math.max(1, Number(plain(kept.get(changed)!)) - WALK_AMOUNT / 10));
+  const up = (name: string) => String(Number(plain(kept.get(name)!)) + WALK_AMOUNT / 10);
+  // An amount with an upper bound it would pass (a tonnage, a share) is left for the next.
+  const changed = amounts.find((name) => withinBounds(form.fields.get(getMapKey(name)) ?? { DataType: 'integer', Min: 0, Max: 0 }, up(name)));
+  if (changed === undefined) return faults;
+  const raised = up(changed);
   const edited = totalsFed(fields, getMapKey(changed), rp.table);
   const beforeEdit = snapshot(edited);
-  page.type(changed, lower);
-  if (!confirmRow(page, new Map([...kept, [changed, lower]]), `${what} edited`, faults)) return faults;
+  page.type(changed, raised);
+  if (!confirmRow(form, page, `${rowId}.`, new Map([...kept, [changed, raised]]), `${what} edited`, faults)) return faults;
   totalsMoved(edited, beforeEdit, `${what} edited`, faults);
   return faults;
 }
@@ -291,8 +333,16 @@ export function walkRows(form: RowWalkForm): string[] {
     current?.fixture.destroy();
     return (current = app.open(fieldId, id));
   };
+  const engine = JSONService.engine;
+  const imported = deepCopy(engine.record.internalJson);
+  const globals = new Map(engine.globalVariables);
   const faults: string[] = [];
-  for (const rp of rowPages(form.screens)) {
+  for (const rp of rowPages(form.screens, form.drawnElsewhere)) {
+    current?.fixture.destroy();
+    current = undefined;
+    engine.record.internalJson = deepCopy(imported) as JsonObject;
+    engine.globalVariables.clear();
+    for (const [k, v] of globals) engine.globalVariables.set(k, v);
     try {
       faults.push(...walkRowPage(form, open, rp));
     } catch (e) {
@@ -307,7 +357,12 @@ const WALK_MS = 240_000;
 
 /** The spec a form runs: every row page accepts a valid new row and the row edited. */
 export function rowWalkSpecs(form: RowWalkForm): void {
-  it(`every row page of ${form.formId} (${rowPages(form.screens).length}) accepts a valid new row, and the row edited`, { timeout: WALK_MS }, () => {
-    expect(walkRows(form)).toEqual([]);
+  const count = rowPages(form.screens, form.drawnElsewhere).length;
+  it(`every row page of ${form.formId} (${count}) accepts a valid new row, and the row edited`, { timeout: WALK_MS }, () => {
+    const open = Object.keys(form.openFaults ?? {});
+    const faults = walkRows(form);
+    expect(faults.filter((f) => !open.some((o) => f.startsWith(o)))).toEqual([]);
+    // A fault mended is struck off the list.
+    expect(open.filter((o) => !faults.some((f) => f.startsWith(o)))).toEqual([]);
   });
 }

@@ -1,0 +1,40 @@
+// The cells of row pages whose rules tie them to others in a way the walk's
+// generic values miss, where two forms hold them under the same ids: what is
+// typed there instead, and why. A form adds its own beside these.
+import type { CellOverride } from './row-walk';
+
+type Overrides = Record<string, CellOverride>;
+
+const SALARY_SECTIONS = 'the first codes are salary sections, claimed in TDS1';
+
+/** ITR-2 and ITR-3 (the schedules' own ids). */
+export const SCHEDULE_ROW_OVERRIDES: Overrides = {
+  'PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.IssuePricePerShare': { text: '', why: 'a row holds the issue price or the purchase price, not both' },
+  'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls.SalNatureDesc': { text: '10(10AA)', why: 'the first code, gratuity, is capped by a gratuity the salary of this return does not hold' },
+  'Schedule80EE.Schedule80EEDtls.DateofLoan': { text: '2016-06-15', why: 'a loan sanctioned in 2016-17' },
+  'Schedule80EEA.Schedule80EEADtls.DateofLoan': { text: '2019-06-15', why: 'a loan sanctioned from 2019 to 2022' },
+  'Schedule80EEB.Schedule80EEBDtls.DateofLoan': { text: '2019-06-15', why: 'a loan sanctioned from 2019 to 2023' },
+  'ScheduleTDS2.TDSOthThanSalaryDtls.TDSSection': { text: '94A', why: SALARY_SECTIONS },
+  'ScheduleTDS3.TDS3onOthThanSalDtls.TDSSection': { text: '4IB', why: SALARY_SECTIONS },
+  'ScheduleTDS3.TDS3onOthThanSalDtls.PANOfBuyerTenant': { text: 'AAAPT1234C', why: 'the tenant is not the other person whose credit it is' },
+  'ScheduleIT.TaxPayment.DateDep': { text: '2026-07-10', why: 'self-assessment tax, paid after the year' },
+};
+
+/** ITR-1 and ITR-4 (the pages' ids). */
+export const PAGE_ROW_OVERRIDES: Overrides = {
+  'Total_Deductions.ScheduleVIA.Sec80EE.Schedule80EE.Schedule80EEDtls.DateofLoan': { text: '2016-06-15', why: 'a loan sanctioned in 2016-17' },
+  'Total_Deductions.ScheduleVIA.Sec80EEA.Schedule80EEA.Schedule80EEADtls.DateofLoan': { text: '2019-06-15', why: 'a loan sanctioned from 2019 to 2022' },
+  'Total_Deductions.ScheduleVIA.Sec80EEB.Schedule80EEB.Schedule80EEBDtls.DateofLoan': { text: '2019-06-15', why: 'a loan sanctioned from 2019 to 2023' },
+  'Tax_Paid.ScheduleTDS3Dtls.TDS3Details.TDSSection': { text: '4IB', why: SALARY_SECTIONS },
+  'Tax_Paid.TDSonOthThanSals.TDSonOthThanSal.TDSSection': { text: '94A', why: SALARY_SECTIONS },
+  'Tax_Paid.TDSonOthThanSals.TDSonOthThanSalDtls.TDSSection': { text: '94A', why: SALARY_SECTIONS },
+};
+
+/** Both forms of a model draw Part B-TTI's bank tables in the bank panel, which its own spec walks. */
+export const BANK_PANEL_TABLES = {
+  'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails': "the bank panel's own table",
+  'PartB_TTI.Refund.BankAccountDtls.ForeignBankDetails': "the bank panel's own table",
+};
+
+/** ITR-1 and ITR-4: the tax page's slab rows are figures of the computation. */
+export const SLAB_ROWS = { 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation': 'the slab rows of the computation, shown as figures' };
