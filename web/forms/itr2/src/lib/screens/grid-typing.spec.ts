@@ -1,29 +1,9 @@
 // In-place tables of ITR-2 followed as a person types: a new employer's salary
 // break-up typed cell by cell reaches 17(1) at once, and Confirm takes it.
-import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { amountTypingSpecs } from 'orvane-shared/lib/screens/testing/amount-typing';
 import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
-import { Itr2RegistrationService } from '../registration/itr2-registration.service';
-import { formTranslations } from '../definition/translations';
-import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
-import { ITR2_SCREENS } from './itr2-screens';
-
-const RETURN = {
-  ITR: {
-    ITR2: {
-      PartA_GEN1: {
-        PersonalInfo: { Status: 'I', PAN: 'ABCPR1234K', DOB: '1980-04-15', AssesseeName: { FirstName: 'ASHA', SurNameOrOrgName: 'RAO' } },
-        FilingStatus: { ReturnFileSec: 11, ResidentialStatus: 'RES' },
-      },
-    },
-  },
-};
-
-const ITR2 = {
-  formId: 'ITR2', component: Itr2EditScreenComponent, screens: ITR2_SCREENS, texts: formTranslations,
-  enter: () => TestBed.inject(Itr2RegistrationService).enter('select'),
-};
+import { ITR2_MOUNT as ITR2, RESIDENT_RETURN as RETURN } from './itr2-screen-testing';
 
 const EMP = 'ScheduleS.Salaries.0';
 const BASIC = `${EMP}.Salarys.NatureOfSalary.OthersIncDtls`;

@@ -23,7 +23,7 @@ export interface TreeScreenMount<C = unknown> {
 }
 
 export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
-  const { navigate, toast, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])]);
+  const { navigate, toast, csvErrors, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])]);
   form.enter();
   if (form.texts) {
     const translate = TestBed.inject(TranslateService);
@@ -78,7 +78,7 @@ export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object) {
     return { el, field, type, shown, addRow, togglePanel, confirm, messages, fixture, cmp: fixture.componentInstance };
   };
   const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
-  return { open, navigate, toast, stored };
+  return { open, navigate, toast, csvErrors, stored };
 }
 
 /**
