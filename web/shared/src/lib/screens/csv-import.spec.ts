@@ -88,6 +88,8 @@ describe('CSV import', () => {
     const eng = screensEngine();
     expect(checkCsvCell(eng.fields, `${TABLE}.Kind`, eng.fields.get(`${TABLE}.Kind`)!, 'Alpha')).toEqual([CSV_NOT_A_CODE, { value: 'Alpha', codes: 'A, B' }]);
     expect(checkCsvCell(eng.fields, `${TABLE}.Kind`, eng.fields.get(`${TABLE}.Kind`)!, 'B')[0]).toBe('');
+    // Stored as written, a code with a blank would be no code.
+    expect(checkCsvCell(eng.fields, `${TABLE}.Kind`, eng.fields.get(`${TABLE}.Kind`)!, ' B')[0]).toBe(CSV_NOT_A_CODE);
   });
 
   it('the template, filled and uploaded again, is accepted', () => {

@@ -56,7 +56,7 @@ const CODES_NAMED = 12;
 export function checkCsvCell(fields: FieldTable, key: string, meta: FieldMetaRecord, cell: string): BasicResult {
   if (meta.Enum?.size > 0) {
     const codes = [...meta.Enum.keys()].map(String);
-    if (!codes.includes(cell.trim())) {
+    if (!codes.includes(cell)) {
       const named = codes.slice(0, CODES_NAMED).join(', ') + (codes.length > CODES_NAMED ? ', …' : '');
       return [CSV_NOT_A_CODE, { value: cell, codes: named }];
     }

@@ -2,6 +2,7 @@
 // typed into new rows of the salary page reach their total and the net salary.
 import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { amountTypingSpecs } from 'orvane-shared/lib/screens/testing/amount-typing';
 import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { formTranslations } from '../definition/translations';
@@ -37,4 +38,15 @@ describe('ITR-1 in-place tables as they are typed', () => {
     const app = mountTreeScreen(ITR1, RETURN);
     typeGridCase(app.open, c, (id, shown, want) => expect([id, shown]).toEqual([id, want]));
   }, 60000);
+});
+
+// Amounts as a person types them: "1420000.50" as the salary is refused with the field's message, never
+// stored as 14,20,00,050; the same in an in-place grid's amount cell.
+describe('ITR-1 amounts', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  amountTypingSpecs(ITR1, RETURN, [
+    { name: 'an edit page', page: SAL, field: `${SAL}.Salary` },
+    { name: 'an in-place grid cell', page: SAL, add: ROWS, field: `${ROWS}.0.SalOthAmount`, fill: { [`${SAL}.Salary`]: '3000000', [`${ROWS}.0.SalNatureDesc`]: '10(10)' } },
+  ]);
 });

@@ -1,11 +1,9 @@
 // In-place tables of ITR-2 followed as a person types: a new employer's salary
 // break-up typed cell by cell reaches 17(1) at once, and Confirm takes it.
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { amountTypingSpecs } from 'orvane-shared/lib/screens/testing/amount-typing';
 import { mountTreeScreen, typeGridCase, type GridTypingCase } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
-import { ITR2_MOUNT, RESIDENT_RETURN } from './itr2-screen-testing';
-
-const RETURN = RESIDENT_RETURN;
-const ITR2 = ITR2_MOUNT;
+import { ITR2_MOUNT as ITR2, RESIDENT_RETURN as RETURN } from './itr2-screen-testing';
 
 const EMP = 'ScheduleS.Salaries.0';
 const BASIC = `${EMP}.Salarys.NatureOfSalary.OthersIncDtls`;
@@ -51,4 +49,25 @@ describe('ITR-2 in-place tables as they are typed', () => {
     page.fixture.destroy();
     expect(app.stored('ScheduleS.Salaries')).toEqual([]);
   }, 60000);
+});
+
+// Amounts as a person types them, on a row page's in-place table and on the share-sale row
+// page, whose quantities take decimals and keep them.
+const SCRIP = 'Schedule112A.Schedule112ADtls';
+describe('ITR-2 amounts', () => {
+  afterEach(() => (DynamicTranslateLoader.ITR = ''));
+
+  amountTypingSpecs(ITR2, RETURN, [
+    {
+      name: "a row page's in-place grid cell", page: 'ScheduleS.Salaries', rowId: EMP, add: 'ScheduleS.Salaries.Salarys.NatureOfSalary.OthersIncDtls', field: `${BASIC}.0.OthAmount`,
+      fill: { ...CASES[0].fill, [`${BASIC}.0.NatureDesc`]: '1' },
+    },
+    {
+      name: 'a row page', page: SCRIP, rowId: `${SCRIP}.0`, field: `${SCRIP}.0.NumSharesUnits`,
+      fill: {
+        [`${SCRIP}.0.ShareOnOrBefore`]: 'BE', [`${SCRIP}.0.ISINCode`]: 'INE002A01018', [`${SCRIP}.0.ShareUnitName`]: 'ACME',
+        [`${SCRIP}.0.SalePricePerShareUnit`]: '1', [`${SCRIP}.0.AcquisitionCost`]: '1000', [`${SCRIP}.0.FairMktValuePerShareunit`]: '1',
+      },
+    },
+  ]);
 });

@@ -32,6 +32,7 @@ type Expect = 'refused' | 'kept';
 /** The English message a refused text gets, where the field has no text of its own for that case. */
 function commonMessage(meta: FieldMetaRecord, text: string): string | undefined {
   const own = (slot: number) => !!meta.ErrorMessages?.basic?.[slot];
+  if (meta.Pattern && !new RegExp(`^(${meta.Pattern})$`).test(text)) return own(3) ? undefined : enInstant('common.errors.basic.3');
   if (/^-?\d+\.\d+$/.test(text) && meta.DataType === 'integer') return enInstant('common.errors.amount_whole_rupees');
   if (!/^-?\d+(\.\d+)?$/.test(text)) return own(3) ? undefined : enInstant('common.errors.amount_not_a_number');
   if (Number(text) < meta.Min) return own(1) ? undefined : enInstant('common.errors.basic.1.number', { min: meta.Min });

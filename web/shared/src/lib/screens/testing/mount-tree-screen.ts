@@ -24,7 +24,7 @@ export interface TreeScreenMount<C = unknown> {
 
 /** `kept`: what the draft kept beside the return, for a return resumed from its draft. */
 export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object, kept?: unknown) {
-  const { navigate, toast, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])], kept);
+  const { navigate, toast, csvErrors, routeTo } = screenTestBed(form.formId, ret, [form.component, ...(form.declarations ?? [])], kept);
   form.enter();
   if (form.texts) {
     const translate = TestBed.inject(TranslateService);
@@ -79,7 +79,7 @@ export function mountTreeScreen<C>(form: TreeScreenMount<C>, ret: object, kept?:
     return { el, field, type, shown, addRow, togglePanel, confirm, messages, fixture, cmp: fixture.componentInstance };
   };
   const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
-  return { open, navigate, toast, stored };
+  return { open, navigate, toast, csvErrors, stored };
 }
 
 /**

@@ -25,6 +25,7 @@ export function screenTestBed(formId: string, ret: unknown, declarations: Type<u
   const navigate = vi.fn().mockResolvedValue(true);
   const route = { snapshot: { data: {} as Record<string, unknown>, paramMap: convertToParamMap({}) } };
   const toast = vi.fn();
+  const csvErrors = vi.fn().mockResolvedValue(undefined);
   TestBed.configureTestingModule({
     declarations: [...declarations, ReturnFileSecComponent],
     imports: [TranslatePipe, MatDatepickerModule],
@@ -34,7 +35,7 @@ export function screenTestBed(formId: string, ret: unknown, declarations: Type<u
       provideTranslateService(),
       ...ORVANE_DATE_PROVIDERS,
       { provide: Router, useValue: { navigate, navigateByUrl: navigate, url: '/' } },
-      { provide: ScreenDialogsService, useValue: { toast, popup: vi.fn().mockResolvedValue(undefined), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
+      { provide: ScreenDialogsService, useValue: { toast, csvErrors, popup: vi.fn().mockResolvedValue(undefined), confirmDelete: () => Promise.resolve({ event: 'true' }) } },
       { provide: ActivatedRoute, useValue: route },
     ],
   });
@@ -42,5 +43,5 @@ export function screenTestBed(formId: string, ret: unknown, declarations: Type<u
   const routeTo = (spec: ScreenSpec, id: string | null) => {
     route.snapshot = { data: { [SCREEN_DATA]: spec }, paramMap: convertToParamMap(id ? { id } : {}) };
   };
-  return { navigate, toast, routeTo };
+  return { navigate, toast, csvErrors, routeTo };
 }
