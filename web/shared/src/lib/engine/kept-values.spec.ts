@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { base64ToText } from '../bridge/text-base64';
 import { buildReturnDraft } from './drafts';
-import { keepWithDraft, keptValuesOf, restoreKeptValues } from './kept-values';
+import { keepFieldsWithDraft, keepWithDraft, keptValuesOf, restoreKeptFields, restoreKeptValues } from './kept-values';
 
 describe('working values kept with the return draft', () => {
   keepWithDraft(['Kept_A', 'Kept_B']);
@@ -22,5 +22,19 @@ describe('working values kept with the return draft', () => {
     const g = new Map<string, unknown>();
     restoreKeptValues(g, kept);
     expect(Object.fromEntries(g)).toEqual(want);
+  });
+
+  it('keeps the named fields the return holds beside the working values, and puts back only those', () => {
+    keepFieldsWithDraft(['Page.Choice', 'Page.Box']);
+    const record: Record<string, unknown> = { 'Page.Choice': 'M', 'Page.Box': '', 'Page.Other': 'X' };
+    const kept = keptValuesOf(new Map([['Kept_A', 1]]), (id) => record[id] ?? null);
+    expect(kept).toEqual({ Kept_A: 1, 'Page.Choice': 'M' });
+    const back: Record<string, unknown> = {};
+    restoreKeptFields((id, v) => (back[id] = v), { ...kept, 'Page.Other': 'Y', 'Page.Box': { x: 1 } });
+    expect(back).toEqual({ 'Page.Choice': 'M' });
+    // The working values a draft kept are not fields of the return.
+    const g = new Map<string, unknown>();
+    restoreKeptValues(g, kept);
+    expect(Object.fromEntries(g)).toEqual({ Kept_A: 1 });
   });
 });

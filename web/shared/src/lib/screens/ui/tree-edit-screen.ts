@@ -675,9 +675,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return super.saveData(goBack);
   }
 
-  /** The panels an id lies in (a field's, or a grid cell's table's). */
+  /** The panels an id lies in: those of its item (the field, else the nearest table or group holding it). */
   private panelsOf(id: string): string[] {
-    const item = this.items.find((it) => id === this.id(it.id) || id.startsWith(this.id(it.id) + '.'));
+    let item: LayoutItem | undefined;
+    for (const it of this.items) {
+      const at = this.id(it.id);
+      if ((id === at || id.startsWith(at + '.')) && (!item || it.id.length > item.id.length)) item = it;
+    }
     return item ? [...this.enclosers(item.id), item.id].filter((p) => this.panelOf(p)) : [];
   }
 
