@@ -2,6 +2,7 @@
 // on their sub-pages: the Form 10-IEA answers stay across the profile and
 // contact pages; the old-regime answer switched and switched back brings back
 // the answers that depend on it.
+import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
 import { answersKeptSpecs, pagesWithSubPages, visitScreens, visitSubPages } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { TR } from '../rules/personal-information.ids';
 import { ITR4_VISITED } from './itr4-screen-testing';
@@ -11,6 +12,7 @@ const FORM = ITR4_VISITED;
 
 describe('ITR-4 pages keep their answers', () => {
   answersKeptSpecs(FORM, { page: 'Personal_Information', field: TR + 'Form10IEAEarlierAYOldRegime' });
+  reimportSpecs(FORM);
 
   it('Personal Information: the Form 10-IEA answer stays across the profile and contact pages', () => {
     const page = 'Personal_Information';
