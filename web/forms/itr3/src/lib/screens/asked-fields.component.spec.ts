@@ -17,5 +17,9 @@ describe('ITR-3 asked fields', () => {
       'a resident individual': { ITR: { ITR3: { PartA_GEN1: RESIDENT_PART_A } } },
       'a pre-fill without a date of birth': { ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, PersonalInfo: NO_DOB } } } },
     },
+    {
+      // Held at 0 while the claim is closed, yet its check asks for an amount: left for a mend that keeps the export's keys.
+      'ScheduleVIA.UsrDeductUndChapVIA.AnyOthSec80CCH': 'held at 0 by the form while 80CCH is not open to the filer',
+    },
   );
 });

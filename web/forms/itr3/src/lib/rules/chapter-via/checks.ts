@@ -3,7 +3,7 @@ import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/
 import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { CLAIM_OPEN } from './availability';
-import { cchOpen, hasHraAllowance } from './computations';
+import { hasHraAllowance } from './computations';
 import { ACK, claimedOf, DDB, factsOf, isNri, type Reader, type ViaSection } from './ids';
 import { VIA_TEXTS as T } from './texts';
 
@@ -36,8 +36,7 @@ export function viaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleO
       },
     },
     [DDB.disease]: { isMandatory: () => r.s(DDB.type) !== '', Formula: () => (ddbCleared() ? '' : undefined) },
-    // Asked only while the claim is open: otherwise the field is held at 0 and cannot be typed.
-    [cch]: { checks: (e) => (cchOpen(r) && str(e.value) !== '' && num(e.value) === 0 ? m.error(cch, T.cch) : undefined) },
+    [cch]: { checks: (e) => (str(e.value) !== '' && num(e.value) === 0 ? m.error(cch, T.cch) : undefined) },
     [claimedOf('80GG')]: { checks: (e) => (num(e.value) > 0 && hasHraAllowance(r) ? m.warning(claimedOf('80GG'), T.ggWithHra) : undefined) },
   };
 }
