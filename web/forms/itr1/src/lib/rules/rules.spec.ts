@@ -182,3 +182,21 @@ describe('ITR-1 rules: availability, mandatory, formulas and save checks', () =>
     expect(g('Personal_Information.Bank_Details.RefundDue_Unused1')).toBe(11730);
   });
 });
+
+describe('ITR-1 rules: the profile is locked only where it is filled', () => {
+  const PR = `${P}Profile.`;
+  const FILLED = { [`${PR}SurNameOrOrgName`]: 'KUMAR', [`${PR}PAN`]: 'ABCPK1234F', [`${PR}DOB`]: '1980-04-15', [`${PR}AadhaarCardNo`]: '234567890123' };
+  const editable = (values: Record<string, unknown>, id: string) => {
+    const { rule, el } = setup(values, { PAGAadhaarPrefilled: true });
+    return rule(`${PR}${id}`).isEditable(el(`${PR}${id}`, ''));
+  };
+
+  it.each([
+    ['all filled', FILLED, ['SurNameOrOrgName', 'PAN', 'DOB', 'AadhaarCardNo'], false],
+    ['no date of birth', { ...FILLED, [`${PR}DOB`]: '' }, ['DOB'], true],
+    ['a date of birth that is no date', { ...FILLED, [`${PR}DOB`]: '15/04/1980' }, ['DOB'], true],
+    ['no surname', { ...FILLED, [`${PR}SurNameOrOrgName`]: '' }, ['SurNameOrOrgName'], true],
+  ])('%s', (_label, values, ids, open) => {
+    for (const id of ids) expect(editable(values, id)).toBe(open);
+  });
+});

@@ -1,20 +1,22 @@
 // ITR-1 pages keep what the user answered on them, unsaved, while the user is
-// on their sub-pages; a regime switch there and back keeps them too.
+// on their sub-pages; a regime switch there and back keeps them too; a
+// draft read back shows every page as it was.
 import { TestBed } from '@angular/core/testing';
 import { answersKeptSpecs } from 'orvane-shared/lib/screens/testing/screen-visits';
+import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';
 
+const FORM = {
+  formId: 'ITR1',
+  component: Itr1EditScreenComponent,
+  screens: ITR1_SCREENS,
+  doc: { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { ReturnFileSec: 11 } } } },
+  enter: () => TestBed.inject(Itr1RegistrationService).enter('summary'),
+};
+
 describe('ITR-1 pages keep their answers', () => {
-  answersKeptSpecs(
-    {
-      formId: 'ITR1',
-      component: Itr1EditScreenComponent,
-      screens: ITR1_SCREENS,
-      doc: { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { ReturnFileSec: 11 } } } },
-      enter: () => TestBed.inject(Itr1RegistrationService).enter('summary'),
-    },
-    { page: 'Personal_Information', field: 'Personal_Information.FilingStatus.OptOutNewTaxRegime' },
-  );
+  answersKeptSpecs(FORM, { page: 'Personal_Information', field: 'Personal_Information.FilingStatus.OptOutNewTaxRegime' });
+  reimportSpecs(FORM, { 'Total_Deductions.ScheduleVIA.AnyOthDeduct_Dummy1': 'its two amounts are page-only fields the return does not carry: typed and confirmed, they are gone after a restart' });
 });

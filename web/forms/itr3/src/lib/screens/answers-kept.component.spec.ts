@@ -2,6 +2,7 @@
 // elsewhere: on each sub-page of the page (confirmed, or a row left by Back),
 // on the payment pages, or after Back; a regime switch there and back keeps them too.
 import { TestBed } from '@angular/core/testing';
+import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
 import { vi } from 'vitest';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { MapService } from 'orvane-shared/lib/engine/services/map.service';
@@ -28,6 +29,12 @@ const MS = 60000;
 
 describe('ITR-3 pages keep their answers', () => {
   answersKeptSpecs(FORM, { page: 'PartA_GEN', field: 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY', given: { 'PartA_GEN1.FilingStatus.IncFrmBusOrProf': 'N' } });
+  reimportSpecs(FORM, {
+    TaxPaid: 'the approach of the TDS claims is a page-only choice the draft does not keep: it reads Select after a restart',
+    ScheduleAL: 'its opening question is a page-only answer the draft does not keep',
+    'ScheduleESOP.ScheduleESOP2425_Type': 'the balance of tax carried forward typed here reads 0 after a restart',
+    'ScheduleESOP.ScheduleESOP2526_Type': 'the balance of tax carried forward typed here reads 0 after a restart',
+  });
 
   it('Part A General: the Contact sub-page confirmed, the due date, audit and residence answers stay', () => {
     const { open } = visit();

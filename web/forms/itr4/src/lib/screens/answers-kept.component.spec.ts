@@ -2,23 +2,17 @@
 // on their sub-pages: the Form 10-IEA answers stay across the profile and
 // contact pages; the old-regime answer switched and switched back brings back
 // the answers that depend on it.
-import { TestBed } from '@angular/core/testing';
+import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
 import { answersKeptSpecs, pagesWithSubPages, visitScreens, visitSubPages } from 'orvane-shared/lib/screens/testing/screen-visits';
-import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { TR } from '../rules/personal-information.ids';
-import { Itr4EditScreenComponent } from './itr4-edit-screen.component';
+import { ITR4_VISITED } from './itr4-screen-testing';
 import { ITR4_SCREENS } from './itr4-screens';
 
-const FORM = {
-  formId: 'ITR4',
-  component: Itr4EditScreenComponent,
-  screens: ITR4_SCREENS,
-  doc: { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11 } } } },
-  enter: () => TestBed.inject(Itr4RegistrationService).enter('summary'),
-};
+const FORM = ITR4_VISITED;
 
 describe('ITR-4 pages keep their answers', () => {
   answersKeptSpecs(FORM, { page: 'Personal_Information', field: TR + 'Form10IEAEarlierAYOldRegime' });
+  reimportSpecs(FORM);
 
   it('Personal Information: the Form 10-IEA answer stays across the profile and contact pages', () => {
     const page = 'Personal_Information';

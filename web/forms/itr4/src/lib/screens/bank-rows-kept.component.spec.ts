@@ -1,22 +1,13 @@
 // ITR-4 Personal Information: a bank account row typed on the page, not yet
 // confirmed, is still there after the Profile or the Contact sub-page was
 // opened and left, and Confirm then saves it.
-import { TestBed } from '@angular/core/testing';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { visitScreens } from 'orvane-shared/lib/screens/testing/screen-visits';
-import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { BANK, PI } from '../rules/personal-information.ids';
-import { Itr4EditScreenComponent } from './itr4-edit-screen.component';
-import { ITR4_SCREENS } from './itr4-screens';
+import { ITR4_VISITED } from './itr4-screen-testing';
 
-const FORM = {
-  formId: 'ITR4',
-  component: Itr4EditScreenComponent,
-  screens: ITR4_SCREENS,
-  doc: { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11 } } } },
-  enter: () => TestBed.inject(Itr4RegistrationService).enter('summary'),
-};
+const FORM = ITR4_VISITED;
 const ROW = { IFSCCode: 'SBIN0001234', BankAccountNo: '12345678901', AccountType: 'SB', UseForRefund: 'true' };
 /** What the page asks besides the bank accounts. */
 const ANSWERS = {

@@ -39,3 +39,12 @@ export function mountItr4Screen(doc: unknown, fieldId: string, id: string | null
   fixture.detectChanges();
   return fixture;
 }
+
+/** The form as the screen visits open it: a new individual's return, registered as resumed. */
+export const ITR4_VISITED = {
+  formId: 'ITR4',
+  component: Itr4EditScreenComponent,
+  screens: ITR4_SCREENS,
+  doc: { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11 } } } },
+  enter: () => TestBed.inject(Itr4RegistrationService).enter('summary'),
+};

@@ -6,6 +6,7 @@
 import type { Type } from '@angular/core';
 import { TestBed, type ComponentFixture } from '@angular/core/testing';
 import { expect, it } from 'vitest';
+import { JSONService } from '../../engine/services/json.service';
 import { screenTestBed } from './screen-bed';
 import type { ScreenSpec } from '../../form-kit/screen-table';
 
@@ -150,9 +151,28 @@ export function switchAndBack(screen: OpenScreen, field: string): { left: Record
 
 const VISIT_MS = 60000;
 
+/** The shown answers that the draft does not hold as shown (amounts compared without grouping). */
+export function answersNotInDraft(shown: Record<string, string>): Array<[string, string, string]> {
+  const plain = (v: string) => v.replace(/,/g, '').replace(/^₹\s*/, '').trim();
+  const out: Array<[string, string, string]> = [];
+  for (const [id, v] of Object.entries(shown)) {
+    if (plain(v) === '') continue;
+    const raw = JSONService.engine.record.getRawDataByKey(id);
+    const held = raw === null || raw === undefined ? '' : String(raw);
+    if (held !== plain(v) && Number(held) !== Number(plain(v))) out.push([id, plain(v), held]);
+  }
+  return out;
+}
+
+/** The messages the page shows under its fields, each after its field's id. */
+export function pageMessages(el: HTMLElement): string[] {
+  return [...el.querySelectorAll('.field-msg')].filter((m) => m.textContent?.trim()).map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`);
+}
+
 /**
  * The tests every form runs: each page with sub-pages, answered, its
- * sub-pages visited, shows all its answers again; with `regime`, the regime
+ * sub-pages visited, shows all its answers again, and on Confirm either holds
+ * them all in the draft or names why not and keeps them; with `regime`, the regime
  * answer of that page (asked once the `given` answers are in) switched and
  * switched back keeps the others, there and on the next visit.
  */
@@ -165,6 +185,21 @@ export function answersKeptSpecs(form: VisitedForm, regime?: { page: string; fie
       // A page of cards only asks nothing itself.
       if (!Object.values(left).some((v) => v !== '' && v !== '0')) skip();
       expect(shown).toEqual(left);
+    },
+  );
+  it.for(pagesWithSubPages(form.screens).map(({ page, subPages }) => [page, subPages] as const))(
+    '%s: answered, its sub-pages visited, Confirm: every answer in the draft',
+    { timeout: VISIT_MS },
+    ([page, subPages], { skip }) => {
+      const { open } = visitScreens(form);
+      const { left } = visitSubPages(open, page, subPages);
+      if (!Object.values(left).some((v) => v !== '' && v !== '0')) skip();
+      const back = open(page);
+      back.click('#screen-confirm');
+      // The walk's answers are any codes and amounts: a page whose rules refuse them (or that asks for a text
+      // too) names why and loses none of them; a page that takes them holds every one in the draft.
+      if (pageMessages(back.el).length > 0) expect(shownAnswers(back.el)).toEqual(left);
+      else expect(answersNotInDraft(left)).toEqual([]);
     },
   );
   if (!regime) return;
