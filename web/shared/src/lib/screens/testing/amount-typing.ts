@@ -7,6 +7,7 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { TestBed } from '@angular/core/testing';
+import { describe, expect, it } from 'vitest';
 import { TranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../engine/services/json.service';
 import { getMapKey } from '../../engine/paths';

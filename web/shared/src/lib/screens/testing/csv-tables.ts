@@ -6,6 +6,7 @@
 // schedule (rows and totals) is left exactly as it was.
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../engine/engine';
 import { lookupErrorKey } from '../../engine/messages';
 import type { FieldMetaRecord, FieldTable } from '../../engine/types';
