@@ -57,10 +57,12 @@ export function computedFieldOverrides(ctx: FormRuleContext): Record<string, Rul
     out[id] = { Formula: () => f(contextValues(ctx), ctx.globals), ...(typed.has(id) ? {} : { isEditable: () => false }) };
   }
   for (const g of ROW_GROUPS) {
+    const locked = new Set(g.locked ?? []);
     for (const [key] of g.outputs) {
       // The group writes its cells in place; the field keeps what it wrote.
       out[key] = {
         ...out[key],
+        ...(locked.has(key) ? { isEditable: () => false } : {}),
         Formula: (elem) => {
           const v = contextMapValues(ctx);
           // A row that stands alone is computed alone: a pass computes every cell of every row.

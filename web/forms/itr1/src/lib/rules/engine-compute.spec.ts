@@ -350,6 +350,25 @@ describe('ITR-1 typed interest and fee', () => {
     for (const id of [ID.int234A, ID.int234B, ID.fee234F]) expect(e.rules.get(id)!.isEditable({ id, name: id, value: '' })).toBe(editable);
     for (const id of [ID.int234C, ID.fee234I, ID.netTax]) expect(e.rules.get(id)!.isEditable({ id, name: id, value: '' })).toBe(false);
   });
+
+  // A cell only computed is drawn as a figure: what a person typed there would be replaced on Confirm.
+  const HP = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.0.';
+  it.each([
+    [HP + 'Rentdetails.TotalUnrealizedAndTax', false],
+    [HP + 'Rentdetails.BalanceALV', false],
+    [HP + 'Rentdetails.TotalDeduct', false],
+    [`${DONATION_IDS.g80Rows}.0.GrpAmt.DonationAmt`, false],
+    [`${DONATION_IDS.g80Rows}.0.GrpAmt.EligibleDonationAmt`, false],
+    [`${DONATION_IDS.ggaRows}.0.Grp2.EligibleDonationAmt`, false],
+    [`${DONATION_IDS.ggcRows}.0.ContributionAmountGrp.DonationAmt`, false],
+    // Typed for a co-owned property; typed rent.
+    [HP + 'AsseseeShareProperty', true],
+    [HP + 'Rentdetails.AnnualLetableValue', true],
+  ])('%s editable: %s', (id, editable) => {
+    const e = wholePass({}, '2026-07-01');
+    const key = id.replace(/\.0\./g, '.');
+    expect(e.rules.get(key)?.isEditable({ id, name: id, value: '' }) ?? true).toBe(editable);
+  });
 });
 
 describe('ITR-1 deduction checks', () => {

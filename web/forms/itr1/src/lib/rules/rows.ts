@@ -35,7 +35,12 @@ export interface RowGroup {
   run(v: MapValues, changed: Changed): void;
   /** Where each row stands alone: its list and the pass over one row (true when it changed a cell). */
   perRow?: { list: string; row(row: Row, v: MapValues): boolean };
+  /** Outputs that are only ever computed, never typed: drawn as figures, so nothing typed there is replaced on Confirm. */
+  locked?: readonly string[];
 }
+
+/** A group all of whose outputs are computed only. */
+const lockedAll = (g: RowGroup): RowGroup => ({ ...g, locked: g.outputs.map(([k]) => k) });
 
 /** A group whose rows are computed each on its own. */
 function rowWise(list: string, outputs: RowGroup['outputs'], row: (row: Row, v: MapValues) => boolean): RowGroup {
@@ -90,6 +95,8 @@ const propertyGroup: RowGroup = {
     // A list stands for every key below it, less what its own group writes.
     ...PROPERTY_RESULTS.map((k) => [P + k, [ID.regime, ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
   ],
+  // The share is typed for a co-owned property; the rest is the row's arithmetic.
+  locked: [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', ...PROPERTY_RESULTS.map((k) => P + k)],
   run(v, changed) {
     const props = v.rows(ID.properties);
     for (const row of props) {
@@ -147,7 +154,7 @@ const GGC_IN = [ID.regime, DONATION_IDS.ggcRows, GGC + 'ContributionAmountGrp.Do
 
 const gtiOf = (v: MapValues) => Math.max(0, v.n(ID.gti));
 
-const g80Group = rowWise(
+const g80Group = lockedAll(rowWise(
   DONATION_IDS.g80Rows,
   ['QualifyingLimit_Dummy1', 'DonationEntitled_Dummy1', 'GrpAmt.DonationAmt', 'GrpAmt.EligibleDonationAmt'].map((k) => [G80 + k, G80_IN] as const),
   (row, v) => {
@@ -159,18 +166,18 @@ const g80Group = rowWise(
     c = setIn(row, 'GrpAmt.DonationAmt', cash + other) || c;
     return setIn(row, 'GrpAmt.EligibleDonationAmt', eligible80GRow(type, cash, other, gtiOf(v))) || c;
   },
-);
+));
 
-const ggaGroup = rowWise(
+const ggaGroup = lockedAll(rowWise(
   DONATION_IDS.ggaRows,
   ['Grp2.DonationAmt', 'Grp2.EligibleDonationAmt'].map((k) => [GGA + k, GGA_IN] as const),
   (row, v) => {
     const c = setIn(row, 'Grp2.DonationAmt', rowNum(row, 'Grp2.DonationAmtCash') + rowNum(row, 'Grp2.DonationAmtOtherMode'));
     return setIn(row, 'Grp2.EligibleDonationAmt', donations80GGA([row], gtiOf(v))) || c;
   },
-);
+));
 
-const ggcGroup = rowWise(
+const ggcGroup = lockedAll(rowWise(
   DONATION_IDS.ggcRows,
   ['ContributionAmountGrp.DonationAmt', 'ContributionAmountGrp.EligibleDonationAmt'].map((k) => [GGC + k, GGC_IN] as const),
   (row, v) => {
@@ -178,7 +185,7 @@ const ggcGroup = rowWise(
     const c = setIn(row, 'ContributionAmountGrp.DonationAmt', r.claimed);
     return setIn(row, 'ContributionAmountGrp.EligibleDonationAmt', r.allowed) || c;
   },
-);
+));
 
 const D80_IN = [
   'SeniorCitizenFlag', 'ParentsSeniorCitizenFlag', 'HealthInsPremSlfFam', 'PrevHlthChckUpSlfFam', 'HlthInsPremSlfFamSrCtzn',

@@ -1,7 +1,7 @@
 // Every row page of ITR-1 walked as a person adds a row and edits it.
 import { TestBed } from '@angular/core/testing';
 import { rowWalkSpecs } from 'orvane-shared/lib/screens/testing/row-walk';
-import { PAGE_ROW_OVERRIDES, SLAB_ROWS } from 'orvane-shared/lib/screens/testing/row-walk-overrides';
+import { oldRegimeFor, PAGE_ROW_OVERRIDES, SLAB_ROWS } from 'orvane-shared/lib/screens/testing/row-walk-overrides';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { staticMapITR1 } from '../definition/itr1-definition';
 import { formTranslations } from '../definition/translations';
@@ -20,23 +20,26 @@ const OVERRIDES = {
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'Personal_Information > Personal_Information.FilingStatus.Clauseiv7provisio139iDtls.0': 'its table is drawn once a question of the page is answered; the walk does not answer it',
-  'Personal_Information > Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0 added': 'Confirm asks the page’s own answers (nature of employment, regime), which the walk does not give',
-  'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.0 added': 'a computed cell drawn as an input: what is typed is replaced on Confirm',
-  'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.0 edited': 'a computed cell drawn as an input: what is typed is replaced on Confirm; no total it feeds moved with the row (not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80E.Schedule80E.Schedule80EDtls.0 edited': 'no total it feeds moved with the row (not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80EE.Schedule80EE.Schedule80EEDtls.0 edited': 'no total it feeds moved with the row (not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80EEA.Schedule80EEA.Schedule80EEADtls.0 edited': 'no total it feeds moved with the row (not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80EEB.Schedule80EEB.Schedule80EEBDtls.0 edited': 'no total it feeds moved with the row (not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80G.Schedule80GAllinOne.DoneeWithPan.0 edited': 'a computed cell drawn as an input: what is typed is replaced on Confirm',
-  'Total_Deductions.ScheduleVIA.Sec80GGA.Schedule80GGACust.Schedule80GGATable.DonationDtlsSciRsrchRuralDev.0 edited': 'a computed cell drawn as an input: what is typed is replaced on Confirm',
-  'Total_Deductions.ScheduleVIA.Sec80GGC.Schedule80GGC.Schedule80GGCDetails.0 edited': 'a computed cell drawn as an input: what is typed is replaced on Confirm',
+  'Personal_Information > Personal_Information.FilingStatus.Clauseiv7provisio139iDtls.0': 'the table opens (the walk answers the seventh proviso), but Confirm refuses the row: its condition\'s amount is refused for the nature the walk chose, beside the page\'s own questions (not looked into)',
+  'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.0 edited': 'no total it feeds moved with the edit (not looked into; the first code of the row may be a self-occupied house, of no annual value)',
+  'Total_Deductions.ScheduleVIA.Sec80E.Schedule80E.Schedule80EDtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
+  'Total_Deductions.ScheduleVIA.Sec80EE.Schedule80EE.Schedule80EEDtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
+  'Total_Deductions.ScheduleVIA.Sec80EEA.Schedule80EEA.Schedule80EEADtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
+  'Total_Deductions.ScheduleVIA.Sec80EEB.Schedule80EEB.Schedule80EEBDtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
 };
 
 describe('ITR-1 row pages', () => {
   rowWalkSpecs({
     formId: 'ITR1', component: Itr1EditScreenComponent, screens: ITR1_SCREENS, texts: formTranslations, fields: staticMapITR1, doc: DOC,
     overrides: OVERRIDES,
+    opens: {
+      ...oldRegimeFor(['80E.Schedule80E.Schedule80EDtls', '80EE.Schedule80EE.Schedule80EEDtls', '80EEA.Schedule80EEA.Schedule80EEADtls', '80EEB.Schedule80EEB.Schedule80EEBDtls']
+        .map((t) => `Total_Deductions.ScheduleVIA.Sec${t}`), { 'Personal_Information.FilingStatus.OptOutNewTaxRegime': 'Y' }),
+      'Personal_Information.FilingStatus.Clauseiv7provisio139iDtls': {
+        inReturn: { 'Personal_Information.FilingStatus.SeventhProvisio139': 'Y', 'Personal_Information.FilingStatus.Clauseiv7provisio139i': 'Y' },
+        why: 'the conditions of clause (iv) are asked of a return filed under the seventh proviso (answers the page locks, so held by the return)',
+      },
+    },
     openFaults: OPEN_FAULTS,
     drawnElsewhere: SLAB_ROWS,
     enter: () => TestBed.inject(Itr1RegistrationService).enter('select'),

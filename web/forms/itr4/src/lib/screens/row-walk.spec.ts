@@ -1,7 +1,7 @@
 // Every row page of ITR-4 walked as a person adds a row and edits it.
 import { TestBed } from '@angular/core/testing';
 import { rowWalkSpecs } from 'orvane-shared/lib/screens/testing/row-walk';
-import { PAGE_ROW_OVERRIDES, SLAB_ROWS } from 'orvane-shared/lib/screens/testing/row-walk-overrides';
+import { oldRegimeFor, PAGE_ROW_OVERRIDES, SLAB_ROWS } from 'orvane-shared/lib/screens/testing/row-walk-overrides';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { staticMapITR4 } from '../definition/itr4-definition';
 import { formTranslations } from '../definition/translations';
@@ -19,18 +19,24 @@ const OVERRIDES = {
   'Gross_Total_Income.Income_From_BP.P44AEObject.GoodsDtlsUs44AE.PresumptiveIncome': { text: '90000', why: '7,500 a month for the year' },
 };
 
+const SP = 'Personal_Information.FilingStatus.SeventhProvisio139Details.';
+
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'Personal_Information > Personal_Information.FilingStatus.SeventhProvisio139Details.Clauseiv7provisio139iDtls.0': 'its table is drawn once a question of the page is answered; the walk does not answer it',
-  'Personal_Information > Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0 added': 'Confirm asks the page’s own answers (nature of employment, regime), which the walk does not give',
-  'Total_Deductions.ScheduleVIA.Sec80CCC.Schedule80CCC.PensionContribution80CCC.0 added': 'no total it feeds moved with the row (not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80CCC.Schedule80CCC.PensionContribution80CCC.0 edited': 'no total it feeds moved with the row (not looked into)',
+  'Personal_Information > Personal_Information.FilingStatus.SeventhProvisio139Details.Clauseiv7provisio139iDtls.0': 'the table opens (the walk answers the seventh proviso), but Confirm refuses the row: its condition\'s amount is refused for the nature the walk chose, beside the page\'s own questions (not looked into)',
 };
 
 describe('ITR-4 row pages', () => {
   rowWalkSpecs({
     formId: 'ITR4', component: Itr4EditScreenComponent, screens: ITR4_SCREENS, texts: formTranslations, fields: staticMapITR4, doc: DOC,
     overrides: OVERRIDES,
+    opens: {
+      ...oldRegimeFor(['Total_Deductions.ScheduleVIA.Sec80CCC.Schedule80CCC.PensionContribution80CCC'], { 'Personal_Information.FilingStatus.TaxRegimeDetails.F10IEACurrAYOldRegime': 'Y' }),
+      'Personal_Information.FilingStatus.SeventhProvisio139Details.Clauseiv7provisio139iDtls': {
+        answers: [[`${SP}SeventhProvisio139`, 'Y'], [`${SP}Clauseiv7provisio139i`, 'Y']],
+        why: 'the conditions of clause (iv) are asked of a return filed under the seventh proviso',
+      },
+    },
     openFaults: OPEN_FAULTS,
     drawnElsewhere: SLAB_ROWS,
     enter: () => void TestBed.inject(Itr4RegistrationService).enter('summary'),

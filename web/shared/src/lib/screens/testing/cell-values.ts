@@ -11,10 +11,13 @@ export const WALK_AMOUNT = 1000;
 /** A date inside the previous year of the return, stored form. */
 export const WALK_DATE = '2025-06-15';
 
+/** The IFSC typed (a bank the walk's lookups know). */
+export const WALK_IFSC = 'SBIN0001234';
+
 // Texts a person would type, tried in turn before one is made from the pattern:
 // a name, ids of the usual shapes (PAN, TAN, IFSC, PIN, Aadhaar, ISIN, GSTIN), a mail address, a number.
 const SAMPLES = [
-  'ACME', 'AAAPL1234C', 'MUMA12345B', 'SBIN0001234', '400001', '234567890124', 'INE002A01018', '27AAAPL1234C1Z5', 'filer@example.in',
+  'ACME', 'AAAPL1234C', 'MUMA12345B', WALK_IFSC, '400001', '234567890124', 'INE002A01018', '27AAAPL1234C1Z5', 'filer@example.in',
   '9876543210', '12345678', '1',
 ];
 

@@ -1,9 +1,14 @@
 // The cells of row pages whose rules tie them to others in a way the walk's
 // generic values miss, where two forms hold them under the same ids: what is
 // typed there instead, and why. A form adds its own beside these.
-import type { CellOverride } from './row-walk';
+import type { CellOverride, TableOpening } from './row-walk';
 
 type Overrides = Record<string, CellOverride>;
+type Openings = Record<string, TableOpening>;
+
+const DEPOSIT_ACCOUNT = { text: '12345678', why: 'an account number ends in a digit' };
+const deductionAccounts = (sections: readonly string[]): Overrides =>
+  Object.fromEntries(sections.map((s) => [`ScheduleCGFor23.DeducClaimInfo.DeducClaimDtlsUs${s}.AccountNo`, DEPOSIT_ACCOUNT]));
 
 const SALARY_SECTIONS = 'the first codes are salary sections, claimed in TDS1';
 
@@ -18,6 +23,39 @@ export const SCHEDULE_ROW_OVERRIDES: Overrides = {
   'ScheduleTDS3.TDS3onOthThanSalDtls.TDSSection': { text: '4IB', why: SALARY_SECTIONS },
   'ScheduleTDS3.TDS3onOthThanSalDtls.PANOfBuyerTenant': { text: 'AAAPT1234C', why: 'the tenant is not the other person whose credit it is' },
   'ScheduleIT.TaxPayment.DateDep': { text: '2026-07-10', why: 'self-assessment tax, paid after the year' },
+  'ScheduleCGFor23.ShortTermCapGainFor23.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls.Amount': { text: '-1000', why: 'a loss, typed with its sign' },
+  'ScheduleVDA.ScheduleVDADtls.ConsidReceived': { text: '5000', why: 'sold above its cost, a gain the total counts' },
+  ...deductionAccounts(['54', '54B', '54D', '54F', '54G', '54GA']),
+};
+
+const FS = 'PartA_GEN1.FilingStatus';
+const ESOP_YEARS = ['2122', '2223', '2324', '2425', '2526'];
+
+/** ITR-2 and ITR-3: tables drawn once a question of their page is answered. */
+export const SCHEDULE_OPENINGS: Openings = {
+  [`${FS}.Clauseiv7provisio139iDtls`]: {
+    answers: [[`${FS}.SeventhProvisio139`, 'Y'], [`${FS}.Clauseiv7provisio139i`, 'Y']],
+    why: 'the conditions of clause (iv) are asked of a return filed under the seventh proviso',
+  },
+  [`${FS}.JurisdictionResPrevYr.JurisdictionResPrevYrDtls`]: {
+    answers: [[`${FS}.ResidentialStatus`, 'NRI']],
+    why: 'the jurisdictions of residence are asked of a non-resident',
+  },
+  ...Object.fromEntries(ESOP_YEARS.map((y) => [`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType`, {
+    answers: [[`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.SecurityType`, 'FS']],
+    why: 'the sales are asked once the security is said to be sold',
+  }])),
+};
+
+const OLD_REGIME_WHY = 'the deduction is allowed in the old regime only';
+/** A table whose deduction the new regime (the default) allows nothing of: the return in the old regime, by the form's own answer. */
+export const oldRegimeFor = (tables: readonly string[], answer: Readonly<Record<string, unknown>>): Openings =>
+  Object.fromEntries(tables.map((t) => [t, { inReturn: answer, why: OLD_REGIME_WHY }]));
+
+/** ITR-2 and ITR-3: the salary the exempt allowances are part of. */
+export const WALK_SALARY = {
+  Salaries: [{ Salarys: { Salary: 600000, GrossSalary: 600000, NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: 600000 }] } } }],
+  TotalGrossSalary: 600000,
 };
 
 /** ITR-1 and ITR-4 (the pages' ids). */

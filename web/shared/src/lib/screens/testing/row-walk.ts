@@ -12,12 +12,24 @@ import { JSONService } from '../../engine/services/json.service';
 import { deepCopy, type JsonObject } from '../../engine/record';
 import type { GridSpec, ScreenSpec } from '../../form-kit/screen-table';
 import { shownDate, typedDateIso } from '../date-text';
-import { validCellText, withinBounds, WALK_AMOUNT } from './cell-values';
+import { validCellText, withinBounds, WALK_AMOUNT, WALK_IFSC } from './cell-values';
+import { LookupTables } from '../../engine/lookups';
 import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
 
 /** A cell a form's rules tie to others in a way of its own: what is typed there instead, and why. */
 export interface CellOverride {
   text: string;
+  why: string;
+}
+
+/**
+ * What opens a table drawn only once something else is answered: values the
+ * return holds before the page opens (a residence, a salary), and answers
+ * typed on the page before Add (by control name, in order), with why.
+ */
+export interface TableOpening {
+  inReturn?: Readonly<Record<string, unknown>>;
+  answers?: ReadonlyArray<readonly [name: string, text: string]>;
   why: string;
 }
 
@@ -27,6 +39,8 @@ export interface RowWalkForm<C = unknown> extends TreeScreenMount<C> {
   doc: object;
   /** By field key. */
   overrides?: Readonly<Record<string, CellOverride>>;
+  /** By table key: what opens a table the page draws only once answered. */
+  opens?: Readonly<Record<string, TableOpening>>;
   /** Tables a page draws in a way of its own (a panel of another module, a display of figures), by key, each with why. */
   drawnElsewhere?: Readonly<Record<string, string>>;
   /**
@@ -204,6 +218,13 @@ function fillRow(form: RowWalkForm, page: Page, scope: string, faults: string[])
       typedCells.set(name, text);
       more = true;
     }
+    for (const name of unansweredRadios(page.el, scope)) {
+      if (typedCells.has(name)) continue;
+      const text = form.overrides?.[getMapKey(name)]?.text ?? radioAnswer(page, name);
+      typeInto(page, name, text);
+      typedCells.set(name, '');
+      more = true;
+    }
     if (!more) break;
   }
   return typedCells;
@@ -226,6 +247,31 @@ const storedText = (id: string) => {
   return v === undefined || v === null ? '' : String(v);
 };
 
+/** A question of yes and no answered "No" (which asks nothing further), else its first answer. */
+function radioAnswer(page: Page, name: string): string {
+  const values = [...page.el.querySelectorAll<HTMLInputElement>(`input[type="radio"][name="${name}"]`)].map((r) => r.value);
+  return values.includes('N') ? 'N' : (values[0] ?? '');
+}
+
+/** A page's question asked on Confirm: "No" where it is a choice of yes and no, else a value of its field. */
+function questionAnswer(form: RowWalkForm, page: Page, c: Control): string {
+  const name = c.getAttribute('name')!;
+  if (form.overrides?.[getMapKey(name)]) return form.overrides[getMapKey(name)].text;
+  if (c instanceof HTMLInputElement && c.type === 'radio') return radioAnswer(page, name);
+  if (c instanceof HTMLSelectElement && [...c.options].some((o) => o.value === 'N')) return 'N';
+  return textFor(form, c);
+}
+
+/** The yes-and-no questions of a row (radio groups under `scope`) none of whose answers is chosen. */
+function unansweredRadios(el: HTMLElement, scope: string): string[] {
+  const names = new Set<string>();
+  for (const r of el.querySelectorAll<HTMLInputElement>('form input[type="radio"][name]')) {
+    const name = r.getAttribute('name')!;
+    if (name.startsWith(scope) && !r.disabled) names.add(name);
+  }
+  return [...names].filter((n) => !el.querySelector(`input[type="radio"][name="${n}"]:checked`));
+}
+
 /**
  * Confirm, and what went wrong: an error on the page, a cell not in the
  * draft as shown. A table in place sits on a page with questions of its own:
@@ -235,11 +281,15 @@ const storedText = (id: string) => {
 function confirmRow(form: RowWalkForm, page: Page, scope: string, cells: ReadonlyMap<string, string>, what: string, faults: string[]): boolean {
   page.confirm();
   let shown = errorsOf(page);
-  const asked = shown.map((m) => m.slice(0, m.indexOf(': '))).filter((id) => !id.startsWith(scope));
-  if (shown.length && asked.length === shown.length) {
+  // An answer may ask the next question: a few rounds, each answering what is asked.
+  const answered = new Set<string>();
+  for (let round = 0; round < 4 && shown.length; round++) {
+    const asked = shown.map((m) => m.slice(0, m.indexOf(': '))).filter((id) => !id.startsWith(scope));
+    if (asked.length !== shown.length || asked.every((id) => answered.has(id))) break;
     for (const id of asked) {
+      answered.add(id);
       const c = page.el.querySelector<Control>(`[name="${id}"]`);
-      if (c && !c.disabled) typeInto(page, id, c instanceof HTMLInputElement && c.type === 'radio' ? c.value : textFor(form, c));
+      if (c && !c.disabled) typeInto(page, id, questionAnswer(form, page, c));
     }
     page.confirm();
     shown = errorsOf(page);
@@ -285,8 +335,14 @@ export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: strin
   const pageRow = rp.detail ? rowId : null;
 
   // Add: the detail page of the next row, or the page's Add for a table in place.
+  const opening = form.opens?.[rp.table];
+  for (const [id, v] of Object.entries(opening?.inReturn ?? {})) JSONService.engine.record.setJsonDataByKey(id, v);
   let page = open(rp.screen.fieldId, pageRow);
   openPanels(page);
+  if (opening?.answers?.length) {
+    for (const [name, text] of opening.answers) typeInto(page, name, text);
+    openPanels(page);
+  }
   const add = (table: string) => {
     const button = page.el.querySelector<HTMLButtonElement>(`[id="${table}_add_another"]`);
     if (!button) return faults.push(`${what}: no Add for ${table}`), false;
@@ -326,6 +382,20 @@ export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: strin
 
 /** Every row page of the form walked on one mount; the faults of each, page by page. */
 export function walkRows(form: RowWalkForm): string[] {
+  // The rules check a bank code against the lookup tables, which a page test does not load.
+  const lookups = JSONService.lookups;
+  JSONService.lookups = WALK_LOOKUPS;
+  try {
+    return walkAll(form);
+  } finally {
+    JSONService.lookups = lookups;
+  }
+}
+
+/** The lookups the walk's values need: the bank of its IFSC. */
+const WALK_LOOKUPS = LookupTables.fromData({ pinToState: { byState: {}, multi: [] }, countries: {}, trDTAA: [], ifsc: { [WALK_IFSC.slice(0, 4)]: 'STATE BANK OF INDIA' } });
+
+function walkAll(form: RowWalkForm): string[] {
   const app = mountTreeScreen(form, form.doc);
   let current: Page | undefined;
   // The page left is destroyed before the next opens, as the router does.
