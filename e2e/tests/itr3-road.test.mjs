@@ -225,7 +225,8 @@ const STEPS = {
       .map((r) => ['RNo', 'CNo', 'Description'].map((c) => (r.querySelector('[col-id="' + c + '"]')?.textContent ?? '').trim()))`);
     await wd.waitFor(async () => (await listed()).length === 2, { what: 'the refused cells listed' });
     const cells = await listed();
-    assert.deepEqual(cells.map(([line, column]) => [line, column]), [['2', '4'], ['2', '5']], JSON.stringify(cells));
+    // The column is named by its position and its header text.
+    assert.deepEqual(cells.map(([line, column]) => [line, column]), [['2', '4 (TAN of the Deductor)'], ['2', '5 (Section under which TDS is deducted)']], JSON.stringify(cells));
     for (const [, , message] of cells) assert.ok(message !== '' && !/\.errors\./.test(message), `a message for each cell: ${message}`);
     await seen(wd)('refused CSV');
     await press(wd, '#csv_errors_ok');

@@ -166,7 +166,15 @@ export function answersNotInDraft(shown: Record<string, string>): Array<[string,
 
 /** The messages the page shows under its fields, each after its field's id. */
 export function pageMessages(el: HTMLElement): string[] {
-  return [...el.querySelectorAll('.field-msg')].filter((m) => m.textContent?.trim()).map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`);
+  const under = [...el.querySelectorAll('.field-msg')].filter((m) => m.textContent?.trim()).map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`);
+  // A refused Confirm also lists errors of fields with no message holder of their own.
+  const listed = [...el.querySelectorAll('#page-errors li.page-error')].map((li) => `${li.getAttribute('data-error')}: ${li.textContent!.trim()}`);
+  return [...under, ...listed];
+}
+
+/** Answers as values: an amount shown with or without its grouping commas (a focused amount shows it plain) is the same answer. */
+export function answerValues(shown: Record<string, string>): Record<string, string> {
+  return Object.fromEntries(Object.entries(shown).map(([id, v]) => [id, /^-?[\d,]+(\.\d+)?$/.test(v) ? v.replace(/,/g, '') : v]));
 }
 
 /**
@@ -198,7 +206,11 @@ export function answersKeptSpecs(form: VisitedForm, regime?: { page: string; fie
       back.click('#screen-confirm');
       // The walk's answers are any codes and amounts: a page whose rules refuse them (or that asks for a text
       // too) names why and loses none of them; a page that takes them holds every one in the draft.
-      if (pageMessages(back.el).length > 0) expect(shownAnswers(back.el)).toEqual(left);
+      if (pageMessages(back.el).length > 0) {
+        // A refused Confirm closes the panels without an error: all are opened again to read every answer.
+        if (back.el.querySelector('#expand-all')) back.click('#expand-all');
+        expect(answerValues(shownAnswers(back.el))).toEqual(answerValues(left));
+      }
       else expect(answersNotInDraft(left)).toEqual([]);
     },
   );
