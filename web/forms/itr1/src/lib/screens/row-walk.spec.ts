@@ -21,11 +21,6 @@ const OVERRIDES = {
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
   'Personal_Information > Personal_Information.FilingStatus.Clauseiv7provisio139iDtls.0': 'the table opens (the walk answers the seventh proviso), but Confirm refuses the row: its condition\'s amount is refused for the nature the walk chose, beside the page\'s own questions (not looked into)',
-  'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_HP.PropertyDetails.0 edited': 'no total it feeds moved with the edit (not looked into; the first code of the row may be a self-occupied house, of no annual value)',
-  'Total_Deductions.ScheduleVIA.Sec80E.Schedule80E.Schedule80EDtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80EE.Schedule80EE.Schedule80EEDtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80EEA.Schedule80EEA.Schedule80EEADtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
-  'Total_Deductions.ScheduleVIA.Sec80EEB.Schedule80EEB.Schedule80EEBDtls.0 edited': 'no total moved with the edit, in the old regime too: the edit raises the first amount, the loan, which the deduction does not count (the walk edits the wrong cell; not looked into)',
 };
 
 describe('ITR-1 row pages', () => {

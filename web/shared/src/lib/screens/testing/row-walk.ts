@@ -362,21 +362,34 @@ export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: strin
   if (!confirmRow(form, page, `${rowId}.`, kept, `${what} added`, faults)) return faults;
   totalsMoved(fed, before, `${what} added`, faults);
 
-  // Edit: the row opened again, its first amount raised (what was deducted or sold stays above what is claimed or cost).
-  page = open(rp.screen.fieldId, pageRow);
-  openPanels(page);
-  const amounts = amountCells(page, kept);
-  if (amounts.length === 0) return faults;
-  const up = (name: string) => String(Number(plain(kept.get(name)!)) + WALK_AMOUNT / 10);
-  // An amount with an upper bound it would pass (a tonnage, a share) is left for the next.
-  const changed = amounts.find((name) => withinBounds(form.fields.get(getMapKey(name)) ?? { DataType: 'integer', Min: 0, Max: 0 }, up(name)));
-  if (changed === undefined) return faults;
-  const raised = up(changed);
-  const edited = totalsFed(fields, getMapKey(changed), rp.table);
-  const beforeEdit = snapshot(edited);
-  page.type(changed, raised);
-  if (!confirmRow(form, page, `${rowId}.`, new Map([...kept, [changed, raised]]), `${what} edited`, faults)) return faults;
-  totalsMoved(edited, beforeEdit, `${what} edited`, faults);
+  // Edit: the row opened again and an amount raised, the first one that moves a total it feeds (a loan's amount
+  // may feed only its checks where the interest feeds the deduction); what was deducted or sold stays above what
+  // is claimed or cost, so amounts are raised in their order on the row.
+  let typedNow: ReadonlyMap<string, string> = kept;
+  const tried: string[] = [];
+  let stuck = '';
+  for (;;) {
+    page = open(rp.screen.fieldId, pageRow);
+    openPanels(page);
+    const up = (name: string) => String(Number(plain(typedNow.get(name)!)) + WALK_AMOUNT / 10);
+    // An amount with an upper bound it would pass (a tonnage, a share) is left for the next.
+    const changed = amountCells(page, typedNow)
+      .filter((name) => !tried.includes(name))
+      .find((name) => withinBounds(form.fields.get(getMapKey(name)) ?? { DataType: 'integer', Min: 0, Max: 0 }, up(name)));
+    if (changed === undefined) break;
+    tried.push(changed);
+    const raised = up(changed);
+    const edited = totalsFed(fields, getMapKey(changed), rp.table);
+    const beforeEdit = snapshot(edited);
+    page.type(changed, raised);
+    typedNow = new Map([...typedNow, [changed, raised]]);
+    if (!confirmRow(form, page, `${rowId}.`, typedNow, `${what} edited`, faults)) return faults;
+    const moved: string[] = [];
+    totalsMoved(edited, beforeEdit, `${what} edited`, moved);
+    if (moved.length === 0) return faults;
+    stuck ||= moved[0];
+  }
+  if (stuck) faults.push(stuck);
   return faults;
 }
 
