@@ -20,7 +20,6 @@ const OVERRIDES = {
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'Personal_Information > Personal_Information.FilingStatus.Clauseiv7provisio139iDtls.0': 'the table opens (the walk answers the seventh proviso), but Confirm refuses the row: its condition\'s amount is refused for the nature the walk chose, beside the page\'s own questions (not looked into)',
 };
 
 describe('ITR-1 row pages', () => {

@@ -13,7 +13,6 @@ const OVERRIDES = {
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'PartA_GEN1 > PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.0': 'the table opens (the walk answers the seventh proviso), but Confirm refuses the row: its condition\'s amount is refused for the nature the walk chose, beside the page\'s own questions (not looked into)',
   'ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'Schedule115AD.Schedule115ADDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',

@@ -6,7 +6,6 @@ import { ITR3_MOUNT, RESIDENT_PART_A } from './itr3-screen-testing';
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'PartA_GEN > PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.0': 'the table opens (the walk answers the seventh proviso), but Confirm refuses the row: its condition\'s amount is refused for the nature the walk chose, beside the page\'s own questions (not looked into)',
   'PartA_GEN2.NatOfBus.NatureOfBusiness.0 added': 'no total it feeds moved with the row (not looked into)',
   'ScheduleCGFor23.ShortTermCapGainFor23.UnutilizedCg.UnutilizedCgPrvYrDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',

@@ -11,9 +11,12 @@ const deductionAccounts = (sections: readonly string[]): Overrides =>
   Object.fromEntries(sections.map((s) => [`ScheduleCGFor23.DeducClaimInfo.DeducClaimDtlsUs${s}.AccountNo`, DEPOSIT_ACCOUNT]));
 
 const SALARY_SECTIONS = 'the first codes are salary sections, claimed in TDS1';
+// 60 lakh, the largest of the conditions' least amounts, meets whichever condition the row names.
+const CLAUSE_IV_AMOUNT = { text: '6000000', why: "a condition of clause (iv) holds from its least amount" };
 
 /** ITR-2 and ITR-3 (the schedules' own ids). */
 export const SCHEDULE_ROW_OVERRIDES: Overrides = {
+  'PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount': CLAUSE_IV_AMOUNT,
   'PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.IssuePricePerShare': { text: '', why: 'a row holds the issue price or the purchase price, not both' },
   'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls.SalNatureDesc': { text: '10(10AA)', why: 'the first code, gratuity, is capped by a gratuity the salary of this return does not hold' },
   'Schedule80EE.Schedule80EEDtls.DateofLoan': { text: '2016-06-15', why: 'a loan sanctioned in 2016-17' },
@@ -60,6 +63,8 @@ export const WALK_SALARY = {
 
 /** ITR-1 and ITR-4 (the pages' ids). */
 export const PAGE_ROW_OVERRIDES: Overrides = {
+  'Personal_Information.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount': CLAUSE_IV_AMOUNT,
+  'Personal_Information.FilingStatus.SeventhProvisio139Details.Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount': CLAUSE_IV_AMOUNT,
   'Total_Deductions.ScheduleVIA.Sec80EE.Schedule80EE.Schedule80EEDtls.DateofLoan': { text: '2016-06-15', why: 'a loan sanctioned in 2016-17' },
   'Total_Deductions.ScheduleVIA.Sec80EEA.Schedule80EEA.Schedule80EEADtls.DateofLoan': { text: '2019-06-15', why: 'a loan sanctioned from 2019 to 2022' },
   'Total_Deductions.ScheduleVIA.Sec80EEB.Schedule80EEB.Schedule80EEBDtls.DateofLoan': { text: '2019-06-15', why: 'a loan sanctioned from 2019 to 2023' },
