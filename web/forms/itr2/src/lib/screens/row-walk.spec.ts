@@ -13,14 +13,8 @@ const OVERRIDES = {
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'Schedule115AD.Schedule115ADDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'ScheduleTR1 > ScheduleTR1.ScheduleTR.0 added': 'no total it feeds moved with the row (not looked into)',
-  'ScheduleCGFor23.ShortTermCapGainFor23.UnutilizedCg.UnutilizedCgPrvYrDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'ScheduleCGFor23.LongTermCapGain23.UnutilizedCg.UnutilizedCgPrvYrDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.0 added': 'refused: "Amount of income in Col.2 of Sl. No. 2e cannot be more than the amount mentioned in the re…" (not looked into)',
-  'ScheduleEI.ExcNetAgriInc.ExcNetAgriIncDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
 };
 
 describe('ITR-2 row pages', () => {
@@ -29,6 +23,7 @@ describe('ITR-2 row pages', () => {
     opens: {
       ...SCHEDULE_OPENINGS,
       ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC'], { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'Y' }),
+      ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PRANDtls'], { 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime': 'Y', 'ScheduleVIA.UsrDeductUndChapVIA.Section80CCD1B': 40000 }),
     },
     overrides: OVERRIDES,
     openFaults: OPEN_FAULTS,

@@ -7,14 +7,7 @@ import { ITR3_MOUNT, RESIDENT_PART_A } from './itr3-screen-testing';
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
   'PartA_GEN2.NatOfBus.NatureOfBusiness.0 added': 'no total it feeds moved with the row (not looked into)',
-  'ScheduleCGFor23.ShortTermCapGainFor23.UnutilizedCg.UnutilizedCgPrvYrDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'ScheduleCGFor23.LongTermCapGain23.UnutilizedCg.UnutilizedCgPrvYrDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'Schedule115AD.Schedule115ADDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.0 added': 'refused: "Amount of income in Col.2 of Sl. No. 2f cannot be more than the amount mentioned in the re…" (not looked into)',
-  'Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'ScheduleVIA.UsrDeductUndChapVIA.PRANDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
-  'ScheduleEI.ExcNetAgriInc.ExcNetAgriIncDtls.0': 'its cells open only with answers elsewhere in the return (not looked into)',
   'ScheduleTR1 > ScheduleTR1.ScheduleTR.0 added': 'no total it feeds moved with the row (not looked into)',
   'ScheduleAL.ImmovableDetails.0 edited': 'no total it feeds moved with the row (not looked into)',
 };
@@ -24,7 +17,9 @@ describe('ITR-3 row pages', () => {
     ...ITR3_MOUNT, fields: staticMapITR3, doc: { ITR: { ITR3: { PartA_GEN1: RESIDENT_PART_A, ScheduleS: WALK_SALARY } } },
     opens: {
       ...SCHEDULE_OPENINGS,
-      ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC'], { 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY': 'Y' }),
+      ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC', 'Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy'],
+        { 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY': 'Y' }),
+      ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PRANDtls'], { 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY': 'Y', 'ScheduleVIA.UsrDeductUndChapVIA.Section80CCD1B': 40000 }),
       'PARTA_PL.NonResidentPLDetails': { inReturn: { 'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI' }, why: 'the profits of the non-resident sections are a non-resident\'s' },
     },
     openFaults: OPEN_FAULTS,

@@ -44,6 +44,19 @@ export const SCHEDULE_OPENINGS: Openings = {
     answers: [[`${FS}.ResidentialStatus`, 'NRI']],
     why: 'the jurisdictions of residence are asked of a non-resident',
   },
+  ...Object.fromEntries(([['ShortTermCapGainFor23', 'UnutilizedStcgFlag'], ['LongTermCapGain23', 'UnutilizedLtcgFlag']] as const).map(([term, flag]) => [
+    `ScheduleCGFor23.${term}.UnutilizedCg.UnutilizedCgPrvYrDtls`,
+    { inReturn: { [`ScheduleCGFor23.${term}.${flag}`]: 'Y' }, why: 'the earlier years are asked once gains were said to be deposited in the accounts scheme' },
+  ])),
+  'ScheduleCGFor23.LongTermCapGain23.NRIOnSec112and115.NRIOnSec112and115Dtls': {
+    inReturn: { [`${FS}.ResidentialStatus`]: 'NRI' }, why: "the gains of sections 112 and 115 are a non-resident's",
+  },
+  'Schedule115AD.Schedule115ADDtls': {
+    inReturn: { [`${FS}.ResidentialStatus`]: 'NRI', [`${FS}.FiiFpiFlag`]: 'Y' }, why: "section 115AD's securities are a foreign investor's",
+  },
+  'ScheduleEI.ExcNetAgriInc.ExcNetAgriIncDtls': {
+    inReturn: { 'ScheduleEI.GrossAgriRecpt': 600000, 'ScheduleEI.NetAgriIncOrOthrIncRule7': 600000 }, why: 'the land is asked of net agricultural income above 5 lakh',
+  },
   ...Object.fromEntries(ESOP_YEARS.map((y) => [`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType`, {
     answers: [[`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.SecurityType`, 'FS']],
     why: 'the sales are asked once the security is said to be sold',
