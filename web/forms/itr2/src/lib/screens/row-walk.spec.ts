@@ -14,7 +14,6 @@ const OVERRIDES = {
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
   'ScheduleTR1 > ScheduleTR1.ScheduleTR.0 added': 'no total it feeds moved with the row (not looked into)',
-  'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.0 added': 'refused: "Amount of income in Col.2 of Sl. No. 2e cannot be more than the amount mentioned in the re…" (not looked into)',
 };
 
 describe('ITR-2 row pages', () => {

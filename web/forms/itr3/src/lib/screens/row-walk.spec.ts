@@ -7,7 +7,6 @@ import { ITR3_MOUNT, RESIDENT_PART_A } from './itr3-screen-testing';
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
   'PartA_GEN2.NatOfBus.NatureOfBusiness.0 added': 'no total it feeds moved with the row (not looked into)',
-  'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS.0 added': 'refused: "Amount of income in Col.2 of Sl. No. 2f cannot be more than the amount mentioned in the re…" (not looked into)',
   'ScheduleTR1 > ScheduleTR1.ScheduleTR.0 added': 'no total it feeds moved with the row (not looked into)',
   'ScheduleAL.ImmovableDetails.0 edited': 'no total it feeds moved with the row (not looked into)',
 };

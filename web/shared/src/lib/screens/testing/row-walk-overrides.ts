@@ -57,6 +57,11 @@ export const SCHEDULE_OPENINGS: Openings = {
   'ScheduleEI.ExcNetAgriInc.ExcNetAgriIncDtls': {
     inReturn: { 'ScheduleEI.GrossAgriRecpt': 600000, 'ScheduleEI.NetAgriIncOrOthrIncRule7': 600000 }, why: 'the land is asked of net agricultural income above 5 lakh',
   },
+  'ScheduleOS.IncOthThanOwnRaceHorse.IncChargblSplRateOS.NRIOsDTAA.NRIDTAADtlsSchOS': {
+    inReturn: Object.fromEntries(['DividendOthThan22e', 'Dividend22f', 'InterestGross', 'RentFromMachPlantBldgs', 'OthersGross']
+      .map((k) => [`ScheduleOS.IncOthThanOwnRaceHorse.${k}`, 500000])),
+    why: "a treaty rate is claimed on income the schedule's lines hold",
+  },
   ...Object.fromEntries(ESOP_YEARS.map((y) => [`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType`, {
     answers: [[`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.SecurityType`, 'FS']],
     why: 'the sales are asked once the security is said to be sold',
