@@ -68,3 +68,5 @@ console.log(
 );
 against('ITR-2 full return, first change of a Schedule 112A row in a fresh process', first, 16, { digits: 2 });
 against(`ITR-2 full return, slowest of the ${CHANGE_RUNS} changes after it`, Math.max(...change), 16, { digits: 2 });
+// The cold cost of a first change, as a ratio to the warm ones: it does not move with the machine's speed.
+against('ITR-2 full return, first change of a Schedule 112A row / median of the changes after it', first / median(change), 1.5, { unit: '×', digits: 2 });

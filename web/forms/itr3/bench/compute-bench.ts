@@ -77,6 +77,7 @@ console.log(
 against('ITR-3 full return, whole recompute, warm median', median(whole), 300, { digits: 1 });
 let worstFirst = 0;
 let worstWarm = 0;
+let worstRatio = 0;
 CHANGES.forEach(([what, id, value], c) => {
   const times: number[] = [];
   let runs = 0;
@@ -89,6 +90,7 @@ CHANGES.forEach(([what, id, value], c) => {
   }
   worstFirst = Math.max(worstFirst, firsts[c]);
   worstWarm = Math.max(worstWarm, ...times);
+  worstRatio = Math.max(worstRatio, firsts[c] / median(times));
   console.log(
     `ITR-3 change of ${what} with its dependants: first change in a fresh process ${firsts[c].toFixed(2)} ms; then median ` +
       `${median(times).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms over ${CHANGE_RUNS} changes, ${runs} formula runs`,
@@ -96,3 +98,5 @@ CHANGES.forEach(([what, id, value], c) => {
 });
 against('ITR-3 full return, slowest first change of a field in a fresh process', worstFirst, 16, { digits: 2 });
 against(`ITR-3 full return, slowest of the ${CHANGE_RUNS} changes after it`, worstWarm, 16, { digits: 2 });
+// The cold cost of a first change, as a ratio to the warm ones: it does not move with the machine's speed.
+against('ITR-3 full return, first change of a field / median of the changes after it (the worst field)', worstRatio, 1.5, { unit: '×', digits: 2 });
