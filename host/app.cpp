@@ -150,6 +150,12 @@ std::vector<platform::Binding> App::Bindings() {
          if (auto err = drafts_.DeleteDraft(Arg(a, 0))) return CallResult::Error(*err);
          return CallResult::None();
        }},
+      // The new draft in and the kept one out together: a cut-off save leaves one of them.
+      {"ReplaceDraft", 4,
+       [this](Args a) {
+         if (auto err = drafts_.ReplaceDraft(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3))) return CallResult::Error(*err);
+         return CallResult::None();
+       }},
       {"HandleAPI", 4,
        [this](Args a) { return CallResult::Text(relay_.HandleAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3))); },
        CallResult::Text("error")},

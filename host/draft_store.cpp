@@ -159,6 +159,16 @@ std::optional<std::string> DraftStore::DeleteDraft(const std::string& key) {
   return WriteLocked();
 }
 
+std::optional<std::string> DraftStore::ReplaceDraft(const std::string& old_key, const std::string& key,
+                                                    const std::string& value, const std::string& info) {
+  std::lock_guard<std::mutex> lock(mu_);
+  drafts_.erase(old_key);
+  drafts_.erase(old_key + "_Info");
+  drafts_[key] = value;
+  drafts_[key + "_Info"] = info;
+  return WriteLocked();
+}
+
 void DraftStore::RemoveStaleTemporaries(const std::string& dir) {
   // A save killed before its rename leaves "info.data.tmp-XXXXXX"; only this
   // program writes those names, and only one copy of it runs.

@@ -26,6 +26,11 @@ class DraftStore {
   // Removes key and key + "_Info" (absent entries are no error), then writes
   // the file; the answer is as for SaveDraft.
   std::optional<std::string> DeleteDraft(const std::string& key);
+  // Removes old_key and its "_Info" and sets key and its "_Info", in one
+  // write: the file holds either the old draft or the new one, never neither.
+  // The answer is as for SaveDraft.
+  std::optional<std::string> ReplaceDraft(const std::string& old_key, const std::string& key,
+                                          const std::string& value, const std::string& info);
   // The store as compact JSON, keys in ascending byte order ("{}" when empty).
   std::string GetDrafts();
 

@@ -4,7 +4,9 @@
 #include "store_seal.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <thread>
@@ -72,6 +74,69 @@ TEST(DraftStore, ReplaceDeleteAndRestart) {
   again.Load(t.dir());
   EXPECT_EQ(again.GetDrafts(), R"({"K":"v2","K_Info":"i2"})");
   EXPECT_EQ(again.TakeDamagedNotice(), "") << "a readable store is no news";
+}
+
+TEST(DraftStore, ReplaceTakesTheOldDraftOutAndTheNewInWithOneWrite) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  s.SaveDraft("abcpv1234k_PREFILL_26", "old", "oi");
+  s.SaveDraft("L", "w", "j");
+  ASSERT_FALSE(s.ReplaceDraft("abcpv1234k_PREFILL_26", "ABCPV1234K_PREFILL_26", "new", "ni").has_value());
+  EXPECT_EQ(t.Plain(), R"({"ABCPV1234K_PREFILL_26":"new","ABCPV1234K_PREFILL_26_Info":"ni","L":"w","L_Info":"j"})");
+  // Under the same key it is a plain save.
+  ASSERT_FALSE(s.ReplaceDraft("L", "L", "w2", "j2").has_value());
+  EXPECT_EQ(t.Plain(), R"({"ABCPV1234K_PREFILL_26":"new","ABCPV1234K_PREFILL_26_Info":"ni","L":"w2","L_Info":"j2"})");
+  // A folder where the file should go: no rename can replace it, whoever runs the test.
+  fs::rename(t.file(), t.dir() + "/kept");
+  fs::create_directories(t.root / "info.data" / "x");
+  EXPECT_TRUE(s.ReplaceDraft("L", "M", "m", "i").has_value()) << "a write that failed is reported";
+  fs::remove_all(t.root / "info.data");
+  fs::rename(t.dir() + "/kept", t.file());
+  DraftStore again;
+  again.Load(t.dir());
+  EXPECT_EQ(again.GetDrafts(), R"({"ABCPV1234K_PREFILL_26":"new","ABCPV1234K_PREFILL_26_Info":"ni","L":"w2","L_Info":"j2"})")
+      << "the file still holds the old draft";
+}
+
+TEST(DraftStore, AReplaceKilledAtAnyMomentLeavesTheOldDraftOrTheNew) {
+  const std::string big(4 << 20, 'Q');
+  int olds = 0, news = 0;
+  for (int run = 0; run < 24; ++run) {
+    TempDir t;
+    {
+      DraftStore s;
+      s.Load(t.dir());
+      ASSERT_FALSE(s.SaveDraft("abcpv1234k_FORM_ITR1_26-27", big, "old").has_value());
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      DraftStore s;
+      s.Load(t.dir());
+      s.ReplaceDraft("abcpv1234k_FORM_ITR1_26-27", "ABCPV1234K_FORM_ITR1_26-27", big, "new");
+      _exit(0);
+    }
+    usleep(static_cast<useconds_t>(run * 2500));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    DraftStore again;
+    again.Load(t.dir());
+    EXPECT_EQ(again.TakeDamagedNotice(), "") << "run " << run;
+    auto drafts = DraftStore::Parse(again.GetDrafts());
+    ASSERT_TRUE(drafts) << "run " << run;
+    ASSERT_EQ(drafts->size(), 2u) << "one draft and its info, run " << run;
+    if (drafts->count("abcpv1234k_FORM_ITR1_26-27_Info")) {
+      EXPECT_EQ(drafts->at("abcpv1234k_FORM_ITR1_26-27_Info"), "old");
+      ++olds;
+    } else {
+      EXPECT_EQ(drafts->at("ABCPV1234K_FORM_ITR1_26-27_Info"), "new") << "run " << run;
+      EXPECT_EQ(drafts->at("ABCPV1234K_FORM_ITR1_26-27").size(), big.size());
+      ++news;
+    }
+  }
+  EXPECT_EQ(olds + news, 24);
 }
 
 TEST(DraftStore, OverlappingSavesAllLand) {

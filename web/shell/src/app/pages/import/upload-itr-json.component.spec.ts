@@ -105,7 +105,7 @@ describe('UploadItrJsonComponent', () => {
       common.saveJsonDraft.mockResolvedValueOnce(false);
       await page.onChosen(files(new File([ret], 'r.json')));
       expect(page.accepted).toBe(false);
-      expect(page.error).toBe('common.errors.draft_not_saved');
+      expect(page.error).toBe('common.errors.import_not_saved');
     });
   });
 });
