@@ -135,6 +135,10 @@ std::string Relay::HandleDAPI(const std::string& env, const std::string& operati
   auto out = Send("HandleDAPI " + operation, base->second + *path, body, credentials, payload.ackNum, true, true,
                   true);
   if (!out.ok) return kDocumentFailed;
+  if (out.body.compare(0, 5, "%PDF-") != 0) {
+    Diagnose("HandleDAPI " + operation, "refused: the reply (" + std::to_string(out.body.size()) + " bytes) is not a PDF");
+    return kDocumentNotPDF;
+  }
   return DownloadFile(home, out.body, DocumentFileName(operation, payload));
 }
 

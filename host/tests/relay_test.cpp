@@ -204,6 +204,26 @@ TEST(Relay, DocumentsLandInDownloadsUnderTheirNames) {
   EXPECT_EQ(r.HandleDAPI("prod", "AckPDF", body, "true", home), "err:not allowed to write onto the folder");
 }
 
+TEST(Relay, ADocumentReplyThatIsNoPDFIsNeverSaved) {
+  FakePortal p;
+  std::string reply;
+  p.On("/qvz/itrweb/auth/v0.1/returns/itrv", [&reply](const httplib::Request&, httplib::Response& res) {
+    res.set_content(reply, "application/pdf");
+  });
+  TempHome h;
+  const std::string home = h.root.string();
+  Relay r(ConfigFor(p));
+  const std::string body = R"({"ackNum":"123","ay":"2026","loggedInUserId":"ABCDE1234F"})";
+  for (const std::string bad : {"<html><body>Service Unavailable</body></html>", "", R"({"messages":[{"type":"ERROR"}]})",
+                                "%PDF", " %PDF-1.7"}) {
+    reply = bad;
+    EXPECT_EQ(r.HandleDAPI("prod", "VerificationPDF", body, "true", home), host::kDocumentNotPDF) << bad;
+    EXPECT_FALSE(fs::exists(home + "/Downloads/ITR-V_ABCDE1234F_2026_123.pdf")) << bad;
+  }
+  reply = "%PDF-1.7\n";
+  EXPECT_EQ(r.HandleDAPI("prod", "VerificationPDF", body, "true", home), home + "/Downloads/ITR-V_ABCDE1234F_2026_123.pdf");
+}
+
 TEST(Relay, AddressCallsReachOnlyThePortalAndTheSigningService) {
   FakePortal p;
   auto echo = [](const httplib::Request& req, httplib::Response& res) {
