@@ -61,6 +61,24 @@ std::vector<char*> ArgvFor(const std::string& program, const std::vector<std::st
   return argv;
 }
 
+// This program's environment with each NAME=value of overrides in place of the
+// variable of that name. The texts live in store, which must outlive the result.
+std::vector<char*> EnvironmentWith(const std::vector<std::string>& overrides, std::vector<std::string>& store) {
+  store.clear();
+  auto name_of = [](const std::string& e) { return e.substr(0, e.find('=')); };
+  for (char** e = environ; e && *e; ++e) {
+    std::string entry = *e;
+    bool replaced = false;
+    for (const auto& o : overrides) replaced = replaced || name_of(o) == name_of(entry);
+    if (!replaced) store.push_back(std::move(entry));
+  }
+  for (const auto& o : overrides) store.push_back(o);
+  std::vector<char*> envp;
+  for (auto& e : store) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  return envp;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitCmdline(const std::string& raw) {
@@ -164,7 +182,7 @@ class PipeSignalGuard {
 };
 
 RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-              std::optional<std::chrono::milliseconds> limit) {
+              std::optional<std::chrono::milliseconds> limit, const std::vector<std::string>& env_overrides = {}) {
   RunResult result;
   PipeSignalGuard pipe_guard;
   const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
@@ -187,8 +205,10 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args, 
     posix_spawnattr_setpgroup(&attr, 0);
   }
   auto argv = ArgvFor(program, args);
+  std::vector<std::string> env_store;
+  auto envp = env_overrides.empty() ? std::vector<char*>{} : EnvironmentWith(env_overrides, env_store);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.empty() ? environ : envp.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(in_pipe[0]);
@@ -291,8 +311,9 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
 }
 
 RunResult RunToCompletionWithin(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& input, std::chrono::milliseconds limit) {
-  return Run(program, args, input, limit);
+                                const std::string& input, std::chrono::milliseconds limit,
+                                const std::vector<std::string>& env_overrides) {
+  return Run(program, args, input, limit, env_overrides);
 }
 
 std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args,

@@ -66,8 +66,10 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
 
 // The same with a time limit: a program still running after limit is killed
 // with its process group and reaped, and the result has timed_out set.
+// env_overrides ("NAME=value") replace or add variables of its environment.
 RunResult RunToCompletionWithin(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& input, std::chrono::milliseconds limit);
+                                const std::string& input, std::chrono::milliseconds limit,
+                                const std::vector<std::string>& env_overrides = {});
 
 // Starts a program with arguments and does not wait for it. Returns an error
 // text, or nothing when it started. With quiet, its standard input, output and
