@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -45,7 +46,7 @@ TEST(DraftStore, FirstRunIsEmptyAndSaveWritesBothEntries) {
   struct stat st {};
   stat(t.file().c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac"})) << "no temporary file is left";
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.sealed"})) << "no temporary file is left";
 }
 
 TEST(DraftStore, KeysInByteOrderAndEscapedLikeTheConfiguration) {
@@ -179,7 +180,7 @@ TEST(DraftStore, DamagedFileIsKeptAsideNotOverwritten) {
     EXPECT_EQ(*platform::ReadWholeFile(s.DamagedCopy()), damaged) << c.what;
     EXPECT_EQ(t.Plain(), R"({"N":"new","N_Info":"info"})") << c.what;
     s.SaveDraft("M", "m", "i");
-    EXPECT_EQ(t.Names().size(), 3u) << "set aside once (beside the store and its code): " << c.what;
+    EXPECT_EQ(t.Names().size(), 4u) << "set aside once (beside the store, its code and its seal): " << c.what;
   }
 }
 
@@ -213,7 +214,7 @@ TEST(DraftStore, AFailedSaveOrDeleteIsReportedAndTheNextSaveWritesEverything) {
   fs::remove_all(t.root / "info.data");
   EXPECT_FALSE(s.SaveDraft("M", "m", "n").has_value());
   EXPECT_EQ(t.Plain(), R"({"L":"w","L_Info":"j","M":"m","M_Info":"n"})");
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "kept"})) << "no temporary file is left";
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.sealed", "kept"})) << "no temporary file is left";
 }
 
 TEST(DraftStore, ADamagedStoreThatCannotBeMovedAsideFailsTheSaveAndIsTriedAgain) {
@@ -245,7 +246,7 @@ TEST(DraftStore, StartUpRemovesTemporariesOfSavesThatDidNotFinish) {
   ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/notes.tmp-a1B2c3", "keep", 0600));
   DraftStore s;
   s.Load(t.dir());
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.sealed", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
   EXPECT_EQ(s.GetDrafts(), R"({"K":"v","K_Info":"i"})");
 }
 
@@ -278,7 +279,9 @@ TEST(DraftStore, AFlipAnywhereInTheLastSixteenBytesIsCaughtAndTheFileKeptAside) 
 TEST(DraftStore, AStoreWithoutACodeIsReadAsBeforeAndGetsOneAtTheNextSave) {
   TempDir t;
   Saved(t);
+  // As a program before codes left it: neither a code nor the seal that says there was one.
   fs::remove(t.root / "info.data.mac");
+  fs::remove(t.root / "info.data.sealed");
   DraftStore s;
   s.Load(t.dir());
   EXPECT_EQ(s.TakeDamagedNotice(), "");
@@ -295,6 +298,39 @@ TEST(DraftStore, AStoreWithoutACodeIsReadAsBeforeAndGetsOneAtTheNextSave) {
   DraftStore again;
   again.Load(t.dir());
   EXPECT_FALSE(again.TakeDamagedNotice().empty());
+}
+
+TEST(DraftStore, ASealedStoreThatLostItsCodeIsDamage) {
+  TempDir t;
+  const std::string sealed = Saved(t);
+  fs::remove(t.root / "info.data.mac");
+  // A flip near the end that nothing would vouch against any more.
+  std::string bytes = sealed;
+  bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 1);
+  for (const std::string& on_disk : {sealed, bytes}) {
+    ASSERT_FALSE(platform::WriteWholeFile(t.file(), on_disk, 0600));
+    DraftStore s;
+    s.Load(t.dir());
+    EXPECT_EQ(s.GetDrafts(), "{}");
+    const std::string notice = s.TakeDamagedNotice();
+    ASSERT_FALSE(notice.empty()) << "the damaged-store notice";
+    EXPECT_EQ(*platform::ReadWholeFile(notice), on_disk) << "kept aside byte for byte";
+    s.SaveDraft("N", "n", "i");
+    fs::remove(t.root / "info.data.mac");
+  }
+}
+
+TEST(DraftStore, AStoreThatIsNoRegularFileIsDamageAndNeverRead) {
+  TempDir t;
+  ASSERT_EQ(mkfifo(t.file().c_str(), 0600), 0);
+  DraftStore s;
+  const auto started = std::chrono::steady_clock::now();
+  s.Load(t.dir());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "a pipe is not waited on";
+  EXPECT_EQ(s.GetDrafts(), "{}");
+  EXPECT_FALSE(s.TakeDamagedNotice().empty());
+  EXPECT_FALSE(s.SaveDraft("K", "v", "i").has_value());
+  EXPECT_EQ(t.Plain(), R"({"K":"v","K_Info":"i"})");
 }
 
 TEST(DraftStore, ASaveCutOffBetweenTheCodeAndTheStoreStillLoads) {
