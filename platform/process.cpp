@@ -120,9 +120,32 @@ pid_t FindProcessIn(const std::vector<ProcessInfo>& processes, const ProcessQuer
   for (const auto& p : processes) {
     if (p.pid == self || p.zombie || own_fork(p)) continue;
     if (query.same_user_only && p.uid != self_uid) continue;
+    if (!query.exe.empty() && p.exe != query.exe) continue;
     if (query.name.empty() || IsProgramNamed(p.program, query.name)) return p.pid;
   }
   return -1;
+}
+
+namespace {
+// The target of a /proc/PID/exe link; a program whose file was replaced (an update) still names its path.
+std::string ExeOf(const std::string& link) {
+  char buf[4096];
+  ssize_t n = readlink(link.c_str(), buf, sizeof buf - 1);
+  if (n <= 0) return "";
+  std::string path(buf, static_cast<size_t>(n));
+  const std::string deleted = " (deleted)";
+  if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+    path.resize(path.size() - deleted.size());
+  return path;
+}
+}  // namespace
+
+std::string ResolvedPath(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return "";
+  std::string out = real;
+  free(real);
+  return out;
 }
 
 std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
@@ -139,6 +162,7 @@ std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
     info.uid = st.st_uid;
     info.argv = SplitCmdline(ReadAll(base + "/cmdline"));
     info.program = ProgramName(info.argv);
+    info.exe = ExeOf(base + "/exe");
     const std::string stat = ReadAll(base + "/stat");
     info.zombie = StateOf(stat) == 'Z';
     info.parent = ParentOf(stat);

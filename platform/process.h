@@ -14,6 +14,8 @@ struct ProcessInfo {
   pid_t pid = 0;
   uid_t uid = 0;
   std::string program;  // last element of argv[0] as started
+  // The executable it runs (/proc/PID/exe, without " (deleted)"); "" when it cannot be read (another user's).
+  std::string exe;
   std::vector<std::string> argv;
   bool zombie = false;
   pid_t parent = 0;
@@ -36,7 +38,13 @@ bool IsProgramNamed(const std::string& running, const std::string& recorded);
 struct ProcessQuery {
   std::string name;
   bool same_user_only = false;
+  // When set, only a process running this executable (a resolved path) is the one named:
+  // a program of the same name from another folder is someone else's.
+  std::string exe;
 };
+
+// The resolved path of a file ("" when it does not resolve), as /proc shows an executable.
+std::string ResolvedPath(const std::string& path);
 
 // The first process (in ascending id order) other than self whose program is
 // the one named (IsProgramNamed), skipping zombies and self's own forks; -1 if
