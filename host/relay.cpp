@@ -94,7 +94,8 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
     std::vector<Cookie> set;
     for (const auto& line : reply.set_cookies)
       if (auto c = ParseSetCookie(line)) set.push_back(*c);
-    jar_.Merge(set);
+    auto target = ParseURL(url);
+    jar_.Merge(set, target ? target->host : "");
   }
   if (reply.status != 200) {
     Diagnose(what, "status " + std::to_string(reply.status));
