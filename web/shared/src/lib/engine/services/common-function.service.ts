@@ -186,7 +186,8 @@ export class CommonFunctionService {
     }
     vars.authenticated = true;
     vars.importedPrefillStr = content;
-    await this.savePrefillDraft(content, vars.assessmentYear, 'downloaded');
+    // The session has the data either way; the user is told when it is not kept for later.
+    if (!(await this.savePrefillDraft(content, vars.assessmentYear, 'downloaded'))) this.showToastMsg('common.errors.prefill_not_saved', 'error');
     await this.router?.navigate(['foreturns-ay' + vars.routingAy, 'fo-prefilled-data-display']);
     busy.close();
   }
