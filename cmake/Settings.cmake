@@ -26,6 +26,16 @@ foreach(_path IN LISTS _paths)
   string(APPEND _lines "inline constexpr const char* ${_name} = ${_lit};\n")
 endforeach()
 
+# Settings added after installations were made: an installation's file without them takes these.
+foreach(_default IN ITEMS "relayReplyLimitBytes=16777216")
+  string(REPLACE "=" ";" _pair "${_default}")
+  list(GET _pair 0 _name)
+  list(GET _pair 1 _v)
+  if(NOT _lines MATCHES " ${_name} = ")
+    string(APPEND _lines "inline constexpr const char* ${_name} = \"${_v}\";\n")
+  endif()
+endforeach()
+
 set(_header "// Generated from the installation settings at configure time.\n#pragma once\nnamespace settings {\n${_lines}}  // namespace settings\n")
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/generated")
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/orvane_settings.h" CONTENT "${_header}")

@@ -58,7 +58,8 @@ bool App::startup(platform::Context& c) {
   constants::InitCofigurations(dir);
   platform::StartupMark("config read");
   const bool development = Config().env == "development";
-  if (!development && findProcessIDByName(Config().mainApp) != -1) {
+  // Another copy is this installation's own program running: one of the same name elsewhere is not.
+  if (!development && findProcessIDByName(Config().mainApp, false, OwnExecutable()) != -1) {
     Notice(c, "Information", "Already an app is running, please close that app and restart to continue.");
     return false;
   }
@@ -76,7 +77,10 @@ bool App::startup(platform::Context& c) {
 void App::OnDomReady(platform::Context& c) {
   // An empty name would match every process: a record that did not load names none.
   if (!Config().updaterApp.empty()) {
-    pid_t updater = findProcessIDByName(Config().updaterApp, /*same_user_only=*/true);
+    // Only this installation's updater: a program of that name in another folder is not ours to end.
+    const std::string dir = constants::GetExePath(c.BuildType());
+    const std::string exe = platform::ResolvedPath(dir + "/" + Config().updaterApp);
+    pid_t updater = exe.empty() ? -1 : findProcessIDByName(Config().updaterApp, /*same_user_only=*/true, exe);
     if (updater != -1) killProcess(updater);
   }
   if (Config().update) {
@@ -148,6 +152,12 @@ std::vector<platform::Binding> App::Bindings() {
       {"DeleteDraft", 1,
        [this](Args a) {
          if (auto err = drafts_.DeleteDraft(Arg(a, 0))) return CallResult::Error(*err);
+         return CallResult::None();
+       }},
+      // The new draft in and the kept one out together: a cut-off save leaves one of them.
+      {"ReplaceDraft", 4,
+       [this](Args a) {
+         if (auto err = drafts_.ReplaceDraft(Arg(a, 0), Arg(a, 1), Arg(a, 2), Arg(a, 3))) return CallResult::Error(*err);
          return CallResult::None();
        }},
       {"HandleAPI", 4,

@@ -60,10 +60,14 @@ void DraftStore::Load(const std::string& dir) {
   notice_pending_ = false;
   path_ = dir + "/info.data";
   code_path_ = path_ + ".mac";
+  sealed_path_ = path_ + ".sealed";
   last_code_.clear();
   RemoveStaleTemporaries(dir);
-  if (!platform::FileExists(path_)) return;
-  auto bytes = platform::ReadWholeFile(path_);
+  struct stat st {};
+  if (lstat(path_.c_str(), &st) != 0) return;
+  // A pipe, device or folder in its place is never read (a pipe would hold the start for ever).
+  auto bytes = S_ISREG(st.st_mode) ? platform::ReadWholeFile(path_) : std::nullopt;
+  if (!S_ISREG(st.st_mode)) std::fprintf(stderr, "info.data is not a regular file\n");
   if (bytes && Vouched(*bytes)) {
     auto plain = constants::Decrypt(*bytes);
     if (!plain.error) {
@@ -86,7 +90,12 @@ void DraftStore::Load(const std::string& dir) {
 
 bool DraftStore::Vouched(const std::string& bytes) {
   // A store written before stores had a code is read as it is; its next save gives it one.
-  if (!platform::FileExists(code_path_)) return true;
+  // Once it has had one, a missing code is damage like any other.
+  if (!platform::FileExists(code_path_)) {
+    if (!platform::FileExists(sealed_path_)) return true;
+    std::fprintf(stderr, "info.data.mac is missing\n");
+    return false;
+  }
   auto text = platform::ReadWholeFile(code_path_);
   auto codes = text ? ParseCodeFile(*text) : std::nullopt;
   if (!codes) {
@@ -131,6 +140,12 @@ std::optional<std::string> DraftStore::WriteLocked() {
   // The code goes first, vouching for the new file and the one it replaces:
   // a save cut off between the two writes still loads.
   const std::string code = StoreCode(cipher_buf_);
+  if (!platform::FileExists(sealed_path_)) {
+    if (auto err = platform::WriteFileAtomically(sealed_path_, "orvane-store-sealed-1\n", 0600)) {
+      std::fprintf(stderr, "cannot write info.data.sealed: %s\n", err->c_str());
+      return "cannot write info.data.sealed: " + *err;
+    }
+  }
   if (auto err = platform::WriteFileAtomically(code_path_, CodeFileText(code, last_code_), 0600)) {
     std::fprintf(stderr, "cannot write info.data.mac: %s\n", err->c_str());
     return "cannot write info.data.mac: " + *err;
@@ -159,12 +174,22 @@ std::optional<std::string> DraftStore::DeleteDraft(const std::string& key) {
   return WriteLocked();
 }
 
+std::optional<std::string> DraftStore::ReplaceDraft(const std::string& old_key, const std::string& key,
+                                                    const std::string& value, const std::string& info) {
+  std::lock_guard<std::mutex> lock(mu_);
+  drafts_.erase(old_key);
+  drafts_.erase(old_key + "_Info");
+  drafts_[key] = value;
+  drafts_[key + "_Info"] = info;
+  return WriteLocked();
+}
+
 void DraftStore::RemoveStaleTemporaries(const std::string& dir) {
   // A save killed before its rename leaves "info.data.tmp-XXXXXX"; only this
   // program writes those names, and only one copy of it runs.
   // The same for the code file beside it.
   auto ours = [](const std::string& name) {
-    for (const std::string prefix : {"info.data.tmp-", "info.data.mac.tmp-"})
+    for (const std::string prefix : {"info.data.tmp-", "info.data.mac.tmp-", "info.data.sealed.tmp-"})
       if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) return true;
     return false;
   };

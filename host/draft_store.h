@@ -12,8 +12,9 @@ namespace host {
 class DraftStore {
  public:
   // Loads <dir>/info.data. A missing file gives an empty store; a file that
-  // cannot be read, deciphered or parsed, or that its authentication code in
-  // info.data.mac does not vouch for, also gives an empty store, and is
+  // is not a regular file, cannot be read, deciphered or parsed, or that its
+  // authentication code in info.data.mac does not vouch for (or that has lost
+  // its code file once it had one: info.data.sealed says so), also gives an empty store, and is
   // moved aside (info.data.damaged-<time>) at once, or, if that fails, before
   // the next save replaces it. Temporary files left by saves that never
   // finished are removed.
@@ -26,6 +27,11 @@ class DraftStore {
   // Removes key and key + "_Info" (absent entries are no error), then writes
   // the file; the answer is as for SaveDraft.
   std::optional<std::string> DeleteDraft(const std::string& key);
+  // Removes old_key and its "_Info" and sets key and its "_Info", in one
+  // write: the file holds either the old draft or the new one, never neither.
+  // The answer is as for SaveDraft.
+  std::optional<std::string> ReplaceDraft(const std::string& old_key, const std::string& key,
+                                          const std::string& value, const std::string& info);
   // The store as compact JSON, keys in ascending byte order ("{}" when empty).
   std::string GetDrafts();
 
@@ -53,6 +59,8 @@ class DraftStore {
   std::map<std::string, std::string> drafts_;
   std::string path_;
   std::string code_path_;
+  // Written with the first code file: from then on a store without its code is damage.
+  std::string sealed_path_;
   // The code of info.data as last loaded or written ("" when there was none).
   std::string last_code_;
   bool damaged_ = false;

@@ -9,8 +9,19 @@
 namespace host {
 namespace {
 
+struct BodySink {
+  PostReply* reply;
+  size_t limit;
+};
+
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
-  static_cast<PostReply*>(user)->body.append(data, size * n);
+  auto* sink = static_cast<BodySink*>(user);
+  // libcurl hands over decoded bytes: what is counted is what would be kept.
+  if (sink->limit && sink->reply->body.size() + size * n > sink->limit) {
+    sink->reply->too_large = true;
+    return 0;  // abandons the transfer
+  }
+  sink->reply->body.append(data, size * n);
   return size * n;
 }
 
@@ -91,7 +102,11 @@ PostReply Post(const std::string& url, const std::vector<std::string>& headers, 
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+  BodySink sink{&reply, options.max_body_bytes};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  // A declared length past the bound is refused before any of it is read.
+  if (options.max_body_bytes)
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_body_bytes));
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply);
 
@@ -100,7 +115,8 @@ PostReply Post(const std::string& url, const std::vector<std::string>& headers, 
   reply.replied = reply.status != 0;
   reply.complete = rc == CURLE_OK;
   reply.timed_out = rc == CURLE_OPERATION_TIMEDOUT || (rc == CURLE_ABORTED_BY_CALLBACK && progress.stalled);
-  if (rc != CURLE_OK) reply.error = reply.timed_out ? "timed out" : curl_easy_strerror(rc);
+  if (rc == CURLE_FILESIZE_EXCEEDED) reply.too_large = true;
+  if (rc != CURLE_OK) reply.error = reply.timed_out ? "timed out" : reply.too_large ? "reply too large" : curl_easy_strerror(rc);
   curl_slist_free_all(list);
   curl_easy_cleanup(curl);
   return reply;

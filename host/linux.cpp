@@ -5,9 +5,11 @@
 
 namespace host {
 
-pid_t findProcessIDByName(const std::string& name, bool same_user_only) {
-  return FindProcessIn(platform::ListProcesses(), {name, same_user_only}, getpid(), getuid());
+pid_t findProcessIDByName(const std::string& name, bool same_user_only, const std::string& exe) {
+  return FindProcessIn(platform::ListProcesses(), {name, same_user_only, exe}, getpid(), getuid());
 }
+
+std::string OwnExecutable() { return platform::ResolvedPath("/proc/self/exe"); }
 
 bool killProcess(pid_t pid) { return platform::SendSignal(pid, SIGKILL); }
 

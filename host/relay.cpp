@@ -12,6 +12,7 @@
 namespace host {
 namespace {
 
+// A positive whole number setting (seconds, bytes); the fallback when it is none.
 long SecondsSetting(const char* text, long fallback) {
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
@@ -44,6 +45,7 @@ RelayConfig RelayConfigFromSettings() {
   c.post.connect_timeout_s = SecondsSetting(settings::relayConnectTimeoutSeconds, 15);
   c.post.stall_timeout_s = SecondsSetting(settings::relayStallTimeoutSeconds, 60);
   c.post.total_timeout_s = SecondsSetting(settings::relayCallTimeoutSeconds, 60);
+  c.post.max_body_bytes = static_cast<size_t>(SecondsSetting(settings::relayReplyLimitBytes, 16L << 20));
   c.post.user_agent = std::string("Orvane/") + settings::version;
   // Empty in every real installation: the system's certificate store. Only a
   // test build names the fake portal's authority here.
@@ -92,10 +94,15 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
     std::vector<Cookie> set;
     for (const auto& line : reply.set_cookies)
       if (auto c = ParseSetCookie(line)) set.push_back(*c);
-    jar_.Merge(set);
+    auto target = ParseURL(url);
+    jar_.Merge(set, target ? target->host : "");
   }
   if (reply.status != 200) {
     Diagnose(what, "status " + std::to_string(reply.status));
+    return {};
+  }
+  if (reply.too_large) {
+    Diagnose(what, "refused: the reply is larger than " + std::to_string(config_.post.max_body_bytes) + " bytes");
     return {};
   }
   if (!reply.complete) {
@@ -135,6 +142,10 @@ std::string Relay::HandleDAPI(const std::string& env, const std::string& operati
   auto out = Send("HandleDAPI " + operation, base->second + *path, body, credentials, payload.ackNum, true, true,
                   true);
   if (!out.ok) return kDocumentFailed;
+  if (out.body.compare(0, 5, "%PDF-") != 0) {
+    Diagnose("HandleDAPI " + operation, "refused: the reply (" + std::to_string(out.body.size()) + " bytes) is not a PDF");
+    return kDocumentNotPDF;
+  }
   return DownloadFile(home, out.body, DocumentFileName(operation, payload));
 }
 

@@ -11,6 +11,8 @@
 namespace host {
 
 inline constexpr const char* kDocumentFailed = "err:Internal Server Error";
+// A document reply that is no PDF (an error page, an empty or JSON reply) is never saved as the receipt.
+inline constexpr const char* kDocumentNotPDF = "err:the portal's reply is not a PDF document";
 
 struct RelayConfig {
   // Base address per environment name ("prod", "uat", "sit").

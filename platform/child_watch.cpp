@@ -1,5 +1,7 @@
 #include "child_watch.h"
 
+#include "scratch.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -43,11 +45,11 @@ std::string StartTimeOf(pid_t pid) {
   return "";
 }
 
-// Only the web view's own processes are ended: a browser that a help link
-// started is the user's, whatever started it.
-bool IsWebViewProcess(const ProcessInfo& p) { return p.program.rfind("WebKit", 0) == 0; }
+// Only the web view's own processes and the PDF converter are ended: a browser
+// that a help link started is the user's, whatever started it.
+bool IsOursToEnd(const ProcessInfo& p) { return p.program.rfind("WebKit", 0) == 0 || p.program == "wkhtmltopdf"; }
 
-[[noreturn]] void Watch(pid_t watched, int gone_fd) {
+[[noreturn]] void Watch(pid_t watched, int gone_fd, const std::string& scratch_prefix) {
   prctl(PR_SET_NAME, "orvane-watch", 0, 0, 0);
   // Hold none of the program's files: a reader waiting for the end of its output must not wait for us.
   int null = open("/dev/null", O_RDWR);
@@ -63,14 +65,20 @@ bool IsWebViewProcess(const ProcessInfo& p) { return p.program.rfind("WebKit", 0
     std::set<pid_t> below;
     for (pid_t pid : DescendantsOf(all, watched)) below.insert(pid);
     for (const auto& p : all)
-      if (below.count(p.pid) && IsWebViewProcess(p) && !known.count(p.pid)) known[p.pid] = StartTimeOf(p.pid);
+      if (below.count(p.pid) && IsOursToEnd(p) && !known.count(p.pid)) known[p.pid] = StartTimeOf(p.pid);
     for (auto it = known.begin(); it != known.end();)
       it = StartTimeOf(it->first) == it->second ? std::next(it) : known.erase(it);
     pollfd p{gone_fd, POLLIN, 0};
     if (poll(&p, 1, 300) > 0) break;  // readable means closed: the program is gone
   }
-  for (const auto& [pid, start] : known)
-    if (!start.empty() && StartTimeOf(pid) == start) kill(pid, SIGKILL);
+  for (const auto& [pid, start] : known) {
+    if (start.empty() || StartTimeOf(pid) != start) continue;
+    // A converter leads a group of its own: whatever it started goes with it.
+    if (getpgid(pid) == pid) kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+  }
+  // What the converter was given (the whole return) must not outlive the program either.
+  RemoveScratchesOf(scratch_prefix);
   _exit(0);
 }
 
@@ -81,6 +89,7 @@ bool WatchChildrenPastExit() {
   // Close-on-exec: the programs we start must not keep the pipe open for us.
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
   const pid_t self = getpid();
+  const std::string scratch_prefix = ScratchPrefix(self);
   pid_t pid = fork();
   if (pid < 0) {
     close(fds[0]);
@@ -89,7 +98,7 @@ bool WatchChildrenPastExit() {
   }
   if (pid == 0) {
     close(fds[1]);
-    Watch(self, fds[0]);
+    Watch(self, fds[0], scratch_prefix);
   }
   close(fds[0]);
   // fds[1] stays open for the program's life; the kernel closes it however the program ends.

@@ -14,8 +14,9 @@ namespace platform {
 std::vector<pid_t> DescendantsOf(const std::vector<ProcessInfo>& processes, pid_t root);
 
 // Forks a small watchdog, before any thread is started. It follows the web
-// view's processes below this one and, once this process is gone (the end of a
-// pipe only this process holds), kills those still running. Returns false when it could
+// view's processes and the PDF converter below this one and, once this process
+// is gone (the end of a pipe only this process holds), kills those still
+// running and removes this process's scratch folders (scratch.h). Returns false when it could
 // not be started; the program runs on without it.
 bool WatchChildrenPastExit();
 

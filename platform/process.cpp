@@ -61,6 +61,24 @@ std::vector<char*> ArgvFor(const std::string& program, const std::vector<std::st
   return argv;
 }
 
+// This program's environment with each NAME=value of overrides in place of the
+// variable of that name. The texts live in store, which must outlive the result.
+std::vector<char*> EnvironmentWith(const std::vector<std::string>& overrides, std::vector<std::string>& store) {
+  store.clear();
+  auto name_of = [](const std::string& e) { return e.substr(0, e.find('=')); };
+  for (char** e = environ; e && *e; ++e) {
+    std::string entry = *e;
+    bool replaced = false;
+    for (const auto& o : overrides) replaced = replaced || name_of(o) == name_of(entry);
+    if (!replaced) store.push_back(std::move(entry));
+  }
+  for (const auto& o : overrides) store.push_back(o);
+  std::vector<char*> envp;
+  for (auto& e : store) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  return envp;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitCmdline(const std::string& raw) {
@@ -102,9 +120,32 @@ pid_t FindProcessIn(const std::vector<ProcessInfo>& processes, const ProcessQuer
   for (const auto& p : processes) {
     if (p.pid == self || p.zombie || own_fork(p)) continue;
     if (query.same_user_only && p.uid != self_uid) continue;
+    if (!query.exe.empty() && p.exe != query.exe) continue;
     if (query.name.empty() || IsProgramNamed(p.program, query.name)) return p.pid;
   }
   return -1;
+}
+
+namespace {
+// The target of a /proc/PID/exe link; a program whose file was replaced (an update) still names its path.
+std::string ExeOf(const std::string& link) {
+  char buf[4096];
+  ssize_t n = readlink(link.c_str(), buf, sizeof buf - 1);
+  if (n <= 0) return "";
+  std::string path(buf, static_cast<size_t>(n));
+  const std::string deleted = " (deleted)";
+  if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+    path.resize(path.size() - deleted.size());
+  return path;
+}
+}  // namespace
+
+std::string ResolvedPath(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return "";
+  std::string out = real;
+  free(real);
+  return out;
 }
 
 std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
@@ -121,6 +162,7 @@ std::vector<ProcessInfo> ListProcesses(const std::string& proc_root) {
     info.uid = st.st_uid;
     info.argv = SplitCmdline(ReadAll(base + "/cmdline"));
     info.program = ProgramName(info.argv);
+    info.exe = ExeOf(base + "/exe");
     const std::string stat = ReadAll(base + "/stat");
     info.zombie = StateOf(stat) == 'Z';
     info.parent = ParentOf(stat);
@@ -164,7 +206,7 @@ class PipeSignalGuard {
 };
 
 RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-              std::optional<std::chrono::milliseconds> limit) {
+              std::optional<std::chrono::milliseconds> limit, const std::vector<std::string>& env_overrides = {}) {
   RunResult result;
   PipeSignalGuard pipe_guard;
   const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
@@ -187,8 +229,10 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args, 
     posix_spawnattr_setpgroup(&attr, 0);
   }
   auto argv = ArgvFor(program, args);
+  std::vector<std::string> env_store;
+  auto envp = env_overrides.empty() ? std::vector<char*>{} : EnvironmentWith(env_overrides, env_store);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.empty() ? environ : envp.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(in_pipe[0]);
@@ -291,8 +335,9 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
 }
 
 RunResult RunToCompletionWithin(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& input, std::chrono::milliseconds limit) {
-  return Run(program, args, input, limit);
+                                const std::string& input, std::chrono::milliseconds limit,
+                                const std::vector<std::string>& env_overrides) {
+  return Run(program, args, input, limit, env_overrides);
 }
 
 std::optional<std::string> StartDetached(const std::string& program, const std::vector<std::string>& args,

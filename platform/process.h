@@ -14,6 +14,8 @@ struct ProcessInfo {
   pid_t pid = 0;
   uid_t uid = 0;
   std::string program;  // last element of argv[0] as started
+  // The executable it runs (/proc/PID/exe, without " (deleted)"); "" when it cannot be read (another user's).
+  std::string exe;
   std::vector<std::string> argv;
   bool zombie = false;
   pid_t parent = 0;
@@ -36,7 +38,13 @@ bool IsProgramNamed(const std::string& running, const std::string& recorded);
 struct ProcessQuery {
   std::string name;
   bool same_user_only = false;
+  // When set, only a process running this executable (a resolved path) is the one named:
+  // a program of the same name from another folder is someone else's.
+  std::string exe;
 };
+
+// The resolved path of a file ("" when it does not resolve), as /proc shows an executable.
+std::string ResolvedPath(const std::string& path);
 
 // The first process (in ascending id order) other than self whose program is
 // the one named (IsProgramNamed), skipping zombies and self's own forks; -1 if
@@ -66,8 +74,10 @@ RunResult RunToCompletion(const std::string& program, const std::vector<std::str
 
 // The same with a time limit: a program still running after limit is killed
 // with its process group and reaped, and the result has timed_out set.
+// env_overrides ("NAME=value") replace or add variables of its environment.
 RunResult RunToCompletionWithin(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& input, std::chrono::milliseconds limit);
+                                const std::string& input, std::chrono::milliseconds limit,
+                                const std::vector<std::string>& env_overrides = {});
 
 // Starts a program with arguments and does not wait for it. Returns an error
 // text, or nothing when it started. With quiet, its standard input, output and

@@ -2,6 +2,7 @@
 #include "paths.h"
 #include "preview.h"
 #include "process.h"
+#include "scratch.h"
 
 #include <cstdlib>
 
@@ -45,7 +46,17 @@ std::optional<std::string> ConvertHTMLToPDF(const std::string& install_dir, cons
                                             const std::string& pdf_path, std::chrono::milliseconds limit) {
   const std::string converter = install_dir + "/wkhtmltopdf";
   const std::string style_sheet = install_dir + "/mac_os.css";
-  platform::RunResult r = platform::RunToCompletionWithin(converter, ConverterArguments(style_sheet), html, limit);
+  // The converter keeps its input (the whole return: PAN, names, amounts) in a temporary file:
+  // that goes in a folder only the user can read, removed however the conversion ends.
+  std::string why;
+  auto scratch = platform::MakePrivateScratch(&why);
+  if (!scratch) return "could not make a private folder for the converter: " + why;
+  struct Removed {
+    std::string path;
+    ~Removed() { platform::RemoveScratch(path); }
+  } removed{*scratch};
+  platform::RunResult r = platform::RunToCompletionWithin(converter, ConverterArguments(style_sheet), html, limit,
+                                                          {"TMPDIR=" + *scratch});
   if (!r.start_error.empty()) return "could not start the converter " + converter + ": " + r.start_error;
   if (r.timed_out)
     return "the converter did not finish within " +

@@ -35,6 +35,7 @@ export function freshInstall(config = {}) {
   rmSync(join(app, 'config.data'), { force: true });
   rmSync(join(app, 'info.data'), { force: true });
   rmSync(join(app, 'info.data.mac'), { force: true });
+  rmSync(join(app, 'info.data.sealed'), { force: true });
   const home = join(dir, 'home');
   mkdirSync(join(home, 'Downloads'), { recursive: true });
   if (config !== null) writeConfig(app, config);

@@ -3,7 +3,7 @@
 // removes a draft from the page and from the host's store.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 
@@ -66,6 +66,28 @@ test('a damaged store is reported once and kept; a saved draft is listed after a
       const left = JSON.parse(await call(wd, 'GetDrafts'));
       // The draft of a form outside the installed group was not listed and stays.
       assert.deepEqual(Object.keys(left), ['ABCDE1234F_FORM_ITR5_26-27', 'ABCDE1234F_FORM_ITR5_26-27_Info']);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a store that lost its code file after it had one is reported as damaged and kept byte for byte', async () => {
+  const inst = freshInstall({ env: 'development' });
+  try {
+    await withApp(inst, async (wd) => {
+      await wd.waitFor(async () => (await wd.execute('return location.hash')) === HOME, { what: 'home route' });
+      await call(wd, 'SaveDraft', 'ABCDE1234F_PREFILL_26', b64({ personalInfo: { pan: 'ABCDE1234F' } }), b64({ time: 'x' }));
+    });
+    const stored = readFileSync(join(inst.app, 'info.data'));
+    rmSync(join(inst.app, 'info.data.mac'));
+    await withApp(inst, async (wd) => {
+      await wd.waitFor(async () => (await wd.execute('return location.hash')) === HOME, { what: 'home route' });
+      const kept = readdirSync(inst.app).filter((f) => f.startsWith('info.data.damaged-'));
+      assert.equal(kept.length, 1, 'kept aside at start');
+      assert.deepEqual(readFileSync(join(inst.app, kept[0])), stored);
+      assert.match(await wd.waitForText('#draft-store-notice'), /could not be read/);
+      assert.equal(await call(wd, 'GetDrafts'), '{}');
     });
   } finally {
     inst.cleanup();

@@ -2,6 +2,8 @@
 // under drafts and opened in its form by Edit; a pre-fill file is shown and
 // kept as the pre-fill draft.
 import { test } from 'node:test';
+import { mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import { HOME, atRoute, chooseFile as choose, chooseMode, click, enabled, openTab } from '../lib/pages.mjs';
@@ -56,18 +58,23 @@ test('an imported return file is listed under drafts and Edit opens its form in 
   }
 });
 
+// From the start page to the pre-fill import, the PAN typed as a person types it.
+async function toPrefillImport(wd) {
+  await chooseMode(wd, 'import_prefill');
+  await atRoute(wd, '/fo-prefill-pan-ay');
+  await wd.type(await wd.find('#prefill-pan'), PAN);
+  await wd.execute('document.querySelector("#prefill-pan").blur()');
+  await enabled(wd, '#prefill-proceed');
+  await click(wd, '#prefill-proceed');
+  await atRoute(wd, '/fo-upload-prefill-json');
+}
+
 test('an imported pre-fill file of the entered PAN is shown and kept as its draft; another PAN raises the mismatch', async () => {
   const inst = freshInstall({ env: 'development' });
   const doc = { personalInfo: { pan: PAN, assesseeName: { firstName: 'Asha', middleName: 'K', surNameOrOrgName: 'Rao' } } };
   try {
     await withApp(inst, async (wd) => {
-      await chooseMode(wd, 'import_prefill');
-      await atRoute(wd, '/fo-prefill-pan-ay');
-      await wd.type(await wd.find('#prefill-pan'), PAN);
-      await wd.execute('document.querySelector("#prefill-pan").blur()');
-      await enabled(wd, '#prefill-proceed');
-      await click(wd, '#prefill-proceed');
-      await atRoute(wd, '/fo-upload-prefill-json');
+      await toPrefillImport(wd);
       await choose(wd, '#prefill-json-file', 'other.json', JSON.stringify({ personalInfo: { pan: 'ZZZZZ9999Z' } }));
       await wd.waitForText('#pan-mismatch-dialog');
       assert.match(await wd.waitForText('#pan-mismatch-dialog'), /PAN mismatch!/);
@@ -87,6 +94,31 @@ test('an imported pre-fill file of the entered PAN is shown and kept as its draf
       await openTab(wd, 2);
       await wd.waitFor(async () => (await wd.findAll('.prefill-card')).length === 1, { what: 'one pre-fill card' });
       assert.equal(await wd.waitForText('.prefill-card .pan'), PAN);
+    });
+  } finally {
+    inst.cleanup();
+  }
+});
+
+test('a pre-fill the store cannot keep is no success, and a restart shows the store as it was', async () => {
+  const inst = freshInstall({ env: 'development' });
+  const doc = { personalInfo: { pan: PAN, assesseeName: { firstName: 'Asha', surNameOrOrgName: 'Rao' } } };
+  // A folder where the store's code file goes: no save can be written, whoever runs the program.
+  const blocker = join(inst.app, 'info.data.mac');
+  try {
+    mkdirSync(join(blocker, 'x'), { recursive: true });
+    await withApp(inst, async (wd) => {
+      await toPrefillImport(wd);
+      await choose(wd, '#prefill-json-file', 'mine.json', JSON.stringify(doc));
+      assert.match(await wd.waitForText('#prefill-import-error'), /could not be saved, so nothing was imported/);
+      assert.equal((await wd.findAll('#prefill-import-success')).length, 0);
+      assert.equal(await wd.execute('return document.querySelector("#prefill-import-proceed").disabled'), true);
+    });
+    rmSync(blocker, { recursive: true, force: true });
+    await withApp(inst, async (wd) => {
+      await atRoute(wd, HOME);
+      await openTab(wd, 2);
+      assert.equal((await wd.findAll('.prefill-card')).length, 0);
     });
   } finally {
     inst.cleanup();

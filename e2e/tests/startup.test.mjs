@@ -95,17 +95,22 @@ test('a preparer kept in bin/ (mainApp "bin/orvane") starts from the installatio
   }
 });
 
-test('a running updater does not block the start; it is ended at page-ready and update is cleared', async () => {
+test('a running updater does not block the start; it is ended at page-ready and update is cleared; one of that name elsewhere lives on', async () => {
   const inst = freshInstall({ env: 'production', update: 'true' });
-  // A stand-in updater: a copy of sleep under the updater's program name.
-  const updaterPath = join(inst.dir, 'orvane-updater');
+  // A stand-in updater: a copy of sleep as the installation's updater; and a decoy of that name outside it.
+  const updaterPath = join(inst.app, 'orvane-updater');
   copyFileSync('/bin/sleep', updaterPath);
+  const decoyPath = join(inst.dir, 'orvane-updater');
+  copyFileSync('/bin/sleep', decoyPath);
+  const decoy = spawn(decoyPath, ['60'], { stdio: 'ignore' });
   const updater = spawn(updaterPath, ['60'], { stdio: 'ignore' });
   const updaterGone = new Promise((res) => updater.on('exit', (code, signal) => res(signal)));
   let run;
   try {
     run = startDirect(inst, [' 1']);
     assert.equal(await updaterGone, 'SIGKILL');
+    assert.equal(decoy.exitCode, null, 'the program of the same name in another folder is not ended');
+    assert.equal(decoy.signalCode, null);
     await sleep(300);
     const plain = readConfigPlain(inst.app, settings.cipherKeyHead + settings.cipherKeyTail, settings.cipherIV);
     assert.match(plain, /^\{"version":"[^"]*","itr":"1-4","data":"","mainApp":"orvane","updaterApp":"orvane-updater","update":false,"env":"production","assessmentYear":"2026"\}$/);
@@ -116,6 +121,7 @@ test('a running updater does not block the start; it is ended at page-ready and 
     // A preparer left running (a failed check) would hold the test file open for good.
     if (run && run.proc.exitCode === null && run.proc.signalCode === null) run.proc.kill('SIGKILL');
     updater.kill('SIGKILL');
+    decoy.kill('SIGKILL');
     inst.cleanup();
   }
 });

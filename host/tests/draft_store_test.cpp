@@ -4,8 +4,11 @@
 #include "store_seal.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -43,7 +46,7 @@ TEST(DraftStore, FirstRunIsEmptyAndSaveWritesBothEntries) {
   struct stat st {};
   stat(t.file().c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac"})) << "no temporary file is left";
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.sealed"})) << "no temporary file is left";
 }
 
 TEST(DraftStore, KeysInByteOrderAndEscapedLikeTheConfiguration) {
@@ -72,6 +75,69 @@ TEST(DraftStore, ReplaceDeleteAndRestart) {
   again.Load(t.dir());
   EXPECT_EQ(again.GetDrafts(), R"({"K":"v2","K_Info":"i2"})");
   EXPECT_EQ(again.TakeDamagedNotice(), "") << "a readable store is no news";
+}
+
+TEST(DraftStore, ReplaceTakesTheOldDraftOutAndTheNewInWithOneWrite) {
+  TempDir t;
+  DraftStore s;
+  s.Load(t.dir());
+  s.SaveDraft("abcpv1234k_PREFILL_26", "old", "oi");
+  s.SaveDraft("L", "w", "j");
+  ASSERT_FALSE(s.ReplaceDraft("abcpv1234k_PREFILL_26", "ABCPV1234K_PREFILL_26", "new", "ni").has_value());
+  EXPECT_EQ(t.Plain(), R"({"ABCPV1234K_PREFILL_26":"new","ABCPV1234K_PREFILL_26_Info":"ni","L":"w","L_Info":"j"})");
+  // Under the same key it is a plain save.
+  ASSERT_FALSE(s.ReplaceDraft("L", "L", "w2", "j2").has_value());
+  EXPECT_EQ(t.Plain(), R"({"ABCPV1234K_PREFILL_26":"new","ABCPV1234K_PREFILL_26_Info":"ni","L":"w2","L_Info":"j2"})");
+  // A folder where the file should go: no rename can replace it, whoever runs the test.
+  fs::rename(t.file(), t.dir() + "/kept");
+  fs::create_directories(t.root / "info.data" / "x");
+  EXPECT_TRUE(s.ReplaceDraft("L", "M", "m", "i").has_value()) << "a write that failed is reported";
+  fs::remove_all(t.root / "info.data");
+  fs::rename(t.dir() + "/kept", t.file());
+  DraftStore again;
+  again.Load(t.dir());
+  EXPECT_EQ(again.GetDrafts(), R"({"ABCPV1234K_PREFILL_26":"new","ABCPV1234K_PREFILL_26_Info":"ni","L":"w2","L_Info":"j2"})")
+      << "the file still holds the old draft";
+}
+
+TEST(DraftStore, AReplaceKilledAtAnyMomentLeavesTheOldDraftOrTheNew) {
+  const std::string big(4 << 20, 'Q');
+  int olds = 0, news = 0;
+  for (int run = 0; run < 24; ++run) {
+    TempDir t;
+    {
+      DraftStore s;
+      s.Load(t.dir());
+      ASSERT_FALSE(s.SaveDraft("abcpv1234k_FORM_ITR1_26-27", big, "old").has_value());
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      DraftStore s;
+      s.Load(t.dir());
+      s.ReplaceDraft("abcpv1234k_FORM_ITR1_26-27", "ABCPV1234K_FORM_ITR1_26-27", big, "new");
+      _exit(0);
+    }
+    usleep(static_cast<useconds_t>(run * 2500));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    DraftStore again;
+    again.Load(t.dir());
+    EXPECT_EQ(again.TakeDamagedNotice(), "") << "run " << run;
+    auto drafts = DraftStore::Parse(again.GetDrafts());
+    ASSERT_TRUE(drafts) << "run " << run;
+    ASSERT_EQ(drafts->size(), 2u) << "one draft and its info, run " << run;
+    if (drafts->count("abcpv1234k_FORM_ITR1_26-27_Info")) {
+      EXPECT_EQ(drafts->at("abcpv1234k_FORM_ITR1_26-27_Info"), "old");
+      ++olds;
+    } else {
+      EXPECT_EQ(drafts->at("ABCPV1234K_FORM_ITR1_26-27_Info"), "new") << "run " << run;
+      EXPECT_EQ(drafts->at("ABCPV1234K_FORM_ITR1_26-27").size(), big.size());
+      ++news;
+    }
+  }
+  EXPECT_EQ(olds + news, 24);
 }
 
 TEST(DraftStore, OverlappingSavesAllLand) {
@@ -114,7 +180,7 @@ TEST(DraftStore, DamagedFileIsKeptAsideNotOverwritten) {
     EXPECT_EQ(*platform::ReadWholeFile(s.DamagedCopy()), damaged) << c.what;
     EXPECT_EQ(t.Plain(), R"({"N":"new","N_Info":"info"})") << c.what;
     s.SaveDraft("M", "m", "i");
-    EXPECT_EQ(t.Names().size(), 3u) << "set aside once (beside the store and its code): " << c.what;
+    EXPECT_EQ(t.Names().size(), 4u) << "set aside once (beside the store, its code and its seal): " << c.what;
   }
 }
 
@@ -148,7 +214,7 @@ TEST(DraftStore, AFailedSaveOrDeleteIsReportedAndTheNextSaveWritesEverything) {
   fs::remove_all(t.root / "info.data");
   EXPECT_FALSE(s.SaveDraft("M", "m", "n").has_value());
   EXPECT_EQ(t.Plain(), R"({"L":"w","L_Info":"j","M":"m","M_Info":"n"})");
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "kept"})) << "no temporary file is left";
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.sealed", "kept"})) << "no temporary file is left";
 }
 
 TEST(DraftStore, ADamagedStoreThatCannotBeMovedAsideFailsTheSaveAndIsTriedAgain) {
@@ -180,7 +246,7 @@ TEST(DraftStore, StartUpRemovesTemporariesOfSavesThatDidNotFinish) {
   ASSERT_FALSE(platform::WriteWholeFile(t.dir() + "/notes.tmp-a1B2c3", "keep", 0600));
   DraftStore s;
   s.Load(t.dir());
-  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
+  EXPECT_EQ(t.Names(), (std::vector<std::string>{"info.data", "info.data.mac", "info.data.sealed", "info.data.tmp-notours", "notes.tmp-a1B2c3"}));
   EXPECT_EQ(s.GetDrafts(), R"({"K":"v","K_Info":"i"})");
 }
 
@@ -213,7 +279,9 @@ TEST(DraftStore, AFlipAnywhereInTheLastSixteenBytesIsCaughtAndTheFileKeptAside) 
 TEST(DraftStore, AStoreWithoutACodeIsReadAsBeforeAndGetsOneAtTheNextSave) {
   TempDir t;
   Saved(t);
+  // As a program before codes left it: neither a code nor the seal that says there was one.
   fs::remove(t.root / "info.data.mac");
+  fs::remove(t.root / "info.data.sealed");
   DraftStore s;
   s.Load(t.dir());
   EXPECT_EQ(s.TakeDamagedNotice(), "");
@@ -230,6 +298,39 @@ TEST(DraftStore, AStoreWithoutACodeIsReadAsBeforeAndGetsOneAtTheNextSave) {
   DraftStore again;
   again.Load(t.dir());
   EXPECT_FALSE(again.TakeDamagedNotice().empty());
+}
+
+TEST(DraftStore, ASealedStoreThatLostItsCodeIsDamage) {
+  TempDir t;
+  const std::string sealed = Saved(t);
+  fs::remove(t.root / "info.data.mac");
+  // A flip near the end that nothing would vouch against any more.
+  std::string bytes = sealed;
+  bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 1);
+  for (const std::string& on_disk : {sealed, bytes}) {
+    ASSERT_FALSE(platform::WriteWholeFile(t.file(), on_disk, 0600));
+    DraftStore s;
+    s.Load(t.dir());
+    EXPECT_EQ(s.GetDrafts(), "{}");
+    const std::string notice = s.TakeDamagedNotice();
+    ASSERT_FALSE(notice.empty()) << "the damaged-store notice";
+    EXPECT_EQ(*platform::ReadWholeFile(notice), on_disk) << "kept aside byte for byte";
+    s.SaveDraft("N", "n", "i");
+    fs::remove(t.root / "info.data.mac");
+  }
+}
+
+TEST(DraftStore, AStoreThatIsNoRegularFileIsDamageAndNeverRead) {
+  TempDir t;
+  ASSERT_EQ(mkfifo(t.file().c_str(), 0600), 0);
+  DraftStore s;
+  const auto started = std::chrono::steady_clock::now();
+  s.Load(t.dir());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "a pipe is not waited on";
+  EXPECT_EQ(s.GetDrafts(), "{}");
+  EXPECT_FALSE(s.TakeDamagedNotice().empty());
+  EXPECT_FALSE(s.SaveDraft("K", "v", "i").has_value());
+  EXPECT_EQ(t.Plain(), R"({"K":"v","K_Info":"i"})");
 }
 
 TEST(DraftStore, ASaveCutOffBetweenTheCodeAndTheStoreStillLoads) {

@@ -1,6 +1,13 @@
 #include "linux.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 using platform::ProcessInfo;
 
@@ -71,4 +78,54 @@ TEST(ProcessLookup, OwnForksAreNoSecondCopyButACopyStartedElsewhereIs) {
   }
   // Without our own entry nothing is known to be a fork.
   EXPECT_EQ(host::FindProcessIn({P(61, 1000, line, false, 60)}, {"orvane"}, 60, 1000), 61);
+}
+
+TEST(ProcessLookup, AnExecutableNamedFindsOnlyThatProgramNotOneOfTheSameNameElsewhere) {
+  ProcessInfo ours = P(70, 1000, {"/opt/orvane/orvane-updater"});
+  ours.exe = "/opt/orvane/orvane-updater";
+  ProcessInfo decoy = P(71, 1000, {"/home/u/decoy/orvane-updater"});
+  decoy.exe = "/home/u/decoy/orvane-updater";
+  ProcessInfo unreadable = P(72, 0, {"/opt/orvane/orvane-updater"});
+  EXPECT_EQ(host::FindProcessIn({decoy, unreadable, ours}, {"orvane-updater", false, "/opt/orvane/orvane-updater"}, 99, 1000), 70);
+  EXPECT_EQ(host::FindProcessIn({decoy, unreadable}, {"orvane-updater", false, "/opt/orvane/orvane-updater"}, 99, 1000), -1);
+  EXPECT_EQ(host::FindProcessIn({decoy, ours}, {"orvane-updater"}, 99, 1000), 71) << "by name alone, as before";
+}
+
+TEST(ProcessLookup, ARunningDecoyInAnotherFolderIsNotTakenForTheInstallationsProgram) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("orvane-lookup-" + std::to_string(getpid()));
+  std::vector<pid_t> started;
+  for (const char* folder : {"install", "elsewhere"}) {
+    fs::create_directories(root / folder);
+    const fs::path exe = root / folder / "orvane-updater";
+    fs::copy_file("/bin/sleep", exe, fs::copy_options::overwrite_existing);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      execl(exe.c_str(), exe.c_str(), "30", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    started.push_back(pid);
+  }
+  const std::string ours = platform::ResolvedPath((root / "install" / "orvane-updater").string());
+  const std::string decoy = platform::ResolvedPath((root / "elsewhere" / "orvane-updater").string());
+  // Both running their programs before the look: the decoy must be there to be passed over.
+  auto running = [](const std::string& exe) {
+    for (const auto& p : platform::ListProcesses())
+      if (p.exe == exe) return true;
+    return false;
+  };
+  for (int i = 0; i < 100 && !(running(ours) && running(decoy)); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(running(decoy));
+  pid_t found = -1;
+  for (int i = 0; i < 100 && found == -1; ++i) {
+    found = host::findProcessIDByName("orvane-updater", true, ours);
+    if (found == -1) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(found, started[0]) << "the installation's own updater";
+  for (pid_t pid : started) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  fs::remove_all(root);
 }

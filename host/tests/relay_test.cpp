@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -204,6 +206,26 @@ TEST(Relay, DocumentsLandInDownloadsUnderTheirNames) {
   EXPECT_EQ(r.HandleDAPI("prod", "AckPDF", body, "true", home), "err:not allowed to write onto the folder");
 }
 
+TEST(Relay, ADocumentReplyThatIsNoPDFIsNeverSaved) {
+  FakePortal p;
+  std::string reply;
+  p.On("/qvz/itrweb/auth/v0.1/returns/itrv", [&reply](const httplib::Request&, httplib::Response& res) {
+    res.set_content(reply, "application/pdf");
+  });
+  TempHome h;
+  const std::string home = h.root.string();
+  Relay r(ConfigFor(p));
+  const std::string body = R"({"ackNum":"123","ay":"2026","loggedInUserId":"ABCDE1234F"})";
+  for (const std::string bad : {"<html><body>Service Unavailable</body></html>", "", R"({"messages":[{"type":"ERROR"}]})",
+                                "%PDF", " %PDF-1.7"}) {
+    reply = bad;
+    EXPECT_EQ(r.HandleDAPI("prod", "VerificationPDF", body, "true", home), host::kDocumentNotPDF) << bad;
+    EXPECT_FALSE(fs::exists(home + "/Downloads/ITR-V_ABCDE1234F_2026_123.pdf")) << bad;
+  }
+  reply = "%PDF-1.7\n";
+  EXPECT_EQ(r.HandleDAPI("prod", "VerificationPDF", body, "true", home), home + "/Downloads/ITR-V_ABCDE1234F_2026_123.pdf");
+}
+
 TEST(Relay, AddressCallsReachOnlyThePortalAndTheSigningService) {
   FakePortal p;
   auto echo = [](const httplib::Request& req, httplib::Response& res) {
@@ -326,4 +348,65 @@ TEST(Relay, APartOfAReplyIsNeverHandedOnAsTheReply) {
   Relay r(ConfigFor(p));
   EXPECT_EQ(r.HandleAPI("prod", "ValidateReturn", "{}", "true"), "error");
   EXPECT_EQ(r.HandleEAPI(p.Base() + "/itrweb/auth/v0.1/returns/validate/wzrd", "{}", "true"), "error");
+}
+
+namespace {
+// A gzip stream of `zeros` zero bytes, made a megabyte at a time.
+std::string GzipOfZeros(size_t zeros) {
+  z_stream z{};
+  deflateInit2(&z, 1, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  std::string in(1 << 20, '\0'), out;
+  char buf[1 << 16];
+  for (size_t left = zeros; left > 0 || z.avail_in > 0;) {
+    size_t take = std::min(left, in.size());
+    left -= take;
+    z.next_in = reinterpret_cast<Bytef*>(in.data());
+    z.avail_in = static_cast<uInt>(take);
+    int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buf);
+      z.avail_out = sizeof buf;
+      deflate(&z, flush);
+      out.append(buf, sizeof buf - z.avail_out);
+    } while (z.avail_out == 0);
+    if (flush == Z_FINISH) break;
+  }
+  deflateEnd(&z);
+  return out;
+}
+
+long PeakKilobytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+}  // namespace
+
+TEST(Relay, AReplyIsBoundedInSizeAfterDecompression) {
+  FakePortal p;
+  const std::string bomb = GzipOfZeros(size_t{1} << 30);
+  ASSERT_LT(bomb.size(), 8u << 20) << "a small reply that inflates to 1 GB";
+  p.On("/qvz/itrweb/auth/v0.1/returns/getPrefillCurrentYr", [&bomb](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Content-Encoding", "gzip");
+    res.set_content(bomb, "application/octet-stream");
+  });
+  const std::string plain((2 << 20) + 1, 'x');
+  p.On("/qvz/itrweb/auth/v0.1/returns/submit/wzrd", [&plain](const httplib::Request&, httplib::Response& res) {
+    res.set_content(plain, "application/octet-stream");
+  });
+  const std::string fits(2 << 20, 'y');
+  p.On("/qvz/itrweb/auth/v0.1/returns/validate/wzrd", [&fits](const httplib::Request&, httplib::Response& res) {
+    res.set_content(fits, "application/octet-stream");
+  });
+  auto c = ConfigFor(p);
+  c.post.total_timeout_s = 30;
+  c.post.max_body_bytes = 2 << 20;
+  Relay r(c);
+  const long before = PeakKilobytes();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(r.HandleAPI("prod", "GetPrefill", "{}", "true"), "error");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "ended at the bound, not the clock";
+  EXPECT_LT(PeakKilobytes() - before, 200 * 1024) << "the inflated reply is never held";
+  EXPECT_EQ(r.HandleAPI("prod", "SubmitReturn", "{}", "true"), "error") << "one byte past the bound";
+  EXPECT_EQ(r.HandleAPI("prod", "ValidateReturn", "{}", "true"), fits) << "a reply at the bound is whole";
 }

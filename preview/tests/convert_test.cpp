@@ -55,6 +55,28 @@ TEST_F(Convert, PassesExactArgumentsAndBytes) {
   EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
+TEST_F(Convert, TheConvertersTemporaryFilesArePrivateAndGoneOnEveryPath) {
+  // The stand-in keeps its input where real converters do (the temporary folder it is given), and reports the folder.
+  const std::string keep = "echo \"$TMPDIR\" > \"$(dirname \"$0\")/tmpdir\"; stat -c %a \"$TMPDIR\" > \"$(dirname \"$0\")/mode\"; "
+                           "cat > \"$TMPDIR/wktemp.html\"; ";
+  struct Case { const char* what; std::string script; bool ok; };
+  const Case cases[] = {
+      {"a PDF", keep + "printf '%%PDF-1.4\\n%%%%EOF'", true},
+      {"a failure", keep + "exit 3", false},
+      {"past the limit", keep + "sleep 30", false},
+  };
+  for (const auto& c : cases) {
+    Converter(c.script);
+    auto err = preview::ConvertHTMLToPDF(dir_, "<p>ABCPV1234K</p>", dir_ + "/out.pdf", std::chrono::milliseconds(1500));
+    EXPECT_EQ(!err, c.ok) << c.what;
+    const std::string tmpdir = Read(dir_ + "/tmpdir");
+    ASSERT_FALSE(tmpdir.empty()) << c.what;
+    EXPECT_EQ(tmpdir.rfind("/tmp/orvane-scratch-" + std::to_string(getpid()) + "-", 0), 0u) << tmpdir;
+    EXPECT_EQ(Read(dir_ + "/mode"), "700\n") << c.what;
+    EXPECT_FALSE(fs::exists(tmpdir.substr(0, tmpdir.size() - 1))) << c.what;
+  }
+}
+
 TEST_F(Convert, ReplacesAnExistingFile) {
   Converter("cat > /dev/null; printf '%%PDF-new\\n%%%%EOF'");
   std::string pdf = dir_ + "/out.pdf";

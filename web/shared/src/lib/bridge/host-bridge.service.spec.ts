@@ -8,7 +8,7 @@ function fakeHost(answer: unknown = 'ok'): Calls {
   const names = [
     'DeleteDraft', 'DownloadAsset', 'DownloadFile', 'DownloadPDF', 'GetApplicableITRString', 'GetAssessmentYear',
     'GetDrafts', 'GetRootServiceData', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'HandleEAPI', 'OpenExternalURL',
-    'SaveDraft', 'SaveRootServiceData', 'WindowPrint',
+    'ReplaceDraft', 'SaveDraft', 'SaveRootServiceData', 'WindowPrint',
   ];
   const app: Record<string, unknown> = {};
   for (const name of names) {
@@ -26,10 +26,10 @@ describe('HostBridgeService.callHost', () => {
 
   const admitted = [
     'GetAssessmentYear', 'GetApplicableITRString', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'SaveDraft', 'GetDrafts',
-    'DeleteDraft', 'WindowPrint', 'DownloadFile', 'DownloadPDF', 'DownloadAsset', 'OpenExternalURL',
+    'DeleteDraft', 'ReplaceDraft', 'WindowPrint', 'DownloadFile', 'DownloadPDF', 'DownloadAsset', 'OpenExternalURL',
   ];
 
-  it('admits exactly the thirteen operations, in order', () => {
+  it('admits exactly the fourteen operations, in order', () => {
     expect([...HostBridgeService.hostFunctions]).toEqual(admitted);
   });
 
@@ -62,6 +62,7 @@ describe('HostBridgeService.callHost', () => {
     ['GetDrafts', []],
     ['DeleteDraft', ['K_FORM_ITR1_26-27']],
     ['SaveDraft', ['k', 'dmFsdWU=', 'aW5mbw==']],
+    ['ReplaceDraft', ['abcde1234f_PREFILL_26', 'ABCDE1234F_PREFILL_26', 'dmFsdWU=', 'aW5mbw==']],
     ['HandleAPI', ['prod', 'Login', '{"a":1}', 'true']],
   ] as [string, unknown[]][])('passes the arguments of %s exactly', async (name, args) => {
     const calls = fakeHost();
@@ -82,7 +83,7 @@ describe('bridge/host/App', () => {
   it.each([
     ['DeleteDraft', 1], ['DownloadAsset', 2], ['DownloadFile', 2], ['DownloadPDF', 2], ['GetApplicableITRString', 0],
     ['GetAssessmentYear', 0], ['GetDrafts', 0], ['GetRootServiceData', 0], ['GetVersion', 0], ['HandleAPI', 4],
-    ['HandleDAPI', 4], ['HandleEAPI', 3], ['OpenExternalURL', 1], ['SaveDraft', 3], ['SaveRootServiceData', 1],
+    ['HandleDAPI', 4], ['HandleEAPI', 3], ['OpenExternalURL', 1], ['ReplaceDraft', 4], ['SaveDraft', 3], ['SaveRootServiceData', 1],
     ['WindowPrint', 0],
   ] as [string, number][])('%s forwards %i arguments', async (name, count) => {
     const calls = fakeHost('r');
@@ -93,7 +94,7 @@ describe('bridge/host/App', () => {
     expect(calls).toEqual([{ name, args }]);
   });
 
-  it('has exactly the seventeen host operations', () => {
-    expect(Object.keys(HostApp).length).toBe(17);
+  it('has exactly the eighteen host operations', () => {
+    expect(Object.keys(HostApp).length).toBe(18);
   });
 });

@@ -13,6 +13,7 @@ export class HostBridgeService {
     'SaveDraft',
     'GetDrafts',
     'DeleteDraft',
+    'ReplaceDraft',
     'WindowPrint',
     'DownloadFile',
     'DownloadPDF',

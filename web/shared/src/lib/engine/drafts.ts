@@ -19,15 +19,17 @@ export interface DraftInfo {
   kept?: Record<string, number | string>;
 }
 
+// A PAN typed or imported in lower case is the same taxpayer: keys hold it in capitals.
+
 /** "<PAN>_FORM_ITR<n>_<yy>-<yy+1>" */
 export function returnDraftKey(pan: string, formId: string, routingAy: string): string {
   const next = String((Number(routingAy) + 1) % 100).padStart(2, '0');
-  return `${pan}_FORM_${formId}_${routingAy}-${next}`;
+  return `${pan.toUpperCase()}_FORM_${formId}_${routingAy}-${next}`;
 }
 
 /** "<PAN>_PREFILL_<yy>" */
 export function prefillDraftKey(pan: string, routingAy: string): string {
-  return `${pan}_PREFILL_${routingAy}`;
+  return `${pan.toUpperCase()}_PREFILL_${routingAy}`;
 }
 
 export const infoKey = (key: string) => `${key}_Info`;

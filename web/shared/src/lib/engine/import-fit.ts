@@ -18,7 +18,11 @@ export type FitKind =
   /** A row of a list that is not a group of values. */
   | 'rowNotGroup'
   /** A text, a yes/no or anything but a number where an amount belongs. */
-  | 'notAmount';
+  | 'notAmount'
+  /** An amount beyond the field's bounds (it would be cut or refused later without naming the member). */
+  | 'outOfRange'
+  /** A number or a yes/no where a name belongs. */
+  | 'notText';
 
 export interface FitProblem {
   kind: FitKind;
@@ -47,6 +51,20 @@ const isObj = (v: unknown): v is JsonObject => v !== null && typeof v === 'objec
 const isLeafValue = (v: unknown) => v === null || typeof v !== 'object';
 const join = (path: string, seg: string | number) => (path === '' ? String(seg) : `${path}.${seg}`);
 const isAmountType = (t: string) => t === 'integer' || t === 'number';
+const lastSegment = (path: string) => path.slice(path.lastIndexOf('.') + 1);
+
+/** With `amounts`: an amount out of its field's bounds, or a number where a name (a member "…Name") belongs. */
+function valueProblem(meta: { DataType: string; Min: number; Max: number }, v: unknown, path: string): FitKind | undefined {
+  if (v === null || v === undefined) return undefined;
+  if (isAmountType(meta.DataType)) {
+    if (typeof v !== 'number') return 'notAmount';
+    // Min and Max of 0 bound nothing.
+    if (!Number.isFinite(v) || (meta.Max > 0 && v > meta.Max) || (meta.Min < 0 && v < meta.Min)) return 'outOfRange';
+    return undefined;
+  }
+  if (meta.DataType === 'string' && typeof v !== 'string' && /Name$/.test(lastSegment(path))) return 'notText';
+  return undefined;
+}
 
 /** The first member that does not fit the form's fields, and (when asked) those the fields do not know. */
 export function importFit(ctx: Ctx, part: JsonObject, opts: FitOptions = {}): ImportFit {
@@ -83,8 +101,9 @@ function fitSchema(fields: FieldTable, part: JsonObject, opts: FitOptions): Impo
       }
     } else if (!isLeafValue(v)) {
       return { kind: 'notSingle', path, id };
-    } else if (opts.amounts && isAmountType(meta.DataType) && typeof v !== 'number') {
-      return { kind: 'notAmount', path, id };
+    } else if (opts.amounts) {
+      const kind = valueProblem(meta, v, path);
+      if (kind) return { kind, path, id };
     }
     return undefined;
   };
@@ -128,8 +147,8 @@ function fitSection(ctx: Ctx, part: JsonObject, opts: FitOptions): ImportFit {
     if (between) return { kind: 'notGroup', path: between, id: between };
     const v = getAnyDataByKey(path, part) ?? null;
     if (!isLeafValue(v)) return { kind: 'notSingle', path, id: path };
-    if (opts.amounts && v !== null && isAmountType(meta.DataType) && typeof v !== 'number') return { kind: 'notAmount', path, id: path };
-    return undefined;
+    const kind = opts.amounts ? valueProblem(meta, v, path) : undefined;
+    return kind ? { kind, path, id: path } : undefined;
   };
   for (const c of ctx.tree.children) {
     const problem = visit(c, '');

@@ -1,4 +1,4 @@
-import { dscRequired, parseReply, PortalReply, readSubmissionReply, readValidationReply } from './portal-reply';
+import { dscRequired, NO_ACKNOWLEDGEMENT, NOT_SUBMITTED, parseReply, PortalReply, readSubmissionReply, readValidationReply } from './portal-reply';
 import { messageOf, splitText } from './portal-messages';
 
 const table = {
@@ -30,6 +30,28 @@ describe('validation reply', () => {
     const r = readValidationReply(reply, table, '2026');
     expect(r.verdict).toBe(verdict);
     expect(r.ackNum).toBe(ack);
+  });
+
+  it.each<[string, PortalReply]>([
+    ['an empty number', { messages: [], errors: [], arnNumber: '' }],
+    ['false for a number', { arnNumber: false }],
+    ['zero for a number', { arnNumber: 0 }],
+    ['zeros for a number', { arnNumber: '000' }],
+    ['blanks for a number', { arnNumber: '  ' }],
+    ['no number at all', {}],
+    ['Validation Successful with an empty number', { messages: [{ code: 'Validation Successful' }], arnNumber: '' }],
+    ['B errors with an empty number', { errors: [err('R1', 'B')], arnNumber: '' }],
+  ])('%s is refused and the page says why', (_name, reply) => {
+    const r = readValidationReply(reply, table, '2026');
+    expect(r.verdict).toBe('rejected');
+    expect(r.ackNum).toBeUndefined();
+    expect(descs(r.tables.misc)).toContain(NO_ACKNOWLEDGEMENT);
+  });
+
+  it('an ERROR message beside Validation Successful is no acceptance', () => {
+    const r = readValidationReply({ messages: [{ code: 'Validation Successful' }, { code: 'MSG1', type: 'ERROR' }], arnNumber: '9' }, table, '2026');
+    expect(r.verdict).toBe('rejected');
+    expect(descs(r.tables.misc)).toContain('General message');
   });
 
   it('sorts errors by category with their position as serial number', () => {
@@ -80,7 +102,10 @@ describe('submission reply', () => {
   it.each<[string, PortalReply, string, string | undefined]>([
     ['plain success', { ...ok, arnNumber: 'S1' }, 'accepted', 'S1'],
     ['plain success without a number keeps the submitted one', { ...ok }, 'accepted', 'V1'],
-    ['successFlag zero', { ...ok, successFlag: 0, arnNumber: 'S1' }, 'acceptedWithDefects', 'S1'],
+    ['successFlag zero', { ...ok, successFlag: 0, arnNumber: 'S1' }, 'rejected', undefined],
+    ['successFlag "false", even with a number', { ...ok, successFlag: 'false', arnNumber: 'S1' }, 'rejected', undefined],
+    ['successFlag "true"', { ...ok, successFlag: 'true', arnNumber: 'S1' }, 'accepted', 'S1'],
+    ['an ERROR message fails an ACCEPTED reply', { ...ok, messages: [{ code: 'MSG1', type: 'ERROR' }], arnNumber: 'S2' }, 'rejected', undefined],
     ['not ACCEPTED', { ...ok, httpStatus: 'OK' }, 'rejected', undefined],
     ['a B error is success with defects', { ...ok, errors: [err('R1', 'B')], arnNumber: 'S2' }, 'acceptedWithDefects', 'S2'],
     ['an A error fails', { ...ok, errors: [err('R1', 'A')], arnNumber: 'S2' }, 'rejected', undefined],
@@ -89,6 +114,15 @@ describe('submission reply', () => {
     const r = readSubmissionReply(reply, table, 'V1');
     expect(r.verdict).toBe(verdict);
     expect(r.ackNum).toBe(ack);
+  });
+
+  it.each<[string, PortalReply, string]>([
+    ['successFlag "false"', { httpStatus: 'ACCEPTED', successFlag: 'false', messages: [], errors: [] }, NOT_SUBMITTED],
+    ['successFlag "false" with an ERROR message', { httpStatus: 'ACCEPTED', successFlag: 'false', messages: [{ code: 'MSG1', type: 'ERROR' }] }, 'General message'],
+  ])('%s fails with its message', (_n, reply, said) => {
+    const r = readSubmissionReply(reply, table, 'V1');
+    expect(r.verdict).toBe('rejected');
+    expect(descs(r.tables.misc)).toContain(said);
   });
 
   it.each<[string, object, string]>([

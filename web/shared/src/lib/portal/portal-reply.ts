@@ -67,6 +67,20 @@ const text = (v: unknown) => (v === undefined || v === null ? '' : String(v));
 const present = (v: unknown) => v !== undefined && v !== null;
 /** A flag the portal sets: anything but false, empty, zero or absent. */
 export const isSet = (v: unknown) => !!v;
+/** A flag that says yes: true, or the text "true" ("false", "0" and the like are no). */
+const isTrue = (v: unknown) => v === true || (typeof v === 'string' && v.trim().toLowerCase() === 'true');
+/** An acknowledgement number worth the name: a text or number of letters and digits, not all zeros. */
+export const ackOf = (v: unknown): string | undefined => {
+  const t = typeof v === 'string' || typeof v === 'number' ? String(v).trim() : '';
+  return /^[0-9A-Za-z-]+$/.test(t) && !/^[0-]+$/.test(t) ? t : undefined;
+};
+// Rows the page adds in the words of the portal's own rows (which are shown as they stand).
+/** Said when the portal answers as if it accepted but gives no acknowledgement number. */
+export const NO_ACKNOWLEDGEMENT = "The portal's reply carries no acknowledgement number, so the return was not accepted. Please try again later.";
+/** Said when a submission's reply does not say it succeeded. */
+export const NOT_SUBMITTED = "The portal's reply does not say that the return was submitted, so it was not. Please try again later.";
+const hasErrorMessage = (msgs: PortalMessage[]) => msgs.some((m) => text(m.type).toUpperCase() === 'ERROR');
+const saying = (key: string): PortalErrorRow => ({ SNo: 1, Error_Description: key, Suggestions: '', FieldName: '' });
 
 /** Parses a reply text; undefined when it is not a JSON object, or one whose members the page reads are of the wrong kind. */
 export function parseReply(reply: string): PortalReply | undefined {
@@ -131,9 +145,12 @@ function sortErrors(
 const emptyTables = (): ErrorTables => ({ misc: [], categoryA: [], categoryBD: [] });
 
 function defectsVerdict(reply: PortalReply, tables: ErrorTables): ReplyReading {
-  if (!tables.categoryA.length && !tables.misc.length && present(reply.arnNumber)) {
-    return { verdict: 'acceptedWithDefects', ackNum: text(reply.arnNumber), tables };
+  const ack = ackOf(reply.arnNumber);
+  if (!tables.categoryA.length && !tables.misc.length && ack !== undefined) {
+    return { verdict: 'acceptedWithDefects', ackNum: ack, tables };
   }
+  // Refused for want of a number alone: the page says so rather than show nothing that blocks.
+  if (!tables.categoryA.length && !tables.misc.length) tables.misc.push(saying(NO_ACKNOWLEDGEMENT));
   return { verdict: 'rejected', tables };
 }
 
@@ -143,17 +160,24 @@ export function readValidationReply(reply: PortalReply, messages: PortalMessages
   const msgs = list<PortalMessage>(reply.messages);
   const errs = list<PortalError>(reply.errors);
   const tables = emptyTables();
-  const arn = present(reply.arnNumber);
+  // "", false or 0 is no number: such a reply was not accepted, however it is worded.
+  const ack = ackOf(reply.arnNumber);
   if (!msgs.length && !errs.length) {
-    return arn ? { verdict: 'accepted', ackNum: text(reply.arnNumber), tables, dscOnly } : { verdict: 'rejected', tables, dscOnly };
+    if (ack !== undefined) return { verdict: 'accepted', ackNum: ack, tables, dscOnly };
+    tables.misc.push(saying(NO_ACKNOWLEDGEMENT));
+    return { verdict: 'rejected', tables, dscOnly };
   }
   if (msgs.length) {
+    const erred = hasErrorMessage(msgs);
     for (let i = 0; i < msgs.length; i++) {
       const m = msgs[i];
-      if (text(m.code) === VALIDATION_SUCCESSFUL && arn) {
-        return { verdict: 'accepted', ackNum: text(reply.arnNumber), tables, dscOnly };
+      if (text(m.code) === VALIDATION_SUCCESSFUL && ack !== undefined && !erred) {
+        return { verdict: 'accepted', ackNum: ack, tables, dscOnly };
       }
       tables.misc.push(row(i + 1, messageText(messages, m), codeOrField(m.code, m.fieldName), m.fieldName));
+    }
+    if (ack === undefined && msgs.some((m) => text(m.code) === VALIDATION_SUCCESSFUL)) {
+      tables.misc.push({ ...saying(NO_ACKNOWLEDGEMENT), SNo: msgs.length + 1 });
     }
     return { verdict: 'rejected', tables, dscOnly };
   }
@@ -187,11 +211,18 @@ export function readSubmissionReply(reply: PortalReply, messages: PortalMessages
   const msgs = list<PortalMessage>(reply.messages);
   const errs = list<PortalError>(reply.errors);
   const tables = emptyTables();
-  if (text(reply.httpStatus) === 'ACCEPTED' && isSet(reply.successFlag) && !errs.length) {
-    return { verdict: 'accepted', ackNum: present(reply.arnNumber) ? text(reply.arnNumber) : submittedAck, tables };
+  const erred = hasErrorMessage(msgs);
+  if (text(reply.httpStatus) === 'ACCEPTED' && isTrue(reply.successFlag) && !errs.length && !erred) {
+    return { verdict: 'accepted', ackNum: ackOf(reply.arnNumber) ?? submittedAck, tables };
   }
   if (msgs.length) {
     msgs.forEach((m, i) => tables.misc.push(row(i + 1, submissionMessageText(messages, m), codeOrField(m.code, m.fieldName), m.fieldName)));
+    return { verdict: 'rejected', tables };
+  }
+  // A reply that does not say it succeeded is no submission, whatever else it carries.
+  if (!isTrue(reply.successFlag)) {
+    sortErrors(errs, messages, tables);
+    tables.misc.push({ ...saying(NOT_SUBMITTED), SNo: tables.misc.length + 1 });
     return { verdict: 'rejected', tables };
   }
   sortErrors(errs, messages, tables);

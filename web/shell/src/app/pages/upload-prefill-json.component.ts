@@ -6,7 +6,8 @@ import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-
 import { checkPrefillText, readChosenFile } from './import/import-checks';
 import { PanMismatchDialogComponent } from './pan-mismatch-dialog.component';
 
-// The import of a pre-fill file: checked, kept as the pre-fill draft at once, then shown.
+// The import of a pre-fill file: checked, kept as the pre-fill draft at once (replacing a kept one of the
+// same PAN and year in the same write), then shown.
 @Component({
   selector: 'lib-upload-prefill-json',
   standalone: false,
@@ -67,9 +68,13 @@ export class UploadPrefillJsonComponent {
       }
       return;
     }
+    // Success only once the host says the draft is kept.
+    if ((await this.common.savePrefillDraft(text, vars.assessmentYear, 'imported')) === false) {
+      this.error = 'common.errors.import_not_saved';
+      return;
+    }
     vars.importedPrefillStr = text;
     this.accepted = true;
-    await this.common.savePrefillDraft(text, vars.assessmentYear, 'imported');
   }
 
   proceed(): void {

@@ -47,6 +47,9 @@ export function HandleEAPI(arg1: string, arg2: string, arg3: string): Promise<st
 export function OpenExternalURL(arg1: string): Promise<string> {
   return forward('OpenExternalURL', [arg1]);
 }
+export function ReplaceDraft(arg1: string, arg2: string, arg3: string, arg4: string): Promise<void> {
+  return forward('ReplaceDraft', [arg1, arg2, arg3, arg4]);
+}
 export function SaveDraft(arg1: string, arg2: string, arg3: string): Promise<void> {
   return forward('SaveDraft', [arg1, arg2, arg3]);
 }

@@ -13,7 +13,11 @@ describe('CommonFunctionService', () => {
   beforeEach(() => {
     close = vi.fn();
     toast = vi.fn();
-    host = { DeleteDraft: vi.fn(() => Promise.resolve()), SaveDraft: vi.fn(() => Promise.resolve()) };
+    host = {
+      DeleteDraft: vi.fn(() => Promise.resolve()),
+      SaveDraft: vi.fn(() => Promise.resolve()),
+      ReplaceDraft: vi.fn(() => Promise.resolve()),
+    };
     (window as any).orvane = { App: host };
     HostBridgeService.drafts = {};
     TestBed.configureTestingModule({
@@ -93,6 +97,26 @@ describe('CommonFunctionService', () => {
     expect(JSON.parse(base64ToText(info)).event).toBe('imported');
     await svc.savePrefillDraft('{ "personalInfo": { "pan": "ABCDE1234F" } }', '2026', 'downloaded');
     expect(JSON.parse(base64ToText(host['SaveDraft'].mock.calls[1][2])).event).toBe('downloaded');
+  });
+
+  it.each([
+    ['pre-fill', (svc: CommonFunctionService) => svc.savePrefillDraft('{"personalInfo":{"pan":"abcpv1234k"}}', '2026'), 'abcpv1234k_PREFILL_26', 'ABCPV1234K_PREFILL_26'],
+    ['return', (svc: CommonFunctionService) => {
+      Object.assign(svc.rootServiceVars, { routingAy: '26', selectedITR: 'ITR1' });
+      return svc.saveJsonDraft({ ITR: { ITR1: { PersonalInfo: { PAN: 'abcpv1234k' } } } });
+    }, 'abcpv1234k_FORM_ITR1_26-27', 'ABCPV1234K_FORM_ITR1_26-27'],
+  ] as const)('a %s of a PAN in small letters is keyed in capitals and takes the old key\'s place in one host write', async (_, save, oldKey, key) => {
+    HostBridgeService.drafts = { [oldKey]: 'old', [oldKey + '_Info']: 'oi', L: 'l' };
+    await expect(save(svc)).resolves.toBe(true);
+    expect(host['SaveDraft']).not.toHaveBeenCalled();
+    expect(host['DeleteDraft']).not.toHaveBeenCalled();
+    expect(host['ReplaceDraft'].mock.calls.map((c) => c.slice(0, 2))).toEqual([[oldKey, key]]);
+    expect(Object.keys(HostBridgeService.drafts).sort()).toEqual([key, key + '_Info', 'L'].sort());
+  });
+
+  it('a pre-fill the host does not keep answers false', async () => {
+    host['SaveDraft'].mockImplementation(() => Promise.reject(new Error('cannot write info.data: No space left on device')));
+    await expect(svc.savePrefillDraft('{"personalInfo":{"pan":"ABCPV1234K"}}', '2026')).resolves.toBe(false);
   });
 
   it('generateTraceId gives at most eleven digits and differs between calls', () => {

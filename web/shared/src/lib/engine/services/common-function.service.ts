@@ -67,7 +67,8 @@ export class CommonFunctionService {
     const d = buildReturnDraft(doc, formId, this.root?.routingAy ?? '26', catalogue, new Date(), 'saved', keptValuesOf(JSONService.engine.globalVariables, (id) => JSONService.engine.record.getRawDataByKey(id)));
     const host = this.host;
     if (!host) return Promise.resolve(false);
-    return writeDraft(d, host.drafts, (k, v, i) => host.SaveDraft(k, v, i));
+    const replace = host.ReplaceDraft ? (o: string, k: string, v: string, i: string) => host.ReplaceDraft!(o, k, v, i) : undefined;
+    return writeDraft(d, host.drafts, (k, v, i) => host.SaveDraft(k, v, i), replace);
   }
 
   getSubmittedByEnum = getSubmittedByEnum;
@@ -103,7 +104,7 @@ export class CommonFunctionService {
   // "<PAN>_FORM_<ITRn>_<yy>-<yy+1>" for the session's form and year.
   returnDraftKey(pan: string): string {
     const ay = this.rootServiceVars.routingAy;
-    return `${pan}_FORM_${this.rootServiceVars.selectedITR}_${ay}-${Number(ay) + 1}`;
+    return `${pan.toUpperCase()}_FORM_${this.rootServiceVars.selectedITR}_${ay}-${Number(ay) + 1}`;
   }
 
   /** Keeps an imported return file as the session's return draft. */
@@ -122,8 +123,8 @@ export class CommonFunctionService {
   /** `event`: how the document came in, for the home page's card ("Last Download" or "Last Import"). */
   savePrefillDraft(text: string, year: string, event: PrefillEvent = 'imported'): Promise<boolean> {
     const doc = JSON.parse(text);
-    const pan = doc?.personalInfo?.pan ?? '';
-    const key = `${pan}_PREFILL_${String(year).slice(-2)}`;
+    const pan = doc?.personalInfo?.pan;
+    const key = `${typeof pan === 'string' ? pan.toUpperCase() : ''}_PREFILL_${String(year).slice(-2)}`;
     const value = textToBase64(JSON.stringify(doc));
     const info = textToBase64(JSON.stringify({ time: new Date().toISOString(), event }));
     return this.store(key, value, info);
@@ -185,7 +186,8 @@ export class CommonFunctionService {
     }
     vars.authenticated = true;
     vars.importedPrefillStr = content;
-    await this.savePrefillDraft(content, vars.assessmentYear, 'downloaded');
+    // The session has the data either way; the user is told when it is not kept for later.
+    if (!(await this.savePrefillDraft(content, vars.assessmentYear, 'downloaded'))) this.showToastMsg('common.errors.prefill_not_saved', 'error');
     await this.router?.navigate(['foreturns-ay' + vars.routingAy, 'fo-prefilled-data-display']);
     busy.close();
   }

@@ -22,6 +22,8 @@ export interface EngineRootState {
 export interface EngineHost {
   drafts: Record<string, string>;
   SaveDraft(key: string, value: string, info: string): Promise<unknown> | unknown;
+  /** The kept draft out and the new one in, in one write (the host's own when absent). */
+  ReplaceDraft?(oldKey: string, key: string, value: string, info: string): Promise<unknown> | unknown;
 }
 
 export const ENGINE_ROOT = new InjectionToken<EngineRootState>('ENGINE_ROOT');

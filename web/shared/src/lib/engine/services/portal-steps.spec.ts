@@ -59,6 +59,15 @@ describe('the portal steps after a login', () => {
     expect(close).toHaveBeenCalled();
   });
 
+  it('a download the store does not keep is shown for the session and says it was not saved', async () => {
+    host['HandleAPI'].mockResolvedValue(JSON.stringify({ content: '{"personalInfo":{"pan":"ABCDE1234F"}}' }));
+    host['SaveDraft'].mockRejectedValue(new Error('cannot write info.data: No space left on device'));
+    await svc.DownloadPrefill();
+    expect(toast.mock.calls.map((c) => c[0])).toEqual([{ message: 'common.errors.prefill_not_saved', icon: 'error' }]);
+    expect(navigate).toHaveBeenCalledWith(['foreturns-ay26', 'fo-prefilled-data-display']);
+    expect(close).toHaveBeenCalled();
+  });
+
   it.each([
     ['error', false],
     [JSON.stringify({ messages: [{ code: 'X' }] }), false],

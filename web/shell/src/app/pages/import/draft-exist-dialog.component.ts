@@ -1,7 +1,6 @@
 import { Component, inject } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
 import { Router } from '@angular/router';
-import { HostBridgeService } from 'orvane-shared/root';
 import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
 import { yearDisplay } from '../home/draft-lists';
 
@@ -9,16 +8,16 @@ export interface DialogResult {
   event: 'true' | 'false';
 }
 
-/** The kept draft that new data of this PAN would replace. */
+/** The kept draft that new data of this PAN would replace (a PAN kept in small letters is the same taxpayer). */
 export function keptDraftKey(drafts: Record<string, string>, vars: { modeOfDataImport: string; selectedITR: string; assessmentYear: string; routingAy: string }, pan: string): string | undefined {
   const keys = Object.keys(drafts).filter((k) => !k.includes('_Info'));
   const upper = pan.toUpperCase();
   if (vars.modeOfDataImport === 'import_json') {
-    const part = `${pan}_FORM_${vars.selectedITR}_${yearDisplay(vars.assessmentYear).slice(2)}`;
-    return keys.find((k) => k.includes('FORM') && k.includes(part));
+    const part = `${upper}_FORM_${vars.selectedITR}_${yearDisplay(vars.assessmentYear).slice(2)}`;
+    return keys.find((k) => k.includes('FORM') && k.toUpperCase().includes(part));
   }
   const yy = vars.assessmentYear.slice(-2);
-  return keys.find((k) => k.includes('PREFILL') && k.includes(upper) && k.includes(yy));
+  return keys.find((k) => k.includes('PREFILL') && k.toUpperCase().includes(upper) && k.includes(yy));
 }
 
 // Asks before a kept draft of the same PAN and year is replaced.
@@ -33,7 +32,7 @@ export function keptDraftKey(drafts: Record<string, string>, vars: { modeOfDataI
       <p>{{ 'common.notes.draft_exist_note1' | translate }}</p>
       <p>{{ 'common.notes.draft_exist_note2' | translate }}</p>
       <button type="button" id="draft-exist-no" class="btn btn-outline-primary me-2" (click)="no()">{{ 'common.buttons.no' | translate }}</button>
-      <button type="button" id="draft-exist-yes" class="btn btn-primary" [disabled]="busy" (click)="yes()">{{ 'common.buttons.yes' | translate }}</button>
+      <button type="button" id="draft-exist-yes" class="btn btn-primary" (click)="yes()">{{ 'common.buttons.yes' | translate }}</button>
     </div>`,
 })
 export class DraftExistDialogComponent {
@@ -43,13 +42,10 @@ export class DraftExistDialogComponent {
   private readonly router = inject(Router);
   readonly pan = (this.data?.panInput ?? '').toUpperCase();
   readonly ay = yearDisplay(this.common.rootServiceVars.assessmentYear || '2026');
-  busy = false;
 
-  // Yes is reported only after the old draft is gone, so the new one is written after it.
-  async yes(): Promise<void> {
-    this.busy = true;
-    const key = keptDraftKey(HostBridgeService.drafts, this.common.rootServiceVars, this.data?.panInput ?? '');
-    if (key !== undefined) await this.common.cleardraft(key).catch(() => undefined);
+  // Nothing is deleted here: the new draft's own save replaces the kept one in one write, and only
+  // once its file is accepted, so a refused file or a failed save leaves the kept draft as it was.
+  yes(): void {
     this.ref.close({ event: 'true' });
   }
 

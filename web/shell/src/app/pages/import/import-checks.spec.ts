@@ -40,9 +40,18 @@ describe('return file checks', () => {
     expect(r).toMatchObject({ ok: true, formId: form, pan: 'ABCDE1234F', name: 'Rao' });
   });
 
-  it('takes the first form when there are two', () => {
+  it('refuses a file with two form bodies, naming the second', () => {
     const r = checkReturnText(text({ ITR: { ITR2: itr('ITR2', '2026'), ITR1: itr('ITR1', '2026') } }), '1-4', '2026');
-    expect(r).toMatchObject({ ok: true, formId: 'ITR1' });
+    expect(r).toEqual({ ok: false, error: E.twoForms, params: { member: 'ITR2', place: 'ITR' } });
+  });
+
+  it.each([
+    ['ITR1', { Form_ITR1: { AssessmentYear: '2026' }, PersonalInfo: [{ PAN: 'ABCDE1234F' }] }, 'ITR › ITR1'],
+    ['ITR2', { Form_ITR2: { AssessmentYear: '2026' }, PartA_GEN1: { PersonalInfo: 'ABCDE1234F' } }, 'ITR › ITR2 › PartA_GEN1'],
+  ])('a %s taxpayer block that is no group is refused as such, not as a PAN', (form, body, place) => {
+    expect(checkReturnText(text({ ITR: { [form]: body } }), '1-4', '2026')).toEqual({
+      ok: false, error: E.notGroup, params: { member: 'PersonalInfo', place },
+    });
   });
 
   it.each([
@@ -63,6 +72,10 @@ describe('pre-fill file checks', () => {
     ['a malformed PAN', pre('ABC/1234F'), 'ABC/1234F', { ok: false, error: E.invalidPan }],
     ['the PAN in lower case', pre('abcde1234f'), 'ABCDE1234F', { ok: false, mismatch: true }],
     ['an Aadhaar number entered', pre('ABCDE1234F'), '123412341234', { ok: false, mismatch: true }],
+    ['a salary that is no number', text({ personalInfo: { pan: 'ABCDE1234F' }, form24q: { incomeDeductions: { salary: '12abc' } } }), 'ABCDE1234F',
+      { ok: false, error: E.notAmount, params: { member: 'salary', place: 'form24q › incomeDeductions' } }],
+    ['a salary past any amount', text({ personalInfo: { pan: 'ABCDE1234F' }, form24q: { incomeDeductions: { salary: 100000000000000 } } }), 'ABCDE1234F',
+      { ok: false, error: E.outOfRange, params: { member: 'salary', place: 'form24q › incomeDeductions' } }],
   ])('%s', (_what, body, panInput, outcome) => expect(checkPrefillText(body, panInput)).toEqual(outcome));
 
   it('accepts the entered PAN', () => {

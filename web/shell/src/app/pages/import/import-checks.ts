@@ -3,6 +3,7 @@ import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-s
 import { panAndNameFromFormJson, validatePAN } from 'orvane-shared/lib/root/session-record';
 import { firstTextProblem } from './json-text-checks';
 import { memberAndPlace } from './import-messages';
+import { prefillAmountProblem } from './prefill-amounts';
 
 export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;
 
@@ -22,6 +23,10 @@ export const IMPORT_ERRORS = {
   duplicateKey: 'common.errors.import_duplicate_key',
   inexactNumber: 'common.errors.import_inexact_number',
   otherForm: 'common.errors.import_other_form',
+  twoForms: 'common.errors.import_two_forms',
+  notGroup: 'common.errors.import_not_group',
+  notAmount: 'common.errors.import_not_amount',
+  outOfRange: 'common.errors.import_out_of_range',
 } as const;
 
 /** A refusal: its message key and the values the message names. */
@@ -101,20 +106,35 @@ function otherFormBlock(formId: string, body: unknown): string | undefined {
   return Object.keys(body).find((k) => /^Form_ITR\d$/.test(k) && k !== `Form_${formId}`);
 }
 
+/** Where a form keeps the taxpayer's block (PAN and name), below its body. */
+function personalPath(formId: string): string[] {
+  if (formId === 'ITR1' || formId === 'ITR4') return ['PersonalInfo'];
+  if (formId === 'ITR2' || formId === 'ITR3') return ['PartA_GEN1', 'PersonalInfo'];
+  return ['PartA_GEN1', 'OrgFirmInfo'];
+}
+
 export function checkReturnText(text: string, itrString: string, assessmentYear: string): ReturnCheck {
   const { doc, error, params } = parse(text);
   if (error) return { ok: false, error, params };
   if (isObject(doc) && isObject(doc['personalInfo'])) return { ok: false, error: IMPORT_ERRORS.prefillOnReturnPage };
   const itr = isObject(doc) ? doc['ITR'] : undefined;
   if (!isObject(itr)) return { ok: false, error: IMPORT_ERRORS.notAReturn };
+  const forms = Object.keys(itr).filter((f) => f in FORM_GROUP);
   const formId = Object.keys(FORM_GROUP).find((f) => f in itr);
   if (!formId) return { ok: false, error: IMPORT_ERRORS.notAReturn };
+  // Kept whole under the first form, the second body would ride along unseen.
+  if (forms.length > 1) return { ok: false, error: IMPORT_ERRORS.twoForms, params: memberAndPlace(['ITR', forms.find((f) => f !== formId)!]) };
   if (FORM_GROUP[formId] !== itrString) return { ok: false, error: IMPORT_ERRORS.formNotHere };
   const otherForm = otherFormBlock(formId, itr[formId]);
   if (otherForm) return { ok: false, error: IMPORT_ERRORS.otherForm, params: memberAndPlace(['ITR', formId, otherForm]) };
   const ay = itr[formId]?.[`Form_${formId}`]?.['AssessmentYear'];
   if (ay === undefined || ay === null) return { ok: false, error: IMPORT_ERRORS.notAReturn };
   if (String(ay) !== String(assessmentYear)) return { ok: false, error: IMPORT_ERRORS.otherYear };
+  const personal = personalPath(formId);
+  const block = personal.reduce<any>((v, k) => (isObject(v) ? v[k] : undefined), itr[formId]);
+  if (block !== undefined && block !== null && !isObject(block)) {
+    return { ok: false, error: IMPORT_ERRORS.notGroup, params: memberAndPlace(['ITR', formId, ...personal]) };
+  }
   const [pan, name] = panAndNameFromFormJson(formId, doc);
   // The PAN becomes part of the draft key, so it must be a PAN.
   if (!validatePAN(pan)) return { ok: false, error: IMPORT_ERRORS.invalidPan };
@@ -130,5 +150,8 @@ export function checkPrefillText(text: string, panInput: string): PrefillCheck {
   const pan = info['pan'];
   if (typeof pan !== 'string' || !validatePAN(pan)) return { ok: false, error: IMPORT_ERRORS.invalidPan };
   if (pan !== panInput) return { ok: false, mismatch: true };
+  // An amount the forms cannot read would vanish from the return without a word.
+  const bad = prefillAmountProblem(doc);
+  if (bad) return { ok: false, error: IMPORT_ERRORS[bad.kind], params: memberAndPlace(bad.path) };
   return { ok: true, doc, pan };
 }

@@ -21,6 +21,8 @@ const FIT_MESSAGES: Record<FitKind, string> = {
   notRows: 'common.errors.import_not_rows',
   rowNotGroup: 'common.errors.import_row_not_group',
   notAmount: 'common.errors.import_not_amount',
+  outOfRange: 'common.errors.import_out_of_range',
+  notText: 'common.errors.import_not_text',
 };
 
 export type ReturnFit = { error?: ImportMessage; leftOut: string[] };

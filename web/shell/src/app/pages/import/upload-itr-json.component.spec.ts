@@ -83,6 +83,8 @@ describe('UploadItrJsonComponent', () => {
       ['a 100,000-deep array in the name field', itr1(deepText()), 'common.errors.import_too_deep'],
       ['a list where a text is expected', itr1('["Asha","Rao"]'), 'common.errors.import_not_single'],
       ['an object where a number is expected', itr1('"Asha"', '{"Salary":{"amount":100}}'), 'common.errors.import_not_single'],
+      ['a number where a name is expected', itr1('12345'), 'common.errors.import_not_text'],
+      ['an amount beyond its field\'s bounds', itr1('"Asha"', '{"Salary":100000000000000}'), 'common.errors.import_out_of_range'],
     ])('%s', async (_, text, message) => {
       HostBridgeService.drafts = { 'ABCDE1234F_FORM_ITR1_26-27': 'kept' };
       const started = Date.now();
@@ -105,7 +107,7 @@ describe('UploadItrJsonComponent', () => {
       common.saveJsonDraft.mockResolvedValueOnce(false);
       await page.onChosen(files(new File([ret], 'r.json')));
       expect(page.accepted).toBe(false);
-      expect(page.error).toBe('common.errors.draft_not_saved');
+      expect(page.error).toBe('common.errors.import_not_saved');
     });
   });
 });

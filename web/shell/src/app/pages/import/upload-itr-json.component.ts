@@ -91,8 +91,9 @@ export class UploadItrJsonComponent implements OnInit {
     vars.importedFormJsonStr = text;
     vars.importedKeptValues = undefined;
     vars.selectedITR = check.formId;
-    const key = this.common.returnDraftKey(check.pan);
-    const kept = Object.keys(HostBridgeService.drafts).some((k) => !k.includes('_Info') && k.includes('FORM') && k.includes(key));
+    const key = this.common.returnDraftKey(check.pan).toUpperCase();
+    // The kept draft is replaced by the save itself, in one write, and only once this file is accepted.
+    const kept = Object.keys(HostBridgeService.drafts).some((k) => !k.includes('_Info') && k.includes('FORM') && k.toUpperCase().includes(key));
     if (kept) {
       const ref = this.dialog.open<DraftExistDialogComponent, { panInput: string }, DialogResult>(DraftExistDialogComponent, {
         width: '38%',
@@ -101,13 +102,13 @@ export class UploadItrJsonComponent implements OnInit {
       const result = await firstValueFrom(ref.afterClosed());
       if (result?.event !== 'true') return;
     }
-    vars.panInput = check.pan;
+    vars.panInput = check.pan.toUpperCase();
     // Success only once the draft is kept.
     if ((await this.common.saveJsonDraft(check.doc)) !== false) {
       this.accepted = true;
       this.leftOut = leftOutText(fit.leftOut);
     }
-    else this.error = 'common.errors.draft_not_saved';
+    else this.error = 'common.errors.import_not_saved';
   }
 
   proceed(): void {
