@@ -27,6 +27,7 @@ import { formRoute, sharedRoute, yearRoute } from './flow-nav';
             {{ a.label | translate }}
           </label>
           @if (a.value === 'Y') {
+            <lib-info-tip id="sp-answer-Y-tip" key="common.labels.seventh_proviso_tooltip" />
             <div class="conditions">
               @for (c of conditions; track c.flag; let i = $index) {
                 <label class="condition">
