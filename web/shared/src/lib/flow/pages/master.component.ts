@@ -123,7 +123,14 @@ interface Question {
       </div>
     </div>
   `,
-  styles: [`.q-refer { font-size: var(--body2-fontSize, 0.875rem); color: var(--secondary-text, #555); margin: -0.25rem 0 0.5rem; }`],
+  // Each question apart from the next, its Yes and No apart from each other.
+  styles: [
+    `
+      .master-question { margin-bottom: 1.25rem; }
+      .master-question > label { display: inline-flex; align-items: center; gap: 0.4rem; margin-right: 1.75rem; cursor: pointer; }
+      .q-refer { font-size: var(--body2-fontSize, 0.875rem); color: var(--secondary-text, #555); margin: -0.25rem 0 0.5rem; }
+    `,
+  ],
 })
 export class MasterComponent implements OnInit {
   private readonly root = inject(RootService);
