@@ -41,6 +41,7 @@ async function mount(barTexts: Provider[] = provideTranslateService()) {
                 { path: 'fo-proceed', component: PageComponent },
               ],
             },
+            { path: 'fo-orvane-form2', children: [{ path: 'fo-schedules-summary', ...crumb(dashboard) }] },
             {
               path: 'fo-orvane-form1',
               children: [
@@ -177,5 +178,23 @@ describe('breadcrumb bar', { timeout: 30000 }, () => {
     fixture.detectChanges();
     expect(router.url).toBe(`${Y}/fo-file-itr-return-home`);
     expect(shown()).toEqual([`[${home}]`]);
+  });
+
+  it("entering an ITR-2 page after an ITR-1 page reads the bar's texts from the ITR2 folder before its crumb is added", async () => {
+    const read: string[] = [];
+    class RecordingTexts implements TranslateLoader {
+      getTranslation(): Observable<any> {
+        read.push(DynamicTranslateLoader.ITR);
+        return of({ common: { labels: { nav_home: 'Home' }, headers: { schedules_summary: `${DynamicTranslateLoader.ITR || 'root'} summary` } } });
+      }
+    }
+    const { go, shown } = await mount(provideTranslateService({ loader: provideTranslateLoader(RecordingTexts) }));
+    await go(`${F}/fo-schedules-summary`);
+    expect(shown()).toEqual(['Home', '[ITR1 summary]']);
+    await go(`${Y}/fo-orvane-form2/fo-schedules-summary`);
+    expect(read.slice(-1)).toEqual(['ITR2']);
+    expect(DynamicTranslateLoader.ITR).toBe('ITR2');
+    // The ITR-2 summary has its own address: a new crumb, in the ITR-2 wording, after the ITR-1 one.
+    expect(shown()).toEqual(['Home', 'ITR2 summary', '[ITR2 summary]']);
   });
 });
