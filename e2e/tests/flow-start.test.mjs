@@ -3,6 +3,8 @@
 // questionnaire, with what each page stored read back on the way.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 
 const Y = '#/foreturns-ay26';
@@ -106,6 +108,18 @@ test('a kept pre-fill leads through status, form and start page into the ITR-1 q
       await atRoute(wd, `${Y}/fo-orvane-shared/fo-lets-get-started`);
       await closeNotice(wd);
       assert.match(await wd.waitForText('#get-started-title'), /ITR 1 - \(Income Tax Return 1\)/);
+      // Its documents list opens the documents help on the document's tab, whose sample is saved into Downloads.
+      await clickCss(wd, '#doc-house-rent');
+      assert.match(await wd.waitForText('[role="tab"][aria-selected="true"]'), /Rental Agreement, Rent Receipts/);
+      await clickCss(wd, '#help_sample_6');
+      await wd.waitFor(() => existsSync(join(inst.downloads, 'Rent_Receipt_Sample.pdf')), { what: 'rent receipt sample saved' });
+      await clickCss(wd, '#help_close');
+      await wd.waitFor(async () => (await wd.findAll('.cdk-overlay-backdrop')).length === 0, { what: 'documents help closed' });
+      // Its FAQ question opens the FAQ dialog.
+      await clickCss(wd, '#faq-faq3');
+      assert.match(await wd.waitForText('.faq-question'), /What should I keep ready/);
+      await clickCss(wd, '#faq_close');
+      await wd.waitFor(async () => (await wd.findAll('.cdk-overlay-backdrop')).length === 0, { what: 'FAQ closed' });
       await clickCss(wd, '#get-started-back');
       await atRoute(wd, `${Y}/fo-orvane-shared/fo-select-itr-form`);
       await wd.waitFor(async () => (await prop(wd, '#itr-form-select', 'value')) === 'ITR1', { what: 'ITR1 kept' });

@@ -17,6 +17,7 @@ const page = {
   softwareId: s.softwareId,
   foPortalURL: s.foPortalURL,
   governmentPortalURL: s.governmentPortalURL,
+  taxInfoSiteURL: s.taxInfoSiteURL ?? '',
 };
 const out = resolve(here, '../shell/src/environments/settings.generated.ts');
 mkdirSync(dirname(out), { recursive: true });

@@ -19,6 +19,8 @@ export interface EnvironmentSettings {
   signingService: string;
   signingUtility: string;
   dscHelp: string;
+  /** The information site holding the Act, the rules and the notifications the pages refer to. */
+  taxInfoSite: string;
 }
 
 export const environment: EnvironmentSettings = {
@@ -67,6 +69,7 @@ export const environment: EnvironmentSettings = {
   signingService: installationSettings.signingServiceURL,
   signingUtility: installationSettings.signingUtilityURL,
   dscHelp: installationSettings.dscHelpURL,
+  taxInfoSite: installationSettings.taxInfoSiteURL,
 };
 
 // The address behind the footer's emblem.

@@ -27,6 +27,7 @@ import { formRoute, sharedRoute, yearRoute } from './flow-nav';
             {{ a.label | translate }}
           </label>
           @if (a.value === 'Y') {
+            <lib-info-tip id="sp-answer-Y-tip" key="common.labels.seventh_proviso_tooltip" />
             <div class="conditions">
               @for (c of conditions; track c.flag; let i = $index) {
                 <label class="condition">
@@ -48,7 +49,8 @@ import { formRoute, sharedRoute, yearRoute } from './flow-nav';
       </div>
     </section>
   `,
-  styles: [`.hidden { display: none; } .error { color: #c62828; }`],
+  // The Y answer's tip stands by its label, not a whole choice's gap away.
+  styles: [`.hidden { display: none; } .error { color: #c62828; } #sp-answer-Y-tip { margin-left: -1.25rem; }`],
 })
 export class FilingStatusQuestionnaireComponent implements OnInit {
   private readonly root = inject(RootService);

@@ -25,6 +25,7 @@ import {
 import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from './pages/view-bank-details-dialog.component';
 import { MaskAccountNoPipe } from './pages/mask-account-no.pipe';
 import { MasterComponent } from './pages/master.component';
+import { InfoTipComponent } from './info-tip.component';
 
 const PAGES = [
   SelectStatusComponent,
@@ -38,6 +39,7 @@ const PAGES = [
   FormSelectEntryComponent,
   ProceedComponent,
   SchedulesSummaryComponent,
+  InfoTipComponent,
 ];
 
 // After the schedules: questions, verification, validation and export, preview, and the bank panel the forms embed.

@@ -6,6 +6,7 @@ import { ScreenDialogsService } from '../screens/ui/screen-dialogs.service';
 import { CapitalGainsRow, capitalGainsRows, formsOfferedFor, hasInfoCode, parsePrefill, statusAfterForm } from './status-form';
 import { sharedRoute } from './flow-nav';
 import { formDescription } from './form-texts';
+import { capitalGainsNotice } from './capital-gains-notice';
 
 // The choice of the return form among those the status is offered.
 @Component({
@@ -33,35 +34,7 @@ import { formDescription } from './form-texts';
         </div>
       }
       @if (cgRows) {
-        <button type="button" class="btn btn-link" id="cg-summary-link" (click)="cgOpen = true">{{ 'common.labels.cg_summary_link' | translate }}</button>
-        @if (cgOpen) {
-          <div class="cg-notice" role="dialog" aria-labelledby="cg-notice-title">
-            <h2 id="cg-notice-title">{{ 'common.labels.cg_summary_title' | translate }}</h2>
-            <table class="table fileOrvaneWeb">
-              <thead>
-                <tr>
-                  <th>{{ 'common.labels.sl_no' | translate }}</th>
-                  <th>{{ 'common.labels.information_description' | translate }}</th>
-                  <th>{{ 'common.labels.property_address' | translate }}</th>
-                  <th>{{ 'common.labels.transaction_amount' | translate }}</th>
-                </tr>
-              </thead>
-              <tbody>
-                @for (r of cgRows; track r.SNo) {
-                  <tr>
-                    <td>{{ r.SNo }}</td>
-                    <td>{{ r.informationDescription | translate }}</td>
-                    <td class="pre-line">{{ r.Property_Address }}</td>
-                    <td>{{ r.transactionAmount }}</td>
-                  </tr>
-                } @empty {
-                  <tr><td colspan="4">{{ 'common.labels.noRecordsFound' | translate }}</td></tr>
-                }
-              </tbody>
-            </table>
-            <button type="button" class="btn btn-primary" id="cg-notice-ok" (click)="cgOpen = false">{{ 'common.buttons.ok' | translate }}</button>
-          </div>
-        }
+        <button type="button" class="btn btn-link" id="cg-summary-link" (click)="openCapitalGainsNotice()">{{ 'common.labels.cg_summary_link' | translate }}</button>
       }
       <div class="flow-buttons">
         <button type="button" class="btn btn-outline-primary" id="itr-form-back" (click)="back()">{{ 'common.buttons.back' | translate }}</button>
@@ -73,6 +46,12 @@ import { formDescription } from './form-texts';
       </div>
     </section>
   `,
+  styles: [
+    `
+      .help-me-select { display: flex; flex-wrap: wrap; align-items: center; gap: 0.75rem 1.25rem; margin-bottom: 1.5rem; }
+      .help-me-select span { font-weight: 500; }
+    `,
+  ],
 })
 export class SelectItrFormComponent implements OnInit {
   private readonly root = inject(RootService);
@@ -81,7 +60,6 @@ export class SelectItrFormComponent implements OnInit {
   offered: string[] = [];
   selection = '';
   cgRows: CapitalGainsRow[] | undefined;
-  cgOpen = false;
 
   ngOnInit(): void {
     this.offered = formsOfferedFor(this.root.selectedStatus);
@@ -90,7 +68,7 @@ export class SelectItrFormComponent implements OnInit {
     const doc = parsePrefill(this.root.importedPrefillStr);
     if (hasInfoCode(doc)) {
       this.cgRows = capitalGainsRows(doc);
-      this.cgOpen = true;
+      void this.openCapitalGainsNotice();
     }
   }
 
@@ -108,6 +86,10 @@ export class SelectItrFormComponent implements OnInit {
 
   select(form: string): void {
     this.selection = form;
+  }
+
+  async openCapitalGainsNotice(): Promise<void> {
+    await this.dialogs.generalDisclaimer(capitalGainsNotice(this.cgRows ?? []));
   }
 
   /** The general disclaimer first; its Continue opens the help-me-select wizard. */

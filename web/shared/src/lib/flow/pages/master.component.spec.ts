@@ -6,6 +6,8 @@ import { JSONService } from '../../engine/services/json.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { buildForm } from '../../engine/testing/form-builder';
 import { MasterComponent } from './master.component';
+import { InfoTipComponent } from '../info-tip.component';
+import { RootService } from '../../root/root.service';
 
 const L = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
 const D = 'ScheduleVIA.UsrDeductUndChapVIA';
@@ -47,7 +49,7 @@ function mount() {
   const navigateByUrl = vi.fn();
   const toast = vi.fn();
   TestBed.configureTestingModule({
-    declarations: [MasterComponent],
+    declarations: [MasterComponent, InfoTipComponent],
     imports: [TranslatePipe],
     providers: [
       provideTranslateService(),
@@ -173,6 +175,83 @@ describe('schedule questions page', { timeout: 30000 }, () => {
       await Promise.resolve();
       if (toasted) await vi.waitFor(() => expect(toast).toHaveBeenCalledWith(reply, 'error'));
       else expect(toast).not.toHaveBeenCalled();
+    } finally {
+      call.mockRestore();
+    }
+  });
+});
+
+describe("schedule questions' references and tool tips", { timeout: 30000 }, () => {
+  const SITE = 'http://info.test/';
+  /** Each shown question's reference line as [key, text, link addresses], and its tool tip's key. */
+  const refs = (el: HTMLElement) =>
+    [...el.querySelectorAll('.master-question')].map((q) => {
+      const line = q.querySelector('.q-refer');
+      return [
+        q.getAttribute('data-q'),
+        line ? line.textContent!.replace(/\s+/g, ' ').trim() : '',
+        q.querySelector('.info-tip-text')?.textContent?.trim() ?? '',
+      ];
+    });
+  const start = () => {
+    registerItr2();
+    const m = mount();
+    TestBed.inject(RootService).env = { taxInfoSite: SITE };
+    m.fixture.detectChanges();
+    return m;
+  };
+
+  it('each ITR-2 question of the walk shows its "Refer" line, with "read with" where a rule applies, and its tool tip', () => {
+    const { el, click } = start();
+    expect(refs(el)).toEqual([['g4', '[common.master.refer Section 115BAC(6)]', 'common.master.info_g4']]);
+    click('[name="q_g4"][value="Y"]');
+    click('#master_continue');
+    expect(refs(el)).toEqual([
+      ['s0', '[common.master.refer Section 10(14)(i) common.master.read_with Rule 2BB]', ''],
+      ['s1', '[common.master.refer Section 10(14)(ii) common.master.read_with Rule 2BB]', ''],
+      ['s2', '[common.master.refer Section 10(13A) common.master.read_with Rule 2A]', 'common.master.info_s2'],
+      ['s3', '[common.master.refer Section 10(5) common.master.read_with Rule 2B]', 'common.master.info_s3'],
+      ['s6', '[common.master.refer Section 10(17)]', ''],
+      ['s7', '', ''],
+      ['s51', '[common.master.refer Section 10]', ''],
+    ]);
+    click('#master_continue');
+    expect(refs(el).slice(0, 3)).toEqual([
+      ['d30', '[common.master.refer Section 80C]', 'common.master.info_d30'],
+      ['d34', '[common.master.refer Section 80TTA]', 'common.master.info_d34'],
+      ['d35', '[common.master.refer Section 80TTB]', 'common.master.info_d35'],
+    ]);
+  });
+
+  it('the Business questions refer to 44AD, 44ADA, 44AE and 35AD, each with its tool tip', () => {
+    const { el, cmp, fixture } = start();
+    cmp.sections = ['Business'];
+    cmp.at = 0;
+    fixture.detectChanges();
+    expect(refs(el)).toEqual([
+      ['business_presumptive_business', '[common.master.refer Section 44AD]', 'common.master.info_business_presumptive_business'],
+      ['business_presumptive_profession', '[common.master.refer Section 44ADA]', 'common.master.info_business_presumptive_profession'],
+      ['business_goods_carriage', '[common.master.refer Section 44AE]', 'common.master.info_business_goods_carriage'],
+      ['business_35ad', '[common.master.refer Section 35AD]', 'common.master.info_business_35ad'],
+    ]);
+  });
+
+  it.each([
+    ['.refer-section', 'http://info.test/act/section-10-13a'],
+    ['.refer-rule', 'http://info.test/rules/rule-2a'],
+  ])('the link %s opens %s in the browser through the host', async (css, url) => {
+    const call = vi.spyOn(HostBridgeService, 'callHost').mockResolvedValue('');
+    try {
+      const { el, click, toast } = start();
+      click('[name="q_g4"][value="Y"]');
+      click('#master_continue');
+      const link = el.querySelector(`#master_refer_s2 ${css}`) as HTMLAnchorElement;
+      expect(link.hasAttribute('target')).toBe(false);
+      const ev = new MouseEvent('click', { cancelable: true });
+      link.dispatchEvent(ev);
+      expect(ev.defaultPrevented).toBe(true);
+      await vi.waitFor(() => expect(call).toHaveBeenCalledWith('OpenExternalURL', url));
+      expect(toast).not.toHaveBeenCalled();
     } finally {
       call.mockRestore();
     }

@@ -38,6 +38,7 @@ import {
   sectionsFor,
   visibleRows,
 } from '../schedule-questions';
+import { QuestionRef, questionRef } from '../schedule-question-refs';
 
 const STATUS = 'PartA_GEN1.PersonalInfo.Status';
 const BUSINESS_I = ['business_presumptive_business', 'business_presumptive_profession', 'business_goods_carriage', 'business_35ad'];
@@ -48,6 +49,7 @@ interface Question {
   key: string;
   title: string;
   note?: string;
+  ref?: QuestionRef;
 }
 
 // Yes/no questions of ITR-2 and ITR-3 that set the regime options and fill
@@ -68,7 +70,14 @@ interface Question {
       <form [id]="elementId" (submit)="$event.preventDefault()">
         @for (q of questions(); track q.key) {
           <div class="master-question" [attr.data-q]="q.key">
-            <p class="q-title">{{ q.title | translate }}</p>
+            <p class="q-title">{{ q.title | translate }}@if (q.ref?.info; as info) {<lib-info-tip [key]="info" />}</p>
+            @if (q.ref?.section; as sec) {
+              <p class="q-refer" [id]="'master_refer_' + q.key">[{{ 'common.master.refer' | translate }}
+                <a href="#" class="refer-section" (click)="openRef($event, sec.url)">{{ sec.desc }}</a>
+                @if (q.ref?.rule; as rule) {
+                  {{ 'common.master.read_with' | translate }} <a href="#" class="refer-rule" (click)="openRef($event, rule.url)">{{ rule.desc }}</a>
+                }]</p>
+            }
             <label><input type="radio" [name]="'q_' + q.key" value="Y" [checked]="answers[q.key] === 'Y'" [disabled]="locked(q)" (change)="answer(q.key, 'Y')"> {{ 'common.buttons.yes' | translate }}</label>
             <label><input type="radio" [name]="'q_' + q.key" value="N" [checked]="answers[q.key] === 'N'" [disabled]="locked(q)" (change)="answer(q.key, 'N')"> {{ 'common.buttons.no' | translate }}</label>
             @if (locked(q)) { <p class="q-note q-locked" id="master-regime-locked">{{ 'common.master.regime_locked_belated' | translate }}</p> }
@@ -114,6 +123,14 @@ interface Question {
       </div>
     </div>
   `,
+  // Each question apart from the next, its Yes and No apart from each other.
+  styles: [
+    `
+      .master-question { margin-bottom: 1.25rem; }
+      .master-question > label { display: inline-flex; align-items: center; gap: 0.4rem; margin-right: 1.75rem; cursor: pointer; }
+      .q-refer { font-size: var(--body2-fontSize, 0.875rem); color: var(--secondary-text, #555); margin: -0.25rem 0 0.5rem; }
+    `,
+  ],
 })
 export class MasterComponent implements OnInit {
   private readonly root = inject(RootService);
@@ -152,9 +169,14 @@ export class MasterComponent implements OnInit {
   }
 
   /** The tax calculator opens in the user's browser; a refusal is shown as an error toast. */
-  async openCalculator(ev: Event): Promise<void> {
+  openCalculator(ev: Event): Promise<void> {
+    return this.openRef(ev, this.calculatorUrl);
+  }
+
+  /** A reference of a question, like the calculator, opens in the user's browser. */
+  async openRef(ev: Event, url: string): Promise<void> {
     ev.preventDefault();
-    const refused = await openOutside(this.calculatorUrl);
+    const refused = await openOutside(url);
     if (refused) this.dialogs.toast(refused, 'error');
   }
 
@@ -182,7 +204,8 @@ export class MasterComponent implements OnInit {
 
   /** The questions of the current section as they stand on the page. */
   questions(): Question[] {
-    return this.questionsOf(this.section);
+    const site = this.root.env?.taxInfoSite;
+    return this.questionsOf(this.section).map((q) => ({ ...q, ref: questionRef(q.key, site) }));
   }
 
   private questionsOf(s: Section | undefined): Question[] {

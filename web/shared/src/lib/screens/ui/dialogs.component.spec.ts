@@ -1,4 +1,4 @@
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
@@ -20,6 +20,8 @@ import { CommonFunctionService } from '../../engine/services/common-function.ser
 import { enInstant } from '../testing/en-translate';
 import { GRID_STYLES } from './style-sheet';
 import { DISCARD_CHANGES } from '../dialogs';
+import { SAMPLE_DOCUMENTS } from '../host-downloads';
+import { capitalGainsNotice } from '../../flow/capital-gains-notice';
 
 function mount<T>(type: Type<T>, data: unknown) {
   const close = vi.fn();
@@ -139,6 +141,41 @@ describe('shared dialogs', () => {
     expect(toast).toHaveBeenCalledWith('common.labels.download_saved', 'success', { FILE: 'Rent_Receipt_Sample.pdf' });
     (cmp as HelpDialogComponent).tabChanged(2);
     expect(CommonFunctionService.selectedTabIndex).toBe(2);
+  });
+
+  it.each(SAMPLE_DOCUMENTS.map(([file, name], i) => [i, file, name]))(
+    'documents help tab %i: "Here" saves the shipped sample %s as %s',
+    async (i, file, name) => {
+      CommonFunctionService.selectedTabIndex = i as number;
+      const { el, cmp, toast, fixture } = mount(HelpDialogComponent, null);
+      await fixture.whenStable();
+      fixture.detectChanges();
+      const call = vi.fn(() => Promise.resolve(`/home/u/Downloads/${name}`));
+      (cmp as HelpDialogComponent).call = call;
+      const link = el.querySelector(`#help_sample_${i}`) as HTMLElement;
+      expect(link.textContent!.trim()).toBe('Here');
+      link.click();
+      await fixture.whenStable();
+      expect(call).toHaveBeenCalledWith('DownloadAsset', `assets/orvane-shared/documents/${file}`, name);
+      expect(existsSync(resolve(process.cwd(), 'shared/assets/orvane-shared/documents', file as string))).toBe(true);
+      expect(toast).toHaveBeenCalledWith('common.labels.download_saved', 'success', { FILE: name });
+    },
+  );
+
+  it('capital-gains notice: its heading, the reported sentence, the table, the five-rows note and the mismatch sentence; OK closes', () => {
+    const rows = [{ SNo: 1, informationDescription: 'SFT-018', Property_Address: 'Flat 2\n19\n700001', transactionAmount: 5000000 }];
+    const { el, click, close } = mount(GeneralDisclaimerDialogComponent, capitalGainsNotice(rows));
+    const texts = [...el.querySelectorAll('[mat-dialog-title], [mat-dialog-content] > p')].map((e) => e.textContent!.replace(/\s+/g, ' ').trim());
+    expect(texts).toEqual([
+      'Note - Immovable Property Sale Transactions',
+      'The sale transactions of immovable property below are based on the information reported to Kavrel, as shown on the Compliance Portal',
+      'NOTE: For simple view, only 5 transactions are displayed above. Please refer to the AIS Statement for complete information.',
+      'If this information does not match your records, please give your feedback on the same Compliance Portal of Kavrel.',
+    ]);
+    expect(el.querySelector('[mat-dialog-content] app-generic-table2')).not.toBeNull();
+    expect(el.querySelector('#disclaimer_continue')).toBeNull();
+    click('disclaimer_ok');
+    expect(close).toHaveBeenCalledWith({ event: 'Close' });
   });
 
   it('CSV error dialog: rows of row number, column number and the translated message', () => {

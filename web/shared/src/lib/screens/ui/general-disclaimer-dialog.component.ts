@@ -1,4 +1,4 @@
-import { Component, Inject, Optional } from '@angular/core';
+import { Component, Inject, Optional, ViewEncapsulation } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
 import { Router } from '@angular/router';
 import { RootService } from '../../root/root.service';
@@ -23,7 +23,7 @@ export interface GeneralDisclaimerData {
         <h2 mat-dialog-title>{{ 'common.labels.cg_note_heading' | screenText }}</h2>
         <button type="button" class="popup-x" id="disclaimer_x" aria-label="Close" (click)="close('Close')">×</button>
       </div>
-      <div mat-dialog-content>
+      <div mat-dialog-content class="cg-notice">
         <p>{{ 'common.labels.cg_note_reported' | screenText }} <a class="portal-name" role="link">{{ 'common.labels.cg_note_portal' | screenText }}</a></p>
         <app-generic-table2 [rowData]="data!.rowData ?? []" [tableConfiguration]="data!.tableConfig!" [dynamicTranslatorArr]="data!.dynamicArr ?? []"></app-generic-table2>
         <p>{{ 'common.labels.cg_note_five' | screenText }}</p>
@@ -41,6 +41,9 @@ export interface GeneralDisclaimerData {
       </div>
     }
   `,
+  // The grid's cells are its own elements: the address keeps its lines only by a rule that reaches them.
+  encapsulation: ViewEncapsulation.None,
+  styles: [`.cg-notice .ag-cell[col-id='Property_Address'] { white-space: pre-line; line-height: 1.4; }`],
 })
 export class GeneralDisclaimerDialogComponent {
   constructor(

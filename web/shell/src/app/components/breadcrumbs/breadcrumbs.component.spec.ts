@@ -33,6 +33,7 @@ async function mount(barTexts: Provider[] = provideTranslateService()) {
             { path: 'fo-file-itr-return-home', ...crumb(home) },
             { path: 'fo-add-prefilled-data', ...crumb('mode') },
             { path: 'fo-prefill-pan-ay', ...crumb('pan') },
+            { path: 'fo-prefill-pan-real', ...crumb('common.labels.importPrefilledData') },
             {
               path: 'fo-orvane-shared',
               children: [
@@ -40,6 +41,7 @@ async function mount(barTexts: Provider[] = provideTranslateService()) {
                 { path: 'fo-proceed', component: PageComponent },
               ],
             },
+            { path: 'fo-orvane-form2', children: [{ path: 'fo-schedules-summary', ...crumb(dashboard) }] },
             {
               path: 'fo-orvane-form1',
               children: [
@@ -113,48 +115,86 @@ describe('breadcrumb bar', { timeout: 30000 }, () => {
     expect(shown()).toEqual(['Home', '[Dashboard]']);
   });
 
-  it('shows the path to the page from its route, however it was reached', async () => {
+  it('keeps the way the filer came: Home, the mode choice, the PAN page; back to a page in the trail cuts it there', async () => {
     const { go, shown } = await mount();
     await go(`${Y}/fo-file-itr-return-home`);
     expect(shown()).toEqual([`[${home}]`]);
     await go(`${Y}/fo-add-prefilled-data`);
     await go(`${Y}/fo-prefill-pan-ay`);
-    // Not Home > mode > PAN: the PAN page's path.
-    expect(shown()).toEqual([home, '[pan]']);
+    expect(shown()).toEqual([home, 'mode', '[pan]']);
     await go(`${F}/fo-schedules-summary`);
-    expect(shown()).toEqual([home, `[${dashboard}]`]);
     await go(`${F}/personal_information/contact/3`);
-    expect(shown()).toEqual([home, dashboard, 'section', 'contact', '[row]']);
-    // Going up does not leave the deeper pages behind as a history would.
-    await go(`${F}/personal_information`);
-    expect(shown()).toEqual([home, dashboard, '[section]']);
-    await go(`${F}/personal_information/contact`);
+    expect(shown()).toEqual([home, 'mode', 'pan', dashboard, '[row]']);
     await go(`${F}/fo-schedules-summary`);
+    expect(shown()).toEqual([home, 'mode', 'pan', `[${dashboard}]`]);
+    await go(`${Y}/fo-file-itr-return-home`);
+    expect(shown()).toEqual([`[${home}]`]);
+  });
+
+  it('a page without a label leaves the trail as it is, every crumb of it a link', async () => {
+    const { go, shown } = await mount();
+    await go(`${Y}/fo-add-prefilled-data`);
+    await go(`${Y}/fo-orvane-shared/fo-proceed`);
+    expect(shown()).toEqual([home, 'mode']);
+  });
+
+  it('the PAN page reads "download" in the download mode', async () => {
+    const { go, el, fixture } = await mount();
+    Object.assign(TestBed.inject(CommonFunctionService).rootServiceVars, { modeOfDataImport: 'download_prefill' });
+    await go(`${Y}/fo-prefill-pan-real`);
+    fixture.detectChanges();
+    expect([...el.querySelectorAll('.crumb')].map((c) => c.textContent!.trim())).toEqual([home, 'common.labels.downloadPrefilledData']);
+  });
+
+  it("the engine's crumbs, once raised, replace the trail from its first form page", async () => {
+    const { go, shown } = await mount();
+    await go(`${Y}/fo-add-prefilled-data`);
+    await go(`${F}/fo-schedules-summary`);
+    await go(`${F}/personal_information`);
+    RootService.breadCrumbs = [{ label: dashboard, url: `${F}/fo-schedules-summary` }, { label: 'row', url: `${F}/personal_information/contact/2` }];
+    RootService.updatedBreadCrumbs = true;
+    await go(`${F}/personal_information/contact/2`);
+    expect(shown()).toEqual([home, 'mode', dashboard, '[row]']);
+    expect(RootService.updatedBreadCrumbs).toBe(false);
+    await go(`${F}/personal_information`);
+    expect(shown()).toEqual([home, 'mode', dashboard, 'row', '[section]']);
+  });
+
+  it('a click on the second crumb of four leaves Home and that crumb, and cuts the engine\'s page stack there', async () => {
+    const { go, shown, el, router, fixture } = await mount();
+    await go(`${F}/fo-schedules-summary`);
+    await go(`${F}/personal_information`);
     await go(`${F}/personal_information/contact`);
     expect(shown()).toEqual([home, dashboard, 'section', '[contact]']);
-  });
-
-  it('a return page of the engine runs through the open return\'s dashboard; a page without a label links every crumb', async () => {
-    const { go, shown } = await mount();
-    TestBed.inject(RootService).selectedITR = 'ITR1';
-    await go(`${Y}/fo-orvane-shared/fo-pdf-preview`);
-    expect(shown()).toEqual([home, dashboard, '[preview]']);
-    await go(`${Y}/fo-orvane-shared/fo-proceed`);
-    expect(shown()).toEqual([home]);
-  });
-
-  it('a click on a crumb opens its page and cuts the engine\'s page stack there', async () => {
-    const { go, shown, el, router, fixture } = await mount();
-    await go(`${F}/personal_information/contact`);
     MapService.breadCrumbs = [`${F}/fo-schedules-summary`, `${F}/personal_information`, `${F}/personal_information/contact`];
-    (el.querySelectorAll('a.crumb')[2] as HTMLElement).click();
+    (el.querySelectorAll('a.crumb')[1] as HTMLElement).click();
     await fixture.whenStable();
     fixture.detectChanges();
-    expect(router.url).toBe(`${F}/personal_information`);
-    expect(MapService.breadCrumbs).toEqual([`${F}/fo-schedules-summary`, `${F}/personal_information`]);
-    expect(shown()).toEqual([home, dashboard, '[section]']);
+    expect(router.url).toBe(`${F}/fo-schedules-summary`);
+    expect(MapService.breadCrumbs).toEqual([`${F}/fo-schedules-summary`]);
+    expect(shown()).toEqual([home, `[${dashboard}]`]);
     (el.querySelectorAll('a.crumb')[0] as HTMLElement).click();
     await fixture.whenStable();
+    fixture.detectChanges();
     expect(router.url).toBe(`${Y}/fo-file-itr-return-home`);
+    expect(shown()).toEqual([`[${home}]`]);
+  });
+
+  it("entering an ITR-2 page after an ITR-1 page reads the bar's texts from the ITR2 folder before its crumb is added", async () => {
+    const read: string[] = [];
+    class RecordingTexts implements TranslateLoader {
+      getTranslation(): Observable<any> {
+        read.push(DynamicTranslateLoader.ITR);
+        return of({ common: { labels: { nav_home: 'Home' }, headers: { schedules_summary: `${DynamicTranslateLoader.ITR || 'root'} summary` } } });
+      }
+    }
+    const { go, shown } = await mount(provideTranslateService({ loader: provideTranslateLoader(RecordingTexts) }));
+    await go(`${F}/fo-schedules-summary`);
+    expect(shown()).toEqual(['Home', '[ITR1 summary]']);
+    await go(`${Y}/fo-orvane-form2/fo-schedules-summary`);
+    expect(read.slice(-1)).toEqual(['ITR2']);
+    expect(DynamicTranslateLoader.ITR).toBe('ITR2');
+    // The ITR-2 summary has its own address: a new crumb, in the ITR-2 wording, after the ITR-1 one.
+    expect(shown()).toEqual(['Home', 'ITR2 summary', '[ITR2 summary]']);
   });
 });

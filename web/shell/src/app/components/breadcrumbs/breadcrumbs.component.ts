@@ -1,16 +1,15 @@
 import { Component, DestroyRef, OnInit, inject } from '@angular/core';
 import { takeUntilDestroyed } from '@angular/core/rxjs-interop';
-import { ActivatedRouteSnapshot, NavigationEnd, Route, Router } from '@angular/router';
+import { ActivatedRouteSnapshot, NavigationCancel, NavigationEnd, NavigationError, Router } from '@angular/router';
 import { TranslateLoader, TranslateService, provideTranslateLoader, provideTranslateService } from '@ngx-translate/core';
-import { filter } from 'rxjs';
 import { Crumb, DynamicTranslateLoader, HostBridgeService, MapService, RootService, replaceTexts } from 'orvane-shared/root';
 import { OrvaneUtilService } from 'orvane-util';
 import { CommonFunctionService } from 'orvane-shared/lib/engine/services/common-function.service';
-import { RETURN_PAGES, ancestorCrumbs, dashboardCrumb, engineStackAfterClick, formOfUrl, pathCrumbs, pathOf } from './trail';
+import { addCrumb, engineStackAfterClick, formOfUrl, pathOf, trailBeforeClick, withEngineCrumbs } from './trail';
 
-// The breadcrumb bar above every page: the path to the page shown (Home, the
-// return's dashboard, the pages above it), taken from its route. It has its
-// own translator so that a form's texts can name the form's pages.
+// The breadcrumb bar above every page: the trail of pages the filer came
+// through, from Home. It has its own translator so that a form's texts can
+// name the form's pages.
 @Component({
   selector: 'lib-breadcrumbs-ap',
   standalone: false,
@@ -29,10 +28,11 @@ export class BreadcrumbsComponent implements OnInit {
   /** Index of the page's own crumb in the trail, -1 when it has none. */
   here = 0;
   private home: Crumb = { label: 'common.labels.nav_home', url: '' };
-  private routingAy = '';
   /** False until the bar's own texts have been loaded. */
   ready = false;
   private lastForm = '';
+  /** The crumb clicked, until its page has been shown (or the way there refused). */
+  private clicked: { index: number; url: string } | null = null;
 
   ngOnInit(): void {
     HostBridgeService.callHost<string>('GetAssessmentYear').then(
@@ -49,55 +49,52 @@ export class BreadcrumbsComponent implements OnInit {
     OrvaneUtilService.detectLanguage
       .pipe(takeUntilDestroyed(this.destroyRef))
       .subscribe(() => this.translate.use(OrvaneUtilService.translationLang));
-    this.routingAy = yy;
     this.home = { label: 'common.labels.nav_home', url: `/foreturns-ay${yy}/fo-file-itr-return-home` };
     this.trail = [this.home];
-    this.router.events
-      .pipe(
-        filter((e): e is NavigationEnd => e instanceof NavigationEnd),
-        takeUntilDestroyed(this.destroyRef),
-      )
-      .subscribe((e) => this.update(e.urlAfterRedirects));
+    this.router.events.pipe(takeUntilDestroyed(this.destroyRef)).subscribe((e) => {
+      if (e instanceof NavigationEnd) this.update(e.urlAfterRedirects);
+      // A page that keeps the filer (unsaved changes kept) keeps the trail too.
+      else if (e instanceof NavigationCancel || e instanceof NavigationError) this.clicked = null;
+    });
     this.update(this.router.url);
   }
 
   private update(url: string): void {
-    // The engine's own crumb list (a page opened from the validation table) is
-    // a trail; the bar shows the route's path instead.
-    RootService.updatedBreadCrumbs = false;
+    if (RootService.updatedBreadCrumbs) {
+      this.trail = withEngineCrumbs(this.trail, RootService.breadCrumbs);
+      RootService.updatedBreadCrumbs = false;
+      this.clicked = null;
+      this.here = this.trail.length - 1;
+      return;
+    }
     const form = formOfUrl(url);
     if (form && form !== this.lastForm) {
       this.lastForm = form;
       DynamicTranslateLoader.ITR = form;
       // The old texts stay shown until the form's are in: never a key in between.
       replaceTexts(this.translate, this.loader, this.translate.getLangs()).subscribe({
-        complete: () => this.showPath(url),
-        error: () => this.showPath(url),
+        complete: () => this.addPage(url),
+        error: () => this.addPage(url),
       });
       return;
     }
-    this.showPath(url);
+    this.addPage(url);
   }
 
-  private showPath(url: string): void {
+  private addPage(url: string): void {
     let leaf: ActivatedRouteSnapshot = this.router.routerState.snapshot.root;
     while (leaf.firstChild) leaf = leaf.firstChild;
-    const form = formOfUrl(url);
-    const page = leaf.routeConfig?.path ?? '';
-    const ofReturn = form || (RETURN_PAGES.includes(page) ? String(this.root.selectedITR ?? '') : '');
-    const segments = leaf.url.map((s) => s.path);
     const address = pathOf(url);
-    const base = segments.length ? address.split('/').slice(0, -segments.length).join('/') : address;
-    const siblings: Route[] = leaf.parent?.routeConfig?.children ?? [];
-    const labelOf = (path: string) => siblings.find((r) => r.path === path)?.data?.['breadcrumb'] as string | undefined;
-    const path = pathCrumbs(this.home, {
-      url,
-      label: leaf.data['breadcrumb'],
-      ancestors: form ? ancestorCrumbs(base, page, segments, labelOf) : [],
-      dashboard: ofReturn ? dashboardCrumb(this.routingAy, ofReturn) : undefined,
-    });
-    this.trail = path.crumbs;
-    this.here = path.here;
+    if (this.clicked?.url === address) this.trail = trailBeforeClick(this.trail, this.clicked.index);
+    this.clicked = null;
+    const label = leaf.data['breadcrumb'] as string | undefined;
+    if (!label) {
+      // A page without a crumb of its own leaves the trail, every crumb of it a way back.
+      this.here = -1;
+      return;
+    }
+    this.trail = addCrumb(this.trail, { label, url: address });
+    this.here = this.trail.length - 1;
   }
 
   labelOf(c: Crumb): { key: string; params?: Record<string, string> } {
@@ -113,6 +110,7 @@ export class BreadcrumbsComponent implements OnInit {
   open(i: number): void {
     const target = this.trail[i];
     MapService.breadCrumbs = engineStackAfterClick(MapService.breadCrumbs, this.trail, i);
+    this.clicked = { index: i, url: pathOf(target.url) };
     this.router.navigateByUrl(target.url);
   }
 }

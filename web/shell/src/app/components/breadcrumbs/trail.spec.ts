@@ -1,4 +1,4 @@
-import { ancestorCrumbs, dashboardCrumb, engineStackAfterClick, formOfUrl, pathCrumbs } from './trail';
+import { addCrumb, engineStackAfterClick, formOfUrl, pathOf, trailBeforeClick, withEngineCrumbs } from './trail';
 
 const home = { label: 'common.labels.nav_home', url: '/foreturns-ay26/fo-file-itr-return-home' };
 const mode = { label: 'common.headers.Income_Tax_Returns', url: '/foreturns-ay26/fo-add-prefilled-data' };
@@ -7,59 +7,44 @@ const form = { label: 'common.headers.schedules_summary', url: '/foreturns-ay26/
 const base = '/foreturns-ay26/fo-orvane-form1';
 const sec = { label: 'itr1.pi', url: `${base}/personal_information` };
 
-describe('breadcrumb path', () => {
+describe('breadcrumb trail', () => {
   it.each([
-    ['the home page is Home alone', { url: home.url, ancestors: [] }, [home], 0],
-    ['a shell page: Home > page', { url: pan.url, label: pan.label, ancestors: [] }, [home, pan], 1],
-    ['the dashboard: Home > dashboard', { url: form.url, label: form.label, ancestors: [], dashboard: form }, [home, form], 1],
-    [
-      'a sub-screen: Home > dashboard > section > screen',
-      { url: `${sec.url}/personal_information-contact`, label: 'itr1.contact', ancestors: [sec], dashboard: form },
-      [home, form, sec, { label: 'itr1.contact', url: `${sec.url}/personal_information-contact` }],
-      3,
-    ],
-    [
-      'a return page outside the form routes runs through the dashboard',
-      { url: '/foreturns-ay26/fo-orvane-shared/fo-pdf-preview', label: 'common.headers.preview', ancestors: [], dashboard: form },
-      [home, form, { label: 'common.headers.preview', url: '/foreturns-ay26/fo-orvane-shared/fo-pdf-preview' }],
-      2,
-    ],
-    ['a page without a label of its own: every crumb leads somewhere', { url: `${base}/fo-filing-status-questionnaire`, ancestors: [], dashboard: form }, [home, form], -1],
-    ['query and fragment are not part of the address', { url: `${pan.url}?x=1`, label: pan.label, ancestors: [] }, [home, pan], 1],
-  ])('%s', (_name, place, crumbs, here) => {
-    expect(pathCrumbs(home, place)).toEqual({ crumbs, here });
-  });
-
-  it('depends on where the page is, not on the pages visited before it', () => {
-    // Home > mode > PAN page was walked; the PAN page's path is still Home > PAN page.
-    const visitedFirst = pathCrumbs(home, { url: mode.url, label: mode.label, ancestors: [] });
-    expect(visitedFirst.crumbs).toEqual([home, mode]);
-    expect(pathCrumbs(home, { url: pan.url, label: pan.label, ancestors: [] }).crumbs).toEqual([home, pan]);
-  });
-
-  it('finds the labelled routes above a screen, with the address parts it took', () => {
-    const labels: Record<string, string> = { personal_information: 'itr1.pi', 'personal_information/bank': 'itr1.bank' };
-    const of = (p: string) => labels[p];
-    expect(ancestorCrumbs(base, 'personal_information/bank/:id', ['personal_information', 'bank', '2'], of)).toEqual([
-      sec,
-      { label: 'itr1.bank', url: `${base}/personal_information/bank` },
-    ]);
-    expect(ancestorCrumbs(base, 'fo-schedules-summary', ['fo-schedules-summary'], of)).toEqual([]);
-    expect(ancestorCrumbs(base, 'unlabelled/page', ['unlabelled', 'page'], of)).toEqual([]);
+    ['an empty trail becomes the crumb alone', [], pan, [pan]],
+    ['Home, then the mode choice', [home], mode, [home, mode]],
+    ['then the PAN page: the way the filer came', [home, mode], pan, [home, mode, pan]],
+    ['a page already in the trail cuts it after that page', [home, mode, pan, form, sec], form, [home, mode, pan, form]],
+    ['a crumb labelled as Home leaves Home alone', [home, mode, pan], { ...home, url: '/elsewhere' }, [home]],
+    ['Home again is Home alone', [home, mode], home, [home]],
+  ])('%s', (_name, trail, crumb, after) => {
+    expect(addCrumb(trail, crumb)).toEqual(after);
   });
 
   it.each([
-    ['ITR1', form.url],
-    ['ITR4', '/foreturns-ay26/fo-orvane-form4/fo-schedules-summary'],
-    ['', undefined],
-    ['ITR5', undefined],
-  ])('the dashboard of %j is %j', (id, url) => expect(dashboardCrumb('26', id)?.url).toBe(url));
+    [0, [home]],
+    [1, [home]],
+    [2, [home, mode]],
+    [3, [home, mode, pan]],
+  ])('a click on crumb %i of a four-crumb trail keeps %j before its page adds it again', (i, before) => {
+    const trail = [home, mode, pan, form];
+    expect(trailBeforeClick(trail, i)).toEqual(before);
+    expect(addCrumb(trailBeforeClick(trail, i), trail[i])).toEqual(i === 0 ? [home] : trail.slice(0, i + 1));
+  });
+
+  it("the engine's crumbs replace the trail from its first form page on", () => {
+    const row = { label: 'itr1.row', url: `${sec.url}/3` };
+    expect(withEngineCrumbs([home, mode, pan, form, sec], [form, row])).toEqual([home, mode, pan, form, row]);
+    expect(withEngineCrumbs([home, mode], [form, row])).toEqual([home, mode, form, row]);
+  });
 
   it.each([
     ['/foreturns-ay26/fo-orvane-form2/fo-select-schedules', 'ITR2'],
     ['/foreturns-ay26/fo-orvane-form4/taxsummarydetails', 'ITR4'],
     ['/foreturns-ay26/fo-file-itr-return-home', ''],
   ])('form of %s is %j', (url, id) => expect(formOfUrl(url)).toBe(id));
+
+  it('query and fragment are not part of the address', () => {
+    expect(pathOf(`${pan.url}?x=1#y`)).toBe(pan.url);
+  });
 
   it('a crumb clicked on a form page cuts the engine\'s page stack after that crumb\'s page', () => {
     const sub = { label: 'y', url: '/foreturns-ay26/fo-orvane-form1/personal_information/personal_information-contact' };

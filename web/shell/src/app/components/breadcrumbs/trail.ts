@@ -2,19 +2,6 @@ import { Crumb } from 'orvane-shared/root';
 
 export const FORM_SEGMENTS = ['fo-orvane-form1', 'fo-orvane-form2', 'fo-orvane-form3', 'fo-orvane-form4'];
 
-// The engine's pages that belong to the open return: reached from its
-// dashboard, so their path runs through it.
-export const RETURN_PAGES = [
-  'fo-pdf-preview',
-  'fo-preview-submit-form',
-  'fo-internal-validation',
-  'fo-upload-level-validation',
-  'fo-submit-level-validation',
-  'fo-complete-verification',
-  'fo-e-pay-later',
-  'fo-e-verify-later',
-];
-
 // The form id ("ITR1".."ITR4") whose route segment the address holds, or "".
 export function formOfUrl(url: string): string {
   const i = FORM_SEGMENTS.findIndex((s) => url.includes(s));
@@ -26,68 +13,33 @@ export function pathOf(url: string): string {
   return url.split(/[?#]/)[0];
 }
 
-// The dashboard of a form's return in the routing year.
-export function dashboardCrumb(routingAy: string, formId: string): Crumb | undefined {
-  const n = /^ITR([1-4])$/.exec(formId)?.[1];
-  if (!n) return undefined;
-  return { label: 'common.headers.schedules_summary', url: `/foreturns-ay${routingAy}/fo-orvane-form${n}/fo-schedules-summary` };
+// The trail is the way the filer came: each page with a label adds its crumb,
+// and coming back to a page already in the trail drops what lay after it.
+export function addCrumb(trail: Crumb[], crumb: Crumb): Crumb[] {
+  if (trail.length === 0) return [crumb];
+  if (crumb.label === trail[0].label) return [trail[0]];
+  if (trail.length === 1) return [...trail, crumb];
+  const at = trail.findIndex((c) => c.url === crumb.url);
+  if (at >= 0) return trail.slice(0, at + 1);
+  return [...trail, crumb];
 }
 
-// Where a page sits: its address, its own label (if its route names one), the
-// pages above it within its form (outermost first) and, for a page of an open
-// return, that return's dashboard.
-export interface PagePlace {
-  url: string;
-  label?: string;
-  ancestors: Crumb[];
-  dashboard?: Crumb;
+// The engine's own crumbs (a page opened from the validation table) replace
+// everything from the trail's first form page on.
+export function withEngineCrumbs(trail: Crumb[], engine: Crumb[]): Crumb[] {
+  const cut = trail.findIndex((c) => formOfUrl(c.url) !== '');
+  return [...(cut < 0 ? trail : trail.slice(0, cut)), ...engine];
 }
 
-// The bar's crumbs and which of them is the page itself (-1: the page has no
-// crumb of its own, so every crumb leads somewhere).
-export interface CrumbPath {
-  crumbs: Crumb[];
-  here: number;
-}
-
-// The path to a page: Home, the return's dashboard, the pages above it, the
-// page. Only the place decides it, never the pages visited before.
-export function pathCrumbs(home: Crumb, place: PagePlace): CrumbPath {
-  const url = pathOf(place.url);
-  if (url === home.url) return { crumbs: [home], here: 0 };
-  const crumbs: Crumb[] = [home];
-  const add = (c: Crumb | undefined) => {
-    if (c && c.url !== url && !crumbs.some((k) => k.url === c.url)) crumbs.push(c);
-  };
-  add(place.dashboard);
-  place.ancestors.forEach(add);
-  if (!place.label) return { crumbs, here: -1 };
-  crumbs.push({ label: place.label, url });
-  return { crumbs, here: crumbs.length - 1 };
-}
-
-// The crumbs of the pages above a route within its form: each leading part
-// of the route's path that is itself a route with a label. configPath is the
-// route's path ("section/page/:id"), segments the address parts it took.
-export function ancestorCrumbs(
-  base: string,
-  configPath: string,
-  segments: string[],
-  labelOf: (path: string) => string | undefined,
-): Crumb[] {
-  const parts = configPath.split('/');
-  const out: Crumb[] = [];
-  for (let k = 1; k < parts.length && k <= segments.length; k++) {
-    if (parts[k - 1].startsWith(':')) continue;
-    const label = labelOf(parts.slice(0, k).join('/'));
-    if (label) out.push({ label, url: `${base}/${segments.slice(0, k).join('/')}` });
-  }
-  return out;
+// The trail once crumb i is clicked, before its page adds it again: Home
+// alone, or the crumbs before it.
+export function trailBeforeClick(trail: Crumb[], i: number): Crumb[] {
+  return i <= 0 ? trail.slice(0, 1) : trail.slice(0, i);
 }
 
 // The engine's page stack when crumb i is clicked from a form page: cut after
-// the entry of crumb i's address, so that Back from that page goes where its
-// path says; unchanged from any other page or when the address is not in it.
+// the entry of crumb i's address, so that Back from that page goes where the
+// trail says; unchanged from any other page or when the address is not in it.
 export function engineStackAfterClick(stack: string[], trail: Crumb[], i: number): string[] {
   const last = trail[trail.length - 1];
   if (!last || !formOfUrl(last.url) || i <= 0 || i >= trail.length) return stack;
