@@ -14,6 +14,8 @@ import { ITR1_SCREENS } from './itr1-screens';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from 'orvane-shared/lib/root/date-formats';
 import { ReturnFileSecComponent } from 'orvane-shared/lib/flow/return-file-sec.component';
+import { BankDetailsAccordionComponent } from 'orvane-shared/lib/flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from 'orvane-shared/lib/flow/pages/mask-account-no.pipe';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
 import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 import { DATE_FORMAT_ERROR } from 'orvane-shared/lib/screens/date-text';
@@ -28,7 +30,7 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}, before
   const navigate = vi.fn().mockResolvedValue(true);
   const toast = vi.fn();
   TestBed.configureTestingModule({
-    declarations: [Itr1EditScreenComponent, ReturnFileSecComponent],
+    declarations: [Itr1EditScreenComponent, ReturnFileSecComponent, BankDetailsAccordionComponent, MaskAccountNoPipe],
     imports: [TranslatePipe, MatDatepickerModule],
     providers: [
       provideTranslateService(),
@@ -144,6 +146,19 @@ describe('ITR-1 edit screen', () => {
     fixture.detectChanges();
     const note = el.querySelector('[id="Personal_Information.FilingStatus.OptOutNewTaxRegime_locked_note"]');
     expect(note?.textContent ?? null).toBe(locked ? REGIME_LOCKED_BELATED : null);
+  });
+
+  it('draws the pre-filled accounts as the bank block\'s masked cards, the nominated one ticked, with the form\'s three notes', () => {
+    const { el } = mount('Personal_Information', null, PREFILL_SAMPLE);
+    const panel = el.querySelector('lib-bank-details-accordion')!;
+    expect(panel).not.toBeNull();
+    expect(el.querySelector('[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankAccountNo"]')).toBeNull();
+    const cards = [...panel.querySelectorAll('.bank-card')];
+    expect(cards.map((c) => c.querySelector('.account-no')!.textContent)).toEqual(['xxxx xxxx xx67 89', 'xxxx xxx5 678']);
+    expect(cards.map((c) => (c.querySelector('.refund-switch input') as HTMLInputElement).checked)).toEqual([true, false]);
+    expect([...panel.querySelectorAll('.bank-note')].map((n) => n.textContent)).toEqual([
+      'common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr1_other_types', 'common.labels.bank_note_itr1_minimum_one',
+    ]);
   });
 
   it('offers the contact part on the personal-information page', () => {

@@ -134,16 +134,25 @@ describe('ITR-4 edit screen', () => {
     },
   );
 
-  it('shows a bank account\'s type and refund choice by their texts, and the refund due read-only', () => {
+  it('draws the accounts as the bank block\'s masked cards, nominated for the refund, with the three notes, and the refund due read-only', () => {
     const BANK = 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails';
     const account = { IFSCCode: 'SBIN0001234', BankName: 'State Bank', BankAccountNo: '1234567890', AccountType: 'SB', UseForRefund: 'true' };
     const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, Refund: { RefundDue: 4560, BankAccountDtls: { AddtnlBankDetails: [account] } } } } }, 'Personal_Information', null);
-    const chosen = (name: string) => {
-      const sel = el.querySelector(`[name="${name}"]`) as HTMLSelectElement;
-      return [sel.tagName, sel.options[sel.selectedIndex]?.textContent?.trim()];
-    };
-    expect(chosen(`${BANK}.0.AccountType`)).toEqual(['SELECT', 'Savings Account']);
-    expect(chosen(`${BANK}.0.UseForRefund`)).toEqual(['SELECT', 'Yes']);
+    const panel = el.querySelector('lib-bank-details-accordion')!;
+    expect(panel).not.toBeNull();
+    // The block draws the accounts: no grid cell shows the number in clear.
+    expect(el.querySelector(`[name="${BANK}.0.BankAccountNo"]`)).toBeNull();
+    expect(el.textContent).not.toContain('1234567890');
+    const cards = [...panel.querySelectorAll('.bank-card')];
+    expect(cards.map((c) => c.querySelector('.account-no')!.textContent)).toEqual(['xxxx xx78 90']);
+    expect((cards[0].querySelector('.refund-switch input') as HTMLInputElement).checked).toBe(true);
+    for (const b of ['view-account', 'edit-account', 'delete-account']) expect(cards[0].querySelector('.' + b), b).not.toBeNull();
+    expect([...panel.querySelectorAll('.bank-note')].map((n) => n.textContent)).toEqual([
+      'common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr4_minimum_one', 'common.labels.bank_note_itr4_multiple',
+    ]);
+    // The block stands in Part A General's order: after the representative's question, before the page's buttons.
+    const order = (a: Element, b: Element) => a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING;
+    expect(order(panel, el.querySelector('#screen-confirm')!)).toBeTruthy();
     const refund = el.querySelector('[name="Personal_Information.RefundDue"]')!;
     expect(refund.tagName).toBe('OUTPUT');
     expect(refund.textContent?.trim()).toMatch(/^₹ \d{1,2}(,\d\d)*(,\d{3})?$|^₹ \d{1,3}$/);

@@ -52,6 +52,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       </div>
     }
     @for (item of items; track item.id) {
+      @if (bankPanelAt(item.id)) {
+        <lib-bank-details-accordion [name]="form.bankPanel!.name" [root]="form.bankPanel!.root" [notes]="form.bankPanel!.notes ?? []"></lib-bank-details-accordion>
+      }
       @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id)) {
         @if (panelOf(item.id); as panel) {
           <!-- A panel of the page: its header names it with its figure, and opens or closes what it holds. -->
@@ -376,10 +379,8 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
         <a href="#" id="form-10e-link" (click)="preventDefault($event); openPortal('login')">{{ sk('fill_10e') | translate }}</a>
       </div>
     }
-    @if (form.bankPanel; as bank) {
-      @if (spec.fieldId === bank.page) {
-        <lib-bank-details-accordion [name]="bank.name" [root]="bank.root"></lib-bank-details-accordion>
-      }
+    @if (bankPanelAtEnd) {
+      <lib-bank-details-accordion [name]="form.bankPanel!.name" [root]="form.bankPanel!.root" [notes]="form.bankPanel!.notes ?? []"></lib-bank-details-accordion>
     }
     @if (taxDue; as due) {
       <p class="tax-due h5 mt-3" id="tax-due" role="status">{{ due.key | translate: { amount: due.amount } }}</p>
