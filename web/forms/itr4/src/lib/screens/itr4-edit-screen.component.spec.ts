@@ -7,6 +7,7 @@ import { mountItr4Screen } from './itr4-screen-testing';
 import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { ITR4_SCREENS } from './itr4-screens';
+import { readFileSync } from 'node:fs';
 
 const TABLE = 'Tax_Paid.ScheduleIT.TaxPayment';
 
@@ -15,6 +16,16 @@ describe('ITR-4 edit screen', () => {
 
   const mount = (doc: unknown, fieldId: string, id: string | null, before?: () => void) =>
     mountItr4Screen(doc, fieldId, id, before).nativeElement as HTMLElement;
+
+  it('names the tax-liability page "Total Tax Liability" by its heading, breadcrumb and window title, in English and Hindi', () => {
+    const screen = ITR4_SCREENS.find((s) => s.fieldId === 'Total_Tax_Liability')!;
+    expect([screen.title, screen.breadcrumb]).toEqual([' ITR4 Total Tax Liability', 'itr4.form.labels.total_tax_liability']);
+    const label = (lang: string) => JSON.parse(readFileSync(`forms/itr4/assets/orvane-live-26/i18n/ITR4/${lang}.json`, 'utf8')).itr4.form.labels;
+    expect([label('en').total_tax_liability, label('hi').total_tax_liability]).toEqual(['Total Tax Liability', 'कुल कर देयता']);
+    expect(label('en').taxsummarydetails).toBe('Tax Summary Details');
+    const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, 'Total_Tax_Liability', null);
+    expect(el.querySelector('.screen-title')!.textContent).toBe('itr4.form.labels.total_tax_liability');
+  });
 
   it('edits the third tax payment when opened with its id', () => {
     const rows = [1, 2, 3].map((n) => ({ BSRCode: '051030' + n, DateDep: '2025-12-15', SrlNoOfChaln: n, Amt: 1000 * n }));
