@@ -48,6 +48,7 @@ export const FIELD_NOTES: Record<string, string> = {
   [V + 'Sec80GG.SysSection80GG']: max('60,000'),
   [V + 'Sec80TTA.SysSection80TTA']: max('10,000'),
   [V + 'Sec80TTB.SysSection80TTB']: max('50,000'),
+  [V + 'Sec80CCH']: "Note: 80CCH is not allowed for employment category other than 'Central Government'",
   [V + 'Sec80CCH.SysSection80CCH']: "80CCH is not allowed for employment category other than 'Central Government'",
   [V + 'Sec80CCH.UsrSection80CCH']: 'Contribution to the Agniveer Corpus Fund',
   [V + 'Sec80DD.UsrSection80DD']: 'Rs 75,000 for a dependent with disability, Rs 1,25,000 for severe disability',
