@@ -125,6 +125,16 @@ describe('ITR-1 edit screen', () => {
     expect(el.querySelector('#calc-234c')!.textContent).toContain(quarterHeading);
   });
 
+  it.each([
+    ['en', "Note: 80CCH is not allowed for employment category other than 'Central Government'"],
+    ['hi', "नोट: 'केंद्र सरकार' के अलावा किसी अन्य रोज़गार श्रेणी के लिए 80CCH की अनुमति नहीं है"],
+  ] as const)('the 80CCH page opens with its note (%s)', (lang, text) => {
+    const { el, fixture } = mount('Total_Deductions.ScheduleVIA.Sec80CCH', null);
+    useLanguage(lang);
+    fixture.detectChanges();
+    expect(el.querySelector('#screen-note')!.textContent).toBe(text);
+  });
+
   it('draws field notes and the note of the chosen regime', () => {
     const { el, fixture } = mount('Personal_Information', null);
     useLanguage('en');
