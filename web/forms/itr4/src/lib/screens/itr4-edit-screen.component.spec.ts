@@ -27,6 +27,23 @@ describe('ITR-4 edit screen', () => {
     expect(el.querySelector('.screen-title')!.textContent).toBe('itr4.form.labels.total_tax_liability');
   });
 
+  it('draws the calculator hint in place of the form\'s "Tax calculator" line and "Edit Response" at the head of the seventh proviso', () => {
+    const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11, SeventhProvisio139: 'Y' } } } };
+    const el = mount(doc, 'Personal_Information', null);
+    const FS = 'Personal_Information.FilingStatus.';
+    const follows = (a: Element, b: Element) => !!(a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const link = el.querySelector('#tax-calculator-link')!;
+    const box = el.querySelector('#edit-response-box')!;
+    const seventh = el.querySelector(`[name="${FS}SeventhProvisio139Details.SeventhProvisio139"]`)!;
+    // The "Tax calculator" line itself is not drawn: the hint stands in its place.
+    expect([...el.querySelectorAll('.field-notice')].some((n) => n.textContent!.includes('filingstatus_dummy1_warning'))).toBe(false);
+    expect(el.querySelectorAll('#tax-calculator-link')).toHaveLength(1);
+    expect(el.querySelectorAll('#edit-response-box')).toHaveLength(1);
+    expect(follows(link, box)).toBe(true);
+    expect(follows(box, seventh)).toBe(true);
+    expect(follows(el.querySelector(`[name="${FS}AsseseeRepFlg"]`)!, link)).toBe(false);
+  });
+
   it('edits the third tax payment when opened with its id', () => {
     const rows = [1, 2, 3].map((n) => ({ BSRCode: '051030' + n, DateDep: '2025-12-15', SrlNoOfChaln: n, Amt: 1000 * n }));
     const el = mount({ ITR: { ITR4: { ScheduleIT: { TaxPayment: rows } } } }, TABLE, `${TABLE}.2`);

@@ -67,6 +67,8 @@ export const ITR4_SCREENS: ScreenSpec[] = allScreens();
 
 export const TAX_SUMMARY_ID = 'TaxSummaryDetails';
 export const PERSONAL_INFORMATION = 'Personal_Information';
+/** Where Part A General's calculator hint and "Edit Response" stand. */
+export const PI_PLACES = { calculator: PI + 'FilingStatus.Dummy1_warning', editResponse: PI + 'FilingStatus.SeventhProvisio139Details' } as const;
 /** The bank block of Part A General and the form's notes under its accounts. */
 export const BANK_BLOCK = PI + 'Bank_Details';
 export const BANK_NOTES = ['common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr4_minimum_one', 'common.labels.bank_note_itr4_multiple'];

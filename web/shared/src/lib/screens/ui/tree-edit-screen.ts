@@ -67,6 +67,12 @@ export interface TreeScreenForm {
   houseProperties?: string;
   /** The personal-information page: the calculator link and "Edit Response". */
   personalInformation?: string;
+  /**
+   * Where on that page the two stand, when the form places them: the calculator hint in place of its note
+   * (`calculator`), "Edit Response" heading the group it leads to, while that group is shown (`editResponse`).
+   * Left out, both close the page.
+   */
+  personalInformationPlaces?: { calculator: string; editResponse: string };
   /** The tax-liability page, its slab display table and the figures whose workings it shows. */
   taxLiability?: string;
   showCalculation?: string;
@@ -191,6 +197,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   inBankPanel(id: string): boolean {
     const b = this.form.bankPanel;
     return !!b && this.spec.fieldId === b.page && id !== this.form.refundDue && (id === b.name || id.startsWith(b.name + '.'));
+  }
+
+  /** Whether the calculator hint or "Edit Response" stands at this item of the personal-information page. */
+  placedAt(what: 'calculator' | 'editResponse', id: string): boolean {
+    return this.spec.fieldId === this.form.personalInformation && this.form.personalInformationPlaces?.[what] === id;
   }
 
   /** Whether the bank panel stands at this item: the bank block's own place when the page holds it. */
