@@ -135,6 +135,18 @@ describe('ITR-1 edit screen', () => {
     expect(el.querySelector('#screen-note')!.textContent).toBe(text);
   });
 
+  it('says beside the salary inputs the new regime sets aside that they do not count there', () => {
+    const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
+    const { el, fixture } = mount('Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary', null, PREFILL_SAMPLE);
+    useLanguage('en');
+    JSONService.engine.change('Personal_Information.FilingStatus.OptOutNewTaxRegime', 'N');
+    fixture.detectChanges();
+    expect(el.querySelector(`[id="${SAL}ProfessionalTaxUs16iii_locked_note"]`)?.textContent).toBe(
+      'Professional tax u/s 16(iii) is allowed only to a salaried filer under the old tax regime.',
+    );
+    expect(el.querySelector(`[id="${SAL}ScheduleEA10_13A_note"]`)?.textContent).toBe('Exemption u/s 10(13A) for house rent allowance is not allowed under the new tax regime.');
+  });
+
   it('draws field notes and the note of the chosen regime', () => {
     const { el, fixture } = mount('Personal_Information', null);
     useLanguage('en');
