@@ -32,7 +32,7 @@ using internal::CountryList;
 using internal::StateList;
 using internal::TdsSectionList;
 using internal::WithCodePrefix;
-using internal::Years;
+using internal::FinancialYears;
 
 struct ListedTable {
   std::string_view name;
@@ -228,9 +228,10 @@ EM Build() {
   em.emplace("ITR1_IncomeDeductions.PropertyDetails.AddressDetailWithZipCode.CountryCode", PropertyCountries());
   em.emplace("TDSonOthThanSals.TDSonOthThanSal.TDSSection", CodeEntry(TdsSectionList()));
   em.emplace("ScheduleTDS3Dtls.TDS3Details.TDSSection", Tds3Sections());
-  em.emplace("TDSonOthThanSals.TDSonOthThanSal.DeductedYr", Years(2008, 2025));
-  em.emplace("ScheduleTCS.TCS.CollectedYr", Years(2008, 2025));
-  em.emplace("ScheduleTDS3Dtls.TDS3Details.DeductedYr", Years(2017, 2025));
+  // Years of deduction and collection print as the financial year they start ("2025" as "2025-26").
+  em.emplace("TDSonOthThanSals.TDSonOthThanSal.DeductedYr", FinancialYears(2008, 2025));
+  em.emplace("ScheduleTCS.TCS.CollectedYr", FinancialYears(2008, 2025));
+  em.emplace("ScheduleTDS3Dtls.TDS3Details.DeductedYr", FinancialYears(2017, 2025));
   for (const ListedTable& t : kListed) em.emplace(std::string(t.name), CodeEntry(t.codes, t.data_type));
   internal::AddUpdatedReturnTables(em, "ITR1");
   return em;

@@ -68,7 +68,9 @@ TEST(ITR1Enums, EntriesKeptVerbatim) {
       {"Schedule80GGA.DonationDtlsSciRsrchRuralDev.RelevantClauseUndrDedClaimed", "80GGA2cc",
        " 80GGA(2)(cc) Sum paid for Afforestation, to the funds, which are notified by Central Govt"},
       {"Schedule80DD.DependentType", "8", "Member of the HUF (in case of HUF)"},
-      {"ScheduleTCS.TCS.CollectedYr", "2008", "2008"},
+      {"ScheduleTCS.TCS.CollectedYr", "2008", "2008-09"},
+      {"TDSonOthThanSals.TDSonOthThanSal.DeductedYr", "2025", "2025-26"},
+      {"ScheduleTDS3Dtls.TDS3Details.DeductedYr", "2017", "2017-18"},
       {"Refund.BankAccountDtls.AddtnlBankDetails.UseForRefund", "true", "true"},
   };
   for (const Case& c : cases) EXPECT_EQ(Text(c.table, c.code), c.text) << c.table << " " << c.code;

@@ -197,6 +197,30 @@ TEST(ITR1Template, ValuesInPrintedFormats) {
   EXPECT_TRUE(Has(html, "<input type=\"checkbox\" checked>"));
 }
 
+// Part A asks every seventh-proviso question in order, (i) included; TDS2 prints its year as the financial
+// year under headings that wrap; the title names as many house properties as the return has.
+TEST(ITR1Template, SeventhProvisoYearsAndPropertyCount) {
+  json j = Full();
+  std::string html = Render(j);
+  const size_t a14 = html.find("(A14) Are you filing return of income under Seventh proviso");
+  const size_t i = html.find("(i) Have you deposited amount or aggregate of amounts exceeding Rs. 1 Crore in one or more current account");
+  const size_t ii = html.find("(ii) Have you incurred expenditure of an amount or aggregate of amount exceeding Rs. 2 lakhs");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_LT(a14, i);
+  EXPECT_LT(i, ii);
+  const size_t tds2 = html.find("Schedule TDS2 - Details of Tax Deducted at Source from Income Other than Salary");
+  const size_t tds3 = html.find("Schedule TDS3 - Details of Tax Deducted at Source");
+  const std::string tds2Part = html.substr(tds2, tds3 - tds2);
+  EXPECT_TRUE(Has(tds2Part, "<table class=\"TableA WrapHeads\">"));
+  EXPECT_TRUE(Has(tds2Part, ">2025-26</td>"));
+  EXPECT_FALSE(Has(tds2Part, ">2025</td>"));
+  EXPECT_TRUE(Has(html, "having Income from Salaries, one house property, other sources"));
+  auto& properties = j["ITR"]["ITR1"]["ITR1_IncomeDeductions"]["PropertyDetails"];
+  properties.push_back(properties[0]);
+  properties[1]["HPSNo"] = 2;
+  EXPECT_TRUE(Has(Render(j), "having Income from Salaries, two house properties, other sources"));
+}
+
 TEST(ITR1Template, PropertyCountryMissingFromItsListPrintsNoName) {
   json j = Full();
   j["ITR"]["ITR1"]["ITR1_IncomeDeductions"]["PropertyDetails"][0]["AddressDetailWithZipCode"]["CountryCode"] = "265";

@@ -3,11 +3,13 @@
 import { HINDI_INCOME_MESSAGES } from './hindi-income-texts';
 import { HINDI_DEDUCTION_MESSAGES } from './hindi-deduction-texts';
 import { HINDI_TAX_TEXTS } from './hindi-tax-texts';
+import { HINDI_NOTE_TEXTS } from './hindi-note-texts';
 
 export const HINDI: Record<string, string> = {
   ...HINDI_INCOME_MESSAGES,
   ...HINDI_DEDUCTION_MESSAGES,
   ...HINDI_TAX_TEXTS,
+  ...HINDI_NOTE_TEXTS,
   'Part A General - Personal Information': 'भाग क सामान्य - व्यक्तिगत जानकारी',
   'Gross Total Income': 'सकल कुल आय',
   'Disclosure Exempt Income': 'छूट प्राप्त आय का प्रकटीकरण',

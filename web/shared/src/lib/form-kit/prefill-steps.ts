@@ -84,9 +84,9 @@ export function copyProfile(t: PrefillTarget, w: Writer, profile: string, accept
 
 /**
  * The section of filing: the document's, else by today's date against the due
- * date. An updated return in the document is not taken over.
+ * date. An updated return in the document (`updatedSection`, where given) is not taken over.
  */
-export function prefillReturnFileSec(t: PrefillTarget, w: Writer, dueDate: string, updatedSection: number): number {
+export function prefillReturnFileSec(t: PrefillTarget, w: Writer, dueDate: string, updatedSection?: number): number {
   const v = t.read('filingStatus.returnFileSec');
   if (given(v)) {
     const n = typeof v === 'number' ? v : /^\s*\d+\s*$/.test(String(v)) ? parseInt(String(v), 10) : NaN;

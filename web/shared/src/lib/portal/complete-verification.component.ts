@@ -17,7 +17,8 @@ import { eVerificationData } from './verify-options';
   standalone: false,
   template: `
     <section id="complete-verification" class="container py-3">
-      <span class="visually-hidden" aria-live="polite">{{ formId }} Complete your Verification {{ browser }}</span>
+      <!-- Announced in the page's words only: no machine text such as the browser's identification. -->
+      <span class="visually-hidden" aria-live="polite" id="complete-verification-announce">{{ formId }} {{ 'common.headers.complete_your_verification' | translate }}</span>
       <h2>{{ 'common.headers.complete_your_verification' | translate }}</h2>
       <p>{{ 'common.labels.select_verification_method' | translate }}</p>
       <div class="alert alert-info">
@@ -57,7 +58,6 @@ export class CompleteVerificationComponent implements OnInit {
 
   choice: 0 | 1 | 2 | 3 = 0;
   nowOnly = false;
-  readonly browser = typeof navigator === 'undefined' ? '' : navigator.userAgent;
 
   get formId(): string {
     return this.portal.formId;

@@ -76,7 +76,8 @@ export class PortalPaymentService implements PaymentHandOff {
   standalone: false,
   template: `
     <section id="e-pay-later" class="container py-3">
-      <span class="visually-hidden" aria-live="polite">{{ formId }} You have opted to pay later {{ browser }}</span>
+      <!-- Announced in the page's words only: no machine text such as the browser's identification. -->
+      <span class="visually-hidden" aria-live="polite" id="pay-later-announce">{{ formId }} {{ 'common.headers.e_pay_later' | translate }}</span>
       <h2>{{ 'common.headers.e_pay_later' | translate }}</h2>
       <div class="card p-3 my-2">
         <h4>{{ 'common.labels.amount_payable' | translate }}</h4>
@@ -106,7 +107,6 @@ export class EPayLaterComponent implements OnInit {
   private readonly portal = inject(PortalFilingService);
   private readonly dialog = inject(MatDialog);
   private readonly router = inject(Router);
-  readonly browser = typeof navigator === 'undefined' ? '' : navigator.userAgent;
   rows: PayLaterRow[] = [];
   private values = new Map<string, unknown>();
 

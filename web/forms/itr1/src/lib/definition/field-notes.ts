@@ -29,11 +29,15 @@ export const FIELD_NOTES: Record<string, string> = {
     '4. Deductions under Chapter VI-A other than u/s 80CCD(2) and 80CCH.',
   ].join('\n'),
   [FS + 'SeventhProvisio139']: 'Select Yes if you are filing only because a condition of the seventh proviso to section 139(1) applies to you',
+  // What the new regime sets aside is said beside it, whichever regime is chosen.
+  [SAL + 'ScheduleEA10_13A']: 'Exemption u/s 10(13A) for house rent allowance is not allowed under the new tax regime.',
   [SAL + 'ScheduleEA10_13A.Placeofwork']: 'Metro cities are Delhi, Mumbai, Kolkata and Chennai',
   [SAL + 'ScheduleEA10_13A.DtlsSalUsSec171']: 'Basic salary plus dearness allowance, where it forms part of retirement benefits',
   [HP + 'TotalIncomeChargeableUnHP']: 'Note: if loss from house property is more than Rs. 2 lakh, please use ITR-2',
   [HP + 'PropertyDetails.Rentdetails.IncomeOfHP']: 'Annual value less 30% of it and interest on borrowed capital',
-  [HP + 'PropertyDetails.Rentdetails.IntOnBorwCap']: 'For a self-occupied property the interest allowed cannot exceed Rs 2,00,000',
+  [HP + 'PropertyDetails.Rentdetails.IntOnBorwCap']:
+    'For a self-occupied property the interest allowed cannot exceed Rs 2,00,000\n' +
+    'In case type of House Property is Self Occupied and new tax regime is selected, deduction for interest payable on borrowed capital is not allowed',
   [HP + 'PropertyDetails.Rentdetails.ScheduleUs24B.ScheduleUs24BDtls.LoanOutstndngAmt']: LOAN_OUTSTANDING,
   [GTI + 'LTCG112A.LongCap112A']: 'In ITR 1, the maximum gains as per Section 112A can be INR 1,25,000/',
   [GTI + 'Group.GrossTotIncome']: 'To avail the benefit of carry forward and set of loss, please use ITR -2',
@@ -48,6 +52,7 @@ export const FIELD_NOTES: Record<string, string> = {
   [V + 'Sec80GG.SysSection80GG']: max('60,000'),
   [V + 'Sec80TTA.SysSection80TTA']: max('10,000'),
   [V + 'Sec80TTB.SysSection80TTB']: max('50,000'),
+  [V + 'Sec80CCH']: "Note: 80CCH is not allowed for employment category other than 'Central Government'",
   [V + 'Sec80CCH.SysSection80CCH']: "80CCH is not allowed for employment category other than 'Central Government'",
   [V + 'Sec80CCH.UsrSection80CCH']: 'Contribution to the Agniveer Corpus Fund',
   [V + 'Sec80DD.UsrSection80DD']: 'Rs 75,000 for a dependent with disability, Rs 1,25,000 for severe disability',
@@ -83,4 +88,9 @@ export const RADIO_NOTES: Record<string, Record<string, string>> = {
     N: "By selecting this option your income and tax computation shall be as per 'NEW TAX REGIME'",
     Y: "By selecting this option your income and tax computation shall be as per 'OLD TAX REGIME'",
   },
+};
+
+/** Why a field is shown but cannot be filled, while it cannot, by field id. */
+export const LOCKED_NOTES: Record<string, string> = {
+  [SAL + 'ProfessionalTaxUs16iii']: 'Professional tax u/s 16(iii) is allowed only to a salaried filer under the old tax regime.',
 };

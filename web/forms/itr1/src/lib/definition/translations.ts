@@ -5,7 +5,7 @@ import { dropdownAnnouncements, fieldTranslations, type TranslationTree } from '
 import { messageFieldKey } from '../engine-api';
 import { staticMapITR1 } from './itr1-definition';
 import { DASHBOARD_NOTES, SCREEN_TEXTS } from '../pages/page-texts';
-import { FIELD_NOTES, RADIO_NOTES } from './field-notes';
+import { FIELD_NOTES, LOCKED_NOTES, RADIO_NOTES } from './field-notes';
 
 const SHARED_CODE_FIELDS = /(^|\.)(StateCode|CountryCode)$/;
 
@@ -42,7 +42,10 @@ export function formTranslations(): TranslationTree {
         faqs: {},
         radio_notes: radioNotes,
         // Why a question is shown but cannot be answered here.
-        locked_notes: { personal_information_filingstatus_optoutnewtaxregime: REGIME_LOCKED_BELATED },
+        locked_notes: {
+          personal_information_filingstatus_optoutnewtaxregime: REGIME_LOCKED_BELATED,
+          ...Object.fromEntries(Object.entries(LOCKED_NOTES).map(([id, t]) => [messageFieldKey(id), t])),
+        },
         errors,
         warnings,
         enums,

@@ -47,6 +47,16 @@ describe('ITR-1 return summary page', () => {
     expect(MapService.breadCrumbs.at(-1)).toBe('/foreturns-ay26/fo-orvane-form1/total_deductions');
   });
 
+  it('badges each tile with its symbol text, asks for confirmation or offers to modify, and ends each row with an arrow', () => {
+    const { el } = mount(11, 2);
+    const rows = [...el.querySelectorAll('.tile-row')];
+    expect(rows.map((r) => r.querySelector('.symbol')!.textContent)).toEqual(['P Info', 'GTI', 'Tot Deduct', 'TP', 'Tax Liab']);
+    expect(rows.map((r) => r.querySelector('.tile-action')!.textContent)).toEqual([
+      'itr1.screens.modify', 'itr1.screens.modify', 'itr1.screens.confirm_prompt', 'itr1.screens.confirm_prompt', 'itr1.screens.confirm_prompt',
+    ]);
+    expect(rows.every((r) => r.lastElementChild!.classList.contains('tile-arrow'))).toBe(true);
+  });
+
   it('enables "Proceed to verification" at five of five and opens the tax summary', () => {
     const { el, cmp, navigateByUrl } = mount(11, 5);
     expect((el.querySelector('#proceed-to-verification') as HTMLButtonElement).disabled).toBe(false);

@@ -12,7 +12,7 @@ export { RETURN_SECTION_ID } from 'orvane-shared/lib/screens/ui/summary-dashboar
   selector: 'lib-schedules-summary-dashboard',
   standalone: false,
   styles: [
-    `.symbol { font-size: 2rem; width: 3rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 50%; background: var(--badge-bg); color: var(--badge-text); }
+    `.symbol { min-width: 4rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 1.5rem; background: var(--badge-bg); color: var(--badge-text); font-weight: bold; }
      .progress-icon { font-size: 2.5rem; color: var(--link-color); }`,
   ],
   template: `
@@ -41,7 +41,7 @@ export { RETURN_SECTION_ID } from 'orvane-shared/lib/screens/ui/summary-dashboar
             [style.opacity]="available(tile) ? 1 : 0.75"
             [style.pointer-events]="available(tile) ? 'auto' : 'none'"
             (click)="open(tile)" (keyup.enter)="open(tile)">
-            <span class="material-icons symbol" aria-hidden="true">{{ tileIcon(tile.RoutePath) }}</span>
+            <span class="symbol" aria-hidden="true" [title]="tileIcon(tile.RoutePath)">{{ tile.symbolText }}</span>
             <div class="flex-grow-1">
               <div class="tile-label">
                 {{ 'itr1.form.labels.' + tile.RoutePath | translate }}
@@ -53,6 +53,7 @@ export { RETURN_SECTION_ID } from 'orvane-shared/lib/screens/ui/summary-dashboar
             </div>
             <span class="tile-value">{{ value(tile) }}</span>
             <span class="tile-action">{{ (tile.isConfirmed ? 'itr1.screens.modify' : 'itr1.screens.confirm_prompt') | translate }}</span>
+            <span class="material-icons tile-arrow" aria-hidden="true">chevron_right</span>
           </div>
         }
       </div>

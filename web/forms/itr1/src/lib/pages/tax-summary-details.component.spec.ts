@@ -35,15 +35,14 @@ const salary = (amount: number, tds: number) => ({
 describe('ITR-1 tax summary page', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
-  it('offers Pay Now and Pay Later while tax is still payable, and the way on beside them', () => {
-    const { el, cmp, navigateByUrl } = mount(salary(2000000, 0));
+  it('offers Pay Now and Pay Later while tax is still payable, and no preview beside them', () => {
+    const { el, cmp } = mount(salary(2000000, 0));
     expect(cmp.balance).toBeGreaterThan(0);
     expect(cmp.heading.key).toBe('itr1.screens.payment_heading');
     expect(el.querySelector('#pay-now')).not.toBeNull();
     expect(el.querySelector('#pay-later')).not.toBeNull();
-    // A filer who has paid, or will pay later, still goes on to preview and submit.
-    (el.querySelector('#preview-and-submit') as HTMLButtonElement).click();
-    expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-preview-submit-form');
+    // The way on is payment; the pay-later page leads on to preview and submit.
+    expect(el.querySelector('#preview-and-submit')).toBeNull();
   });
 
   // Resumed straight into this page, the portal pages have not set the hand-off yet.

@@ -115,11 +115,11 @@ describe('pre-fill mapping rules', () => {
     expect(mapped({}, day).get(FS + 'ReturnFileSec')).toBe(sec);
   });
 
-  it('takes the document section, but not an updated return', () => {
+  it('takes the document section, an updated return\'s included', () => {
     expect(mapped({ filingStatus: { returnFileSec: 17 } }).get(FS + 'ReturnFileSec')).toBe(17);
     const m = mapped({ filingStatus: { returnFileSec: 21 } });
-    expect(m.get(FS + 'ReturnFileSec')).toBe(11);
-    expect(m.result.skipped).toEqual(['filingStatus.returnFileSec']);
+    expect(m.get(FS + 'ReturnFileSec')).toBe(21);
+    expect(m.result.skipped).toEqual([]);
   });
 
   it('writes an empty Aadhaar number without a document number, and keeps the profile open', () => {

@@ -66,7 +66,9 @@ const bankAccounts = rule('bankAccountDtls', ({ t, w, rows }) => {
 /** The regime, the section of filing and its due date. */
 const filingSection = rule('filingStatus', ({ t, w }) => {
   t.write(FS + 'OptOutNewTaxRegime', 'N');
-  t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE, UPDATED_RETURN_SECTION));
+  // The document's section stands as given, an updated return's too: the summary then says it is not prepared here
+  // and keeps the section open to change, instead of the section being replaced.
+  t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE));
   t.write(FS + 'ItrFilingDueDate', DUE_DATE);
 });
 

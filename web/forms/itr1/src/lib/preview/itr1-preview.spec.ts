@@ -39,4 +39,18 @@ describe('ITR-1 preview list', () => {
     expect(all).toContain('Kavita');
     expect(all).toMatch(/₹ \d{1,2},\d{2},\d{3}/);
   });
+
+  it('prints the Aadhaar number of Part A General with only its last four digits in clear', () => {
+    const doc = { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I', AadhaarCardNo: '123456789012' } } } };
+    RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR1', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc) } as never;
+    RootService.initialiseService = true;
+    TestBed.configureTestingModule({ declarations: [Itr1PreviewScreenComponent], imports: [TranslatePipe], providers: [provideTranslateService()] });
+    TestBed.inject(Itr1RegistrationService).enter('summary');
+    const f = TestBed.createComponent(Itr1PreviewScreenComponent);
+    f.componentRef.setInput('partId', 'Personal_Information');
+    f.detectChanges();
+    const el = f.nativeElement as HTMLElement;
+    expect(el.querySelector('[data-id="Personal_Information.Profile.AadhaarCardNo"]')?.textContent).toBe('xxxx xxxx 9012');
+    expect(el.textContent).not.toContain('123456789012');
+  });
 });

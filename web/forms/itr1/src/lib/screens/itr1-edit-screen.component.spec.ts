@@ -14,6 +14,8 @@ import { ITR1_SCREENS } from './itr1-screens';
 import { MatDatepickerModule } from '@angular/material/datepicker';
 import { ORVANE_DATE_PROVIDERS } from 'orvane-shared/lib/root/date-formats';
 import { ReturnFileSecComponent } from 'orvane-shared/lib/flow/return-file-sec.component';
+import { BankDetailsAccordionComponent } from 'orvane-shared/lib/flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from 'orvane-shared/lib/flow/pages/mask-account-no.pipe';
 import { PREFILL_SAMPLE } from '../prefill/testing/prefill-sample';
 import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 import { DATE_FORMAT_ERROR } from 'orvane-shared/lib/screens/date-text';
@@ -28,7 +30,7 @@ function mount(fieldId: string, id: string | null, prefill: unknown = {}, before
   const navigate = vi.fn().mockResolvedValue(true);
   const toast = vi.fn();
   TestBed.configureTestingModule({
-    declarations: [Itr1EditScreenComponent, ReturnFileSecComponent],
+    declarations: [Itr1EditScreenComponent, ReturnFileSecComponent, BankDetailsAccordionComponent, MaskAccountNoPipe],
     imports: [TranslatePipe, MatDatepickerModule],
     providers: [
       provideTranslateService(),
@@ -123,6 +125,28 @@ describe('ITR-1 edit screen', () => {
     expect(el.querySelector('#calc-234c')!.textContent).toContain(quarterHeading);
   });
 
+  it.each([
+    ['en', "Note: 80CCH is not allowed for employment category other than 'Central Government'"],
+    ['hi', "नोट: 'केंद्र सरकार' के अलावा किसी अन्य रोज़गार श्रेणी के लिए 80CCH की अनुमति नहीं है"],
+  ] as const)('the 80CCH page opens with its note (%s)', (lang, text) => {
+    const { el, fixture } = mount('Total_Deductions.ScheduleVIA.Sec80CCH', null);
+    useLanguage(lang);
+    fixture.detectChanges();
+    expect(el.querySelector('#screen-note')!.textContent).toBe(text);
+  });
+
+  it('says beside the salary inputs the new regime sets aside that they do not count there', () => {
+    const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
+    const { el, fixture } = mount('Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary', null, PREFILL_SAMPLE);
+    useLanguage('en');
+    JSONService.engine.change('Personal_Information.FilingStatus.OptOutNewTaxRegime', 'N');
+    fixture.detectChanges();
+    expect(el.querySelector(`[id="${SAL}ProfessionalTaxUs16iii_locked_note"]`)?.textContent).toBe(
+      'Professional tax u/s 16(iii) is allowed only to a salaried filer under the old tax regime.',
+    );
+    expect(el.querySelector(`[id="${SAL}ScheduleEA10_13A_note"]`)?.textContent).toBe('Exemption u/s 10(13A) for house rent allowance is not allowed under the new tax regime.');
+  });
+
   it('draws field notes and the note of the chosen regime', () => {
     const { el, fixture } = mount('Personal_Information', null);
     useLanguage('en');
@@ -144,6 +168,19 @@ describe('ITR-1 edit screen', () => {
     fixture.detectChanges();
     const note = el.querySelector('[id="Personal_Information.FilingStatus.OptOutNewTaxRegime_locked_note"]');
     expect(note?.textContent ?? null).toBe(locked ? REGIME_LOCKED_BELATED : null);
+  });
+
+  it('draws the pre-filled accounts as the bank block\'s masked cards, the nominated one ticked, with the form\'s three notes', () => {
+    const { el } = mount('Personal_Information', null, PREFILL_SAMPLE);
+    const panel = el.querySelector('lib-bank-details-accordion')!;
+    expect(panel).not.toBeNull();
+    expect(el.querySelector('[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankAccountNo"]')).toBeNull();
+    const cards = [...panel.querySelectorAll('.bank-card')];
+    expect(cards.map((c) => c.querySelector('.account-no')!.textContent)).toEqual(['xxxx xxxx xx67 89', 'xxxx xxx5 678']);
+    expect(cards.map((c) => (c.querySelector('.refund-switch input') as HTMLInputElement).checked)).toEqual([true, false]);
+    expect([...panel.querySelectorAll('.bank-note')].map((n) => n.textContent)).toEqual([
+      'common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr1_other_types', 'common.labels.bank_note_itr1_minimum_one',
+    ]);
   });
 
   it('offers the contact part on the personal-information page', () => {

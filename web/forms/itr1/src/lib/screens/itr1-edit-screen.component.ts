@@ -7,7 +7,7 @@ import { PATTERNS } from '../definition/code-lists';
 import { NOT_AMOUNTS } from '../definition/not-amounts';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { ID } from '../rules/ids';
-import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr1-screens';
+import { BANK_BLOCK, BANK_NOTES, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr1-screens';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -21,6 +21,8 @@ const ITR1_SCREEN_FORM: TreeScreenForm = {
   returnSection: ID.returnSection,
   houseProperties: ID.properties,
   personalInformation: PERSONAL_INFORMATION,
+  // The accounts are the engine's bank block, drawn where Part A General keeps them.
+  bankPanel: { page: PERSONAL_INFORMATION, name: BANK_BLOCK, root: BANK_BLOCK, notes: BANK_NOTES },
   taxLiability: TAX_LIABILITY,
   showCalculation: SHOW_CALCULATION,
   slabTax: ID.slabTax,

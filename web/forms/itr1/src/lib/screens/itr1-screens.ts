@@ -10,7 +10,6 @@ const HP = GTI + 'Income_From_HP.PropertyDetails';
 const GRIDS: Record<string, GridSpec[]> = {
   Personal_Information: [
     { table: 'Personal_Information.FilingStatus.Clauseiv7provisio139iDtls', ddColumns: ['Clauseiv7provisio139iNature'] },
-    { table: 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails', ddColumns: ['AccountType', 'UseForRefund'] },
   ],
   [GTI + 'Income_From_Salary']: [{ table: GTI + 'Income_From_Salary.AllwncExemptUs10Dtls', ddColumns: ['SalNatureDesc'] }],
   [HP]: [
@@ -50,4 +49,7 @@ export const TAX_SUMMARY_ID = 'TaxSummaryDetails';
 export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
 export const TAX_LIABILITY = 'Total_Tax_Liability';
 export const PERSONAL_INFORMATION = 'Personal_Information';
+/** The bank block of Part A General and the form's notes under its accounts. */
+export const BANK_BLOCK = 'Personal_Information.Bank_Details';
+export const BANK_NOTES = ['common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr1_other_types', 'common.labels.bank_note_itr1_minimum_one'];
 export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';

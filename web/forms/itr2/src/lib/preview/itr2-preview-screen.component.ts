@@ -9,6 +9,7 @@ import { formLabelKey } from 'orvane-shared/lib/engine/messages';
 import { findNode, LayoutItem, screenLayout, withPrintedColumns, withoutScreenOnly } from 'orvane-shared/lib/form-kit/screen-layout';
 import { CFL_SCREEN_ONLY } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { shownValue } from 'orvane-shared/lib/screens/shown-value';
+import { maskedText } from 'orvane-shared/lib/screens/masked-fields';
 import { PreviewWindows } from 'orvane-shared/lib/screens/ui/preview-windows';
 import { jTreeITR2, staticMapITR2 } from '../definition/itr2-definition';
 import { PATTERNS } from '../definition/code-lists';
@@ -81,7 +82,7 @@ export class Itr2PreviewScreenComponent implements OnChanges {
 
   text(id: string): string {
     const eng = JSONService.engine;
-    return shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), 'itr2', (k) => this.translate.instant(k));
+    return maskedText(id, shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), 'itr2', (k) => this.translate.instant(k)));
   }
 
   rows(id: string): object[] {

@@ -24,7 +24,10 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   payment: 'PartB_TTI',
   paymentDue: LIABILITY.payable,
   refundDue: LIABILITY.refund,
-  bankPanel: { page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT },
+  bankPanel: {
+    page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT,
+    notes: ['common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr2_multiple'],
+  },
   smartTables: 'TaxPaid',
   helpPages: SCRIP_PAGES,
   ...cflDetailScreen(ITR2_CFL_DETAILS),

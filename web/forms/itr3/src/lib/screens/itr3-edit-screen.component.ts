@@ -28,7 +28,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   // Part A General's page carries the regime calculator and the way back to the questionnaire.
   personalInformation: 'PartA_GEN',
   // The refund accounts belong to Part B-TTI but are kept on Part A General's page.
-  bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN' },
+  bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN', notes: ['common.labels.bank_note_all_accounts'] },
   helpPages: SCRIP_SECTIONS,
   ...TAX_SCREEN_FORM,
   itemCards: {

@@ -28,6 +28,10 @@ describe('ITR-4 Chapter VI-A notes', () => {
     ['80GGC party PAN', `${V}sec80ggc_schedule80ggc_schedule80ggcdetails_politicalpartypan`, 'Enter the PAN of the political party to whom the donation is made.'],
     ['80EEB loan', `${V}sec80eeb_schedule80eeb_schedule80eebdtls_loanoutstndngamt`,
       "Loan outstanding as on last date of financial year can't be less than 0 in schedule 80EEB. You may please enter as 0 if it become negative as result of excess payment."],
+    ['80EE', `${V}sec80ee_syssection80ee`, 'Maximum amount of deduction in this field cannot exceed Rs 50,000'],
+    ['80EEA', `${V}sec80eea_syssection80eea`, 'Maximum amount of deduction in this field cannot exceed Rs 150,000'],
+    ['80EEB', `${V}sec80eeb_syssection80eeb`, 'Maximum amount of deduction in this field cannot exceed Rs 150,000'],
+    ['80EEA loan date', `${V}sec80eea_schedule80eea_schedule80eeadtls_dateofloan`, 'The assessee should not own any residential house property on the date of sanction of loan.'],
     ['80CCH', `${V}sec80cch_syssection80cch`,
       "80CCH is not allowed for employment category other than 'Central Government' Age of assessee shall be between 17 years to 22 years as on date of joining of armed forces"],
   ])('%s', (_name, key, text) => expect(notes[key]).toBe(text));

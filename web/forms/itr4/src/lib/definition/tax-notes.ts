@@ -6,6 +6,7 @@ import { PAID, SUMMARY, TAX } from '../rules/tax-liability.ids';
 const CREDIT_ONCE = 'Please be noted that credit will be allowed only once.';
 
 export const TAX_NOTES_BY_ID: Record<string, string> = {
+  [TAX.totalIncome]: 'Note: The Total Income Field includes LTCG u/s 112A . However, no tax would be payable on the said income.',
   [PAID.tds1Group]: '[As per FORM 16 issued by Employer(s)]',
   'Tax_Paid.TDSonOthThanSals': '[As per Form 16 A issued by Deductor(s)]',
   'Tax_Paid.ScheduleTDS3Dtls': '[As per Form 16C / 16D furnished by Payer(s)]',

@@ -66,8 +66,9 @@ const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibilit
               @if (!available(tile)) { <div class="tile-why small fst-italic" [id]="'tile-' + tile.RoutePath + '-why'">{{ closedReason | translate }}</div> }
               </div>
               <span class="tile-value">{{ value(tile) }}</span>
-              <!-- The state in words, not by the tick alone. -->
-              <span class="tile-state">{{ (tile.isConfirmed ? 'common.labels.schedule_confirmed' : 'common.labels.schedule_not_confirmed') | translate }}</span>
+              <!-- The state in words, not by the tick alone: what the tile asks of the filer. -->
+              <span class="tile-state">{{ (tile.isConfirmed ? 'common.addn_text.modify_if_reqd' : 'common.labels.provide_your_confirmation') | translate }}</span>
+              <span class="material-icons tile-arrow" aria-hidden="true">chevron_right</span>
             </div>
           }
         </div>

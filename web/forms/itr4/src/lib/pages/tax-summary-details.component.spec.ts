@@ -50,15 +50,15 @@ describe('ITR-4 tax summary page', () => {
     DynamicTranslateLoader.ITR = '';
   });
 
-  it('offers Pay Now and Pay Later while tax is payable, Pay Now hands the page on, and the way on stays', () => {
+  it('offers Pay Now and Pay Later, not preview, while tax is payable, and Pay Now hands the page on', () => {
     const handOff = { goToEpayNow: vi.fn(), goToEPayLater: vi.fn() };
     const saved = MapService.paymentHandOff;
     MapService.paymentHandOff = handOff;
     try {
       const { cmp, el } = mount(doc(31200 - 12345, 0));
       expect([cmp.balance, cmp.refund, cmp.heading.key]).toEqual([12350, 0, 'itr4.screens.payment_heading']);
-      // A filer who has paid, or will pay later, still goes on to preview and submit.
-      expect(el.querySelector('#preview-and-submit')).not.toBeNull();
+      // With tax payable the way on is payment; preview and submit waits for nothing payable (or the pay-later page).
+      expect(el.querySelector('#preview-and-submit')).toBeNull();
       (el.querySelector('#pay-now') as HTMLButtonElement).click();
       expect(handOff.goToEpayNow).toHaveBeenCalledWith('TaxSummaryDetails');
       expect(el.querySelector('#pay-later')).not.toBeNull();
@@ -82,5 +82,6 @@ describe('ITR-4 tax summary page', () => {
     const { cmp, el } = mount(doc(31200 - 12345, 12345));
     expect([cmp.balance, cmp.refund, cmp.heading.key, cmp.amountText]).toEqual([0, 0, 'itr4.screens.payment_heading', '0']);
     expect(el.querySelector('#preview-and-submit')).not.toBeNull();
+    expect(el.querySelector('#pay-now')).toBeNull();
   });
 });

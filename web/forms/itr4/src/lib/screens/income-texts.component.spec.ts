@@ -75,7 +75,7 @@ describe('ITR-4 income and business pages', () => {
     ]],
     ['gross total income', 'Gross_Total_Income', null, [
       `${PREFILLED}. You are required to provide the breakup in order to consider this amount.`,
-      'Note: Maximum loss from house property that can be set off is INR 2,00,000.',
+      'Note:-Maximum loss from house property that can be set-off is INR 2, 00,000.',
       'Furnishing PAN of the tenant is mandatory if tax is deducted under section 194-IB.',
       "Note: 'To avail the benefit of carry forward and set off of loss, please use ITR-3 or ITR-5'", ...MORE_ROWS,
     ]],
@@ -84,6 +84,33 @@ describe('ITR-4 income and business pages', () => {
     const shown = pageText(fieldId, id);
     for (const t of texts) expect(shown).toContain(t);
     expect(shown).not.toMatch(/From 16\/6|Up to 15\/6/);
+  });
+
+  const BP = `${GTI}Income_From_BP.`;
+  const VIA = 'Total_Deductions.ScheduleVIA.';
+  const LIMIT = 'Maximum amount of deduction in this field cannot exceed Rs ';
+  const CODES = 'The business codes are listed in the instructions published with the notified form';
+  it.each([
+    ['C20', 'Total_Tax_Liability', null, 'Total_Tax_Liability.Computation_of_Income.TotalIncome',
+      'Note: The Total Income Field includes LTCG u/s 112A . However, no tax would be payable on the said income.'],
+    ['gross salary', `${GTI}Income_From_Salary`, null, `${GTI}Income_From_Salary.GrossSalary`,
+      "Since Nature of employment selected is 'Not Applicable', Schedule 'Salary' is greyed off."],
+    ['house-property set-off, by regime', 'Gross_Total_Income', null, `${GTI}Income_From_HP.TotalIncomeChargeableUnHP`,
+      "For New tax regime:-'Set off of loss under the house property is not allowed in the new(default) tax regime'"],
+    ['44AD business code', `${BP}P44ADObject.NatOfBus44AD`, `${BP}P44ADObject.NatOfBus44AD.0`, `${BP}P44ADObject.NatOfBus44AD.0.CodeAD`, CODES],
+    ['44ADA business code', `${BP}P44ADAObject.NatOfBus44ADA`, `${BP}P44ADAObject.NatOfBus44ADA.0`, `${BP}P44ADAObject.NatOfBus44ADA.0.CodeADA`, CODES],
+    ['44AE business code', `${BP}P44AEObject.NatOfBus44AE`, `${BP}P44AEObject.NatOfBus44AE.0`, `${BP}P44AEObject.NatOfBus44AE.0.CodeAE`, CODES],
+    ['80EE limit', `${VIA}Sec80EE`, null, `${VIA}Sec80EE.SysSection80EE`, LIMIT + '50,000'],
+    ['80EEA limit', `${VIA}Sec80EEA`, null, `${VIA}Sec80EEA.SysSection80EEA`, LIMIT + '150,000'],
+    ['80EEB limit', `${VIA}Sec80EEB`, null, `${VIA}Sec80EEB.SysSection80EEB`, LIMIT + '150,000'],
+    ['80EEA loan date', `${VIA}Sec80EEA.Schedule80EEA.Schedule80EEADtls`, `${VIA}Sec80EEA.Schedule80EEA.Schedule80EEADtls.0`,
+      `${VIA}Sec80EEA.Schedule80EEA.Schedule80EEADtls.0.DateofLoan`, 'The assessee should not own any residential house property on the date of sanction of loan.'],
+  ])('the %s note stands on its field', (_name, page, row, field, text) => {
+    const fixture = mountInEnglish(page, row);
+    const el = fixture.nativeElement as HTMLElement;
+    el.querySelector<HTMLButtonElement>('#expand-all')?.click();
+    fixture.detectChanges();
+    expect(el.querySelector(`[id="${field}_note"]`)?.textContent, field).toContain(text);
   });
 
   it('opens the business page with its three blocks closed, each header with its sub-total and "Show Details"', () => {

@@ -7,6 +7,7 @@ import { mountItr4Screen } from './itr4-screen-testing';
 import { codedGridFaults, codedGridScreens, codedRowCells } from 'orvane-shared/lib/screens/testing/grid-cells';
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { ITR4_SCREENS } from './itr4-screens';
+import { readFileSync } from 'node:fs';
 
 const TABLE = 'Tax_Paid.ScheduleIT.TaxPayment';
 
@@ -15,6 +16,33 @@ describe('ITR-4 edit screen', () => {
 
   const mount = (doc: unknown, fieldId: string, id: string | null, before?: () => void) =>
     mountItr4Screen(doc, fieldId, id, before).nativeElement as HTMLElement;
+
+  it('names the tax-liability page "Total Tax Liability" by its heading, breadcrumb and window title, in English and Hindi', () => {
+    const screen = ITR4_SCREENS.find((s) => s.fieldId === 'Total_Tax_Liability')!;
+    expect([screen.title, screen.breadcrumb]).toEqual([' ITR4 Total Tax Liability', 'itr4.form.labels.total_tax_liability']);
+    const label = (lang: string) => JSON.parse(readFileSync(`forms/itr4/assets/orvane-live-26/i18n/ITR4/${lang}.json`, 'utf8')).itr4.form.labels;
+    expect([label('en').total_tax_liability, label('hi').total_tax_liability]).toEqual(['Total Tax Liability', 'कुल कर देयता']);
+    expect(label('en').taxsummarydetails).toBe('Tax Summary Details');
+    const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' } } } }, 'Total_Tax_Liability', null);
+    expect(el.querySelector('.screen-title')!.textContent).toBe('itr4.form.labels.total_tax_liability');
+  });
+
+  it('draws the calculator hint in place of the form\'s "Tax calculator" line and "Edit Response" at the head of the seventh proviso', () => {
+    const doc = { ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, FilingStatus: { ReturnFileSec: 11, SeventhProvisio139: 'Y' } } } };
+    const el = mount(doc, 'Personal_Information', null);
+    const FS = 'Personal_Information.FilingStatus.';
+    const follows = (a: Element, b: Element) => !!(a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const link = el.querySelector('#tax-calculator-link')!;
+    const box = el.querySelector('#edit-response-box')!;
+    const seventh = el.querySelector(`[name="${FS}SeventhProvisio139Details.SeventhProvisio139"]`)!;
+    // The "Tax calculator" line itself is not drawn: the hint stands in its place.
+    expect([...el.querySelectorAll('.field-notice')].some((n) => n.textContent!.includes('filingstatus_dummy1_warning'))).toBe(false);
+    expect(el.querySelectorAll('#tax-calculator-link')).toHaveLength(1);
+    expect(el.querySelectorAll('#edit-response-box')).toHaveLength(1);
+    expect(follows(link, box)).toBe(true);
+    expect(follows(box, seventh)).toBe(true);
+    expect(follows(el.querySelector(`[name="${FS}AsseseeRepFlg"]`)!, link)).toBe(false);
+  });
 
   it('edits the third tax payment when opened with its id', () => {
     const rows = [1, 2, 3].map((n) => ({ BSRCode: '051030' + n, DateDep: '2025-12-15', SrlNoOfChaln: n, Amt: 1000 * n }));
@@ -134,16 +162,25 @@ describe('ITR-4 edit screen', () => {
     },
   );
 
-  it('shows a bank account\'s type and refund choice by their texts, and the refund due read-only', () => {
+  it('draws the accounts as the bank block\'s masked cards, nominated for the refund, with the three notes, and the refund due read-only', () => {
     const BANK = 'Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails';
     const account = { IFSCCode: 'SBIN0001234', BankName: 'State Bank', BankAccountNo: '1234567890', AccountType: 'SB', UseForRefund: 'true' };
     const el = mount({ ITR: { ITR4: { PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' }, Refund: { RefundDue: 4560, BankAccountDtls: { AddtnlBankDetails: [account] } } } } }, 'Personal_Information', null);
-    const chosen = (name: string) => {
-      const sel = el.querySelector(`[name="${name}"]`) as HTMLSelectElement;
-      return [sel.tagName, sel.options[sel.selectedIndex]?.textContent?.trim()];
-    };
-    expect(chosen(`${BANK}.0.AccountType`)).toEqual(['SELECT', 'Savings Account']);
-    expect(chosen(`${BANK}.0.UseForRefund`)).toEqual(['SELECT', 'Yes']);
+    const panel = el.querySelector('lib-bank-details-accordion')!;
+    expect(panel).not.toBeNull();
+    // The block draws the accounts: no grid cell shows the number in clear.
+    expect(el.querySelector(`[name="${BANK}.0.BankAccountNo"]`)).toBeNull();
+    expect(el.textContent).not.toContain('1234567890');
+    const cards = [...panel.querySelectorAll('.bank-card')];
+    expect(cards.map((c) => c.querySelector('.account-no')!.textContent)).toEqual(['xxxx xx78 90']);
+    expect((cards[0].querySelector('.refund-switch input') as HTMLInputElement).checked).toBe(true);
+    for (const b of ['view-account', 'edit-account', 'delete-account']) expect(cards[0].querySelector('.' + b), b).not.toBeNull();
+    expect([...panel.querySelectorAll('.bank-note')].map((n) => n.textContent)).toEqual([
+      'common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr4_minimum_one', 'common.labels.bank_note_itr4_multiple',
+    ]);
+    // The block stands in Part A General's order: after the representative's question, before the page's buttons.
+    const order = (a: Element, b: Element) => a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING;
+    expect(order(panel, el.querySelector('#screen-confirm')!)).toBeTruthy();
     const refund = el.querySelector('[name="Personal_Information.RefundDue"]')!;
     expect(refund.tagName).toBe('OUTPUT');
     expect(refund.textContent?.trim()).toMatch(/^₹ \d{1,2}(,\d\d)*(,\d{3})?$|^₹ \d{1,3}$/);

@@ -6,7 +6,7 @@ import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
-import { BP_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
+import { BANK_BLOCK, BANK_NOTES, PI_PLACES, BP_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -21,6 +21,10 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   returnSection: 'Personal_Information.FilingStatus.ReturnFileSec',
   houseProperties: 'Gross_Total_Income.Income_From_HP.PropertyDetails',
   personalInformation: PERSONAL_INFORMATION,
+  // The calculator hint stands where the form keeps its "Tax calculator" line; "Edit Response" heads the seventh proviso.
+  personalInformationPlaces: { calculator: PI_PLACES.calculator, editResponse: PI_PLACES.editResponse },
+  // The accounts are the engine's bank block, drawn where Part A General keeps them.
+  bankPanel: { page: PERSONAL_INFORMATION, name: BANK_BLOCK, root: BANK_BLOCK, notes: BANK_NOTES },
   taxLiability: TAX_LIABILITY,
   showCalculation: SHOW_CALCULATION,
   slabTax: CT + 'Tax_Pay_Tot_Inc.TotalTaxPayable',

@@ -9,6 +9,8 @@ import { RootService } from 'orvane-shared/lib/root/root.service';
 import { ScreenDialogsService } from 'orvane-shared/lib/screens/ui/screen-dialogs.service';
 import { ORVANE_DATE_PROVIDERS } from 'orvane-shared/lib/root/date-formats';
 import { ReturnFileSecComponent } from 'orvane-shared/lib/flow/return-file-sec.component';
+import { BankDetailsAccordionComponent } from 'orvane-shared/lib/flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from 'orvane-shared/lib/flow/pages/mask-account-no.pipe';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { Itr4EditScreenComponent, SCREEN_DATA } from './itr4-edit-screen.component';
 import { ITR4_SCREENS } from './itr4-screens';
@@ -20,7 +22,7 @@ export function mountItr4Screen(doc: unknown, fieldId: string, id: string | null
   RootService.rootServiceInitialisers = { routingAy: '26', assessmentYear: '2026', selectedITR: 'ITR4', modeOfDataImport: 'import_json', importedFormJsonStr: JSON.stringify(doc) } as never;
   RootService.initialiseService = true;
   TestBed.configureTestingModule({
-    declarations: [Itr4EditScreenComponent, ReturnFileSecComponent],
+    declarations: [Itr4EditScreenComponent, ReturnFileSecComponent, BankDetailsAccordionComponent, MaskAccountNoPipe],
     imports: [TranslatePipe, MatDatepickerModule],
     providers: [
       provideTranslateService(),

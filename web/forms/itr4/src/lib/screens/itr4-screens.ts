@@ -12,7 +12,6 @@ const BP = 'Gross_Total_Income.Income_From_BP.';
 const GRIDS: Record<string, GridSpec[]> = {
   Personal_Information: [
     { table: PI + 'FilingStatus.SeventhProvisio139Details.Clauseiv7provisio139iDtls', ddColumns: ['Clauseiv7provisio139iNature'] },
-    { table: PI + 'Bank_Details.BankAccountDtls.AddtnlBankDetails', ddColumns: ['AccountType', 'UseForRefund'] },
   ],
   'Gross_Total_Income.Income_From_Salary': [{ table: 'Gross_Total_Income.Income_From_Salary.AllwncExemptUs10Dtls', ddColumns: ['SalNatureDesc'] }],
   'Gross_Total_Income.Income_From_HP.PropertyDetails': [
@@ -68,6 +67,11 @@ export const ITR4_SCREENS: ScreenSpec[] = allScreens();
 
 export const TAX_SUMMARY_ID = 'TaxSummaryDetails';
 export const PERSONAL_INFORMATION = 'Personal_Information';
+/** Where Part A General's calculator hint and "Edit Response" stand. */
+export const PI_PLACES = { calculator: PI + 'FilingStatus.Dummy1_warning', editResponse: PI + 'FilingStatus.SeventhProvisio139Details' } as const;
+/** The bank block of Part A General and the form's notes under its accounts. */
+export const BANK_BLOCK = PI + 'Bank_Details';
+export const BANK_NOTES = ['common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr4_minimum_one', 'common.labels.bank_note_itr4_multiple'];
 export const TAX_LIABILITY = 'Total_Tax_Liability';
 export const SHOW_CALCULATION = 'Total_Tax_Liability.Computatin_of_Tax.Tax_Pay_Tot_Inc.Show_Calculation';
 export const SEC80GGC = 'Total_Deductions.ScheduleVIA.Sec80GGC';

@@ -44,6 +44,13 @@ type Entry = Record<string, unknown>;
           }
         </div>
         <p>{{ 'common.labels.add_more_accounts' | translate }} <button type="button" class="btn btn-outline-primary" id="add_bank_account" (click)="add(addtnlId)">{{ 'common.buttons.add_another' | translate }}</button></p>
+        @if (notes.length) {
+          <div class="bank-notes" id="bank_notes">
+            @for (n of notes; track n) {
+              <p class="bank-note small text-muted mb-1">{{ n | translate }}</p>
+            }
+          </div>
+        }
       }
       @if (available(foreignId)) {
         <div class="bank-cards foreign">
@@ -64,6 +71,8 @@ type Entry = Record<string, unknown>;
 export class BankDetailsAccordionComponent {
   @Input() name = '';
   @Input() root = '';
+  /** The form's own notes under its accounts (text keys), in order. */
+  @Input() notes: readonly string[] = [];
   private readonly router = inject(Router);
   private readonly session = inject(RootService);
   private readonly dialog = inject(MatDialog);

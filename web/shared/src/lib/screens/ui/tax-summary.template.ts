@@ -25,13 +25,14 @@ export const TAX_SUMMARY_TEMPLATE = `<section id="tax-summary" class="container 
   }
   <div class="d-flex gap-2 mt-3">
     <button type="button" id="back-to-summary" class="btn btn-outline-primary" (click)="backToSummary()">{{ sk('back_to_summary') | translate }}</button>
+    <!-- With tax payable the way on is payment: the pay-later page leads on to preview and submit. -->
     @if (balance > 0) {
       <button type="button" id="pay-now" class="btn btn-primary" (click)="payNow()">{{ sk('pay_now') | translate }}</button>
       <button type="button" id="pay-later" class="btn btn-outline-primary" (click)="payLater()">{{ sk('pay_later') | translate }}</button>
+    } @else {
+      <button type="button" id="preview-and-submit" class="btn btn-primary"
+        (click)="previewAndSubmit()" (keydown.enter)="previewAndSubmit()">{{ sk('preview_submit') | translate }}</button>
     }
-    <!-- The way on in every case: a filer who has paid, or will pay later, goes on too. -->
-    <button type="button" id="preview-and-submit" class="btn" [class.btn-primary]="balance <= 0" [class.btn-outline-primary]="balance > 0"
-      (click)="previewAndSubmit()" (keydown.enter)="previewAndSubmit()">{{ sk('preview_submit') | translate }}</button>
   </div>
 </section>
 `;

@@ -52,7 +52,16 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       </div>
     }
     @for (item of items; track item.id) {
-      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id)) {
+      @if (placedAt('calculator', item.id)) {
+        <ng-container *ngTemplateOutlet="calculatorHint" />
+      }
+      @if (placedAt('editResponse', item.id) && available(item.id)) {
+        <ng-container *ngTemplateOutlet="editResponseBox" />
+      }
+      @if (bankPanelAt(item.id)) {
+        <lib-bank-details-accordion [name]="form.bankPanel!.name" [root]="form.bankPanel!.root" [notes]="form.bankPanel!.notes ?? []"></lib-bank-details-accordion>
+      }
+      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id) && !placedAt('calculator', item.id)) {
         @if (panelOf(item.id); as panel) {
           <!-- A panel of the page: its header names it with its figure, and opens or closes what it holds. -->
           <button type="button" class="btn btn-outline-secondary heading-panel d-flex justify-content-between w-100 mb-2" [attr.data-panel]="item.id"
@@ -328,12 +337,18 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
         }
       }
     }
-    @if (spec.fieldId === ids.personalInformation) {
+    @if (spec.fieldId === ids.personalInformation && !form.personalInformationPlaces) {
+      <ng-container *ngTemplateOutlet="calculatorHint" />
+      <ng-container *ngTemplateOutlet="editResponseBox" />
+    }
+    <ng-template #calculatorHint>
       <p class="regime-help">{{ sk('calculator_text') | translate }}
         <a href="#" id="tax-calculator-link" (click)="preventDefault($event); openPortal('calculator')">{{ sk('calculator_link') | translate }}</a></p>
+    </ng-template>
+    <ng-template #editResponseBox>
       <div class="alert alert-info" id="edit-response-box">{{ sk('previous_response') | translate }}
         <a href="#" id="edit-response" (click)="preventDefault($event); editResponse()">{{ sk('edit_response') | translate }}</a></div>
-    }
+    </ng-template>
     @if (spec.fieldId === ids.taxLiability) {
       @let c = computation;
       <div class="computation">
@@ -376,10 +391,8 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
         <a href="#" id="form-10e-link" (click)="preventDefault($event); openPortal('login')">{{ sk('fill_10e') | translate }}</a>
       </div>
     }
-    @if (form.bankPanel; as bank) {
-      @if (spec.fieldId === bank.page) {
-        <lib-bank-details-accordion [name]="bank.name" [root]="bank.root"></lib-bank-details-accordion>
-      }
+    @if (bankPanelAtEnd) {
+      <lib-bank-details-accordion [name]="form.bankPanel!.name" [root]="form.bankPanel!.root" [notes]="form.bankPanel!.notes ?? []"></lib-bank-details-accordion>
     }
     @if (taxDue; as due) {
       <p class="tax-due h5 mt-3" id="tax-due" role="status">{{ due.key | translate: { amount: due.amount } }}</p>

@@ -67,6 +67,12 @@ export interface TreeScreenForm {
   houseProperties?: string;
   /** The personal-information page: the calculator link and "Edit Response". */
   personalInformation?: string;
+  /**
+   * Where on that page the two stand, when the form places them: the calculator hint in place of its note
+   * (`calculator`), "Edit Response" heading the group it leads to, while that group is shown (`editResponse`).
+   * Left out, both close the page.
+   */
+  personalInformationPlaces?: { calculator: string; editResponse: string };
   /** The tax-liability page, its slab display table and the figures whose workings it shows. */
   taxLiability?: string;
   showCalculation?: string;
@@ -89,8 +95,11 @@ export interface TreeScreenForm {
   scheduleLinks?: Readonly<Record<string, ScheduleLink>>;
   /** A field beside which a link opens the portal's login page (a form to file there). */
   portalLoginLink?: { field: string; textKey: string };
-  /** The page that shows the bank block as the engine's bank panel (its `name` and `root`) in place of its fields. */
-  bankPanel?: { page: string; name: string; root: string };
+  /**
+   * The page that shows the bank block as the engine's bank panel (its `name` and `root`) in place of its fields,
+   * with the form's own notes under the accounts (text keys).
+   */
+  bankPanel?: { page: string; name: string; root: string; notes?: readonly string[] };
   /** The page of the filtered tables (taxes paid): their view switches start off each time it opens. */
   smartTables?: string;
   /** Sub-page cards with amounts and a Delete, by item id. */
@@ -188,6 +197,23 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   inBankPanel(id: string): boolean {
     const b = this.form.bankPanel;
     return !!b && this.spec.fieldId === b.page && id !== this.form.refundDue && (id === b.name || id.startsWith(b.name + '.'));
+  }
+
+  /** Whether the calculator hint or "Edit Response" stands at this item of the personal-information page. */
+  placedAt(what: 'calculator' | 'editResponse', id: string): boolean {
+    return this.spec.fieldId === this.form.personalInformation && this.form.personalInformationPlaces?.[what] === id;
+  }
+
+  /** Whether the bank panel stands at this item: the bank block's own place when the page holds it. */
+  bankPanelAt(id: string): boolean {
+    const b = this.form.bankPanel;
+    return !!b && this.spec.fieldId === b.page && id === b.name;
+  }
+
+  /** Whether the bank panel closes the page: its block is kept on another part's page. */
+  get bankPanelAtEnd(): boolean {
+    const b = this.form.bankPanel;
+    return !!b && this.spec.fieldId === b.page && !this.items.some((it) => it.id === b.name);
   }
 
   labelKey(id: string): string {

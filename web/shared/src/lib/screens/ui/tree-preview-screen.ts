@@ -13,6 +13,7 @@ import { formLabelKey } from '../../engine/messages';
 import type { FieldTable, JTreeNode } from '../../engine/types';
 import { findNode, LayoutItem, screenLayout, withPrintedColumns, withoutScreenOnly } from '../../form-kit/screen-layout';
 import { shownValue } from '../shown-value';
+import { maskedText } from '../masked-fields';
 import { PreviewWindows } from './preview-windows';
 
 export { TREE_PREVIEW_SCREEN_TEMPLATE } from './tree-preview-screen.template';
@@ -88,10 +89,11 @@ export abstract class TreePreviewScreenBase implements OnChanges {
     return this.isElementAvailable(id) ? this.text(id) : '';
   }
 
-  /** The stored value as the printed form shows it: code text, grouped amount, or the value. */
+  /** The stored value as the printed form shows it: code text, grouped amount, or the value (the Aadhaar number masked). */
   text(id: string): string {
     const eng = JSONService.engine;
-    return shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), this.form.formId.toLowerCase(), (k) => this.translate.instant(k), this.form.notAmounts ?? new Set());
+    const shown = shownValue(eng.fields.get(getMapKey(id)), id, eng.record.getRawDataByKey(id), this.form.formId.toLowerCase(), (k) => this.translate.instant(k), this.form.notAmounts ?? new Set());
+    return maskedText(id, shown);
   }
 
   code(id: string): string | null {

@@ -8,7 +8,7 @@ LTCG112A | =LTCG112A | o | | | | | ltcg112a | LTCG u/s 112A
 `;
 
 export const TABLE_Total_Tax_Liability = `
-Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | Verify your tax liability details
+Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | Total Tax Liability
   Computation_of_Income | NA | o! | | | | | | Computation of Income
     GrossTotIncome_Dummy1 | NA_Dummy | i | samt | | | | | Gross Total Income
     SysTotalChapVIADeductions_Dummy1 | NA_Dummy | i | 0.. | | | | | Total Deductions
@@ -45,7 +45,7 @@ Total_Tax_Liability | =Total_Tax_Liability | o | | | | | total_tax_liability | V
 `;
 
 export const TABLE_TaxSummaryDetails = `
-TaxSummaryDetails | =TaxSummaryDetails | o! | | | | | taxsummarydetails | Tax Summary
+TaxSummaryDetails | =TaxSummaryDetails | o! | | | | | taxsummarydetails | Tax Summary Details
   Calculation_Taxable_Income | NA | o | | | | | | Calculation of Your Taxable Income
     GTI_Summary | NA | o | | | | | | A. Gross Total Income
       IncomeFromSal_Dummy1 | NA_Dummy | i | 0.. | | | | | Income Chargeable under the head 'Salaries'
