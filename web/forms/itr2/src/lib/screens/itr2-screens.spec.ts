@@ -199,6 +199,11 @@ describe('ITR-2 edit screens on a filled return', () => {
       '5. Total of head-wise income', '6. Losses of current year', '7. Balance after set off', '8. Brought forward losses', '9. Gross Total Income',
       '10. Income chargeable to tax at special rate', '11. Deductions under Chapter VI-A', '12. Total income', '13. Income which is included in 12',
       '14. Net agricultural income', '15. Aggregate income', '16. Losses of current year to be carried forward', '17. Deemed total income']],
+    ['PartA_GEN1', false, ['Personal Information', 'Name', 'First Name', 'Middle Name', 'Last Name', 'PAN', 'Status', 'Aadhaar Number', 'Date of Birth',
+      'Address', 'Flat/Door/Block No.', 'Name of Premises', 'Road/Street', 'Area/Locality', 'Town/City/District', 'State', 'Country', 'PIN Code',
+      'STD Code', 'Residential/Office Phone Number', 'Country code of the primary mobile number', 'Primary Mobile no',
+      'Country code of the secondary mobile number', 'Secondary Mobile No', 'Email Address (Self)', 'Secondary e-mail address',
+      'Filing Status', 'Filed u/s', 'Do you wish to exercise the option', 'Are you filing return of income under Seventh proviso', 'Residential status in India']],
     // Part B-TTI's item 18, the bank accounts, is the panel of Part A General.
     ['PartB_TTI', false, ['1a. Tax payable on deemed total income', '1b. Surcharge', '1c. Health and Education Cess', '1d. Total tax payable',
       '2. Tax payable on total income', 'a. Tax at normal rates', 'b. Tax at special rates', 'c. Rebate on agricultural income', 'd. Tax payable on total income',
