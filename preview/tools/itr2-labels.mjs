@@ -2,6 +2,9 @@
 // path (without list indices), then by its name; members without one are
 // worded from their name, with the abbreviations of the return's names spelled
 // out ("TotIncFromOS" -> "Total Income From Other Sources").
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const byPath = {
   'PartA_GEN1.PersonalInfo.PAN': 'PAN',
@@ -497,6 +500,18 @@ const byPath = {
 };
 
 const byName = {
+  // Columns the pages name per row; the printed tables take one wording for all rows.
+  IncOfCurYrUndHeadFromCYLA: "Income after set off, if any, of current year's losses as per Schedule CYLA (1)",
+  IncOfCurYrAfterSetOffBFLosses: "Current year's income remaining after set off (3) = 1 - 2",
+  OthSrcLossRaceHorseCF: 'Loss from owning and maintaining race horses',
+  TotalHPPTILossCF: 'House property loss',
+  TotalLTCGPTILossCF: 'Long-term capital loss',
+  TotalSTCGPTILossCF: 'Short-term capital loss',
+  IncFrmOutsideInd: '(b) Income from outside India (included in Part B-TI)',
+  TaxPaidOutsideInd: '(c) Tax paid outside India',
+  TaxPayableinInd: '(d) Tax payable on such income under normal provisions in India',
+  TaxReliefinInd: '(e) Tax relief available in India',
+  DTAAReliefUs90or90A: '(f) Relevant article of DTAA if relief claimed u/s 90 or 90A',
   HP: 'House property',
   Salary: 'Salaries',
   STCG20Per: 'Short-term capital gain taxable @ 20%',
@@ -614,7 +629,7 @@ const byName = {
   DateDep: 'Date of Deposit (DD/MM/YYYY)',
   SrlNoOfChaln: 'Serial Number of Challan',
   Amt: 'Amount (Rs)',
-  TDSSection: 'TDS Section',
+  TDSSection: 'Section under which tax is deducted',
   TCSSection: 'TCS Section',
   DeductedYr: 'Year of tax deduction',
   HeadOfIncome: 'Head of income',
@@ -650,7 +665,7 @@ const byName = {
   DateofAcquisition: 'Date of Acquisition (DD/MM/YYYY)',
   DateofTransfer: 'Date of Transfer (DD/MM/YYYY)',
   HeadUndIncTaxed: 'Head under which income taxed',
-  ConsidReceived: 'Consideration Received',
+  ConsidReceived: 'Consideration received',
   IncomeFromVDA: 'Income from transfer of VDA',
   AssessmentYear: 'Assessment Year',
   AssYr: 'Assessment Year',
@@ -745,11 +760,18 @@ function humanize(name) {
   return out.charAt(0).toUpperCase() + out.slice(1);
 }
 
+// The pages' own labels (the field table's, as the English translation file
+// holds them): a member without a printed wording here is named as its page names it.
+const screenLabels = JSON.parse(
+  readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../web/forms/itr2/assets/orvane-live-26/i18n/ITR2/en.json'), 'utf8'),
+).itr2.form.labels;
+const screenLabel = (path) => screenLabels[path.replace(/\./g, '_').toLowerCase()] || undefined;
+
 export function labelOf(path) {
   if (byPath[path]) return byPath[path];
   const name = path.slice(path.lastIndexOf('.') + 1);
   // The totals of schedules 112A and 115AD carry the schedule in their names.
   const total = /^(.+?)(112A|115AD)$/.exec(name);
   if (total && byName[total[1]]) return `Total: ${byName[total[1]]}`;
-  return byName[name] ?? humanize(name);
+  return byName[name] ?? screenLabel(path) ?? humanize(name);
 }

@@ -238,6 +238,15 @@ describe('ITR-2 edit screens on a filled return', () => {
   });
 
   it.each([
+    ['TaxPaid', false, 'Modified Flow first asks what the row is for'],
+    ['Schedule112A.Schedule112ADtls', true, "reported as one consolidated row: the ISIN is 'INNOTREQUIRD', the name 'CONSOLIDATED'"],
+  ] as const)('%s says in words what its choice means', (id, row, words) => {
+    const spec = ITR2_SCREENS.find((s) => s.fieldId === id && s.rowPage === row)!;
+    const { el } = mount(spec, row ? `${id}.0` : null);
+    expect((el.textContent ?? '').replace(/\s+/g, ' ')).toContain(words);
+  });
+
+  it.each([
     [12, true],
     [11, false],
   ])('with the return under section code %s the regime question of Part A General says why it is locked: %s', (sec, locked) => {

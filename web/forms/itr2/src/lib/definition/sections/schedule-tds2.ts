@@ -1,7 +1,7 @@
 // ScheduleTDS2: TDS on other income.
 export const TABLE_ScheduleTDS2 = `
 ScheduleTDS2 |  | o |  |  |  |  |  | Schedule TDS2 - Details of tax deducted at source other than salary
-  TotalTDSonOthThanSals |  | i | amt |  |  |  |  | Total TDS on Other Than Sals
+  TotalTDSonOthThanSals |  | i | amt |  |  |  |  | Total of tax deducted at source on income other than salary
   TDSOthThanSalaryDtls |  | a | 1..0 |  |  |  | scheduletds2-tdsoththansalarydtls | TDS 2 - Details of Tax Deducted at Source (TDS) on income other than salary
     AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward

@@ -1,8 +1,8 @@
 // ScheduleTDS3: TDS on sale or rent of property (buyer or tenant).
 export const TABLE_ScheduleTDS3 = `
 ScheduleTDS3 |  | o |  |  |  |  |  | Schedule TDS3 - Details of tax deducted at source on sale or rent of property
-  TotalTDS3OnOthThanSal |  | i | amt |  |  |  |  | Total TDS 3 On Other Than Salary
-  TDS3onOthThanSalDtls |  | a | 1..0 |  |  |  | scheduletds3-tds3onoththansaldtls | TDS 3on Other Than Salary Details
+  TotalTDS3OnOthThanSal |  | i | amt |  |  |  |  | Total of TDS on income other than salary (buyer or tenant)
+  TDS3onOthThanSalDtls |  | a | 1..0 |  |  |  | scheduletds3-tds3onoththansaldtls | Details of tax deducted at source on income other than salary [as per Form 16B/16C/16D furnished by payer(s)]
     AmtCarriedFwd |  | i | amt |  |  |  |  | Amount carried forward
     BroughtFwdTDSAmt |  | i | amt |  |  |  |  | TDS brought forward
     DeductedYr |  | i |  |  | @TDSOTH_THAN_SALARY_DTLS_DEDUCTED_YR |  |  | Financial year in which TDS is deducted

@@ -4,7 +4,7 @@ import { LENDER_NAME_PLAIN } from 'orvane-shared/lib/schedules/deductions/loan-r
 export const TABLE_Schedule80EE = `
 Schedule80EE |  | o |  |  |  |  | schedule80ee | Schedule 80EE
   TotalInterest80EE |  | i | amt |  |  |  |  | Total interest u/s 80EE
-  Schedule80EEDtls |  | a |  |  |  |  | schedule80ee-schedule80eedtls | Schedule 80EE Details
+  Schedule80EEDtls |  | a |  |  |  |  | schedule80ee-schedule80eedtls | Details of house loans (80EE)
     Interest80EE |  | i | amt |  |  |  |  | vii. Interest u/s 80EE
     LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
     TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan

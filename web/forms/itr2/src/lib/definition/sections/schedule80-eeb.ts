@@ -4,7 +4,7 @@ import { LENDER_NAME_PLAIN } from 'orvane-shared/lib/schedules/deductions/loan-r
 export const TABLE_Schedule80EEB = `
 Schedule80EEB |  | o |  |  |  |  | schedule80eeb | Schedule 80EEB
   TotalInterest80EEB |  | i | amt |  |  |  |  | Total interest u/s 80EEB
-  Schedule80EEBDtls |  | a |  |  |  |  | schedule80eeb-schedule80eebdtls | Schedule 80EEB Details
+  Schedule80EEBDtls |  | a |  |  |  |  | schedule80eeb-schedule80eebdtls | Details of loans for an electric vehicle
     Interest80EEB |  | i | amt |  |  |  |  | viii. Interest u/s 80EEB
     LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
     TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan

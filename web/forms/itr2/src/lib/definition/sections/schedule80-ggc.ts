@@ -5,7 +5,7 @@ Schedule80GGC |  | o |  |  |  |  | schedule80ggc | Schedule 80GGC
   TotalDonationAmtOtherMode80GGC |  | i | amt |  |  |  |  | B. Contribution in other mode
   TotalDonationsUs80GGC |  | i | amt |  |  |  |  | C. Total Contribution
   TotalEligibleDonationAmt80GGC |  | i | amt |  |  |  |  | D. Eligible Amount of Contribution
-  Schedule80GGCDetails |  | a | 0..11 |  |  |  | schedule80ggc-schedule80ggcdetails | Schedule 80GGC Details
+  Schedule80GGCDetails |  | a | 0..11 |  |  |  | schedule80ggc-schedule80ggcdetails | Details of contributions to political parties
     DonationAmt |  | i | amt |  |  |  |  | Total Donation
     DonationAmtCash |  | i | amt |  |  |  |  | Donation in cash
     DonationAmtOtherMode |  | i | amt |  |  |  |  | Donation in other mode
