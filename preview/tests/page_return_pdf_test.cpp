@@ -45,7 +45,7 @@ const PageReturn kReturns[] = {
       {"3 Adjusted Total Income under section 115JC(1)", "ScheduleAMT.AdjustedUnderSec115JC", "1,57,90,910"},
       {"4 Tax payable under section 115JC", "ScheduleAMT.TaxPayableUnderSec115JC", "29,21,318"},
       {"12 Net tax liability", "PartB_TTI.ComputationOfTaxLiability.NetTaxLiability", "55,26,220"},
-      {"13f Total Interest and Fee Payable", "PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay",
+      {"13e Total Interest and Fee Payable", "PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay",
        "1,53,435"},
       {"16 Amount payable", "PartB_TTI.TaxPaid.BalTaxPayable", "11,68,080"}}},
     {"ITR3", "itr3-page-return.json",

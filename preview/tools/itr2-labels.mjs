@@ -2,6 +2,9 @@
 // path (without list indices), then by its name; members without one are
 // worded from their name, with the abbreviations of the return's names spelled
 // out ("TotIncFromOS" -> "Total Income From Other Sources").
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const byPath = {
   'PartA_GEN1.PersonalInfo.PAN': 'PAN',
@@ -102,13 +105,13 @@ const byPath = {
   'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls.SalNatureDesc': 'Nature of exempt allowance',
   'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls.SalOthNatOfInc': 'Description (if others)',
   'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls.SalOthAmount': 'Amount',
-  'ScheduleS.Increliefus89A': '4 Less: Income claimed for relief from taxation u/s 89A',
-  'ScheduleS.NetSalary': '5 Net Salary (2 – 3 – 4)',
-  'ScheduleS.DeductionUS16': '6 Deductions u/s 16 (6a + 6b + 6c)',
+  'ScheduleS.Increliefus89A': '3a Less: Income claimed for relief from taxation u/s 89A',
+  'ScheduleS.NetSalary': '4 Net Salary (2 – 3 – 3a)',
+  'ScheduleS.DeductionUS16': '5 Deductions u/s 16 (5a + 5b + 5c)',
   'ScheduleS.DeductionUnderSection16ia': '(a) Standard deduction u/s 16(ia)',
   'ScheduleS.EntertainmntalwncUs16ii': '(b) Entertainment allowance u/s 16(ii)',
   'ScheduleS.ProfessionalTaxUs16iii': '(c) Professional tax u/s 16(iii)',
-  'ScheduleS.TotIncUnderHeadSalaries': '7 Income chargeable under the Head ‘Salaries’ (5 - 6)',
+  'ScheduleS.TotIncUnderHeadSalaries': '6 Income chargeable under the Head ‘Salaries’ (4 - 5)',
   'ScheduleS.Section10_13A.Placeofwork': 'Place of work',
   'ScheduleS.Section10_13A.ActlHRARecv': '(i) Actual HRA received',
   'ScheduleS.Section10_13A.ActlRentPaid': 'Actual rent paid',
@@ -450,20 +453,20 @@ const byPath = {
   'PartB_TTI.ComputationOfTaxLiability.TaxPayableOnTI.TaxPayableOnTotInc': '2d Tax Payable on Total Income (2a + 2b – 2c)',
   'PartB_TTI.ComputationOfTaxLiability.Rebate87A': '3 Rebate under section 87A',
   'PartB_TTI.ComputationOfTaxLiability.TaxPayableOnRebate': '4 Tax payable after rebate (2d – 3)',
-  'PartB_TTI.ComputationOfTaxLiability.Surcharge25ofSI': '5 (i) Surcharge @25% of 15(ii) of Schedule SI (after marginal relief)',
+  'PartB_TTI.ComputationOfTaxLiability.Surcharge25ofSI': '5 (ia) Surcharge @25% of 15(ii) of Schedule SI (after marginal relief)',
   'PartB_TTI.ComputationOfTaxLiability.Surcharge25ofSIBeforeMarginal': '5 (i) Surcharge @25% of 15(ii) of Schedule SI (before marginal relief)',
-  'PartB_TTI.ComputationOfTaxLiability.SurchargeOnAboveCrore': '5 (ii) Surcharge on the rest of the tax (after marginal relief)',
+  'PartB_TTI.ComputationOfTaxLiability.SurchargeOnAboveCrore': '5 (iia) Surcharge on the rest of the tax (after marginal relief)',
   'PartB_TTI.ComputationOfTaxLiability.SurchargeOnAboveCroreBeforeMarginal': '5 (ii) Surcharge on the rest of the tax (before marginal relief)',
-  'PartB_TTI.ComputationOfTaxLiability.TotalSurcharge': '5 (iii) Total surcharge (i + ii)',
-  'PartB_TTI.ComputationOfTaxLiability.EducationCess': '6 Health and Education Cess @ 4% on (4 + 5(iii))',
-  'PartB_TTI.ComputationOfTaxLiability.GrossTaxLiability': '7 Gross tax liability (4 + 5(iii) + 6)',
+  'PartB_TTI.ComputationOfTaxLiability.TotalSurcharge': '5 (iv) Total surcharge (ia + iia)',
+  'PartB_TTI.ComputationOfTaxLiability.EducationCess': '6 Health and Education Cess @ 4% on (4 + 5(iv))',
+  'PartB_TTI.ComputationOfTaxLiability.GrossTaxLiability': '7 Gross tax liability (4 + 5(iv) + 6)',
   'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay': '8 Gross tax payable',
-  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay.TaxDeferred17': '8a Tax on income from ESOPs of an eligible start-up, deferred (as per Schedule Salary)',
-  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay.TaxDeferredPayableCY': '8b Tax deferred from earlier years but payable during the current year',
-  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay.TaxInc17': '8c Tax on income other than the deferred ESOP income',
+  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay.TaxDeferred17': '8b Tax deferred on perquisites referred in section 17(2)(vi) received from an eligible start-up (as per Schedule Salary)',
+  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay.TaxDeferredPayableCY': '8c Tax deferred from earlier years but payable during the current year (total of column 7 of Schedule ESOP)',
+  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay.TaxInc17': '8a Tax on income without the perquisites from an eligible start-up (8d – 8b)',
   'PartB_TTI.ComputationOfTaxLiability.GrossTaxPayable': '8d Gross tax payable (higher of 1d and 7)',
   'PartB_TTI.ComputationOfTaxLiability.CreditUS115JD': '9 Credit under section 115JD of tax paid in earlier years',
-  'PartB_TTI.ComputationOfTaxLiability.TaxPayAfterCreditUs115JD': '10 Tax payable after credit under section 115JD (8d – 9)',
+  'PartB_TTI.ComputationOfTaxLiability.TaxPayAfterCreditUs115JD': '10 Tax payable after credit under section 115JD (8a + 8c – 9)',
   'PartB_TTI.ComputationOfTaxLiability.TaxRelief': '11 Tax relief',
   'PartB_TTI.ComputationOfTaxLiability.TaxRelief.Section89': '11a Section 89',
   'PartB_TTI.ComputationOfTaxLiability.TaxRelief.Section90': '11b Section 90/90A',
@@ -475,9 +478,9 @@ const byPath = {
   'PartB_TTI.ComputationOfTaxLiability.IntrstPay.IntrstPayUs234B': '13b Interest for default in payment of advance tax (section 234B)',
   'PartB_TTI.ComputationOfTaxLiability.IntrstPay.IntrstPayUs234C': '13c Interest for deferment of advance tax (section 234C)',
   'PartB_TTI.ComputationOfTaxLiability.IntrstPay.LateFilingFee234F': '13d Fee for default in furnishing return of income (section 234F)',
-  'PartB_TTI.ComputationOfTaxLiability.IntrstPay.FeeFurnish234I': '13e Fee under section 234I',
-  'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay': '13f Total Interest and Fee Payable',
-  'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability': '14 Aggregate liability (12 + 13f)',
+  'PartB_TTI.ComputationOfTaxLiability.IntrstPay.FeeFurnish234I': '13da Fee for furnishing a revised return (section 234I)',
+  'PartB_TTI.ComputationOfTaxLiability.IntrstPay.TotalIntrstPay': '13e Total Interest and Fee Payable (13a + 13b + 13c + 13d + 13da)',
+  'PartB_TTI.ComputationOfTaxLiability.AggregateTaxInterestLiability': '14 Aggregate liability (12 + 13e)',
   'PartB_TTI.TaxPaid': '15 Taxes Paid',
   'PartB_TTI.TaxPaid.TaxesPaid': 'Taxes Paid',
   'PartB_TTI.Refund': '17 Refund',
@@ -497,6 +500,18 @@ const byPath = {
 };
 
 const byName = {
+  // Columns the pages name per row; the printed tables take one wording for all rows.
+  IncOfCurYrUndHeadFromCYLA: "Income after set off, if any, of current year's losses as per Schedule CYLA (1)",
+  IncOfCurYrAfterSetOffBFLosses: "Current year's income remaining after set off (3) = 1 - 2",
+  OthSrcLossRaceHorseCF: 'Loss from owning and maintaining race horses',
+  TotalHPPTILossCF: 'House property loss',
+  TotalLTCGPTILossCF: 'Long-term capital loss',
+  TotalSTCGPTILossCF: 'Short-term capital loss',
+  IncFrmOutsideInd: '(b) Income from outside India (included in Part B-TI)',
+  TaxPaidOutsideInd: '(c) Tax paid outside India',
+  TaxPayableinInd: '(d) Tax payable on such income under normal provisions in India',
+  TaxReliefinInd: '(e) Tax relief available in India',
+  DTAAReliefUs90or90A: '(f) Relevant article of DTAA if relief claimed u/s 90 or 90A',
   HP: 'House property',
   Salary: 'Salaries',
   STCG20Per: 'Short-term capital gain taxable @ 20%',
@@ -614,7 +629,7 @@ const byName = {
   DateDep: 'Date of Deposit (DD/MM/YYYY)',
   SrlNoOfChaln: 'Serial Number of Challan',
   Amt: 'Amount (Rs)',
-  TDSSection: 'TDS Section',
+  TDSSection: 'Section under which tax is deducted',
   TCSSection: 'TCS Section',
   DeductedYr: 'Year of tax deduction',
   HeadOfIncome: 'Head of income',
@@ -650,7 +665,7 @@ const byName = {
   DateofAcquisition: 'Date of Acquisition (DD/MM/YYYY)',
   DateofTransfer: 'Date of Transfer (DD/MM/YYYY)',
   HeadUndIncTaxed: 'Head under which income taxed',
-  ConsidReceived: 'Consideration Received',
+  ConsidReceived: 'Consideration received',
   IncomeFromVDA: 'Income from transfer of VDA',
   AssessmentYear: 'Assessment Year',
   AssYr: 'Assessment Year',
@@ -745,11 +760,18 @@ function humanize(name) {
   return out.charAt(0).toUpperCase() + out.slice(1);
 }
 
+// The pages' own labels (the field table's, as the English translation file
+// holds them): a member without a printed wording here is named as its page names it.
+const screenLabels = JSON.parse(
+  readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../web/forms/itr2/assets/orvane-live-26/i18n/ITR2/en.json'), 'utf8'),
+).itr2.form.labels;
+const screenLabel = (path) => screenLabels[path.replace(/\./g, '_').toLowerCase()] || undefined;
+
 export function labelOf(path) {
   if (byPath[path]) return byPath[path];
   const name = path.slice(path.lastIndexOf('.') + 1);
   // The totals of schedules 112A and 115AD carry the schedule in their names.
   const total = /^(.+?)(112A|115AD)$/.exec(name);
   if (total && byName[total[1]]) return `Total: ${byName[total[1]]}`;
-  return byName[name] ?? humanize(name);
+  return byName[name] ?? screenLabel(path) ?? humanize(name);
 }

@@ -249,6 +249,10 @@ const order = {
     'TotalIncome', 'IncChargeableTaxSplRates', 'NetAgricultureIncomeOrOtherIncomeForRate', 'AggregateIncome',
     'LossesOfCurrentYearCarriedFwd', 'DeemedIncomeUs115JC',
   ],
+  'PartB_TI.CapGain': ['ShortTerm', 'LongTerm', 'ShortTermLongTermTotal', 'CapGains30Per115BBH', 'TotalCapGains'],
+  'PartB_TI.CapGain.ShortTerm': ['ShortTerm20Per', 'ShortTerm30Per', 'ShortTermAppRate', 'ShortTermSplRateDTAA', 'TotalShortTerm'],
+  'PartB_TI.CapGain.LongTerm': ['LongTerm12_5Per', 'LongTermSplRateDTAA', 'TotalLongTerm'],
+  'PartB_TI.IncFromOS': ['OtherSrcThanOwnRaceHorse', 'IncChargblSplRate', 'FromOwnRaceHorse', 'TotIncFromOS'],
   'ScheduleS.Section10_13A': [
     'Placeofwork', 'DtlsSalUsSec171', 'ActlHRARecv', 'ActlRentPaid', 'ActlRentPaid10Per', 'Sal40Or50Per',
     'EligbleExmpAllwncUs13A',
@@ -267,7 +271,7 @@ const order = {
   'PartB_TTI.ComputationOfTaxLiability.TaxPayableOnTI': [
     'TaxAtNormalRatesOnAggrInc', 'TaxAtSpecialRates', 'RebateOnAgriInc', 'TaxPayableOnTotInc',
   ],
-  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay': ['TaxDeferred17', 'TaxDeferredPayableCY', 'TaxInc17'],
+  'PartB_TTI.ComputationOfTaxLiability.GrossTaxPay': ['TaxInc17', 'TaxDeferred17', 'TaxDeferredPayableCY'],
   'PartB_TTI.ComputationOfTaxLiability.IntrstPay': [
     'IntrstPayUs234A', 'IntrstPayUs234B', 'IntrstPayUs234C', 'LateFilingFee234F', 'FeeFurnish234I', 'TotalIntrstPay',
   ],

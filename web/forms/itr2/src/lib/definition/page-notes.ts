@@ -20,6 +20,11 @@ export const PAGE_NOTES: Record<string, string> = {
   scheduleal:
     'Assets and Liabilities at the end of the year (other than those included in Part A- BS) (applicable in a case where total income exceeds Rs. 1 Crore)',
   ...scripNotes(false),
+  // Why a row after 31 January 2018 asks for less: its ISIN, name, quantity and price stand fixed.
+  schedule112a_schedule112adtls_shareonorbefore:
+    "Shares or units acquired after 31st January 2018 are reported as one consolidated row: the ISIN is 'INNOTREQUIRD', the name 'CONSOLIDATED' and the quantity and sale price 0; enter the full value of consideration and the cost of acquisition of all of them.",
+  taxpaid_taxpaid_te1:
+    "Existing Flow shows every column of Schedule TDS2 for each row. Modified Flow first asks what the row is for (claiming this year's TDS, TDS brought forward from earlier years, transferring TDS to another person or claiming TDS from another person) and shows only the columns that need.",
   scheduleos_incoththanownracehorse_dividend22f:
     'Dividend income u/s 2(22)(f) is mandatory if capital loss is claimed in A(A) or B(B) in schedule CG.',
   scheduleos_incoththanownracehorse_incomenotified89aos: 'Please ensure to submit Form 10EE .',

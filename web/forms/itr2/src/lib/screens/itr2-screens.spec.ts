@@ -191,6 +191,43 @@ describe('ITR-2 edit screens on a filled return', () => {
     ['ScheduleOS.ScheduleOS_Gr5', false, ['1a. Dividends, Gross', '1ai.', '1aii.', '1aiii.', '1b. Interest, Gross', 'i. From Savings Bank', 'ix. Others',
       '1c. Rental income', '1d. Income of the nature', 'i. Aggregate value', 'v. In case any other property', '1e. Any other income',
       'Total (1a + 1b + 1c + 1d + 1e)']],
+    ['PartB_TI', false, ['1. Salaries', '2. Income from house property', '3. Capital gains', 'a. Short term', 'i. Short-term chargeable @ 20%',
+      'ii. Short-term chargeable @ 30%', 'iii. Short-term chargeable at applicable rate', 'iv. Short-term chargeable at special rates',
+      'v. Total short-term', 'b. Long term', 'i. Long-term chargeable @ 12.5%', 'ii. Long-term chargeable at special rates', 'iii. Total long-term',
+      'c. Sum of short-term and long-term', 'd. Capital gains chargeable @ 30% u/s 115BBH', 'e. Total capital gains', '4. Income from other sources',
+      'a. From sources other than', 'b. Income chargeable to tax at special rate', 'c. From the activity of owning', 'd. Total (4a + 4b + 4c)',
+      '5. Total of head-wise income', '6. Losses of current year', '7. Balance after set off', '8. Brought forward losses', '9. Gross Total Income',
+      '10. Income chargeable to tax at special rate', '11. Deductions under Chapter VI-A', '12. Total income', '13. Income which is included in 12',
+      '14. Net agricultural income', '15. Aggregate income', '16. Losses of current year to be carried forward', '17. Deemed total income']],
+    ['PartA_GEN1', false, ['Personal Information', 'Name', 'First Name', 'Middle Name', 'Last Name', 'PAN', 'Status', 'Aadhaar Number', 'Date of Birth',
+      'Address', 'Flat/Door/Block No.', 'Name of Premises', 'Road/Street', 'Area/Locality', 'Town/City/District', 'State', 'Country', 'PIN Code',
+      'STD Code', 'Residential/Office Phone Number', 'Country code of the primary mobile number', 'Primary Mobile no',
+      'Country code of the secondary mobile number', 'Secondary Mobile No', 'Email Address (Self)', 'Secondary e-mail address',
+      'Filing Status', 'Filed u/s', 'Do you wish to exercise the option', 'Are you filing return of income under Seventh proviso', 'Residential status in India']],
+    ['Schedule80G', false, ['A. Donations entitled for 100% deduction without qualifying limit', 'Total A', 'B. Donations entitled for 50% deduction without qualifying limit',
+      'Total B', 'C. Donations entitled for 100% deduction subject to qualifying limit', 'Total C', 'D. Donations entitled for 50% deduction subject to qualifying limit',
+      'Total D', 'E. Total donations']],
+    ['Schedule80D', false, ['1. If you are individual', 'a. Self and family: i. Health Insurance', 'a. Self and family: ii. Preventive',
+      'Total of a. Self and Family', 'b. Self and family including senior citizen: i.', 'b. Self and family including senior citizen: ii.',
+      'b. Self and family including senior citizen: iii.', 'Total of b. Self and Family including senior citizen', '2. Whether any one of your parents',
+      'a. Parents: i.', 'a. Parents: ii.', 'Total of a. Parents', 'b. Senior citizen parents: i.', 'b. Senior citizen parents: ii.',
+      'b. Senior citizen parents: iii.', 'Total of b. Senior Citizen Parents', '3. Eligible amount of deduction']],
+    ['Schedule80DD', false, ['1. Nature of disability', '2. Type of disability', '3. Amount of deduction', '4. Type of dependent', '5. PAN of the dependent',
+      '6. Aadhaar of the dependent', '7a. Date of filing of Form 10-IA', '7b. Acknowledgement number of Form 10-IA', '8. UDID number']],
+    ['Schedule80U', false, ['1. Nature of disability', '2. Type of disability', '3. Amount of deduction', '4. Date of filing of Form 10-IA',
+      '5a. Acknowledgement number of Form 10-IA', '6. UDID number']],
+    ['ScheduleAMT', false, ['1. Total Income', 'a. Deduction claimed', '3. Adjusted Total Income', '4. Tax payable under section 115JC']],
+    ['ScheduleAMTC', false, ['1. Tax under section 115JC', '2. Tax under other provisions', '3. Amount of tax against which credit is available',
+      '4. Utilisation of AMT credit available', '5. Amount of tax credit under section 115JD', '6. Amount of AMT liability available']],
+    // Part B-TTI's item 18, the bank accounts, is the panel of Part A General.
+    ['PartB_TTI', false, ['1a. Tax payable on deemed total income', '1b. Surcharge', '1c. Health and Education Cess', '1d. Total tax payable',
+      '2. Tax payable on total income', 'a. Tax at normal rates', 'b. Tax at special rates', 'c. Rebate on agricultural income', 'd. Tax payable on total income',
+      '3. Rebate under section 87A', '4. Tax payable after rebate', '5i. Surcharge', '5ia. Surcharge', '5ii. Surcharge', '5iia. Surcharge', '5iv. Total surcharge',
+      '6. Health and Education Cess', '7. Gross tax liability', '8. Gross tax payable', 'a. Tax on income without', 'b. Tax deferred', 'c. Tax deferred from earlier years',
+      '8d. Gross tax payable', '9. Credit under section 115JD', '10. Tax payable after credit', '11. Tax relief', 'a. Section 89', 'b. Section 90/90A',
+      'c. Section 91', 'd. Total (11a + 11b + 11c)', '12. Net tax liability', '13. Interest and fee payable', 'a. Interest', 'b. Interest', 'c. Interest',
+      'd. Fee', 'da. Fee', 'e. Total interest and fee payable', '14. Aggregate liability', '15. Taxes paid', 'a. Advance tax', 'b. TDS', 'c. TCS',
+      'd. Self-assessment tax', 'e. Total taxes paid', '16. Amount payable', '17. Refund', '19. Do you at any time']],
     ['ScheduleFSI', false, ['Details of Income from outside India and tax relief']],
     ['ScheduleFSI.ScheduleFSIDtls', true, ['Country/Region Code', 'Country/Region Name', 'Taxpayer Identification Number', 'Head of Income (a)',
       'Salary', '(b) Income from outside India', '(c) Tax paid outside India', '(d) Tax payable', '(e) Tax relief', '(f) Relevant article',
@@ -213,6 +250,15 @@ describe('ITR-2 edit screens on a filled return', () => {
     }
     // No heading stands over nothing, and no label is a key.
     expect(shown.filter((t) => t === '' || /^itr2\./.test(t))).toEqual([]);
+  });
+
+  it.each([
+    ['TaxPaid', false, 'Modified Flow first asks what the row is for'],
+    ['Schedule112A.Schedule112ADtls', true, "reported as one consolidated row: the ISIN is 'INNOTREQUIRD', the name 'CONSOLIDATED'"],
+  ] as const)('%s says in words what its choice means', (id, row, words) => {
+    const spec = ITR2_SCREENS.find((s) => s.fieldId === id && s.rowPage === row)!;
+    const { el } = mount(spec, row ? `${id}.0` : null);
+    expect((el.textContent ?? '').replace(/\s+/g, ' ')).toContain(words);
   });
 
   it.each([

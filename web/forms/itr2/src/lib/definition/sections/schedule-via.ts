@@ -49,11 +49,11 @@ ScheduleVIA |  | o |  |  |  |  | schedulevia | Schedule VI-A
     Section80TTB |  | i | amt |  |  |  |  | 80TTB - Interest on deposits (senior citizens)
     Section80U |  | i | amt |  |  |  |  | 80U - Person with disability
     TotalChapVIADeductions |  | i | amt |  |  |  |  | Total deductions under Chapter VI-A
-    Form10BAAckNum |  | s |  | @ACK15 |  |  |  | Form 10BA Ack Number
-    Form10CCDAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCD Ack Number
-    Form10CCEAckNum |  | s |  | @ACK15 |  |  |  | Form 10CCE Ack Number
+    Form10BAAckNum |  | s |  | @ACK15 |  |  |  | Acknowledgement number of Form 10BA
+    Form10CCDAckNum |  | s |  | @ACK15 |  |  |  | Acknowledgement number of Form 10CCD
+    Form10CCEAckNum |  | s |  | @ACK15 |  |  |  | Acknowledgement number of Form 10CCE
     NameOfSpecDisease80DDB |  | s |  |  | @NAME_OF_SPEC_DISEASE80_DDB |  |  | Name of the specified disease
-    Section80DDBUsrType |  | s |  |  | @SECTION80_DDBUSR_TYPE |  |  | Section 80DDB Usr Type
+    Section80DDBUsrType |  | s |  |  | @SECTION80_DDBUSR_TYPE |  |  | 80DDB: the person for whom the expenditure is incurred
     PRANDtls |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-prandtls | PRAN details
       PRANNum |  | s |  | @PRAN |  |  |  | PRAN
     PensionContribution80CCC |  | a |  |  |  |  | schedulevia-usrdeductundchapvia-pensioncontribution80ccc | 80CCC - Payment in respect Pension Fund

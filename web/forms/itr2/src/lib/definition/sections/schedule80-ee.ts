@@ -1,15 +1,9 @@
 // Schedule80EE: interest on house loans (80EE).
-import { LOAN_ACCOUNT_PATTERNS } from 'orvane-shared/lib/form-kit/shared-code-lists';
-import { LENDER_NAME_PLAIN } from 'orvane-shared/lib/schedules/deductions/loan-rules';
+import { HOUSE_LOAN_COLUMNS } from './house-loan-columns';
 export const TABLE_Schedule80EE = `
 Schedule80EE |  | o |  |  |  |  | schedule80ee | Schedule 80EE
-  TotalInterest80EE |  | i | amt |  |  |  |  | Total interest u/s 80EE
-  Schedule80EEDtls |  | a |  |  |  |  | schedule80ee-schedule80eedtls | Schedule 80EE Details
+  Schedule80EEDtls |  | a |  |  |  |  | schedule80ee-schedule80eedtls | Details of house loans (80EE)
+${HOUSE_LOAN_COLUMNS}
     Interest80EE |  | i | amt |  |  |  |  | vii. Interest u/s 80EE
-    LoanOutstndngAmt |  | i | amt |  |  |  |  | Loan outstanding as on last date of financial year
-    TotalLoanAmt |  | i | amt |  |  |  |  | Total amount of loan
-    BankOrInstnName |  | s | 1..125 | ${LENDER_NAME_PLAIN} |  |  |  | Name of the Bank/Institution
-    DateofLoan |  | s |  | @DATE |  |  |  | Date of sanction of loan
-    LoanAccNoOfBankOrInstnRefNo |  | s | 1..20 | ${LOAN_ACCOUNT_PATTERNS.plain} |  |  |  | Loan Account Number
-    LoanTknFrom |  | s |  |  | @LOAN_TKN_FROM |  |  | Loan taken from
+  TotalInterest80EE |  | i | amt |  |  |  |  | Total interest u/s 80EE
 `;
