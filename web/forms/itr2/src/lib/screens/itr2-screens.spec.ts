@@ -219,6 +219,10 @@ describe('ITR-2 edit screens on a filled return', () => {
     ['ScheduleAMT', false, ['1. Total Income', 'a. Deduction claimed', '3. Adjusted Total Income', '4. Tax payable under section 115JC']],
     ['ScheduleAMTC', false, ['1. Tax under section 115JC', '2. Tax under other provisions', '3. Amount of tax against which credit is available',
       '4. Utilisation of AMT credit available', '5. Amount of tax credit under section 115JD', '6. Amount of AMT liability available']],
+    ['Schedule80E.Schedule80EDtls', true, ['i. Loan taken from', 'ii. Name of the Bank', 'iii. Loan Account Number', 'iv. Date of sanction',
+      'v. Total amount of loan', 'vi. Loan outstanding', 'vii. Interest u/s 80E']],
+    ['Schedule80EEB.Schedule80EEBDtls', true, ['i. Loan taken from', 'ii. Name of the Bank', 'iii. Loan Account Number', 'iv. Date of sanction',
+      'v. Total amount of loan', 'vi. Loan outstanding', 'vii. Vehicle registration number', 'viii. Interest u/s 80EEB']],
     // Part B-TTI's item 18, the bank accounts, is the panel of Part A General.
     ['PartB_TTI', false, ['1a. Tax payable on deemed total income', '1b. Surcharge', '1c. Health and Education Cess', '1d. Total tax payable',
       '2. Tax payable on total income', 'a. Tax at normal rates', 'b. Tax at special rates', 'c. Rebate on agricultural income', 'd. Tax payable on total income',
