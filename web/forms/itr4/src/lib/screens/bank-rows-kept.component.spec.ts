@@ -1,6 +1,6 @@
-// ITR-4 Personal Information: a bank account row typed on the page, not yet
-// confirmed, is still there after the Profile or the Contact sub-page was
-// opened and left, and Confirm then saves it.
+// ITR-4 Personal Information: a bank account saved from the bank block's
+// account page, the page not yet confirmed, is still there after the Profile
+// or the Contact sub-page was opened and left, and Confirm then saves it.
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { visitScreens } from 'orvane-shared/lib/screens/testing/screen-visits';
@@ -19,7 +19,7 @@ const ANSWERS = {
 };
 const LOOKUPS = JSONService.lookups;
 
-describe('ITR-4 Personal Information: a typed bank row across the sub-pages', () => {
+describe('ITR-4 Personal Information: a saved bank account across the sub-pages', () => {
   beforeEach(() => {
     JSONService.lookups = LookupTables.fromData({ pinToState: { byState: {}, multi: [] }, countries: {}, trDTAA: [], ifsc: { SBIN: 'STATE BANK OF INDIA' } });
   });
@@ -32,16 +32,17 @@ describe('ITR-4 Personal Information: a typed bank row across the sub-pages', ()
     ['Profile', 'Confirm', PI + 'Profile', '#screen-confirm'],
     ['Contact', 'Back', PI + 'Contact', '#screen-back'],
     ['Contact', 'Confirm', PI + 'Contact', '#screen-confirm'],
-  ])('%s opened and left by %s: the row is kept, and Confirm saves it', (_name, _how, sub, leave) => {
+  ])('%s opened and left by %s: the account is kept, and Confirm saves it', (_name, _how, sub, leave) => {
     const { open } = visitScreens(FORM);
     const page = open('Personal_Information');
     for (const [name, v] of Object.entries(ANSWERS)) page.type(name, v);
-    page.click(`[id="${BANK}_add_another"]`);
-    for (const [cell, v] of Object.entries(ROW)) page.type(`${BANK}.0.${cell}`, v);
+    // The accounts are the bank block's: its account page stores an account on Save, as here.
+    JSONService.engine.record.setJsonDataByKey(BANK, [{ ...ROW, BankName: 'STATE BANK OF INDIA' }]);
     const other = open(sub);
     if (other.el.querySelector(leave)) other.click(leave);
     const back = open('Personal_Information');
-    for (const [cell, v] of Object.entries(ROW)) expect((back.el.querySelector(`[name="${BANK}.0.${cell}"]`) as HTMLInputElement | null)?.value).toBe(v);
+    expect(back.el.querySelector(`[name="${BANK}.0.BankAccountNo"]`)).toBeNull();
+    expect(JSONService.engine.record.getJsonDataByKey(BANK)).toEqual([{ ...ROW, BankName: 'STATE BANK OF INDIA' }]);
     back.click('#screen-confirm');
     expect([...back.el.querySelectorAll('.field-msg')].map((m) => m.textContent?.trim()).filter(Boolean)).toEqual([]);
     const stored = JSONService.engine.record.getJsonDataByKey(BANK) as Array<Record<string, unknown>>;
