@@ -72,10 +72,6 @@ describe('pre-fill file checks', () => {
     ['a malformed PAN', pre('ABC/1234F'), 'ABC/1234F', { ok: false, error: E.invalidPan }],
     ['the PAN in lower case', pre('abcde1234f'), 'ABCDE1234F', { ok: false, mismatch: true }],
     ['an Aadhaar number entered', pre('ABCDE1234F'), '123412341234', { ok: false, mismatch: true }],
-    ['a salary that is no number', text({ personalInfo: { pan: 'ABCDE1234F' }, form24q: { incomeDeductions: { salary: '12abc' } } }), 'ABCDE1234F',
-      { ok: false, error: E.notAmount, params: { member: 'salary', place: 'form24q › incomeDeductions' } }],
-    ['a salary past any amount', text({ personalInfo: { pan: 'ABCDE1234F' }, form24q: { incomeDeductions: { salary: 100000000000000 } } }), 'ABCDE1234F',
-      { ok: false, error: E.outOfRange, params: { member: 'salary', place: 'form24q › incomeDeductions' } }],
   ])('%s', (_what, body, panInput, outcome) => expect(checkPrefillText(body, panInput)).toEqual(outcome));
 
   it('accepts the entered PAN', () => {

@@ -3,7 +3,6 @@ import { IMPORT_TOO_DEEP, MAX_RETURN_DEPTH, textNestsDeeperThan } from 'orvane-s
 import { panAndNameFromFormJson, validatePAN } from 'orvane-shared/lib/root/session-record';
 import { firstTextProblem } from './json-text-checks';
 import { memberAndPlace } from './import-messages';
-import { prefillAmountProblem } from './prefill-amounts';
 
 export const MAX_IMPORT_BYTES = 20 * 1024 * 1024;
 
@@ -25,8 +24,6 @@ export const IMPORT_ERRORS = {
   otherForm: 'common.errors.import_other_form',
   twoForms: 'common.errors.import_two_forms',
   notGroup: 'common.errors.import_not_group',
-  notAmount: 'common.errors.import_not_amount',
-  outOfRange: 'common.errors.import_out_of_range',
 } as const;
 
 /** A refusal: its message key and the values the message names. */
@@ -150,8 +147,6 @@ export function checkPrefillText(text: string, panInput: string): PrefillCheck {
   const pan = info['pan'];
   if (typeof pan !== 'string' || !validatePAN(pan)) return { ok: false, error: IMPORT_ERRORS.invalidPan };
   if (pan !== panInput) return { ok: false, mismatch: true };
-  // An amount the forms cannot read would vanish from the return without a word.
-  const bad = prefillAmountProblem(doc);
-  if (bad) return { ok: false, error: IMPORT_ERRORS[bad.kind], params: memberAndPlace(bad.path) };
+  // An amount the forms cannot read is not refused here: the form's entry takes it as missing and names it.
   return { ok: true, doc, pan };
 }
