@@ -2,6 +2,7 @@
 import { EARLIER_YEARS_TEXT } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { PROPERTY_EMPTY_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/property-texts';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
 const LT = 'ScheduleCGFor23.LongTermCapGain23';
@@ -104,5 +105,8 @@ add('Schedule115AD.Schedule115ADDtls', 'v', S.bothSchedules115AD);
 add('ScheduleVDA.ScheduleVDADtls.DateofAcquisition', 'v', S.vdaAcquiredAfterYear);
 add('ScheduleVDA.ScheduleVDADtls.DateofTransfer', 'v', S.vdaTransferAfterYear);
 add('ScheduleVDA.ScheduleVDADtls.DateofTransfer', 'v', S.vdaTransferBeforeAcquisition);
+
+// A property row's empty mandatory cells, worded as ITR-3 words them.
+for (const [id, t] of Object.entries(PROPERTY_EMPTY_TEXTS)) out[id] = { ...out[id], b: { ...out[id]?.b, 0: t } };
 
 export const CAPITAL_GAINS_MESSAGES: Record<string, FieldMessagesSpec> = out;

@@ -9,6 +9,8 @@ import { csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { csvMapITR3$3 } from './itr3-screens';
 import { mountITR3 } from './itr3-screen-testing';
 import { formTranslations } from '../definition/translations';
+import { PROPERTY_EMPTY_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/property-texts';
+import { MISSING_OF_BARE_SALE } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory-testing';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
 const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
@@ -54,7 +56,7 @@ describe('ITR-3 capital-gains screens', () => {
     }
     (property.el.querySelector(`[id="${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls_add_another"]`) as HTMLButtonElement).click();
     property.fixture.detectChanges();
-    for (const [c, v] of [['NameOfBuyer', 'RAVI'], ['PercentageShare', '100'], ['Amount', '500000'], ['AddressOfProperty', 'MG ROAD'], ['PinCode', '560001']]) {
+    for (const [c, v] of [['NameOfBuyer', 'RAVI'], ['PercentageShare', '100'], ['Amount', '500000'], ['AddressOfProperty', 'MG ROAD'], ['StateCode', '15'], ['PinCode', '560001']]) {
       property.type(`${BUYERS}.0.${c}`, v);
     }
     property.confirm();
@@ -66,6 +68,23 @@ describe('ITR-3 capital-gains screens', () => {
     expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
     expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
     expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);
+  }, 60000);
+
+  it('a land sale with only its price and a buyer\'s name is refused on Confirm, each missing member named, nothing stored', () => {
+    const { open } = mountITR3(RETURN, { texts: true });
+    const property = open(B1, `${B1}.0`);
+    property.type(`${B1}.0.FullConsideration`, '5000000');
+    (property.el.querySelector(`[id="${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls_add_another"]`) as HTMLButtonElement).click();
+    property.fixture.detectChanges();
+    property.type(`${BUYERS}.0.NameOfBuyer`, 'RAVI');
+    property.confirm();
+    for (const c of MISSING_OF_BARE_SALE) {
+      const id = `${B1}.0.${c}`;
+      expect(property.error(id), id).toBe(PROPERTY_EMPTY_TEXTS[id.replace(/\.\d+(?=\.|$)/g, '')]);
+    }
+    expect(JSONService.engine.record.getRawDataByKey(B1)).toBeNull();
+    // What was typed stays on the page.
+    expect(property.field(`${BUYERS}.0.NameOfBuyer`).value).toBe('RAVI');
   }, 60000);
 
   it('opens the help of the 112A and 115AD pages, saves the instructions from its link, and gives the scrolling back on closing', async () => {
