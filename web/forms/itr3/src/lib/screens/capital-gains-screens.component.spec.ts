@@ -9,8 +9,7 @@ import { csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { csvMapITR3$3 } from './itr3-screens';
 import { mountITR3 } from './itr3-screen-testing';
 import { formTranslations } from '../definition/translations';
-import { PROPERTY_EMPTY_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/property-texts';
-import { MISSING_OF_BARE_SALE } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory-testing';
+import { bareSaleOnConfirm } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory-testing';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
 const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
@@ -72,19 +71,7 @@ describe('ITR-3 capital-gains screens', () => {
 
   it('a land sale with only its price and a buyer\'s name is refused on Confirm, each missing member named, nothing stored', () => {
     const { open } = mountITR3(RETURN, { texts: true });
-    const property = open(B1, `${B1}.0`);
-    property.type(`${B1}.0.FullConsideration`, '5000000');
-    (property.el.querySelector(`[id="${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls_add_another"]`) as HTMLButtonElement).click();
-    property.fixture.detectChanges();
-    property.type(`${BUYERS}.0.NameOfBuyer`, 'RAVI');
-    property.confirm();
-    for (const c of MISSING_OF_BARE_SALE) {
-      const id = `${B1}.0.${c}`;
-      expect(property.error(id), id).toBe(PROPERTY_EMPTY_TEXTS[id.replace(/\.\d+(?=\.|$)/g, '')]);
-    }
-    expect(JSONService.engine.record.getRawDataByKey(B1)).toBeNull();
-    // What was typed stays on the page.
-    expect(property.field(`${BUYERS}.0.NameOfBuyer`).value).toBe('RAVI');
+    bareSaleOnConfirm(open(B1, `${B1}.0`), B1, (id) => JSONService.engine.record.getRawDataByKey(id));
   }, 60000);
 
   it('opens the help of the 112A and 115AD pages, saves the instructions from its link, and gives the scrolling back on closing', async () => {

@@ -67,3 +67,30 @@ export function propertyMandatorySpecs(f: PropertyMandatoryForm): void {
     });
   });
 }
+
+/** What a form's page test hands over of a property's open row page. */
+export interface PropertyPage {
+  el: HTMLElement;
+  fixture: { detectChanges(): void };
+  type(name: string, value: string): void;
+  confirm(): void;
+}
+
+/**
+ * On the row page of property `item` (row 0, English texts loaded): a price and a buyer's name only, then
+ * Confirm. Each missing member is named under its field by its own text, nothing is stored, what was typed stays.
+ */
+export function bareSaleOnConfirm(page: PropertyPage, item: string, stored: (id: string) => unknown): void {
+  const row = `${item}.0`;
+  page.type(`${row}.FullConsideration`, '5000000');
+  (page.el.querySelector(`[id="${item}.${BUYERS}_add_another"]`) as HTMLButtonElement).click();
+  page.fixture.detectChanges();
+  page.type(`${row}.${BUYERS}.0.NameOfBuyer`, 'RAVI');
+  page.confirm();
+  for (const c of MISSING_OF_BARE_SALE) {
+    const id = `${row}.${c}`;
+    expect(page.el.querySelector(`[id="${id}_err"]`)?.textContent?.trim(), id).toBe(PROPERTY_EMPTY_TEXTS[getMapKey(id)]);
+  }
+  expect(stored(item)).toBeNull();
+  expect((page.el.querySelector(`[name="${row}.${BUYERS}.0.NameOfBuyer"]`) as HTMLInputElement).value).toBe('RAVI');
+}

@@ -5,7 +5,7 @@
 // the filer's alone: a missing one is asked for, never written as 0 or "".
 import type { FieldElement } from '../../engine/types';
 import { rowPrefix } from '../check-kit';
-import type { RuleOverrides } from '../rule-kit';
+import { askedOf, type FormRuleContext, type RuleOverrides } from '../rule-kit';
 import { buyersOf } from './buyer-rules';
 
 interface Reader {
@@ -16,7 +16,7 @@ interface Reader {
 export const BUYER_REQUIRED = ['NameOfBuyer', 'PercentageShare', 'Amount', 'AddressOfProperty', 'StateCode', 'CountryCode'] as const;
 
 /** `longTerm`: B1, whose improvements are rows of their own. */
-export function propertyMandatoryRules(r: Reader, property: string, longTerm: boolean): Record<string, RuleOverrides> {
+export function propertyMandatoryRules(ctx: FormRuleContext, r: Reader, property: string, longTerm: boolean): Record<string, RuleOverrides> {
   const cell = (e: FieldElement, name: string) => {
     const row = rowPrefix(e.name, property);
     return row === undefined ? 0 : r.n(`${row}.${name}`);
@@ -24,7 +24,7 @@ export function propertyMandatoryRules(r: Reader, property: string, longTerm: bo
   const sold = (e: FieldElement) => ['FullConsideration', 'PropertyValuation', 'FullConsideration50C'].some((c) => cell(e, c) > 0);
   // A cell of a row (its id ends "<i>.<cell>"), whatever table the row sits in.
   const inRow = (e: FieldElement) => /\.\d+\.[^.]+$/.test(e.name);
-  const asked = (when: (e: FieldElement) => boolean): RuleOverrides => ({ isMandatory: when, mustBeEntered: true });
+  const asked = askedOf(ctx);
   const buyers = buyersOf(property);
   const improvements = `${property}.CostOfImprovements.CostOfImprovementsDtls`;
   // A consideration asks for buyers: the block is kept, so that its check that names none is reached.

@@ -40,6 +40,6 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
   };
   return mergeAll(
     computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg.UnutilizedCgPrvYrDtls'), editable, indexedCostRules(ctx, r, B1, longTermRows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS),
-    buyerRules(ctx, r, B1, true, CG_TEXTS), propertyMandatoryRules(r, A1, false), propertyMandatoryRules(r, B1, true),
+    buyerRules(ctx, r, B1, true, CG_TEXTS), propertyMandatoryRules(ctx, r, A1, false), propertyMandatoryRules(ctx, r, B1, true),
   );
 }

@@ -44,7 +44,7 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   };
   // The whole block of earlier years follows the question here (ITR-2 keys its rows' table).
   return mergeAll(computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg'), editable, indexedCostRules(ctx, r, B1, b1Rows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS),
-    propertyMandatoryRules(r, A1, false), propertyMandatoryRules(r, B1, true));
+    propertyMandatoryRules(ctx, r, A1, false), propertyMandatoryRules(ctx, r, B1, true));
 }
 
 function tableEIds(): string[] {
