@@ -1,6 +1,6 @@
 // Message texts of ITR-3's Schedule CG, 112A, 115AD and VDA. The rules find
 // their texts in the field table, which takes them from here.
-import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import { VDA_EMPTY_TEXTS, VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import { A1, A2, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA } from './ids';
@@ -148,9 +148,7 @@ add(`${E}.LossRemainSetOff.LtclSetOff12_5Per`, 'v', T.ltLossLeft);
 add(`${VDA}.DateofAcquisition`, 'v', T.vdaAcquiredAfterYear);
 add(`${VDA}.DateofTransfer`, 'v', T.vdaTransferAfterYear);
 add(`${VDA}.DateofTransfer`, 'v', T.vdaTransferBeforeAcquisition);
-for (const [c, t] of [['DateofAcquisition', 'Please select the date of Acquisition'], ['DateofTransfer', 'Please select the date of Transfer'],
-  ['HeadUndIncTaxed', 'Please select Type of gain'], ['AcquisitionCost', 'Please enter Cost of Acquisition'],
-  ['ConsidReceived', 'Please enter Consideration Received']]) basic(`${VDA}.${c}`, t);
+for (const [c, t] of Object.entries(VDA_EMPTY_TEXTS)) basic(`${VDA}.${c}`, t);
 
 // The scrip schedules: the empty-cell texts name their schedule.
 for (const [rows, name, both] of [['Schedule112A.Schedule112ADtls', 'Schedule 112A', T.both112A], ['Schedule115AD.Schedule115ADDtls', 'Schedule 115AD(1)(iii)proviso', T.both115AD]] as const) {
