@@ -65,6 +65,11 @@ export function isEnumCode(meta: FieldMetaRecord, value: unknown): boolean {
   return meta.Enum.has(v as string | number);
 }
 
+/** The invalid-input key of a field: its own text for a bad pattern, else the common one. */
+export function patternKey(id: string, meta: FieldMetaRecord | undefined): string {
+  return hasOwnText(meta, 3) ? basicKey(id, 3) : 'common.errors.basic.3';
+}
+
 /** The code-list failure key of a field. */
 export function enumKey(id: string, meta: FieldMetaRecord | undefined): string {
   if (hasOwnText(meta, 4)) return basicKey(id, 4);
@@ -122,7 +127,7 @@ export function checkBasic(
   const text = String(elem.value ?? '');
 
   if (pattern !== '' && !anchored(pattern).test(text)) {
-    return [hasOwnText(meta, 3) ? basicKey(id, 3) : 'common.errors.basic.3', {}];
+    return [patternKey(id, meta), {}];
   }
 
   if (meta && meta.Enum && meta.Enum.size > 0) {

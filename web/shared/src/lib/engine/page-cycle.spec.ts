@@ -118,6 +118,7 @@ describe('blank amounts on save', () => {
           { key: 'Q.Pin', type: 'integer', jsonKey: 'Q.Pin', mandatory: () => true, pattern: '^[1-9][0-9]{5}$' },
           { key: 'Q.Code', type: 'integer', jsonKey: 'Q.Code', mandatory: () => true, enum: [[1, 'One']] },
           { key: 'Q.Opt', type: 'integer', jsonKey: 'Q.Opt' },
+          { key: 'Q.Bal', type: 'integer', jsonKey: 'Q.Bal', mandatory: () => true, mustBeEntered: true },
         ],
       },
     ]),
@@ -131,6 +132,7 @@ describe('blank amounts on save', () => {
     ['a code is asked for', { name: 'Q.Code', kind: 'input', value: '', amount: true }, 'common.errors.basic.0', ''],
     ['an amount the person cannot type into stays blank', { name: 'Q.Amt', kind: 'input', value: '', amount: true, disabled: true }, 'common.errors.basic.0', ''],
     ['an optional amount stays blank', { name: 'Q.Opt', kind: 'input', value: '', amount: true }, undefined, ''],
+    ['a figure only the filer knows is asked for, not taken as 0', { name: 'Q.Bal', kind: 'input', value: '', amount: true }, 'common.errors.basic.0', ''],
   ] as Array<[string, PageControl, string | undefined, string]>)('%s', (_, control, message, shown) => {
     const p = page([{ ...control }]);
     expect(validateSheet(eng.formulaContext, p.adapter)).toBe(message === undefined);

@@ -191,8 +191,9 @@ export function validateSheet(ctx: FormulaContext, page: PageAdapter): boolean {
       elem.value = '';
       page.clear?.(c.name);
     }
-    if (elem.value === '' && rule.isMandatory(elem) && meansZeroWhenBlank(c, meta)) {
+    if (elem.value === '' && !rule.mustBeEntered && rule.isMandatory(elem) && meansZeroWhenBlank(c, meta)) {
       // A blank amount the return needs is 0 (what the page would store for it): shown as 0 and checked as 0.
+      // A figure only the filer knows (a balance, a sale's stamp value) is asked for instead.
       elem.value = '0';
       page.setData(c.name, 0);
     }

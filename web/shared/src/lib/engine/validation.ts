@@ -46,6 +46,9 @@ const BANK_PAGE_NAMES: Record<string, string> = {
   ForeignBankDetails: 'common.headers.foreign_bank_details',
 };
 
+/** The parts the whole-return walk leaves to their own pages. */
+export const WALK_PASSES_OVER: readonly string[] = ['ScheduleESOP'];
+
 const asText = (v: unknown) => (v !== null && typeof v === 'object' ? JSON.stringify(v) : String(v ?? ''));
 
 /** `validateJSON`: every error of the stored return, with its page route. */
@@ -122,6 +125,6 @@ export function validateJSON(ctx: ValidationContext): ReturnError[] {
       if (s) push(s);
     }
   };
-  for (const top of ctx.tree.children) if (top.mapId !== 'ScheduleESOP') walk(top, '', '', '', '', true);
+  for (const top of ctx.tree.children) if (!WALK_PASSES_OVER.includes(top.mapId)) walk(top, '', '', '', '', true);
   return out;
 }

@@ -1,6 +1,7 @@
 // What a form's rules need of the engine, and the builder that turns a
 // section's rule overrides into complete FieldRuleRecords.
-import { checkBasic, getError, getWarning } from '../engine/messages';
+import { checkBasic, getError, getWarning, mandatoryKey } from '../engine/messages';
+import { getMapKey } from '../engine/paths';
 import type { ChangeMark } from '../engine/record';
 import type { FieldElement, FieldRuleRecord, FieldTable, RuleMap, RuleVerdict } from '../engine/types';
 
@@ -126,6 +127,22 @@ export function buildRules(
     map.set(key, record);
   }
   return map;
+}
+
+/**
+ * A value only the filer can give, asked for while `when` holds: never filled in when the return is prepared, and
+ * an empty text is refused on save with the field's mandatory message (whatever its length and pattern allow; an
+ * empty number is the page's mandatory check's to tell).
+ */
+export function askedOf(ctx: FormRuleContext) {
+  return (when: (e: FieldElement) => boolean): RuleOverrides => ({
+    isMandatory: when,
+    mustBeEntered: true,
+    saveValidation: (e) => {
+      const meta = ctx.fields.get(getMapKey(e.name));
+      return meta?.DataType === 'string' && str(e.value).trim() === '' && when(e) ? mandatoryKey(e.name, meta) : '';
+    },
+  });
 }
 
 export const num = (v: unknown): number => {

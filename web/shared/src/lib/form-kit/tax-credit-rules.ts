@@ -59,6 +59,11 @@ export interface TaxCreditForm {
   last8ADeposit: string;
   /** Where a TCS row holds the claim in another person's hands (col. 7(ii)), ending in ".". */
   tcsOther: string;
+  /**
+   * The rows ask for every column their credit needs: a claim's head of income, a brought-forward year and its
+   * amount together, TCS's current-year and col. 7(ii) columns; TCS's col. 7(i) is checked as it is typed too.
+   */
+  wholeRows?: boolean;
 }
 
 /** ITR-2 keeps col. 7(ii) beside col. 7(i). */
@@ -249,6 +254,12 @@ export function tdsOtherRules(ctx: FormRuleContext, form: TaxCreditForm, spec: T
       Formula: emptyWhen((e) => credit(e) === 'O'),
     };
   }
+  if (form.wholeRows) {
+    const ask = (when: (e: FieldElement) => boolean): RuleOverrides => ({ isMandatory: when, mustBeEntered: true });
+    out[`${T}.DeductedYr`] = { ...out[`${T}.DeductedYr`], ...ask((e) => r.n(e, 'BroughtFwdTDSAmt') > 0) };
+    out[`${T}.BroughtFwdTDSAmt`] = { ...out[`${T}.BroughtFwdTDSAmt`], ...ask((e) => r.n(e, 'DeductedYr') > 0) };
+    out[`${T}.HeadOfIncome`] = { ...out[`${T}.HeadOfIncome`], ...ask((e) => col9(e) > 0) };
+  }
   if (spec.buyer) {
     out[`${T}.PANOfBuyerTenant`] = {
       checks: (e) => (str(e.value) !== '' && str(e.value) === r.t(e, 'PANofOtherPerson') ? m.error(e.name, TT.buyerPan) : undefined),
@@ -272,7 +283,9 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
   const broughtGiven = (e: FieldElement) => r.n(e, 'BroughtFwdTDSAmt') > 0 || r.n(e, 'DeductedYr') > 0;
   const samePan = (e: FieldElement) => (str(e.value) !== '' && str(e.value) === s(PAN) ? m.error(e.name, TT.otherPan) : undefined);
   const empty = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
-  return {
+  const claimAbove = (e: FieldElement) =>
+    num(e.value) > r.n(e, 'BroughtFwdTDSAmt') + r.n(e, 'TCSCurrFYDtls.TCSAmtCollOwnHand') + r.n(e, 'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand');
+  const out: Record<string, RuleOverrides> = {
     'ScheduleTCS.TotalSchTCS': { isEditable: () => false, Formula: () => sumRows(rows(TCS), 'TCSClaimedThisYearDtls.TCSAmtCollOwnHand') },
     [`${TCS}.AmtCarriedFwd`]: { isEditable: () => false, Formula: (e) => tcsCarriedForward(r.row(e), form.tcsOther) },
     [`${TCS}.DeductedYr`]: { isEditable: (e) => !currentGiven(e) },
@@ -287,10 +300,9 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
     },
     [`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollOwnHand`]: {
       saveValidation: (e) => {
-        const claimed = num(e.value);
         const other = r.n(e, 'TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand');
-        if (claimed > r.n(e, 'BroughtFwdTDSAmt') + r.n(e, 'TCSCurrFYDtls.TCSAmtCollOwnHand') + other) return m.saveError(e.name, TT.tcsClaim);
-        if (form.tcsNotice(claimed, other, owner(e))) ctx.notice?.(form.notices.tcs);
+        if (claimAbove(e)) return m.saveError(e.name, TT.tcsClaim);
+        if (form.tcsNotice(num(e.value), other, owner(e))) ctx.notice?.(form.notices.tcs);
         return '';
       },
     },
@@ -310,6 +322,18 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
       checks: samePan,
     },
   };
+  if (!form.wholeRows) return out;
+  const add = (id: string, o: RuleOverrides) => (out[id] = { ...out[id], ...o });
+  const otherAmount = `${TCS}.${form.tcsOther}TCSAmtCollSpouseOrOthrHand`;
+  const otherPan = `${TCS}.${form.tcsOther}PANOfSpouseOrOthrPrsn`;
+  add(`${TCS}.DeductedYr`, { isMandatory: (e) => r.n(e, 'BroughtFwdTDSAmt') > 0, mustBeEntered: true });
+  add(`${TCS}.BroughtFwdTDSAmt`, { isMandatory: (e) => r.n(e, 'DeductedYr') > 0, mustBeEntered: true });
+  add(`${TCS}.TCSCurrFYDtls.TCSAmtCollOwnHand`, { isMandatory: (e) => !broughtGiven(e) && owner(e) !== '2' });
+  add(`${TCS}.TCSCurrFYDtls.TCSAmtCollSpouseOrOthrHand`, { isMandatory: (e) => !broughtGiven(e) && owner(e) !== '1' });
+  add(otherAmount, { isMandatory: (e) => owner(e) !== '2' && r.t(e, `${form.tcsOther}PANOfSpouseOrOthrPrsn`) !== '' });
+  add(otherPan, { isMandatory: (e) => owner(e) !== '2' && r.n(e, `${form.tcsOther}TCSAmtCollSpouseOrOthrHand`) > 0, mustBeEntered: true });
+  add(`${TCS}.TCSClaimedThisYearDtls.TCSAmtCollOwnHand`, { checks: (e) => (claimAbove(e) ? m.error(e.name, TT.tcsClaim) : undefined) });
+  return out;
 }
 
 export function scheduleItRules(ctx: FormRuleContext, form: TaxCreditForm): Record<string, RuleOverrides> {

@@ -1,7 +1,8 @@
 // Message texts of Schedule CG's items and of Schedules 112A, 115AD and VDA, by field id (see messages.ts).
 import { EARLIER_YEARS_TEXT } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
-import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import { VDA_EMPTY_TEXTS, VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
+import { PROPERTY_EMPTY_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/property-texts';
 
 const ST = 'ScheduleCGFor23.ShortTermCapGainFor23';
 const LT = 'ScheduleCGFor23.LongTermCapGain23';
@@ -104,5 +105,10 @@ add('Schedule115AD.Schedule115ADDtls', 'v', S.bothSchedules115AD);
 add('ScheduleVDA.ScheduleVDADtls.DateofAcquisition', 'v', S.vdaAcquiredAfterYear);
 add('ScheduleVDA.ScheduleVDADtls.DateofTransfer', 'v', S.vdaTransferAfterYear);
 add('ScheduleVDA.ScheduleVDADtls.DateofTransfer', 'v', S.vdaTransferBeforeAcquisition);
+
+// A property row's and a transfer's empty mandatory cells, worded as ITR-3 words them.
+const empty = (id: string, t: string) => (out[id] = { ...out[id], b: { ...out[id]?.b, 0: t } });
+for (const [id, t] of Object.entries(PROPERTY_EMPTY_TEXTS)) empty(id, t);
+for (const [c, t] of Object.entries(VDA_EMPTY_TEXTS)) empty(`ScheduleVDA.ScheduleVDADtls.${c}`, t);
 
 export const CAPITAL_GAINS_MESSAGES: Record<string, FieldMessagesSpec> = out;

@@ -3,6 +3,8 @@
 // and set-off pages is only its key split into words.
 import { TestBed } from '@angular/core/testing';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { bareSaleOnConfirm } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory-testing';
 import { keyLabelSpecs } from 'orvane-shared/lib/form-kit/capital-gains/key-labels-testing';
 import { cflDetailsPageSpecs } from 'orvane-shared/lib/form-kit/set-off/cfl-details-page-testing';
 import { mountTreeScreen } from 'orvane-shared/lib/screens/testing/mount-tree-screen';
@@ -30,6 +32,7 @@ const ITR2 = {
 };
 
 const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
+const A1 = 'ScheduleCGFor23.ShortTermCapGainFor23.SaleofLandBuild.SaleofLandBuildDtls';
 
 /** The printed B1 items a property's page must show, in this order, with their words. */
 const B1_ITEMS: [string, string][] = [
@@ -57,6 +60,11 @@ describe('ITR-2 capital-gains screens', () => {
     for (const [[, want], m] of B1_ITEMS.map((x, i) => [x, items[i]] as const)) expect(m[2].startsWith(want)).toBe(true);
     // The date fields come first, the buyers' table last, as on the printed schedule.
     expect(labels.indexOf('Date of purchase/acquisition')).toBeLessThan(labels.findIndex((l) => l.startsWith('ai. ')));
+  }, 60000);
+
+  it.each([['A1', A1], ['B1', B1]])("a %s land sale with only its price and a buyer's name is refused on Confirm, each missing member named", (_, item) => {
+    const app = mountTreeScreen(ITR2, RETURN);
+    bareSaleOnConfirm(app.open(item, `${item}.0`), item, (id) => JSONService.engine.record.getRawDataByKey(id));
   }, 60000);
 });
 

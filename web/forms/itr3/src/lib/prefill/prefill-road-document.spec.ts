@@ -31,7 +31,7 @@ describe('the road\'s pre-fill document', () => {
   });
 
   it('carries the taxpayer, the audit, the businesses and the statement', () => {
-    expect([get('PartA_GEN1.PersonalInfo.PAN'), get('PartA_GEN1.PersonalInfo.AadhaarCardNo')]).toEqual(['AGRPA4821K', '567812349012']);
+    expect([get('PartA_GEN1.PersonalInfo.PAN'), get('PartA_GEN1.PersonalInfo.AadhaarCardNo')]).toEqual(['AGRPA4821K', '567812349018']);
     expect(get('PartA_GEN2.AuditInfo.LiableSec44ABflg')).toBe('Y');
     expect((get('PartA_GEN2.NatOfBus.NatureOfBusiness') as Array<Record<string, unknown>>).map((r) => r['Code'])).toEqual(['09012', '09026']);
     expect(get('PARTA_PL.NatOfBus44AD.0.CodeAD')).toBe('09022');

@@ -9,6 +9,7 @@ import { csvTemplate } from 'orvane-shared/lib/screens/csv-import';
 import { csvMapITR3$3 } from './itr3-screens';
 import { mountITR3 } from './itr3-screen-testing';
 import { formTranslations } from '../definition/translations';
+import { bareSaleOnConfirm } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory-testing';
 
 const T112A = 'Schedule112A.Schedule112ADtls';
 const B1 = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
@@ -54,7 +55,7 @@ describe('ITR-3 capital-gains screens', () => {
     }
     (property.el.querySelector(`[id="${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls_add_another"]`) as HTMLButtonElement).click();
     property.fixture.detectChanges();
-    for (const [c, v] of [['NameOfBuyer', 'RAVI'], ['PercentageShare', '100'], ['Amount', '500000'], ['AddressOfProperty', 'MG ROAD'], ['PinCode', '560001']]) {
+    for (const [c, v] of [['NameOfBuyer', 'RAVI'], ['PercentageShare', '100'], ['Amount', '500000'], ['AddressOfProperty', 'MG ROAD'], ['StateCode', '15'], ['PinCode', '560001']]) {
       property.type(`${BUYERS}.0.${c}`, v);
     }
     property.confirm();
@@ -66,6 +67,11 @@ describe('ITR-3 capital-gains screens', () => {
     expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
     expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
     expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);
+  }, 60000);
+
+  it('a land sale with only its price and a buyer\'s name is refused on Confirm, each missing member named, nothing stored', () => {
+    const { open } = mountITR3(RETURN, { texts: true });
+    bareSaleOnConfirm(open(B1, `${B1}.0`), B1, (id) => JSONService.engine.record.getRawDataByKey(id));
   }, 60000);
 
   it('opens the help of the 112A and 115AD pages, saves the instructions from its link, and gives the scrolling back on closing', async () => {

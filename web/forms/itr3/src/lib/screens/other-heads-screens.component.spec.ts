@@ -37,7 +37,7 @@ const RETURN = {
         PropertyDetails: [{
           HPSNo: 1, AddressDetailWithZipCode: { AddrDetail: '12 MG ROAD', CityOrTownOrDistrict: 'BENGALURU', StateCode: '29', CountryCode: '91', PinCode: 560001 },
           IfLetOut: 'L', PropCoOwnedFlg: 'NO', PropertyOwner: 'SE', TenantDetails: [{ TenantSNo: 1, NameofTenant: 'TENANT' }],
-          Rentdetails: { Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', InterestUs24B: 350000 }] } },
+          Rentdetails: { Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', LoanAccNoOfBankOrInstnRefNo: 'HL0012345678', DateofLoan: '2018-06-01', TotalLoanAmt: 3500000, InterestUs24B: 350000 }] } },
         }],
       },
     },

@@ -35,6 +35,8 @@ export interface FieldSpec {
   enumCondition?: (e: FieldElement) => Array<string | number> | undefined;
   /** A value the filer types, though its formula may set it aside. */
   typed?: boolean;
+  /** A figure only the filer knows: never filled in for them. */
+  mustBeEntered?: boolean;
   children?: FieldSpec[];
   /** Table entry only, no tree node. */
   noNode?: boolean;
@@ -76,6 +78,7 @@ export function buildForm(formId: string, specs: FieldSpec[]): FormDefinition {
       saveValidation: s.save ?? (() => ''),
       EnumCondition: s.enumCondition ?? (() => undefined),
       ...(s.typed ? { typed: true } : {}),
+      ...(s.mustBeEntered ? { mustBeEntered: true } : {}),
     });
     return {
       mapId: s.key,

@@ -3,8 +3,8 @@
 // says whether the head is entered (a return with business income) or
 // follows from the row, and when the date checks run.
 import { FORMULA_DELETE, type FieldElement } from '../../engine/types';
-import { messagesOf, rowPrefix } from '../check-kit';
-import { str, type FormRuleContext, type RuleOverrides } from '../rule-kit';
+import { mergeOverrides, messagesOf, rowPrefix } from '../check-kit';
+import { askedOf, str, type FormRuleContext, type RuleOverrides } from '../rule-kit';
 import { vdaHead, vdaIncome, vdaTotal, vdaTotalOfHead, type VdaInput } from '../../schedules/capital-gains/vda';
 
 export const VDA_ROWS = 'ScheduleVDA.ScheduleVDADtls';
@@ -16,6 +16,15 @@ export const VDA_TEXTS = {
   vdaAcquiredAfterYear: 'Date of Acquisition cannot be after 31/03/2026 for AY 26-27',
   vdaTransferAfterYear: 'Date of transfer cannot be after 31/03/2026 for AY 26-27',
   vdaTransferBeforeAcquisition: 'date of transfer cannot be before date of acquisition',
+};
+
+/** The texts of a row's empty cells, by cell. */
+export const VDA_EMPTY_TEXTS: Readonly<Record<string, string>> = {
+  DateofAcquisition: 'Please select the date of Acquisition',
+  DateofTransfer: 'Please select the date of Transfer',
+  HeadUndIncTaxed: 'Please select Type of gain',
+  AcquisitionCost: 'Please enter Cost of Acquisition',
+  ConsidReceived: 'Please enter Consideration Received',
 };
 
 export interface VdaForm {
@@ -99,6 +108,13 @@ export function vdaRules(ctx: FormRuleContext, r: Reader, form: VdaForm): Record
     out[cell(which)] = form.datesOnSave
       ? { saveValidation: (e) => (fault(e) ? m.saveError(e.name, fault(e)) : '') }
       : { checks: (e) => (fault(e) ? m.error(e.name, fault(e)) : undefined) };
+  }
+  // Every transfer gives its dates, its head where the filer chooses it, its cost and its consideration:
+  // the filer's own figures, asked for rather than written as 0 or "".
+  const inRow = (e: FieldElement) => rowPrefix(e.name, VDA_ROWS) !== undefined;
+  const asked = askedOf(ctx);
+  for (const c of Object.keys(VDA_EMPTY_TEXTS)) {
+    if (c !== 'HeadUndIncTaxed' || form.headEntered) out[cell(c)] = mergeOverrides(out[cell(c)], asked(inRow));
   }
   return out;
 }

@@ -5,7 +5,7 @@
 import { describe, expect, it } from 'vitest';
 import type { FormEngine } from '../../engine/engine';
 import { getMapKey } from '../../engine/paths';
-import { VDA_CG_TOTAL, VDA_ROWS, VDA_TEXTS, type VdaForm } from './vda-rules';
+import { VDA_CG_TOTAL, VDA_EMPTY_TEXTS, VDA_ROWS, VDA_TEXTS, type VdaForm } from './vda-rules';
 
 export interface VdaFormUnderTest {
   name: string;
@@ -44,6 +44,14 @@ export function vdaSpecs(f: VdaFormUnderTest): void {
       const elem = { id, name: id, value: c.value };
       const got = f.adapter.datesOnSave ? rule.saveValidation(elem) : rule.changeValidation(elem)[0];
       expect(f.text(got)).toBe(c.want);
+    });
+
+    it('a transfer with only its consideration is listed by the internal validation for each cell it leaves out, by its text', () => {
+      const e = f.computed({ [VDA_ROWS]: [{ ConsidReceived: 5000 }] });
+      e.modifyInternalJSON();
+      const listed = e.validateJSON((k) => f.text(k.replace(/^itr\d\./, ''))).filter((x) => x.id.startsWith(`${VDA_ROWS}.0.`));
+      const cells = ['DateofAcquisition', 'DateofTransfer', 'AcquisitionCost', ...(f.adapter.headEntered ? ['HeadUndIncTaxed'] : [])];
+      expect(listed.map((x) => [x.id.slice(VDA_ROWS.length + 3), x.err]).sort()).toEqual(cells.map((c) => [c, VDA_EMPTY_TEXTS[c]]).sort());
     });
   });
 }

@@ -1,6 +1,6 @@
 // Change and save checks of Schedule CG's items.
 import type { FieldElement } from 'orvane-shared/lib/engine/types';
-import { messagesOf, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
+import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { deductionsWithoutConsideration, repeatsEarlier } from 'orvane-shared/lib/schedules/capital-gains';
 import { earlierYearsChecks } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
@@ -62,12 +62,6 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
     out[`${p}.TotalDedn`] = deductionsCheck(ctx, r, T.deductionNoConsideration);
     const buyers = buyersOf(p);
     out[`${p}.TrnsfImmblPrprty`] = buyerNamedCheck(ctx, r, p, T.buyerMissing);
-    out[buyers] = {
-      isMandatory: (e) => {
-        const row = rowPrefix(e.name, p);
-        return row !== undefined && r.n(`${row}.FullConsideration50C`) > 0;
-      },
-    };
     out[`${buyers}.PercentageShare`] = buyerSharesCheck(ctx, r, T.shares100);
   }
   out[`${buyersOf(A1)}.AaadhaarOfBuyer`] = aadhaarCheck(ctx, T.aadhaarZerosOnes);

@@ -4,6 +4,7 @@ import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
+import { propertyMandatoryRules } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory';
 import { earlierYearsShown } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { indexedCostRules } from 'orvane-shared/lib/form-kit/capital-gains/property-rows';
 import { nonResidentItems, treatyCertificateRules, treatyCountryName } from 'orvane-shared/lib/form-kit/capital-gains/treaty-rules';
@@ -39,6 +40,6 @@ export function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverri
   };
   return mergeAll(
     computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg.UnutilizedCgPrvYrDtls'), editable, indexedCostRules(ctx, r, B1, longTermRows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS),
-    buyerRules(ctx, r, B1, true, CG_TEXTS),
+    buyerRules(ctx, r, B1, true, CG_TEXTS), propertyMandatoryRules(ctx, r, A1, false), propertyMandatoryRules(ctx, r, B1, true),
   );
 }

@@ -5,6 +5,7 @@ import { mergeAll, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-k
 import { scripRules } from 'orvane-shared/lib/form-kit/capital-gains/scrip-rules';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { buyerRules } from 'orvane-shared/lib/form-kit/capital-gains/buyer-rules';
+import { propertyMandatoryRules } from 'orvane-shared/lib/form-kit/capital-gains/property-mandatory';
 import { blockDRules } from './block-d';
 import { scheduleCGChecks } from './checks';
 import { scheduleCGChoices } from './choices';
@@ -42,7 +43,8 @@ function scheduleCGRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     [`${B12}.ApplicableRate`]: { isAvailable: (e) => r.s(`${rowPrefix(e.name, B12) ?? B12}.TaxRescertifiedFlag`) !== 'N' },
   };
   // The whole block of earlier years follows the question here (ITR-2 keys its rows' table).
-  return mergeAll(computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg'), editable, indexedCostRules(ctx, r, B1, b1Rows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS));
+  return mergeAll(computed, shown, earlierYearsShown(ctx, r, 'UnutilizedCg'), editable, indexedCostRules(ctx, r, B1, b1Rows), scheduleCGChoices(ctx, r), scheduleCGChecks(ctx, r), blockDRules(ctx, r), tableFChecks(ctx, r, TABLE_F), earlierYearsChecks(ctx, r), buyerRules(ctx, r, A1, false, CG_TEXTS), buyerRules(ctx, r, B1, true, CG_TEXTS),
+    propertyMandatoryRules(ctx, r, A1, false), propertyMandatoryRules(ctx, r, B1, true));
 }
 
 function tableEIds(): string[] {

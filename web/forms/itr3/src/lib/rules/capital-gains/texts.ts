@@ -1,6 +1,6 @@
 // Message texts of ITR-3's Schedule CG, 112A, 115AD and VDA. The rules find
 // their texts in the field table, which takes them from here.
-import { VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
+import { VDA_EMPTY_TEXTS, VDA_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/vda-rules';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { DEDUCTION_SECTIONS } from '../../definition/sections/cg-words';
 import { A1, A2, A3, A5, A6, A9, B1, B12, B2, B3, B4, B5, B6, B7, B8, B9, dTable, E, LT, LT_BUY_BACK, ST, ST_BUY_BACK, VDA } from './ids';
@@ -9,6 +9,7 @@ import { SET_OFF_CELLS } from 'orvane-shared/lib/form-kit/capital-gains/table-e'
 import { E_COLUMN, E_ROW } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import { EARLIER_YEARS_MESSAGES } from 'orvane-shared/lib/form-kit/capital-gains/earlier-years';
 import { TABLE_F_VDA_TEXT, tableFMessages, tableFText, type TableFForm } from 'orvane-shared/lib/form-kit/capital-gains/table-f';
+import { PROPERTY_EMPTY_TEXTS } from 'orvane-shared/lib/form-kit/capital-gains/property-texts';
 import { scripNotes } from 'orvane-shared/lib/schedules/capital-gains/scrip-notes';
 
 export const CG_TEXTS = {
@@ -102,18 +103,12 @@ add(`${B1}.DateofPurchase`, 'v', T.b1PurchaseBefore2001);
 add(`${B1}.DateofSale`, 'v', T.a1SaleAfterYear);
 add(`${B1}.DateofSale`, 'v', T.b1SaleBeforePurchase);
 add(`${B1}.DateofSale`, 'w', T.saleEarly);
-basic(`${A1}.DateofPurchase`, 'Please select the date of purchase in order to calculate the type of capital Gain');
-basic(`${A1}.DateofSale`, 'Please select the date of Sale in order to calculate the type of  capital Gain');
-basic(`${B1}.DateofPurchase`, 'Date of purchase/ acquisition in sl. no. B1 of LTCG is mandatory');
-basic(`${B1}.DateofSale`, 'Date of sale/ transfer in sl. no. B1 of LTCG is mandatory');
-for (const [p, term] of [[A1, 'Short'], [B1, 'Long']] as const) {
+for (const p of [A1, B1]) {
   add(`${p}.TotalDedn`, 'v', T.dedn48At);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.StateCode`, 'v', T.foreignStateInIndia);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.StateCode`, 'v', T.stateNotForeign);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`, 'v', T.noBuyer);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.PercentageShare`, 'v', T.percent100);
-  basic(`${p}.FullConsideration`, `Please enter Full value of consideration received/receivable in ${term} term Capital gain Schedule CG`);
-  basic(`${p}.PropertyValuation`, `Please enter value of property as per stamp valuation authority in ${term} term Capital gain Schedule CG`);
 }
 add(`${B1}.TotalDednForEiB`, 'v', T.dednEiB);
 add(`${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.CountryCode`, 'v', T.indiaWithForeignState);
@@ -153,9 +148,7 @@ add(`${E}.LossRemainSetOff.LtclSetOff12_5Per`, 'v', T.ltLossLeft);
 add(`${VDA}.DateofAcquisition`, 'v', T.vdaAcquiredAfterYear);
 add(`${VDA}.DateofTransfer`, 'v', T.vdaTransferAfterYear);
 add(`${VDA}.DateofTransfer`, 'v', T.vdaTransferBeforeAcquisition);
-for (const [c, t] of [['DateofAcquisition', 'Please select the date of Acquisition'], ['DateofTransfer', 'Please select the date of Transfer'],
-  ['HeadUndIncTaxed', 'Please select Type of gain'], ['AcquisitionCost', 'Please enter Cost of Acquisition'],
-  ['ConsidReceived', 'Please enter Consideration Received']]) basic(`${VDA}.${c}`, t);
+for (const [c, t] of Object.entries(VDA_EMPTY_TEXTS)) basic(`${VDA}.${c}`, t);
 
 // The scrip schedules: the empty-cell texts name their schedule.
 for (const [rows, name, both] of [['Schedule112A.Schedule112ADtls', 'Schedule 112A', T.both112A], ['Schedule115AD.Schedule115ADDtls', 'Schedule 115AD(1)(iii)proviso', T.both115AD]] as const) {
@@ -201,15 +194,10 @@ for (const [s, t] of Object.entries(ACCOUNT_TEXTS)) {
 }
 
 // Texts of empty mandatory cells the items name by their place.
+for (const [id, t] of Object.entries(PROPERTY_EMPTY_TEXTS)) basic(id, t);
 basic(`${A1}.FullConsideration50C`, 'Please enter value from ai or aii only in A1aiii of schedule CG');
-for (const [p, at] of [[A1, 'in A1f in Schedule CG'], [B1, 'in B1f  in schedule CG in item B1']] as const) {
-  const b = `${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`;
-  basic(`${b}.NameOfBuyer`, `Please enter the name of buyer ${at}`);
-  basic(`${b}.PercentageShare`, `Please enter percentage share ${at}`);
-  basic(`${b}.Amount`, `Please enter Amount ${at}`);
-  basic(`${b}.AddressOfProperty`, `Please enter address of the property ${at}`);
-  add(`${p}.PropertyValuation`, 'v', T.stampValueZero);
-}
+for (const p of [A1, B1]) add(`${p}.PropertyValuation`, 'v', T.stampValueZero);
+
 for (const p of [A2, B2]) {
   basic(`${p}.FMV11UAEii`, 'Please enter Fair market value as per Rule 11UAE(2)');
   basic(`${p}.FMV11UAEiii`, 'Please enter Fair market value as per Rule 11UAE(3)');

@@ -1,0 +1,4 @@
+import { aadhaarSpecs } from 'orvane-shared/lib/schedules/general/aadhaar-testing';
+import { wholePassITR1 } from './engine-testing';
+
+aadhaarSpecs({ name: 'ITR-1', id: 'Personal_Information.Profile.AadhaarCardNo', computed: (inputs) => wholePassITR1(inputs, '2026-07-15') });
