@@ -5,7 +5,8 @@ import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
-import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from '../regime';
 
 export const ESR = 'ScheduleESR.DeductionUs35';
 const cell = (row: string, col: string) => `${ESR}.${row}.DeductUs35.${col}`;
@@ -34,11 +35,11 @@ export function esrTotals(rows: readonly EsrRow[]) {
 declareReads('ITR3', {
   formula: Object.fromEntries([
     ...SECTIONS.flatMap((r) => [
-      [cell(r, 'AmtUs35Allowable'), REGIME_FIELDS],
-      [cell(r, 'ExcessAmtOverDebPL'), [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable'), ...REGIME_FIELDS]],
+      [cell(r, 'AmtUs35Allowable'), REGIME_READS],
+      [cell(r, 'ExcessAmtOverDebPL'), [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable'), ...REGIME_READS]],
     ]),
     ...['AmtDebPL', 'AmtUs35Allowable', 'ExcessAmtOverDebPL'].map((c) => [
-      cell(TOTAL, c), [...SECTIONS.flatMap((r) => [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable')]), ...REGIME_FIELDS],
+      cell(TOTAL, c), [...SECTIONS.flatMap((r) => [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable')]), ...REGIME_READS],
     ]),
   ]),
   checks: {},
@@ -48,11 +49,11 @@ export function esrRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const answer = (id: string) => r.s(id);
   const editable = (row: string) => {
-    if (row === OLD_ONLY) return isOldRegime(answer);
-    return !NOT_IN_NEW.has(row) || !isNewRegime(answer);
+    if (row === OLD_ONLY) return isTaxedInOld(REGIME, answer);
+    return !NOT_IN_NEW.has(row) || !isTaxedInNew(REGIME, answer);
   };
   // Counted as 0 while the new regime locks the cell.
-  const zeroed = (row: string) => isNewRegime(answer) && !editable(row);
+  const zeroed = (row: string) => isTaxedInNew(REGIME, answer) && !editable(row);
   const rowOf = (row: string): EsrRow => ({ debited: r.n(cell(row, 'AmtDebPL')), allowable: zeroed(row) ? 0 : r.n(cell(row, 'AmtUs35Allowable')) });
   const rows = () => SECTIONS.map(rowOf);
   const never = () => false;

@@ -2,7 +2,8 @@
 // of the taxpayer its rules read.
 import { rowText } from 'orvane-shared/lib/form-kit/values';
 import { BELATED_SECTION, groupId, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
-import { isNewRegime, isOldRegime, FS } from '../regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS, FS } from '../regime';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 
@@ -53,7 +54,7 @@ export const PRAN_GROUP = groupId('Gr918');
 export const WORKING = { ccd1: 'ScheduleVIA_80ccd1', ttb: 'ScheduleVIA_usr80ttb' } as const;
 
 export const GEN = {
-  regime: [`${FS}OptOldRegimeCurrAY`, `${FS}F10IEACurrAYOldRegime`, `${FS}F10IEAEarlierAYNewRegime`, `${FS}F10IEACurrAYNewRegime`],
+  regime: REGIME_READS,
   residence: `${FS}ResidentialStatus`,
   returnSec: `${FS}ReturnFileSec`,
   status: 'PartA_GEN1.PersonalInfo.Status',
@@ -87,8 +88,8 @@ export interface Facts {
 
 export function factsOf(r: Reader): Facts {
   return {
-    newRegime: isNewRegime(r.s),
-    oldChosen: isOldRegime(r.s),
+    newRegime: isTaxedInNew(REGIME, r.s),
+    oldChosen: isTaxedInOld(REGIME, r.s),
     status: r.s(GEN.status),
     residence: r.s(GEN.residence),
     dob: r.s(GEN.dob),
@@ -98,7 +99,7 @@ export function factsOf(r: Reader): Facts {
 
 /** 80GGA's schedule and group: a partner whose only business income is the firm's share, in the old regime. */
 export const firmShareOnlyPartner = (r: Reader) =>
-  isOldRegime(r.s) &&
+  isTaxedInOld(REGIME, r.s) &&
   r.rows(INCOME.businessNatures).some((x) => rowText(x, 'Code') === FIRM_SHARE_ONLY) &&
   r.n(INCOME.profitBeforeTax) === 0 &&
   r.n(INCOME.unhedgedProfit) === 0;

@@ -8,7 +8,8 @@ import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import { scheduleSI, type SiForm } from 'orvane-shared/lib/tax-lines/schedule-si';
 import { ageClassOf } from 'orvane-shared/lib/tax/age';
 import { basicExemption } from 'orvane-shared/lib/tax/slabs';
-import { isTaxedInNewRegime } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import {
   EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI, SI_ROWS, SI_TOTALS, TAXPAYER,
   TAXPAYER_READS,
@@ -20,7 +21,7 @@ const listCells = (table: string, cells: readonly string[]) => [table, ...cells.
 
 /** The basic exemption: by age for a resident individual under the old slabs, 2,50,000 for the others. */
 export function exemptionLimit(r: Readers): number {
-  if (isTaxedInNewRegime(r.s)) return basicExemption('new', 'below60');
+  if (isTaxedInNew(REGIME, r.s)) return basicExemption('new', 'below60');
   const residentIndividual = r.s(TAXPAYER.status) === 'I' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
   return basicExemption('old', residentIndividual ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
 }

@@ -4,15 +4,13 @@
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { ageClassOf, type AgeClass, type Regime } from 'orvane-shared/lib/tax/age';
 import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from 'orvane-shared/lib/tax/slabs';
-import { isTaxedInNewRegime, isTaxedInOldRegime } from '../regime';
+import { isTaxedInNew, taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { TAXPAYER } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
 
-export function taxRegime(r: Reader): Regime | undefined {
-  if (isTaxedInNewRegime(r.s)) return 'new';
-  return isTaxedInOldRegime(r.s) ? 'old' : undefined;
-}
+export const taxRegime = (r: Reader): Regime | undefined => taxedRegime(REGIME, r.s);
 
 export const isIndividual = (r: Reader) => r.s(TAXPAYER.status) === 'I';
 export const isResidentIndividual = (r: Reader) => isIndividual(r) && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
@@ -45,7 +43,7 @@ const NEW_REGIME_LIMIT = 400000;
  * resident individual's by age), nothing for anyone else.
  */
 export function aggregateLimitOf(r: Reader): number {
-  if (isTaxedInNewRegime(r.s)) return NEW_REGIME_LIMIT;
+  if (isTaxedInNew(REGIME, r.s)) return NEW_REGIME_LIMIT;
   const status = r.s(TAXPAYER.status);
   if (status !== 'I' && status !== 'H') return 0;
   return basicExemption('old', slabAge(r));
