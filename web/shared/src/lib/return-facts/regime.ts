@@ -4,8 +4,10 @@
 // old regime chooses it, one re-entering the new regime leaves it).
 import type { Regime } from '../tax/age';
 
-/** Reads a field's answer ("Y", "N", a code or ""). */
-export type Answer = (id: string) => string;
+/** Reads a field's answer ("Y", "N", a code or ""): a reader function, or the rules' readers themselves. */
+export type Answer = ((id: string) => string) | { s(id: string): string };
+
+const readerOf = (answer: Answer): ((id: string) => string) => (typeof answer === 'function' ? answer : (id) => answer.s(id));
 
 export interface RegimeIds {
   /** The direct question "opt for the old regime?" ("Y" old, "N" new), where the form asks it. */
@@ -31,7 +33,7 @@ export const regimeReads = (ids: RegimeIds): string[] =>
     (id): id is string => !!id,
   );
 
-const is = (answer: Answer, id: string | undefined, value: string) => !!id && answer(id) === value;
+const is = (answer: Answer, id: string | undefined, value: string) => !!id && readerOf(answer)(id) === value;
 
 /** The answers choose the new regime (not the complement of the old test: an unanswered tree chooses none). */
 export const answeredNew = (ids: RegimeIds, answer: Answer): boolean =>
@@ -42,7 +44,7 @@ export const answeredOld = (ids: RegimeIds, answer: Answer): boolean =>
   is(answer, ids.optOld, 'Y') || is(answer, ids.form10ieaCurrentOld, 'Y') || is(answer, ids.form10ieaCurrentNew, 'N');
 
 const hasBusinessIncome = (ids: RegimeIds, answer: Answer): boolean =>
-  typeof ids.businessIncome === 'string' ? answer(ids.businessIncome) !== 'N' : ids.businessIncome.always;
+  typeof ids.businessIncome === 'string' ? readerOf(answer)(ids.businessIncome) !== 'N' : ids.businessIncome.always;
 
 /**
  * Section 115BAC(6): without business or professional income the old regime

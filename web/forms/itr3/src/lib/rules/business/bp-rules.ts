@@ -61,7 +61,7 @@ export function bpRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   // A source of a schedule not built yet (and not on the page) puts no limit on these lines.
   const built = (id: string) => ctx.fields.has(id) || str(ctx.getData(id)) !== '';
   const codes = () => r.rows(SRC.businessRows).map((row) => str(row['Code']));
-  const newRegime = () => isTaxedInNew(REGIME, r.s);
+  const newRegime = () => isTaxedInNew(REGIME, r);
   const speculativeComputed = () => r.n(SRC.specActivity) + r.n(SRC.intraday);
   const setOff = () => intraHeadSetOff(r.n(L.l37g), r.n(L.l42), r.n(L.l48));
   const dividendsCredited = () => r.n(SRC.plDividends);

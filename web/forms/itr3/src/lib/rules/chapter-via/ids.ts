@@ -88,8 +88,8 @@ export interface Facts {
 
 export function factsOf(r: Reader): Facts {
   return {
-    newRegime: isTaxedInNew(REGIME, r.s),
-    oldChosen: isTaxedInOld(REGIME, r.s),
+    newRegime: isTaxedInNew(REGIME, r),
+    oldChosen: isTaxedInOld(REGIME, r),
     status: r.s(GEN.status),
     residence: r.s(GEN.residence),
     dob: r.s(GEN.dob),
@@ -99,7 +99,7 @@ export function factsOf(r: Reader): Facts {
 
 /** 80GGA's schedule and group: a partner whose only business income is the firm's share, in the old regime. */
 export const firmShareOnlyPartner = (r: Reader) =>
-  isTaxedInOld(REGIME, r.s) &&
+  isTaxedInOld(REGIME, r) &&
   r.rows(INCOME.businessNatures).some((x) => rowText(x, 'Code') === FIRM_SHARE_ONLY) &&
   r.n(INCOME.profitBeforeTax) === 0 &&
   r.n(INCOME.unhedgedProfit) === 0;

@@ -61,8 +61,8 @@ export interface Facts {
 }
 
 export const factsOf = (r: Reader): Facts => ({
-  newRegime: isTaxedInNew(REGIME, r.s),
-  oldChosen: isTaxedInOld(REGIME, r.s),
+  newRegime: isTaxedInNew(REGIME, r),
+  oldChosen: isTaxedInOld(REGIME, r),
   status: r.s(GEN.status),
   residence: r.s(GEN.residence),
 });

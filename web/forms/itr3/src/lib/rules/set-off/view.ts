@@ -20,8 +20,8 @@ import { lastResult } from 'orvane-shared/lib/form-kit/set-off/view-cache';
 
 export type Reader = ReturnType<typeof readers>;
 
-export const newRegime = (r: Reader) => isTaxedInNew(REGIME, r.s);
-export const oldRegime = (r: Reader) => isTaxedInOld(REGIME, r.s);
+export const newRegime = (r: Reader) => isTaxedInNew(REGIME, r);
+export const oldRegime = (r: Reader) => isTaxedInOld(REGIME, r);
 export const cylaEditing = (r: Reader) => reads.cylaEditing(r);
 export const bflaEditing = (r: Reader) => reads.bflaEditing(r);
 export const currentLossTyped = (r: Reader) => reads.lossTypedUnder(r, RETURN_SEC, TYPED_CURRENT_LOSS_SECTIONS);

@@ -18,7 +18,7 @@ const typedAmount = (e: FieldElement) => (str(e.value) === '' ? undefined : num(
 
 export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
-  const rebateOpen = () => isTaxedInNew(REGIME, r.s) && r.s(TAXPAYER.residence) !== 'NRI';
+  const rebateOpen = () => isTaxedInNew(REGIME, r) && r.s(TAXPAYER.residence) !== 'NRI';
   /** The basic check first; a valid entry is recorded against the amount computed now. */
   const recorded = (id: string, keys: OverrideKeys, open: () => boolean, computed: () => number) => (e: FieldElement): RuleVerdict | undefined => {
     const meta = ctx.fields.get(id)!;
@@ -32,7 +32,7 @@ export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, 
   return {
     [TTI.rebate]: {
       isEditable: rebateOpen,
-      changeValidation: (e) => rebateCheck(e) ?? (isTaxedInNew(REGIME, r.s) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
+      changeValidation: (e) => rebateCheck(e) ?? (isTaxedInNew(REGIME, r) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
     },
     [TTI.cess]: { isEditable: () => cessTyped(r), changeValidation: (e) => cessCheck(e) ?? PASS },
     [TTI.relief89]: {

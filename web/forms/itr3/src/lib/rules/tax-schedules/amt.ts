@@ -28,7 +28,7 @@ export const AMT_MESSAGES: Record<string, FieldMessagesSpec> = {
   [AMTC.totalUtilised]: { v: [AMT_TEXTS.totalAboveAvailable] },
 };
 
-const regime = (r: Readers) => (isTaxedInNew(REGIME, r.s) ? 'new' : 'old');
+const regime = (r: Readers) => (isTaxedInNew(REGIME, r) ? 'new' : 'old');
 
 /** Schedule AMT as the other schedules give it, with the typed 35AD add-back and IFSC part. */
 export function minimumTax(r: Readers): AddBackResult & { base: number; headingC: number; sez: number } {

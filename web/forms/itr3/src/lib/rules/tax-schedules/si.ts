@@ -21,7 +21,7 @@ const listCells = (table: string, cells: readonly string[]) => [table, ...cells.
 
 /** The basic exemption: by age for a resident individual under the old slabs, 2,50,000 for the others. */
 export function exemptionLimit(r: Readers): number {
-  if (isTaxedInNew(REGIME, r.s)) return basicExemption('new', 'below60');
+  if (isTaxedInNew(REGIME, r)) return basicExemption('new', 'below60');
   const residentIndividual = r.s(TAXPAYER.status) === 'I' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
   return basicExemption('old', residentIndividual ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
 }

@@ -18,7 +18,7 @@ const viaTotal = (r: Reader) => pos(Math.min(r.n(L.viaB) + r.n(L.viaC), pos(r.n(
 
 /** Section 10AA: within the business income after set-off less presumptive profits and Part C, and the income left. */
 function sezDeduction(r: Reader): number {
-  if (!isTaxedInOld(REGIME, r.s)) return 0;
+  if (!isTaxedInOld(REGIME, r)) return 0;
   const business = pos(r.n(S.businessAfterSetOff) - sum(r, S.deemedProfits) - r.n(L.viaC));
   const left = pos(r.n(L.gti) - r.n(L.specialInGti) - r.n(L.via));
   return R(Math.min(business, left, r.n(S.sez)));
@@ -50,7 +50,7 @@ export const LINES: readonly Line[] = partBTILines({
   deductions: [L.via, L.sez],
   aggregateLimit: aggregateLimitOf,
   regimeReads: TAXPAYER_READS,
-  oldRegime: (r) => isTaxedInOld(REGIME, r.s),
+  oldRegime: (r) => isTaxedInOld(REGIME, r),
 });
 
 /** Lines whose change moves the interest-expense limit of Schedule OS. */

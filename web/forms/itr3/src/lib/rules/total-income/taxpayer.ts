@@ -10,7 +10,7 @@ import { TAXPAYER } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
 
-export const taxRegime = (r: Reader): Regime | undefined => taxedRegime(REGIME, r.s);
+export const taxRegime = (r: Reader): Regime | undefined => taxedRegime(REGIME, r);
 
 export const isIndividual = (r: Reader) => r.s(TAXPAYER.status) === 'I';
 export const isResidentIndividual = (r: Reader) => isIndividual(r) && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
@@ -43,7 +43,7 @@ const NEW_REGIME_LIMIT = 400000;
  * resident individual's by age), nothing for anyone else.
  */
 export function aggregateLimitOf(r: Reader): number {
-  if (isTaxedInNew(REGIME, r.s)) return NEW_REGIME_LIMIT;
+  if (isTaxedInNew(REGIME, r)) return NEW_REGIME_LIMIT;
   const status = r.s(TAXPAYER.status);
   if (status !== 'I' && status !== 'H') return 0;
   return basicExemption('old', slabAge(r));
