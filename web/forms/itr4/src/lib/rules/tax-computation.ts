@@ -6,7 +6,8 @@ import {
   taxAfterRelief, totalIncomeOf, type AgeClass, type SlabResult,
 } from 'orvane-shared/lib/tax';
 import type { Readers } from 'orvane-shared/lib/form-kit/values';
-import { newRegimeTest, oldRegimeTest } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { VIA_IDS } from './deductions.ids';
@@ -20,8 +21,8 @@ export type TaxBranch = 'old' | 'new' | 'firm';
 /** The schedule that taxes the income: a firm's own rate, else the new regime over the old; none while unanswered. */
 export function taxBranch(r: Readers): TaxBranch | undefined {
   if (r.s(ID.status) === 'F') return 'firm';
-  if (newRegimeTest(r)) return 'new';
-  if (oldRegimeTest(r)) return 'old';
+  if (isTaxedInNew(REGIME, r)) return 'new';
+  if (isTaxedInOld(REGIME, r)) return 'old';
   return undefined;
 }
 
@@ -57,7 +58,7 @@ export function taxOnIncome(r: Readers): { tax: number; rows: SlabResult['rows']
  */
 export function rebate87A(r: Readers): number {
   if (r.s(ID.status) !== 'I') return 0;
-  const params = oldRegimeTest(r) ? REBATE_87A.old : REBATE_87A.new;
+  const params = isTaxedInOld(REGIME, r) ? REBATE_87A.old : REBATE_87A.new;
   return sectionRebate87A(params, { totalIncome: r.n(TAX.totalIncome), slabTax: r.n(TAX.slabTax) });
 }
 

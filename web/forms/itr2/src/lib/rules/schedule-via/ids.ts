@@ -1,4 +1,6 @@
 // Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { ACK, DDB, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
@@ -75,13 +77,10 @@ export interface Facts {
   returnSec: number;
 }
 
-/** The old regime chosen (read alone where nothing else of the facts counts). */
-export const oldRegime = (r: Reader): boolean => r.s(GEN.regime) === 'Y';
-
 /** The facts, each read when asked: a rule reads only the facts it looks at. */
 export function factsOf(r: Reader): Facts {
   return {
-    get old() { return oldRegime(r); },
+    get old() { return isTaxedInOld(REGIME, r); },
     get status() { return r.s(GEN.status); },
     get residence() { return r.s(GEN.residence); },
     get dob() { return r.s(GEN.dob); },
