@@ -13,6 +13,8 @@ export const ITR3_SALARY_HP: SalaryHpForm = {
   regimeIn: (ctx) => (isTaxedInOld(REGIME, (id) => str(ctx.getData(id))) ? 'old' : 'new'),
   regimeReads: REGIME_READS,
   repeatsCompensationCodes: true,
+  // ITR-3 offers each salary, perquisite and profit code once per employer.
+  oneBreakUpCodePerEmployer: true,
   warnsReliefForm: true,
   // ITR-3's house property also asks a co-owner's PAN or Aadhaar and 24(b) loans above 0.
   checksHpRows: true,
