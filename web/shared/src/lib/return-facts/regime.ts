@@ -7,7 +7,7 @@ import type { Regime } from '../tax/age';
 /** Reads a field's answer ("Y", "N", a code or ""): a reader function, or the rules' readers themselves. */
 export type Answer = ((id: string) => string) | { s(id: string): string };
 
-const readerOf = (answer: Answer): ((id: string) => string) => (typeof answer === 'function' ? answer : (id) => answer.s(id));
+export const readerOf = (answer: Answer): ((id: string) => string) => (typeof answer === 'function' ? answer : (id) => answer.s(id));
 
 export interface RegimeIds {
   /** The direct question "opt for the old regime?" ("Y" old, "N" new), where the form asks it. */

@@ -1,8 +1,9 @@
 // The tax computation of the return over the record: total income, slab tax
 // by regime and status with its breakdown rows, the 87A rebate, cess, relief
 // and the totals, all through the shared tax arithmetic.
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import {
-  ageClassOf, flatRateTax, healthEducationCess, REBATE_87A, roundToRupee, sectionRebate87A, slabScheduleFor, slabTax,
+  flatRateTax, healthEducationCess, REBATE_87A, roundToRupee, sectionRebate87A, slabScheduleFor, slabTax,
   taxAfterRelief, totalIncomeOf, type AgeClass, type SlabResult,
 } from 'orvane-shared/lib/tax';
 import type { Readers } from 'orvane-shared/lib/form-kit/values';
@@ -27,9 +28,9 @@ export function taxBranch(r: Readers): TaxBranch | undefined {
 }
 
 /** The age that counts for the slabs and the exemption: an individual's own; a family's is never raised. */
-export function slabAge(r: Readers): AgeClass {
-  return r.s(ID.status) === 'I' ? ageClassOf(r.s(ID.dob)) : 'below60';
-}
+export const slabAge = (r: Readers): AgeClass => slabAgeClass(TAXPAYER, r);
+// ITR-4 is filed by residents only: the class and age are the whole question.
+const TAXPAYER = { status: ID.status, dob: ID.dob };
 
 /** Slab tax of `income` (unrounded) with its breakdown rows; undefined while no branch applies. */
 export function slabTaxOf(r: Readers, income: number): SlabResult | undefined {

@@ -2,7 +2,8 @@
 // new-regime test wins where both hold, none while neither does), the age
 // class of a resident individual, and the limits below which no tax is due.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
-import { ageClassOf, type AgeClass, type Regime } from 'orvane-shared/lib/tax/age';
+import type { AgeClass, Regime } from 'orvane-shared/lib/tax/age';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from 'orvane-shared/lib/tax/slabs';
 import { isTaxedInNew, taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
@@ -12,11 +13,8 @@ export type Reader = ReturnType<typeof readers>;
 
 export const taxRegime = (r: Reader): Regime | undefined => taxedRegime(REGIME, r);
 
-export const isIndividual = (r: Reader) => r.s(TAXPAYER.status) === 'I';
-export const isResidentIndividual = (r: Reader) => isIndividual(r) && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
-
 /** Age counts only for a resident individual; an empty date of birth reads as 80 or over. */
-export const slabAge = (r: Reader): AgeClass => (isResidentIndividual(r) ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
+export const slabAge = (r: Reader): AgeClass => slabAgeClass(TAXPAYER, r);
 
 /** The slabs of the taxpayer, none while no regime test holds. */
 export function slabsOf(r: Reader): SlabSchedule | undefined {
