@@ -1,7 +1,7 @@
 // Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
 import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
-import { ACK, DDB, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { ACK, DDB, isResident, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 export const TOTAL = 'TotalChapVIADeductions';
@@ -88,8 +88,6 @@ export function factsOf(r: Reader): Facts {
   };
 }
 
-export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';
-export const isSenior = (f: Facts) => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
 /** An individual in the old regime. */
 export const individualOld = (f: Facts) => f.status === 'I' && f.old;
 export const residentIndividualOld = (f: Facts) => individualOld(f) && isResident(f);

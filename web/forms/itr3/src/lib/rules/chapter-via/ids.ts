@@ -1,7 +1,7 @@
 // Field ids of ITR-3's Schedule VI-A, the sections of its three parts, and the facts
 // of the taxpayer its rules read.
 import { rowText } from 'orvane-shared/lib/form-kit/values';
-import { BELATED_SECTION, groupId, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { BELATED_SECTION, groupId, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME, REGIME_READS, FS } from '../regime';
 
@@ -104,6 +104,4 @@ export const firmShareOnlyPartner = (r: Reader) =>
   r.n(INCOME.profitBeforeTax) === 0 &&
   r.n(INCOME.unhedgedProfit) === 0;
 
-export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';
 export const isNri = (f: Facts) => f.residence === 'NRI';
-export const isSenior = (f: Facts) => f.dob !== '' && f.dob <= SENIOR_BORN_BY;

@@ -74,5 +74,9 @@ export const BASIC_DA_NATURES = ['1', '2'];
 export const HRA_ALLOWANCE = '10(13A)';
 /** Born on or before this date: a senior citizen in the year. */
 export const SENIOR_BORN_BY = AY_2026_27.seniorBornBy;
+/** Resident, ordinarily or not, by the residential status. */
+export const isResident = (f: { residence: string }): boolean => f.residence === 'RES' || f.residence === 'NOR';
+/** A senior citizen in the year by a date of birth entered. */
+export const isSenior = (f: { dob: string }): boolean => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
 /** The belated return's section code (139(4)), as the filing status holds it. */
 export { BELATED_SECTION } from '../../general/filing-status-rules';
