@@ -1,6 +1,8 @@
 // The schedule questions of ITR-2 and ITR-3: which sections and questions
 // are shown, and what their answers write into the return record.
 
+import { answeredNew, answeredOld, type RegimeIds } from '../return-facts/regime';
+
 export type Section = 'GeneralInfo' | 'SalaryExemption' | 'Business' | 'Deduction';
 export type YN = 'Y' | 'N';
 export type Read = (id: string) => unknown;
@@ -35,13 +37,20 @@ export interface RegimeFlags {
   new: boolean;
 }
 
+/** The regime the answers choose, as the questions see them (before the return section weighs in). */
 export function regimeOf(formId: string, read: Read): RegimeFlags {
-  const v = (m: string) => String(read(`${FS2}.${m}`) ?? '');
-  if (formId === 'ITR2') return { old: v('OptOutNewTaxRegime') === 'Y', new: v('OptOutNewTaxRegime') === 'N' };
-  return {
-    old: v('OptOldRegimeCurrAY') === 'Y' || v('F10IEACurrAYOldRegime') === 'Y' || v('F10IEACurrAYNewRegime') === 'N',
-    new: v('OptOldRegimeCurrAY') === 'N' || v('F10IEACurrAYOldRegime') === 'N' || v('F10IEAEarlierAYNewRegime') === 'Y' || v('F10IEACurrAYNewRegime') === 'Y',
-  };
+  const answer = (id: string) => String(read(id) ?? '');
+  const ids: RegimeIds =
+    formId === 'ITR2'
+      ? { optOld: `${FS2}.OptOutNewTaxRegime`, businessIncome: { always: false } }
+      : {
+          optOld: `${FS2}.OptOldRegimeCurrAY`,
+          form10ieaCurrentOld: `${FS2}.F10IEACurrAYOldRegime`,
+          form10ieaEarlierNew: `${FS2}.F10IEAEarlierAYNewRegime`,
+          form10ieaCurrentNew: `${FS2}.F10IEACurrAYNewRegime`,
+          businessIncome: `${FS2}.IncFrmBusOrProf`,
+        };
+  return { old: answeredOld(ids, answer), new: answeredNew(ids, answer) };
 }
 
 // ---- General Info -------------------------------------------------------

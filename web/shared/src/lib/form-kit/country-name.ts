@@ -1,5 +1,5 @@
 // The name shown beside a country code: the country lookup's, or the code
-// list's label where the lookup is not loaded.
+// list's label (without the code it leads with) where the lookup is not loaded.
 import { FORMULA_DELETE, type FieldElement } from '../engine/types';
 import { getMapKey } from '../engine/paths';
 import { stored, str, type FormRuleContext, type RuleOverrides } from './rule-kit';
@@ -12,8 +12,13 @@ export function codeIdBeside(nameId: string, codeField: string): string {
 export function countryNameOf(ctx: FormRuleContext, codeId: string): string | undefined {
   const code = str(ctx.getData(codeId));
   if (code === '') return undefined;
-  const name = ctx.countryName?.(code) ?? ctx.fields.get(getMapKey(codeId))?.Enum.get(code);
-  return name === undefined ? undefined : String(name);
+  const looked = ctx.countryName?.(code);
+  if (looked !== undefined) return looked;
+  const label = ctx.fields.get(getMapKey(codeId))?.Enum.get(code);
+  // A list label may lead with its code ("1-CANADA"): the name is what follows.
+  if (label === undefined) return undefined;
+  const text = String(label);
+  return text.startsWith(`${code}-`) ? text.slice(code.length + 1) : text;
 }
 
 /** A read-only name field computed from the code field `codeField` beside it. */

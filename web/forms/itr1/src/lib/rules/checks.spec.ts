@@ -97,6 +97,7 @@ const CASES: Array<[string, Inputs, string, unknown, Mode, string, string]> = [
   ['24(b) loan dated after the year', property(loanOf('S', 0, 0)), LOAN + 'DateofLoan', '2026-04-01', 'change', T.hpLoanDate, ''],
   ['co-owned shares below 100', property({ PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'A', PercentShareProperty: 40 }] }), HP + 'AsseseeShareProperty', 59, 'save', T.hpShares, ''],
   ['co-owned shares at 100', property({ PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'A', PercentShareProperty: 40 }] }), HP + 'AsseseeShareProperty', 60, 'save', '', ''],
+  ['co-owned shares above 100', property({ PropCoOwnedFlg: 'YES', CoOwners: [{ NameCoOwner: 'A', PercentShareProperty: 80 }, { NameCoOwner: 'B', PercentShareProperty: 60 }] }), HP + 'AsseseeShareProperty', 0, 'save', T.hpShares, ''],
   ['co-owned without a named co-owner', property({ CoOwners: [{ NameCoOwner: '' }] }), HP + 'PropCoOwnedFlg', 'YES', 'save', T.hpCoOwner, ''],
   ['let out without a named tenant', property({}), HP + 'IfLetOut', 'L', 'save', T.hpTenant, ''],
   ['let out with a tenant', property({ IfLetOut: 'L', TenantDetails: [{ NameofTenant: 'B' }] }), HP + 'IfLetOut', 'L', 'save', '', ''],

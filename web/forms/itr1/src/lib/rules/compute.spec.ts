@@ -239,7 +239,7 @@ describe('ITR-1 deductions and donations', () => {
 describe('ITR-1 row amounts', () => {
   it('a let-out property, co-owned half, with a loan', () => {
     const v = new MapValues().set(ID.regime, 'N').set(ID.dob, BELOW60).set(ID.employerCategory, 'NA').set(ID.properties, [{
-      IfLetOut: 'L', PropCoOwnedFlg: 'YES', AsseseeShareProperty: 50,
+      IfLetOut: 'L', PropCoOwnedFlg: 'YES', AsseseeShareProperty: 50, CoOwners: [{ NameCoOwner: 'B', PercentShareProperty: 50 }],
       Rentdetails: { AnnualLetableValue: 300000, RentNotRealized: 20000, LocalTaxes: 10000, ArrearsUnrealizedRentRcvd: 5000,
         ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: 40000 }, { InterestUs24B: 10000 }] } },
     }]);
@@ -249,6 +249,21 @@ describe('ITR-1 row amounts', () => {
       BalanceALV: 270000, AnnualOfPropOwned: 135000, ThirtyPercentOfBalance: 40500, IntOnBorwCap: 50000, IncomeOfHP: 49500,
     });
     expect(v.n(ID.incomeHP)).toBe(49500);
+  });
+  // The taxpayer's share is what the co-owners leave of 100 %, whatever was stored; rent 2,00,000 owned by that share.
+  it.each([
+    ['not co-owned', 'NO', [40], 100, 200000],
+    ['one co-owner at 40 %', 'YES', [40], 60, 120000],
+    ['two co-owners at 33.33 %', 'YES', [33.33, 33.33], 33.34, 66680],
+    ['co-owners at 80 % and 60 %: nothing left (refused on save)', 'YES', [80, 60], 0, 0],
+  ] as const)('co-owned share: %s', (_, flag, shares, share, owned) => {
+    const v = new MapValues().set(ID.regime, 'N').set(ID.dob, BELOW60).set(ID.employerCategory, 'NA').set(ID.properties, [{
+      IfLetOut: 'L', PropCoOwnedFlg: flag, AsseseeShareProperty: 100,
+      CoOwners: shares.map((PercentShareProperty, i) => ({ NameCoOwner: `Co-owner ${i + 1}`, PercentShareProperty })),
+      Rentdetails: { AnnualLetableValue: 200000 },
+    }]);
+    computeAll(v, new Map());
+    expect(v.rows(ID.properties)[0]).toMatchObject({ AsseseeShareProperty: share, Rentdetails: { AnnualOfPropOwned: owned } });
   });
   it('two self-occupied properties share the interest limit in the old regime', () => {
     const loan = (x: number) => ({ IfLetOut: 'S', Rentdetails: { ScheduleUs24B: { ScheduleUs24BDtls: [{ InterestUs24B: x }] } } });

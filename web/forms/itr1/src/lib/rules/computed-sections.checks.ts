@@ -1,5 +1,6 @@
 // Change and save checks of the computed sections whose limits depend on
 // other amounts (the fixed limits are the fields' ranges).
+import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { checkUpsExceed } from 'orvane-shared';
 import { DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { ID } from './ids';
@@ -22,7 +23,6 @@ const SELF_FLAG = D80 + 'SeniorCitizenFlag';
 const PARENTS_FLAG = D80 + 'ParentsSeniorCitizenFlag';
 const GGC_DATE = ID.via + 'Sec80GGC.Schedule80GGC.Schedule80GGCDetails.DonationDate';
 // Born after this day: below 60 at the end of the year.
-const SENIOR_BORN_BY = '1966-04-01';
 
 const HP = ID.properties + '.';
 const RENT = HP + 'Rentdetails.AnnualLetableValue';
@@ -88,7 +88,7 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
       if (str(e.value) !== 'Y') return undefined;
       if (str(ctx.getData(PARENTS_FLAG)) === 'N') return err(e.name, 1);
       const dob = str(ctx.getData(ID.dob));
-      return dob > SENIOR_BORN_BY ? warn(e.name, 1) : undefined;
+      return dob > AY_2026_27.seniorBornBy ? warn(e.name, 1) : undefined;
     },
   };
   out[PARENTS_FLAG] = {

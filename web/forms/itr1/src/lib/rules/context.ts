@@ -1,5 +1,6 @@
-import { AgeClass, ageClassOf, Regime, regimeOfFlag } from 'orvane-shared';
-import { ID } from './ids';
+import { AgeClass, ageClassOf, Regime } from 'orvane-shared';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { ID, REGIME } from './ids';
 import { Readers } from 'orvane-shared/lib/form-kit/values';
 
 /** Regime and age class of the taxpayer, as every computation rule sees them. */
@@ -12,7 +13,7 @@ export interface Taxpayer {
 
 export function taxpayerOf(v: Readers): Taxpayer {
   return {
-    regime: regimeOfFlag(v.s(ID.regime)),
+    regime: taxedRegime(REGIME, v),
     age: ageClassOf(v.s(ID.dob)),
     category: v.s(ID.employerCategory),
     dob: v.s(ID.dob),
@@ -20,6 +21,6 @@ export function taxpayerOf(v: Readers): Taxpayer {
 }
 
 /** The regime alone (reads only the regime flag). */
-export const regimeOf = (v: Readers): Regime | undefined => regimeOfFlag(v.s(ID.regime));
+export const regimeOf = (v: Readers): Regime | undefined => taxedRegime(REGIME, v);
 /** The age class alone (reads only the date of birth). */
 export const ageOf = (v: Readers): AgeClass => ageClassOf(v.s(ID.dob));

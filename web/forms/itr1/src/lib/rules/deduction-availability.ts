@@ -2,10 +2,11 @@
 // item availability of an individual: the new regime keeps only 80CCD(2) and
 // 80CCH; 80TTA and 80TTB go by age; 80CCD(2) and 80CCH go by the nature of
 // employment. ITR-1 adds that 80EEA gives way to 80EE.
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
 import { flatten, parseSection } from 'orvane-shared/lib/form-kit/table-format';
 import { TABLE_LISTS } from '../definition/code-lists';
 import { TABLE_Total_Deductions } from '../definition/sections/total-deductions';
-import { ID } from './ids';
+import { ID, REGIME } from './ids';
 import { SECTION_FIELDS } from './deduction-rules';
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { cchOpen, itemExcluded, NO_EMPLOYER_PENSION, type AvailabilityFacts } from 'orvane-shared/lib/schedules/deductions/schedule-via';
@@ -38,8 +39,8 @@ export const DEDUCTION_AVAILABILITY_READS: Record<string, readonly string[]> = O
 
 export function deductionAvailability(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s } = readers(ctx);
-  const facts = (): AvailabilityFacts => ({ status: 'I', dob: s(ID.dob), employment: s(ID.employerCategory), newRegime: s(ID.regime) === 'N' });
-  const oldRegimeOnly = () => s(ID.regime) !== 'N';
+  const facts = (): AvailabilityFacts => ({ status: 'I', dob: s(ID.dob), employment: s(ID.employerCategory), newRegime: isTaxedInNew(REGIME, s) });
+  const oldRegimeOnly = () => !isTaxedInNew(REGIME, s);
   const inPlay = (sec: string) => () => !itemExcluded(sec as DeductionSection, facts());
   const more: Record<string, () => boolean> = {
     '80EEA': () => n(SECTION_FIELDS['80EE'].allowed) <= 0,

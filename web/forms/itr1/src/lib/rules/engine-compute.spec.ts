@@ -361,8 +361,9 @@ describe('ITR-1 typed interest and fee', () => {
     [`${DONATION_IDS.g80Rows}.0.GrpAmt.EligibleDonationAmt`, false],
     [`${DONATION_IDS.ggaRows}.0.Grp2.EligibleDonationAmt`, false],
     [`${DONATION_IDS.ggcRows}.0.ContributionAmountGrp.DonationAmt`, false],
-    // Typed for a co-owned property; typed rent.
-    [HP + 'AsseseeShareProperty', true],
+    // The share is what the co-owners leave of 100 %.
+    [HP + 'AsseseeShareProperty', false],
+    // Typed rent.
     [HP + 'Rentdetails.AnnualLetableValue', true],
   ])('%s editable: %s', (id, editable) => {
     const e = wholePass({}, '2026-07-01');

@@ -1,4 +1,6 @@
 // Field ids the computation reads and writes.
+import type { RegimeIds } from 'orvane-shared/lib/return-facts/regime';
+
 const GTI = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = GTI + 'Income_From_Salary.';
 const VIA = 'Total_Deductions.ScheduleVIA.';
@@ -80,3 +82,10 @@ export const ID = {
   balancePayable: 'TaxSummaryDetails.Amount_Payable.BalTaxPayable',
   bankRefund: 'Personal_Information.Bank_Details.RefundDue_Unused1',
 } as const;
+
+/**
+ * ITR-1's regime answer: the opt-out of the new regime alone. No business
+ * income, and its own rule turns the opt-out to "N" on a belated return.
+ */
+export const REGIME: RegimeIds = { optOld: ID.regime, businessIncome: { always: false } };
+

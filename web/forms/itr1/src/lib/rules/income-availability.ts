@@ -1,6 +1,7 @@
 // What the income section shows, lets the user type and asks for, by the
 // nature of employment, the regime and the choices made in each row.
-import { ID } from './ids';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { ID, REGIME } from './ids';
 import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 
@@ -49,8 +50,8 @@ export function incomeAvailability(ctx: FormRuleContext): Record<string, RuleOve
   const out: Record<string, RuleOverrides> = {};
   const salaried = () => s(ID.employerCategory) !== 'NA';
   for (const id of [ID.salary, ID.perquisites, ID.profits]) out[id] = { isEditable: salaried };
-  out[ID.entertainment] = { isEditable: () => s(ID.regime) !== 'N' && !NO_ENTERTAINMENT.includes(s(ID.employerCategory)) };
-  out[ID.professionalTax] = { isEditable: () => s(ID.regime) !== 'N' && salaried() };
+  out[ID.entertainment] = { isEditable: () => !isTaxedInNew(REGIME, s) && !NO_ENTERTAINMENT.includes(s(ID.employerCategory)) };
+  out[ID.professionalTax] = { isEditable: () => !isTaxedInNew(REGIME, s) && salaried() };
 
   // House property, by the row's own choices.
   const property = (e: { id: string; name: string }, rel: string) => cell(e, ID.properties, rel);
@@ -69,7 +70,7 @@ export function incomeAvailability(ctx: FormRuleContext): Record<string, RuleOve
   for (const k of RENT_TYPED) out[k] = { isAvailable: (e) => property(e, 'IfLetOut') !== 'S' };
   // No loan table for a self-occupied home under the new regime: its interest is not allowed.
   for (const k of LOAN_CELLS) {
-    const asked = (e: { id: string; name: string }) => !(s(ID.regime) === 'N' && property(e, 'IfLetOut') === 'S');
+    const asked = (e: { id: string; name: string }) => !(isTaxedInNew(REGIME, s) && property(e, 'IfLetOut') === 'S');
     out[k] = { isAvailable: asked, isMandatory: asked };
   }
 

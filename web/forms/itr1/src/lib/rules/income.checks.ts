@@ -1,7 +1,8 @@
 // Change and save checks of the income section: exempt allowances by code,
 // salary against the employer's statement, 10(13A), house property, other
 // sources, exempt income, the 112A gain and the gross total.
-import { ID } from './ids';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { ID, REGIME } from './ids';
 import { T } from './check-texts';
 import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
@@ -113,7 +114,7 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
       }
       if (CAPPED[code]) return v > CAPPED[code][0] ? m.error(e.name, CAPPED[code][1]) : undefined;
       if (code === '10(13A)') {
-        if (s(ID.regime) === 'Y' && v === 0 && s(HRA + 'Placeofwork') === '') return m.error(e.name, T.hraFill);
+        if (isTaxedInOld(REGIME, s) && v === 0 && s(HRA + 'Placeofwork') === '') return m.error(e.name, T.hraFill);
         return v > salary / 3 ? m.error(e.name, T.a1013A) : undefined;
       }
       if (code === '10(10AA)') {
@@ -167,8 +168,8 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
     if (!row) return undefined;
     const type = s(`${row}.IfLetOut`);
     if (type === 'S') {
-      if (s(ID.regime) === 'N' && interest > 0) return m.error(id, T.hpNewSelf);
-      if (s(ID.regime) === 'Y' && interest > 200000) return m.error(id, T.hpSelfCap);
+      if (isTaxedInNew(REGIME, s) && interest > 0) return m.error(id, T.hpNewSelf);
+      if (isTaxedInOld(REGIME, s) && interest > 200000) return m.error(id, T.hpSelfCap);
     } else if ((type === 'L' || type === 'D') && interest > 0 && n(`${row}.Rentdetails.AnnualLetableValue`) <= 0) {
       return m.error(id, T.hpNoRent);
     }
@@ -191,7 +192,7 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
       const row = rowPrefix(e.name, ID.properties);
       if (!row || s(`${row}.PropCoOwnedFlg`) !== 'YES') return '';
       const shares = rows(`${row}.CoOwners`).reduce((t, r) => t + num(r['PercentShareProperty']), 0);
-      return num(e.value) + shares < 100 ? m.saveError(e.name, T.hpShares) : '';
+      return Math.round((num(e.value) + shares) * 100) / 100 !== 100 ? m.saveError(e.name, T.hpShares) : '';
     },
   };
   const named = (list: Array<Record<string, unknown>>, key: string) => list.some((r) => str(r[key]).trim() !== '');
@@ -251,7 +252,7 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
     checks: (e) => (PICK_WARNINGS[str(e.value)] ? m.warning(e.name, PICK_WARNINGS[str(e.value)]) : undefined),
     saveValidation: (e) => {
       const sub = str(e.value);
-      if (sub === '10(32)' && str(cell(e.name, ID.exemptRows, 'Category')) === 'SRSC' && s(ID.regime) === 'N') {
+      if (sub === '10(32)' && str(cell(e.name, ID.exemptRows, 'Category')) === 'SRSC' && isTaxedInNew(REGIME, s)) {
         return m.saveError(e.name, T.ei1032New);
       }
       if (DESCRIBED[sub] && str(cell(e.name, ID.exemptRows, 'Description')).trim() === '') return m.saveError(e.name, DESCRIBED[sub]);

@@ -29,7 +29,7 @@ const MOB2 = `${P}Contact.ContactDetails.Mobile_No2.`;
 const BANK = `${P}Bank_Details.BankAccountDtls.AddtnlBankDetails`;
 
 /** Born on or before this date: a senior citizen for AY 2026-27. */
-export const SENIOR_BORN_BY = '1966-04-01';
+export const SENIOR_BORN_BY = AY_2026_27.seniorBornBy;
 export const YEAR_START = '2026-04-01';
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };

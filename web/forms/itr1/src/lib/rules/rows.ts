@@ -2,6 +2,7 @@
 // exempt allowances and the 10(13A) computation, house-property rows, the
 // dividend row, donation rows and their totals, the 80D sub-totals.
 import { roundToRupee } from 'orvane-shared';
+import { ownShare } from 'orvane-shared/lib/schedules/heads/house-property';
 import { regimeOf } from './context';
 import { DONATION_IDS } from './deduction-rules';
 import { health80D } from './deductions';
@@ -80,6 +81,12 @@ const allowanceGroup = rowWise(
 );
 
 const P = ID.properties + '.';
+/** 100 when not co-owned, else what the co-owners' shares leave (never below 0: shares above 100 are refused on save). */
+const shareOf = (row: Row): number => {
+  if (rowText(row, 'PropCoOwnedFlg') !== 'YES') return 100;
+  const coOwners = rowValue(row, 'CoOwners');
+  return Math.max(0, ownShare(Array.isArray(coOwners) ? (coOwners as Row[]).map((r) => rowNum(r, 'PercentShareProperty')) : []));
+};
 const PROPERTY_RESULTS = [
   'Rentdetails.TotalUnrealizedAndTax', 'Rentdetails.BalanceALV', 'Rentdetails.AnnualOfPropOwned', 'Rentdetails.ThirtyPercentOfBalance',
   'Rentdetails.IntOnBorwCap', 'Rentdetails.TotalDeduct', 'Rentdetails.IncomeOfHP',
@@ -91,12 +98,12 @@ const propertyGroup: RowGroup = {
   outputs: [
     // Each runs the whole pass, whose amounts read the regime.
     [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', [LOANS, LOANS + '.InterestUs24B', ID.regime]],
-    [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg', ID.regime]],
+    [P + 'AsseseeShareProperty', [ID.properties, P + 'PropCoOwnedFlg', P + 'CoOwners', P + 'CoOwners.PercentShareProperty', ID.regime]],
     // A list stands for every key below it, less what its own group writes.
     ...PROPERTY_RESULTS.map((k) => [P + k, [ID.regime, ID.properties, P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty']] as const),
   ],
-  // The share is typed for a co-owned property; the rest is the row's arithmetic.
-  locked: [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', ...PROPERTY_RESULTS.map((k) => P + k)],
+  // The taxpayer's share is what the co-owners leave of 100 %; the rest is the row's arithmetic.
+  locked: [P + 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', P + 'AsseseeShareProperty', ...PROPERTY_RESULTS.map((k) => P + k)],
   run(v, changed) {
     const props = v.rows(ID.properties);
     for (const row of props) {
@@ -104,7 +111,7 @@ const propertyGroup: RowGroup = {
       if (Array.isArray(loans) && setIn(row, 'Rentdetails.ScheduleUs24B.TotalInterestUs24B', sumRows(loans as Row[], 'InterestUs24B'))) {
         changed.add(ID.properties);
       }
-      if (rowText(row, 'PropCoOwnedFlg') !== 'YES' && setIn(row, 'AsseseeShareProperty', 100)) changed.add(ID.properties);
+      if (setIn(row, 'AsseseeShareProperty', shareOf(row))) changed.add(ID.properties);
     }
     propertyIncomes(v).forEach((p, i) => {
       const row = props[i];

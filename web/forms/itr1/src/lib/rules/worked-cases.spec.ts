@@ -118,7 +118,7 @@ const CASES: Array<[string, Inputs, string, Record<string, number | null>]> = [
   ['the first home takes the whole 2 lakh', { ...person('Y'), ...other(900000), ...selfOccupied(250000, 120000) }, '2026-07-31',
     { [HP0 + 'IntOnBorwCap']: 200000, [HP1 + 'IntOnBorwCap']: 0 }],
   ['let out, half owned, local taxes',
-    { ...person('Y'), [ID.properties]: [{ IfLetOut: 'L', PropCoOwnedFlg: 'YES', AsseseeShareProperty: 50, Rentdetails: { AnnualLetableValue: 300000, LocalTaxes: 20000 } }] },
+    { ...person('Y'), [ID.properties]: [{ IfLetOut: 'L', PropCoOwnedFlg: 'YES', AsseseeShareProperty: 50, CoOwners: [{ NameCoOwner: 'B', PercentShareProperty: 50 }], Rentdetails: { AnnualLetableValue: 300000, LocalTaxes: 20000 } }] },
     '2026-07-31', { [HP0 + 'BalanceALV']: 280000, [HP0 + 'AnnualOfPropOwned']: 140000, [HP0 + 'ThirtyPercentOfBalance']: 42000, [ID.incomeHP]: 98000 }],
   ...(['Y', 'N'] as const).map((regime) => [`a house-property loss of 350000, ${regime === 'Y' ? 'old' : 'new'} regime`,
     { ...person(regime), ...other(1000000), [ID.properties]: [{ IfLetOut: 'L', PropCoOwnedFlg: 'NO',

@@ -9,6 +9,7 @@
 // A bad part of the document (undecodable Aadhaar number, a list that is not
 // a list, text where a number belongs) is left out and named in `skipped`;
 // every other group still runs, and nothing here throws.
+import { dueDateOf } from 'orvane-shared/lib/flow/return-section';
 import { getAnyDataByKey } from 'orvane-shared/lib/engine/record';
 import {
   decodeBase64Text,
@@ -26,7 +27,7 @@ import { DEDUCTION_16_KEYS, PLACE_KEY, SALARY_WARNING_KEYS } from 'orvane-shared
 import { CFL_BLOCKS, FA_TABLES, LOAN_FIELDS } from './prefill-itr2-tables';
 import { FS, LAST, LINES, OS, PI } from './prefill-lines-itr2';
 
-export const DUE_DATE = '2026-07-31';
+export const DUE_DATE = dueDateOf('ITR2');
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */
 export const UPDATED_RETURN_SECTION = 21;
 

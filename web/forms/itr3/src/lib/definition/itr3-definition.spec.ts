@@ -77,6 +77,7 @@ describe('ITR-3 field tree and field table', () => {
       'PartA_GEN1.FilingStatus.Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount': 'clauseiv7provisio139iAmount',
       'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls.CostOfImprovements.CostOfImprovementsDtls.Slno': 'slno',
       'ScheduleHP.PropertyDetails.IfLetOut': 'ifLetOut',
+      'PARTA_QD.ManfactrConcern.RawMaterial.QuantitDet.YldFinisProd': 'yldFinisProd',
       PartB_TI: 'PartB-TI',
     });
   });

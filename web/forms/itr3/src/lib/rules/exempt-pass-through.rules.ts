@@ -12,7 +12,8 @@ import {
   type PassThroughForm,
 } from 'orvane-shared/lib/schedules/pass-through/schedule-pti-rules';
 import { ITR3_EI_TEXTS } from './exempt-pass-through.texts';
-import { isNewRegime, REGIME_FIELDS } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from './regime';
 
 /** Line 38 of Schedule BP: the agricultural portion under rules 7, 7A, 7B and 8. */
 export const BP_LINE_38 = 'ITR3ScheduleBP.BusinessIncOthThanSpec.BalIncDeemedFrmAgri';
@@ -32,8 +33,8 @@ const SUB_CATEGORIES: Record<string, readonly string[]> = {
 
 export const ITR3_EXEMPT_INCOME: ExemptIncomeForm = {
   form: 'ITR3',
-  newRegime: (r) => isNewRegime((id) => r.s(id)),
-  regimeReads: REGIME_FIELDS,
+  newRegime: (r) => isTaxedInNew(REGIME, (id) => r.s(id)),
+  regimeReads: REGIME_READS,
   treatyTotal: 'IncChrgblAsPerDTAA',
   agriculturalRules7And8: { field: 'AgriIncRule7and8', source: BP_LINE_38 },
   subCategories: SUB_CATEGORIES,

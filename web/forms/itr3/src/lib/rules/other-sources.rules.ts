@@ -8,7 +8,8 @@ import { f } from 'orvane-shared/lib/schedules/heads/schedule-os/ids';
 import { declareOtherSourcesReads } from 'orvane-shared/lib/schedules/heads/schedule-os/reads';
 import { ITR3_ACCRUAL_CELLS } from './other-sources.cells';
 import { itr3AccrualText, ITR3_OS_TEXTS } from './other-sources.texts';
-import { isNewRegime, REGIME_FIELDS } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from './regime';
 
 // Only online games, 1a(iii) and DTAA dividends have a computed first period
 // (what the later periods leave of the row's income); the other rows are typed whole.
@@ -16,8 +17,8 @@ const FIRST_CELLS: ReadonlySet<Table10Category> = new Set<Table10Category>(['Inc
 
 export const ITR3_OTHER_SOURCES: OtherSourcesForm = {
   form: 'ITR3',
-  oldRegime: (r) => !isNewRegime((id) => r.s(id)),
-  regimeReads: REGIME_FIELDS,
+  oldRegime: (r) => !isTaxedInNew(REGIME, (id) => r.s(id)),
+  regimeReads: REGIME_READS,
   interestClaimBase: [f('DividendGross')],
   hufClears89A: true,
   texts: ITR3_OS_TEXTS,

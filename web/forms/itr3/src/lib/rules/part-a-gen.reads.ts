@@ -45,6 +45,7 @@ const checks: Record<string, string[]> = {
   [`${FS}ItrFilingDueDate`]: [`${AI}LiableSec44ABflg`, `${AI}LiableSec92Eflg`, `${AI}AuditDetails.AuditedSection`, `${AI}AuditReportDetails.AuditReportAct`],
   [`${FS}Clauseiv7provisio139iDtls.Clauseiv7provisio139iAmount`]: [`${FS}Clauseiv7provisio139iDtls.Clauseiv7provisio139iNature`, `${PI}DOB`],
   [`${FS}AsseseeRepFlg`]: ['Verification.Capacity'],
+  [`${FS}OptOldRegimeCurrAY`]: f('ReturnFileSec', 'IncFrmBusOrProf'),
   [`${AI}LiableSec44ABflg`]: [`${FS}ItrFilingDueDate`],
   [`${AI}LiableSec92Eflg`]: [`${FS}ItrFilingDueDate`],
   [`${FS}AssesseeRep.RepMobileNo`]: [`${FS}AssesseeRep.CountryCodeRepMobileNo`],

@@ -18,6 +18,8 @@ import { sayByText } from 'orvane-shared/lib/schedules/general/say';
 import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
 import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
+import { oldAnswerOverruled } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
 
 type Rules = Record<string, RuleOverrides>;
@@ -220,7 +222,11 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
         return d > '2026-08-31' ? m.warning(e.name, T.f10ieaOldLate) : undefined;
       },
     },
-    [`${FS}OptOldRegimeCurrAY`]: branch(is('IncFrmBusOrProf', 'N')),
+    // The answer is kept as typed; a belated return without business income is still taxed in the new regime, and says so.
+    [`${FS}OptOldRegimeCurrAY`]: {
+      ...branch(is('IncFrmBusOrProf', 'N')),
+      checks: () => (oldAnswerOverruled(REGIME, s) ? m.warning(`${FS}OptOldRegimeCurrAY`, T.belatedNewRegime) : undefined),
+    },
     [`${FS}NriPEinIndia`]: { isMandatory: nri, isEditable: nri, Formula: () => (!nri() ? 'N' : undefined) },
     [`${FS}NriSEPinIndia`]: {
       isMandatory: nri,

@@ -52,6 +52,8 @@ export const T = {
     'Since form 10IEA for AY 2026-27 is filed after due date, old tax regime is not applicable to you. Please recheck the due date, date of filing of Form 10IEA and the option chosen to avoid any adjustment by the department',
   newRegime: 'Furnish ITR in New tax regime.',
   oldRegime: 'Furnish ITR in Old tax regime.',
+  belatedNewRegime:
+    'A return filed after the due date without income from business or profession cannot opt for the old tax regime (section 115BAC(6)): it is computed in the new tax regime.',
   amt139i: 'Amount entered cannot be less than or equal to Rs 1 Crore',
   amt139ii: 'Amount entered cannot be less than or equal to Rs 2 Lakhs',
   amt139iii: 'Amount entered cannot be less than or equal to Rs 1 Lakhs',
@@ -124,6 +126,7 @@ const OWN_MESSAGES: Record<string, FieldMessagesSpec> = {
   [`${FS}NoticeDate`]: { v: [T.noticeBefore, T.noticeAfter] },
   [`${FS}Form10IEAEarlierAYAckOldRegime`]: { b: { 1: T.ack10IEAOld, 2: T.ack10IEAOld }, v: [T.ack10IEAOld] },
   [`${FS}F10IEACurrAYNewRegime`]: { w: [T.newRegime, T.oldRegime] },
+  [`${FS}OptOldRegimeCurrAY`]: { w: [T.belatedNewRegime] },
   [`${FS}F10IEADateCurrAYNewTax`]: { v: [T.f10ieaBefore, T.f10ieaNewLate, T.f10ieaAfter] },
   [`${FS}F10IEADateCurrAYOldTax`]: { v: [T.f10ieaBefore, T.f10ieaAfter], w: [T.f10ieaOldLate] },
   [`${FS}AmtSeventhProvisio139i`]: { b: { 1: T.amt139i }, v: [T.amt139i] },

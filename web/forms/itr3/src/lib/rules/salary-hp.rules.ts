@@ -5,13 +5,16 @@ import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib
 import type { SalaryHpForm } from 'orvane-shared/lib/schedules/heads/salary-hp-reads';
 import { declareHouseReads, scheduleHpRules } from 'orvane-shared/lib/schedules/heads/schedule-hp-rules';
 import { declareSalaryReads, scheduleSRules } from 'orvane-shared/lib/schedules/heads/schedule-s-rules';
-import { isOldRegime, REGIME_FIELDS } from './regime';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from './regime';
 
 export const ITR3_SALARY_HP: SalaryHpForm = {
   form: 'ITR3',
-  regimeIn: (ctx) => (isOldRegime((id) => str(ctx.getData(id))) ? 'old' : 'new'),
-  regimeReads: REGIME_FIELDS,
+  regimeIn: (ctx) => (isTaxedInOld(REGIME, (id) => str(ctx.getData(id))) ? 'old' : 'new'),
+  regimeReads: REGIME_READS,
   repeatsCompensationCodes: true,
+  // ITR-3 offers each salary, perquisite and profit code once per employer.
+  oneBreakUpCodePerEmployer: true,
   warnsReliefForm: true,
   // ITR-3's house property also asks a co-owner's PAN or Aadhaar and 24(b) loans above 0.
   checksHpRows: true,

@@ -183,6 +183,24 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     expect((ruleOf(e, NATURE_1).EnumCondition(elem(NATURE_1, '1')) as string[]).includes('17')).toBe(offered);
   });
 
+  // Each salary, perquisite and profit code once per employer; "Others" in any number of rows, and another employer starts afresh.
+  const breakUps = (codes: string[]) => ({ NatureOfSalary: { OthersIncDtls: codes.map((NatureDesc) => ({ NatureDesc, OthAmount: 1000 })) },
+    NatureOfPerquisites: { OthersIncDtls: codes.map((NatureDesc) => ({ NatureDesc, OthAmount: 1000 })) },
+    NatureOfProfitInLieuOfSalary: { OthersIncDtls: codes.map((NatureDesc) => ({ NatureDesc, OthAmount: 1000 })) } });
+  it.each([
+    ['NatureOfSalary', '1'],
+    ['NatureOfPerquisites', '1'],
+    ['NatureOfProfitInLieuOfSalary', '1'],
+  ])('%s offers a code chosen in another row of the same employer in no other, "OTH" always', (list, code) => {
+    const e = wholePassITR3({ ...OLD, 'ScheduleS.Salaries': [employer('OTH', breakUps([code, 'OTH', ''])), employer('OTH', breakUps(['']))] });
+    const at = (emp: number, row: number) => `ScheduleS.Salaries.${emp}.Salarys.${list}.OthersIncDtls.${row}.NatureDesc`;
+    const offered = (emp: number, row: number) => ruleOf(e, at(emp, row)).EnumCondition(elem(at(emp, row))) as string[];
+    expect(offered(0, 2)).not.toContain(code);
+    expect(offered(0, 2)).toContain('OTH');
+    expect(offered(0, 0)).toContain(code);
+    expect(offered(1, 0)).toContain(code);
+  });
+
   const N89A = 'ScheduleS.Salaries.0.Salarys.IncomeNotified89AType';
   const notified = (...rows: Array<[string, number]>) => ({
     'ScheduleS.Salaries': [employer('OTH', { ...rows171(['1', 100000]), IncomeNotified89AType: rows.map(([NOT89ACountrycode, NOT89AAmount]) => ({ NOT89ACountrycode, NOT89AAmount })) })],

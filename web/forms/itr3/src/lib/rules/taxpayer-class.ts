@@ -4,8 +4,9 @@
 // tax does not bind.
 import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { Regime } from 'orvane-shared/lib/tax/age';
-import { isResidentSenior } from 'orvane-shared/lib/tax-lines/charges';
-import { isTaxedInNewRegime } from './regime';
+import { residentSenior as isResidentSenior } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { TAXPAYER as PERSON, TAXPAYER_READS as PERSON_READS } from './total-income/ids';
 
 export { slabAge as slabAgeOf, taxRegime as slabRegimeOf } from './total-income/taxpayer';
@@ -18,7 +19,7 @@ export const TAXPAYER_READS: readonly string[] = [...PERSON_READS, TAXPAYER.busi
  * old one (a return whose regime questions are unanswered has no normal
  * tax, and its special-rate tax is surcharged as under the old regime).
  */
-export const regimeOf = (r: Readers): Regime => (isTaxedInNewRegime((id) => r.s(id)) ? 'new' : 'old');
+export const regimeOf = (r: Readers): Regime => (isTaxedInNew(REGIME, (id) => r.s(id)) ? 'new' : 'old');
 
 /** An individual resident in India aged 60 or over by a date of birth entered. */
-export const residentSenior = (r: Readers): boolean => isResidentSenior(r.s(TAXPAYER.status), r.s(TAXPAYER.residence), r.s(TAXPAYER.dob));
+export const residentSenior = (r: Readers): boolean => isResidentSenior(TAXPAYER, r);

@@ -3,7 +3,8 @@
 // status, residence, regime, section of filing and audit answers.
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { isNewRegime, isOldRegime } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 
@@ -13,8 +14,8 @@ export function tileRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const always = () => true;
   const notHuf = () => s('PartA_GEN1.PersonalInfo.Status') !== 'H';
   const res = () => s(`${FS}ResidentialStatus`);
-  const oldRegime = () => isOldRegime(answer);
-  const notNew = () => !isNewRegime(answer);
+  const oldRegime = () => isTaxedInOld(REGIME, answer);
+  const notNew = () => !isTaxedInNew(REGIME, answer);
   const notBelated = () => n(`${FS}ReturnFileSec`) !== 12;
   const portuguese = () => s(`${FS}PortugeseCC5A`) === 'Y';
   const available = (when: () => boolean): RuleOverrides => ({ isAvailable: when });

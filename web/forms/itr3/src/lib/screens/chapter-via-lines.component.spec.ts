@@ -10,6 +10,8 @@ const C = 'ScheduleVIA.UsrDeductUndChapVIA';
 const A = 'ScheduleVIA.DeductUndChapVIA';
 const G = (g: string) => `ScheduleVIA.ScheduleVIA_${g}`;
 const OLD_REGIME = { ...RESIDENT_PART_A.FilingStatus, IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'Y' };
+// A belated return stays in the old regime only with business income and a Form 10-IEA furnished in time.
+const BELATED_OLD_REGIME = { ...RESIDENT_PART_A.FilingStatus, IncFrmBusOrProf: 'Y', Form10IEAEarlierAYOldRegime: 'N', F10IEACurrAYOldRegime: 'Y' };
 
 function mountWithClaims() {
   const ret = {
@@ -155,7 +157,7 @@ describe('ITR-3 Schedule VI-A lines', () => {
   });
 
   it('a belated return has no Part C: its panel and its lines are not shown, Parts B and CA and D are', () => {
-    const ret = { ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: { ...OLD_REGIME, ReturnFileSec: 12 } } } } };
+    const ret = { ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: { ...BELATED_OLD_REGIME, ReturnFileSec: 12 } } } } };
     const page = mountITR3(ret, { texts: true }).open('ScheduleVIA');
     const panels = [...page.el.querySelectorAll('.heading-panel')].map((p) => p.getAttribute('data-panel'));
     expect(panels).toEqual([G('Gr5'), G('Gr167')]);

@@ -29,6 +29,7 @@ describe('ITR-3 row pages', () => {
       'PartA_GEN2.AuditInfo.AuditDetails.DateOfAudit': { text: '2026-07-15', why: 'an audit report of this assessment year' },
       'PartA_GEN2.AuditInfo.AuditReportDetails.DateOfAudit': { text: '2026-07-15', why: 'an audit report of this assessment year' },
       'ScheduleTPSA.DtlsTaxesPaid.DateDep': { text: '2026-07-10', why: 'tax paid after the year' },
+      'ScheduleCGFor23.DeducClaimInfo.DeducClaimDtlsUs115F.DateofTransfer': { text: '2025-03-15', why: 'a 115F transfer is of the year before at the latest' },
     },
     drawnElsewhere: BANK_PANEL_TABLES,
   });

@@ -8,6 +8,7 @@
 // A bad part of the document (undecodable or wrong-length Aadhaar number, a
 // list that is not a list, text where a number belongs) is left out and named
 // in `skipped`; every other step still runs, and nothing here throws.
+import { dueDateOf } from 'orvane-shared/lib/flow/return-section';
 import {
   runPrefillPass,
   tdsSectionCode,
@@ -29,7 +30,7 @@ import {
 } from 'orvane-shared/lib/form-kit/prefill-steps';
 import { FS, LINES, PI, SAL, SEVENTH, TP, VIA } from './prefill-lines-itr4';
 
-export const DUE_DATE = '2026-08-31';
+export const DUE_DATE = dueDateOf('ITR4');
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */
 export const UPDATED_RETURN_SECTION = 21;
 /** At most this many house properties come from a pre-fill. */

@@ -7,7 +7,8 @@ import { err, num, rowOf, stored, str, type FormRuleContext, type RuleOverrides 
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { CONTRIBUTION_YEAR_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { contributions80GGC, eligible80GGCRow, type DonationRow } from 'orvane-shared/lib/schedules/donations/donations';
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';
 
@@ -70,7 +71,7 @@ export function contributions80GGCOverrides(ctx: FormRuleContext): Record<string
     [GGC.totalEligible]: { isEditable: () => false, Formula: () => contributions80GGC(rows(), gti(), { ggcTotalCapped: true }).allowed },
     [itemOf('80GGC').claimed]: {
       isEditable: () => false,
-      Formula: () => (newRegimeTest(readers(ctx)) ? 0 : contributions80GGC(rows(), gti(), { ggcTotalCapped: false }).claimed),
+      Formula: () => (isTaxedInNew(REGIME, readers(ctx)) ? 0 : contributions80GGC(rows(), gti(), { ggcTotalCapped: false }).claimed),
     },
     [itemOf('80GGC').eligible]: { isEditable: () => false, Formula: () => contributions80GGC(rows(), gti(), { ggcTotalCapped: false }).allowed },
   };

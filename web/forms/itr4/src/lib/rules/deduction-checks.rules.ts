@@ -8,7 +8,8 @@ import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { checkUpsExceed, loansMatch24b } from 'orvane-shared/lib/schedules/deductions/checks';
 import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { itemChecks, sayByNumber } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
-import { newRegimeTest, oldRegimeTest } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
@@ -45,8 +46,8 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     checks: (e) => {
       const v = num(e.value);
       let verdict;
-      if (oldRegimeTest(r) && ['PSU', 'OTH'].includes(employment()) && v > 0.1 * salaryBase()) verdict = warn(e.name, 1);
-      if (newRegimeTest(r) && ['PSU', 'OTH', 'CGOV', 'SGOV'].includes(employment()) && v > 0.14 * Math.max(0, salaryBase())) verdict = warn(e.name, 2);
+      if (isTaxedInOld(REGIME, r) && ['PSU', 'OTH'].includes(employment()) && v > 0.1 * salaryBase()) verdict = warn(e.name, 1);
+      if (isTaxedInNew(REGIME, r) && ['PSU', 'OTH', 'CGOV', 'SGOV'].includes(employment()) && v > 0.14 * Math.max(0, salaryBase())) verdict = warn(e.name, 2);
       return verdict;
     },
   };
@@ -101,7 +102,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
     };
   }
   function facts() {
-    return { status: status(), dob: s(ID.dob), employment: employment(), newRegime: newRegimeTest(r) };
+    return { status: status(), dob: s(ID.dob), employment: employment(), newRegime: isTaxedInNew(REGIME, r) };
   }
   return mergeAll(itemChecks(ctx, {
     say: ITR4_SAY, pan: ID.pan, aadhaar: AADHAAR, verifierPan: VERIFIER_PAN,

@@ -5,7 +5,8 @@ import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { disabilityDeduction } from 'orvane-shared/lib/schedules/deductions/schedules';
 import type { ChapterVIAParams, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { ITEMS_VIA_RECORD } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
-import { oldRegimeTest } from './regime';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';
 
@@ -57,7 +58,7 @@ export function scheduleClaimOverrides(ctx: FormRuleContext, excluded: (s: Deduc
       if (!hasRows && !g.has(key) && n(claimed) > 0) g.set(key, n(claimed));
       return stored(ctx, claimed) ? 0 : undefined;
     }
-    if (!oldRegimeTest(r)) return undefined;
+    if (!isTaxedInOld(REGIME, r)) return undefined;
     if (hasRows) {
       g.set(fromRowsKey(key), true);
       return sum(rowsId, cell);

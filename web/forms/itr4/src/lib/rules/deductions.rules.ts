@@ -6,7 +6,8 @@ import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
 import type { DeductionAmounts, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
-import { newRegimeTest, oldRegimeTest } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
@@ -38,7 +39,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     status: s(ID.status),
     dob: s(ID.dob),
     employment: s(ID.employerCategory),
-    newRegime: newRegimeTest(r),
+    newRegime: isTaxedInNew(REGIME, r),
   });
   const gti = () => Math.max(0, n(GTI.total));
   const osAmount = (nature: string) => {
@@ -58,10 +59,10 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     switch (s) {
       case '80CCD1': return f.employment === '';
       // No regime chosen: no employer share is known.
-      case '80CCD2': return !f.newRegime && !oldRegimeTest(r);
+      case '80CCD2': return !f.newRegime && !isTaxedInOld(REGIME, r);
       case '80CCH': return n(GTI.totalWith112A) < 0 || !cchOpen(f);
       case '80DD': return n(itemOf('80DD').claimed) <= 0;
-      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && f.dob > SENIOR_BORN_BY) || (f.status === 'H' && oldRegimeTest(r)));
+      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && f.dob > SENIOR_BORN_BY) || (f.status === 'H' && isTaxedInOld(REGIME, r)));
       default: return itemExcluded(s, f);
     }
   };
@@ -144,7 +145,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     const amounts: DeductionAmounts = {};
     for (const i of ITEMS) amounts[i.section] = n(which === 'claimed' ? i.claimed : i.eligible);
     const gtiCap = which === 'allowed' ? gti() : 0;
-    return chapterVIATotals({ regime: newRegimeTest(r) ? 'new' : 'old', gti: gtiCap, claimed: amounts, allowed: amounts }, ITR4_CHAPTER_VIA)[which];
+    return chapterVIATotals({ regime: isTaxedInNew(REGIME, r) ? 'new' : 'old', gti: gtiCap, claimed: amounts, allowed: amounts }, ITR4_CHAPTER_VIA)[which];
   };
   out[VIA_IDS.claimedTotal] = { isEditable: () => false, Formula: () => totals('claimed') };
   out[VIA_IDS.eligibleTotal] = { isEditable: () => false, Formula: () => totals('allowed') };

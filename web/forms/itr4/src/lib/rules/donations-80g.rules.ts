@@ -10,7 +10,8 @@ import { err, num, stored, str, type FormRuleContext, type RuleOverrides } from 
 import { donations80G, eligible80GRow, otherDeductionsForLimit, type Donation80GRow, type DonationParams } from 'orvane-shared/lib/schedules/donations/donations';
 import { DONATIONS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { cashTwiceForPan, EXEMPT_DONEE_PAN, firstOtherRowWithPan, type DoneeRow } from 'orvane-shared/lib/schedules/donations/checks';
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { GTI } from './gross-total.ids';
 import { ID } from './personal-information.ids';
 import { ITEMS, itemOf } from './deductions.ids';
@@ -63,7 +64,7 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
     return Object.fromEntries(CATEGORIES.map((c) => [c.code, Math.floor(byClass[c.cls])])) as Record<string, number>;
   };
   const eligibleSum = () => Object.values(eligibleTotals()).reduce((s, x) => s + x, 0);
-  const newRegime = () => newRegimeTest(readers(ctx));
+  const newRegime = () => isTaxedInNew(REGIME, readers(ctx));
   const emptied = (e: FieldElement) => (stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const isSelf = (pan: string) => pan !== '' && (pan === str(ctx.getData(ID.pan)) || pan === str(ctx.getData(VERIFIER_PAN)));
 

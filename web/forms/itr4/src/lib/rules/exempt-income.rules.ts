@@ -9,7 +9,8 @@ import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import {
   eiDescriptionShown, eiOtherRowRequired, eiSubCategoryBarred, eiSubCategoryChoices, eiSubCategoryList, eiSubCategoryRepeated,
 } from 'orvane-shared/lib/schedules/exempt-income';
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { AGRICULTURAL_LIMIT, EI, EI_NOTICE_CODES, ITR4_SUB_CATEGORIES } from './exempt-income.ids';
 
 type Row = Record<string, unknown>;
@@ -26,7 +27,7 @@ export function exemptIncomeOverrides(ctx: FormRuleContext): Record<string, Rule
   };
   const rowOf = (e: FieldElement) => ({ category: cell(e, 'Category'), subCategory: cell(e, 'SubCategory'), amount: num(cell(e, 'OthAmount')) });
   const index = (e: FieldElement) => Number(/\.ExemptUs10Dtls\.(\d+)\./.exec(e.name)?.[1] ?? -1);
-  const newRegime = () => newRegimeTest(readers(ctx));
+  const newRegime = () => isTaxedInNew(REGIME, readers(ctx));
   const known = () => [...(ctx.fields.get(EI.subCategory)?.Enum.keys() ?? [])].map(String);
   const offered = (e: FieldElement) =>
     eiSubCategoryChoices({

@@ -1,7 +1,8 @@
 // B5 and the gross total income with the 112A gains, over the shared head totals.
 import { num, str, getError, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from 'orvane-shared/lib/schedules/heads/gross-total';
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
@@ -14,7 +15,7 @@ export function grossTotalOverrides(ctx: FormRuleContext): Record<string, RuleOv
   const heads = (): HeadTotals => ({
     others: [n(GTI.business), n(GTI.salary), n(GTI.otherSources)],
     houseProperty: n(GTI.houseProperty),
-    regime: newRegimeTest(readers(ctx)) ? 'new' : 'old',
+    regime: isTaxedInNew(REGIME, readers(ctx)) ? 'new' : 'old',
   });
   return {
     [GTI.total]: {

@@ -10,7 +10,8 @@ import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
 import {
   ownShare, propertiesFigures, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures, type PropertyInputs,
 } from 'orvane-shared/lib/schedules/heads/house-property';
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { B3, FIGURE_CELLS, HP_LOSS_LIMIT, LET_OUT_ONLY, LOAN_DATE_LIMIT, PROPERTY_ADDRESS } from './house-property.ids';
 
 type Row = Record<string, unknown>;
@@ -19,7 +20,7 @@ const list = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 
 export function housePropertyOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const rows = () => list(ctx.getData(B3.rows));
-  const newRegime = () => newRegimeTest(readers(ctx));
+  const newRegime = () => isTaxedInNew(REGIME, readers(ctx));
   const share = (r: Row) => (str(r['PropCoOwnedFlg']) === 'YES' ? ownShare(list(r['CoOwners']).map((c) => num(c['PercentShareProperty']))) : 100);
   const inputs = (r: Row): PropertyInputs => ({
     type: str(r['IfLetOut']),
@@ -113,6 +114,6 @@ export function housePropertyDefaults(ctx: FormRuleContext) {
       return row ? str(ctx.getData(`${row}.IfLetOut`)) : '';
     };
     if (under) return { isAvailable: (e) => typeOf(e) !== 'S' };
-    return { isAvailable: (e) => !(typeOf(e) === 'S' && newRegimeTest(readers(ctx))) };
+    return { isAvailable: (e) => !(typeOf(e) === 'S' && isTaxedInNew(REGIME, readers(ctx))) };
   };
 }

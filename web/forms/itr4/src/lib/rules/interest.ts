@@ -13,7 +13,8 @@ import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
 import { B4 } from './other-sources.ids';
 import { VIA_IDS } from './deductions.ids';
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { PAID, SUMMARY, TAX } from './tax-liability.ids';
 import { slabAge, slabTaxOf } from './tax-computation';
 
@@ -42,7 +43,7 @@ const seniorWithoutBusiness = (r: Readers) =>
 
 /** The exemption below which the late fee is waived: 4 lakh in the new regime, else by an individual's age. */
 export function feeExemption(r: Readers): number {
-  return newRegimeTest(r) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(r));
+  return isTaxedInNew(REGIME, r) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(r));
 }
 
 function computed234F(r: Readers, g: OverrideStore): number {

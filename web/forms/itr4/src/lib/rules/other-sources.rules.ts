@@ -5,7 +5,8 @@ import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { deductionUs57iiaLimit, followFirstBucket, table10Balanced } from 'orvane-shared/lib/schedules/heads/other-sources';
-import { newRegimeTest, oldRegimeTest } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { B4, LATER_PERIODS, NATURES_HUF_FIRM } from './other-sources.ids';
 
@@ -51,8 +52,8 @@ export function otherSourcesOverrides(ctx: FormRuleContext): Record<string, Rule
         const pension = num(cell(e, 'Grp3.OthSrcOthAmount'));
         const claim = num(e.value);
         let k = 0;
-        if (oldRegimeTest(r) && claim > deductionUs57iiaLimit(pension, true)) k = 1;
-        if (newRegimeTest(r) && claim > deductionUs57iiaLimit(pension, false)) k = 2;
+        if (isTaxedInOld(REGIME, r) && claim > deductionUs57iiaLimit(pension, true)) k = 1;
+        if (isTaxedInNew(REGIME, r) && claim > deductionUs57iiaLimit(pension, false)) k = 2;
         return k ? err(e.name, k) : undefined;
       },
     },

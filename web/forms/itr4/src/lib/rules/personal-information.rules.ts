@@ -19,7 +19,8 @@ import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh
 import { form10IeaRules } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
 
-import { newRegimeTest } from './regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
 
 /** The working value the pre-fill sets once it stored an Aadhaar number: the profile is then locked. */
@@ -188,4 +189,4 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
 }
 
 /** Whether the new regime applies to this return (status and answers). */
-export const newRegime = (ctx: FormRuleContext) => newRegimeTest(readers(ctx));
+export const newRegime = (ctx: FormRuleContext) => isTaxedInNew(REGIME, readers(ctx));

@@ -1,8 +1,6 @@
-// The two tax-regime tests over the Form 10-IEA answers, which every section
-// that treats the regimes differently applies. A hidden answer reads as
-// empty, so at most one test holds; a firm ("NA") and unanswered questions
-// satisfy neither.
-import type { Readers } from 'orvane-shared/lib/form-kit/values';
+// ITR-4's regime answers: the Form 10-IEA tree. The regime itself is the
+// shared fact of the return; every rule reads it through these ids.
+import { regimeReads, type RegimeIds } from 'orvane-shared/lib/return-facts/regime';
 
 const TR = 'Personal_Information.FilingStatus.TaxRegimeDetails.';
 
@@ -13,15 +11,13 @@ export const REGIME_FIELDS = {
   currentOld: TR + 'F10IEACurrAYOldRegime',
 } as const;
 
-/** The fields the tests read, for the reads declarations of the rules that use them. */
-export const REGIME_READS = [REGIME_FIELDS.earlierNew, REGIME_FIELDS.currentNew, REGIME_FIELDS.currentOld];
+export const REGIME: RegimeIds = {
+  form10ieaEarlierNew: REGIME_FIELDS.earlierNew,
+  form10ieaCurrentNew: REGIME_FIELDS.currentNew,
+  form10ieaCurrentOld: REGIME_FIELDS.currentOld,
+  // Every ITR-4 return has presumptive business income: a belated one keeps the regime its Form 10-IEA chose.
+  businessIncome: { always: true },
+};
 
-type Texts = Pick<Readers, 's'>;
-
-export function newRegimeTest(r: Texts): boolean {
-  return r.s(REGIME_FIELDS.earlierNew) === 'Y' || r.s(REGIME_FIELDS.currentNew) === 'Y' || r.s(REGIME_FIELDS.currentOld) === 'N';
-}
-
-export function oldRegimeTest(r: Texts): boolean {
-  return r.s(REGIME_FIELDS.currentNew) === 'N' || r.s(REGIME_FIELDS.currentOld) === 'Y';
-}
+/** The fields the regime reads, for the reads declarations of the rules that use it. */
+export const REGIME_READS = regimeReads(REGIME);

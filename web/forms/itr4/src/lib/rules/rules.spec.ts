@@ -4,7 +4,8 @@ import { describe, expect, it } from 'vitest';
 import { LookupTables } from 'orvane-shared/lib/engine/lookups';
 import { registerITR4 } from './engine-testing';
 import type { FieldElement } from '../engine-api';
-import { newRegimeTest, oldRegimeTest } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 
 const LOOKUPS = LookupTables.fromData({
   pinToState: { byState: { '09': [110001] }, multi: [[123456, ['06', '12']]] },
@@ -160,8 +161,8 @@ describe('ITR-4 rules: save checks, states offered and what follows the answers'
 
   it('tells the regimes apart by the answers, and neither for unanswered questions', () => {
     const read = (v: Record<string, string>) => ({ s: (id: string) => v[id.slice(TR.length)] ?? '' });
-    expect([newRegimeTest(read({})), oldRegimeTest(read({}))]).toEqual([false, false]);
-    expect([newRegimeTest(read({ F10IEACurrAYOldRegime: 'N' })), oldRegimeTest(read({ F10IEACurrAYOldRegime: 'N' }))]).toEqual([true, false]);
-    expect([newRegimeTest(read({ F10IEACurrAYNewRegime: 'N' })), oldRegimeTest(read({ F10IEACurrAYNewRegime: 'N' }))]).toEqual([false, true]);
+    expect([isTaxedInNew(REGIME, read({})), isTaxedInOld(REGIME, read({}))]).toEqual([false, false]);
+    expect([isTaxedInNew(REGIME, read({ F10IEACurrAYOldRegime: 'N' })), isTaxedInOld(REGIME, read({ F10IEACurrAYOldRegime: 'N' }))]).toEqual([true, false]);
+    expect([isTaxedInNew(REGIME, read({ F10IEACurrAYNewRegime: 'N' })), isTaxedInOld(REGIME, read({ F10IEACurrAYNewRegime: 'N' }))]).toEqual([false, true]);
   });
 });

@@ -16,7 +16,8 @@ import {
   rentOverTenPercent,
   standardDeduction,
 } from 'orvane-shared/lib/schedules/heads/salary';
-import { newRegimeTest, oldRegimeTest } from './regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { B2, EMPLOYER_FIGURE, SYS_80GG } from './salary.ids';
 import { ALLOWANCE_LIMITS } from './salary-limits';
@@ -35,7 +36,7 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
   const natureOf = (e: FieldElement) => str(cell(e, 'SalNatureDesc'));
   const rowIndexOf = (e: FieldElement) => Number(new RegExp(`^${B2.rows.replace(/\./g, '\\.')}\\.(\\d+)\\.`).exec(e.name)?.[1] ?? -1);
   const components = () => n(B2.salary) + n(B2.perquisites) + n(B2.profits);
-  const hraShown = () => oldRegimeTest(r) && rows().some((r) => str(r['SalNatureDesc']) === '10(13A)');
+  const hraShown = () => isTaxedInOld(REGIME, r) && rows().some((r) => str(r['SalNatureDesc']) === '10(13A)');
   /** Set to 0 and closed while `closed` holds; typed otherwise. */
   const closedWhen = (closed: () => boolean): RuleOverrides => ({
     isEditable: () => !closed(),
@@ -50,8 +51,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
   };
   const component: RuleOverrides = { ...closedWhen(noSalary) };
   const entertainmentClosed = () =>
-    newRegimeTest(r) || ['PE', 'PESG', 'PEPS', 'PEO', 'OTH', 'NA'].includes(employment()) || ['F', 'H'].includes(status());
-  const professionalTaxClosed = () => newRegimeTest(r) || ['H', 'F'].includes(status()) || employment() === 'NA';
+    isTaxedInNew(REGIME, r) || ['PE', 'PESG', 'PEPS', 'PEO', 'OTH', 'NA'].includes(employment()) || ['F', 'H'].includes(status());
+  const professionalTaxClosed = () => isTaxedInNew(REGIME, r) || ['H', 'F'].includes(status()) || employment() === 'NA';
 
   return {
     [B2.salary]: { ...component, checks: employerWarning(B2.salary, false) },
@@ -61,13 +62,13 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
     [B2.rows]: { isAvailable: () => !noSalary(), isEditable: () => !noSalary() },
     [B2.nature]: {
       EnumCondition: (e) => {
-        const offered = offeredAllowanceCodes(newRegimeTest(r) ? 'new' : 'old', [employment()]);
+        const offered = offeredAllowanceCodes(isTaxedInNew(REGIME, r) ? 'new' : 'old', [employment()]);
         const i = rowIndexOf(e);
         return openAllowanceCodes(offered, rows().filter((_, j) => j !== i).map((r) => str(r['SalNatureDesc'])));
       },
       checks: (e) => {
         if (str(e.value) !== '10(13A)') return undefined;
-        if (oldRegimeTest(r) && num(cell(e, 'SalOthAmount')) === 0 && s(B2.place) === '') return err(e.name, 2);
+        if (isTaxedInOld(REGIME, r) && num(cell(e, 'SalOthAmount')) === 0 && s(B2.place) === '') return err(e.name, 2);
         return n(SYS_80GG) > 0 ? warn(e.name, 1) : undefined;
       },
     },
@@ -75,8 +76,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
       isEditable: (e) => natureOf(e) !== '10(13A)',
       Formula: (e) => {
         const code = natureOf(e);
-        if (newRegimeTest(r) && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
-        if (!oldRegimeTest(r)) return undefined;
+        if (isTaxedInNew(REGIME, r) && OLD_REGIME_ONLY_ALLOWANCES.includes(code)) return 0;
+        if (!isTaxedInOld(REGIME, r)) return undefined;
         if (code === '10(13A)') return n(B2.hraExempt);
         return ctx.globals.has(code) ? num(ctx.globals.get(code)) : undefined;
       },
@@ -119,8 +120,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
       isEditable: () => false,
       Formula: () => {
         if (noSalary()) return 0;
-        if (oldRegimeTest(r)) return standardDeduction('old', n(B2.net));
-        return newRegimeTest(r) ? standardDeduction('new', n(B2.net)) : undefined;
+        if (isTaxedInOld(REGIME, r)) return standardDeduction('old', n(B2.net));
+        return isTaxedInNew(REGIME, r) ? standardDeduction('new', n(B2.net)) : undefined;
       },
       checks: employerWarning(B2.standard, true),
     },

@@ -4,6 +4,7 @@
 // certificate, and open the non-resident items by the taxpayer's side.
 import type { FieldElement } from '../../engine/types';
 import { rowPrefix } from '../check-kit';
+import { countryNameOf } from '../country-name';
 import type { FormRuleContext, RuleOverrides } from '../rule-kit';
 
 interface Reader {
@@ -11,15 +12,15 @@ interface Reader {
 }
 
 /**
- * A treaty row's country name: the code's name in the code list, at most 55 characters; none without a code. A code
- * the list does not name gives `unknown` (undefined: no name).
+ * A treaty row's country name: the country's name for its code, at most 55 characters; none without a code. A code
+ * neither the lookup nor the list names gives `unknown` (undefined: no name).
  */
 export const treatyCountryName = (ctx: FormRuleContext, r: Reader, table: string, unknown?: string) => (e: FieldElement) => {
   const row = rowPrefix(e.name, table);
   const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
   if (code === '') return undefined;
-  const name = ctx.fields.get(`${table}.CountryCodeExcludingIndia`)?.Enum.get(code);
-  return name === undefined ? unknown : String(name).slice(0, 55);
+  const name = countryNameOf(ctx, `${row}.CountryCodeExcludingIndia`);
+  return name === undefined ? unknown : name.slice(0, 55);
 };
 
 /** Only a non-resident's treaty certificate decides whether a row counts. */

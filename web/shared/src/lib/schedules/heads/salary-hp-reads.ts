@@ -19,6 +19,8 @@ export interface SalaryHpForm {
   regimeReads: readonly string[];
   /** Whether the compensation allowance codes stay offered in every row while no employer is a government or pensioner one; else one per table. */
   repeatsCompensationCodes?: boolean;
+  /** Whether each 17(1), 17(2) and 17(3) code is chosen at most once per employer ("OTH" any number of times). */
+  oneBreakUpCodePerEmployer?: boolean;
   /** Whether any relief u/s 89A is warned to need its form (the form's messages word the warning). */
   warnsReliefForm?: boolean;
   /** Whether a co-owner needs a PAN or an Aadhaar number, and a loan row an amount and interest above 0. */

@@ -1,6 +1,7 @@
 // Schedule S: salary totals per employer and in all, the exempt allowances
 // with their limits, the house-rent computation and the deductions u/s 16.
 // The arithmetic is the shared salary head's; this maps the schedule's ids.
+import { uniqueChoices } from '../../form-kit/unique-choices';
 import { FORMULA_DELETE } from '../../engine/types';
 import { addressReads, addressRules } from '../../form-kit/address-rules';
 import { mergeAll, messagesOf } from '../../form-kit/check-kit';
@@ -202,12 +203,22 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
     };
   }
 
+  // A break-up's codes: where the form has it so, one row per code within an employer, "Others" in as many as needed.
+  const breakUpCodes = (list: string, id: string): string[] => {
+    const codes = [...(ctx.fields.get(`${list}.NatureDesc`)?.Enum.keys() ?? [])].map(String);
+    if (!sf.oneBreakUpCodePerEmployer) return codes;
+    const open = uniqueChoices(ctx, id, codes);
+    return codes.filter((c) => c === 'OTH' || open.includes(c));
+  };
+  for (const list of [BREAK_UPS.perquisites, BREAK_UPS.profits]) {
+    if (sf.oneBreakUpCodePerEmployer) out[`${list}.NatureDesc`] = { EnumCondition: (e) => breakUpCodes(list, e.id) };
+  }
   // 17(1) natures: the Agnipath contribution only for those enrolled (one window for offer and check).
   const agnipathOpen = (id: string) => agnipathEligible(rowText(employerRow(id) ?? {}, 'NatureOfEmployment'), str(ctx.getData(DATE_OF_BIRTH)));
   out[`${BREAK_UPS.salary}.NatureDesc`] = {
     isMandatory: (e) => num(ctx.getData(`${e.id.slice(0, e.id.lastIndexOf('.'))}.OthAmount`)) > 0,
     EnumCondition: (e) => {
-      const codes = [...(ctx.fields.get(`${BREAK_UPS.salary}.NatureDesc`)?.Enum.keys() ?? [])].map(String);
+      const codes = breakUpCodes(BREAK_UPS.salary, e.id);
       return agnipathOpen(e.id) ? codes : codes.filter((c) => c !== '17');
     },
     checks: (e) => (str(e.value) === '17' && !agnipathOpen(e.id) ? err(`${BREAK_UPS.salary}.NatureDesc`, 1) : undefined),

@@ -1,8 +1,11 @@
 // ITR-2's Part B-TI over the shared lines: no business head, Chapter VI-A as
 // one deduction within gross total income less the special-rate income.
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { partBTILines, TI_LINE, type TiLine } from 'orvane-shared/lib/tax-lines/part-b-ti';
-import { ageClassOf, regimeOfFlag, type AgeClass, type Regime } from 'orvane-shared/lib/tax/age';
+import type { AgeClass, Regime } from 'orvane-shared/lib/tax/age';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { basicExemption } from 'orvane-shared/lib/tax/slabs';
 import { CFL_PARTS, SOURCES as S, TAXPAYER, ti } from './ids';
@@ -11,9 +14,8 @@ type Reader = ReturnType<typeof readers>;
 
 /** The regime and the age class the slabs and limits take (age counts only for a resident individual). */
 export function taxpayerClass(r: Reader): { regime: Regime; age: AgeClass } {
-  const regime = regimeOfFlag(r.s(TAXPAYER.regime)) ?? 'new';
-  const individualResident = r.s(TAXPAYER.status) !== 'H' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
-  return { regime, age: individualResident ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60' };
+  const regime = regimeOrDefault(REGIME, r);
+  return { regime, age: slabAgeClass(TAXPAYER, r) };
 }
 export const TAXPAYER_READS = Object.values(TAXPAYER);
 

@@ -3,7 +3,7 @@
 // year's 31 July due date. 13a, 13b, 13c and 13da may be typed over until
 // their computed amount changes; 13d is recomputed every time.
 import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
-import { isResidentSenior } from 'orvane-shared/lib/tax-lines/charges';
+import { residentSenior as isResidentSenior } from 'orvane-shared/lib/return-facts/taxpayer';
 import { INTEREST_LINE as INTEREST, schemaInterest } from 'orvane-shared/lib/tax-lines/schema-interest';
 import { lateWalkMonths } from 'orvane-shared/lib/tax/interest-walk';
 import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
@@ -18,7 +18,7 @@ const windows = (group: string) => TABLE10_BUCKETS.map((b) => `${group}.DateRang
 const os = (tables: readonly string[]) => tables.map((t) => windows(`ScheduleOS.${t}`));
 
 /** An individual resident in India born on or before the senior cut-off. */
-const residentSenior = (r: Reader) => isResidentSenior(r.s(TAXPAYER.status), r.s(TAXPAYER.residence), r.s(TAXPAYER.dob));
+const residentSenior = (r: Reader) => isResidentSenior(TAXPAYER, r);
 const exemption = (r: Reader) => {
   const { regime, age } = taxpayerClass(r);
   return basicExemption(regime, age);

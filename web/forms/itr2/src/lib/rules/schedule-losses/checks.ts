@@ -1,5 +1,7 @@
 // Change and save checks of Schedules CYLA, BFLA and CFL. Message numbers are
 // those of the schedules' texts (definition/messages-losses.ts).
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { currentLossRules } from 'orvane-shared/lib/form-kit/set-off/current-loss-rules';
 import { filingDateRules } from 'orvane-shared/lib/form-kit/set-off/filing-date-rules';
 import { fail, failOnSave } from 'orvane-shared/lib/form-kit/set-off/messages';
@@ -12,7 +14,7 @@ import {
   OTHER_SOURCE_HEADS, SET_OFF_HEADS, SHORT_TERM_HEADS, type Head,
 } from './ids';
 import { CFL_YEAR_CELLS } from './computations';
-import { bflaView, broughtForwardPools, computedCurrentLosses, cylaView, headIncomes, houseLoss, isOldRegime, otherSourceLoss, bflaEditing, type Reader } from './view';
+import { bflaView, broughtForwardPools, computedCurrentLosses, cylaView, headIncomes, houseLoss, otherSourceLoss, bflaEditing, type Reader } from './view';
 
 const HOUSE_LIMIT = 200000;
 
@@ -26,7 +28,7 @@ function cylaChecks(r: Reader): Record<string, RuleOverrides> {
     out[id] = {
       checks: (e) => {
         const v = num(e.value);
-        if (v > 0 && !isOldRegime(r)) return fail(e.name, 1);
+        if (v > 0 && !isTaxedInOld(REGIME, r)) return fail(e.name, 1);
         if (v > houseLoss(r) || v + (other ? r.n(other) : 0) > headIncomes(r)[h]) return fail(e.name, 0);
         return undefined;
       },
@@ -62,19 +64,19 @@ function cylaChecks(r: Reader): Record<string, RuleOverrides> {
   const houseCap = (r2: Reader) => Math.min(houseLoss(r2), HOUSE_LIMIT);
   out[CYLA_TOTALS.houseSetOff] = {
     checks: (e) => {
-      if (!isOldRegime(r)) return undefined;
+      if (!isTaxedInOld(REGIME, r)) return undefined;
       const v = num(e.value);
       const loss = houseLoss(r);
       if (loss <= HOUSE_LIMIT && v > loss) return fail(e.name, 2);
       if (v > houseCap(r)) return fail(e.name, 4);
       return undefined;
     },
-    saveValidation: (e) => (isOldRegime(r) && num(e.value) < houseCap(r) && anyLeft(r) ? failOnSave(e.name, 5) : ''),
+    saveValidation: (e) => (isTaxedInOld(REGIME, r) && num(e.value) < houseCap(r) && anyLeft(r) ? failOnSave(e.name, 5) : ''),
   };
   out[CYLA_TOTALS.otherSourceSetOff] = totalSetOffRules(() => otherSourceLoss(r), () => anyLeft(r), { above: 1, notAll: 3 });
   out[CYLA_TOTALS.houseLeft] = {
     checks: (e) => {
-      if (!isOldRegime(r) || num(e.value) <= 0 || !anyLeft(r)) return undefined;
+      if (!isTaxedInOld(REGIME, r) || num(e.value) <= 0 || !anyLeft(r)) return undefined;
       return houseLoss(r) <= HOUSE_LIMIT || cylaView(r).totalHouse < HOUSE_LIMIT ? fail(e.name, 2) : undefined;
     },
   };

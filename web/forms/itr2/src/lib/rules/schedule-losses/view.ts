@@ -2,6 +2,8 @@
 // set-off cells as typed in edit mode. Every formula takes its figure from
 // here, reading the heads and the typed cells only, so a live change and a
 // whole pass give the same cells.
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import * as reads from 'orvane-shared/lib/form-kit/set-off/view-reads';
 import { lastResult } from 'orvane-shared/lib/form-kit/set-off/view-cache';
@@ -30,7 +32,6 @@ import {
 
 export type Reader = ReturnType<typeof readers>;
 
-export const isOldRegime = (r: Reader) => r.s(GEN.optOut) === 'Y';
 export const cylaEditing = (r: Reader) => reads.cylaEditing(r);
 export const bflaEditing = (r: Reader) => reads.bflaEditing(r);
 export const currentLossTyped = (r: Reader) => reads.lossTypedUnder(r, GEN.returnSec, TYPED_CURRENT_LOSS_SECTIONS);
@@ -43,7 +44,7 @@ export const otherSourceLoss = (r: Reader) => lossOf(r.n(HEAD_SOURCES.otherSourc
 
 /** Schedule CYLA as it stands. */
 export function cylaView(r: Reader): CurrentYearResult<Head> {
-  const input = { income: headIncomes(r), otherSourceLoss: otherSourceLoss(r), houseLoss: houseLoss(r), houseAllowed: isOldRegime(r) };
+  const input = { income: headIncomes(r), otherSourceLoss: otherSourceLoss(r), houseLoss: houseLoss(r), houseAllowed: isTaxedInOld(REGIME, r) };
   if (!cylaEditing(r)) return currentYearSetOff(HEADS, input, ITR2_CURRENT_YEAR);
   const cells = {} as Record<Head, HeadSetOff>;
   for (const h of HEADS) {

@@ -1,5 +1,7 @@
 // The two columns of Schedule VI-A: the claims as the schedules give them, and every
 // allowed amount from the shared Chapter VI-A arithmetic with ITR-2's record.
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { lastAnswer } from 'orvane-shared/lib/form-kit/last-answer';
 import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
@@ -11,7 +13,7 @@ import { royaltyDeductions } from 'orvane-shared/lib/schedules/deductions/royalt
 import type { DeductionAmounts } from 'orvane-shared/lib/schedules/deductions/sections';
 import { ROYALTIES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { NEW_REGIME_SECTIONS, SECTION_OPEN, takesTTB } from './availability';
-import { claimedOf, factsOf, FUND_NATURE, INCOME, oldRegime, SECTIONS, type Facts, type Reader, type ViaSection } from './ids';
+import { claimedOf, factsOf, FUND_NATURE, INCOME, SECTIONS, type Facts, type Reader, type ViaSection } from './ids';
 
 /** Where the claims that are not typed come from; 80U's nature is read too. */
 export const SCHEDULE_SOURCES = { ...VIA_SOURCES, uNature: 'Schedule80U.NatureOfDisability' } as const;
@@ -98,7 +100,7 @@ export const allowedAmountsOf = (fed: DonationFeed = 'all') => lastAnswer((r: Re
 
 /** The claimed total: the claims alone (no cap applies to it). */
 export function claimedTotal(r: Reader): number {
-  return chapterVIATotals({ regime: oldRegime(r) ? 'old' : 'new', gti: 0, claimed: claims(r), allowed: {} }, { newRegimeSections: NEW_REGIME_SECTIONS as never }).claimed;
+  return chapterVIATotals({ regime: isTaxedInOld(REGIME, r) ? 'old' : 'new', gti: 0, claimed: claims(r), allowed: {} }, { newRegimeSections: NEW_REGIME_SECTIONS as never }).claimed;
 }
 
 /** The claimed and allowed totals; the allowed one at most GTI less the special-rate income. */

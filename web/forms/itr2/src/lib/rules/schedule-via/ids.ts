@@ -1,5 +1,7 @@
 // Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
-import { ACK, DDB, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
+import { ACK, DDB, isResident, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 export const TOTAL = 'TotalChapVIADeductions';
@@ -75,13 +77,10 @@ export interface Facts {
   returnSec: number;
 }
 
-/** The old regime chosen (read alone where nothing else of the facts counts). */
-export const oldRegime = (r: Reader): boolean => r.s(GEN.regime) === 'Y';
-
 /** The facts, each read when asked: a rule reads only the facts it looks at. */
 export function factsOf(r: Reader): Facts {
   return {
-    get old() { return oldRegime(r); },
+    get old() { return isTaxedInOld(REGIME, r); },
     get status() { return r.s(GEN.status); },
     get residence() { return r.s(GEN.residence); },
     get dob() { return r.s(GEN.dob); },
@@ -89,8 +88,6 @@ export function factsOf(r: Reader): Facts {
   };
 }
 
-export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';
-export const isSenior = (f: Facts) => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
 /** An individual in the old regime. */
 export const individualOld = (f: Facts) => f.status === 'I' && f.old;
 export const residentIndividualOld = (f: Facts) => individualOld(f) && isResident(f);

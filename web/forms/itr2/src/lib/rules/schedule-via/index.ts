@@ -1,12 +1,14 @@
 // Rules of Schedule VI-A: claims from the deduction schedules or typed, every allowed
 // amount over the shared Chapter VI-A arithmetic, the sections shown by the taxpayer's
 // facts, the remembered claims and the page's checks.
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { NEW_REGIME_SECTIONS, sectionOpen } from './availability';
 import { viaChecks } from './checks';
 import { allowedAmountsOf, claimedTotal, donationFeedOf, type DonationFeed, scheduleClaim, SCHEDULE_CLAIMS, viaTotals } from './computations';
-import { allowedId, allowedOf, claimedId, claimedOf, factsOf, groupId, oldRegime, PRAN, PRAN_NUM, SECTIONS, TOTAL, TYPED, type ViaSection } from './ids';
+import { allowedId, allowedOf, claimedId, claimedOf, factsOf, groupId, PRAN, PRAN_NUM, SECTIONS, TOTAL, TYPED, type ViaSection } from './ids';
 import { rememberedRules } from './remembered';
 
 const never = () => false;
@@ -31,7 +33,7 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
       out[claimedOf(s)] = { isEditable: never, Formula: () => scheduleClaim(r, s) };
     } else if (TYPED.includes(s) && !NEW_REGIME_SECTIONS.includes(s)) {
       // The new regime allows none of these: its claim is 0 (the remembered ones keep theirs aside).
-      out[claimedOf(s)] = { isEditable: shown, Formula: () => (oldRegime(r) ? undefined : 0) };
+      out[claimedOf(s)] = { isEditable: shown, Formula: () => (isTaxedInOld(REGIME, r) ? undefined : 0) };
     }
     // A typed claim is the filer's, set aside or not: an imported one selects the schedule.
     if (TYPED.includes(s)) out[claimedOf(s)] = { ...out[claimedOf(s)], typed: true };

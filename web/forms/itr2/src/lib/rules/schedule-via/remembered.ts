@@ -1,10 +1,12 @@
 // The typed amounts, codes and acknowledgement numbers a switch to the new regime blanks:
 // each page save keeps them as working values, and the old regime brings them back.
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { FORMULA_DELETE } from 'orvane-shared/lib/engine/types';
 import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
-import { oldRegime, REMEMBERED, type Reader } from './ids';
+import { REMEMBERED, type Reader } from './ids';
 
 const kept = (v: unknown, text: boolean) => (text ? str(v) : num(v));
 const blank = (v: unknown, text: boolean) => (text ? str(v) === '' : num(v) === 0);
@@ -16,7 +18,7 @@ export function rememberedRules(ctx: FormRuleContext, r: Reader): Record<string,
     out[id] = {
       typed: true,
       Formula: () => {
-        if (!oldRegime(r)) {
+        if (!isTaxedInOld(REGIME, r)) {
           // A value the record holds (a resumed draft, an imported return) and no save kept
           // is remembered as the new regime blanks it; a remembered value is never replaced by a blank.
           const v = ctx.getData(id);

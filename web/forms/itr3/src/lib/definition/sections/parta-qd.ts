@@ -1,6 +1,6 @@
 // PARTA_QD: quantities of goods traded, raw materials and products made, three
 // lists of 1 to 20 rows. The form does not reconcile the quantities.
-const qty = (id: string, label: string, optional = false) => `${id} |  | i${optional ? '' : '!'} | amt |  |  |  |  | ${label}`;
+const qty = (id: string, label: string, optional = false, json = '') => `${id} | ${json} | i${optional ? '' : '!'} | amt |  |  |  |  | ${label}`;
 const head = (units: string) => [
   'ItemName |  | s! | 1..25 | @TEXT |  |  |  | Item name',
   `UnitOfMeasure |  | s! |  |  | @${units} |  |  | Unit of measure`,
@@ -26,7 +26,8 @@ ${rows([...head('UNIT_OF_MEASURE_LOWER'), qty('SaleQty', 'Sales during the previ
       QuantitDet |  | a | ..20 |  |  |  | manfactrconcern-rawmaterial-quantitdet | b. In the case of a manufacturing concern - Raw Materials
 ${rows([
   ...head('UNIT_OF_MEASURE'), qty('PrevYrConsum', 'Consumption during the previous year'), qty('SaleQty', 'Sales during the previous year'),
-  qty('ClgStock', 'Closing stock'), qty('YldFinisProd', 'Yield finished products', true),
+  qty('ClgStock', 'Closing stock'), // The schema spells this one key with a small letter.
+  qty('YldFinisProd', 'Yield finished products', true, '=yldFinisProd'),
   'PercentYld |  | n | 0..100 |  |  |  |  | Percentage of yield', SHORT,
 ], '        ')}
     FinishrByProd |  | o |  |  |  |  |  | Finished Products/By- Products

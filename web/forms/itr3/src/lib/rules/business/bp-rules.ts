@@ -9,7 +9,8 @@ import { num, PASS, stored, str, type FormRuleContext, type RuleOverrides } from
 import { overriddenAmount, overrideKeys, recordTypedAmount } from 'orvane-shared/lib/tax/override';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
 import { NON_RESIDENT_SECTIONS } from '../../definition/sections/schedule-bp';
-import { isNewRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from '../regime';
 import { agriculturalBalance, dividendsExceed, esrShortfall, headIncome, intraHeadSetOff, nonResidentProfit, powerDepreciationOpen, RULE_ROW_CODES } from './bp';
 import { BP, L, RULE_LINES_37, RULE_ROWS_4B, SRC, SUM_LINES, sumOf } from './bp-lines';
 import { BP_TEXTS } from './bp-texts';
@@ -38,7 +39,7 @@ declareReads('ITR3', {
     [L.l5c]: [L.rows5c, `${L.rows5c}.OperatingRevenueAmt`, L.dividend5c],
     ...Object.fromEntries(NON_RESIDENT_SECTIONS.map((s) => [`${L.deemed}.Section${s}`, NON_RESIDENT])),
     [L.l38]: [L.l4b, ...RULE_LINES_37],
-    [L.l47]: [...REGIME_FIELDS, L.l43],
+    [L.l47]: [...REGIME_READS, L.l43],
     [L.D]: SET_OFF_INPUTS,
     ...Object.fromEntries(Object.values(E).map((id) => [id, SET_OFF_INPUTS])),
   },
@@ -60,7 +61,7 @@ export function bpRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   // A source of a schedule not built yet (and not on the page) puts no limit on these lines.
   const built = (id: string) => ctx.fields.has(id) || str(ctx.getData(id)) !== '';
   const codes = () => r.rows(SRC.businessRows).map((row) => str(row['Code']));
-  const newRegime = () => isNewRegime(r.s);
+  const newRegime = () => isTaxedInNew(REGIME, r);
   const speculativeComputed = () => r.n(SRC.specActivity) + r.n(SRC.intraday);
   const setOff = () => intraHeadSetOff(r.n(L.l37g), r.n(L.l42), r.n(L.l48));
   const dividendsCredited = () => r.n(SRC.plDividends);

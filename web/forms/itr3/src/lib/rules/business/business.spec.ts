@@ -24,9 +24,11 @@ const CASES: Array<[string, Inputs, Record<string, number | string>]> = [
     [`${ESR}.Section35_1_i.DeductUs35.ExcessAmtOverDebPL`]: 0, [`${ESR}.Section35_1_ii.DeductUs35.ExcessAmtOverDebPL`]: 50000,
     [`${ESR_TOTAL}.AmtDebPL`]: 100000, [`${ESR_TOTAL}.AmtUs35Allowable`]: 110000, [`${ESR_TOTAL}.ExcessAmtOverDebPL`]: 50000,
   }],
+  // The new regime locks row ii's column (3); what was typed there before stays and counts, in BP line 28 too.
   ['ESR: 50,000 in row ii, then the new regime chosen', { ...esr('Section35_1_ii', 0, 50000), ...esr('Section35_1_i', 0, 7000), ...NEW }, {
-    [`${ESR}.Section35_1_ii.DeductUs35.AmtUs35Allowable`]: 0, [`${ESR}.Section35_1_ii.DeductUs35.ExcessAmtOverDebPL`]: 0,
-    [`${ESR_TOTAL}.AmtUs35Allowable`]: 7000, [`${ESR_TOTAL}.ExcessAmtOverDebPL`]: 7000,
+    [`${ESR}.Section35_1_ii.DeductUs35.AmtUs35Allowable`]: 50000, [`${ESR}.Section35_1_ii.DeductUs35.ExcessAmtOverDebPL`]: 50000,
+    [`${ESR_TOTAL}.AmtUs35Allowable`]: 57000, [`${ESR_TOTAL}.ExcessAmtOverDebPL`]: 57000,
+    'ITR3ScheduleBP.BusinessIncOthThanSpec.DebPLUs35ExcessAmt': 57000,
   }],
   ['ESR: regime unanswered, 35CCC locked but kept', { ...esr('Section35_CCC', 0, 9000), [`${FS}.IncFrmBusOrProf`]: 'Y' }, {
     [`${ESR}.Section35_CCC.DeductUs35.AmtUs35Allowable`]: 9000, [`${ESR_TOTAL}.ExcessAmtOverDebPL`]: 9000,

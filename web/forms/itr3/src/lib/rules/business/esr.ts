@@ -1,11 +1,12 @@
 // Schedule ESR: the excess of each deduction over the amount debited, and
 // the totals. Under the new regime the deductions that section 115BAC denies
-// count as 0 and are stored as 0, whatever was entered before the switch.
+// take no entry; an amount typed before the switch is kept and counts.
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { ESR_ROWS } from '../../definition/sections/schedule-esr';
-import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from '../regime';
 
 export const ESR = 'ScheduleESR.DeductionUs35';
 const cell = (row: string, col: string) => `${ESR}.${row}.DeductUs35.${col}`;
@@ -34,11 +35,10 @@ export function esrTotals(rows: readonly EsrRow[]) {
 declareReads('ITR3', {
   formula: Object.fromEntries([
     ...SECTIONS.flatMap((r) => [
-      [cell(r, 'AmtUs35Allowable'), REGIME_FIELDS],
-      [cell(r, 'ExcessAmtOverDebPL'), [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable'), ...REGIME_FIELDS]],
+      [cell(r, 'ExcessAmtOverDebPL'), [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable'), ...REGIME_READS]],
     ]),
     ...['AmtDebPL', 'AmtUs35Allowable', 'ExcessAmtOverDebPL'].map((c) => [
-      cell(TOTAL, c), [...SECTIONS.flatMap((r) => [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable')]), ...REGIME_FIELDS],
+      cell(TOTAL, c), [...SECTIONS.flatMap((r) => [cell(r, 'AmtDebPL'), cell(r, 'AmtUs35Allowable')]), ...REGIME_READS],
     ]),
   ]),
   checks: {},
@@ -48,12 +48,10 @@ export function esrRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const answer = (id: string) => r.s(id);
   const editable = (row: string) => {
-    if (row === OLD_ONLY) return isOldRegime(answer);
-    return !NOT_IN_NEW.has(row) || !isNewRegime(answer);
+    if (row === OLD_ONLY) return isTaxedInOld(REGIME, answer);
+    return !NOT_IN_NEW.has(row) || !isTaxedInNew(REGIME, answer);
   };
-  // Counted as 0 while the new regime locks the cell.
-  const zeroed = (row: string) => isNewRegime(answer) && !editable(row);
-  const rowOf = (row: string): EsrRow => ({ debited: r.n(cell(row, 'AmtDebPL')), allowable: zeroed(row) ? 0 : r.n(cell(row, 'AmtUs35Allowable')) });
+  const rowOf = (row: string): EsrRow => ({ debited: r.n(cell(row, 'AmtDebPL')), allowable: r.n(cell(row, 'AmtUs35Allowable')) });
   const rows = () => SECTIONS.map(rowOf);
   const never = () => false;
   const out: Record<string, RuleOverrides> = {};
@@ -63,7 +61,7 @@ export function esrRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     for (const c of ['AmtDebPL', 'ExcessAmtOverDebPL']) out[cell(row, c)] = { isMandatory: inUse };
     out[`${ESR}.${row}`] = { isMandatory: inUse };
     out[`${ESR}.${row}.DeductUs35`] = { isMandatory: inUse };
-    out[cell(row, 'AmtUs35Allowable')] = { isEditable: () => editable(row), isMandatory: inUse, Formula: () => (zeroed(row) ? 0 : undefined) };
+    out[cell(row, 'AmtUs35Allowable')] = { isEditable: () => editable(row), isMandatory: inUse };
     out[cell(row, 'ExcessAmtOverDebPL')] = { ...out[cell(row, 'ExcessAmtOverDebPL')], isEditable: never, Formula: () => esrTotals([rowOf(row)]).excess[0] };
   }
   out[cell(TOTAL, 'AmtDebPL')] = { isEditable: never, Formula: () => esrTotals(rows()).debited };

@@ -4,7 +4,8 @@
 import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { isOldRegime } from '../regime';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { FIRMS, SEZ } from './texts';
 
 const UNITS = `${SEZ}.Undertaking.DedFromUndertakingWithAy`;
@@ -28,7 +29,7 @@ const never = () => false;
 
 export function sezRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const old = () => isOldRegime((id) => r.s(id));
+  const old = () => isTaxedInOld(REGIME, (id) => r.s(id));
   const out: Record<string, RuleOverrides> = {};
   for (const id of ctx.fields.keys()) if (id.startsWith('Schedule10AA.')) out[id] = { isEditable: old };
   out[SEZ_TOTAL] = { isEditable: never, Formula: () => sum(r, UNITS, 'DedUs10Sub') };

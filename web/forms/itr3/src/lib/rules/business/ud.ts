@@ -5,7 +5,8 @@ import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { messagesOf, readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { isNewRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from '../regime';
 import { UD, UD_TEXTS } from './texts';
 
 const S = 'ITR3ScheduleUD';
@@ -30,7 +31,7 @@ declareReads('ITR3', {
     [col('BalCFNY')]: [col('AmtBFUD'), col('AmtDeprSOCY')],
     [col('AllowBalCFNY')]: [col('AmtBFUAllow'), col('AmtAllowSOCY')],
     ...Object.fromEntries(TOTALS.map(([total, c, current]) => [
-      `${S}.${total}`, [UD, col(c), ...(current ? [`${S}.${current}`] : []), ...(c === 'AdjustAccTax115BACAmt' ? REGIME_FIELDS : [])],
+      `${S}.${total}`, [UD, col(c), ...(current ? [`${S}.${current}`] : []), ...(c === 'AdjustAccTax115BACAmt' ? REGIME_READS : [])],
     ])),
   },
   checks: {
@@ -44,7 +45,7 @@ declareReads('ITR3', {
 export function udRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const m = messagesOf(ctx);
-  const newRegime = () => isNewRegime((id) => r.s(id));
+  const newRegime = () => isTaxedInNew(REGIME, (id) => r.s(id));
   const never = () => false;
   const cellOf = (e: FieldElement, c: string) => `${rowPrefix(e.name, UD)}.${c}`;
   const adjustment = (row: string) => (newRegime() ? r.n(`${row}.AdjustAccTax115BACAmt`) : 0);

@@ -49,8 +49,11 @@ const CASES: Array<[string, Inputs, Record<string, number>]> = [
     { [`${B4}.CapgainonAssets`]: 0 }],
   ['B8 90,000 against one 115F row of 70,000', { ...NRI, [`${B8}.SaleonSpecAsset`]: 200000, [`${B8}.DednSpecAssetus115`]: 90000, [dTable('115F')]: [{ AmtDeducted: 70000 }] },
     { [`${B8}.DednSpecAssetus115`]: 70000, [`${B8}.BalonSpeciAsset`]: 130000 }],
-  ['B8 90,000 against 115F rows of 70,000 and 30,000', { ...NRI, [dTable('115F')]: [{ AmtDeducted: 70000 }, { AmtDeducted: 30000 }], [`${B8}.SaleonSpecAsset`]: 200000, [`${B8}.DednSpecAssetus115`]: 90000 },
-    { [`${B8}.DednSpecAssetus115`]: 90000, [`${B8}.BalonSpeciAsset`]: 110000 }],
+  // Only the first 115F row caps B8.
+  ['B8 90,000 against 115F rows of 70,000 and 30,000', { ...NRI, [`${B8}.SaleonSpecAsset`]: 200000, [`${B8}.DednSpecAssetus115`]: 90000, [dTable('115F')]: [{ AmtDeducted: 70000 }, { AmtDeducted: 30000 }] },
+    { [`${B8}.DednSpecAssetus115`]: 70000, [`${B8}.BalonSpeciAsset`]: 130000 }],
+  ['B8 60,000 against 115F rows of 70,000 and 30,000', { ...NRI, [`${B8}.SaleonSpecAsset`]: 200000, [`${B8}.DednSpecAssetus115`]: 60000, [dTable('115F')]: [{ AmtDeducted: 70000 }, { AmtDeducted: 30000 }] },
+    { [`${B8}.DednSpecAssetus115`]: 60000, [`${B8}.BalonSpeciAsset`]: 140000 }],
   ['a non-resident treaty row with certificate "N"', { ...NRI, [`${A2}.FMV11UAEii`]: 1000, [A9]: [{ DTAAamt: 1000, ItemNoincl: 'A2c', TaxRescertifiedFlag: 'N', RateAsPerTreaty: 0, RateAsPerITAct: 30 }] },
     { [`${ST}.TotalAmtNotTaxUsDTAAStcg`]: 0, [`${ST}.TotalAmtTaxUsDTAAStcg`]: 0, [A10]: 1000, [`${E}.InStcgAppRate.CurrYearIncome`]: 1000 }],
   ['a resident treaty row at 10 against 20', { ...RES, [`${A2}.FMV11UAEii`]: 1000, [A9]: [{ DTAAamt: 400, ItemNoincl: 'A2c', RateAsPerTreaty: 10, RateAsPerITAct: 20 }] },
@@ -150,11 +153,15 @@ describe('ITR-3 Schedule CG: checks', () => {
     expect(onChange(e, `${B3}.1.Proviso112Applicabledtls.DeductionUs54F`, 40000000)[0]).toBe('');
   });
 
-  it('B8: a deduction above the 115F rows is told; a 115F transfer of 2025-06-01 is accepted, 2026-04-01 refused', () => {
-    const e = wholePassITR3({ ...NRI, [dTable('115F')]: [{ AmtDeducted: 70000 }] });
+  it('B8: a deduction above the first 115F row is told; a 115F transfer after 2025-03-31 is refused, the other tables take it', () => {
+    const e = wholePassITR3({ ...NRI, [dTable('115F')]: [{ AmtDeducted: 70000 }, { AmtDeducted: 30000 }] });
     expect(onChange(e, `${B8}.DednSpecAssetus115`, 90000)[0]).toBe(T.b8Cap);
-    expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2025-06-01')[0]).toBe('');
-    expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2026-04-01')[0]).toBe(T.dateAfterYear);
+    expect(onChange(e, `${B8}.DednSpecAssetus115`, 70000)[0]).toBe('');
+    expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2025-03-31')[0]).toBe('');
+    expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2025-06-01')[0]).toBe(T.dateAfter115F);
+    expect(onChange(e, `${dTable('115F')}.0.DateofTransfer`, '2026-04-01')[0]).toBe(T.dateAfter115F);
+    expect(onChange(e, `${dTable('54')}.0.DateofTransfer`, '2025-06-01')[0]).toBe('');
+    expect(onChange(e, `${dTable('54')}.0.DateofTransfer`, '2026-04-01')[0]).toBe(T.dateAfterYear);
   });
 
   it('B10 rows of 2023-24 may name 54GB; rows of 2022-23 not 54B', () => {

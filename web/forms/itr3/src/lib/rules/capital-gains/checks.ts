@@ -21,6 +21,8 @@ import { CG_DATES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { CG_TEXTS as T } from './texts';
 
 export const DATES = CG_DATES_2026_27;
+/** The last transfer of an original foreign exchange asset block D's 115F table takes. */
+const DATE_115F_LAST = '2025-03-31';
 const FIFTY_LAKH = 5_000_000;
 
 const sibling = siblingOf;
@@ -113,7 +115,8 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   ));
   out[`${B8}.DednSpecAssetus115`] = {
     checks: (e) => {
-      const cap = r.rows(dTable('115F')).reduce((s, x) => s + rowNum(x, 'AmtDeducted'), 0);
+      // The first 115F row of block D caps B8; block D's own check matches all its rows with it.
+      const cap = rowNum(r.rows(dTable('115F'))[0] ?? {}, 'AmtDeducted');
       return num(e.value) > cap ? m.error(e.name, T.b8Cap) : undefined;
     },
   };
@@ -129,8 +132,9 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
         return deductionsMatch(deducted, itemClaims(r, s)) ? '' : m.saveError(e.name, T.match(s));
       },
     };
-    // Every table refuses a transfer after the year; the 115F table too (not a year earlier).
-    if (s !== '54D') out[`${t}.DateofTransfer`] = { checks: (e) => (str(e.value) > DATES.yearTo ? m.error(e.name, T.dateAfterYear) : undefined) };
+    // Every table refuses a transfer after the year; the 115F table one after the year before.
+    const [last, late] = s === '115F' ? [DATE_115F_LAST, T.dateAfter115F] : [DATES.yearTo, T.dateAfterYear];
+    if (s !== '54D') out[`${t}.DateofTransfer`] = { checks: (e) => (str(e.value) > last ? m.error(e.name, late) : undefined) };
     if (s !== '54EC' && s !== '115F') {
       out[`${t}.DepositDate`] = { checks: (e) => (today() !== '' && str(e.value) > today() ? m.error(e.name, T.depositAfterToday) : undefined) };
       out[`${t}.IFSC`] = {

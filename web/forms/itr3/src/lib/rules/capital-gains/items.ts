@@ -69,11 +69,11 @@ export const ITEM_COMPUTED: Computed[] = [
   { id: `${B7}.BalanceCG`, reads: [BALANCE_115AD, ...TAXPAYER], formula: (r) => (isNonResidentSide(r) ? r.n(BALANCE_115AD) : 0) },
   exemptedGainCell(`${B7}.CapgainonAssets`, `${B7}.BalanceCG`, `${B7}.DeductionUs54F`, SIDE),
   {
-    // Capped at what the 115F table of block D holds, all its rows together.
+    // Capped at the first row of block D's 115F table (0 without one).
     id: `${B8}.DednSpecAssetus115`,
     reads: [F115, `${F115}.AmtDeducted`],
     formula: (r, e) => {
-      const cap = sumCells(r, F115, 'AmtDeducted');
+      const cap = r.n(`${F115}.0.AmtDeducted`);
       const entered = r.n(e.name);
       return entered > cap ? cappedDeduction(entered, cap) : undefined;
     },

@@ -37,6 +37,7 @@ export const CG_TEXTS = {
   countryNotIndia: 'Country cannot be other than India as you have selected an Indian state in schedule CG.',
   mfSection: 'Please select from the dropdown',
   dateAfterYear: 'Date should not be after 31st March 2026',
+  dateAfter115F: 'Date should not be after 31st March 2025',
   dateAfterToday: 'Date should not be after system date',
   depositAfterToday: 'Date cannot be after system date',
   max54: 'Please ensure Amount of deduction in Section 54 cannot exceed Rs.10 crore',
@@ -128,7 +129,7 @@ add(`${B12}.DTAAamt`, 'w', T.b12Resident);
 for (const s of DEDUCTION_SECTIONS) {
   const t = dTable(s);
   add(t, 'v', T.match(s));
-  if (s !== '54D') add(`${t}.DateofTransfer`, 'v', T.dateAfterYear);
+  if (s !== '54D') add(`${t}.DateofTransfer`, 'v', s === '115F' ? T.dateAfter115F : T.dateAfterYear);
   if (s !== '54EC' && s !== '115F') {
     add(`${t}.DepositDate`, 'v', T.depositAfterToday);
     add(`${t}.IFSC`, 'v', T.ifscUnknown);

@@ -1,8 +1,9 @@
 // Field ids of ITR-3's Schedule VI-A, the sections of its three parts, and the facts
 // of the taxpayer its rules read.
 import { rowText } from 'orvane-shared/lib/form-kit/values';
-import { BELATED_SECTION, groupId, sectionIds, SENIOR_BORN_BY, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
-import { isNewRegime, isOldRegime, FS } from '../regime';
+import { BELATED_SECTION, groupId, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS, FS } from '../regime';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 
@@ -53,7 +54,7 @@ export const PRAN_GROUP = groupId('Gr918');
 export const WORKING = { ccd1: 'ScheduleVIA_80ccd1', ttb: 'ScheduleVIA_usr80ttb' } as const;
 
 export const GEN = {
-  regime: [`${FS}OptOldRegimeCurrAY`, `${FS}F10IEACurrAYOldRegime`, `${FS}F10IEAEarlierAYNewRegime`, `${FS}F10IEACurrAYNewRegime`],
+  regime: REGIME_READS,
   residence: `${FS}ResidentialStatus`,
   returnSec: `${FS}ReturnFileSec`,
   status: 'PartA_GEN1.PersonalInfo.Status',
@@ -87,8 +88,8 @@ export interface Facts {
 
 export function factsOf(r: Reader): Facts {
   return {
-    newRegime: isNewRegime(r.s),
-    oldChosen: isOldRegime(r.s),
+    newRegime: isTaxedInNew(REGIME, r),
+    oldChosen: isTaxedInOld(REGIME, r),
     status: r.s(GEN.status),
     residence: r.s(GEN.residence),
     dob: r.s(GEN.dob),
@@ -98,11 +99,9 @@ export function factsOf(r: Reader): Facts {
 
 /** 80GGA's schedule and group: a partner whose only business income is the firm's share, in the old regime. */
 export const firmShareOnlyPartner = (r: Reader) =>
-  isOldRegime(r.s) &&
+  isTaxedInOld(REGIME, r) &&
   r.rows(INCOME.businessNatures).some((x) => rowText(x, 'Code') === FIRM_SHARE_ONLY) &&
   r.n(INCOME.profitBeforeTax) === 0 &&
   r.n(INCOME.unhedgedProfit) === 0;
 
-export const isResident = (f: Facts) => f.residence === 'RES' || f.residence === 'NOR';
 export const isNri = (f: Facts) => f.residence === 'NRI';
-export const isSenior = (f: Facts) => f.dob !== '' && f.dob <= SENIOR_BORN_BY;

@@ -1,7 +1,8 @@
 // Field ids of ITR-3's deduction schedules 80C, 80D, 80DD, 80U, 80E, 80EE, 80EEA and 80EEB,
 // and the taxpayer's facts that open them.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
-import { isNewRegime, isOldRegime, FS } from '../regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, FS } from '../regime';
 import { LOAN_SCHEDULE_IDS } from 'orvane-shared/lib/schedules/deductions/loan-rules';
 
 export type Reader = ReturnType<typeof readers>;
@@ -60,8 +61,8 @@ export interface Facts {
 }
 
 export const factsOf = (r: Reader): Facts => ({
-  newRegime: isNewRegime(r.s),
-  oldChosen: isOldRegime(r.s),
+  newRegime: isTaxedInNew(REGIME, r),
+  oldChosen: isTaxedInOld(REGIME, r),
   status: r.s(GEN.status),
   residence: r.s(GEN.residence),
 });

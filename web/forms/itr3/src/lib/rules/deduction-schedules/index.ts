@@ -6,7 +6,7 @@ import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { disabilityBlockRules, entriesFilled } from 'orvane-shared/lib/schedules/deductions/disability-block';
-import { REGIME_FIELDS } from '../regime';
+import { REGIME_READS } from '../regime';
 import { SCHEDULE_OPEN, scheduleOpen } from './availability';
 import { deductionScheduleChecks } from './checks';
 import { blockOpen, COMPUTED, NOT_TYPED } from './computations';
@@ -72,9 +72,9 @@ export const DEDUCTION_SCHEDULE_KEY_RULES = Object.fromEntries(Object.keys(SCHED
   (ctx: FormRuleContext) => Record<string, RuleOverrides>
 >;
 
-const FACTS = [GEN.status, GEN.residence, ...REGIME_FIELDS];
+const FACTS = [GEN.status, GEN.residence, ...REGIME_READS];
 const HP = HOUSE.properties;
-const HOUSE_READS = [HP, `${HP}.${HOUSE.interest}`, `${HP}.${HOUSE.total24b}`, `${HP}.${HOUSE.loans}`, GEN.status, ...REGIME_FIELDS];
+const HOUSE_READS = [HP, `${HP}.${HOUSE.interest}`, `${HP}.${HOUSE.total24b}`, `${HP}.${HOUSE.loans}`, GEN.status, ...REGIME_READS];
 
 declareReads('ITR3', {
   formula: Object.fromEntries(COMPUTED.map((c) => [c.id, c.reads])),

@@ -5,7 +5,8 @@ import { messagesOf, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { num, stored, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { BLOCKS, type BlockRow, type DepreciationBlock } from '../../definition/sections/depreciation-blocks';
-import { isNewRegime, isOldRegime, REGIME_FIELDS } from '../regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from '../regime';
 import { allowable, blockFigures, capitalGainFloor, CLOSED_45_ROWS, ZEROED_ROWS, zeroedRows } from './block';
 import { depreciationTexts } from './texts';
 
@@ -16,12 +17,12 @@ const ENTERED = new Set<BlockRow>([
   'DepDisAllowUs38_2', 'ProportionateAggDepreciation', 'ExpdrOnTrforSaleAsset', 'CapGainUs50',
 ]);
 const enteredRows = (b: DepreciationBlock) => b.rows.filter((r) => ENTERED.has(r));
-const blockReads = (b: DepreciationBlock) => [...enteredRows(b).map((r) => `${b.path}.${r}`), ...REGIME_FIELDS];
+const blockReads = (b: DepreciationBlock) => [...enteredRows(b).map((r) => `${b.path}.${r}`), ...REGIME_READS];
 const zeroable = (b: DepreciationBlock, row: BlockRow) => ZEROED_ROWS.includes(row) || (b.kind === 'pm45' && CLOSED_45_ROWS.includes(row));
 const hasFormula = (b: DepreciationBlock, row: BlockRow) => (b.kind === 'land' ? row === 'WDVLastDay' : !ENTERED.has(row) || zeroable(b, row));
 // A zeroed row reads only the regime and the section 50 row, so the rows computed from the entries read no cycle.
 const formulaReads = (b: DepreciationBlock, row: BlockRow) =>
-  zeroable(b, row) ? [...(row === 'CapGainUs50' ? [] : [`${b.path}.CapGainUs50`]), ...REGIME_FIELDS] : blockReads(b);
+  zeroable(b, row) ? [...(row === 'CapGainUs50' ? [] : [`${b.path}.CapGainUs50`]), ...REGIME_READS] : blockReads(b);
 
 /** Where a block's row sits in Schedule DEP or DCG. */
 export function summaryId(b: DepreciationBlock, gains: boolean): string {
@@ -69,10 +70,10 @@ function blockRules(ctx: FormRuleContext, b: DepreciationBlock): Record<string, 
   const m = messagesOf(ctx);
   const answer = (id: string) => r.s(id);
   const entered = (row: BlockRow) => r.n(`${b.path}.${row}`);
-  const figures = () => blockFigures(b, entered, isNewRegime(answer));
+  const figures = () => blockFigures(b, entered, isTaxedInNew(REGIME, answer));
   const t = depreciationTexts(b);
   const out: Record<string, RuleOverrides> = {};
-  const notNew = () => !isNewRegime(answer);
+  const notNew = () => !isTaxedInNew(REGIME, answer);
   // The rows of a block are asked for (and written as 0 when empty) once any of them is entered.
   const inUse = () => enteredRows(b).some((row) => stored(ctx, `${b.path}.${row}`));
   const mandatory = (row: BlockRow) => ctx.fields.get(`${b.path}.${row}`)?.Mandatory === true;
@@ -81,14 +82,14 @@ function blockRules(ctx: FormRuleContext, b: DepreciationBlock): Record<string, 
     const id = `${b.path}.${row}`;
     // An empty entry stays empty; a block nobody entered holds no computed rows either.
     const formula = zeroable(b, row)
-      ? () => (stored(ctx, id) ? zeroedRows(b, entered, isNewRegime(answer))[row] : undefined)
+      ? () => (stored(ctx, id) ? zeroedRows(b, entered, isTaxedInNew(REGIME, answer))[row] : undefined)
       : () => (inUse() ? figures()[row] : FORMULA_DELETE);
     const o: RuleOverrides = hasFormula(b, row) ? { Formula: formula } : {};
     if (!ENTERED.has(row)) o.isEditable = never;
     // Additional depreciation is not allowed under the new regime; the 45 % block closes under it.
     if (row.startsWith('AddlnDepr')) o.isEditable = notNew;
     if (b.kind === 'pm45' && (ENTERED.has(row) || row === 'WDVLastDay')) o.isEditable = notNew;
-    if (row === 'AdjustmentSec115BAC') o.isEditable = () => !isOldRegime(answer);
+    if (row === 'AdjustmentSec115BAC') o.isEditable = () => !isTaxedInOld(REGIME, answer);
     if (mandatory(row)) o.isMandatory = inUse;
     out[id] = o;
   }
@@ -127,7 +128,7 @@ function summaryRules(ctx: FormRuleContext, gains: boolean): Record<string, Rule
     out[summaryId(b, gains)] = {
       isEditable: never,
       Formula: () => {
-        const f = blockFigures(b, entered, isNewRegime(answer));
+        const f = blockFigures(b, entered, isTaxedInNew(REGIME, answer));
         if (gains) return f.CapGainUs50 ?? entered('CapGainUs50');
         return allowable(f.ProportionateAggDepreciation ?? entered('ProportionateAggDepreciation'), f.NetAggregateDepreciation ?? 0);
       },

@@ -15,7 +15,8 @@ import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
 import { AY_2026_27, withDueDate } from 'orvane-shared/lib/tax/year';
 import { PERIODS } from '../../definition/sections/cg-words';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
-import { isTaxedInNewRegime } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { INCOME, INTEREST as I, SI, TAX } from '../tax-line-ids';
 import { residentSenior, slabAgeOf, slabRegimeOf, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
 import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
@@ -71,7 +72,7 @@ const INTEREST_LINES = schemaInterest({
   },
   // The new regime's exemption, else the old regime's by status and age (also while unanswered).
   waiverExemption: (r) => {
-    if (isTaxedInNewRegime((id) => r.s(id))) return basicExemption('new', 'below60');
+    if (isTaxedInNew(REGIME, (id) => r.s(id))) return basicExemption('new', 'below60');
     return ['I', 'H'].includes(r.s(TAXPAYER.status)) ? basicExemption('old', slabAgeOf(r)) : 0;
   },
   keepFeeAboveLimit: true,

@@ -3,7 +3,7 @@
 // A typed cell's formula leaves it as it is while its schedule is edited.
 import { cflDetailFormulas } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
-import { REGIME_FIELDS } from '../regime';
+import { REGIME_READS } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
   CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
@@ -70,9 +70,9 @@ const cflYearCells: Computed[] = CFL_YEARS.filter((y) => y.kinds.includes('bus')
   const gross = cflYearId(y.row, CFL_BUS_GROSS);
   const adjusted = cflYearId(y.row, CFL_BUS_ADJUSTED);
   return [
-    { id: cflYearId(y.row, CFL_CELL.bus), reads: [gross, adjusted, ...REGIME_FIELDS], formula: (r) => yearBusinessLoss(r, y.row) },
+    { id: cflYearId(y.row, CFL_CELL.bus), reads: [gross, adjusted, ...REGIME_READS], formula: (r) => yearBusinessLoss(r, y.row) },
     // 5b counts only under the new regime: the old regime clears it.
-    { id: adjusted, reads: [...REGIME_FIELDS], formula: (r, e) => (oldRegime(r) && r.n(e.name) !== 0 ? 0 : undefined) },
+    { id: adjusted, reads: [...REGIME_READS], formula: (r, e) => (oldRegime(r) && r.n(e.name) !== 0 ? 0 : undefined) },
   ];
 });
 
@@ -80,7 +80,7 @@ const cflSummaries: Computed[] = carryForwardCells<Reader, LossKind>({
   kinds: KINDS,
   id: cflSummary,
   rows: {
-    TotalOfBFLossesEarlierYrs: { reads: [...CFL_EARLIER, ...REGIME_FIELDS], value: (r, k) => broughtForwardPools(r)[k] },
+    TotalOfBFLossesEarlierYrs: { reads: [...CFL_EARLIER, ...REGIME_READS], value: (r, k) => broughtForwardPools(r)[k] },
     AdjTotBFLossInBFLA: { reads: BFLA_READS, value: (r, k) => usedLosses(bflaView(r), broughtForwardPools(r))[k] },
     TotalLossCFSummary: { reads: CFL_READS, value: (r, k) => cflView(r).carried[k] },
   },

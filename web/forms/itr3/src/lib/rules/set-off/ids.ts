@@ -3,7 +3,7 @@
 import type { CflDetailsForm } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import type { BroughtForwardStep, CarryForwardParams, CurrentYearParams } from 'orvane-shared/lib/schedules/losses';
 import { CFL_YEAR_ROWS } from '../../definition/sections/cfl-years';
-import { FS, REGIME_FIELDS } from '../regime';
+import { FS, REGIME_READS } from '../regime';
 import {
   ALWAYS_COMPUTED as ALWAYS, CAPITAL_GAIN_BROUGHT_FORWARD, BFLA, BFLA_SET, CFL, COMMON_CFL_CELLS, COMMON_HEAD_SOURCES, CYLA, CYLA_HOUSE, CYLA_OS, CYLA_TOTALS as COMMON_CYLA_TOTALS,
   BFLA_INCOME, BFLA_TOTAL, HEAD_SOURCES, HOUSE_LIMIT, LONG_TERM_HEADS, SHORT_TERM_HEADS, TYPED_LOSS_SECTIONS, bfla, capitalGainSource, cflSummaryId, cflYearId, cyla, type CflSummaryRow,
@@ -46,7 +46,7 @@ export const SOURCES = {
 export const headSource = (h: Head): string =>
   capitalGainSource(h) ?? ({ ...COMMON_HEAD_SOURCES, BusProfExclSpecProf: SOURCES.business, SpeculativeInc: SOURCES.speculative, SpecifiedInc: SOURCES.specified } as Record<string, string>)[h];
 
-export const HEAD_INPUTS = [...HEADS.map(headSource), SOURCES.businessLoss, ...REGIME_FIELDS];
+export const HEAD_INPUTS = [...HEADS.map(headSource), SOURCES.businessLoss, ...REGIME_READS];
 
 // --- Schedule CYLA
 export const CYLA_BUS = 'BusLossSetoff';

@@ -4,7 +4,7 @@ import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { REGIME_FIELDS } from '../regime';
+import { REGIME_READS } from '../regime';
 import { setOffChecks } from './checks';
 import { BFLA_READS, COMPUTED_READS, computedCells, CYLA_READS } from './computations';
 import {
@@ -33,7 +33,7 @@ export const scheduleBFLARules = only(BFLA);
 export const scheduleCFLRules = only(CFL);
 
 // The checks read what the formulas of their schedule read, and Schedule UD's rows.
-const CHECK_READS = [...BFLA_READS, SOURCES.udRows, ...REGIME_FIELDS];
+const CHECK_READS = [...BFLA_READS, SOURCES.udRows, ...REGIME_READS];
 declareReads('ITR3', {
   formula: Object.fromEntries(COMPUTED_READS.map((c) => [c.id, c.reads])),
   checks: {

@@ -8,6 +8,8 @@ import { T } from './texts';
 type Inputs = Record<string, unknown>;
 const FS = 'PartA_GEN1.FilingStatus.';
 const OLD = { [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'Y' };
+// A belated return stays in the old regime only with business income and a Form 10-IEA furnished in time.
+const BELATED_OLD = { [`${FS}IncFrmBusOrProf`]: 'Y', [`${FS}Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}F10IEACurrAYOldRegime`]: 'Y' };
 const NEW = { [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: 'N' };
 const SALARY = 'ScheduleS.TotIncUnderHeadSalaries';
 const HP = 'ScheduleHP.TotalIncomeChargeableUnHP';
@@ -231,7 +233,7 @@ describe('ITR-3 set-off of losses', () => {
   });
 
   it('a current-year row of a section 12 return may be lowered, never raised', () => {
-    const e = whole({ ...OLD, [`${FS}ReturnFileSec`]: 12, [SALARY]: 1000000, [HP]: -350000 });
+    const e = whole({ ...BELATED_OLD, [`${FS}ReturnFileSec`]: 12, [SALARY]: 1000000, [HP]: -350000 });
     const id = summary('CurrentAYloss', 'TotalHPPTILossCF');
     expect(ruleOf(e, id).isEditable(elem(id))).toBe(true);
     expect(ruleOf(e, id).changeValidation(elem(id, 100000))[0]).toBe('');

@@ -8,7 +8,8 @@ import {
   afterSetOff, broughtForwardSetOff, carryForward, commonLossesUsed, currentYearSetOff, earlierPools, lossOf, poolSetOff, positive, summariseCurrentYear,
   type CarryForwardResult, type CurrentYearResult, type HeadSetOff,
 } from 'orvane-shared/lib/schedules/losses';
-import { isNewRegime, isOldRegime } from '../regime';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_SET, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED, CFL_BUS_GROSS, CFL_CELL, CFL_YEARS,
   cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_HOUSE, CYLA_OS, cyla, HEADS, headSource, HOUSE_HEADS,
@@ -19,8 +20,8 @@ import { lastResult } from 'orvane-shared/lib/form-kit/set-off/view-cache';
 
 export type Reader = ReturnType<typeof readers>;
 
-export const newRegime = (r: Reader) => isNewRegime(r.s);
-export const oldRegime = (r: Reader) => isOldRegime(r.s);
+export const newRegime = (r: Reader) => isTaxedInNew(REGIME, r);
+export const oldRegime = (r: Reader) => isTaxedInOld(REGIME, r);
 export const cylaEditing = (r: Reader) => reads.cylaEditing(r);
 export const bflaEditing = (r: Reader) => reads.bflaEditing(r);
 export const currentLossTyped = (r: Reader) => reads.lossTypedUnder(r, RETURN_SEC, TYPED_CURRENT_LOSS_SECTIONS);

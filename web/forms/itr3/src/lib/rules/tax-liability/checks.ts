@@ -6,7 +6,8 @@ import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, PASS, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { healthEducationCess } from 'orvane-shared/lib/tax/cess';
 import { recordTypedAmount, type OverrideKeys } from 'orvane-shared/lib/tax/override';
-import { isTaxedInNewRegime } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';
 import { TTI } from './ids';
@@ -17,7 +18,7 @@ const typedAmount = (e: FieldElement) => (str(e.value) === '' ? undefined : num(
 
 export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
-  const rebateOpen = () => isTaxedInNewRegime(r.s) && r.s(TAXPAYER.residence) !== 'NRI';
+  const rebateOpen = () => isTaxedInNew(REGIME, r) && r.s(TAXPAYER.residence) !== 'NRI';
   /** The basic check first; a valid entry is recorded against the amount computed now. */
   const recorded = (id: string, keys: OverrideKeys, open: () => boolean, computed: () => number) => (e: FieldElement): RuleVerdict | undefined => {
     const meta = ctx.fields.get(id)!;
@@ -31,7 +32,7 @@ export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, 
   return {
     [TTI.rebate]: {
       isEditable: rebateOpen,
-      changeValidation: (e) => rebateCheck(e) ?? (isTaxedInNewRegime(r.s) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
+      changeValidation: (e) => rebateCheck(e) ?? (isTaxedInNew(REGIME, r) && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : PASS),
     },
     [TTI.cess]: { isEditable: () => cessTyped(r), changeValidation: (e) => cessCheck(e) ?? PASS },
     [TTI.relief89]: {

@@ -1,7 +1,7 @@
 // What the Part B-TTI rules read: the formulas' reads come with their lines.
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { TAXPAYER } from '../total-income/ids';
-import { TAXED_REGIME_FIELDS } from '../regime';
+import { REGIME_READS } from '../regime';
 import { SI_ROW_READS, TTI } from './ids';
 import { LIABILITY_LINES } from './liability';
 import { PAID_LINES } from './paid';
@@ -18,7 +18,7 @@ export const PART_B_TTI_READS = declareReads('ITR3', {
     [`${IN}.BankName`]: [IN, `${IN}.IFSCCode`],
   },
   checks: {
-    [TTI.rebate]: [...REBATE_READS, ...TAXED_REGIME_FIELDS],
+    [TTI.rebate]: [...REBATE_READS, ...REGIME_READS],
     [TTI.cess]: [...SI_ROW_READS, TTI.afterRebate, TTI.surcharge],
     [TTI.relief89]: [TTI.gross],
     [`${IN}.UseForRefund`]: [IN, `${IN}.AccountType`],

@@ -8,7 +8,8 @@ import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format'
 import { headingCAddBack, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack, type AddBackResult } from 'orvane-shared/lib/schedules/amt';
 import { figureLines, scheduleAMT, type AmtLine } from 'orvane-shared/lib/tax-lines/schedule-amt';
 import { scheduleAMTC } from 'orvane-shared/lib/tax-lines/schedule-amtc';
-import { isTaxedInNewRegime, TAXED_REGIME_FIELDS } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME, REGIME_READS } from '../regime';
 import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 
 export const AMT_TEXTS = {
@@ -27,7 +28,7 @@ export const AMT_MESSAGES: Record<string, FieldMessagesSpec> = {
   [AMTC.totalUtilised]: { v: [AMT_TEXTS.totalAboveAvailable] },
 };
 
-const regime = (r: Readers) => (isTaxedInNewRegime(r.s) ? 'new' : 'old');
+const regime = (r: Readers) => (isTaxedInNew(REGIME, r) ? 'new' : 'old');
 
 /** Schedule AMT as the other schedules give it, with the typed 35AD add-back and IFSC part. */
 export function minimumTax(r: Readers): AddBackResult & { base: number; headingC: number; sez: number } {
@@ -52,13 +53,13 @@ const AMTC_RULES = scheduleAMTC({
   form: 'ITR3',
   grossCell: AMTC_CELL.gross,
   regime,
-  regimeReads: TAXED_REGIME_FIELDS,
+  regimeReads: REGIME_READS,
   sources: CS,
   texts: AMT_TEXTS,
 });
 export const credit = AMTC_RULES.credit;
 
-const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...TAXED_REGIME_FIELDS];
+const AMT_READS = [...Object.values(S), AMT.specified, AMT.ifsc, ...REGIME_READS];
 const IFSC_READS = AMT_READS.filter((id) => id !== AMT.ifsc);
 const figures = (ids: ReadonlyArray<readonly [string, keyof ReturnType<typeof minimumTax>]>) => figureLines(AMT_READS, minimumTax, ids);
 
@@ -66,7 +67,7 @@ const LINES: AmtLine[] = [
   ...figures([[AMT.totalIncome, 'base'], [AMT.headingC, 'headingC'], [AMT.sez, 'sez'], [AMT.addBack, 'addBack'], [AMT.adjusted, 'adjusted']]),
   // Typed while there is a unit in an IFSC and an adjusted income; 0 otherwise.
   { id: AMT.ifsc, reads: IFSC_READS, formula: (r) => (ifscTyped(r) ? undefined : 0) },
-  { id: AMT.specified, reads: TAXED_REGIME_FIELDS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
+  { id: AMT.specified, reads: REGIME_READS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
   ...figures([[AMT.other, 'other'], [AMT.tax, 'tax']]),
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
 ];

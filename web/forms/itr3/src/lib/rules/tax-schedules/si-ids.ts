@@ -5,7 +5,7 @@
 import type { Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import { itemPart, poolItem, type ItemPart as SharedItemPart } from 'orvane-shared/lib/schedules/special-income';
 import type { SiPool } from 'orvane-shared/lib/tax-lines/schedule-si';
-import { TAXED_REGIME_FIELDS } from '../regime';
+import { REGIME_READS } from '../regime';
 
 export const SI = 'ScheduleSI';
 export const SI_ROWS = `${SI}.SplCodeRateTax`;
@@ -18,7 +18,7 @@ export const TAXPAYER = {
   residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
   totalIncome: 'PartB_TI.TotalIncome',
 };
-export const TAXPAYER_READS = [...Object.values(TAXPAYER), ...TAXED_REGIME_FIELDS];
+export const TAXPAYER_READS = [...Object.values(TAXPAYER), ...REGIME_READS];
 
 const CG = 'ScheduleCGFor23';
 const ST = `${CG}.ShortTermCapGainFor23`;

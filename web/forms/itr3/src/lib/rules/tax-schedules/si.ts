@@ -1,14 +1,15 @@
 // ITR-3's Schedule SI over the shared rules: its ids, its pools, where its
 // other codes' incomes stand (other sources by description, business income
 // at special rates) and its messages.
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import type { Readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { sourceReads, type Source } from 'orvane-shared/lib/form-kit/capital-gains/table-e';
 import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format';
 import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import { scheduleSI, type SiForm } from 'orvane-shared/lib/tax-lines/schedule-si';
-import { ageClassOf } from 'orvane-shared/lib/tax/age';
 import { basicExemption } from 'orvane-shared/lib/tax/slabs';
-import { isTaxedInNewRegime } from '../regime';
+import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import {
   EDIT_LIMIT_PARTS, FIXED_SOURCES, LAND_EXCESS_TAX, LAST_ROW_CODES, OS_NET_OF_TREATY, OS_ROWS, OS_TREATY, PF, POOLS, SI, SI_ROWS, SI_TOTALS, TAXPAYER,
   TAXPAYER_READS,
@@ -20,9 +21,8 @@ const listCells = (table: string, cells: readonly string[]) => [table, ...cells.
 
 /** The basic exemption: by age for a resident individual under the old slabs, 2,50,000 for the others. */
 export function exemptionLimit(r: Readers): number {
-  if (isTaxedInNewRegime(r.s)) return basicExemption('new', 'below60');
-  const residentIndividual = r.s(TAXPAYER.status) === 'I' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
-  return basicExemption('old', residentIndividual ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
+  if (isTaxedInNew(REGIME, r)) return basicExemption('new', 'below60');
+  return basicExemption('old', slabAgeClass(TAXPAYER, r));
 }
 
 const ITR3_SI: SiForm<Source> = {

@@ -3,7 +3,8 @@
 // section 10AA between gross total income and total income.
 import { copyLine as copy, partBTILines, totalLine as total, type TiLine } from 'orvane-shared/lib/tax-lines/part-b-ti';
 import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
-import { isTaxedInOldRegime } from '../regime';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { LINE as L, SOURCE as S, TAXPAYER_READS } from './ids';
 import { aggregateLimitOf, type Reader } from './taxpayer';
 
@@ -17,7 +18,7 @@ const viaTotal = (r: Reader) => pos(Math.min(r.n(L.viaB) + r.n(L.viaC), pos(r.n(
 
 /** Section 10AA: within the business income after set-off less presumptive profits and Part C, and the income left. */
 function sezDeduction(r: Reader): number {
-  if (!isTaxedInOldRegime(r.s)) return 0;
+  if (!isTaxedInOld(REGIME, r)) return 0;
   const business = pos(r.n(S.businessAfterSetOff) - sum(r, S.deemedProfits) - r.n(L.viaC));
   const left = pos(r.n(L.gti) - r.n(L.specialInGti) - r.n(L.via));
   return R(Math.min(business, left, r.n(S.sez)));
@@ -49,7 +50,7 @@ export const LINES: readonly Line[] = partBTILines({
   deductions: [L.via, L.sez],
   aggregateLimit: aggregateLimitOf,
   regimeReads: TAXPAYER_READS,
-  oldRegime: (r) => isTaxedInOldRegime(r.s),
+  oldRegime: (r) => isTaxedInOld(REGIME, r),
 });
 
 /** Lines whose change moves the interest-expense limit of Schedule OS. */

@@ -1,7 +1,7 @@
 // Field ids of ITR-3's Part B-TI, the schedule totals it gathers, and the
 // taxpayer facts its limits and the tax lines take.
 import { ti, TI_CG_SOURCE, TI_COMMON_SOURCE, TI_LINE } from 'orvane-shared/lib/tax-lines/part-b-ti';
-import { TAXED_REGIME_FIELDS } from '../regime';
+import { REGIME_READS } from '../regime';
 
 export { ti };
 const bfla = (row: string) => `ScheduleBFLA.${row}.IncBFLA.IncOfCurYrAfterSetOffBFLosses`;
@@ -46,4 +46,4 @@ export const TAXPAYER = {
   dob: 'PartA_GEN1.PersonalInfo.DOB',
   residence: 'PartA_GEN1.FilingStatus.ResidentialStatus',
 } as const;
-export const TAXPAYER_READS: readonly string[] = [...Object.values(TAXPAYER), ...TAXED_REGIME_FIELDS];
+export const TAXPAYER_READS: readonly string[] = [...Object.values(TAXPAYER), ...REGIME_READS];

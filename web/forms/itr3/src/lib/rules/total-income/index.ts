@@ -3,7 +3,8 @@
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { partBTILineRules } from 'orvane-shared/lib/tax-lines/part-b-ti';
-import { isTaxedInOldRegime } from '../regime';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { RECOMPUTE_OS3C } from '../set-off/computations';
 import { LINES, RAISE_OS3C } from './computations';
 import { LINE } from './ids';
@@ -11,7 +12,7 @@ import './reads';
 
 export function partBTIRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const oldRegime = () => isTaxedInOldRegime(r.s);
+  const oldRegime = () => isTaxedInOld(REGIME, r);
   const out = partBTILineRules(ctx, LINES, RAISE_OS3C, RECOMPUTE_OS3C);
   out[LINE.lt12].isEditable = () => true;
   for (const id of [LINE.sez, LINE.deemed]) Object.assign(out[id], { isEditable: oldRegime, isAvailable: oldRegime });

@@ -2,23 +2,19 @@
 // new-regime test wins where both hold, none while neither does), the age
 // class of a resident individual, and the limits below which no tax is due.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
-import { ageClassOf, type AgeClass, type Regime } from 'orvane-shared/lib/tax/age';
+import type { AgeClass, Regime } from 'orvane-shared/lib/tax/age';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from 'orvane-shared/lib/tax/slabs';
-import { isTaxedInNewRegime, isTaxedInOldRegime } from '../regime';
+import { isTaxedInNew, taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 import { TAXPAYER } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
 
-export function taxRegime(r: Reader): Regime | undefined {
-  if (isTaxedInNewRegime(r.s)) return 'new';
-  return isTaxedInOldRegime(r.s) ? 'old' : undefined;
-}
-
-export const isIndividual = (r: Reader) => r.s(TAXPAYER.status) === 'I';
-export const isResidentIndividual = (r: Reader) => isIndividual(r) && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence));
+export const taxRegime = (r: Reader): Regime | undefined => taxedRegime(REGIME, r);
 
 /** Age counts only for a resident individual; an empty date of birth reads as 80 or over. */
-export const slabAge = (r: Reader): AgeClass => (isResidentIndividual(r) ? ageClassOf(r.s(TAXPAYER.dob)) : 'below60');
+export const slabAge = (r: Reader): AgeClass => slabAgeClass(TAXPAYER, r);
 
 /** The slabs of the taxpayer, none while no regime test holds. */
 export function slabsOf(r: Reader): SlabSchedule | undefined {
@@ -45,7 +41,7 @@ const NEW_REGIME_LIMIT = 400000;
  * resident individual's by age), nothing for anyone else.
  */
 export function aggregateLimitOf(r: Reader): number {
-  if (isTaxedInNewRegime(r.s)) return NEW_REGIME_LIMIT;
+  if (isTaxedInNew(REGIME, r)) return NEW_REGIME_LIMIT;
   const status = r.s(TAXPAYER.status);
   if (status !== 'I' && status !== 'H') return 0;
   return basicExemption('old', slabAge(r));

@@ -1,6 +1,7 @@
 // Field ids of Schedule VI-A as the schema-keyed returns lay it out (the claimed and the
 // allowed column, the PRAN list, the feeder schedules' totals) and the salary facts its
 // limits read. A form adds its own sections, parts and facts.
+import { AY_2026_27 } from '../../../tax/year';
 import type { readers } from '../../../form-kit/check-kit';
 
 export type Reader = ReturnType<typeof readers>;
@@ -72,6 +73,10 @@ export const FUND_NATURE = '17';
 export const BASIC_DA_NATURES = ['1', '2'];
 export const HRA_ALLOWANCE = '10(13A)';
 /** Born on or before this date: a senior citizen in the year. */
-export const SENIOR_BORN_BY = '1966-04-01';
+export const SENIOR_BORN_BY = AY_2026_27.seniorBornBy;
+/** Resident, ordinarily or not, by the residential status. */
+export const isResident = (f: { residence: string }): boolean => f.residence === 'RES' || f.residence === 'NOR';
+/** A senior citizen in the year by a date of birth entered. */
+export const isSenior = (f: { dob: string }): boolean => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
 /** The belated return's section code (139(4)), as the filing status holds it. */
 export { BELATED_SECTION } from '../../general/filing-status-rules';

@@ -1,5 +1,6 @@
 // Rules of Schedule OS: thin adapters from its field ids to the shared
 // other-sources arithmetic, with the form's own differences as parameters.
+import { countryNameOf } from '../../../form-kit/country-name';
 import type { FieldElement } from '../../../engine/types';
 import { mergeAll, readers, rowPrefix } from '../../../form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from '../../../form-kit/rule-kit';
@@ -23,9 +24,7 @@ export function scheduleOSRules(ctx: FormRuleContext, form: OtherSourcesForm): R
   }
   computed[`${TREATY}.CountryName`].Formula = (e) => {
     const row = rowPrefix(e.name, TREATY);
-    const code = row ? r.s(`${row}.CountryCodeExcludingIndia`) : '';
-    const name = ctx.fields.get(`${TREATY}.CountryCodeExcludingIndia`)?.Enum.get(code);
-    return code === '' || name === undefined ? undefined : String(name).slice(0, 55);
+    return row ? countryNameOf(ctx, `${row}.CountryCodeExcludingIndia`)?.slice(0, 55) : undefined;
   };
   computed[`${DED}.IntExp57`].Formula = () => {
     ctx.globals.set('recomputeOS3c', true);

@@ -1,0 +1,46 @@
+import { describe, expect, it } from 'vitest';
+import { elem, messageText, ruleOf, wholePassITR3 } from './engine-testing';
+import { T } from './part-a-gen.texts';
+import { LINE } from './total-income/ids';
+import { TTI } from './tax-liability/ids';
+
+// A belated return computes its salary, deductions and tax in the one regime it is taxed in.
+type Engine = ReturnType<typeof wholePassITR3>;
+const read = (e: Engine, id: string) => e.record.getJsonDataByKey(id);
+const FS = 'PartA_GEN1.FilingStatus.';
+const PI = 'PartA_GEN1.PersonalInfo.';
+const SALARY_20L = {
+  [`${PI}Status`]: 'I', [`${PI}DOB`]: '1990-01-01', [`${FS}ResidentialStatus`]: 'RES',
+  'ScheduleS.Salaries': [{ NameOfEmployer: 'Employer', NatureOfEmployment: 'OTH', Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: 2000000 }] } } }],
+};
+const noBusiness = (optOld: 'Y' | 'N') => ({ [`${FS}IncFrmBusOrProf`]: 'N', [`${FS}OptOldRegimeCurrAY`]: optOld });
+const business = (form10ieaOld: 'Y' | 'N') => ({ [`${FS}IncFrmBusOrProf`]: 'Y', [`${FS}Form10IEAEarlierAYOldRegime`]: 'N', [`${FS}F10IEACurrAYOldRegime`]: form10ieaOld });
+// Salary 20,00,000: new regime 75,000 off and the new slabs on 19,25,000; old regime 50,000 off and the old slabs on 19,50,000.
+const NEW = { std: 75000, salary: 1925000, tax: 185000 };
+const OLD = { std: 50000, salary: 1950000, tax: 397500 };
+
+describe('ITR-3 belated return (section 139(4)) in one regime', () => {
+  it.each([
+    ['no business income, answered old: the new regime all through', noBusiness('Y'), NEW],
+    ['no business income, answered new', noBusiness('N'), NEW],
+    ['business income, old by a Form 10-IEA in time', business('Y'), OLD],
+    ['business income, no Form 10-IEA', business('N'), NEW],
+  ] as const)('%s', (_, regime, want) => {
+    const e = wholePassITR3({ ...SALARY_20L, ...regime, [`${FS}ReturnFileSec`]: 12 });
+    const got = [read(e, 'ScheduleS.DeductionUnderSection16ia'), read(e, 'ScheduleS.TotIncUnderHeadSalaries'), read(e, LINE.total), read(e, TTI.normal)];
+    expect(got.map(Number)).toEqual([want.std, want.salary, want.salary, want.tax]);
+  });
+
+  it.each([
+    ['belated, answered old', 12, 'Y', T.belatedNewRegime],
+    ['in time, answered old', 11, 'Y', ''],
+    ['belated, answered new', 12, 'N', ''],
+  ] as const)('the regime question keeps its answer and says why the new regime applies: %s', (_, section, answer, notice) => {
+    const id = `${FS}OptOldRegimeCurrAY`;
+    const e = wholePassITR3({ ...SALARY_20L, ...noBusiness(answer), [`${FS}ReturnFileSec`]: section });
+    expect(read(e, id)).toBe(answer);
+    const [error, warning] = ruleOf(e, id).changeValidation(elem(id, answer));
+    expect(messageText(error)).toBe('');
+    expect(messageText(warning)).toBe(notice);
+  });
+});
