@@ -8,6 +8,7 @@ import { NOT_AMOUNTS } from '../definition/not-amounts';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { ID } from '../rules/ids';
 import { PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr1-screens';
+import { taxPaidTotals } from 'orvane-shared/lib/screens/tax-paid-totals';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -28,6 +29,7 @@ const ITR1_SCREEN_FORM: TreeScreenForm = {
   int234B: ID.int234B,
   int234C: ID.int234C,
   popups: { [SEC80GGC]: 'itr1.screens.popup_80ggc' },
+  listTotals: taxPaidTotals({ list: 'TDSonOthThanSal', claimed: 'ClaimOutOfTotTDSOnAmtPaid' }, 'TaxPayments'),
 };
 
 @Component({

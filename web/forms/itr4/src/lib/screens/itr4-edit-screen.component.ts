@@ -7,6 +7,7 @@ import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
 import { BP_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
+import { taxPaidTotals } from 'orvane-shared/lib/screens/tax-paid-totals';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -32,6 +33,7 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   itemCards: DEDUCTION_CARDS,
   rowPanels: DEDUCTION_PANELS,
   headingPanels: BP_PANELS,
+  listTotals: taxPaidTotals({ list: 'TDSonOthThanSalDtls', claimed: 'TDSClaimed' }, 'ScheduleIT'),
 };
 
 @Component({

@@ -5,6 +5,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
   @if (fieldNote(spec.fieldId); as note) {
     <p class="screen-note text-muted" id="screen-note">{{ note }}</p>
   }
+  <p class="mandatory-legend small mb-2"><span class="mandatory-star" aria-hidden="true">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
   @if (hasHelp) {
     <button type="button" id="open-help" class="btn btn-link px-0 mb-2" aria-controls="itr-ap-help" [attr.aria-expanded]="help.shown" (click)="openHelpDialog()">
       {{ sk('csv_help') | translate }}
@@ -216,26 +217,64 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
               @let editText = 'common.buttons.edit' | translate;
               @let deleteText = 'common.buttons.delete' | translate;
               @let incompleteText = sk('row_incomplete') | translate;
-              @let shownCols = $any(item).columns.slice(0, 3);
-              <!-- A long table draws the rows near the viewport; the spacers hold the others' height. -->
-              <div class="rows-space" [attr.data-rows-above]="item.id" [style.height.px]="rowSpace(item.id, 'above')"></div>
-              @for (r of shownRows(item.id); track r; let j = $index) {
-                @let i = rowIndex(item.id, j);
-                @let incomplete = rowIncomplete($any(item), i);
-                <div class="table-row d-flex gap-2 align-items-center" [attr.data-row]="i" [class.incomplete]="incomplete">
-                  <input type="checkbox" class="tick" [attr.aria-label]="'row ' + (i + 1)" [checked]="!!tickedRows[item.id]?.[i]" (change)="toggleTick(item.id, i, $any($event.target).checked)" />
-                  @for (col of shownCols; track col) {
-                    @let v = cell(item.id, i, col);
-                    <span class="cell" [attr.data-id]="item.id + '.' + i + '.' + col" [attr.data-value]="v" [attr.data-code]="codeOf(item.id + '.' + col, v)">{{ cellShown(item.id, i, col, v) }}</span>
+              @let cols = listColumns($any(item));
+              @let n = rows(item.id).length;
+              @if (n) {
+              <!-- The list as the form prints it: a serial number and every column of the row; a wide list scrolls inside its card. -->
+              <div class="rows-scroll">
+              <table class="table table-sm row-list mb-1" [attr.data-list]="item.id">
+                <thead>
+                  <tr>
+                    <th scope="col"><input type="checkbox" class="tick-all" name="selectAll" [attr.aria-label]="sk('select_all') | translate" [checked]="allTicked(item.id)" (change)="tickAll(item.id, $any($event.target).checked)" /></th>
+                    <th scope="col" class="sl-no">{{ sk('sl_no') | translate }}</th>
+                    @for (col of cols; track col) {
+                      <th scope="col" [class.text-end]="isAmount(item.id + '.' + col)" [attr.data-col]="col">{{ labelKey(item.id + '.' + col) | translate }}</th>
+                    }
+                    <th scope="col"><span class="visually-hidden">{{ editText }}</span></th>
+                  </tr>
+                </thead>
+                <tbody>
+                  <!-- A long table draws the rows near the viewport; the spacers hold the others' height. -->
+                  <tr class="rows-space" [attr.data-rows-above]="item.id" [style.height.px]="rowSpace(item.id, 'above')"><td [attr.colspan]="cols.length + 3"></td></tr>
+                  @for (r of shownRows(item.id); track r; let j = $index) {
+                    @let i = rowIndex(item.id, j);
+                    @let incomplete = rowIncomplete($any(item), i);
+                    <tr class="table-row" [attr.data-row]="i" [class.incomplete]="incomplete">
+                      <td><input type="checkbox" class="tick" [attr.aria-label]="'row ' + (i + 1)" [checked]="!!tickedRows[item.id]?.[i]" (change)="toggleTick(item.id, i, $any($event.target).checked)" /></td>
+                      <td class="sl-no">{{ i + 1 }}</td>
+                      @for (col of cols; track col) {
+                        @let v = cell(item.id, i, col);
+                        <td [class.text-end]="isAmount(item.id + '.' + col)"><span class="cell" [attr.data-id]="item.id + '.' + i + '.' + col" [attr.data-value]="v" [attr.data-code]="codeOf(item.id + '.' + col, v)">{{ cellShown(item.id, i, col, v) }}</span></td>
+                      }
+                      <td class="text-nowrap">
+                        @if (incomplete) {
+                          <span class="badge text-bg-warning row-incomplete">{{ incompleteText }}</span>
+                        }
+                        <button type="button" class="btn btn-link edit-row" (click)="openRow($any(item), i)">{{ editText }}</button>
+                        <button type="button" class="btn btn-link delete-row" (click)="deleteRow(item.id, i)">{{ deleteText }}</button>
+                      </td>
+                    </tr>
                   }
-                  @if (incomplete) {
-                    <span class="badge text-bg-warning row-incomplete">{{ incompleteText }}</span>
-                  }
-                  <button type="button" class="btn btn-link edit-row" (click)="openRow($any(item), i)">{{ editText }}</button>
-                  <button type="button" class="btn btn-link delete-row" (click)="deleteRow(item.id, i)">{{ deleteText }}</button>
-                </div>
+                  <tr class="rows-space" [attr.data-rows-below]="item.id" [style.height.px]="rowSpace(item.id, 'below')"><td [attr.colspan]="cols.length + 3"></td></tr>
+                </tbody>
+                @if (rowTotals(item.id); as totals) {
+                  <tfoot>
+                    <tr class="list-total">
+                      <th scope="row" colspan="2">{{ sk('total') | translate }}</th>
+                      @for (col of cols; track col) {
+                        <td class="text-end">
+                          @if (totals[col]; as t) {
+                            <output class="amount" [attr.data-field]="t" [attr.data-value]="value(t)">₹ {{ amountText(t) }}</output>
+                          }
+                        </td>
+                      }
+                      <td></td>
+                    </tr>
+                  </tfoot>
+                }
+              </table>
+              </div>
               }
-              <div class="rows-space" [attr.data-rows-below]="item.id" [style.height.px]="rowSpace(item.id, 'below')"></div>
               <div class="d-flex gap-2">
                 @if (rows(item.id).length) {
                   <span class="add-more text-muted small align-self-center">{{ sk('add_more') | translate }}</span>
@@ -416,6 +455,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
     } @else {
     <div class="form-group mb-2" [style.margin-left.rem]="item.depth">
       <label class="form-label" [class.visually-hidden]="inLine" [attr.for]="id(item.id)">{{ labelKey(item.id) | translate }}</label>
+      @if (!inLine && mandatory(item.id)) {
+        <span class="mandatory-star" aria-hidden="true"> *</span>
+      }
       @if (fieldNote(item.id); as note) {
         <small class="field-note d-block text-muted" [id]="id(item.id) + '_note'">{{ note }}</small>
       }

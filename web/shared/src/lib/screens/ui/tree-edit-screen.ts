@@ -97,6 +97,8 @@ export interface TreeScreenForm {
   itemCards?: Readonly<Record<string, ItemCard>>;
   /** Screens whose own node has a save check across the page (a balance of two totals): it runs on Confirm. */
   pageChecks?: ReadonlySet<string>;
+  /** The "Total" line under a row list: for each table, the total field shown under each column it sums. */
+  listTotals?: Readonly<Record<string, Readonly<Record<string, string>>>>;
   /** Row tables drawn as a panel that opens on demand (closed at first). */
   rowPanels?: readonly string[];
   /** Headings and sub-page items drawn as panels that open and close, each header with the figure it names. */
@@ -414,6 +416,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return !!rule && rule.isEditable({ id, name: id, value: this.value(fieldId) }) !== false;
   }
 
+  /** Whether a field is mandatory as the page stands: its label carries the star. */
+  mandatory(fieldId: string): boolean {
+    const id = this.id(fieldId);
+    const rule = this.engine.rules.get(getMapKey(id));
+    return !!rule && this.editable(fieldId) && !!rule.isMandatory({ id, name: id, value: this.value(fieldId) });
+  }
+
   available(fieldId: string): boolean {
     if (!this.isElementAvailable(fieldId)) return false;
     // What a group of the page holds is not shown, nor checked, while the group is not available.
@@ -641,6 +650,28 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** Delete on a card: the item's data goes after the confirmation, and the draft follows. */
   async deleteCard(id: string): Promise<void> {
     if (await this.DeleteObject(id)) await this.model.writeDraft();
+  }
+
+  /** The columns a row list shows: every leaf column of the row, in the table's order. */
+  listColumns(item: LayoutItem & { columns: string[] }): readonly string[] {
+    return item.columns;
+  }
+
+  /** The totals under a row list's columns, when it has a "Total" line. */
+  rowTotals(tableId: string): Readonly<Record<string, string>> | undefined {
+    return this.form.listTotals?.[tableId];
+  }
+
+  /** Whether the list's select-all box is ticked: every stored row is. */
+  allTicked(tableId: string): boolean {
+    const n = this.rows(tableId).length;
+    const ticks = this.tickedRows[tableId] ?? [];
+    return n > 0 && Array.from({ length: n }, (_, i) => !!ticks[i]).every(Boolean);
+  }
+
+  /** The select-all box: every row's box follows it. */
+  tickAll(tableId: string, on: boolean): void {
+    this.tickedRows[tableId] = Array.from({ length: this.rows(tableId).length }, () => on);
   }
 
   toggleTick(tableId: string, i: number, on: boolean): void {
