@@ -95,10 +95,11 @@ export class DomPage implements ScreenPage {
     for (const el of named) {
       if (!el.matches(CONTROLS)) continue;
       writeControl(el, v);
-      // A coded output shows the code's text, not the code (its data-code is there, empty, while it holds none).
-      if (this.shown && kindOf(el) === 'output' && el.hasAttribute('data-code')) {
+      // An output shows the value as the page words it: a code's text (its data-code is there, empty, while it
+      // holds none), a date as DD/MM/YYYY, a flag as Yes or No; an amount is grouped as written.
+      if (this.shown && kindOf(el) === 'output' && (el.hasAttribute('data-code') || !el.classList.contains('amount'))) {
         el.textContent = this.shown(id, v);
-        el.setAttribute('data-code', v);
+        if (el.hasAttribute('data-code')) el.setAttribute('data-code', v);
       }
       // A typed date's box follows its hidden control, as DD/MM/YYYY.
       if (kindOf(el) === 'hidden') {

@@ -53,7 +53,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       </div>
     }
     @for (item of items; track item.id) {
-      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id)) {
+      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id) && !inListTotal(item.id)) {
         @if (panelOf(item.id); as panel) {
           <!-- A panel of the page: its header names it with its figure, and opens or closes what it holds. -->
           <button type="button" class="btn btn-outline-secondary heading-panel d-flex justify-content-between w-100 mb-2" [attr.data-panel]="item.id"
@@ -263,8 +263,8 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                       <th scope="row" colspan="2">{{ sk('total') | translate }}</th>
                       @for (col of cols; track col) {
                         <td class="text-end">
-                          @if (totals[col]; as t) {
-                            <output class="amount" [attr.data-field]="t" [attr.data-value]="value(t)">₹ {{ amountText(t) }}</output>
+                          @if (totalUnder(totals, col); as t) {
+                            <output class="amount" [id]="id(t)" [attr.name]="id(t)" [attr.data-field]="t" [attr.data-value]="value(t)">{{ shownText(id(t), value(t)) }}</output>
                           }
                         </td>
                       }

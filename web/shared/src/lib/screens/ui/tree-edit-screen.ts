@@ -652,14 +652,26 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     if (await this.DeleteObject(id)) await this.model.writeDraft();
   }
 
-  /** The columns a row list shows: every leaf column of the row, in the table's order. */
+  /** The columns a row list shows: every leaf column of the row in the table's order, its notices aside. */
   listColumns(item: LayoutItem & { columns: string[] }): readonly string[] {
-    return item.columns;
+    return item.columns.filter((c) => !this.isNote(`${item.id}.${c}`));
   }
 
   /** The totals under a row list's columns, when it has a "Total" line. */
   rowTotals(tableId: string): Readonly<Record<string, string>> | undefined {
     return this.form.listTotals?.[tableId];
+  }
+
+  /** The total a list's "Total" line carries under a column (named by the column or its last part), "" where none. */
+  totalUnder(totals: Readonly<Record<string, string>>, col: string): string {
+    return totals[col] ?? totals[col.slice(col.lastIndexOf('.') + 1)] ?? '';
+  }
+
+  /** A total the "Total" line of a list with rows shows: the field is drawn there, not again as a line of the page. */
+  inListTotal(fieldId: string): boolean {
+    const totals = this.form.listTotals;
+    if (!totals) return false;
+    return Object.entries(totals).some(([table, byCol]) => Object.values(byCol).includes(fieldId) && this.rows(table).length > 0 && this.items.some((it) => it.id === table));
   }
 
   /** Whether the list's select-all box is ticked: every stored row is. */
