@@ -374,44 +374,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
         <a href="#" id="edit-response" (click)="preventDefault($event); editResponse()">{{ sk('edit_response') | translate }}</a></div>
     }
     @if (spec.fieldId === ids.taxLiability) {
-      @let c = computation;
       <div class="computation">
-        @if (c.int234A; as a) {
-          @let linkA = computationLink('234A', ids.int234A);
-          <a href="#" id="show-234a" aria-controls="calc-234a" [attr.aria-label]="linkA.label" [attr.aria-expanded]="linkA.open" (click)="preventDefault($event); toggle('234A')">{{ linkA.text }}</a>
-          @if (shown['234A']) {
-            <p id="calc-234a">{{ sk('calc_234a') | translate: { months: a.months } }} <span>₹ {{ grouped(a.amount) }}</span></p>
-          }
-        }
-        @if (c.int234B; as b) {
-          @let linkB = computationLink('234B', ids.int234B);
-          <a href="#" id="show-234b" aria-controls="calc-234b" [attr.aria-label]="linkB.label" [attr.aria-expanded]="linkB.open" (click)="preventDefault($event); toggle('234B')">{{ linkB.text }}</a>
-          @if (shown['234B']) {
-            <table class="table table-sm" id="calc-234b">
-              <thead><tr>@for (h of ['sl_no', 'balance_tax_payable', 'number_of_months', 'interest_per_month', 'interest_payable']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
-              <tbody>
-                @for (r of b; track $index) {
-                  <tr><td>{{ $index + 1 }}</td><td>{{ grouped(r.BalTaxPayable) }}</td><td>{{ r.NumberOfMonths }}</td><td>{{ grouped(r.InterestPayablePerMonth) }}</td><td>{{ grouped(r.InterestPayable) }}</td></tr>
-                }
-              </tbody>
-            </table>
-          }
-        }
-        @if (c.int234C; as q) {
-          @let linkC = computationLink('234C', ids.int234C);
-          <a href="#" id="show-234c" aria-controls="calc-234c" [attr.aria-label]="linkC.label" [attr.aria-expanded]="linkC.open" (click)="preventDefault($event); toggle('234C')">{{ linkC.text }}</a>
-          @if (shown['234C']) {
-            <table class="table table-sm" id="calc-234c">
-              <caption>{{ sk('quarterly_breakup') | translate }}</caption>
-              <thead><tr><th></th>@for (h of ['total_amount_payable', 'amount_actually_paid', 'shortfall', 'rate_of_interest', 'interest']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
-              <tbody>
-                @for (x of q; track x.label) {
-                  <tr><td>{{ x.label | translate }}</td><td>{{ grouped(x.row.AmountPayable) }}</td><td>{{ grouped(x.row.AmtPaid) }}</td><td>{{ grouped(x.row.Shortfall) }}</td><td>{{ x.row.RateOfInterest }} %</td><td>{{ grouped(x.row.Interest) }}</td></tr>
-                }
-              </tbody>
-            </table>
-          }
-        }
         <a href="#" id="form-10e-link" (click)="preventDefault($event); openPortal('login')">{{ sk('fill_10e') | translate }}</a>
       </div>
     }
@@ -434,6 +397,48 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       <button type="button" id="screen-confirm" class="btn btn-primary" (click)="save()">{{ 'common.buttons.confirm' | translate }}</button>
     </div>
   </form>
+  <!-- The working of an interest line, beside that line: its link shows or hides it. -->
+  <ng-template #interestWorking let-fieldId>
+    @let c = computation;
+    <div class="computation interest-working mb-2" [attr.data-working]="fieldId">
+      @if (fieldId === ids.int234A && c.int234A; as a) {
+        @let linkA = computationLink('234A', ids.int234A);
+        <a href="#" id="show-234a" aria-controls="calc-234a" [attr.aria-label]="linkA.label" [attr.aria-expanded]="linkA.open" (click)="preventDefault($event); toggle('234A')">{{ linkA.text }}</a>
+        @if (shown['234A']) {
+          <p id="calc-234a">{{ sk('calc_234a') | translate: { months: a.months } }} <span>₹ {{ grouped(a.amount) }}</span></p>
+        }
+      }
+      @if (fieldId === ids.int234B && c.int234B; as b) {
+        @let linkB = computationLink('234B', ids.int234B);
+        <a href="#" id="show-234b" aria-controls="calc-234b" [attr.aria-label]="linkB.label" [attr.aria-expanded]="linkB.open" (click)="preventDefault($event); toggle('234B')">{{ linkB.text }}</a>
+        @if (shown['234B']) {
+          <table class="table table-sm" id="calc-234b">
+            <thead><tr>@for (h of ['sl_no', 'balance_tax_payable', 'number_of_months', 'interest_per_month', 'interest_payable']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
+            <tbody>
+              @for (r of b; track $index) {
+                <tr><td>{{ $index + 1 }}</td><td>{{ grouped(r.BalTaxPayable) }}</td><td>{{ r.NumberOfMonths }}</td><td>{{ grouped(r.InterestPayablePerMonth) }}</td><td>{{ grouped(r.InterestPayable) }}</td></tr>
+              }
+            </tbody>
+          </table>
+        }
+      }
+      @if (fieldId === ids.int234C && c.int234C; as q) {
+        @let linkC = computationLink('234C', ids.int234C);
+        <a href="#" id="show-234c" aria-controls="calc-234c" [attr.aria-label]="linkC.label" [attr.aria-expanded]="linkC.open" (click)="preventDefault($event); toggle('234C')">{{ linkC.text }}</a>
+        @if (shown['234C']) {
+          <table class="table table-sm" id="calc-234c">
+            <caption>{{ sk('quarterly_breakup') | translate }}</caption>
+            <thead><tr><th></th>@for (h of ['total_amount_payable', 'amount_actually_paid', 'shortfall', 'rate_of_interest', 'interest']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
+            <tbody>
+              @for (x of q; track x.label) {
+                <tr><td>{{ x.label | translate }}</td><td>{{ grouped(x.row.AmountPayable) }}</td><td>{{ grouped(x.row.AmtPaid) }}</td><td>{{ grouped(shortfallShown(x.row.Shortfall)) }}</td><td>{{ x.row.RateOfInterest }} %</td><td>{{ grouped(x.row.Interest) }}</td></tr>
+              }
+            </tbody>
+          </table>
+        }
+      }
+    </div>
+  </ng-template>
   <!-- A field as the page draws it; in a schedule's line its label is read out but not shown, the line's label and headings naming it. -->
   <ng-template #fieldBlock let-item let-inLine="inLine">
     @if (isNote(item.id)) {
@@ -511,6 +516,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       }
       <div class="field-msg text-danger small" [id]="id(item.id) + '_err'"></div>
     </div>
+    @if (spec.fieldId === ids.taxLiability && isInterestLine(item.id)) {
+      <ng-container *ngTemplateOutlet="interestWorking; context: { $implicit: item.id }" />
+    }
     }
   </ng-template>
 </section>

@@ -376,6 +376,18 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     };
   }
 
+  /** An interest line of the tax page whose working is shown beside it. */
+  isInterestLine(fieldId: string): boolean {
+    const f = this.form;
+    return !!fieldId && (fieldId === f.int234A || fieldId === f.int234B || fieldId === f.int234C);
+  }
+
+  /** A quarter's shortfall as the 234C table shows it: paid beyond what was due is no shortfall. */
+  shortfallShown(v: unknown): number {
+    const n = Number(v);
+    return Number.isFinite(n) && n > 0 ? n : 0;
+  }
+
   /** Opens a portal page in the default browser; a refusal is shown as an error toast. */
   async openPortal(which: 'calculator' | 'login'): Promise<void> {
     const base = this.shared?.getEnvironment()?.foPortal ?? '';
