@@ -8,6 +8,7 @@ import { Itr4RegistrationService } from '../registration/itr4-registration.servi
 import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
 import { BP_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
 import { taxPaidTotals } from 'orvane-shared/lib/screens/tax-paid-totals';
+import { PERSONAL_CARDS } from 'orvane-shared/lib/screens/personal-cards';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -30,7 +31,7 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   int234B: CT + 'IntrstPayUs234B',
   int234C: CT + 'IntrstPayUs234C',
   popups: { [SEC80GGC]: 'common.labels.Schedule80GGCPopUp_ITR4' },
-  itemCards: DEDUCTION_CARDS,
+  itemCards: { ...PERSONAL_CARDS, ...DEDUCTION_CARDS },
   rowPanels: DEDUCTION_PANELS,
   headingPanels: BP_PANELS,
   listTotals: taxPaidTotals({ list: 'TDSonOthThanSalDtls', claimed: 'TDSClaimed' }, 'ScheduleIT'),

@@ -162,6 +162,14 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                   <div class="card-amount d-flex justify-content-between"><span>{{ labelKey(f) | translate }}</span>
                     <output class="amount" [attr.data-field]="f" [attr.data-value]="value(f)">₹ {{ amountText(f) }}</output></div>
                 }
+                @if (c.values) {
+                  <dl class="card-values row small mb-1">
+                    @for (f of cardFields(item.id); track f) {
+                      <dt class="col-sm-5 fw-normal text-muted">{{ labelKey(f) | translate }}</dt>
+                      <dd class="col-sm-7 mb-0 card-value" [attr.data-field]="f" [attr.data-value]="value(f)" [attr.data-code]="value(f) === '' ? null : codeOf(f, value(f))">{{ cardText(f) }}</dd>
+                    }
+                  </dl>
+                }
                 @if (c.summary) {
                   <table class="table table-sm card-summary">
                     <tbody>

@@ -26,6 +26,7 @@ import { documentHelpView, HelpPanel } from '../help-panel';
 import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
+import { isMaskedField, maskedText } from '../masked-text';
 
 export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
@@ -48,6 +49,8 @@ export interface ItemCard {
   delete?: boolean;
   /** A summary table under the amounts: its rows' amount fields, each under its label. */
   summary?: readonly string[];
+  /** The sub-page's read-only values on the card, each under its label (identity numbers masked): every field it holds. */
+  values?: 'all';
 }
 
 /** What a form gives its edit screens. Ids left out are fields the form does not have. */
@@ -600,6 +603,28 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** The card a sub-page item draws with its amounts, when the form gives one. */
   card(id: string): ItemCard | undefined {
     return this.form.itemCards?.[id];
+  }
+
+  /** The fields a card shows the values of: every field of its sub-page that is available, groups and lists aside. */
+  cardFields(itemId: string): string[] {
+    const node = findNode(this.form.tree, itemId);
+    const out: string[] = [];
+    const walk = (n: JTreeNode) => {
+      for (const c of n.children) {
+        const t = this.form.fields.get(c.mapId)?.DataType;
+        if (t === 'array') continue;
+        if (t === 'object' || c.children.length) walk(c);
+        else if (!this.isNote(c.mapId) && this.available(c.mapId)) out.push(c.mapId);
+      }
+    };
+    if (node) walk(node);
+    return out;
+  }
+
+  /** A value as its card shows it: the page's words for it, an identity number masked. */
+  cardText(fieldId: string): string {
+    const v = this.value(fieldId);
+    return isMaskedField(fieldId) ? maskedText(v) : this.shownText(this.id(fieldId), v);
   }
 
   /** Closed heading panels of this page. */
