@@ -662,8 +662,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id] || !this.available(id));
   }
 
+  /** Whether the page has panels that open and close: its headings' or its lists'. */
   hasHeadingPanels(): boolean {
-    return this.items.some((it) => this.panelOf(it.id));
+    return this.items.some((it) => this.panelOf(it.id) || (it.kind === 'rows' && this.isPanel(it.id)));
   }
 
   togglePanel(id: string): void {
@@ -672,7 +673,10 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   /** Expand All (`open`) or Collapse All. */
   setPanels(open: boolean): void {
-    for (const it of this.items) if (this.panelOf(it.id)) this.closedPanels[it.id] = !open;
+    for (const it of this.items) {
+      if (this.panelOf(it.id)) this.closedPanels[it.id] = !open;
+      else if (it.kind === 'rows' && this.isPanel(it.id)) this.shown[it.id] = open;
+    }
   }
 
   isPanel(tableId: string): boolean {
