@@ -46,6 +46,9 @@ export function readControl(el: Element): ScreenControl {
   };
 }
 
+/** Values an output shows in the page's words, not as stored: a date, a flag. */
+const WORDED = /^(\d{4}-\d{2}-\d{2}|true|false)$/;
+
 /** Shows a value in a control: radios by their value, check boxes by "true". */
 export function writeControl(el: Element, v: string): void {
   const kind = kindOf(el);
@@ -95,9 +98,9 @@ export class DomPage implements ScreenPage {
     for (const el of named) {
       if (!el.matches(CONTROLS)) continue;
       writeControl(el, v);
-      // An output shows the value as the page words it: a code's text (its data-code is there, empty, while it
-      // holds none), a date as DD/MM/YYYY, a flag as Yes or No; an amount is grouped as written.
-      if (this.shown && kindOf(el) === 'output' && (el.hasAttribute('data-code') || !el.classList.contains('amount'))) {
+      // An output shows a code as its text (its data-code is there, empty, while it holds none), and a date as
+      // DD/MM/YYYY and a flag as Yes or No as the page words them; an amount is grouped as written.
+      if (this.shown && kindOf(el) === 'output' && (el.hasAttribute('data-code') || WORDED.test(v))) {
         el.textContent = this.shown(id, v);
         if (el.hasAttribute('data-code')) el.setAttribute('data-code', v);
       }
