@@ -72,6 +72,16 @@ describe('outputs a rule writes into', () => {
     expect([root.querySelector('[name="Pg.Coded"]')!.textContent, root.querySelector('[name="Pg.Coded"]')!.getAttribute('data-code')]).toEqual(['Delhi', '09']);
     expect(root.querySelector('[name="Pg.Sum"]')!.textContent).toBe('₹ 10,50,000');
   });
+
+  it('show a date a rule writes in as DD/MM/YYYY and a flag as its word', () => {
+    const root = document.createElement('form');
+    root.innerHTML = `<output id="Pg.Due" name="Pg.Due" data-value=""></output><output id="Pg.Flag" name="Pg.Flag"></output>`;
+    const page = new DomPage(root, (k) => k, (_id, v) => ({ '2026-07-31': '31/07/2026', true: 'Yes' })[v] ?? v);
+    page.setData('Pg.Due', '2026-07-31');
+    page.setData('Pg.Flag', 'true');
+    expect([root.querySelector('[name="Pg.Due"]')!.textContent, root.querySelector('[name="Pg.Due"]')!.getAttribute('data-value')]).toEqual(['31/07/2026', '2026-07-31']);
+    expect(root.querySelector('[name="Pg.Flag"]')!.textContent).toBe('Yes');
+  });
 });
 
 describe('messages people can find', () => {

@@ -46,6 +46,9 @@ export function readControl(el: Element): ScreenControl {
   };
 }
 
+/** Values an output shows in the page's words, not as stored: a date, a flag. */
+const WORDED = /^(\d{4}-\d{2}-\d{2}|true|false)$/;
+
 /** Shows a value in a control: radios by their value, check boxes by "true". */
 export function writeControl(el: Element, v: string): void {
   const kind = kindOf(el);
@@ -95,10 +98,11 @@ export class DomPage implements ScreenPage {
     for (const el of named) {
       if (!el.matches(CONTROLS)) continue;
       writeControl(el, v);
-      // A coded output shows the code's text, not the code (its data-code is there, empty, while it holds none).
-      if (this.shown && kindOf(el) === 'output' && el.hasAttribute('data-code')) {
+      // An output shows a code as its text (its data-code is there, empty, while it holds none), and a date as
+      // DD/MM/YYYY and a flag as Yes or No as the page words them; an amount is grouped as written.
+      if (this.shown && kindOf(el) === 'output' && (el.hasAttribute('data-code') || WORDED.test(v))) {
         el.textContent = this.shown(id, v);
-        el.setAttribute('data-code', v);
+        if (el.hasAttribute('data-code')) el.setAttribute('data-code', v);
       }
       // A typed date's box follows its hidden control, as DD/MM/YYYY.
       if (kindOf(el) === 'hidden') {

@@ -20,6 +20,7 @@ describe('what a page shows for a stored value', () => {
     ['nothing stored', meta('integer'), '', ''],
     ['a date', meta('string', [], '[12]\\d{3}-[01]\\d-[0-3]\\d'), '2019-05-10', '10/05/2019'],
     ['a date-like text of a field that takes no dates', meta('string', [], '[A-Z]{4}'), '2019-05-10', '2019-05-10'],
+    ['a date of a field without a pattern (a due date the form fixes)', meta('string', [], ''), '2026-07-31', '31/07/2026'],
     ['a flag without a code list', meta('string'), 'true', 'Yes'],
     ['false as a flag', meta('string'), false, 'No'],
     ['a code list naming its flags by themselves', meta('string', [['true', 'true'], ['false', 'false']]), 'false', 'No'],
@@ -63,6 +64,10 @@ describe('what a page shows for a stored value', () => {
     ['a serial number', 'ScheduleHP.PropertyDetails.0.TenantDetails.0.TenantSNo', 'figure'],
     ['a count of shares', 'PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.0.OpngBalNumberOfShares', 'figure'],
     ['days of stay', 'PartA_GEN1.FilingStatus.TotalPrStayIndiaPrevYr', 'figure'],
+    ["a challan's serial number", 'Tax_Paid.ScheduleIT.TaxPayment.0.SrlNoOfChaln', 'figure'],
+    ['a Form 10-IEA acknowledgement number', 'Personal_Information.FilingStatus.F10IEAAckNoCurrAYNewTax', 'figure'],
+    ['an earlier Form 10-IEA acknowledgement', 'PartA_GEN1.FilingStatus.Form10IEAEarlierAYAckOldRegime', 'figure'],
+    ['an acknowledgement number of another return', 'PartA_GEN1.FilingStatus.AckNumOth', 'figure'],
     ['30% of an annual value', 'ScheduleHP.PropertyDetails.0.Rentdetails.ThirtyPercentOfBalance', 'rupees'],
     ['a loss set off against a 20% gain', 'ScheduleCGFor23.CurrYrLosses.InStcg30Per.StclSetoff20Per', 'rupees'],
   ])('%s is in %s', (_what, id, unit) => {

@@ -35,8 +35,9 @@ const keyOf = (id: string) => id.slice(id.lastIndexOf('.') + 1);
 // A rate in per cent (Schedule SI's special rate, a treaty's rate, a share's percentage) is a figure, never rupees.
 const PER_CENT = /(Percent|Pct|ShareProperty)$|^Percent|^(Applicable)?Rate$|^RateAsPer/;
 
-// Telephone and country codes, serial numbers, counts of shares and of days: figures without a sign.
-const NOT_RUPEES = /CountryCode|STDcode|Phone|Mobile|(SNo|Slno|NumberOfShares)$|StayIndia/;
+// Telephone and country codes, serial numbers (a challan's among them), acknowledgement numbers, counts of
+// shares and of days: figures without a sign.
+const NOT_RUPEES = /CountryCode|STDcode|Phone|Mobile|(SNo|Slno|NumberOfShares)$|StayIndia|SrlNoOfChaln|Ack(No|Num|OldRegime|NewRegime)/;
 
 /** A number in per cent: shown with "%" after it. */
 export const isPercentField = (meta: Pick<FieldMetaRecord, 'DataType' | 'Enum'> | undefined, id = ''): boolean =>
@@ -101,9 +102,9 @@ const matchesPattern = (pattern: string, v: string): boolean => {
   return re.test(v);
 };
 
-/** A stored date of a date field ("2019-05-10" where the field's pattern takes it). */
+/** A stored date of a date field ("2019-05-10" where the field's pattern takes it, or where it has none: a due date the form fixes). */
 const isStoredDate = (meta: Pick<FieldMetaRecord, 'DataType' | 'Pattern'>, v: string) =>
-  meta.DataType === 'string' && !!meta.Pattern && !!parseISODate(v) && matchesPattern(meta.Pattern, v);
+  meta.DataType === 'string' && !!parseISODate(v) && (!meta.Pattern || matchesPattern(meta.Pattern, v));
 
 /** "Yes" or "No" for a flag stored as true or false; anything else is no flag (undefined). */
 export function flagText(value: unknown, translate?: (key: string) => string): string | undefined {

@@ -1,6 +1,14 @@
 // English texts of the shared edit screen (`tree-edit-screen.template.ts`)
 // and the entry pages, which each form writes under "<form>.screens".
+/** The words of a row list, which every form's screens use alike. */
+export const LIST_TEXTS: Record<string, string> = {
+  sl_no: "Sl No.",
+  total: "Total",
+  select_all: "Select all rows",
+};
+
 export const TREE_SCREEN_TEXTS: Record<string, string> = {
+  ...LIST_TEXTS,
   add: "Add Another",
   add_more: "Do you want to add more breakup values ?",
   show_details: "Show Details",
@@ -22,7 +30,6 @@ export const TREE_SCREEN_TEXTS: Record<string, string> = {
   fill_10e: "Fill Form 10E to Claim Relief",
   house_property: "House Property {{n}}",
   calc_234a: "Tax Payable * Delay in no. of months ({{months}}) * 1%",
-  sl_no: "Sl No.",
   balance_tax_payable: "Balance Tax Payable",
   number_of_months: "Number of Months",
   interest_per_month: "Interest payable per month",

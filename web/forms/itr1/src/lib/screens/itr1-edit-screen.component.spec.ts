@@ -92,6 +92,32 @@ describe('ITR-1 edit screen', () => {
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form1', 'tax_paid', 'tax_paid-taxpayments-taxpayment', `${TABLE}.0`]);
   });
 
+  it('lists the tax payments with their serial numbers, every column as the page shows it, the select-all box and the Total line', () => {
+    const rows = [
+      { BSRCode: '0510308', DateDep: '2025-12-15', SrlNoOfChaln: 11, Amt: 50000 },
+      { BSRCode: '0510309', DateDep: '2026-03-10', SrlNoOfChaln: 12345, Amt: 700 },
+    ];
+    const { el, fixture } = mount('Tax_Paid', null, {}, () => JSONService.engine.record.setJsonDataByKey(TABLE, rows));
+    useLanguage('en');
+    fixture.detectChanges();
+    const list = el.querySelector(`[data-table="${TABLE}"] table.row-list`)!;
+    const texts = (sel: string) => [...list.querySelectorAll(sel)].map((c) => c.textContent!.replace(/\s+/g, ' ').trim());
+    expect(texts('thead th').slice(1, 2)).toEqual(['Sl No.']);
+    expect(list.querySelectorAll('thead th[data-col]')).toHaveLength(4);
+    expect([...list.querySelectorAll('tr.table-row')].map((r) => [...r.querySelectorAll('td')].slice(1, 6).map((c) => c.textContent!.trim()))).toEqual([
+      ['1', '0510308', '15/12/2025', '11', '₹ 50,000'],
+      ['2', '0510309', '10/03/2026', '12345', '₹ 700'],
+    ]);
+    expect(texts('tfoot tr.list-total > *').filter((t) => t !== '')).toEqual(['Total', '₹ 50,700']);
+    const all = list.querySelector('input.tick-all') as HTMLInputElement;
+    all.click();
+    fixture.detectChanges();
+    expect([...list.querySelectorAll<HTMLInputElement>('tr.table-row input.tick')].map((t) => t.checked)).toEqual([true, true]);
+    (list.querySelector('tr.table-row input.tick') as HTMLInputElement).click();
+    fixture.detectChanges();
+    expect(all.checked).toBe(false);
+  });
+
   // The shared file and the form's file of one language, merged as the form's modules merge them.
   const useLanguage = (lang: 'en' | 'hi') => {
     const shared = JSON.parse(readFileSync(`shell/public/assets/orvane-live-26/i18n/${lang}.json`, 'utf8'));

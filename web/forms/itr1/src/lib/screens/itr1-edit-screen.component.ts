@@ -8,6 +8,8 @@ import { NOT_AMOUNTS } from '../definition/not-amounts';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { ID } from '../rules/ids';
 import { BANK_BLOCK, BANK_NOTES, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr1-screens';
+import { taxPaidTotals } from 'orvane-shared/lib/screens/tax-paid-totals';
+import { PERSONAL_CARDS } from 'orvane-shared/lib/screens/personal-cards';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -30,6 +32,8 @@ const ITR1_SCREEN_FORM: TreeScreenForm = {
   int234B: ID.int234B,
   int234C: ID.int234C,
   popups: { [SEC80GGC]: 'itr1.screens.popup_80ggc' },
+  itemCards: PERSONAL_CARDS,
+  listTotals: taxPaidTotals({ list: 'TDSonOthThanSal', claimed: 'ClaimOutOfTotTDSOnAmtPaid' }, 'TaxPayments'),
 };
 
 @Component({

@@ -2,9 +2,10 @@
 // of its tiles (each tile's description).
 import { schedulesData } from '../pages/schedules-data';
 import { tileNotes as notesOfTiles, type ScheduleCategory } from 'orvane-shared/lib/root/schedule-catalogue';
-import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
+import { LIST_TEXTS, TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
 
 export const SCREEN_TEXTS: Record<string, string> = {
+  ...LIST_TEXTS,
   add: TREE_SCREEN_TEXTS['add'],
   add_more: TREE_SCREEN_TEXTS['add_more'],
   select_option: 'Select',

@@ -1,8 +1,9 @@
 // The texts the ITR-3 screens and pages name under "itr3.screens", in English and Hindi.
-import { TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
+import { LIST_TEXTS, TREE_SCREEN_TEXTS } from 'orvane-shared/lib/screens/tree-screen-texts';
 
 export const SCREEN_TEXTS = {
   en: {
+    ...LIST_TEXTS,
     add: TREE_SCREEN_TEXTS['add'],
     add_more: TREE_SCREEN_TEXTS['add_more'],
     select_option: 'Select',
@@ -36,6 +37,9 @@ export const SCREEN_TEXTS = {
       'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A General, or file the updated return on the portal.',
   },
   hi: {
+    sl_no: 'क्र.सं.',
+    total: 'कुल',
+    select_all: 'सभी पंक्तियाँ चुनें',
     add: 'एक और जोड़ें',
     add_more: 'क्या आप और विवरण मान जोड़ना चाहते हैं ?',
     select_option: 'चुनें',

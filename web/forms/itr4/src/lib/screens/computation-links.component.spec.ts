@@ -52,4 +52,28 @@ describe('ITR-4 computation links', () => {
     fixture.detectChanges();
     expect(state()).toEqual(['Show Computation', 'collapsed', 'false', false]);
   });
+
+  const CT = 'Total_Tax_Liability.Computatin_of_Tax.';
+  it.each([
+    ['#show-234a', CT + 'IntrstPayUs234A'],
+    ['#show-234b', CT + 'IntrstPayUs234B'],
+    ['#show-234c', CT + 'IntrstPayUs234C'],
+  ])('%s stands under its own line, %s', (link, field) => {
+    const fixture = mountItr4Screen(DOC, 'Total_Tax_Liability', null);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const line = el.querySelector(`[name="${field}"]`)!.closest('.form-group')!;
+    expect(line.nextElementSibling?.querySelector(link)).not.toBeNull();
+  });
+
+  it('the quarterly breakup shows no shortfall below 0', () => {
+    const fixture = mountItr4Screen(DOC, 'Total_Tax_Liability', null);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    (el.querySelector('#show-234c') as HTMLAnchorElement).click();
+    fixture.detectChanges();
+    const shortfalls = [...el.querySelectorAll('#calc-234c tbody tr')].map((r) => r.querySelectorAll('td')[3].textContent!.trim());
+    expect(shortfalls).toHaveLength(5);
+    expect(shortfalls.filter((t) => t.startsWith('-'))).toEqual([]);
+  });
 });

@@ -83,6 +83,18 @@ describe('ITR-4 Chapter VI-A page', () => {
     expect(el.querySelector(table)!.querySelectorAll('[data-row]').length).toBe(1);
   });
 
+  it('Expand All opens the PRAN list panel and Collapse All closes it', () => {
+    const fixture = mount(doc({}, OLD, { Section80CCDEmployeeOrSE: 40000, PRANDtls: [{ PRANNum: '110012345678' }] }));
+    const el = fixture.nativeElement as HTMLElement;
+    const table = `[data-table="${VIA_IDS.pran}.PRANNumDtls"]`;
+    el.querySelector<HTMLButtonElement>('#expand-all')!.click();
+    fixture.detectChanges();
+    expect(el.querySelector(table)).not.toBeNull();
+    el.querySelector<HTMLButtonElement>('#collapse-all')!.click();
+    fixture.detectChanges();
+    expect(el.querySelector(table)).toBeNull();
+  });
+
   it('Delete on the 80CCD(1) card clears its claim for good, also after a regime round trip; declining keeps it', async () => {
     const fixture = mount(doc({}, OLD, { Section80CCDEmployeeOrSE: 40000 }));
     const el = fixture.nativeElement as HTMLElement;

@@ -5,6 +5,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
   @if (fieldNote(spec.fieldId); as note) {
     <p class="screen-note text-muted" id="screen-note">{{ note }}</p>
   }
+  <p class="mandatory-legend small mb-2"><span class="mandatory-star" aria-hidden="true">*</span> {{ 'common.labels.indicate_mandatory' | translate }}</p>
   @if (hasHelp) {
     <button type="button" id="open-help" class="btn btn-link px-0 mb-2" aria-controls="itr-ap-help" [attr.aria-expanded]="help.shown" (click)="openHelpDialog()">
       {{ sk('csv_help') | translate }}
@@ -61,7 +62,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       @if (bankPanelAt(item.id)) {
         <lib-bank-details-accordion [name]="form.bankPanel!.name" [root]="form.bankPanel!.root" [notes]="form.bankPanel!.notes ?? []"></lib-bank-details-accordion>
       }
-      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id) && !placedAt('calculator', item.id)) {
+      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id) && !placedAt('calculator', item.id) && !inListTotal(item.id)) {
         @if (panelOf(item.id); as panel) {
           <!-- A panel of the page: its header names it with its figure, and opens or closes what it holds. -->
           <button type="button" class="btn btn-outline-secondary heading-panel d-flex justify-content-between w-100 mb-2" [attr.data-panel]="item.id"
@@ -170,6 +171,14 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                   <div class="card-amount d-flex justify-content-between"><span>{{ labelKey(f) | translate }}</span>
                     <output class="amount" [attr.data-field]="f" [attr.data-value]="value(f)">₹ {{ amountText(f) }}</output></div>
                 }
+                @if (c.values) {
+                  <dl class="card-values row small mb-1">
+                    @for (f of cardFields(item.id); track f) {
+                      <dt class="col-sm-5 fw-normal text-muted">{{ labelKey(f) | translate }}</dt>
+                      <dd class="col-sm-7 mb-0 card-value" [attr.data-field]="f" [attr.data-value]="value(f)" [attr.data-code]="value(f) === '' ? null : codeOf(f, value(f))">{{ cardText(f) }}</dd>
+                    }
+                  </dl>
+                }
                 @if (c.summary) {
                   <table class="table table-sm card-summary">
                     <tbody>
@@ -225,26 +234,64 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
               @let editText = 'common.buttons.edit' | translate;
               @let deleteText = 'common.buttons.delete' | translate;
               @let incompleteText = sk('row_incomplete') | translate;
-              @let shownCols = $any(item).columns.slice(0, 3);
-              <!-- A long table draws the rows near the viewport; the spacers hold the others' height. -->
-              <div class="rows-space" [attr.data-rows-above]="item.id" [style.height.px]="rowSpace(item.id, 'above')"></div>
-              @for (r of shownRows(item.id); track r; let j = $index) {
-                @let i = rowIndex(item.id, j);
-                @let incomplete = rowIncomplete($any(item), i);
-                <div class="table-row d-flex gap-2 align-items-center" [attr.data-row]="i" [class.incomplete]="incomplete">
-                  <input type="checkbox" class="tick" [attr.aria-label]="'row ' + (i + 1)" [checked]="!!tickedRows[item.id]?.[i]" (change)="toggleTick(item.id, i, $any($event.target).checked)" />
-                  @for (col of shownCols; track col) {
-                    @let v = cell(item.id, i, col);
-                    <span class="cell" [attr.data-id]="item.id + '.' + i + '.' + col" [attr.data-value]="v" [attr.data-code]="codeOf(item.id + '.' + col, v)">{{ cellShown(item.id, i, col, v) }}</span>
+              @let cols = listColumns($any(item));
+              @let n = rows(item.id).length;
+              @if (n) {
+              <!-- The list as the form prints it: a serial number and every column of the row; a wide list scrolls inside its card. -->
+              <div class="rows-scroll">
+              <table class="table table-sm row-list mb-1" [attr.data-list]="item.id">
+                <thead>
+                  <tr>
+                    <th scope="col"><input type="checkbox" class="tick-all" name="selectAll" [attr.aria-label]="sk('select_all') | translate" [checked]="allTicked(item.id)" (change)="tickAll(item.id, $any($event.target).checked)" /></th>
+                    <th scope="col" class="sl-no">{{ sk('sl_no') | translate }}</th>
+                    @for (col of cols; track col) {
+                      <th scope="col" [class.text-end]="isAmount(item.id + '.' + col)" [attr.data-col]="col">{{ labelKey(item.id + '.' + col) | translate }}</th>
+                    }
+                    <th scope="col"><span class="visually-hidden">{{ editText }}</span></th>
+                  </tr>
+                </thead>
+                <tbody>
+                  <!-- A long table draws the rows near the viewport; the spacers hold the others' height. -->
+                  <tr class="rows-space" [attr.data-rows-above]="item.id" [style.height.px]="rowSpace(item.id, 'above')"><td [attr.colspan]="cols.length + 3"></td></tr>
+                  @for (r of shownRows(item.id); track r; let j = $index) {
+                    @let i = rowIndex(item.id, j);
+                    @let incomplete = rowIncomplete($any(item), i);
+                    <tr class="table-row" [attr.data-row]="i" [class.incomplete]="incomplete">
+                      <td><input type="checkbox" class="tick" [attr.aria-label]="'row ' + (i + 1)" [checked]="!!tickedRows[item.id]?.[i]" (change)="toggleTick(item.id, i, $any($event.target).checked)" /></td>
+                      <td class="sl-no">{{ i + 1 }}</td>
+                      @for (col of cols; track col) {
+                        @let v = cell(item.id, i, col);
+                        <td [class.text-end]="isAmount(item.id + '.' + col)"><span class="cell" [attr.data-id]="item.id + '.' + i + '.' + col" [attr.data-value]="v" [attr.data-code]="codeOf(item.id + '.' + col, v)">{{ cellShown(item.id, i, col, v) }}</span></td>
+                      }
+                      <td class="text-nowrap">
+                        @if (incomplete) {
+                          <span class="badge text-bg-warning row-incomplete">{{ incompleteText }}</span>
+                        }
+                        <button type="button" class="btn btn-link edit-row" (click)="openRow($any(item), i)">{{ editText }}</button>
+                        <button type="button" class="btn btn-link delete-row" (click)="deleteRow(item.id, i)">{{ deleteText }}</button>
+                      </td>
+                    </tr>
                   }
-                  @if (incomplete) {
-                    <span class="badge text-bg-warning row-incomplete">{{ incompleteText }}</span>
-                  }
-                  <button type="button" class="btn btn-link edit-row" (click)="openRow($any(item), i)">{{ editText }}</button>
-                  <button type="button" class="btn btn-link delete-row" (click)="deleteRow(item.id, i)">{{ deleteText }}</button>
-                </div>
+                  <tr class="rows-space" [attr.data-rows-below]="item.id" [style.height.px]="rowSpace(item.id, 'below')"><td [attr.colspan]="cols.length + 3"></td></tr>
+                </tbody>
+                @if (rowTotals(item.id); as totals) {
+                  <tfoot>
+                    <tr class="list-total">
+                      <th scope="row" colspan="2">{{ sk('total') | translate }}</th>
+                      @for (col of cols; track col) {
+                        <td class="text-end">
+                          @if (totalUnder(totals, col); as t) {
+                            <output class="amount" [id]="id(t)" [attr.name]="id(t)" [attr.data-field]="t" [attr.data-value]="value(t)">{{ shownText(id(t), value(t)) }}</output>
+                          }
+                        </td>
+                      }
+                      <td></td>
+                    </tr>
+                  </tfoot>
+                }
+              </table>
+              </div>
               }
-              <div class="rows-space" [attr.data-rows-below]="item.id" [style.height.px]="rowSpace(item.id, 'below')"></div>
               <div class="d-flex gap-2">
                 @if (rows(item.id).length) {
                   <span class="add-more text-muted small align-self-center">{{ sk('add_more') | translate }}</span>
@@ -350,44 +397,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
         <a href="#" id="edit-response" (click)="preventDefault($event); editResponse()">{{ sk('edit_response') | translate }}</a></div>
     </ng-template>
     @if (spec.fieldId === ids.taxLiability) {
-      @let c = computation;
       <div class="computation">
-        @if (c.int234A; as a) {
-          @let linkA = computationLink('234A', ids.int234A);
-          <a href="#" id="show-234a" aria-controls="calc-234a" [attr.aria-label]="linkA.label" [attr.aria-expanded]="linkA.open" (click)="preventDefault($event); toggle('234A')">{{ linkA.text }}</a>
-          @if (shown['234A']) {
-            <p id="calc-234a">{{ sk('calc_234a') | translate: { months: a.months } }} <span>₹ {{ grouped(a.amount) }}</span></p>
-          }
-        }
-        @if (c.int234B; as b) {
-          @let linkB = computationLink('234B', ids.int234B);
-          <a href="#" id="show-234b" aria-controls="calc-234b" [attr.aria-label]="linkB.label" [attr.aria-expanded]="linkB.open" (click)="preventDefault($event); toggle('234B')">{{ linkB.text }}</a>
-          @if (shown['234B']) {
-            <table class="table table-sm" id="calc-234b">
-              <thead><tr>@for (h of ['sl_no', 'balance_tax_payable', 'number_of_months', 'interest_per_month', 'interest_payable']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
-              <tbody>
-                @for (r of b; track $index) {
-                  <tr><td>{{ $index + 1 }}</td><td>{{ grouped(r.BalTaxPayable) }}</td><td>{{ r.NumberOfMonths }}</td><td>{{ grouped(r.InterestPayablePerMonth) }}</td><td>{{ grouped(r.InterestPayable) }}</td></tr>
-                }
-              </tbody>
-            </table>
-          }
-        }
-        @if (c.int234C; as q) {
-          @let linkC = computationLink('234C', ids.int234C);
-          <a href="#" id="show-234c" aria-controls="calc-234c" [attr.aria-label]="linkC.label" [attr.aria-expanded]="linkC.open" (click)="preventDefault($event); toggle('234C')">{{ linkC.text }}</a>
-          @if (shown['234C']) {
-            <table class="table table-sm" id="calc-234c">
-              <caption>{{ sk('quarterly_breakup') | translate }}</caption>
-              <thead><tr><th></th>@for (h of ['total_amount_payable', 'amount_actually_paid', 'shortfall', 'rate_of_interest', 'interest']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
-              <tbody>
-                @for (x of q; track x.label) {
-                  <tr><td>{{ x.label | translate }}</td><td>{{ grouped(x.row.AmountPayable) }}</td><td>{{ grouped(x.row.AmtPaid) }}</td><td>{{ grouped(x.row.Shortfall) }}</td><td>{{ x.row.RateOfInterest }} %</td><td>{{ grouped(x.row.Interest) }}</td></tr>
-                }
-              </tbody>
-            </table>
-          }
-        }
         <a href="#" id="form-10e-link" (click)="preventDefault($event); openPortal('login')">{{ sk('fill_10e') | translate }}</a>
       </div>
     }
@@ -408,6 +418,48 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       <button type="button" id="screen-confirm" class="btn btn-primary" (click)="save()">{{ 'common.buttons.confirm' | translate }}</button>
     </div>
   </form>
+  <!-- The working of an interest line, beside that line: its link shows or hides it. -->
+  <ng-template #interestWorking let-fieldId>
+    @let c = computation;
+    <div class="computation interest-working mb-2" [attr.data-working]="fieldId">
+      @if (fieldId === ids.int234A && c.int234A; as a) {
+        @let linkA = computationLink('234A', ids.int234A);
+        <a href="#" id="show-234a" aria-controls="calc-234a" [attr.aria-label]="linkA.label" [attr.aria-expanded]="linkA.open" (click)="preventDefault($event); toggle('234A')">{{ linkA.text }}</a>
+        @if (shown['234A']) {
+          <p id="calc-234a">{{ sk('calc_234a') | translate: { months: a.months } }} <span>₹ {{ grouped(a.amount) }}</span></p>
+        }
+      }
+      @if (fieldId === ids.int234B && c.int234B; as b) {
+        @let linkB = computationLink('234B', ids.int234B);
+        <a href="#" id="show-234b" aria-controls="calc-234b" [attr.aria-label]="linkB.label" [attr.aria-expanded]="linkB.open" (click)="preventDefault($event); toggle('234B')">{{ linkB.text }}</a>
+        @if (shown['234B']) {
+          <table class="table table-sm" id="calc-234b">
+            <thead><tr>@for (h of ['sl_no', 'balance_tax_payable', 'number_of_months', 'interest_per_month', 'interest_payable']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
+            <tbody>
+              @for (r of b; track $index) {
+                <tr><td>{{ $index + 1 }}</td><td>{{ grouped(r.BalTaxPayable) }}</td><td>{{ r.NumberOfMonths }}</td><td>{{ grouped(r.InterestPayablePerMonth) }}</td><td>{{ grouped(r.InterestPayable) }}</td></tr>
+              }
+            </tbody>
+          </table>
+        }
+      }
+      @if (fieldId === ids.int234C && c.int234C; as q) {
+        @let linkC = computationLink('234C', ids.int234C);
+        <a href="#" id="show-234c" aria-controls="calc-234c" [attr.aria-label]="linkC.label" [attr.aria-expanded]="linkC.open" (click)="preventDefault($event); toggle('234C')">{{ linkC.text }}</a>
+        @if (shown['234C']) {
+          <table class="table table-sm" id="calc-234c">
+            <caption>{{ sk('quarterly_breakup') | translate }}</caption>
+            <thead><tr><th></th>@for (h of ['total_amount_payable', 'amount_actually_paid', 'shortfall', 'rate_of_interest', 'interest']; track h) {<th>{{ sk(h) | translate }}</th>}</tr></thead>
+            <tbody>
+              @for (x of q; track x.label) {
+                <tr><td>{{ x.label | translate }}</td><td>{{ grouped(x.row.AmountPayable) }}</td><td>{{ grouped(x.row.AmtPaid) }}</td><td>{{ grouped(shortfallShown(x.row.Shortfall)) }}</td><td>{{ x.row.RateOfInterest }} %</td><td>{{ grouped(x.row.Interest) }}</td></tr>
+              }
+            </tbody>
+          </table>
+        }
+      }
+    </div>
+  </ng-template>
   <!-- A field as the page draws it; in a schedule's line its label is read out but not shown, the line's label and headings naming it. -->
   <ng-template #fieldBlock let-item let-inLine="inLine">
     @if (isNote(item.id)) {
@@ -429,6 +481,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
     } @else {
     <div class="form-group mb-2" [style.margin-left.rem]="item.depth">
       <label class="form-label" [class.visually-hidden]="inLine" [attr.for]="id(item.id)">{{ labelKey(item.id) | translate }}</label>
+      @if (!inLine && mandatory(item.id)) {
+        <span class="mandatory-star" aria-hidden="true"> *</span>
+      }
       @if (fieldNote(item.id); as note) {
         <small class="field-note d-block text-muted" [id]="id(item.id) + '_note'">{{ note }}</small>
       }
@@ -482,6 +537,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       }
       <div class="field-msg text-danger small" [id]="id(item.id) + '_err'"></div>
     </div>
+    @if (spec.fieldId === ids.taxLiability && isInterestLine(item.id)) {
+      <ng-container *ngTemplateOutlet="interestWorking; context: { $implicit: item.id }" />
+    }
     }
   </ng-template>
 </section>

@@ -26,6 +26,7 @@ import { documentHelpView, HelpPanel } from '../help-panel';
 import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
+import { isMaskedField, maskedText } from '../masked-text';
 
 export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
@@ -48,6 +49,8 @@ export interface ItemCard {
   delete?: boolean;
   /** A summary table under the amounts: its rows' amount fields, each under its label. */
   summary?: readonly string[];
+  /** The sub-page's read-only values on the card, each under its label (identity numbers masked): every field it holds. */
+  values?: 'all';
 }
 
 /** What a form gives its edit screens. Ids left out are fields the form does not have. */
@@ -106,6 +109,8 @@ export interface TreeScreenForm {
   itemCards?: Readonly<Record<string, ItemCard>>;
   /** Screens whose own node has a save check across the page (a balance of two totals): it runs on Confirm. */
   pageChecks?: ReadonlySet<string>;
+  /** The "Total" line under a row list: for each table, the total field shown under each column it sums. */
+  listTotals?: Readonly<Record<string, Readonly<Record<string, string>>>>;
   /** Row tables drawn as a panel that opens on demand (closed at first). */
   rowPanels?: readonly string[];
   /** Headings and sub-page items drawn as panels that open and close, each header with the figure it names. */
@@ -400,6 +405,18 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     };
   }
 
+  /** An interest line of the tax page whose working is shown beside it. */
+  isInterestLine(fieldId: string): boolean {
+    const f = this.form;
+    return !!fieldId && (fieldId === f.int234A || fieldId === f.int234B || fieldId === f.int234C);
+  }
+
+  /** A quarter's shortfall as the 234C table shows it: paid beyond what was due is no shortfall. */
+  shortfallShown(v: unknown): number {
+    const n = Number(v);
+    return Number.isFinite(n) && n > 0 ? n : 0;
+  }
+
   /** Opens a portal page in the default browser; a refusal is shown as an error toast. */
   async openPortal(which: 'calculator' | 'login'): Promise<void> {
     const base = this.shared?.getEnvironment()?.foPortal ?? '';
@@ -438,6 +455,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     const id = this.id(fieldId);
     const rule = this.engine.rules.get(getMapKey(id));
     return !!rule && rule.isEditable({ id, name: id, value: this.value(fieldId) }) !== false;
+  }
+
+  /** Whether a field is mandatory as the page stands: its label carries the star. */
+  mandatory(fieldId: string): boolean {
+    const id = this.id(fieldId);
+    const rule = this.engine.rules.get(getMapKey(id));
+    return !!rule && this.editable(fieldId) && !!rule.isMandatory({ id, name: id, value: this.value(fieldId) });
   }
 
   available(fieldId: string): boolean {
@@ -607,6 +631,28 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.form.itemCards?.[id];
   }
 
+  /** The fields a card shows the values of: every field of its sub-page that is available, groups and lists aside. */
+  cardFields(itemId: string): string[] {
+    const node = findNode(this.form.tree, itemId);
+    const out: string[] = [];
+    const walk = (n: JTreeNode) => {
+      for (const c of n.children) {
+        const t = this.form.fields.get(c.mapId)?.DataType;
+        if (t === 'array') continue;
+        if (t === 'object' || c.children.length) walk(c);
+        else if (!this.isNote(c.mapId) && this.available(c.mapId)) out.push(c.mapId);
+      }
+    };
+    if (node) walk(node);
+    return out;
+  }
+
+  /** A value as its card shows it: the page's words for it, an identity number masked. */
+  cardText(fieldId: string): string {
+    const v = this.value(fieldId);
+    return isMaskedField(fieldId) ? maskedText(v) : this.shownText(this.id(fieldId), v);
+  }
+
   /** Closed heading panels of this page. */
   closedPanels: Record<string, boolean> = {};
   private enclosing?: { items: LayoutItem[]; by: Map<string, string[]> };
@@ -642,8 +688,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.enclosers(itemId).some((id) => this.figureTable(id) || this.closedPanels[id] || !this.available(id));
   }
 
+  /** Whether the page has panels that open and close: its headings' or its lists'. */
   hasHeadingPanels(): boolean {
-    return this.items.some((it) => this.panelOf(it.id));
+    return this.items.some((it) => this.panelOf(it.id) || (it.kind === 'rows' && this.isPanel(it.id)));
   }
 
   togglePanel(id: string): void {
@@ -652,7 +699,10 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   /** Expand All (`open`) or Collapse All. */
   setPanels(open: boolean): void {
-    for (const it of this.items) if (this.panelOf(it.id)) this.closedPanels[it.id] = !open;
+    for (const it of this.items) {
+      if (this.panelOf(it.id)) this.closedPanels[it.id] = !open;
+      else if (it.kind === 'rows' && this.isPanel(it.id)) this.shown[it.id] = open;
+    }
   }
 
   isPanel(tableId: string): boolean {
@@ -667,6 +717,40 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** Delete on a card: the item's data goes after the confirmation, and the draft follows. */
   async deleteCard(id: string): Promise<void> {
     if (await this.DeleteObject(id)) await this.model.writeDraft();
+  }
+
+  /** The columns a row list shows: every leaf column of the row in the table's order, its notices aside. */
+  listColumns(item: LayoutItem & { columns: string[] }): readonly string[] {
+    return item.columns.filter((c) => !this.isNote(`${item.id}.${c}`));
+  }
+
+  /** The totals under a row list's columns, when it has a "Total" line. */
+  rowTotals(tableId: string): Readonly<Record<string, string>> | undefined {
+    return this.form.listTotals?.[tableId];
+  }
+
+  /** The total a list's "Total" line carries under a column (named by the column or its last part), "" where none. */
+  totalUnder(totals: Readonly<Record<string, string>>, col: string): string {
+    return totals[col] ?? totals[col.slice(col.lastIndexOf('.') + 1)] ?? '';
+  }
+
+  /** A total the "Total" line of a list with rows shows: the field is drawn there, not again as a line of the page. */
+  inListTotal(fieldId: string): boolean {
+    const totals = this.form.listTotals;
+    if (!totals) return false;
+    return Object.entries(totals).some(([table, byCol]) => Object.values(byCol).includes(fieldId) && this.rows(table).length > 0 && this.items.some((it) => it.id === table));
+  }
+
+  /** Whether the list's select-all box is ticked: every stored row is. */
+  allTicked(tableId: string): boolean {
+    const n = this.rows(tableId).length;
+    const ticks = this.tickedRows[tableId] ?? [];
+    return n > 0 && Array.from({ length: n }, (_, i) => !!ticks[i]).every(Boolean);
+  }
+
+  /** The select-all box: every row's box follows it. */
+  tickAll(tableId: string, on: boolean): void {
+    this.tickedRows[tableId] = Array.from({ length: this.rows(tableId).length }, () => on);
   }
 
   toggleTick(tableId: string, i: number, on: boolean): void {

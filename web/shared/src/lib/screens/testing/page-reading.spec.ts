@@ -1,0 +1,37 @@
+// The page reading finds what a filer should never read on a page.
+import type { LayoutItem } from '../../form-kit/screen-layout';
+import { pageFaults } from './page-reading';
+
+const screen = (items: LayoutItem[] = []) => ({
+  items,
+  isAmount: (id: string) => /Amt$/.test(id),
+  codeLabel: (_id: string, code: string) => (code === 'PRAN' ? 'PRAN' : `text of ${code}`),
+  isNote: (id: string) => id.endsWith('_warning'),
+});
+const page = (html: string) => {
+  const el = document.createElement('section');
+  el.innerHTML = `<p class="mandatory-legend">* Indicates mandatory fields</p>${html}`;
+  return el;
+};
+
+describe('the page reading', () => {
+  it.each([
+    ['a key', '<span id="P.X">itr2.form.labels.p_x</span>', ['key itr2.form.labels.p_x in P.X']],
+    ['a stored date', '<output name="P.Due">2026-07-31</output>', ['ISO date 2026-07-31 in P.Due']],
+    ['a date box as stored', '<input class="date-text" id="P.D_input" value="2026-07-31">', ['ISO date 2026-07-31 in P.D_input']],
+    ['a flag', '<div id="P.F">SELECT FOR REFUND: true</div>', ['flag "SELECT FOR REFUND: true" in P.F']],
+    ['rupees not grouped', '<output name="P.A">₹ 60000</output>', ['ungrouped ₹ 60000 in P.A']],
+    ['an amount box not grouped', '<input class="amount" name="P.B" value="460000">', ['ungrouped input P.B']],
+    ['a bare code', '<span data-id="T.0.Code" data-code="SB">SB</span>', ['bare code SB of T.0.Code']],
+    ['a free text typed as a date', '<input class="form-control" name="P.T" value="2025-09-15">', []],
+    ['a code its list words as itself', '<span data-id="T.0.Id" data-code="PRAN">PRAN</span>', []],
+    ['grouped rupees, a date as DD/MM/YYYY, Yes', '<output name="P.A">₹ 12,34,567</output><output name="P.D">31/07/2026</output><span>Yes</span>', []],
+  ])('%s', (_what, html, faults) => expect(pageFaults(page(html), screen())).toEqual(faults));
+
+  it('a row list without one of its amount columns, and a page without the legend of the mandatory star', () => {
+    const el = document.createElement('section');
+    el.innerHTML = '<table data-list="T"><thead><tr><th data-col="Name">Name</th><th data-col="Note_warning">Note</th></tr></thead></table>';
+    const items: LayoutItem[] = [{ kind: 'rows', id: 'T', depth: 0, url: 't', columns: ['Name', 'PaidAmt', 'Note_warning'] }];
+    expect(pageFaults(el, screen(items))).toEqual(['list T without PaidAmt', 'no mandatory legend']);
+  });
+});
