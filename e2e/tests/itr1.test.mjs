@@ -101,8 +101,8 @@ test('a pre-fill document opens ITR-1; tiles open in order, the tax summary show
       assert.match(heading, /^You (need to make a payment of|are eligible for a refund of) ₹ [\d,]+$/);
       const paying = heading.includes('payment') && !heading.endsWith('₹ 0');
       assert.equal(await exists(wd, '#pay-now'), paying);
-      // The way on is there in every case, beside the payment while tax is payable.
-      assert.equal(await exists(wd, '#preview-and-submit'), true);
+      // Preview and submit is offered with nothing payable; while tax is payable the way on is the payment.
+      assert.equal(await exists(wd, '#preview-and-submit'), !paying);
     });
     // Every confirm kept the draft: after a restart it resumes with the same values, all tiles confirmed.
     await withApp(inst, async (wd) => {
