@@ -96,7 +96,7 @@ const CASES: readonly Case[] = [
   ['born the day before', () => ({}), (ids) => ids.dob, '2026-03-31', 'change', ''],
   ['Aadhaar of twelve zeros', () => ({}), (ids) => ids.aadhaar, '000000000000', 'change', /valid aadhaar number|all Zeros or all ones/i],
   ['Aadhaar of twelve ones', () => ({}), (ids) => ids.aadhaar, '111111111111', 'change', /valid aadhaar number|all Zeros or all ones/i],
-  ['Aadhaar of other digits', () => ({}), (ids) => ids.aadhaar, '234567890123', 'change', ''],
+  ['Aadhaar of other digits', () => ({}), (ids) => ids.aadhaar, '234567890124', 'change', ''],
   // Refused by the number's pattern or by its own check, in words that name the number.
   ['an Indian mobile number beginning with 0', indianMobile, (ids) => ids.mobile, '0987654321', 'change', /Primary Mobile N/i],
   ['an Indian mobile number of nine digits', indianMobile, (ids) => ids.mobile, '987654321', 'change', /valid 10 digit Primary Mobile N/i],

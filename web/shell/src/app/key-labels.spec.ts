@@ -52,7 +52,9 @@ const STATUTORY = new Set([
 ]);
 
 // Page names a form's summary gives its tiles, which its page heads with the same words.
-const PAGE_NAMES = new Set(['ITR4:Disclosure_Exempt_Income: Disclosure Exempt Income']);
+const PAGE_NAMES = new Set([
+  'ITR4:Disclosure_Exempt_Income: Disclosure Exempt Income', 'ITR4:Total_Tax_Liability: Total Tax Liability', 'ITR4:TaxSummaryDetails: Tax Summary Details',
+]);
 
 /** A schedule's own node ("Schedule80C" as "Schedule 80C", "ScheduleS" as "Schedule Salary") is named as its tile is. */
 const scheduleName = (key: string, label: string) => /^Schedule/.test(key) && /^Schedule /.test(label);
