@@ -8,7 +8,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import { callApp } from '../lib/app-call.mjs';
-import { typeText } from '../lib/typing.mjs';
+import { fill, typeText } from '../lib/typing.mjs';
 
 const HOME = '#/foreturns-ay26/fo-file-itr-return-home';
 const FORM = '#/foreturns-ay26/fo-orvane-form1';
@@ -210,8 +210,8 @@ function blockStore(inst) {
 
 test('a draft that cannot be written keeps the page and its values with a notice; the next Save writes it', async () => {
   const inst = freshInstall({ env: 'development' });
-  // The account number: the bank's name follows its IFSC and is not typed.
-  const account = '[name="Personal_Information.Bank_Details.BankAccountDtls.AddtnlBankDetails.0.BankAccountNo"]';
+  // The e-mail address on the contact page, a sub-page of Personal Information.
+  const email = '[name="Personal_Information.Contact.ContactDetails.EmailAddress"]';
   const confirm = "document.querySelector('#screen-confirm').scrollIntoView({ block: 'center' }); document.querySelector('#screen-confirm').click()";
   try {
     await startFromPrefill(inst, PREFILL, async (wd) => {
@@ -220,14 +220,26 @@ test('a draft that cannot be written keeps the page and its values with a notice
       await dismissNotice(wd);
       await wd.click(await wd.find('#tile-personal_information'));
       await wd.waitFor(() => exists(wd, '[data-screen="Personal_Information"]'), { what: 'personal information page' });
-      await wd.execute('document.querySelector(arguments[0]).scrollIntoView({ block: "center", behavior: "instant" })', [account]);
-      await typeText(wd, account, '50100999888777');
+      await wd.click(await wd.find('[data-page="Personal_Information.Contact"] .edit-page'));
+      await wd.waitFor(() => exists(wd, email), { what: 'contact page' });
+      if (await exists(wd, '#popup_ok')) await wd.click(await wd.find('#popup_ok'));
+      await wd.execute('document.querySelector(arguments[0]).scrollIntoView({ block: "center", behavior: "instant" })', [email]);
+      await typeText(wd, email, 'filer.kept@example.in');
+      // The pre-fill leaves the secondary address unanswered: the same as the primary one.
+      await fill(wd, 'Personal_Information.Contact.AddressDetails.SecondaryAdd', 'Y');
+      // The contact page's Confirm keeps the answer on its section page; the section's Confirm writes the draft.
+      await wd.execute(confirm);
+      const section = '[data-screen="Personal_Information"]';
+      await wd.waitFor(() => exists(wd, section), { what: 'personal information page again' }).catch(async (e) => {
+        throw new Error(`${e.message}: ${await wd.execute("return [...document.querySelectorAll('.invalid-feedback, .toast2-message, #page-errors li, [role=dialog]')].map((x) => x.textContent.trim()).join(' | ')")}`);
+      });
+      const contactCard = "return document.querySelector('[data-page=\"Personal_Information.Contact\"]').textContent";
       const unblock = blockStore(inst);
       try {
         await wd.execute(confirm);
         assert.match(await wd.waitForText('.toast2-message'), /^Your draft could not be saved/);
-        assert.ok(await exists(wd, '[data-screen="Personal_Information"]'), 'the page stays');
-        assert.equal(await wd.execute('return document.querySelector(arguments[0]).value', [account]), '50100999888777');
+        assert.ok(await exists(wd, section), 'the page stays');
+        assert.match(await wd.execute(contactCard), /filer\.kept@example\.in/);
       } finally {
         unblock();
       }
@@ -235,7 +247,7 @@ test('a draft that cannot be written keeps the page and its values with a notice
       await wd.waitFor(() => exists(wd, '#itr1-summary'), { what: 'summary after the second Save' });
       const drafts = JSON.parse(await callApp(wd, 'GetDrafts'));
       const draft = Buffer.from(drafts['ABCPK1234F_FORM_ITR1_26-27'] ?? '', 'base64').toString('utf8');
-      assert.match(draft, /"BankAccountNo":"50100999888777"/);
+      assert.match(draft, /"EmailAddress":"filer.kept@example.in"/);
     });
   } finally {
     inst.cleanup();
