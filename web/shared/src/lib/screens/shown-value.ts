@@ -127,6 +127,8 @@ export function shownValue(
   if (isEmpty(value)) return '';
   if (!meta) return String(value);
   if (meta.Enum.size > 0) {
+    // A numeric code list without a 0 stores 0 for nothing chosen: shown as nothing, never as the bare 0.
+    if (meta.DataType !== 'string' && Number(value) === 0 && !meta.Enum.has(0)) return '';
     const text = codeText(meta, id, value, formPrefix, translate);
     // A code list that names its flags by themselves ("true") still reads Yes or No.
     return text === String(value) ? (flagText(value, translate) ?? text) : text;
