@@ -271,14 +271,14 @@ export const FIELD_CODES: Record<string, CodeList> = {
     ['SA', 'Salary'],
   ],
   NATURE_OF_INT: [
-    ['BENEFICIAL_OWNER', 'BENEFICIAL_OWNER'],
-    ['BENIFICIARY', 'BENIFICIARY'],
-    ['DIRECT', 'DIRECT'],
+    ['BENEFICIAL_OWNER', 'Beneficial owner'],
+    ['BENIFICIARY', 'Beneficiary'],
+    ['DIRECT', 'Direct'],
   ],
   OWNER_STATUS: [
-    ['BENEFICIAL_OWNER', 'BENEFICIAL_OWNER'],
-    ['BENIFICIARY', 'BENIFICIARY'],
-    ['OWNER', 'OWNER'],
+    ['BENEFICIAL_OWNER', 'Beneficial owner'],
+    ['BENIFICIARY', 'Beneficiary'],
+    ['OWNER', 'Owner'],
   ],
   NATURE_OF_AMOUNT: [
     ['D', 'Dividend'],
