@@ -172,6 +172,8 @@ std::vector<platform::Binding> App::Bindings() {
       {"HandleEAPI", 3,
        [this](Args a) { return CallResult::Text(relay_.HandleEAPI(Arg(a, 0), Arg(a, 1), Arg(a, 2))); },
        CallResult::Text("error")},
+      // After an "error" from a relay call: whether the reply was refused for its size or never came whole.
+      {"RelayFailure", 0, [this](Args) { return CallResult::Text(relay_.LastFailure()); }},
   };
 }
 

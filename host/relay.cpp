@@ -55,6 +55,16 @@ RelayConfig RelayConfigFromSettings() {
 
 Relay::Relay(RelayConfig config) : config_(std::move(config)) {}
 
+std::string Relay::LastFailure() const {
+  std::lock_guard<std::mutex> lock(failure_mu_);
+  return last_failure_;
+}
+
+void Relay::Failed(const char* why) {
+  std::lock_guard<std::mutex> lock(failure_mu_);
+  last_failure_ = why;
+}
+
 bool Relay::IsPortal(const std::string& url) {
   auto target = ParseURL(url);
   if (!target) return false;
@@ -70,10 +80,12 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
                            bool from_portal, bool need_whole_body) {
   if (!platform::IsTransportAllowed(url)) {
     Diagnose(what, "refused: plain http is used only on this machine");
+    Failed("no_answer");
     return {};
   }
   if (!SafeHeaderValue(credentials) || !SafeHeaderValue(ack_num)) {
     Diagnose(what, "refused: a header value holds control characters");
+    Failed("no_answer");
     return {};
   }
   std::vector<std::string> headers;
@@ -88,6 +100,7 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
   PostReply reply = Post(url, headers, body, config_.post);
   if (!reply.replied) {
     Diagnose(what, reply.timed_out ? "timed out" : "no reply (" + reply.error + ")");
+    Failed("no_answer");
     return {};
   }
   if (from_portal) {
@@ -99,20 +112,24 @@ Relay::Outcome Relay::Send(const std::string& what, const std::string& url, cons
   }
   if (reply.status != 200) {
     Diagnose(what, "status " + std::to_string(reply.status));
+    Failed("no_answer");
     return {};
   }
   if (reply.too_large) {
     Diagnose(what, "refused: the reply is larger than " + std::to_string(config_.post.max_body_bytes) + " bytes");
+    Failed("reply_too_large");
     return {};
   }
   if (!reply.complete) {
     // Part of a reply is no reply: the page would read a cut-off text as the portal's answer.
     Diagnose(what, reply.timed_out ? "timed out reading the reply" : "reply cut short (" + reply.error + ")");
+    Failed("no_answer");
     return {};
   }
   // A text reply is JSON, which is UTF-8; anything else is a broken reply.
   if (!need_whole_body && !constants::IsValidUTF8(reply.body)) {
     Diagnose(what, "the reply is not valid UTF-8 text");
+    Failed("no_answer");
     return {};
   }
   return {true, std::move(reply.body)};

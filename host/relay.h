@@ -6,6 +6,7 @@
 #include "http_post.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace host {
@@ -39,6 +40,10 @@ class Relay {
 
   CookieJar& Jar() { return jar_; }
 
+  // Why the latest call that failed did so, for the page's message: "reply_too_large" when the
+  // reply passed the size bound, "no_answer" for any other failure; "" before any call failed.
+  std::string LastFailure() const;
+
  private:
   struct Outcome {
     bool ok = false;  // status 200 and the whole body
@@ -50,9 +55,12 @@ class Relay {
                const std::string& credentials, const std::string& ack_num, bool send_cookies, bool from_portal,
                bool need_whole_body);
   bool IsPortal(const std::string& url);
+  void Failed(const char* why);
 
   RelayConfig config_;
   CookieJar jar_;
+  mutable std::mutex failure_mu_;
+  std::string last_failure_;
 };
 
 }  // namespace host

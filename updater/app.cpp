@@ -102,9 +102,13 @@ void App::OnDomReady(platform::Context& ctx) {
   ctx_ = &ctx;
 }
 
+// Only this installation's own programs count: a program of the same name from another folder
+// (another installation, or anything else so named) is not this one left open.
 bool App::CheckAppAlreadyOpen() {
-  if (findProcessIDByName(config_.GetMainApp()).pid != -1) return true;
-  return findProcessIDByName(config_.GetUpdaterApp()).pid != -1;
+  DirResult dir = getCurrentDir();
+  const std::string main_app = dir.error.empty() ? JoinPath(dir.dir, config_.GetMainApp()) : config_.GetMainApp();
+  if (findProcessOfExecutable(config_.GetMainApp(), main_app).pid != -1) return true;
+  return findProcessOfExecutable(config_.GetUpdaterApp(), platform::ResolvedPath("/proc/self/exe")).pid != -1;
 }
 
 std::optional<std::string> App::getUpdateDetails(handlerequest::Response& out) {

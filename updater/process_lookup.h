@@ -17,4 +17,10 @@ struct LookupResult {
 // /proc: no name is cut short. An empty name names no program.
 LookupResult findProcessIDByName(const std::string& name, const std::string& proc_root = "/proc");
 
+// The same, counting only a process that runs the executable at path: a
+// program of that name started from another folder is someone else's. A path
+// that does not resolve (the file was replaced) is compared as written.
+LookupResult findProcessOfExecutable(const std::string& name, const std::string& path,
+                                     const std::string& proc_root = "/proc");
+
 }  // namespace updater

@@ -21,7 +21,7 @@ function call(wd, op, ...args) {
 
 const b64 = (s) => Buffer.from(s, 'utf8').toString('base64');
 
-test('all eighteen operations are bound', async () => {
+test('all nineteen operations are bound', async () => {
   const inst = freshInstall({ env: 'production' });
   try {
     await withApp(inst, async (wd) => {
@@ -29,7 +29,7 @@ test('all eighteen operations are bound', async () => {
       const names = await wd.execute('return Object.keys(window.orvane.App).sort()');
       assert.deepEqual(names, ['DeleteDraft', 'DownloadAsset', 'DownloadFile', 'DownloadPDF', 'GetApplicableITRString',
         'GetAssessmentYear', 'GetDrafts', 'GetRootServiceData', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'HandleEAPI',
-        'OpenExternalURL', 'ReplaceDraft', 'SaveDraft', 'SaveRootServiceData', 'TakeDraftStoreNotice', 'WindowPrint']);
+        'OpenExternalURL', 'RelayFailure', 'ReplaceDraft', 'SaveDraft', 'SaveRootServiceData', 'TakeDraftStoreNotice', 'WindowPrint']);
       assert.equal(await call(wd, 'GetRootServiceData'), '');
       assert.equal(await call(wd, 'SaveRootServiceData', 'slot'), null);
       assert.equal(await call(wd, 'GetRootServiceData'), 'slot');

@@ -1,8 +1,8 @@
 // Portal replies the page cannot take, in the real window at the fake portal:
-// a validation reply whose members are of the wrong kinds, and one that
-// trickles in a byte at a time and never ends. Each ends as a failed
-// validation with the message that says what happened, never as "accepted",
-// and the spinner is up while the call runs.
+// a validation reply whose members are of the wrong kinds, one that trickles
+// in a byte at a time and never ends, and a small compressed one that inflates
+// to a gigabyte. Each ends as a failed validation with the message that says
+// what happened, never as "accepted", and the spinner is up while the call runs.
 //
 // The trickling reply runs into the relay's overall limit per call
 // (relayCallTimeoutSeconds, compiled in from the settings). The ordinary build
@@ -10,6 +10,8 @@
 // the settings with a limit of a few seconds and runs this file against it too.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync, readdirSync, readlinkSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { freshInstall, withApp } from '../lib/harness.mjs';
 import settings from '../lib/settings.mjs';
 import { startFakePortal, useFilingReplies } from '../fakes/portal.mjs';
@@ -24,6 +26,14 @@ after(async () => { await portal?.close(); });
 
 const toast = (wd) => wd.waitForText('.toast2-message');
 
+// The peak resident size (kB) of the preparer's own process, where the relay runs.
+function preparerPeakKB(binary) {
+  const exe = (p) => { try { return readlinkSync(`/proc/${p}/exe`); } catch { return ''; } };
+  const parent = (p) => readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')[1];
+  const pid = readdirSync('/proc').find((p) => /^\d+$/.test(p) && exe(p) === binary && exe(parent(p)) !== binary);
+  return Number(/VmHWM:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
+}
+
 /** Validation with the scripted reply: the page's verdict, its message and how long the call took (s). */
 async function validateWith(t, reply, timeout) {
   portal.clear();
@@ -32,6 +42,7 @@ async function validateWith(t, reply, timeout) {
   try {
     return await withApp(inst, async (wd) => {
       if (!(await seed(wd))) return t.skip(NO_FORM);
+      const peakBefore = preparerPeakKB(inst.binary);
       const started = Date.now();
       await go(wd, SHARED + 'fo-upload-level-validation');
       await present(wd, '#upload-level-validation');
@@ -48,7 +59,7 @@ async function validateWith(t, reply, timeout) {
       const message = await toast(wd);
       assert.equal(filing.calls('validate').length, 1, 'one call, not retried');
       assert.equal((await wd.findAll('#proceed-to-verification')).length, 0, 'never accepted');
-      return { message, took, spinnerSeen };
+      return { message, took, spinnerSeen, peakGrewKB: preparerPeakKB(inst.binary) - peakBefore };
     });
   } finally {
     inst.cleanup();
@@ -69,4 +80,14 @@ test('a reply that trickles in and never ends fails at the relay\'s limit, count
   assert.ok(r.took >= LIMIT_S - 1, `ended after ${r.took} s, before the limit of ${LIMIT_S} s`);
   assert.ok(r.took < LIMIT_S + 15, `ended after ${r.took} s, well past the limit of ${LIMIT_S} s`);
   assert.ok(r.spinnerSeen, 'the spinner is up while the call runs');
+});
+
+test('a small compressed reply that inflates to a gigabyte fails at the size bound, at once, with its own message', async (t) => {
+  const bomb = gzipSync(Buffer.alloc(1 << 30), { level: 9 });
+  assert.ok(bomb.length < 8 << 20, `the reply on the wire is small (${bomb.length} bytes)`);
+  const r = await validateWith(t, { status: 200, body: bomb, headers: { 'content-encoding': 'gzip' } }, 30);
+  if (!r) return;
+  assert.match(r.message, /larger than this program accepts/);
+  assert.ok(r.took < Math.min(LIMIT_S, 20), `ended after ${r.took} s`);
+  assert.ok(r.peakGrewKB < 200 * 1024, `the preparer grew by ${r.peakGrewKB} kB`);
 });

@@ -4,9 +4,9 @@
 import { test as nodeTest } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, readFileSync, statSync, writeFileSync, chmodSync, readdirSync, readlinkSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, statSync, writeFileSync, chmodSync, readdirSync, readlinkSync } from 'node:fs';
 import { randomBytes } from 'node:crypto';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { freshInstall, withUpdater, readConfigPlain, sleep, startDirect, waitGone, endLeftovers } from '../lib/harness.mjs';
 import { makeZip } from '../lib/zip.mjs';
 import { startUpdateServer, manifestFor } from '../fakes/update-server.mjs';
@@ -207,29 +207,71 @@ test('offline: no check is made, "Continue" shows the notice and its "Ok" starts
   }
 });
 
-for (const [name, config] of [['orvane', {}], ['orvane-updater', {}], ['orvane', { mainApp: 'bin/orvane' }]]) {
-  const where = config.mainApp ? ` (the record names ${config.mainApp})` : '';
-  test(`with a process named ${name} running${where}, the notice shows and dismissing it quits`, async () => {
+// The installation's own preparer (a stand-in that waits) left running.
+for (const config of [{}, { mainApp: 'bin/orvane' }]) {
+  const rel = config.mainApp ?? 'orvane';
+  test(`with the installation's ${rel} running, the notice shows and dismissing it quits`, async () => {
     const inst = install(config);
-    const other = join(inst.dir, name);
-    copyFileSync('/bin/sleep', other);
-    const proc = spawn(other, ['60'], { stdio: 'ignore' });
+    const own = join(inst.app, rel);
+    mkdirSync(dirname(own), { recursive: true });
+    copyFileSync('/bin/sleep', own);
+    const proc = spawn(own, ['60'], { stdio: 'ignore' });
     try {
-      await withUpdater(inst, async (wd) => {
-        await wd.waitFor(() => visible(wd, '#popup2'), { what: 'notification' });
-        assert.equal(await wd.execute("return document.querySelector('#popup2 .popup-description').textContent"), NOTICE_RUNNING);
-        assert.equal(await visible(wd, '#continueBtn'), false);
-        assert.equal(await wd.execute("return document.getElementById('itr').textContent"), '');
-        // The window closes under the click, so the driver may not answer it.
-        await wd.click(await wd.find('#confirmBtn2')).catch(() => {});
-        await sleep(1000);
-      }, { env: ONLINE });
-      assert.equal(existsSync(join(inst.app, 'launched-old.txt')), false);
+      await noticeShownAndQuit(inst);
     } finally {
       proc.kill('SIGKILL');
       inst.cleanup();
     }
   });
+}
+
+test('with another copy of the installation\'s updater open, the notice shows and dismissing it quits', async () => {
+  const inst = install();
+  const first = spawn(join(inst.app, 'orvane-updater'), [], { cwd: inst.app, stdio: 'ignore', env: { ...process.env, HOME: inst.home } });
+  try {
+    await sleep(1500);
+    assert.equal(first.exitCode, null, 'the first copy is open');
+    // Ended before the harness waits for every copy of the updater to be gone.
+    await noticeShownAndQuit(inst, { shown: () => first.kill('SIGKILL') });
+  } finally {
+    first.kill('SIGKILL');
+    inst.cleanup();
+  }
+});
+
+// Programs of the same names elsewhere are someone else's: the updater goes on as usual.
+test('programs named orvane and orvane-updater running from another folder do not count as this one open', async () => {
+  const inst = install();
+  const procs = ['orvane', 'orvane-updater'].map((name) => {
+    const other = join(inst.dir, name);
+    copyFileSync('/bin/sleep', other);
+    return spawn(other, ['60'], { stdio: 'ignore' });
+  });
+  try {
+    await withUpdater(inst, async (wd) => {
+      await waitLoaded(wd);
+      assert.equal(await visible(wd, '#popup2'), false);
+      assert.ok(await visible(wd, '#continueBtn'));
+      assert.equal(await wd.waitForText('#itr'), 'Desktop Utility (WQKTarvix 1-4)');
+    }, { env: { ORVANE_TEST_NETWORK: 'offline' } });
+  } finally {
+    for (const p of procs) p.kill('SIGKILL');
+    inst.cleanup();
+  }
+});
+
+async function noticeShownAndQuit(inst, { shown = () => {} } = {}) {
+  await withUpdater(inst, async (wd) => {
+    await wd.waitFor(() => visible(wd, '#popup2'), { what: 'notification' });
+    assert.equal(await wd.execute("return document.querySelector('#popup2 .popup-description').textContent"), NOTICE_RUNNING);
+    assert.equal(await visible(wd, '#continueBtn'), false);
+    assert.equal(await wd.execute("return document.getElementById('itr').textContent"), '');
+    // The window closes under the click, so the driver may not answer it.
+    await wd.click(await wd.find('#confirmBtn2')).catch(() => {});
+    await sleep(1000);
+    shown();
+  }, { env: ONLINE });
+  assert.equal(existsSync(join(inst.app, 'launched-old.txt')), false);
 }
 
 test('with no display the updater says so and exits 1', async () => {

@@ -407,6 +407,10 @@ TEST(Relay, AReplyIsBoundedInSizeAfterDecompression) {
   EXPECT_EQ(r.HandleAPI("prod", "GetPrefill", "{}", "true"), "error");
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "ended at the bound, not the clock";
   EXPECT_LT(PeakKilobytes() - before, 200 * 1024) << "the inflated reply is never held";
+  EXPECT_EQ(r.LastFailure(), "reply_too_large");
   EXPECT_EQ(r.HandleAPI("prod", "SubmitReturn", "{}", "true"), "error") << "one byte past the bound";
+  EXPECT_EQ(r.LastFailure(), "reply_too_large");
   EXPECT_EQ(r.HandleAPI("prod", "ValidateReturn", "{}", "true"), fits) << "a reply at the bound is whole";
+  EXPECT_EQ(r.HandleAPI("prod", "Login", "{}", "true"), "error") << "no route: the fake answers 404";
+  EXPECT_EQ(r.LastFailure(), "no_answer") << "a failure of another kind is not called too large";
 }

@@ -54,3 +54,15 @@ TEST(ProcessLookup, AProgramInAFolderWithALongNameIsFound) {
   EXPECT_EQ(findProcessIDByName(name).pid, s.pid);
   EXPECT_EQ(findProcessIDByName(name.substr(0, 15)).pid, -1);
 }
+
+TEST(ProcessLookup, ByExecutableOnlyTheProgramOfThatFolderCounts) {
+  std::string name = "orvane-inst-" + std::to_string(getpid() % 100000);
+  Sleeper ours(name);
+  Sleeper elsewhere(name);
+  EXPECT_EQ(updater::findProcessOfExecutable(name, (ours.dir / name).string()).pid, ours.pid);
+  EXPECT_EQ(updater::findProcessOfExecutable(name, (elsewhere.dir / name).string()).pid, elsewhere.pid);
+  // A path written with a detour names the same file.
+  EXPECT_EQ(updater::findProcessOfExecutable(name, (ours.dir / "." / name).string()).pid, ours.pid);
+  EXPECT_EQ(updater::findProcessOfExecutable(name, (ours.dir / "other").string()).pid, -1) << "no program runs there";
+  EXPECT_EQ(updater::findProcessOfExecutable("", (ours.dir / name).string()).pid, -1);
+}

@@ -8,7 +8,7 @@ function fakeHost(answer: unknown = 'ok'): Calls {
   const names = [
     'DeleteDraft', 'DownloadAsset', 'DownloadFile', 'DownloadPDF', 'GetApplicableITRString', 'GetAssessmentYear',
     'GetDrafts', 'GetRootServiceData', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'HandleEAPI', 'OpenExternalURL',
-    'ReplaceDraft', 'SaveDraft', 'SaveRootServiceData', 'WindowPrint',
+    'RelayFailure', 'ReplaceDraft', 'SaveDraft', 'SaveRootServiceData', 'WindowPrint',
   ];
   const app: Record<string, unknown> = {};
   for (const name of names) {
@@ -25,11 +25,11 @@ describe('HostBridgeService.callHost', () => {
   afterEach(() => delete (window as any).orvane);
 
   const admitted = [
-    'GetAssessmentYear', 'GetApplicableITRString', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'SaveDraft', 'GetDrafts',
+    'GetAssessmentYear', 'GetApplicableITRString', 'GetVersion', 'HandleAPI', 'HandleDAPI', 'RelayFailure', 'SaveDraft', 'GetDrafts',
     'DeleteDraft', 'ReplaceDraft', 'WindowPrint', 'DownloadFile', 'DownloadPDF', 'DownloadAsset', 'OpenExternalURL',
   ];
 
-  it('admits exactly the fourteen operations, in order', () => {
+  it('admits exactly the fifteen operations, in order', () => {
     expect([...HostBridgeService.hostFunctions]).toEqual(admitted);
   });
 
@@ -83,7 +83,7 @@ describe('bridge/host/App', () => {
   it.each([
     ['DeleteDraft', 1], ['DownloadAsset', 2], ['DownloadFile', 2], ['DownloadPDF', 2], ['GetApplicableITRString', 0],
     ['GetAssessmentYear', 0], ['GetDrafts', 0], ['GetRootServiceData', 0], ['GetVersion', 0], ['HandleAPI', 4],
-    ['HandleDAPI', 4], ['HandleEAPI', 3], ['OpenExternalURL', 1], ['ReplaceDraft', 4], ['SaveDraft', 3], ['SaveRootServiceData', 1],
+    ['HandleDAPI', 4], ['HandleEAPI', 3], ['OpenExternalURL', 1], ['RelayFailure', 0], ['ReplaceDraft', 4], ['SaveDraft', 3], ['SaveRootServiceData', 1],
     ['WindowPrint', 0],
   ] as [string, number][])('%s forwards %i arguments', async (name, count) => {
     const calls = fakeHost('r');
@@ -94,7 +94,7 @@ describe('bridge/host/App', () => {
     expect(calls).toEqual([{ name, args }]);
   });
 
-  it('has exactly the eighteen host operations', () => {
-    expect(Object.keys(HostApp).length).toBe(18);
+  it('has exactly the nineteen host operations', () => {
+    expect(Object.keys(HostApp).length).toBe(19);
   });
 });

@@ -10,6 +10,7 @@ export class HostBridgeService {
     'GetVersion',
     'HandleAPI',
     'HandleDAPI',
+    'RelayFailure',
     'SaveDraft',
     'GetDrafts',
     'DeleteDraft',

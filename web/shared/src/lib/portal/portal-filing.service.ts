@@ -15,7 +15,7 @@ import { OrvaneSharedService } from '../root/orvane-shared.service';
 import { PortalMessages, validationsOf } from './portal-messages';
 import { filingTypeOf, ReturnFacts, submissionPayload } from './payloads';
 import { exportFileName } from '../flow/export-name';
-import { parseReply, PORTAL_NO_ANSWER, PORTAL_UNREADABLE, PortalReply } from './portal-reply';
+import { parseReply, PORTAL_UNREADABLE, PortalReply, relayFailureMessage } from './portal-reply';
 import { SERVER_ERROR_KEY } from '../screens/dialogs';
 import { SubmissionMemory } from './submission-memory';
 import { EVerificationData } from './verify-options';
@@ -152,7 +152,7 @@ export class PortalFilingService {
     this.root.filingTypeCd = filingTypeOf(facts.sectionCode);
     const reply = await this.api(operation, submissionPayload(facts, formData, ackNum));
     if (reply === 'error') {
-      this.lastFailure = PORTAL_NO_ANSWER;
+      this.lastFailure = relayFailureMessage(await HostBridgeService.callHost<string>('RelayFailure').catch(() => ''));
       return undefined;
     }
     const parsed = parseReply(reply);

@@ -59,6 +59,11 @@ export const VALIDATION_SUCCESSFUL = 'Validation Successful';
 export const PORTAL_NO_ANSWER = 'messages.portal_no_answer';
 /** The portal answered with something that is no reply the page can read. */
 export const PORTAL_UNREADABLE = 'messages.portal_unreadable';
+/** The reply passed the size the relay takes: it was refused unread. */
+export const PORTAL_TOO_LARGE = 'messages.portal_too_large';
+
+/** The message of a relay call that answered "error", by the host's reason for it. */
+export const relayFailureMessage = (reason: unknown) => (reason === 'reply_too_large' ? PORTAL_TOO_LARGE : PORTAL_NO_ANSWER);
 const OWN_DESCRIPTION_CODES = ['Runtime Exception Code', 'Schema Error'];
 export const EARLIER_RETURN_NOT_VERIFIED = 'EF500130';
 

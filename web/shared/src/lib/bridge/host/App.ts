@@ -47,6 +47,10 @@ export function HandleEAPI(arg1: string, arg2: string, arg3: string): Promise<st
 export function OpenExternalURL(arg1: string): Promise<string> {
   return forward('OpenExternalURL', [arg1]);
 }
+/** After an "error" from a relay call: "reply_too_large", "no_answer", or "" before any failed. */
+export function RelayFailure(): Promise<string> {
+  return forward('RelayFailure', []);
+}
 export function ReplaceDraft(arg1: string, arg2: string, arg3: string, arg4: string): Promise<void> {
   return forward('ReplaceDraft', [arg1, arg2, arg3, arg4]);
 }

@@ -22,6 +22,10 @@ import { newSessionVars, SessionVars } from '../../root/session-vars';
 import { panAndNameFromFormJson, panAndNameFromPrefillJson, traceIdFrom, validateAadhar } from '../../root/session-record';
 import { OrvaneUtilService } from '../../root/util.service';
 import { foReturnsData, parseReply, prefillRequest, profileRequest } from '../../portal/login-requests';
+import { relayFailureMessage } from '../../portal/portal-reply';
+
+/** The portal answered, but with no pre-filled data for the PAN and year. */
+export const PREFILL_NONE = 'common.errors.prefill_none';
 
 /** How a pre-fill document came in. */
 export type PrefillEvent = 'downloaded' | 'imported';
@@ -182,6 +186,9 @@ export class CommonFunctionService {
     const content = prefillContent(parseReply(text));
     if (content === undefined) {
       busy.close();
+      // The page stays where it was; the filer is told why nothing came.
+      const why = text === 'error' ? relayFailureMessage(await HostApp.RelayFailure().catch(() => '')) : PREFILL_NONE;
+      this.showToastMsg(why, 'error');
       return;
     }
     vars.authenticated = true;

@@ -69,15 +69,17 @@ describe('the portal steps after a login', () => {
   });
 
   it.each([
-    ['error', false],
-    [JSON.stringify({ messages: [{ code: 'X' }] }), false],
-  ])('reply %s leaves the page where it was, no draft', async (reply, toasted) => {
+    ['error', 'no_answer', 'messages.portal_no_answer'],
+    ['error', 'reply_too_large', 'messages.portal_too_large'],
+    [JSON.stringify({ messages: [{ code: 'X' }] }), '', 'common.errors.prefill_none'],
+  ])('reply %s (relay: %j) leaves the page where it was, no draft, and says why', async (reply, reason, message) => {
     host['HandleAPI'].mockResolvedValue(reply);
+    host['RelayFailure'] = vi.fn(() => Promise.resolve(reason));
     await svc.DownloadPrefill();
     expect(navigate).not.toHaveBeenCalled();
     expect(HostBridgeService.drafts).toEqual({});
     expect(close).toHaveBeenCalled();
-    expect(toast).toHaveBeenCalledTimes(toasted ? 1 : 0);
+    expect(toast.mock.calls.map((c) => c[0])).toEqual([{ message, icon: 'error' }]);
   });
 
   it('a failed host call closes the busy dialog with the error toast', async () => {
