@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -292,6 +294,28 @@ TEST(ITR2Pdf, FullReturnConvertsWithTheInstalledConverter) {
   for (const char* want : {"Asha", "ABCPV1234K", "2026-27", "18,50,000", "SARAVAN", "INE999Z01"})
     EXPECT_NE(text.find(want), std::string::npos) << want;
   Shell("rm -rf '" + dir + "'");
+}
+
+
+// Schedule 112A's fifteen columns fit the page's width: every heading word,
+// the ISIN, the scrip's name and the last column's amounts print whole (a
+// squeezed column breaks its words across lines, or is cut off at the edge).
+TEST(ITR2Pdf, Schedule112ATableFitsThePageWithoutBreakingWords) {
+  if (!test_support::HasConverter()) GTEST_SKIP() << "wkhtmltopdf or pdftotext missing";
+  const HtmlResult r = Create_HTML(ReadFixture("itr2-full.json"));
+  ASSERT_TRUE(r.ok()) << r.error;
+  const std::string text = test_support::PdfText(ORVANE_ITR2_TEMPLATES, r.html, "ITR2-Preview.pdf");
+  const size_t from = text.find("SCHEDULE 112A FROM SALE");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = text.find("Total: Cost of acquisition", from);
+  ASSERT_NE(to, std::string::npos);
+  std::set<std::string> words;
+  std::istringstream in(text.substr(from, to - from));
+  for (std::string w; in >> w;) words.insert(w);
+  for (const char* whole : {"Share/Unit", "Consideration", "indexation", "acquisition", "Expenditure", "exclusively",
+                            "connection", "deductions", "Balance", "INE999Z01011", "SARAVAN", "INDUSTRIES", "3,41,110",
+                            "2,31,220"})
+    EXPECT_EQ(words.count(whole), 1u) << whole;
 }
 
 }  // namespace

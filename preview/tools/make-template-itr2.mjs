@@ -477,7 +477,9 @@ function columns(path, members, expr) {
 
 // A list as a table: a header row, then one row per element with its running
 // number; lists inside an element follow its row. A list of many members is
-// printed as one block of items per element instead.
+// printed as one block of items per element instead, unless asked as a table:
+// then it takes the wide-table style (small type, columns as wide as their
+// longest word), so that it fits the page without breaking words.
 function listTable(path, members, expr, opts = {}) {
   const { filter = '', rowsAsBlocks = false, asTable = false } = opts.listOpts?.[path] ?? {};
   const v = nextVar();
@@ -504,7 +506,7 @@ function listTable(path, members, expr, opts = {}) {
     .join('');
   const [open, close] = filter ? [`{{if ${filter}}}`, '{{end}}'] : ['', ''];
   return (
-    `<table class="TableA WrapHeads">${zero(total)}${head}{{${v} := 0}}{{range ${expr}}}${open}{{${v} = incr ${v}}}` +
+    `<table class="TableA ${cols.length > 12 ? 'WideTable' : 'WrapHeads'}">${zero(total)}${head}{{${v} := 0}}{{range ${expr}}}${open}{{${v} = incr ${v}}}` +
     `<tr><td>{{${v}}}</td>${cells}</tr>${inner}${close}{{end}}</table>`
   );
 }

@@ -380,7 +380,7 @@ export const schedulesData = JSON.stringify([
       {
         "scheduleId": "ScheduleCYLA",
         "title": "Schedula CYLA",
-        "desc": "Details of past year losses to be brought forward or current year loss to be carried forward",
+        "desc": "Details of income after set-off of current year losses",
         "symbolText": "CYLA",
         "isSelected": true,
         "isMandatory": true,
@@ -391,7 +391,7 @@ export const schedulesData = JSON.stringify([
       {
         "scheduleId": "ScheduleBFLA",
         "title": "Schedule BFLA",
-        "desc": "Details of past year losses to be brought forward or current year loss to be carried forward",
+        "desc": "Details of income after set-off of brought forward losses of earlier years",
         "symbolText": "BFLA",
         "isSelected": true,
         "isMandatory": true,

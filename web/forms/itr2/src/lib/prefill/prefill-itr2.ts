@@ -9,7 +9,7 @@
 // A bad part of the document (undecodable Aadhaar number, a list that is not
 // a list, text where a number belongs) is left out and named in `skipped`;
 // every other group still runs, and nothing here throws.
-import { dueDateOf } from 'orvane-shared/lib/flow/return-section';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 import { getAnyDataByKey } from 'orvane-shared/lib/engine/record';
 import {
   decodeBase64Text,
@@ -27,7 +27,6 @@ import { DEDUCTION_16_KEYS, PLACE_KEY, SALARY_WARNING_KEYS } from 'orvane-shared
 import { CFL_BLOCKS, FA_TABLES, LOAN_FIELDS } from './prefill-itr2-tables';
 import { FS, LAST, LINES, OS, PI } from './prefill-lines-itr2';
 
-export const DUE_DATE = dueDateOf('ITR2');
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */
 export const UPDATED_RETURN_SECTION = 21;
 
@@ -183,8 +182,8 @@ const aadhaarNumber = rule('personalInfo', ({ t, w, g }) => {
 });
 
 const filingSection = rule('filingStatus', ({ t, w }) => {
-  t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE, UPDATED_RETURN_SECTION));
-  t.write(FS + 'ItrFilingDueDate', DUE_DATE);
+  t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, formDueDate('ITR2'), UPDATED_RETURN_SECTION));
+  t.write(FS + 'ItrFilingDueDate', formDueDate('ITR2'));
   t.write(FS + 'OptOutNewTaxRegime', 'N');
 });
 

@@ -16,8 +16,11 @@ import { sayByText } from 'orvane-shared/lib/schedules/general/say';
 import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
 import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 import { dueDateRule, regimeChoiceRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
+import { isHuf, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from './part-b-ti/ids';
 
 /** The first day of the assessment year: no date of birth on or after it. */
 export const YEAR_START = '2026-04-01';
@@ -33,7 +36,6 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const { n, s } = readers(ctx);
   const always = () => true;
   const never = () => false;
-  const huf = () => s(`${PI}Status`) === 'H';
   const ind = () => s(`${PI}Status`) === 'I';
   const res = () => s(`${FS}ResidentialStatus`);
   const sec = () => n(`${FS}ReturnFileSec`);
@@ -58,15 +60,15 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       isMandatory: always,
       saveValidation: (e) => {
         const pan = str(e.value);
-        const letter = huf() ? 'H' : ind() ? 'P' : '';
+        const letter = isHuf(TAXPAYER, s) ? 'H' : ind() ? 'P' : '';
         if (letter === '' || (/^[A-Z]{5}[0-9]{4}[A-Z]$/.test(pan) && pan[3] === letter)) return '';
         return m.saveError(e.name, letter === 'H' ? T.panH : T.panP);
       },
     },
     [`${PI}DOB`]: { ...identity, isMandatory: always },
     [`${PI}AadhaarCardNo`]: {
-      isEditable: (e) => !huf() && identity.isEditable(e),
-      Formula: (e) => (huf() && str(e.value) !== '' ? FORMULA_DELETE : undefined),
+      isEditable: (e) => !isHuf(TAXPAYER, s) && identity.isEditable(e),
+      Formula: (e) => (isHuf(TAXPAYER, s) && str(e.value) !== '' ? FORMULA_DELETE : undefined),
     },
     [`${AD.slice(0, -1)}`]: { isMandatory: always },
     [`${PI}AlternateAddress`]: { isMandatory: always },
@@ -93,7 +95,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
 
   const filing: Record<string, RuleOverrides> = {
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
-    [`${FS}ItrFilingDueDate`]: dueDateRule(AY_2026_27.dueDate),
+    [`${FS}ItrFilingDueDate`]: dueDateRule(formDueDate('ITR2')),
     [`${FS}ReturnFileSec`]: {
       isMandatory: always,
       checks: (e) => {
@@ -104,7 +106,6 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
     [`${FS}OptOutNewTaxRegime`]: regimeChoiceRule(sec, () => tidyAddress(ctx, PRIMARY_ADDRESS)),
   };
 
-  const nri = () => res() === 'NRI';
   const residence = mergeAll(
     residenceRules(ctx, {
       stayGroup: 'PartA_GEN1.PartA_GEN1_Gr135',
@@ -114,7 +115,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       benefit115H: 'residentIndividual',
       portugueseRequired: 'always',
     }),
-    { [`${FS}JurisdictionResPrevYr`]: { isAvailable: nri, isMandatory: nri, isEditable: nri } },
+    { [`${FS}JurisdictionResPrevYr`]: { isAvailable: () => isNonResident(TAXPAYER, s), isMandatory: () => isNonResident(TAXPAYER, s), isEditable: () => isNonResident(TAXPAYER, s) } },
   );
 
   const dirY = flagY(`${FS}CompDirectorPrvYrFlg`);
@@ -127,7 +128,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
       purchaseWithinYear: true,
     }),
     {
-      [`${FS}CompDirectorPrvYr`]: { isAvailable: () => dirY() && !huf(), isMandatory: dirY, isEditable: dirY },
+      [`${FS}CompDirectorPrvYr`]: { isAvailable: () => dirY() && !isHuf(TAXPAYER, s), isMandatory: dirY, isEditable: dirY },
       [`${FS}HeldUnlistedEqShrPrYr`]: { isAvailable: shY, isMandatory: shY },
     },
   );

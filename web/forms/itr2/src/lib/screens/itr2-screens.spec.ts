@@ -256,6 +256,24 @@ describe('ITR-2 edit screens on a filled return', () => {
     expect(shown.filter((t) => t === '' || /^itr2\./.test(t))).toEqual([]);
   });
 
+  // Every page's numbered lines (labels, headings, sub-pages, table headings) run in the printed order: each
+  // line's number is at least the one before it, counting again from 1 under each lettered part ("A. ", "B. ").
+  it.each(ITR2_SCREENS.map((s) => [`${s.fieldId}${s.rowPage ? ' (row)' : ''}`, s] as const))('%s numbers its lines in the printed order', (_id, spec) => {
+    const { el } = mount(spec, spec.rowPage ? `${spec.fieldId}.0` : null);
+    const shown = [...el.querySelectorAll('label.form-label, h4, .sub-page > span, .panel-toggle, .line-label, th[scope=col]')]
+      .map((e) => (e.textContent ?? '').replace(/\s+/g, ' ').trim());
+    // A table's column labels repeat on every row: each text counts once, where it first stands.
+    const lines = [...new Set(shown)];
+    let last = 0;
+    for (const t of lines) {
+      if (/^[A-H]\. /.test(t)) last = 0;
+      const n = /^(\d+)[a-z]*(?:\([a-z]+\))?[.\s]/i.exec(t);
+      if (!n) continue;
+      expect(Number(n[1]), `"${t}" after line ${last} in ${JSON.stringify(lines)}`).toBeGreaterThanOrEqual(last);
+      last = Number(n[1]);
+    }
+  });
+
   it.each([
     ['TaxPaid', false, 'Modified Flow first asks what the row is for'],
     ['Schedule112A.Schedule112ADtls', true, "reported as one consolidated row: the ISIN is 'INNOTREQUIRD', the name 'CONSOLIDATED'"],
@@ -473,6 +491,25 @@ describe('ITR-2 edit screens on a filled return', () => {
     expect(income.tagName === 'OUTPUT' ? income.textContent!.trim() : (income as HTMLInputElement).value).toMatch(/10,50,000$/);
     const amounts = [...grid.querySelectorAll('output.amount, input.amount')].map((e) => (e.tagName === 'OUTPUT' ? e.textContent! : (e as HTMLInputElement).value));
     expect(amounts.filter((t) => /\d{4}/.test(t))).toEqual([]);
+  });
+
+  it("draws Schedule AMTC's item 4 as the form's table: a numbered line per year, the current year's and the totals", () => {
+    const AMTC = 'ScheduleAMTC';
+    const rows = JSONService.engine.record.getJsonDataByKey(`${AMTC}.ScheduleAMTCDtls`) as unknown[];
+    const { el } = mount(byId(AMTC), null);
+    const grid = el.querySelector(`[data-grid="${AMTC}.ScheduleAMTCDtls"]`) as HTMLElement;
+    const lines = [...grid.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((c) => (c.textContent ?? '').replace(/\s+/g, ' ').trim()));
+    expect(lines.map((l) => l[0])).toEqual(['i', 'ii', 'iii', 'iv', 'v', 'vi', 'vii', 'viii', 'ix', 'x', 'xi', 'xii', 'xiii', 'xiv', 'xv']);
+    expect(lines.slice(0, 13).map((l) => l[1])).toEqual(rows.map((_, i) => `${2013 + i}-${String(14 + i)}`));
+    expect(lines[13][1]).toMatch(/^Current AY \(enter 1 - 2, if 1 > 2 else enter 0\)/);
+    expect(lines[14][1]).toBe('Total');
+    // The column headings stand once, over the table; no year is a list to choose from.
+    expect(grid.querySelectorAll('thead th').length).toBe(7);
+    expect(grid.querySelectorAll('label, select')).toHaveLength(0);
+    expect(el.querySelector(`[name="${AMTC}.CurrAssYr"]`)?.tagName).toBe('OUTPUT');
+    // The current year's and the total figures are drawn in the table only.
+    for (const f of ['CurrYrAmtCreditFwd', 'TotAMTGross', 'TotBalAMTCreditCF']) expect(el.querySelectorAll(`[name="${AMTC}.${f}"]`), f).toHaveLength(1);
+    expect(grid.querySelector(`[name="${AMTC}.ScheduleAMTCDtls.0.Gross"]`)?.tagName).toBe('INPUT');
   });
 
   it('labels the directorship row screen with its own key', () => {

@@ -5,6 +5,7 @@ import { createStaticMap, jTreeITR2, staticMapITR2 } from '../definition/itr2-de
 import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
 import { formLabelKey } from 'orvane-shared/lib/engine/messages';
 import { findNode, rowColumns, type LayoutItem } from 'orvane-shared/lib/form-kit/screen-layout';
+import { amtcGrid } from 'orvane-shared/lib/schedules/amt/credit-ids';
 
 createStaticMap();
 
@@ -50,7 +51,7 @@ export const GRIDS: Record<string, GridSpec[]> = {
   ],
   Schedule80C: [{ table: 'Schedule80C.Schedule80CDtls' }],
   // The rows of SI and AMTC are made by the computation, one per code, and stay.
-  ScheduleAMTC: [{ table: 'ScheduleAMTC.ScheduleAMTCDtls', ddColumns: ['AssYr'], fixedRows: true }],
+  ScheduleAMTC: [amtcGrid('Gross')],
   ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'], fixedRows: true }],
   ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['CountryCodeExcludingIndia', 'ReliefClaimedUsSection'] }],
   ...Object.fromEntries(['2122', '2223', '2324', '2425', '2526'].map(ESOP_EVENTS)),

@@ -1,5 +1,6 @@
 // Field ids of the credit schedule (AMTC) the individual returns share; the
 // forms name the gross credit of a year's row differently.
+import type { GridSpec } from '../../form-kit/screen-table';
 import { rowValue } from '../../form-kit/values';
 import type { CreditRowInput, CreditSchedule } from './credit';
 
@@ -42,3 +43,28 @@ export const AMTC_LINES: ReadonlyArray<readonly [keyof typeof AMTC_FIELDS, (c: C
   ['used', (c) => c.totalUtilised],
   ['laterYears', (c) => c.totalCarriedForward],
 ];
+
+/**
+ * The year-wise table of item 4 as the form prints it: a line per earlier year
+ * (its year read-only, the rows being the computation's), then the current
+ * year's line (its year, gross and balance) and the totals under the columns.
+ */
+export function amtcGrid(grossCell: string): GridSpec {
+  const F = AMTC_FIELDS;
+  return {
+    table: AMTC_ROWS_ID,
+    ddColumns: ['AssYr'],
+    fixedRows: true,
+    printed: {
+      after: [
+        { label: `${C}.CurrAssYr`, cells: { AssYr: `${C}.CurrAssYr`, [grossCell]: F.currentYear, BalAmtCreditCarryFwd: F.currentYearCopy } },
+        {
+          cells: {
+            [grossCell]: F.totalGross, AmtCreditSetOfEy: F.totalSetOff, AmtCreditBalBroughtFwd: F.totalBroughtForward,
+            AmtCreditUtilized: F.totalUtilised, BalAmtCreditCarryFwd: F.totalCarriedForward,
+          },
+        },
+      ],
+    },
+  };
+}

@@ -1,10 +1,9 @@
-// Schedule80EEA: interest on house loans (80EEA).
-import { HOUSE_LOAN_COLUMNS } from './house-loan-columns';
-export const TABLE_Schedule80EEA = `
-Schedule80EEA |  | o |  |  |  |  | schedule80eea | Schedule 80EEA
-  PropStmpDtyVal |  | i | amt |  |  |  |  | Stamp value of residential house property
-  Schedule80EEADtls |  | a |  |  |  |  | schedule80eea-schedule80eeadtls | Details of house loans (80EEA)
-${HOUSE_LOAN_COLUMNS}
-    Interest80EEA |  | i | amt |  |  |  |  | vii. Interest u/s 80EEA
-  TotalInterest80EEA |  | i | amt |  |  |  |  | Total interest u/s 80EEA
-`;
+// Schedule80EEA: interest on house loans (80EEA); ITR-2 prints the stamp value above the loans.
+import { loanTable, PLAIN_LENDER } from './loan-schedules';
+
+export const TABLE_Schedule80EEA = loanTable({
+  key: 'Schedule80EEA', section: '80EEA', interestNo: 'vii', details: 'Details of house loans (80EEA)', lender: PLAIN_LENDER,
+  extraFirst: true,
+  extra: '  PropStmpDtyVal |  | i | amt |  |  |  |  | Stamp value of residential house property\n',
+  own: '  PropStmpDtyVal |  | i | amt |  |  |  |  |\n',
+});

@@ -1,11 +1,23 @@
 // Schedule80U: own disability, in the form's order.
-export const TABLE_Schedule80U = `
-Schedule80U |  | o |  |  |  |  | schedule80u | Schedule 80U
-  NatureOfDisability |  | s |  |  | @SCHEDULE80_U_NATURE_OF_DISABILITY_X |  |  | 1. Nature of disability
-  TypeOfDisability |  | s |  |  | @TYPE_OF_DISABILITY |  |  | 2. Type of disability
-  DeductionAmount |  | i | amt |  |  |  |  | 3. Amount of deduction
-  Form10IAFilingDate |  | s |  | @DATE |  |  |  | 4. Date of filing of Form 10-IA
-  Form10IAAckNum |  | s |  | @ACK15 |  |  |  | 5a. Acknowledgement number of Form 10-IA
-  FormAckNum11A |  | s |  | @ACK15 |  |  |  | 5b. Ack No of Form as per Rule 11A(2)(ii) (if available)
-  UDIDNum |  | s |  | @UDID |  |  |  | 6. UDID number (if available)
+// ITR-2's own columns of each row; the order and the labels are the shared rows'.
+import { inSharedWording } from 'orvane-shared/lib/form-kit/shared-rows';
+import { SCHEDULE_80U_ROWS } from 'orvane-shared/lib/schedules/deductions/schedule-80u/rows';
+
+const OWN_COLUMNS = `
+Schedule80U |  | o |  |  |  |  | schedule80u |
+  NatureOfDisability |  | s |  |  | @SCHEDULE80_U_NATURE_OF_DISABILITY_X |  |  |
+  TypeOfDisability |  | s |  |  | @TYPE_OF_DISABILITY |  |  |
+  DeductionAmount |  | i | amt |  |  |  |  |
+  Form10IAFilingDate |  | s |  | @DATE |  |  |  |
+  Form10IAAckNum |  | s |  | @ACK15 |  |  |  |
+  FormAckNum11A |  | s |  | @ACK15 |  |  |  |
+  UDIDNum |  | s |  | @UDID |  |  |  |
 `;
+
+// ITR-2 numbers the Form 10-IA lines as its screen and PDF do, and spells the form "10-IA".
+export const TABLE_Schedule80U = inSharedWording(SCHEDULE_80U_ROWS, OWN_COLUMNS, {
+  labels: {
+    Form10IAFilingDate: '4. Date of filing of Form 10-IA',
+    Form10IAAckNum: '5a. Acknowledgement number of Form 10-IA',
+  },
+});

@@ -4,7 +4,6 @@ import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { partBTILines, TI_LINE, type TiLine } from 'orvane-shared/lib/tax-lines/part-b-ti';
-import type { AgeClass, Regime } from 'orvane-shared/lib/tax/age';
 import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { pos, roundToRupee } from 'orvane-shared/lib/tax/rounding';
 import { basicExemption } from 'orvane-shared/lib/tax/slabs';
@@ -12,11 +11,6 @@ import { CFL_PARTS, SOURCES as S, TAXPAYER, ti } from './ids';
 
 type Reader = ReturnType<typeof readers>;
 
-/** The regime and the age class the slabs and limits take (age counts only for a resident individual). */
-export function taxpayerClass(r: Reader): { regime: Regime; age: AgeClass } {
-  const regime = regimeOrDefault(REGIME, r);
-  return { regime, age: slabAgeClass(TAXPAYER, r) };
-}
 export const TAXPAYER_READS = Object.values(TAXPAYER);
 
 const T = TI_LINE;
@@ -45,9 +39,10 @@ export const COMPUTED: readonly TiLine[] = partBTILines({
   deductionLines: [via],
   deductions: [L.l11],
   aggregateLimit: (r) => {
-    const { regime, age } = taxpayerClass(r);
+    const regime = regimeOrDefault(REGIME, r);
+    const age = slabAgeClass(TAXPAYER, r);
     return basicExemption(regime, age);
   },
   regimeReads: TAXPAYER_READS,
-  oldRegime: (r) => taxpayerClass(r).regime === 'old',
+  oldRegime: (r) => regimeOrDefault(REGIME, r) === 'old',
 });

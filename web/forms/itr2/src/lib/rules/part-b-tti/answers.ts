@@ -7,6 +7,7 @@ import { FOREIGN_TEXTS } from '../../definition/messages-foreign';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
 import { TAXPAYER } from '../part-b-ti/ids';
 import type { Reader } from './computations';
+import { isNonResident, isOrdinarilyResident } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const ACCOUNTS = 'PartB_TTI.Refund.BankAccountDtls';
 export const BANK = {
@@ -21,8 +22,6 @@ const always = () => true;
 export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const indian = () => r.s(BANK.flag) === 'Y';
-  const onlyRes = () => r.s(TAXPAYER.residence) === 'RES';
-  const nonResident = () => r.s(TAXPAYER.residence) === 'NRI';
   const accounts = bankAccountRules(ctx, {
     list: BANK.indian,
     // An "Others" account nominated, or an account not answered, is told on the account's own answer.
@@ -33,13 +32,13 @@ export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, Rul
   });
   return mergeAll(accounts, {
     // Only a non-resident may answer that they have no account in India (and give one abroad).
-    [BANK.flag]: { Formula: () => (nonResident() ? undefined : 'Y'), isEditable: nonResident, isMandatory: always },
+    [BANK.flag]: { Formula: () => (isNonResident(TAXPAYER, r) ? undefined : 'Y'), isEditable: () => isNonResident(TAXPAYER, r), isMandatory: always },
     [BANK.indian]: { isAvailable: indian },
     [BANK.foreign]: { isAvailable: () => !indian() },
     // Only a resident declares assets abroad.
     [ASSETS_ABROAD]: {
-      Formula: () => (onlyRes() ? undefined : 'NO'),
-      isEditable: onlyRes,
+      Formula: () => (isOrdinarilyResident(TAXPAYER, r) ? undefined : 'NO'),
+      isEditable: () => isOrdinarilyResident(TAXPAYER, r),
       checks: (e) => (str(e.value) === 'YES' ? m.warning(e.name, FOREIGN_TEXTS.faReminder) : undefined),
     },
   });

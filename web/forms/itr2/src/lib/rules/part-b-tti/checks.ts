@@ -8,17 +8,19 @@ import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import { TREATY_RATE_CODES } from 'orvane-shared/lib/schedules/special-income';
 import { recordTypedAmount } from 'orvane-shared/lib/tax/override';
 import { TTI_TEXTS as T } from '../../definition/messages-tti';
-import { taxpayerClass } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 import { REBATE_KEYS, rebate87A, TTI, type Reader } from './computations';
 import { LIABILITY as L } from './liability';
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 
 /** Codes whose positive tax lets the user type the cess: tax the schedule does not work out at a rate. */
 const CESS_TYPED_CODES = ['1', ...TREATY_RATE_CODES];
 export const cessTyped = (r: Reader) =>
   r.rows('ScheduleSI.SplCodeRateTax').some((x) => CESS_TYPED_CODES.includes(rowText(x, 'SecCode')) && rowNum(x, 'SplRateIncTax') > 0);
 
-export const rebateTyped = (r: Reader) => taxpayerClass(r).regime === 'new' && r.s(TAXPAYER.residence) !== 'NRI';
+export const rebateTyped = (r: Reader) => regimeOrDefault(REGIME, r) === 'new' && !isNonResident(TAXPAYER, r);
 
 /** The computed lines a user may type over, and when. */
 export const typedLines = (r: Reader): Record<string, () => boolean> => ({
@@ -35,7 +37,7 @@ export function taxLineChecks(ctx: FormRuleContext, r: Reader): Record<string, R
   const above = (e: FieldElement, line: string) => num(e.value) > r.n(line);
   const rebateVerdict = (e: FieldElement): RuleVerdict | undefined => {
     if (above(e, TTI.onTotal)) return m.error(e.name, T.rebateAboveTax);
-    return taxpayerClass(r).regime === 'new' && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : undefined;
+    return regimeOrDefault(REGIME, r) === 'new' && num(e.value) > 0 ? m.warning(e.name, T.rebateNormalOnly) : undefined;
   };
   const reliefCheck = (e: FieldElement) => (num(e.value) < 0 || above(e, TTI.gross) ? m.error(e.name, T.reliefAbove) : undefined);
   return {

@@ -8,8 +8,11 @@ import { SI_TAX_READS, siTaxOf } from 'orvane-shared/lib/tax-lines/part-b-tti';
 import {
   rebate87A as sharedRebate87A, REBATE_COMPUTED, REBATE_KEYS, REBATE_LIFE, taxOnTotalLines, type TaxOnTotalForm,
 } from 'orvane-shared/lib/tax-lines/tax-on-total';
-import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
+import { LINES as TI, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass, isHuf, isResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { REGIME } from '../regime';
 
 export type Reader = ReturnType<typeof readers>;
 export type Globals = Map<string, unknown>;
@@ -43,11 +46,12 @@ const TAX_ON_TOTAL: TaxOnTotalForm = {
   tti: TTI,
   siTotalTax: 'ScheduleSI.TotSplRateIncTax',
   slabs: (r) => {
-    const { regime, age } = taxpayerClass(r);
+    const regime = regimeOrDefault(REGIME, r);
+    const age = slabAgeClass(TAXPAYER, r);
     return slabScheduleFor(regime, age);
   },
-  regime: (r) => taxpayerClass(r).regime,
-  rebateAllowed: (r) => r.s(TAXPAYER.status) !== 'H' && ['RES', 'NOR'].includes(r.s(TAXPAYER.residence)),
+  regime: (r) => regimeOrDefault(REGIME, r),
+  rebateAllowed: (r) => !isHuf(TAXPAYER, r) && isResident(TAXPAYER, r),
   taxpayerReads: TAXPAYER_READS,
 };
 export { REBATE_COMPUTED, REBATE_KEYS, REBATE_LIFE };

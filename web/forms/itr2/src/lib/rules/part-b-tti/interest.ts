@@ -3,24 +3,25 @@
 // year's 31 July due date. 13a, 13b, 13c and 13da may be typed over until
 // their computed amount changes; 13d is recomputed every time.
 import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
-import { residentSenior as isResidentSenior } from 'orvane-shared/lib/return-facts/taxpayer';
+import { residentSenior, slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { INTEREST_LINE as INTEREST, schemaInterest } from 'orvane-shared/lib/tax-lines/schema-interest';
 import { lateWalkMonths } from 'orvane-shared/lib/tax/interest-walk';
 import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
 import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
-import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
+import { LINES as TI, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TAXPAYER } from '../part-b-ti/ids';
 import { B1_EXCESS } from '../schedule-cg/ids';
 import { TTI, type Computed, type Reader } from './computations';
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 
 const CG_ACCRUALS = 'ScheduleCGFor23.AccruOrRecOfCG';
 const windows = (group: string) => TABLE10_BUCKETS.map((b) => `${group}.DateRange.${b}`);
 const os = (tables: readonly string[]) => tables.map((t) => windows(`ScheduleOS.${t}`));
 
-/** An individual resident in India born on or before the senior cut-off. */
-const residentSenior = (r: Reader) => isResidentSenior(TAXPAYER, r);
 const exemption = (r: Reader) => {
-  const { regime, age } = taxpayerClass(r);
+  const regime = regimeOrDefault(REGIME, r);
+  const age = slabAgeClass(TAXPAYER, r);
   return basicExemption(regime, age);
 };
 const stcgNormal = windows(`${CG_ACCRUALS}.ShortTermUnderAppRate`);
@@ -32,10 +33,10 @@ const INTEREST_LINES = schemaInterest({
     lateWalkMonths(filing.section === 17 || (rule === '234B' && filing.section === 19) ? filing.original : filing.date),
   feeYear: () => AY_2026_27,
   // Without business income in this form, a resident senior is never bound to pay advance tax, and no 234B accrues for one.
-  boundInWalk: (r) => !residentSenior(r),
-  boundFor234B: (r) => !residentSenior(r),
-  accrue234B: (r) => !residentSenior(r),
-  exempt234C: residentSenior,
+  boundInWalk: (r) => !residentSenior(TAXPAYER, r),
+  boundFor234B: (r) => !residentSenior(TAXPAYER, r),
+  accrue234B: (r) => !residentSenior(TAXPAYER, r),
+  exempt234C: (r) => residentSenior(TAXPAYER, r),
   special: {
     accruals: {
       stcg20: windows(`${CG_ACCRUALS}.ShortTermUnder20Per`),
@@ -55,7 +56,8 @@ const INTEREST_LINES = schemaInterest({
   },
   normalAccruals: [...os(['DividendIncUs115BBDA', 'DividendIncUs115BBDAaiii', 'NOT89A']), stcgNormal],
   slabs: (r) => {
-    const { regime, age } = taxpayerClass(r);
+    const regime = regimeOrDefault(REGIME, r);
+    const age = slabAgeClass(TAXPAYER, r);
     return { schedule: slabScheduleFor(regime, age), exemption: exemption(r) };
   },
   waiverExemption: exemption,

@@ -3,14 +3,15 @@
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { taxpayerClass } from '../part-b-ti/computations';
 import { AMTC_RULES, SCHEDULE_AMT } from './computations';
 import { AMT } from './ids';
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 
 export function scheduleAMTRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   // ITR-2 has no tile to grey: the schedule itself is not available in the new regime.
-  return mergeAll(SCHEDULE_AMT.rules(ctx), { [AMT.schedule]: { isAvailable: () => taxpayerClass(r).regime === 'old' } });
+  return mergeAll(SCHEDULE_AMT.rules(ctx), { [AMT.schedule]: { isAvailable: () => regimeOrDefault(REGIME, r) === 'old' } });
 }
 
 export function scheduleAMTCRules(ctx: FormRuleContext): Record<string, RuleOverrides> {

@@ -14,6 +14,8 @@ import {
   A1, A2, A8, B1, B11, B2, B3, B4, B5, B6, B8, buyersOf, EXEMPTIONS, GEN, isNonResidentSide, LT_BUY_BACK, SEC48_ITEMS,
   ST_BUY_BACK, itemBase, type Reader,
 } from './ids';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../part-b-ti/ids';
 
 /** The first and last day of the index table, and of the year of the return. */
 export const DATES = CG_DATES_2026_27;
@@ -112,7 +114,7 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
   for (const table of [A8, B11]) {
     out[`${table}.DTAAamt`] = {
       checks: (e) => {
-        if (r.s(GEN.residence) === 'NRI') return undefined;
+        if (isNonResident(TAXPAYER, r)) return undefined;
         const entered = table === A8 ? num(e.value) > 0 : str(e.value) !== '';
         return entered ? m.warning(e.name, T.residentTreaty) : undefined;
       },

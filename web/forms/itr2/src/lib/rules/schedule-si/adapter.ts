@@ -6,7 +6,7 @@ import { treatyBySection } from 'orvane-shared/lib/schedules/heads/other-sources
 import { scheduleSI, type SiForm } from 'orvane-shared/lib/tax-lines/schedule-si';
 import { basicExemption } from 'orvane-shared/lib/tax/slabs';
 import { SI_EDIT_TEXTS } from '../../definition/messages-si';
-import { LINES as TI, taxpayerClass, TAXPAYER_READS } from '../part-b-ti/computations';
+import { LINES as TI, TAXPAYER_READS } from '../part-b-ti/computations';
 import { GEN, TAXPAYER as CG_TAXPAYER } from '../schedule-cg/ids';
 import { sourceAmount } from '../schedule-cg-tables/view';
 import { PTI_CELLS, SOURCE_CELLS, sourceRows, TREATY_CELLS as OS_TREATY_CELLS, treatyRows as osTreatyRows } from '../schedule-os/ids';
@@ -15,6 +15,10 @@ import {
   UNEXPLAINED_INCOME, VDA_INCOME,
 } from './ids';
 import type { Source } from '../schedule-cg-tables/ids';
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../part-b-ti/ids';
+import { REGIME } from '../regime';
 
 export const ITR2_SI: SiForm<Source> = {
   form: 'ITR2',
@@ -34,7 +38,8 @@ export const ITR2_SI: SiForm<Source> = {
   osTreaty: (r: Readers, code) => treatyBySection(osTreatyRows(r), r.s(GEN.residence), [code]),
   incomeReads: [...CG_TAXPAYER, ...SOURCE_CELLS, ...PTI_CELLS, ...OS_TREATY_CELLS],
   exemption: (r) => {
-    const { regime, age } = taxpayerClass(r);
+    const regime = regimeOrDefault(REGIME, r);
+    const age = slabAgeClass(TAXPAYER, r);
     return basicExemption(regime, age);
   },
   totalIncome: TI.l12,

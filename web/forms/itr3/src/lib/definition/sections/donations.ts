@@ -1,22 +1,14 @@
 // The donation schedules: 80G in four tables by kind of donee, 80GGA, 80GGC and RA. The
 // four 80G tables share one row layout, written once.
+import { address, pad } from 'orvane-shared/lib/schedules/donations/donee-address';
+import { SCHEDULE_80GGA_ROWS } from 'orvane-shared/lib/schedules/donations/schedule-80gga/rows';
+
 const G80_TABLES = [
   ['A', 'Don100Percent', 'Don100Percent', 'TotEligibleDon100Percent', 'A. Donations entitled for 100% deduction without qualifying limit, (where any row is filled by the user, all the fields in that row should become mandatory)'],
   ['B', 'Don50PercentNoApprReqd', 'Don50PercentNoApprReqd', 'TotEligibleDon50Percent', 'B. Donations entitled for 50% deduction without qualifying limit  (where any row is filled by the user, all the fields in that row should become mandatory)'],
   ['C', 'Don100PercentApprReqd', 'Don100PercentApprReqd', 'TotEligibleDon100PercentApprReqd', 'C. Donations entitled for 100% deduction subject to qualifying limit  (where any row is filled by the user, all the fields in that row should become mandatory)'],
   ['D', 'Don50PercentApprReqd', 'Don50PercentApprReqd', 'TotEligibleDon50PercentApprReqd', 'D. Donations entitled for 50% deduction subject to qualifying limit (where any row is filled by the user, all the fields in that row should become mandatory)'],
 ] as const;
-
-const pad = (depth: number) => '  '.repeat(depth);
-
-/** A donee's address, as every donation schedule asks for it. */
-const address = (depth: number) => [
-  `${pad(depth)}AddressDetail |  | o |  |  |  |  |  | Address of donee`,
-  `${pad(depth + 1)}AddrDetail |  | s! | 1..200 | @TEXT |  |  |  | Address`,
-  `${pad(depth + 1)}CityOrTownOrDistrict |  | s! | 1..50 | @TEXT |  |  |  | City or Town or District`,
-  `${pad(depth + 1)}StateCode |  | s! |  |  | @STATE |  |  | State`,
-  `${pad(depth + 1)}PinCode |  | i! | 100000..999999 | @PIN |  |  |  | Pin code`,
-];
 
 function g80Table([letter, key, totals, eligible, label]: (typeof G80_TABLES)[number]): string[] {
   const rows = [
@@ -58,22 +50,7 @@ export const TABLE_Schedule80G = [
   '',
 ].join('\n');
 
-export const TABLE_Schedule80GGA = `
-Schedule80GGA |  | o |  |  |  |  | schedule80gga | Schedule 80GGA
-  DonationDtlsSciRsrchRuralDev |  | a |  |  |  |  | schedule80gga-donationdtlsscirsrchruraldev | Details of donations for scientific research or rural development
-    RelevantClauseUndrDedClaimed |  | s! |  |  | @GGA_CLAUSE |  |  | Relevant clause under which deduction is claimed
-    NameOfDonee |  | s! | 1..125 | @TEXT |  |  |  | Name of donee
-${address(2).join('\n')}
-    DoneePAN |  | s! | 10..10 | @PAN |  |  |  | PAN of donee
-    DonationAmtCash |  | i! | 0..2000 |  |  |  |  | Donation in cash
-    DonationAmtOtherMode |  | i! | amt |  |  |  |  | Donation in other mode
-    DonationAmt |  | i! | amt |  |  |  |  | Total Donation
-    EligibleDonationAmt |  | i! | amt |  |  |  |  | Eligible Amount of Donation
-  TotalDonationAmtCash80GGA |  | i! | amt |  |  |  |  | Total donation in cash
-  TotalDonationAmtOtherMode80GGA |  | i! | amt |  |  |  |  | Total donation in other mode
-  TotalDonationsUs80GGA |  | i! | amt |  |  |  |  | Total Donation
-  TotalEligibleDonationAmt80GGA |  | i! | amt |  |  |  |  | Total Eligible Amount of Donation
-`;
+export const TABLE_Schedule80GGA = SCHEDULE_80GGA_ROWS;
 
 export const TABLE_Schedule80GGC = `
 Schedule80GGC |  | o |  |  |  |  | schedule80ggc | Schedule 80GGC

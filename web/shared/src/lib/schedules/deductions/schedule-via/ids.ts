@@ -3,6 +3,7 @@
 // limits read. A form adds its own sections, parts and facts.
 import { AY_2026_27 } from '../../../tax/year';
 import type { readers } from '../../../form-kit/check-kit';
+import { residentCode } from '../../../return-facts/taxpayer';
 
 export type Reader = ReturnType<typeof readers>;
 
@@ -75,7 +76,7 @@ export const HRA_ALLOWANCE = '10(13A)';
 /** Born on or before this date: a senior citizen in the year. */
 export const SENIOR_BORN_BY = AY_2026_27.seniorBornBy;
 /** Resident, ordinarily or not, by the residential status. */
-export const isResident = (f: { residence: string }): boolean => f.residence === 'RES' || f.residence === 'NOR';
+export const isResident = (f: { residence: string }): boolean => residentCode(f.residence);
 /** A senior citizen in the year by a date of birth entered. */
 export const isSenior = (f: { dob: string }): boolean => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
 /** The belated return's section code (139(4)), as the filing status holds it. */
