@@ -4,7 +4,7 @@ import { engineRuleContext } from 'orvane-shared/lib/form-kit/engine-context';
 import { createStaticMap, jTreeITR3, staticMapITR3 } from './definition/itr3-definition';
 import { buildChangeMapITR3, buildKeyRuleMaps } from './rules/change-map-itr3';
 import { defaultCatalogue } from './pages/schedules-data';
-import { dueDateOfReturn } from './rules/interest/due-date';
+import { AUDITS } from './rules/interest/due-date';
 import { ITR3PreviewService } from './preview/itr3-preview.service';
 import { importPrefillITR3 } from './prefill/prefill-itr3';
 
@@ -29,5 +29,5 @@ export const ITR3_FORM: FormRecord = {
   selectComputes: true,
   afterCompute: (engine) => engine.rebuildReliefSummary(),
   // An audited business files later: the section chosen by date follows the return's own due date.
-  dueDate: dueDateOfReturn,
+  audits: AUDITS,
 };

@@ -1,7 +1,8 @@
-import { isHuf, isResident, isResidentIndividual, residentSenior, slabAgeClass, type TaxpayerIds } from './taxpayer';
+import { isFirm, isHuf, isNonResident, isOrdinarilyResident, isResident, isResidentIndividual, residentSenior, slabAgeClass, type TaxpayerIds } from './taxpayer';
 
 const IDS: TaxpayerIds = { status: 'S', dob: 'D', residence: 'R' };
 const RESIDENTS_ONLY: TaxpayerIds = { status: 'S', dob: 'D' };
+const INDIVIDUALS_ONLY: TaxpayerIds = { dob: 'D' };
 const answers = (status: string, dob: string, residence = '') => (id: string) => ({ S: status, D: dob, R: residence })[id] ?? '';
 
 describe('the taxpayer', () => {
@@ -14,6 +15,7 @@ describe('the taxpayer', () => {
     ['non-resident individual of 70', IDS, answers('I', '1955-01-01', 'NRI'), false, 'below60', false],
     ['HUF', IDS, answers('H', '1950-01-01', 'RES'), false, 'below60', false],
     ['individual of a form filed by residents only', RESIDENTS_ONLY, answers('I', '1955-01-01'), true, 'senior', true],
+    ['taxpayer of a form filed by resident individuals only', INDIVIDUALS_ONLY, answers('', '1944-01-01'), true, 'superSenior', true],
   ] as const)('%s', (_, ids, a, residentIndividual, age, senior) => {
     expect(isResidentIndividual(ids, a)).toBe(residentIndividual);
     expect(slabAgeClass(ids, a)).toBe(age);
@@ -22,6 +24,10 @@ describe('the taxpayer', () => {
 
   it('reads class and residence apart', () => {
     expect(isHuf(IDS, answers('H', ''))).toBe(true);
+    expect([isFirm(IDS, answers('F', '')), isFirm(IDS, answers('I', '')), isFirm({ dob: 'D' }, answers('F', ''))]).toEqual([true, false, false]);
     expect(isResident(IDS, answers('H', '', 'NRI'))).toBe(false);
+    expect([answers('I', '', 'NRI'), answers('I', '', ''), answers('I', '', 'NOR')].map((a) => isNonResident(IDS, a))).toEqual([true, false, false]);
+    expect(isNonResident(RESIDENTS_ONLY, answers('I', ''))).toBe(false);
+    expect([answers('I', '', 'RES'), answers('I', '', 'NOR'), answers('I', '', '')].map((a) => isOrdinarilyResident(IDS, a))).toEqual([true, false, false]);
   });
 });

@@ -1,11 +1,11 @@
 // Claimed amounts that come from schedules rather than being typed.
 import { disabilityDeduction, scheduleTotal } from 'orvane-shared';
-import { regimeOf } from './context';
 import { ITR1_CHAPTER_VIA } from './deductions';
 import { DONATION_IDS, SECTION_FIELDS } from './deduction-rules';
 import { contributions80GGC, donations80GGA } from './donations';
-import { ID } from './ids';
+import { ID, REGIME } from './ids';
 import { Globals, rowNum, sumRows, Readers } from 'orvane-shared/lib/form-kit/values';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 
 const V = ID.via;
 
@@ -28,7 +28,7 @@ type TableSection = keyof typeof CLAIM_TABLES;
  */
 function tableClaim(s: TableSection, prefillKey?: string) {
   return (v: Readers, g: Globals): number | undefined => {
-    if (regimeOf(v) === 'new') return 0;
+    if (taxedRegime(REGIME, v) === 'new') return 0;
     const [table, col] = CLAIM_TABLES[s];
     const rows = v.rows(table);
     if (rows.length) return scheduleTotal(rows.map((r) => rowNum(r, col)));
@@ -47,7 +47,7 @@ export const TYPED_CLAIMS = [
 const remembered = (key: string) => (_v: Readers, g: Globals): number | undefined => (g.has(key) ? Number(g.get(key)) || 0 : undefined);
 
 const gti = (v: Readers) => Math.max(0, v.n(ID.gti));
-const oldOnly = (f: (v: Readers) => number) => (v: Readers) => (regimeOf(v) === 'new' ? 0 : f(v));
+const oldOnly = (f: (v: Readers) => number) => (v: Readers) => (taxedRegime(REGIME, v) === 'new' ? 0 : f(v));
 
 export const CLAIM_FORMULAS: ReadonlyArray<readonly [string, (v: Readers, g: Globals) => number | undefined, readonly string[]]> = [
   [SECTION_FIELDS['80C'].claimed, tableClaim('80C', 'Sec80C'), [ID.regime, CLAIM_TABLES['80C'][0]]],

@@ -1,16 +1,16 @@
 // Change and save checks of the computed sections whose limits depend on
 // other amounts (the fixed limits are the fields' ranges).
-import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { checkUpsExceed } from 'orvane-shared';
 import { DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
-import { ID } from './ids';
-import { regimeOf } from './context';
+import { ID, REGIME, TAXPAYER } from './ids';
 import { totalIncomeTooHigh } from './tax';
 import { familyPensionLimit } from './income';
 import { refuseTyped, typeOver } from './interest';
 import { checkBasic } from '../engine-api';
 import { err, getError, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { readers } from 'orvane-shared/lib/form-kit/check-kit';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
 const HRA = SAL + 'ScheduleEA10_13A.';
@@ -53,7 +53,7 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
       checks: (e) => {
         const row = rowOf(e.name, ID.otherSources);
         if (!row) return undefined;
-        const old = regimeOf(readers(ctx)) === 'old';
+        const old = taxedRegime(REGIME, readers(ctx)) === 'old';
         const limit = familyPensionLimit(n(`${row}.OthSrcOthAmount`), old ? 'old' : 'new');
         return num(e.value) > limit ? err(e.name, old ? 1 : 2) : undefined;
       },
@@ -87,8 +87,7 @@ export function computedSectionChecks(ctx: FormRuleContext): Record<string, Rule
     checks: (e) => {
       if (str(e.value) !== 'Y') return undefined;
       if (str(ctx.getData(PARENTS_FLAG)) === 'N') return err(e.name, 1);
-      const dob = str(ctx.getData(ID.dob));
-      return dob > AY_2026_27.seniorBornBy ? warn(e.name, 1) : undefined;
+      return slabAgeClass(TAXPAYER, readers(ctx)) === 'below60' ? warn(e.name, 1) : undefined;
     },
   };
   out[PARENTS_FLAG] = {

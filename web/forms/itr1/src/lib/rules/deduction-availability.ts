@@ -40,16 +40,15 @@ export const DEDUCTION_AVAILABILITY_READS: Record<string, readonly string[]> = O
 export function deductionAvailability(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s } = readers(ctx);
   const facts = (): AvailabilityFacts => ({ status: 'I', dob: s(ID.dob), employment: s(ID.employerCategory), newRegime: isTaxedInNew(REGIME, s) });
-  const oldRegimeOnly = () => !isTaxedInNew(REGIME, s);
   const inPlay = (sec: string) => () => !itemExcluded(sec as DeductionSection, facts());
   const more: Record<string, () => boolean> = {
     '80EEA': () => n(SECTION_FIELDS['80EE'].allowed) <= 0,
   };
   const above0 = (sec: '80EE' | '80EEA') => n(SECTION_FIELDS[sec].claimed) > 0 || n(SECTION_FIELDS[sec].allowed) > 0;
   const editable: Record<string, () => boolean> = {
-    '80EE': () => oldRegimeOnly() && !above0('80EEA'),
-    '80EEA': () => oldRegimeOnly() && !above0('80EE'),
-    '80E': oldRegimeOnly,
+    '80EE': () => !isTaxedInNew(REGIME, s) && !above0('80EEA'),
+    '80EEA': () => !isTaxedInNew(REGIME, s) && !above0('80EE'),
+    '80E': () => !isTaxedInNew(REGIME, s),
     '80CCD2': () => !NO_EMPLOYER_PENSION.includes(s(ID.employerCategory)),
     '80CCH': () => cchOpen(facts(), ITR1_CHAPTER_VIA),
   };

@@ -1,10 +1,11 @@
 // Field-id adapters of the Chapter VI-A and donation computations.
 import { Amounts, allowedDeductions, DeductionInput, deductionTotals, otherDeductionsFor80G, Section } from './deductions';
 import { contributions80GGC, donations80G, donations80GGA } from './donations';
-import { regimeOf, taxpayerOf } from './context';
-import { ID } from './ids';
+import { ID, REGIME, TAXPAYER } from './ids';
 import { rowNum, rowText, sumRows, Readers } from 'orvane-shared/lib/form-kit/values';
 import { DEDUCTION_ITEMS } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const V = ID.via;
 /** Claimed and allowed field ids of each section. */
@@ -44,12 +45,11 @@ export function donationAllowances(v: Readers, allowedSoFar: Amounts) {
 }
 
 export function deductionInput(v: Readers): DeductionInput {
-  const t = taxpayerOf(v);
   const base: DeductionInput = {
-    regime: t.regime,
-    age: t.age,
-    dob: t.dob,
-    category: t.category,
+    regime: taxedRegime(REGIME, v),
+    age: slabAgeClass(TAXPAYER, v),
+    dob: v.s(ID.dob),
+    category: v.s(ID.employerCategory),
     gti: v.n(ID.gti),
     salary: v.n(ID.salary),
     profits: v.n(ID.profits),
@@ -74,7 +74,7 @@ export function allowedAmounts(v: Readers) {
 }
 
 export function chapterVIATotals(v: Readers) {
-  const regime = regimeOf(v);
+  const regime = taxedRegime(REGIME, v);
   return deductionTotals(regime, v.n(ID.gti), claimedAmounts(v), allowedAmounts(v));
 }
 

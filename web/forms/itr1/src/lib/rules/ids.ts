@@ -1,5 +1,6 @@
 // Field ids the computation reads and writes.
 import type { RegimeIds } from 'orvane-shared/lib/return-facts/regime';
+import type { TaxpayerIds } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const GTI = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = GTI + 'Income_From_Salary.';
@@ -89,3 +90,6 @@ export const ID = {
  */
 export const REGIME: RegimeIds = { optOld: ID.regime, businessIncome: { always: false } };
 
+
+/** ITR-1 is filed by resident individuals only: the date of birth alone sets the age class. */
+export const TAXPAYER: TaxpayerIds = { dob: ID.dob };

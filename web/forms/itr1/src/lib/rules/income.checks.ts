@@ -7,6 +7,7 @@ import { T } from './check-texts';
 import { messagesOf, readers, rowIndex, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { rememberAllowance } from './income';
+import { propertySerialRule } from 'orvane-shared/lib/schedules/heads/property-serials';
 
 const G = 'Gross_Total_Income.ITR1_IncomeDeductions.';
 const SAL = G + 'Income_From_Salary.';
@@ -208,6 +209,7 @@ export function incomeChecks(ctx: FormRuleContext): Record<string, RuleOverrides
       return row && str(e.value) === 'L' && !named(rows(`${row}.TenantDetails`), 'NameofTenant') ? m.saveError(e.name, T.hpTenant) : '';
     },
   };
+  out[HP + 'HPSNo'] = propertySerialRule(ctx, ID.properties);
   out[HP + 'PropertyOwner'] = {
     saveValidation: (e) =>
       str(e.value) === 'OT' && str(cell(e.name, ID.properties, 'PropertyOwnerOther')).trim() === '' ? m.saveError(e.name, T.hpOtherOwner) : '',

@@ -1,7 +1,6 @@
 // Income heads and gross totals of ITR-1.
 import { pos } from 'orvane-shared';
-import { regimeOf } from './context';
-import { ID } from './ids';
+import { ID, REGIME } from './ids';
 import { Globals, Row, rowNum, rowText, sumRows, Readers } from 'orvane-shared/lib/form-kit/values';
 import {
   allowanceUnderRegime, hraExemption, keepsAllowanceMemory, standardDeduction as sectionStandardDeduction,
@@ -9,6 +8,7 @@ import {
 import { propertiesFigures, PropertyFigures } from 'orvane-shared/lib/schedules/heads/house-property';
 import { deductionUs57iiaLimit } from 'orvane-shared/lib/schedules/heads/other-sources';
 import { grossTotalIncomeOf, grossTotalIncomeWith112AOf, type HeadTotals } from 'orvane-shared/lib/schedules/heads/gross-total';
+import { taxedRegime, regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
 
 export { STANDARD_DEDUCTION, hraExemption } from 'orvane-shared/lib/schedules/heads/salary';
 export { SELF_OCCUPIED_INTEREST_LIMIT } from 'orvane-shared/lib/schedules/heads/house-property';
@@ -30,7 +30,7 @@ export function grossSalary(v: Readers): number {
  */
 export function allowanceAmount(v: Readers, row: Row, hraExempt: number, globals?: Globals): number {
   const code = rowText(row, 'SalNatureDesc');
-  const regime = regimeOf(v);
+  const regime = taxedRegime(REGIME, v);
   if (regime === 'new') return allowanceUnderRegime(regime, code, rowNum(row, 'SalOthAmount'));
   if (regime === 'old' && code === '10(13A)') return hraExempt;
   if (regime === 'old' && code !== '' && globals?.has(code)) return Number(globals.get(code)) || 0;
@@ -39,7 +39,7 @@ export function allowanceAmount(v: Readers, row: Row, hraExempt: number, globals
 
 /** Remembers a row's amount under its code, unless the regime holds it at 0. */
 export function rememberAllowance(v: Readers, globals: Globals, code: string, amount: number): void {
-  const regime = regimeOf(v);
+  const regime = taxedRegime(REGIME, v);
   if (code === '' || code === '10(13A)') return;
   if (regime && !keepsAllowanceMemory(regime, code)) return;
   globals.set(code, amount);
@@ -58,7 +58,7 @@ export function netSalary(v: Readers): number {
 /** Standard deduction; undefined (keep the value) while no regime is chosen. */
 export function standardDeduction(v: Readers): number | undefined {
   if (noSalary(v)) return 0;
-  const regime = regimeOf(v);
+  const regime = taxedRegime(REGIME, v);
   if (!regime) return undefined;
   return sectionStandardDeduction(regime, v.n(ID.netSalary));
 }
@@ -76,7 +76,7 @@ export type PropertyIncome = Pick<PropertyFigures, 'annualValueOwned' | 'thirtyP
 
 /** Each property's income; self-occupied interest shares one limit across the rows. */
 export function propertyIncomes(v: Readers): PropertyIncome[] {
-  const regime = regimeOf(v) ?? 'new';
+  const regime = regimeOrDefault(REGIME, v);
   const rows = v.rows(ID.properties);
   const figures = propertiesFigures(
     rows.map((row) => ({
@@ -130,7 +130,7 @@ export function gain112A(v: Readers): number {
 const heads = (v: Readers): HeadTotals => ({
   others: [v.n(ID.incomeFromSalary), v.n(ID.incomeOS)],
   houseProperty: v.n(ID.incomeHP),
-  regime: regimeOf(v),
+  regime: taxedRegime(REGIME, v),
 });
 
 export function grossTotalIncome(v: Readers): number {

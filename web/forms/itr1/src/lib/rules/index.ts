@@ -16,7 +16,6 @@
 // for is income-availability.ts and deduction-availability.ts.
 export * from 'orvane-shared/lib/form-kit/values';
 export * from './ids';
-export * from './context';
 export * from './income';
 export * from './deductions';
 export * from './donations';

@@ -6,10 +6,11 @@ import {
 } from 'orvane-shared';
 import { filingDateOf, INTEREST_THRESHOLD, sectionInterestRules, type SectionInterestForm } from 'orvane-shared/lib/tax-lines';
 import { section234C } from 'orvane-shared/lib/tax-lines/section-234c';
-import { ageOf, regimeOf } from './context';
-import { ID } from './ids';
+import { ID, REGIME, TAXPAYER } from './ids';
 import { itr1SlabTax, taxPaymentRows } from './tax';
 import { Globals, Readers } from 'orvane-shared/lib/form-kit/values';
+import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export { INTEREST_THRESHOLD };
 export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
@@ -34,7 +35,7 @@ function computed234F(v: Readers, g: Globals): number {
     originalFilingDate: v.s(ID.origFiledDate),
     income: v.n(ID.totalIncome),
   });
-  const exemption = basicExemption(regimeOf(v) ?? 'new', ageOf(v));
+  const exemption = basicExemption(regimeOrDefault(REGIME, v), slabAgeClass(TAXPAYER, v));
   return waiveFeeBelowExemption(fee, v.n(ID.gtiWith112A), exemption, v.s(ID.seventhProviso));
 }
 
@@ -54,7 +55,7 @@ const FORM: SectionInterestForm<Readers> = {
   fee234I: (v) => v.n(ID.fee234I),
   payments: taxPaymentRows,
   // No business income in this form: only the age decides.
-  boundToAdvanceTax: (v) => ageOf(v) === 'below60',
+  boundToAdvanceTax: (v) => slabAgeClass(TAXPAYER, v) === 'below60',
   computed234F,
 };
 
@@ -80,7 +81,7 @@ export const interest234C = section234C<Readers>({
   netAfterCredits: (v) => v.n(ID.netTax) - credits(v),
   payments: taxPaymentRows,
   // No business income in this form: a senior owes no advance tax, and the screen's quarters stay at zero.
-  exempt: (v) => ageOf(v) !== 'below60',
+  exempt: (v) => slabAgeClass(TAXPAYER, v) !== 'below60',
   quartersWhenExempt: 'zero',
 });
 

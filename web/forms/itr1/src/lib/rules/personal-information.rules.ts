@@ -17,7 +17,7 @@ import { lockedWhenFilled } from 'orvane-shared/lib/form-kit/filled-lock';
 import { addressBlockRules, tidyAddresses } from './addresses';
 import { buildRules, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { dueDateRule, regimeChoiceRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
-import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 
 const P = 'Personal_Information.';
 const FS = `${P}FilingStatus.`;
@@ -29,7 +29,6 @@ const MOB2 = `${P}Contact.ContactDetails.Mobile_No2.`;
 const BANK = `${P}Bank_Details.BankAccountDtls.AddtnlBankDetails`;
 
 /** Born on or before this date: a senior citizen for AY 2026-27. */
-export const SENIOR_BORN_BY = AY_2026_27.seniorBornBy;
 export const YEAR_START = '2026-04-01';
 /** Clause (iv)'s conditions by this form's codes. */
 const CLAUSE_IV: Record<string, ClauseIvCondition> = { '1': 'taxDeductedCollected', '2': 'savingsDeposits' };
@@ -69,7 +68,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [`${FS.slice(0, -1)}`]: { isMandatory: always },
     [`${FS}ReturnFileSec`]: { isMandatory: always },
     [`${FS}ReceiptDate`]: {},
-    [`${FS}ItrFilingDueDate`]: dueDateRule(AY_2026_27.dueDate),
+    [`${FS}ItrFilingDueDate`]: dueDateRule(formDueDate('ITR1')),
     [`${FS}OptOutNewTaxRegime`]: regimeChoiceRule(sec, () => tidyAddresses(ctx)),
     [`${FS}Dummy1_warning`]: { isEditable: never },
 

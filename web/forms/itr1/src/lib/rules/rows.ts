@@ -3,13 +3,13 @@
 // dividend row, donation rows and their totals, the 80D sub-totals.
 import { roundToRupee } from 'orvane-shared';
 import { ownShare } from 'orvane-shared/lib/schedules/heads/house-property';
-import { regimeOf } from './context';
 import { DONATION_IDS } from './deduction-rules';
 import { health80D } from './deductions';
 import { contributions80GGC, donationFactor, donations80GGA, eligible80GRow } from './donations';
-import { ID } from './ids';
+import { ID, REGIME } from './ids';
 import { allowanceAmount, hraExemption, propertyIncomes } from './income';
 import { Row, rowNum, rowText, rowValue, sumRows, MapValues } from 'orvane-shared/lib/form-kit/values';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 
 const HRA = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.ScheduleEA10_13A.';
 const D80 = ID.via + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
@@ -229,7 +229,7 @@ const health80DGroup: RowGroup = {
     put(v, changed, D80 + 'Parents', d.parents);
     put(v, changed, D80 + 'ParentsSeniorCitizen', d.parentsSenior);
     put(v, changed, D80 + 'EligibleAmountOfDedn', d.eligible);
-    put(v, changed, ID.via + 'Sec80D.UsrSection80D', regimeOf(v) === 'new' ? 0 : d.eligible);
+    put(v, changed, ID.via + 'Sec80D.UsrSection80D', taxedRegime(REGIME, v) === 'new' ? 0 : d.eligible);
   },
 };
 

@@ -2,14 +2,14 @@
 // and premiums, the loan tables' interest, the 80DD/80U amounts and the
 // donation schedules by type, with the display copies of the 80G totals.
 import { disabilityDeduction, scheduleTotal } from 'orvane-shared';
-import { regimeOf } from './context';
 import { ITR1_CHAPTER_VIA } from './deductions';
 import { CLAIM_TABLES } from './claims';
 import { allowedDeductions } from './deductions';
 import type { DonationType } from './donations';
 import { DONATION_IDS, SECTION_FIELDS, deductionInput, donationAllowances } from './deduction-rules';
-import { ID } from './ids';
+import { ID, REGIME } from './ids';
 import { rowNum, rowText, sumRows, type Globals, type Readers } from 'orvane-shared/lib/form-kit/values';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 
 type Formula = (v: Readers, g: Globals) => number | undefined;
 
@@ -87,7 +87,7 @@ export function scheduleTotals(deductionInputs: readonly string[]): ReadonlyArra
     add(`${TOTALS}${block}.TotDon${block.slice(3)}OtherMode`, other, G80_IN);
     add(`${TOTALS}${block}.TotDon${block.slice(3)}`, (v) => cash(v) + other(v), G80_IN);
     add(`${TOTALS}${block}.${eligible}`, (v) => donations80G(v).byType[type], [...QUALIFYING_IN, ...deductionInputs]);
-    add(`${V}Sec80G.${eligible}_Dummy1`, (v) => (regimeOf(v) === 'new' ? 0 : v.n(`${TOTALS}${block}.${eligible}`)), [
+    add(`${V}Sec80G.${eligible}_Dummy1`, (v) => (taxedRegime(REGIME, v) === 'new' ? 0 : v.n(`${TOTALS}${block}.${eligible}`)), [
       ID.regime, `${TOTALS}${block}.${eligible}`,
     ]);
   }

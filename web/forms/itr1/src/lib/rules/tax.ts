@@ -3,9 +3,10 @@ import {
   healthEducationCess, REBATE_87A, refundOrBalance, sectionRebate87A, roundToRupee, slabScheduleFor, slabTax,
   SlabRow, splitTaxPayments, taxAfterRelief, totalIncomeOf,
 } from 'orvane-shared';
-import { ageOf, regimeOf } from './context';
-import { ID } from './ids';
+import { ID, REGIME, TAXPAYER } from './ids';
 import { Globals, rowNum, rowText, Readers } from 'orvane-shared/lib/form-kit/values';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export const ITR1_INCOME_LIMIT = 5000000;
 
@@ -20,9 +21,9 @@ export function slabIncome(v: Readers): number {
 
 /** Slab tax of `income` for the taxpayer; 0 while no regime is chosen. */
 export function itr1SlabTax(v: Readers, income: number): { tax: number; rows: SlabRow[] } {
-  const regime = regimeOf(v);
+  const regime = taxedRegime(REGIME, v);
   if (!regime) return { tax: 0, rows: [] };
-  const r = slabTax(income, slabScheduleFor(regime, ageOf(v)));
+  const r = slabTax(income, slabScheduleFor(regime, slabAgeClass(TAXPAYER, v)));
   return { tax: roundToRupee(r.tax), rows: r.rows };
 }
 
@@ -37,7 +38,7 @@ export function totalTaxPayable(v: Readers, g: Globals): number {
  * included) under both regimes; the gain itself is untaxed in ITR-1.
  */
 export function rebate(v: Readers): number {
-  const params = regimeOf(v) === 'old' ? REBATE_87A.old : REBATE_87A.new;
+  const params = taxedRegime(REGIME, v) === 'old' ? REBATE_87A.old : REBATE_87A.new;
   return sectionRebate87A(params, { totalIncome: v.n(ID.totalIncome), slabTax: v.n(ID.slabTax) });
 }
 

@@ -4,8 +4,8 @@
 // decoded Aadhaar number.
 import { decodeBase64Text } from 'orvane-shared/lib/form-kit/prefill-kit';
 import { prefillReturnFileSec } from 'orvane-shared/lib/form-kit/prefill-steps';
-import { DUE_DATES_BY_AUDIT_2026_27 } from 'orvane-shared/lib/tax/year';
-import { dueDateOfReturn } from '../rules/interest/due-date';
+import { auditDueDate, formDueDate } from 'orvane-shared/lib/return-facts/due-date';
+import { AUDITS } from '../rules/interest/due-date';
 import type { PrefillRule } from './prefill-rules-kit';
 import { given, listAt } from './prefill-rules-kit';
 
@@ -30,7 +30,7 @@ const returnSection: PrefillRule = {
   apply(run) {
     const { t, w } = run;
     // The audit answers are in the record by now: they set the due date.
-    const due = t.recorded ? dueDateOfReturn((id) => t.recorded?.(id)) : DUE_DATES_BY_AUDIT_2026_27.plain;
+    const due = t.recorded ? auditDueDate(AUDITS, (id) => t.recorded?.(id)) : formDueDate('ITR3');
     t.write(`${FS}.ReturnFileSec`, prefillReturnFileSec(t, w, due, UPDATED_RETURN_SECTION));
   },
 };

@@ -4,7 +4,7 @@ import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { RootService } from 'orvane-shared/lib/root/root.service';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { Itr3RegistrationService } from './itr3-registration.service';
-import { returnDueDateOf } from 'orvane-shared/lib/flow/return-section';
+import { returnDueDate } from 'orvane-shared/lib/return-facts/due-date';
 import { FILLED_ACCOUNTS, TRADER } from '../definition/filled-accounts.fixture';
 
 const PAN = 'PartA_GEN1.PersonalInfo.PAN';
@@ -139,6 +139,6 @@ describe('ITR-3 registration', () => {
   it('the filing section choice follows the return\'s own due date once ITR-3 is registered', () => {
     const reg = session({ modeOfDataImport: 'import_prefill', importedPrefillStr: JSON.stringify({ form3CD: { AuditInfo: { LiableSec44ABflg: 'Y' } } }), selectedStatus: 'I' });
     reg.enter('questionnaire');
-    expect(returnDueDateOf('ITR3', (id) => JSONService.engine.record.getRawDataByKey(id))).toBe('2026-10-31');
+    expect(returnDueDate('ITR3', (id) => JSONService.engine.record.getRawDataByKey(id))).toBe('2026-10-31');
   });
 });

@@ -31,6 +31,18 @@ describe('ITR-3 belated return (section 139(4)) in one regime', () => {
     expect(got.map(Number)).toEqual([want.std, want.salary, want.salary, want.tax]);
   });
 
+  // With 1,50,000 under 80C on top: the old regime allows it (the old slabs then tax 18,00,000), the new one allows nothing.
+  const WITH_80C = { 'Schedule80C.Schedule80CDtls': [{ Amount: 150000, IdentificationNo: 'LIC-1' }] };
+  it.each([
+    ['no business income, answered old', noBusiness('Y'), [0, NEW.salary, NEW.tax]],
+    ['no business income, answered new', noBusiness('N'), [0, NEW.salary, NEW.tax]],
+    ['business income, old by a Form 10-IEA in time', business('Y'), [150000, 1800000, 352500]],
+    ['business income, no Form 10-IEA', business('N'), [0, NEW.salary, NEW.tax]],
+  ] as const)('%s, with 80C claimed: the deductions follow the same regime', (_, regime, want) => {
+    const e = wholePassITR3({ ...SALARY_20L, ...WITH_80C, ...regime, [`${FS}ReturnFileSec`]: 12 });
+    expect([read(e, LINE.via), read(e, LINE.total), read(e, TTI.normal)].map(Number)).toEqual(want);
+  });
+
   it.each([
     ['belated, answered old', 12, 'Y', T.belatedNewRegime],
     ['in time, answered old', 11, 'Y', ''],

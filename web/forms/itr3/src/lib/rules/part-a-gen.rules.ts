@@ -17,10 +17,12 @@ import { form10IeaRules } from 'orvane-shared/lib/schedules/general/form-10iea-r
 import { sayByText } from 'orvane-shared/lib/schedules/general/say';
 import { holdingsRules } from 'orvane-shared/lib/schedules/general/holdings-rules';
 import { residenceRules } from 'orvane-shared/lib/schedules/general/residence-rules';
-import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
+import { AY_2026_27, DUE_DATES_BY_AUDIT_2026_27 as DUE } from 'orvane-shared/lib/tax/year';
 import { oldAnswerOverruled } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
+import { isHuf, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from './total-income/ids';
 
 type Rules = Record<string, RuleOverrides>;
 
@@ -45,7 +47,6 @@ const NOTICE_CODES = [13, 14, 16, 18, 19, 20];
 export function personalInfoRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { s } = readers(ctx);
-  const huf = () => s(`${PI}Status`) === 'H';
   const own: Rules = {
     PartA_GEN1: { isMandatory: () => true },
     // Supplied by the pre-fill or the profile: locked once filled.
@@ -59,8 +60,8 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
       },
     },
     [`${PI}AadhaarCardNo`]: {
-      isEditable: () => !huf(),
-      Formula: (e) => (huf() && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
+      isEditable: () => !isHuf(TAXPAYER, s),
+      Formula: (e) => (isHuf(TAXPAYER, s) && stored(ctx, e.name) ? FORMULA_DELETE : undefined),
     },
     // The name's formula keeps the name and tidies the primary address whenever its country or state changes.
     [`${PI}AssesseeName.FirstName`]: { Formula: () => (tidyAddress(ctx, PRIMARY_ADDRESS), undefined) },
@@ -99,7 +100,6 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
   const res = () => s(`${FS}ResidentialStatus`);
-  const nri = () => res() === 'NRI';
   const sec = () => n(`${FS}ReturnFileSec`);
   const secIn = (...codes: number[]) => () => codes.includes(sec());
   const systemDate = () => str(ctx.globals.get('systemDate'));
@@ -190,9 +190,9 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       saveValidation: (e) => {
         let out = '';
         const d = str(e.value);
-        if (d === '2026-08-31' && (tax44AB() || tax92E())) out = m.saveError(e.name, T.due31Aug);
-        if (d === '2026-10-31' && !tax44AB()) out = m.saveError(e.name, T.due31Oct);
-        if (d === '2026-11-30' && !tax92E()) out = m.saveError(e.name, T.due30Nov);
+        if (d === DUE.plain && (tax44AB() || tax92E())) out = m.saveError(e.name, T.due31Aug);
+        if (d === DUE.audited && !tax44AB()) out = m.saveError(e.name, T.due31Oct);
+        if (d === DUE.transferPricing && !tax92E()) out = m.saveError(e.name, T.due30Nov);
         return out;
       },
     },
@@ -219,7 +219,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
         const d = str(e.value);
         if (d < YEAR_START) return m.error(e.name, T.f10ieaBefore);
         if (d > systemDate()) return m.error(e.name, T.f10ieaAfter);
-        return d > '2026-08-31' ? m.warning(e.name, T.f10ieaOldLate) : undefined;
+        return d > DUE.plain ? m.warning(e.name, T.f10ieaOldLate) : undefined;
       },
     },
     // The answer is kept as typed; a belated return without business income is still taxed in the new regime, and says so.
@@ -227,12 +227,12 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
       ...branch(is('IncFrmBusOrProf', 'N')),
       checks: () => (oldAnswerOverruled(REGIME, s) ? m.warning(`${FS}OptOldRegimeCurrAY`, T.belatedNewRegime) : undefined),
     },
-    [`${FS}NriPEinIndia`]: { isMandatory: nri, isEditable: nri, Formula: () => (!nri() ? 'N' : undefined) },
+    [`${FS}NriPEinIndia`]: { isMandatory: () => isNonResident(TAXPAYER, s), isEditable: () => isNonResident(TAXPAYER, s), Formula: () => (!isNonResident(TAXPAYER, s) ? 'N' : undefined) },
     [`${FS}NriSEPinIndia`]: {
-      isMandatory: nri,
-      isEditable: nri,
+      isMandatory: () => isNonResident(TAXPAYER, s),
+      isEditable: () => isNonResident(TAXPAYER, s),
       Formula: () => (res() === 'RES' ? 'NA' : undefined),
-      EnumCondition: () => (nri() ? ['Y', 'N'] : undefined),
+      EnumCondition: () => (isNonResident(TAXPAYER, s) ? ['Y', 'N'] : undefined),
     },
     [`${FS}AggrPaymentTransac`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },
     [`${FS}NumberOfUsers`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },
@@ -263,7 +263,7 @@ export function auditRules(ctx: FormRuleContext): Rules {
   const upTo10 = () => s(`${AI}TotalSalesExcOneCr`) === 'Upto10CR';
   const report = { isAvailable: accountant, isEditable: accountant, isMandatory: accountant };
   const codes = (table: string, col: string) => rows(table).some((r) => str(r[col]) !== '');
-  const liable92EDue = (v: unknown) => str(v) === 'Y' && dueDate() !== '' && dueDate() !== '2026-11-30';
+  const liable92EDue = (v: unknown) => str(v) === 'Y' && dueDate() !== '' && dueDate() !== DUE.transferPricing;
   const cell = (e: FieldElement, table: string, col: string) => str(ctx.getData(`${rowPrefix(e.name, table)}.${col}`));
   const furnished = (e: FieldElement) => cell(e, OTH, 'AuditFlag') === 'Y';
   const rowBranch = (taken: (e: FieldElement) => boolean): RuleOverrides => ({ isAvailable: taken, isEditable: taken, isMandatory: taken });
@@ -277,11 +277,11 @@ export function auditRules(ctx: FormRuleContext): Rules {
     [`${AI}AgrOFAllPayMade`]: { isAvailable: upTo10, isEditable: upTo10, isMandatory: upTo10 },
     [`${AI}LiableSec44ABflg`]: {
       checks: (e) => {
-        if (str(e.value) === 'Y' && dueDate() === '2026-08-31') return m.error(e.name, T.audit31Aug);
+        if (str(e.value) === 'Y' && dueDate() === DUE.plain) return m.error(e.name, T.audit31Aug);
         const cash = [s(`${AI}AgrOFAllAmtsRcvd`), s(`${AI}AgrOFAllPayMade`)].includes('MoreThan5Per');
         return s(`${AI}IncDclrdUs`) === 'N' && upTo10() && cash ? m.warning(e.name, T.auditLiability) : undefined;
       },
-      saveValidation: (e) => (str(e.value) === 'Y' && dueDate() === '2026-08-31' ? m.saveError(e.name, T.audit31Aug) : ''),
+      saveValidation: (e) => (str(e.value) === 'Y' && dueDate() === DUE.plain ? m.saveError(e.name, T.audit31Aug) : ''),
     },
     [`${AI}Cndnfor44AB`]: {
       isAvailable: tax44AB,

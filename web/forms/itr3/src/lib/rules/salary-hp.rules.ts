@@ -1,17 +1,15 @@
 // Schedules S and HP on ITR-3: the shared salary and house-property rules with
 // ITR-3's regime test. Until the regime questions choose the old regime the
 // new one applies, as it does for the tax.
-import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
+import { type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { SalaryHpForm } from 'orvane-shared/lib/schedules/heads/salary-hp-reads';
 import { declareHouseReads, scheduleHpRules } from 'orvane-shared/lib/schedules/heads/schedule-hp-rules';
 import { declareSalaryReads, scheduleSRules } from 'orvane-shared/lib/schedules/heads/schedule-s-rules';
-import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME, REGIME_READS } from './regime';
+import { REGIME } from './regime';
 
 export const ITR3_SALARY_HP: SalaryHpForm = {
   form: 'ITR3',
-  regimeIn: (ctx) => (isTaxedInOld(REGIME, (id) => str(ctx.getData(id))) ? 'old' : 'new'),
-  regimeReads: REGIME_READS,
+  regime: REGIME,
   repeatsCompensationCodes: true,
   // ITR-3 offers each salary, perquisite and profit code once per employer.
   oneBreakUpCodePerEmployer: true,

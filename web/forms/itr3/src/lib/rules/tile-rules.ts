@@ -5,6 +5,8 @@ import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
+import { isHuf, isResident, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from './total-income/ids';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 
@@ -12,9 +14,7 @@ export function tileRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s, rows } = readers(ctx);
   const answer = (id: string) => s(id);
   const always = () => true;
-  const notHuf = () => s('PartA_GEN1.PersonalInfo.Status') !== 'H';
   const res = () => s(`${FS}ResidentialStatus`);
-  const oldRegime = () => isTaxedInOld(REGIME, answer);
   const notNew = () => !isTaxedInNew(REGIME, answer);
   const notBelated = () => n(`${FS}ReturnFileSec`) !== 12;
   const portuguese = () => s(`${FS}PortugeseCC5A`) === 'Y';
@@ -27,28 +27,28 @@ export function tileRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     PARTA_OI: mandatory(() => s('PartA_GEN2.AuditInfo.LiableSec44ABflg') === 'Y'),
     ScheduleFA: { isMandatory: () => s('PartB_TTI.AssetOutIndiaFlag') === 'YES', isAvailable: () => res() !== 'NOR' && res() !== 'NRI' },
     ScheduleAL: mandatory(() => n('PartB_TI.TotalIncome') > 10000000),
-    ScheduleS: available(notHuf),
-    ScheduleESOP: available(notHuf),
-    ScheduleFSI: available(() => res() === 'RES' || res() === 'NOR'),
-    ScheduleTR1: available(() => res() === 'RES' || res() === 'NOR'),
-    Schedule10AA: available(oldRegime),
-    Schedule80RA: available(oldRegime),
-    Schedule80D: available(oldRegime),
-    ScheduleAMT: available(oldRegime),
-    Schedule80_IA: available(() => oldRegime() && notBelated()),
-    Schedule80_IB: available(() => oldRegime() && notBelated()),
+    ScheduleS: available(() => !isHuf(TAXPAYER, s)),
+    ScheduleESOP: available(() => !isHuf(TAXPAYER, s)),
+    ScheduleFSI: available(() => isResident(TAXPAYER, s)),
+    ScheduleTR1: available(() => isResident(TAXPAYER, s)),
+    Schedule10AA: available(() => isTaxedInOld(REGIME, answer)),
+    Schedule80RA: available(() => isTaxedInOld(REGIME, answer)),
+    Schedule80D: available(() => isTaxedInOld(REGIME, answer)),
+    ScheduleAMT: available(() => isTaxedInOld(REGIME, answer)),
+    Schedule80_IA: available(() => isTaxedInOld(REGIME, answer) && notBelated()),
+    Schedule80_IB: available(() => isTaxedInOld(REGIME, answer) && notBelated()),
     Schedule80_IC: available(() => notNew() && notBelated()),
     Schedule80G: available(notNew),
     Schedule80C: available(notNew),
     Schedule80GGC: available(notNew),
-    Schedule80E: available(() => notNew() && notHuf()),
-    Schedule80EEB: available(() => notNew() && notHuf()),
-    Schedule80EE: available(() => notNew() && notHuf() && rows('Schedule80EEA.Schedule80EEADtls').length === 0),
-    Schedule80EEA: available(() => notHuf() && notNew() && !(n('Schedule80EE.TotalInterest80EE') > 0)),
-    Schedule80U: available(() => res() !== 'NRI' && notNew()),
-    Schedule80DD: available(() => res() !== 'NRI' && notNew()),
+    Schedule80E: available(() => notNew() && !isHuf(TAXPAYER, s)),
+    Schedule80EEB: available(() => notNew() && !isHuf(TAXPAYER, s)),
+    Schedule80EE: available(() => notNew() && !isHuf(TAXPAYER, s) && rows('Schedule80EEA.Schedule80EEADtls').length === 0),
+    Schedule80EEA: available(() => !isHuf(TAXPAYER, s) && notNew() && !(n('Schedule80EE.TotalInterest80EE') > 0)),
+    Schedule80U: available(() => !isNonResident(TAXPAYER, s) && notNew()),
+    Schedule80DD: available(() => !isNonResident(TAXPAYER, s) && notNew()),
     Schedule80GGA: available(
-      () => shareIncomeOnly() && oldRegime() && n('ITR3ScheduleBP.BusinessIncOthThanSpec.ProfBfrTaxPL') === 0 && n('ITR3ScheduleBP.IncChrgUnHdProftGain') === 0,
+      () => shareIncomeOnly() && isTaxedInOld(REGIME, answer) && n('ITR3ScheduleBP.BusinessIncOthThanSpec.ProfBfrTaxPL') === 0 && n('ITR3ScheduleBP.IncChrgUnHdProftGain') === 0,
     ),
   };
 }

@@ -1,22 +1,22 @@
 // Shared readers of the salary and house-property rules: the regime, the
 // employers' natures and list rows as the rules see them.
+import { regimeOrDefault, regimeReads, type RegimeIds } from '../../return-facts/regime';
 import type { Regime } from '../../tax/age';
 import { num, str, type FormRuleContext } from '../../form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../form-kit/values';
+import { isHuf as isHufTaxpayer } from '../../return-facts/taxpayer';
 
 export const TAXPAYER_STATUS = 'PartA_GEN1.PersonalInfo.Status';
 export const DATE_OF_BIRTH = 'PartA_GEN1.PersonalInfo.DOB';
 
 /**
  * What the salary and house-property rules need of the form that uses them:
- * its name (for the recorded reads) and how it tells the regime in force.
+ * its name (for the recorded reads) and the ids of its regime answers.
  */
 export interface SalaryHpForm {
   form: string;
-  /** The regime in force; the new one while the form's answers choose none. */
-  regimeIn: (ctx: FormRuleContext) => Regime;
-  /** The fields that regime test reads. */
-  regimeReads: readonly string[];
+  /** The form's regime answers: the rules take the regime in force, the new one while the answers choose none. */
+  regime: RegimeIds;
   /** Whether the compensation allowance codes stay offered in every row while no employer is a government or pensioner one; else one per table. */
   repeatsCompensationCodes?: boolean;
   /** Whether each 17(1), 17(2) and 17(3) code is chosen at most once per employer ("OTH" any number of times). */
@@ -27,7 +27,12 @@ export interface SalaryHpForm {
   checksHpRows?: boolean;
 }
 
-export const isHuf = (ctx: FormRuleContext): boolean => str(ctx.getData(TAXPAYER_STATUS)) === 'H';
+/** The regime in force for the salary and house-property rules. */
+export const regimeIn = (sf: SalaryHpForm, ctx: FormRuleContext): Regime => regimeOrDefault(sf.regime, (id) => str(ctx.getData(id)));
+/** The answers that regime reads. */
+export const regimeReadsOf = (sf: SalaryHpForm): readonly string[] => regimeReads(sf.regime);
+
+export const isHuf = (ctx: FormRuleContext): boolean => isHufTaxpayer({ status: TAXPAYER_STATUS, dob: DATE_OF_BIRTH }, (id) => str(ctx.getData(id)));
 
 export function rowsOf(ctx: FormRuleContext, listId: string): Row[] {
   const v = ctx.getData(listId);

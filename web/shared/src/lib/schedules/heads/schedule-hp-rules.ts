@@ -6,11 +6,12 @@ import { declareReads } from '../../form-kit/reads';
 import { err, num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../form-kit/values';
 import {
-  ownShare, propertiesFigures, propertySerials, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures,
+  ownShare, propertiesFigures, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures,
 } from './house-property';
 import { pos } from '../../tax/rounding';
 import { PROPERTY_ADDRESS } from './salary-hp-addresses';
-import { rowAt, rowsOf, type SalaryHpForm } from './salary-hp-reads';
+import { propertySerialRule } from './property-serials';
+import { rowAt, rowsOf, type SalaryHpForm, regimeIn, regimeReadsOf } from './salary-hp-reads';
 
 export const P = 'ScheduleHP.PropertyDetails';
 const R = `${P}.Rentdetails`;
@@ -32,7 +33,7 @@ const OUTPUTS: ReadonlyArray<readonly [string, (f: PropertyFigures) => number]> 
 ];
 const inputsOfPass = (sf: SalaryHpForm) => [
   P, `${P}.IfLetOut`, `${P}.AsseseeShareProperty`, `${R}.AnnualLetableValue`, `${R}.RentNotRealized`, `${R}.LocalTaxes`,
-  `${R}.ArrearsUnrealizedRentRcvd`, `${R}.Section24B.TotalInterestUs24B`, ...sf.regimeReads,
+  `${R}.ArrearsUnrealizedRentRcvd`, `${R}.Section24B.TotalInterestUs24B`, ...regimeReadsOf(sf),
 ];
 
 /** Records the schedule's reads for the form `sf`; each form calls it once. */
@@ -95,7 +96,7 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
    */
   const pass = (id: string): Record<string, number> => {
     const list = rows();
-    const figures = propertiesFigures(list.map(inputsOf), sf.regimeIn(ctx));
+    const figures = propertiesFigures(list.map(inputsOf), regimeIn(sf, ctx));
     const own = at(id)?.index ?? -1;
     // What the pass gives the id's own row: its formula returns that, not a
     // reread, since the page may still show the value from before.
@@ -139,7 +140,7 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
     out[`${R}.${k}`] = { ...out[`${R}.${k}`], isAvailable: (e) => typeOf(e.id) !== 'S' };
   }
   for (const k of ['AnnualLetableValue', 'RentNotRealized', 'LocalTaxes']) out[`${R}.${k}`].isEditable = (e) => typeOf(e.id) !== 'S';
-  const loansShown = (id: string) => !(typeOf(id) === 'S' && sf.regimeIn(ctx) === 'new');
+  const loansShown = (id: string) => !(typeOf(id) === 'S' && regimeIn(sf, ctx) === 'new');
   for (const k of ['Section24B', 'Section24B.TotalInterestUs24B', 'Section24B.Section24BDtls', ...['InterestUs24B', 'LoanOutstndngAmt', 'TotalLoanAmt', 'BankOrInstnName', 'DateofLoan', 'LoanAccNoOfBankOrInstnRefNo', 'LoanTknFrom'].map((c) => `Section24B.Section24BDtls.${c}`)]) {
     out[`${R}.${k}`] = { isAvailable: (e) => loansShown(e.id), isEditable: (e) => loansShown(e.id) };
   }
@@ -157,14 +158,7 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
       return others >= SELF_OCCUPIED_MAX_PROPERTIES ? err(`${P}.IfLetOut`, 1) : undefined;
     },
   };
-  out[`${P}.HPSNo`] = {
-    ...readOnly,
-    saveValidation: () => {
-      const serials = propertySerials(rows().map((r) => rowText(r, 'IfLetOut')));
-      serials.forEach((n, i) => (n === '' ? ctx.deleteData(`${P}.${i}.HPSNo`) : ctx.setData(`${P}.${i}.HPSNo`, n)));
-      return '';
-    },
-  };
+  out[`${P}.HPSNo`] = propertySerialRule(ctx, P);
   out[`${R}.AnnualLetableValue`] = {
     ...out[`${R}.AnnualLetableValue`],
     checks: (e) => (typeOf(e.id) !== 'S' && num(e.value) === 0 ? err(`${R}.AnnualLetableValue`, 1) : undefined),

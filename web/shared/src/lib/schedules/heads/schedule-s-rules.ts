@@ -15,7 +15,7 @@ import {
   type AllowanceFacts,
 } from './salary';
 import { EMPLOYER_ADDRESS, EMPLOYER_PIN_TEXT } from './salary-hp-addresses';
-import { amount, DATE_OF_BIRTH, isHuf, rowAt, rowsOf, type SalaryHpForm } from './salary-hp-reads';
+import { amount, DATE_OF_BIRTH, isHuf, rowAt, rowsOf, type SalaryHpForm, regimeIn, regimeReadsOf } from './salary-hp-reads';
 import { SALARY_TEXTS as T } from './salary-hp-texts';
 
 export const S = 'ScheduleS';
@@ -67,23 +67,23 @@ export function declareSalaryReads(sf: SalaryHpForm): void {
       [`${SAL}.IncomeNotified89A`]: [EMP, N89A, `${N89A}.NOT89AAmount`],
       [`${SAL}.GrossSalary`]: [EMP, `${SAL}.Salary`, `${SAL}.ValueOfPerquisites`, `${SAL}.ProfitsinLieuOfSalary`, `${SAL}.IncomeNotified89A`, `${SAL}.IncomeNotifiedOther89A`, `${SAL}.IncomeNotifiedPrYr89A`],
       'ScheduleS.TotalGrossSalary': [EMP, `${SAL}.GrossSalary`],
-      [`${ALW}.SalOthAmount`]: [ALW, `${ALW}.SalNatureDesc`, ...sf.regimeReads, `${HRA}.EligbleExmpAllwncUs13A`],
+      [`${ALW}.SalOthAmount`]: [ALW, `${ALW}.SalNatureDesc`, ...regimeReadsOf(sf), `${HRA}.EligbleExmpAllwncUs13A`],
       'ScheduleS.AllwncExtentExemptUs10': [ALW, `${ALW}.SalOthAmount`],
-      [`${HRA}.ActlHRARecv`]: [ALW, EMP, BREAK_UPS.salary, `${BREAK_UPS.salary}.OthAmount`, `${BREAK_UPS.salary}.NatureDesc`, ...sf.regimeReads, `${ALW}.SalNatureDesc`],
-      [`${HRA}.ActlRentPaid10Per`]: [ALW, `${HRA}.ActlRentPaid`, `${HRA}.DtlsSalUsSec171`, ...sf.regimeReads, `${ALW}.SalNatureDesc`],
-      [`${HRA}.EligbleExmpAllwncUs13A`]: [ALW, `${HRA}.ActlHRARecv`, `${HRA}.ActlRentPaid`, `${HRA}.DtlsSalUsSec171`, `${HRA}.Sal40Or50Per`, ...sf.regimeReads, `${ALW}.SalNatureDesc`],
-      [`${HRA}.Placeofwork`]: [ALW, ...sf.regimeReads, `${ALW}.SalNatureDesc`],
+      [`${HRA}.ActlHRARecv`]: [ALW, EMP, BREAK_UPS.salary, `${BREAK_UPS.salary}.OthAmount`, `${BREAK_UPS.salary}.NatureDesc`, ...regimeReadsOf(sf), `${ALW}.SalNatureDesc`],
+      [`${HRA}.ActlRentPaid10Per`]: [ALW, `${HRA}.ActlRentPaid`, `${HRA}.DtlsSalUsSec171`, ...regimeReadsOf(sf), `${ALW}.SalNatureDesc`],
+      [`${HRA}.EligbleExmpAllwncUs13A`]: [ALW, `${HRA}.ActlHRARecv`, `${HRA}.ActlRentPaid`, `${HRA}.DtlsSalUsSec171`, `${HRA}.Sal40Or50Per`, ...regimeReadsOf(sf), `${ALW}.SalNatureDesc`],
+      [`${HRA}.Placeofwork`]: [ALW, ...regimeReadsOf(sf), `${ALW}.SalNatureDesc`],
       'ScheduleS.Increliefus89A': [RESIDENTIAL_STATUS],
       ...Object.fromEntries(BREAK_UP_LISTS.map((l) => [`${l}.OthNatOfInc`, [`${l}.NatureDesc`]])),
       'ScheduleS.NetSalary': ['ScheduleS.TotalGrossSalary', 'ScheduleS.AllwncExtentExemptUs10', 'ScheduleS.Increliefus89A'],
-      'ScheduleS.DeductionUnderSection16ia': ['ScheduleS.NetSalary', ...sf.regimeReads],
-      'ScheduleS.EntertainmntalwncUs16ii': [...sf.regimeReads, `${EMP}.NatureOfEmployment`, EMP],
-      'ScheduleS.ProfessionalTaxUs16iii': [...sf.regimeReads],
+      'ScheduleS.DeductionUnderSection16ia': ['ScheduleS.NetSalary', ...regimeReadsOf(sf)],
+      'ScheduleS.EntertainmntalwncUs16ii': [...regimeReadsOf(sf), `${EMP}.NatureOfEmployment`, EMP],
+      'ScheduleS.ProfessionalTaxUs16iii': [...regimeReadsOf(sf)],
       'ScheduleS.DeductionUS16': ['ScheduleS.DeductionUnderSection16ia', 'ScheduleS.EntertainmntalwncUs16ii', 'ScheduleS.ProfessionalTaxUs16iii'],
       'ScheduleS.TotIncUnderHeadSalaries': ['ScheduleS.NetSalary', 'ScheduleS.DeductionUS16'],
     },
     checks: {
-      [`${ALW}.SalNatureDesc`]: [`${ALW}.SalOthAmount`, `${HRA}.Placeofwork`, ...sf.regimeReads, 'ScheduleVIA.UsrDeductUndChapVIA.Section80GG'],
+      [`${ALW}.SalNatureDesc`]: [`${ALW}.SalOthAmount`, `${HRA}.Placeofwork`, ...regimeReadsOf(sf), 'ScheduleVIA.UsrDeductUndChapVIA.Section80GG'],
       [`${EMP}.TANofEmployer`]: [TDS_ON_SALARY, `${TDS_ON_SALARY}.EmployerOrDeductorOrCollectDetl.TAN`],
       [`${N89A}.NOT89ACountrycode`]: [N89A],
       [`${ALW}.SalOthAmount`]: [`${BREAK_UPS.salary}.OthAmount`, `${BREAK_UPS.salary}.NatureDesc`, `${SAL}.ValueOfPerquisites`, `${EMP}.NatureOfEmployment`],
@@ -120,7 +120,7 @@ function salaryByNature(ctx: FormRuleContext, where: (nature: string) => boolean
 
 const allowanceRows = (ctx: FormRuleContext) => rowsOf(ctx, ALW);
 const hasHraRow = (ctx: FormRuleContext) => allowanceRows(ctx).some((r) => rowText(r, 'SalNatureDesc') === '10(13A)');
-const hraShown = (ctx: FormRuleContext, sf: SalaryHpForm) => sf.regimeIn(ctx) === 'old' && hasHraRow(ctx);
+const hraShown = (ctx: FormRuleContext, sf: SalaryHpForm) => regimeIn(sf, ctx) === 'old' && hasHraRow(ctx);
 
 function allowanceFacts(ctx: FormRuleContext, code: string, index: number): AllowanceFacts {
   const ns = natures(ctx);
@@ -245,7 +245,7 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
   const codeAt = (id: string) => rowText(allowanceRows(ctx)[allowanceIndex(id)] ?? {}, 'SalNatureDesc');
   const remember = (id: string, value: unknown) => {
     const code = codeAt(id);
-    if (str(value) === '' || !keepsAllowanceMemory(sf.regimeIn(ctx), code)) return;
+    if (str(value) === '' || !keepsAllowanceMemory(regimeIn(sf, ctx), code)) return;
     ctx.globals.set(code, num(value));
   };
   out[`${ALW}.SalNatureDesc`] = {
@@ -253,10 +253,10 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
       const others = allowanceRows(ctx).filter((_, i) => i !== allowanceIndex(e.id)).map((r) => rowText(r, 'SalNatureDesc'));
       const ns = natures(ctx);
       const repeat = sf.repeatsCompensationCodes === true && !ns.some((n) => GOVERNMENT_OR_PENSIONER.includes(n));
-      return openAllowanceCodes(offeredAllowanceCodes(sf.regimeIn(ctx), ns), others, repeat ? 'always-offered' : 'one-per-table');
+      return openAllowanceCodes(offeredAllowanceCodes(regimeIn(sf, ctx), ns), others, repeat ? 'always-offered' : 'one-per-table');
     },
     checks: (e) => {
-      if (str(e.value) !== '10(13A)' || sf.regimeIn(ctx) !== 'old') return undefined;
+      if (str(e.value) !== '10(13A)' || regimeIn(sf, ctx) !== 'old') return undefined;
       if (num(ctx.getData('ScheduleVIA.UsrDeductUndChapVIA.Section80GG')) > 0) return warn(`${ALW}.SalNatureDesc`, 1);
       const row = allowanceRows(ctx)[allowanceIndex(e.id)] ?? {};
       if (rowNum(row, 'SalOthAmount') === 0 && str(ctx.getData(`${HRA}.Placeofwork`)) === '') return warn(`${ALW}.SalNatureDesc`, 2);
@@ -265,12 +265,12 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
   };
   out[`${ALW}.SalOthNatOfInc`] = { isAvailable: () => false };
   out[`${ALW}.SalOthAmount`] = {
-    isEditable: (e) => !(sf.regimeIn(ctx) === 'old' && codeAt(e.id) === '10(13A)'),
+    isEditable: (e) => !(regimeIn(sf, ctx) === 'old' && codeAt(e.id) === '10(13A)'),
     // The regime's 0s and the computed HRA are written; an amount saved for a
     // code comes back in the old regime after a trip through the new one.
     Formula: (e) => {
       const code = codeAt(e.id);
-      const regime = sf.regimeIn(ctx);
+      const regime = regimeIn(sf, ctx);
       if (regime === 'old' && code === '10(13A)') return amount(ctx, `${HRA}.EligbleExmpAllwncUs13A`);
       if (regime === 'new') return OLD_REGIME_ONLY_ALLOWANCES.includes(code) ? allowanceUnderRegime(regime, code, num(e.value)) : undefined;
       if (code !== '' && ctx.globals.has(code)) return num(ctx.globals.get(code));
@@ -291,7 +291,7 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
       const code = codeAt(e.id);
       const v = num(e.value);
       if (code === '' && v > 0) return err(`${ALW}.SalOthAmount`, 12);
-      if (code === '10(13A)' && sf.regimeIn(ctx) === 'old') return undefined; // computed, not typed
+      if (code === '10(13A)' && regimeIn(sf, ctx) === 'old') return undefined; // computed, not typed
       const breach = allowanceBreach(code, v, allowanceFacts(ctx, code, allowanceIndex(e.id)));
       if (breach) return err(`${ALW}.SalOthAmount`, ALLOWANCE_MESSAGE[breach]);
       if (code === '10(10AA)' && leaveEncashmentWarning(v, natures(ctx))) return warn(`${ALW}.SalOthAmount`, 1);
@@ -325,7 +325,7 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
   out[`${HRA}.Placeofwork`] = {
     ...out[`${HRA}.Placeofwork`],
     // The pre-filled or last saved place comes back in the old regime.
-    Formula: () => (sf.regimeIn(ctx) === 'old' && str(ctx.globals.get(PLACE_KEY)) !== '' ? str(ctx.globals.get(PLACE_KEY)) : undefined),
+    Formula: () => (regimeIn(sf, ctx) === 'old' && str(ctx.globals.get(PLACE_KEY)) !== '' ? str(ctx.globals.get(PLACE_KEY)) : undefined),
     saveValidation: (e) => {
       if (str(e.value) !== '') ctx.globals.set(PLACE_KEY, str(e.value));
       return '';
@@ -347,10 +347,10 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
   out['ScheduleS.NetSalary'] = { ...readOnly, Formula: () => netSalary(amount(ctx, 'ScheduleS.TotalGrossSalary'), amount(ctx, 'ScheduleS.AllwncExtentExemptUs10'), amount(ctx, 'ScheduleS.Increliefus89A')) };
   out['ScheduleS.DeductionUnderSection16ia'] = {
     ...readOnly,
-    Formula: () => standardDeduction(sf.regimeIn(ctx), amount(ctx, 'ScheduleS.NetSalary')),
+    Formula: () => standardDeduction(regimeIn(sf, ctx), amount(ctx, 'ScheduleS.NetSalary')),
     checks: (e) => aboveEmployerFigure(ctx, e.value, DEDUCTION_16_KEYS.standard, 'ScheduleS.DeductionUnderSection16ia'),
   };
-  const entertainmentOpen = () => sf.regimeIn(ctx) === 'old' && natures(ctx).some((n) => ENTERTAINMENT_EMPLOYERS.includes(n));
+  const entertainmentOpen = () => regimeIn(sf, ctx) === 'old' && natures(ctx).some((n) => ENTERTAINMENT_EMPLOYERS.includes(n));
   out['ScheduleS.EntertainmntalwncUs16ii'] = {
     isEditable: entertainmentOpen,
     Formula: (e) => deduction16(ctx, e, entertainmentOpen(), DEDUCTION_16_KEYS.entertainment),
@@ -360,8 +360,8 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
         : aboveEmployerFigure(ctx, e.value, DEDUCTION_16_KEYS.entertainment, 'ScheduleS.EntertainmntalwncUs16ii'),
   };
   out['ScheduleS.ProfessionalTaxUs16iii'] = {
-    isEditable: () => sf.regimeIn(ctx) === 'old',
-    Formula: (e) => deduction16(ctx, e, sf.regimeIn(ctx) === 'old', DEDUCTION_16_KEYS.professionalTax),
+    isEditable: () => regimeIn(sf, ctx) === 'old',
+    Formula: (e) => deduction16(ctx, e, regimeIn(sf, ctx) === 'old', DEDUCTION_16_KEYS.professionalTax),
     checks: (e) => aboveEmployerFigure(ctx, e.value, DEDUCTION_16_KEYS.professionalTax, 'ScheduleS.ProfessionalTaxUs16iii'),
   };
   out['ScheduleS.DeductionUS16'] = {

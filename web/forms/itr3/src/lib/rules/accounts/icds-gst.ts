@@ -6,6 +6,8 @@ import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib
 import { ICDS_ITEMS } from '../../definition/sections/schedule-icds';
 import { GSTIN_LAYOUT } from './texts';
 import type { Total } from './totals';
+import { isOrdinarilyResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 const ICDS = 'ScheduleICDS';
 const item = (id: string) => `${ICDS}.${id}`;
@@ -30,7 +32,7 @@ export function gstRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { s } = readers(ctx);
   return {
     // Non-residents' GSTINs pass with fifteen letters and digits alone.
-    [GSTIN]: { checks: (e) => (s(RESIDENCE) === 'RES' && !RESIDENT_LAYOUT.test(str(e.value)) ? m.error(e.name, GSTIN_LAYOUT) : undefined) },
+    [GSTIN]: { checks: (e) => (isOrdinarilyResident(TAXPAYER, s) && !RESIDENT_LAYOUT.test(str(e.value)) ? m.error(e.name, GSTIN_LAYOUT) : undefined) },
     [GST_AMOUNT]: { isMandatory: (e) => s(`${rowPrefix(e.name, GST)}.GSTINNo`) !== '' },
   };
 }

@@ -11,6 +11,8 @@ import {
   OTHER_EXPENSES, OTHER_INCOME, OTHER_INCOME_LINES, PAID_TO, PBIDTA_DEBITS, PL, RESIDENCE, TAXES, TAX_LINES, TRADING,
 } from './pl-ids';
 import { BAD_DEBTOR_ADDRESS, NR_MINIMUM, PLT } from './pl-texts';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 type Rules = Record<string, RuleOverrides>;
 
@@ -49,7 +51,6 @@ export function plAccountRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
   const cell = (e: FieldElement, table: string, col: string) => ctx.getData(`${rowPrefix(e.name, table)}.${col}`);
-  const nonResident = () => s(RESIDENCE) === 'NRI';
   const out: Rules = {};
 
   for (const [id, parts] of Object.entries(plTotals())) {
@@ -76,9 +77,9 @@ export function plAccountRules(ctx: FormRuleContext): Rules {
   out[`${PL}.Expenditure`] = { isMandatory: speculative };
 
   // 66: a non-resident's sections; the rows are no part of anyone else's return.
-  out[NR_GROUP] = { isEditable: nonResident };
-  out[NR_ROWS] = { isEditable: nonResident, isAvailable: nonResident };
-  out[`${NR_ROWS}.Section`] = { isEditable: nonResident };
+  out[NR_GROUP] = { isEditable: () => isNonResident(TAXPAYER, s) };
+  out[NR_ROWS] = { isEditable: () => isNonResident(TAXPAYER, s), isAvailable: () => isNonResident(TAXPAYER, s) };
+  out[`${NR_ROWS}.Section`] = { isEditable: () => isNonResident(TAXPAYER, s) };
   out[`${NR_ROWS}.GrossReceipt`] = {
     isMandatory: (e) => num(cell(e, NR_ROWS, 'NetProfit')) !== 0,
     checks: (e) => (num(e.value) < num(cell(e, NR_ROWS, 'NetProfit')) ? m.error(e.name, PLT.nrReceiptBelowProfit) : undefined),

@@ -13,6 +13,8 @@ import {
 } from 'orvane-shared/lib/schedules/presumptive';
 import { PL, RESIDENCE, STATUS } from './pl-ids';
 import { AD, AD_GROUP, AD_ROWS, ADA, ADA_GROUP, ADA_ROWS, AE_ROWS, CARRIAGES, NB, PT } from './presumptive-texts';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 type Rules = Record<string, RuleOverrides>;
 type Check = readonly [boolean, string];
@@ -25,9 +27,8 @@ const wholeNumber = (v: unknown) => /^\s*-?\d+\s*$/.test(str(v));
 export function presumptiveRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
-  const nonResident = () => s(RESIDENCE) === 'NRI';
   // 44ADA is closed to a family and to a non-resident individual.
-  const adaBarred = () => s(STATUS) === 'H' || (s(STATUS) === 'I' && nonResident());
+  const adaBarred = () => s(STATUS) === 'H' || (s(STATUS) === 'I' && isNonResident(TAXPAYER, s));
   const hasCode = (table: string, col: string) => rows(table).some((r) => str(r[col]) !== '');
   const verdict = (e: FieldElement, text: string | undefined): RuleVerdict | undefined => (text ? m.error(e.name, text) : undefined);
   /** Checks that replace the range message: run on whole numbers before the basic check. */
@@ -42,7 +43,7 @@ export function presumptiveRules(ctx: FormRuleContext): Rules {
   });
   const onBank = () => n(`${AD}.PersumptiveInc44AD6Per`);
   const onOther = () => n(`${AD}.PersumptiveInc44AD8Per`);
-  const zeroForNonResident: RuleOverrides = { isEditable: () => !nonResident(), Formula: () => (nonResident() ? 0 : undefined) };
+  const zeroForNonResident: RuleOverrides = { isEditable: () => !isNonResident(TAXPAYER, s), Formula: () => (isNonResident(TAXPAYER, s) ? 0 : undefined) };
   const outsideChecks = (t: Turnover44AD, value: number, share: string) => {
     const facts = turnover44ADFacts(t, LIMITS);
     return lastHolding([
@@ -54,8 +55,8 @@ export function presumptiveRules(ctx: FormRuleContext): Rules {
   const noCashForIncome = (e: FieldElement) => (onOther() > 0 && ad().cash + ad().other === 0 ? m.saveError(e.name, PT.cashBelowIncome) : '');
 
   const rules: Rules = {
-    [AD_GROUP]: { isAvailable: () => !nonResident() },
-    [AD_ROWS]: { isAvailable: () => !nonResident() },
+    [AD_GROUP]: { isAvailable: () => !isNonResident(TAXPAYER, s) },
+    [AD_ROWS]: { isAvailable: () => !isNonResident(TAXPAYER, s) },
     [`${AD}.GrsTrnOverBank`]: {
       ...zeroForNonResident,
       ...first((_, v) => {

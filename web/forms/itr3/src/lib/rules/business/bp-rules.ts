@@ -14,6 +14,8 @@ import { REGIME, REGIME_READS } from '../regime';
 import { agriculturalBalance, dividendsExceed, esrShortfall, headIncome, intraHeadSetOff, nonResidentProfit, powerDepreciationOpen, RULE_ROW_CODES } from './bp';
 import { BP, L, RULE_LINES_37, RULE_ROWS_4B, SRC, SUM_LINES, sumOf } from './bp-lines';
 import { BP_TEXTS } from './bp-texts';
+import { isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 /** Line 2a's override state in the working values ("NetProfitUpdated" while a typed amount stands). */
 export const SPECULATIVE_KEYS = overrideKeys('NetProfit');
@@ -61,13 +63,12 @@ export function bpRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   // A source of a schedule not built yet (and not on the page) puts no limit on these lines.
   const built = (id: string) => ctx.fields.has(id) || str(ctx.getData(id)) !== '';
   const codes = () => r.rows(SRC.businessRows).map((row) => str(row['Code']));
-  const newRegime = () => isTaxedInNew(REGIME, r);
   const speculativeComputed = () => r.n(SRC.specActivity) + r.n(SRC.intraday);
   const setOff = () => intraHeadSetOff(r.n(L.l37g), r.n(L.l42), r.n(L.l48));
   const dividendsCredited = () => r.n(SRC.plDividends);
   const dividendLimit = () => built(SRC.plDividends);
-  const clauseOpen = () => !newRegime();
-  const deduction35ADOpen = () => !newRegime() && r.n(L.l43) !== 0;
+  const clauseOpen = () => !isTaxedInNew(REGIME, r);
+  const deduction35ADOpen = () => !isTaxedInNew(REGIME, r) && r.n(L.l43) !== 0;
 
   const out: Record<string, RuleOverrides> = {};
   for (const line of SUM_LINES) out[line.id] = computed(() => sumOf(line, r.n));
@@ -87,8 +88,7 @@ export function bpRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     },
   };
 
-  const huf = () => r.s(SRC.status) === 'H';
-  for (const id of salaries) out[id] = { isEditable: () => !huf(), Formula: () => (huf() ? 0 : undefined) };
+  for (const id of salaries) out[id] = { isEditable: () => !isHuf(TAXPAYER, r), Formula: () => (isHuf(TAXPAYER, r) ? 0 : undefined) };
 
   for (const row of RULE_ROWS_4B) {
     const code = RULE_ROW_CODES[row];

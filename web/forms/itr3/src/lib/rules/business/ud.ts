@@ -45,14 +45,13 @@ declareReads('ITR3', {
 export function udRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const m = messagesOf(ctx);
-  const newRegime = () => isTaxedInNew(REGIME, (id) => r.s(id));
   const never = () => false;
   const cellOf = (e: FieldElement, c: string) => `${rowPrefix(e.name, UD)}.${c}`;
-  const adjustment = (row: string) => (newRegime() ? r.n(`${row}.AdjustAccTax115BACAmt`) : 0);
+  const adjustment = (row: string) => (isTaxedInNew(REGIME, r) ? r.n(`${row}.AdjustAccTax115BACAmt`) : 0);
   const columnSum = (c: string) => r.rows(UD).reduce((s, _, i) => s + (c === 'AdjustAccTax115BACAmt' ? adjustment(`${UD}.${i}`) : r.n(`${UD}.${i}.${c}`)), 0);
   const out: Record<string, RuleOverrides> = {
     [`${S}.CurrAssYr`]: { isEditable: never, Formula: () => CURRENT_YEAR },
-    [col('AdjustAccTax115BACAmt')]: { isAvailable: newRegime, isEditable: newRegime },
+    [col('AdjustAccTax115BACAmt')]: { isAvailable: () => isTaxedInNew(REGIME, r), isEditable: () => isTaxedInNew(REGIME, r) },
     [col('BalCFNY')]: { isEditable: never, Formula: (e) => Math.max(0, r.n(cellOf(e, 'AmtBFUD')) - r.n(cellOf(e, 'AmtDeprSOCY'))) },
     [col('AllowBalCFNY')]: { isEditable: never, Formula: (e) => Math.max(0, r.n(cellOf(e, 'AmtBFUAllow')) - r.n(cellOf(e, 'AmtAllowSOCY'))) },
     [col('AssYr')]: {

@@ -19,6 +19,8 @@ import {
 import { equitySectionCheck, exemptionLimitCheck, limit54FChecks } from 'orvane-shared/lib/form-kit/capital-gains/item-checks';
 import { CG_DATES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { CG_TEXTS as T } from './texts';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 export const DATES = CG_DATES_2026_27;
 /** The last transfer of an original foreign exchange asset block D's 115F table takes. */
@@ -120,8 +122,8 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
       return num(e.value) > cap ? m.error(e.name, T.b8Cap) : undefined;
     },
   };
-  out[`${A9}.DTAAamt`] = { checks: (e) => (r.s(GEN.residence) !== 'NRI' ? m.warning(e.name, T.a9Resident) : undefined) };
-  out[`${B12}.DTAAamt`] = { checks: (e) => (num(e.value) > 0 && r.s(GEN.residence) !== 'NRI' ? m.warning(e.name, T.b12Resident) : undefined) };
+  out[`${A9}.DTAAamt`] = { checks: (e) => (!isNonResident(TAXPAYER, r) ? m.warning(e.name, T.a9Resident) : undefined) };
+  out[`${B12}.DTAAamt`] = { checks: (e) => (num(e.value) > 0 && !isNonResident(TAXPAYER, r) ? m.warning(e.name, T.b12Resident) : undefined) };
 
   // Block D: each table against the items, its dates, caps and bank details.
   for (const s of DEDUCTION_SECTIONS) {

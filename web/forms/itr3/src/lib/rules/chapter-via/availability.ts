@@ -1,19 +1,19 @@
 // When each claim of Schedule VI-A stands, when the shared arithmetic may allow it, and
 // when its group on the page is open: tables by section over the taxpayer's facts.
-import { isNri, isResident, isSenior, type Facts, type ViaSection } from './ids';
+import { isResident, isSenior, type Facts, type ViaSection } from './ids';
 
 type When = (f: Facts) => boolean;
 
 const individual: When = (f) => f.status === 'I';
 const individualOld: When = (f) => f.status === 'I' && f.oldChosen;
 const notNew: When = (f) => !f.newRegime;
-const disabilityOpen: When = (f) => !(isNri(f) && (f.status === 'I' || f.status === 'H')) && !f.newRegime;
+const disabilityOpen: When = (f) => !(f.nonResident && (f.status === 'I' || f.status === 'H')) && !f.newRegime;
 /** Part C's sections other than 80JJAA: none in the new regime or a belated return. */
 export const excluded: When = (f) => f.newRegime || f.belated;
 const royaltyInTime: When = (f) => f.status === 'I' && isResident(f) && !f.belated;
 /** A resident senior individual with the old regime chosen: 80TTB in place of 80TTA. */
 const ttbOpen: When = (f) => individualOld(f) && isResident(f) && isSenior(f);
-const ttaOpen: When = (f) => !isNri(f) && ((f.status === 'I' && !isSenior(f)) || f.status === 'H') && f.oldChosen;
+const ttaOpen: When = (f) => !f.nonResident && ((f.status === 'I' && !isSenior(f)) || f.status === 'H') && f.oldChosen;
 /** Neither regime test holds: the sections that depend on the choice give 0. */
 const answered: When = (f) => f.newRegime || f.oldChosen;
 

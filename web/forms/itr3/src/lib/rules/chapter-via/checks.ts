@@ -4,7 +4,7 @@ import { num, str } from 'orvane-shared/lib/form-kit/rule-kit';
 import { messagesOf } from 'orvane-shared/lib/form-kit/check-kit';
 import { CLAIM_OPEN } from './availability';
 import { hasHraAllowance } from './computations';
-import { ACK, claimedOf, DDB, factsOf, isNri, type Reader, type ViaSection } from './ids';
+import { ACK, claimedOf, DDB, factsOf, type Reader, type ViaSection } from './ids';
 import { VIA_TEXTS as T } from './texts';
 
 export function viaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
@@ -19,7 +19,7 @@ export function viaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleO
   });
   const ddbCleared = () => {
     const x = f();
-    return (isNri(x) && (x.status === 'I' || x.status === 'H')) || x.newRegime;
+    return (x.nonResident && (x.status === 'I' || x.status === 'H')) || x.newRegime;
   };
   const cch = claimedOf('80CCH');
   return {

@@ -4,6 +4,8 @@ import { rowText } from 'orvane-shared/lib/form-kit/values';
 import { BELATED_SECTION, groupId, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME, REGIME_READS, FS } from '../regime';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
 
@@ -82,6 +84,7 @@ export interface Facts {
   oldChosen: boolean;
   status: string;
   residence: string;
+  nonResident: boolean;
   dob: string;
   belated: boolean;
 }
@@ -92,6 +95,7 @@ export function factsOf(r: Reader): Facts {
     oldChosen: isTaxedInOld(REGIME, r),
     status: r.s(GEN.status),
     residence: r.s(GEN.residence),
+    nonResident: isNonResident(TAXPAYER, r),
     dob: r.s(GEN.dob),
     belated: r.n(GEN.returnSec) === BELATED_SECTION,
   };
@@ -104,4 +108,3 @@ export const firmShareOnlyPartner = (r: Reader) =>
   r.n(INCOME.profitBeforeTax) === 0 &&
   r.n(INCOME.unhedgedProfit) === 0;
 
-export const isNri = (f: Facts) => f.residence === 'NRI';

@@ -9,6 +9,8 @@ import {
   BLOCKS, C80, DISABILITY, GEN, h80, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, type Block,
   type DisabilitySchedule, type Reader,
 } from './ids';
+import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 export interface Computed {
   id: string;
@@ -57,9 +59,9 @@ export const COMPUTED: Computed[] = [
   ...Object.values(DISABILITY).map((s): Computed => ({
     id: `${s}.DeductionAmount`,
     reads: [nature(s), GEN.gti, GEN.residence],
-    formula: (r) => disabilityDeduction(r.s(nature(s)), Math.max(0, r.n(GEN.gti)), CHAPTER_VIA_2026_27, r.s(GEN.residence) !== 'NRI'),
+    formula: (r) => disabilityDeduction(r.s(nature(s)), Math.max(0, r.n(GEN.gti)), CHAPTER_VIA_2026_27, !isNonResident(TAXPAYER, r)),
   })),
-  { id: type(DISABILITY.u), reads: [GEN.residence], formula: (r) => (r.s(GEN.residence) === 'NRI' ? '' : undefined) },
+  { id: type(DISABILITY.u), reads: [GEN.residence], formula: (r) => (isNonResident(TAXPAYER, r) ? '' : undefined) },
   // Form 10IA belongs to type "1": 80U's number goes once type "2" is chosen.
   { id: `${DISABILITY.u}.Form10IAAckNum`, reads: [type(DISABILITY.u)], formula: (r) => (r.s(type(DISABILITY.u)) === '2' ? '' : undefined) },
   ...LOAN_KEYS.map((k): Computed => {

@@ -1,14 +1,15 @@
 // The section of filing chosen by date follows the return's own due date.
-import { correctedSection, returnDueDateOf, sectionStates, setReturnDueDate } from 'orvane-shared/lib/flow/return-section';
+import { correctedSection, sectionStates } from 'orvane-shared/lib/flow/return-section';
+import { returnDueDate, setReturnAudits } from 'orvane-shared/lib/return-facts/due-date';
 import { wholePassITR3 } from '../engine-testing';
-import { dueDateOfReturn } from './due-date';
+import { AUDITS } from './due-date';
 
 const FS = 'PartA_GEN1.FilingStatus.';
 const AI = 'PartA_GEN2.AuditInfo.';
 
 describe('ITR-3 section of filing by its due date', () => {
-  beforeAll(() => setReturnDueDate('ITR3', dueDateOfReturn));
-  afterAll(() => setReturnDueDate('ITR3', undefined));
+  beforeAll(() => setReturnAudits('ITR3', AUDITS));
+  afterAll(() => setReturnAudits('ITR3', undefined));
 
   it.each([
     // inputs, date of filing, section found, section after (undefined: kept)
@@ -21,16 +22,16 @@ describe('ITR-3 section of filing by its due date', () => {
     [{}, '2026-08-31', 12, 11],
   ])('%j filed on %s, section %i: %s', (inputs, date, found, after) => {
     const e = wholePassITR3({ ...inputs, [`${FS}ReturnFileSec`]: found }, date);
-    const due = returnDueDateOf('ITR3', (id) => e.record.getRawDataByKey(id));
+    const due = returnDueDate('ITR3', (id) => e.record.getRawDataByKey(id));
     expect(correctedSection('ITR3', found, date, due)).toBe(after);
   });
 
   it('an audited return on time in October cannot be marked belated; ITR-4 keeps 31 August', () => {
     const e = wholePassITR3({ [`${AI}LiableSec44ABflg`]: 'Y' }, '2026-10-15');
-    const due = returnDueDateOf('ITR3', (id) => e.record.getRawDataByKey(id));
+    const due = returnDueDate('ITR3', (id) => e.record.getRawDataByKey(id));
     expect(due).toBe('2026-10-31');
     expect(sectionStates('ITR3', 11, '2026-10-15', false, due).get(12)?.enabled).toBe(false);
-    expect(returnDueDateOf('ITR4', () => 'Y')).toBe('2026-08-31');
-    expect(correctedSection('ITR4', 11, '2026-10-15', returnDueDateOf('ITR4', () => 'Y'))).toBe(12);
+    expect(returnDueDate('ITR4', () => 'Y')).toBe('2026-08-31');
+    expect(correctedSection('ITR4', 11, '2026-10-15', returnDueDate('ITR4', () => 'Y'))).toBe(12);
   });
 });

@@ -15,11 +15,13 @@ import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
 import { AY_2026_27, withDueDate } from 'orvane-shared/lib/tax/year';
 import { PERIODS } from '../../definition/sections/cg-words';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
-import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { isTaxedInNew, taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
 import { INCOME, INTEREST as I, SI, TAX } from '../tax-line-ids';
-import { residentSenior, slabAgeOf, slabRegimeOf, TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
-import { DUE_DATE_READS, originalDueDate, returnDueDate } from './due-date';
+import { TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
+import { auditDueDate, dueDateReads, originalDueDate } from 'orvane-shared/lib/return-facts/due-date';
+import { AUDITS } from './due-date';
+import { residentSenior, slabAgeClass, isIndividual, isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const BUSINESS_INCOME = 'ITR3ScheduleBP.IncChrgUnHdProftGain';
 const PRESUMPTIVE = ['ProfitLossUs44AD', 'ProfitLossUs44ADA'].map((f) => `ITR3ScheduleBP.BusinessIncOthThanSpec.ProfitLossInclRefrdSec.${f}`);
@@ -28,18 +30,18 @@ const cg = (kind: string) => PERIODS.map(([p]) => `${CG}.${kind}.DateRange.${p}`
 const os = (table: Parameters<typeof ITR3_ACCRUAL_CELLS>[0]) => ITR3_ACCRUAL_CELLS(table).map((c) => `ScheduleOS.${table}.DateRange.${c}`);
 const stcgNormal = cg('ShortTermUnderAppRate');
 /** A resident senior without business income owes no advance tax. */
-const seniorWithoutBusiness = (r: Readers) => residentSenior(r) && r.n(BUSINESS_INCOME) === 0;
+const seniorWithoutBusiness = (r: Readers) => residentSenior(TAXPAYER, r) && r.n(BUSINESS_INCOME) === 0;
 
 const INTEREST_LINES = schemaInterest({
   tax: { afterRebate: TAX.afterRebate, surcharge: TAX.surcharge, agriRebate: TAX.agriRebate, rebate: TAX.rebate87A },
   // The due date by the audits; a revised return counts from its original, a modified one from its original against its own due date.
   lateMonths: (filing, r) => filing.section === 19
-    ? lateWalkMonths(filing.original, withDueDate(AY_2026_27, originalDueDate(r)))
-    : lateWalkMonths(filing.section === 17 ? filing.original : filing.date, withDueDate(AY_2026_27, returnDueDate(r))),
-  feeYear: (r) => withDueDate(AY_2026_27, returnDueDate(r)),
-  originalDueDate,
+    ? lateWalkMonths(filing.original, withDueDate(AY_2026_27, originalDueDate(AUDITS, r)))
+    : lateWalkMonths(filing.section === 17 ? filing.original : filing.date, withDueDate(AY_2026_27, auditDueDate(AUDITS, r))),
+  feeYear: (r) => withDueDate(AY_2026_27, auditDueDate(AUDITS, r)),
+  originalDueDate: (r) => originalDueDate(AUDITS, r),
   // In the walk the senior's business income is the answer of the filing status; for 234B and 234C the profit itself.
-  boundInWalk: (r) => !(residentSenior(r) && r.s(TAXPAYER.businessIncome) === 'N'),
+  boundInWalk: (r) => !(residentSenior(TAXPAYER, r) && r.s(TAXPAYER.businessIncome) === 'N'),
   boundFor234B: (r) => !seniorWithoutBusiness(r),
   accrue234B: () => true,
   exempt234C: seniorWithoutBusiness,
@@ -67,19 +69,19 @@ const INTEREST_LINES = schemaInterest({
   // An overpayment by the fourth date counts against the fifth window once it is a whole hundred.
   fifthWindowCarry: 'wholeStep',
   slabs: (r) => {
-    const regime = slabRegimeOf(r);
-    return regime ? { schedule: slabScheduleFor(regime, slabAgeOf(r)), exemption: basicExemption(regime, slabAgeOf(r)) } : { schedule: [], exemption: 0 };
+    const regime = taxedRegime(REGIME, r);
+    return regime ? { schedule: slabScheduleFor(regime, slabAgeClass(TAXPAYER, r)), exemption: basicExemption(regime, slabAgeClass(TAXPAYER, r)) } : { schedule: [], exemption: 0 };
   },
   // The new regime's exemption, else the old regime's by status and age (also while unanswered).
   waiverExemption: (r) => {
-    if (isTaxedInNew(REGIME, (id) => r.s(id))) return basicExemption('new', 'below60');
-    return ['I', 'H'].includes(r.s(TAXPAYER.status)) ? basicExemption('old', slabAgeOf(r)) : 0;
+    if (isTaxedInNew(REGIME, r)) return basicExemption('new', 'below60');
+    return isIndividual(TAXPAYER, r) || isHuf(TAXPAYER, r) ? basicExemption('old', slabAgeClass(TAXPAYER, r)) : 0;
   },
   keepFeeAboveLimit: true,
   reads: {
-    walk: [...TAXPAYER_READS, ...DUE_DATE_READS, BUSINESS_INCOME],
+    walk: [...TAXPAYER_READS, ...dueDateReads(AUDITS), BUSINESS_INCOME],
     instalments: [...TAXPAYER_READS, BUSINESS_INCOME],
-    fee: [...TAXPAYER_READS, ...DUE_DATE_READS],
+    fee: [...TAXPAYER_READS, ...dueDateReads(AUDITS)],
   },
 });
 

@@ -17,8 +17,10 @@ import {
   cyla, HEADS, HOUSE_LIMIT, KINDS, LONG_TERM, OS_CHECKED_HEADS, SHORT_TERM, SOURCES, type Head,
 } from './ids';
 import {
-  bflaEditing, bflaView, broughtForwardPools, computedCurrentLosses, cylaView, deemedProfits, headIncomes, oldRegime, type Reader,
+  bflaEditing, bflaView, broughtForwardPools, computedCurrentLosses, cylaView, deemedProfits, headIncomes, type Reader,
 } from './view';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 
 const sumOf = (heads: readonly Head[], v: (h: Head) => number) => heads.reduce((s, h) => s + v(h), 0);
 
@@ -68,7 +70,7 @@ function cylaChecks(r: Reader): Record<string, RuleOverrides> {
       return n === undefined ? undefined : fail(e.name, n);
     },
     saveValidation: (e) => {
-      if (!oldRegime(r)) return '';
+      if (!isTaxedInOld(REGIME, r)) return '';
       const v = num(e.value);
       const n = houseAbove(v) ?? (v < Math.min(HOUSE_LIMIT, houseLoss()) && leftOver(HEADS) ? 2 : undefined);
       return n === undefined ? '' : failOnSave(e.name, n);

@@ -3,7 +3,7 @@
 // A typed cell's formula leaves it as it is while its schedule is edited.
 import { cflDetailFormulas } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { bflaRowCells, carryForwardCells, cylaTotalCells, headIncomeCell, headRowCells, RECOMPUTE_OS3C, type SetOffCell } from 'orvane-shared/lib/schedules/losses/cells';
-import { REGIME_READS } from '../regime';
+import { REGIME_READS, REGIME } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_EDIT, BFLA_SET, BFLA_TOTALS, BFLA_TYPED, BUSINESS_HEADS, CFL_BUS_ADJUSTED,
   CFL_BUS_GROSS, CFL_CELL, CFL_EARLIER, CFL_YEARS, cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_EDIT, CYLA_HOUSE, CYLA_IN,
@@ -12,8 +12,9 @@ import {
 } from './ids';
 import {
   bflaEditing, bflaView, broughtForwardPools, businessLoss, cflView, computedCurrentLosses, currentLossTyped, cylaEditing, cylaView,
-  houseLoss, oldRegime, usedLosses, otherSourceLoss, yearBusinessLoss, type Reader,
+  houseLoss, usedLosses, otherSourceLoss, yearBusinessLoss, type Reader,
 } from './view';
+import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 
 export type Computed = SetOffCell<Reader>;
 
@@ -72,7 +73,7 @@ const cflYearCells: Computed[] = CFL_YEARS.filter((y) => y.kinds.includes('bus')
   return [
     { id: cflYearId(y.row, CFL_CELL.bus), reads: [gross, adjusted, ...REGIME_READS], formula: (r) => yearBusinessLoss(r, y.row) },
     // 5b counts only under the new regime: the old regime clears it.
-    { id: adjusted, reads: [...REGIME_READS], formula: (r, e) => (oldRegime(r) && r.n(e.name) !== 0 ? 0 : undefined) },
+    { id: adjusted, reads: [...REGIME_READS], formula: (r, e) => (isTaxedInOld(REGIME, r) && r.n(e.name) !== 0 ? 0 : undefined) },
   ];
 });
 

@@ -4,13 +4,14 @@ import type { FieldElement } from 'orvane-shared/lib/engine/types';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { declareReads } from 'orvane-shared/lib/form-kit/reads';
 import { str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { REGIME_READS } from '../regime';
+import { REGIME_READS, REGIME } from '../regime';
 import { setOffChecks } from './checks';
 import { BFLA_READS, COMPUTED_READS, computedCells, CYLA_READS } from './computations';
 import {
   BFLA, BFLA_TYPED, CFL, CFL_BUS_ADJUSTED, CFL_YEARS, cflSummary, cflYearId, CYLA, CYLA_HOUSE, CYLA_TYPED, KINDS, SOURCES,
 } from './ids';
-import { bflaEditing, currentLossTyped, cylaEditing, newRegime, oldRegime } from './view';
+import { bflaEditing, currentLossTyped, cylaEditing } from './view';
+import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 
 const never = () => false;
 
@@ -19,10 +20,10 @@ function setOffRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const out: Record<string, RuleOverrides> = {};
   for (const c of computedCells((flag) => ctx.globals.set(flag, true))) out[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
   // Edit mode opens the set-off cells; the house-property ones only under the old regime.
-  for (const id of CYLA_TYPED) out[id].isEditable = id.endsWith(CYLA_HOUSE) ? () => cylaEditing(r) && oldRegime(r) : () => cylaEditing(r);
+  for (const id of CYLA_TYPED) out[id].isEditable = id.endsWith(CYLA_HOUSE) ? () => cylaEditing(r) && isTaxedInOld(REGIME, r) : () => cylaEditing(r);
   for (const id of BFLA_TYPED) out[id].isEditable = () => bflaEditing(r);
   for (const k of KINDS) out[cflSummary('CurrentAYloss', k)].isEditable = () => currentLossTyped(r);
-  for (const y of CFL_YEARS) if (y.kinds.includes('bus')) out[cflYearId(y.row, CFL_BUS_ADJUSTED)].isEditable = () => newRegime(r);
+  for (const y of CFL_YEARS) if (y.kinds.includes('bus')) out[cflYearId(y.row, CFL_BUS_ADJUSTED)].isEditable = () => isTaxedInNew(REGIME, r);
   return mergeAll(out, setOffChecks(r, () => str(ctx.globals.get('systemDate'))));
 }
 

@@ -8,8 +8,6 @@ import {
   afterSetOff, broughtForwardSetOff, carryForward, commonLossesUsed, currentYearSetOff, earlierPools, lossOf, poolSetOff, positive, summariseCurrentYear,
   type CarryForwardResult, type CurrentYearResult, type HeadSetOff,
 } from 'orvane-shared/lib/schedules/losses';
-import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME } from '../regime';
 import {
   ALWAYS_COMPUTED, BFLA_ALLOW, BFLA_DEP, BFLA_SET, bfla, BUSINESS_HEADS, CFL_BUS_ADJUSTED, CFL_BUS_GROSS, CFL_CELL, CFL_YEARS,
   cflSummary, cflYearId, CG_LONG_LEFT, CG_SHORT_LEFT, CYLA_BUS, CYLA_HOUSE, CYLA_OS, cyla, HEADS, headSource, HOUSE_HEADS,
@@ -17,11 +15,11 @@ import {
   RETURN_SEC, SOURCES, TYPED_CURRENT_LOSS_SECTIONS, type Head, type LossKind,
 } from './ids';
 import { lastResult } from 'orvane-shared/lib/form-kit/set-off/view-cache';
+import { isTaxedInOld, isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
 
 export type Reader = ReturnType<typeof readers>;
 
-export const newRegime = (r: Reader) => isTaxedInNew(REGIME, r);
-export const oldRegime = (r: Reader) => isTaxedInOld(REGIME, r);
 export const cylaEditing = (r: Reader) => reads.cylaEditing(r);
 export const bflaEditing = (r: Reader) => reads.bflaEditing(r);
 export const currentLossTyped = (r: Reader) => reads.lossTypedUnder(r, RETURN_SEC, TYPED_CURRENT_LOSS_SECTIONS);
@@ -38,12 +36,12 @@ export const cylaView = lastResult(buildCylaView);
 function buildCylaView(r: Reader): CurrentYearResult<Head> {
   const input = {
     income: headIncomes(r), otherSourceLoss: otherSourceLoss(r), houseLoss: houseLoss(r), businessLoss: positive(businessLoss(r)),
-    houseAllowed: !newRegime(r),
+    houseAllowed: !isTaxedInNew(REGIME, r),
   };
   if (!cylaEditing(r)) return currentYearSetOff(HEADS, input, ITR3_CURRENT_YEAR);
   const cells = {} as Record<Head, HeadSetOff>;
   for (const h of HEADS) {
-    const house = HOUSE_HEADS.includes(h) && !newRegime(r) ? r.n(cyla(h, CYLA_HOUSE)) : 0;
+    const house = HOUSE_HEADS.includes(h) && !isTaxedInNew(REGIME, r) ? r.n(cyla(h, CYLA_HOUSE)) : 0;
     const business = BUSINESS_HEADS.includes(h) ? r.n(cyla(h, CYLA_BUS)) : 0;
     const otherSource = OTHER_SOURCE_HEADS.includes(h) ? r.n(cyla(h, CYLA_OS)) : 0;
     const income = input.income[h];
@@ -57,7 +55,7 @@ export function earlierLosses(r: Reader): Record<string, Partial<Record<LossKind
   return Object.fromEntries(CFL_YEARS.map((y) => [y.year, Object.fromEntries(y.kinds.map((k) => [k, yearLoss(r, y.row, k)]))]));
 }
 export const yearBusinessLoss = (r: Reader, row: string) =>
-  Math.max(0, positive(r.n(cflYearId(row, CFL_BUS_GROSS))) - (oldRegime(r) ? 0 : positive(r.n(cflYearId(row, CFL_BUS_ADJUSTED)))));
+  Math.max(0, positive(r.n(cflYearId(row, CFL_BUS_GROSS))) - (isTaxedInOld(REGIME, r) ? 0 : positive(r.n(cflYearId(row, CFL_BUS_ADJUSTED)))));
 const yearLoss = (r: Reader, row: string, k: LossKind) => (k === 'bus' ? yearBusinessLoss(r, row) : positive(r.n(cflYearId(row, CFL_CELL[k]))));
 
 /** `TotalOfBFLossesEarlierYrs`: the pools BFLA spends. */

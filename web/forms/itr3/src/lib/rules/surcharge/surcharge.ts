@@ -6,7 +6,10 @@ import { minimumTaxSurcharge } from 'orvane-shared/lib/schedules/amt/minimum-tax
 import { LAND_BUILD_EXCESS_TAX, surchargeLines } from 'orvane-shared/lib/tax-lines/surcharge';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
 import { INCOME, TAX } from '../tax-line-ids';
-import { regimeOf, slabAgeOf, TAXPAYER_READS } from '../taxpayer-class';
+import { TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
+import { REGIME } from '../regime';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export { LAND_BUILD_EXCESS_TAX };
 const AMT_ADJUSTED = 'ScheduleAMT.AdjustedUnderSec115JC';
@@ -21,9 +24,10 @@ const SURCHARGE = surchargeLines({
   ti: INCOME,
   tti: TAX,
   dividendWindows: ITR3_ACCRUAL_CELLS,
-  regime: regimeOf,
+  // A return whose regime questions are unanswered has no normal tax; its special-rate tax is surcharged as under the old regime.
+  regime: (r) => taxedRegime(REGIME, r) ?? 'old',
   // The threshold is filled with the slabs the tax itself used: only a resident individual's age counts.
-  age: slabAgeOf,
+  age: (r) => slabAgeClass(TAXPAYER, r),
   taxpayerReads: TAXPAYER_READS,
 });
 

@@ -8,6 +8,7 @@ import { TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';
 import { TTI } from './ids';
 import { T } from './texts';
+import { isResident, isOrdinarilyResident } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const IN = TTI.indianBanks;
 const always = () => true;
@@ -15,7 +16,6 @@ const always = () => true;
 export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
   const residence = () => r.s(TAXPAYER.residence);
-  const residentBanks = () => residence() === 'RES' || residence() === 'NOR';
   const indian = () => r.s(TTI.bankFlag) === 'Y';
   const accounts = bankAccountRules(ctx, {
     list: IN,
@@ -28,8 +28,8 @@ export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, Rul
   return mergeAll(accounts, {
     // A resident's refund goes to an account in India; only a non-resident may say they have none.
     [TTI.bankFlag]: {
-      Formula: () => (residentBanks() ? 'Y' : undefined),
-      isEditable: () => !residentBanks(),
+      Formula: () => (isResident(TAXPAYER, r) ? 'Y' : undefined),
+      isEditable: () => !isResident(TAXPAYER, r),
       isMandatory: always,
       checks: (e) => (str(e.value) === 'N' ? m.warning(e.name, T.refundAbroad) : undefined),
     },
@@ -38,7 +38,7 @@ export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, Rul
     ...Object.fromEntries(['SWIFTCode', 'BankName', 'CountryCode', 'IBAN'].map((c) => [`${TTI.foreignBanks}.${c}`, { isMandatory: always }])),
     // Only a resident declares assets abroad.
     [TTI.assetsAbroad]: {
-      Formula: () => (residence() === 'RES' ? undefined : 'NO'),
+      Formula: () => (isOrdinarilyResident(TAXPAYER, r) ? undefined : 'NO'),
       isEditable: () => residence() !== 'NRI' && residence() !== 'NOR',
       isMandatory: always,
       checks: (e) => (str(e.value) === 'YES' ? m.warning(e.name, T.faReminder) : undefined),

@@ -13,12 +13,13 @@ import type { Reader } from '../total-income/taxpayer';
 import { TTI } from './ids';
 import { CESS_KEYS, cessTyped, REBATE_KEYS, rebate87A } from './tax';
 import { T } from './texts';
+import { isNonResident, isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const typedAmount = (e: FieldElement) => (str(e.value) === '' ? undefined : num(e.value));
 
 export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
-  const rebateOpen = () => isTaxedInNew(REGIME, r) && r.s(TAXPAYER.residence) !== 'NRI';
+  const rebateOpen = () => isTaxedInNew(REGIME, r) && !isNonResident(TAXPAYER, r);
   /** The basic check first; a valid entry is recorded against the amount computed now. */
   const recorded = (id: string, keys: OverrideKeys, open: () => boolean, computed: () => number) => (e: FieldElement): RuleVerdict | undefined => {
     const meta = ctx.fields.get(id)!;
@@ -36,7 +37,7 @@ export function typedLineRules(ctx: FormRuleContext, r: Reader): Record<string, 
     },
     [TTI.cess]: { isEditable: () => cessTyped(r), changeValidation: (e) => cessCheck(e) ?? PASS },
     [TTI.relief89]: {
-      isEditable: () => r.s(TAXPAYER.status) !== 'H',
+      isEditable: () => !isHuf(TAXPAYER, r),
       checks: (e) => (num(e.value) > r.n(TTI.gross) ? m.warning(e.name, T.form10E) : undefined),
     },
   };

@@ -10,8 +10,11 @@ import { overriddenAmount, overrideKeys } from 'orvane-shared/lib/tax/override';
 import { TREATY_RATE_CODES } from 'orvane-shared/lib/schedules/special-income';
 import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import { LINE as TI, TAXPAYER, TAXPAYER_READS } from '../total-income/ids';
-import { slabsOf, taxRegime, type Reader } from '../total-income/taxpayer';
+import { slabsOf, type Reader } from '../total-income/taxpayer';
 import { SI, SI_ROW_READS, TTI } from './ids';
+import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME } from '../regime';
+import { isIndividual, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export interface Line {
   id: string;
@@ -26,8 +29,8 @@ const TAX_ON_TOTAL: TaxOnTotalForm = {
   tti: TTI,
   siTotalTax: SI.totalTax,
   slabs: slabsOf,
-  regime: taxRegime,
-  rebateAllowed: (r) => r.s(TAXPAYER.status) === 'I' && r.s(TAXPAYER.residence) !== 'NRI',
+  regime: (r) => taxedRegime(REGIME, r),
+  rebateAllowed: (r) => isIndividual(TAXPAYER, r) && !isNonResident(TAXPAYER, r),
   taxpayerReads: TAXPAYER_READS,
 };
 export { REBATE_COMPUTED, REBATE_KEYS, REBATE_LIFE };

@@ -28,12 +28,11 @@ export const AMT_MESSAGES: Record<string, FieldMessagesSpec> = {
   [AMTC.totalUtilised]: { v: [AMT_TEXTS.totalAboveAvailable] },
 };
 
-const regime = (r: Readers) => (isTaxedInNew(REGIME, r) ? 'new' : 'old');
 
 /** Schedule AMT as the other schedules give it, with the typed 35AD add-back and IFSC part. */
 export function minimumTax(r: Readers): AddBackResult & { base: number; headingC: number; sez: number } {
   const n = (k: keyof typeof S) => r.n(S[k]);
-  const isNew = regime(r) === 'new';
+  const isNew = isTaxedInNew(REGIME, r);
   const base = isNew ? 0 : minimumTaxBase({
     totalIncome: n('totalIncome'), headTotal: n('headTotal'), currentYearLoss: n('currentYearLoss'), broughtForwardSetOff: n('broughtForwardSetOff'),
     profitBeforeTax: n('profitBeforeTax'), specifiedInProfit: n('specifiedInProfit'), specifiedIncome: n('specifiedIncome'),
@@ -41,7 +40,7 @@ export function minimumTax(r: Readers): AddBackResult & { base: number; headingC
   });
   const headingC = isNew ? 0 : headingCAddBack(n('grossTotalIncome'), n('viaPartB'), n('viaPartCAandD'), n('viaPartC'));
   const sez = isNew ? 0 : sezAddBack(n('deduction10AA'), n('businessAfterSetOff'));
-  const out = minimumTaxWithAddBacks(regime(r), {
+  const out = minimumTaxWithAddBacks(isTaxedInNew(REGIME, r) ? 'new' : 'old', {
     base, addBacks: [headingC, sez, r.n(AMT.specified)], ifscPart: r.n(AMT.ifsc), ifscAllowed: r.s(S.ifscUnit) === 'Y',
   });
   return { ...out, base, headingC, sez };
@@ -52,7 +51,7 @@ const ifscTyped = (r: Readers) => r.s(S.ifscUnit) === 'Y' && minimumTax(r).adjus
 const AMTC_RULES = scheduleAMTC({
   form: 'ITR3',
   grossCell: AMTC_CELL.gross,
-  regime,
+  regime: (r) => (isTaxedInNew(REGIME, r) ? 'new' : 'old'),
   regimeReads: REGIME_READS,
   sources: CS,
   texts: AMT_TEXTS,
@@ -67,16 +66,16 @@ const LINES: AmtLine[] = [
   ...figures([[AMT.totalIncome, 'base'], [AMT.headingC, 'headingC'], [AMT.sez, 'sez'], [AMT.addBack, 'addBack'], [AMT.adjusted, 'adjusted']]),
   // Typed while there is a unit in an IFSC and an adjusted income; 0 otherwise.
   { id: AMT.ifsc, reads: IFSC_READS, formula: (r) => (ifscTyped(r) ? undefined : 0) },
-  { id: AMT.specified, reads: REGIME_READS, formula: (r) => (regime(r) === 'new' ? 0 : undefined) },
+  { id: AMT.specified, reads: REGIME_READS, formula: (r) => (isTaxedInNew(REGIME, r) ? 0 : undefined) },
   ...figures([[AMT.other, 'other'], [AMT.tax, 'tax']]),
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
 ];
-const SCHEDULE_AMT = scheduleAMT({ form: 'ITR3', schedule: AMT.schedule, regime, lines: LINES });
+const SCHEDULE_AMT = scheduleAMT({ form: 'ITR3', schedule: AMT.schedule, regime: (r) => (isTaxedInNew(REGIME, r) ? 'new' : 'old'), lines: LINES });
 
 function amtRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const m = messagesOf(ctx);
-  const old = () => regime(r) === 'old';
+  const old = () => !isTaxedInNew(REGIME, r);
   const out = SCHEDULE_AMT.rules(ctx);
   // The 35AD add-back and the IFSC part are the user's to give in the old regime.
   out[AMT.specified] = { ...out[AMT.specified], isEditable: old, checks: (e) => (num(e.value) > 0 ? m.warning(e.name, AMT_TEXTS.depreciation) : undefined) };

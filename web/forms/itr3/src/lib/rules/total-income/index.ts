@@ -12,9 +12,8 @@ import './reads';
 
 export function partBTIRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
-  const oldRegime = () => isTaxedInOld(REGIME, r);
   const out = partBTILineRules(ctx, LINES, RAISE_OS3C, RECOMPUTE_OS3C);
   out[LINE.lt12].isEditable = () => true;
-  for (const id of [LINE.sez, LINE.deemed]) Object.assign(out[id], { isEditable: oldRegime, isAvailable: oldRegime });
+  for (const id of [LINE.sez, LINE.deemed]) Object.assign(out[id], { isEditable: () => isTaxedInOld(REGIME, r), isAvailable: () => isTaxedInOld(REGIME, r) });
   return out;
 }

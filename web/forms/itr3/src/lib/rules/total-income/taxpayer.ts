@@ -2,8 +2,7 @@
 // new-regime test wins where both hold, none while neither does), the age
 // class of a resident individual, and the limits below which no tax is due.
 import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
-import type { AgeClass, Regime } from 'orvane-shared/lib/tax/age';
-import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
+import { slabAgeClass, isIndividual, isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
 import { basicExemption, slabScheduleFor, slabTax, type SlabSchedule } from 'orvane-shared/lib/tax/slabs';
 import { isTaxedInNew, taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
@@ -11,15 +10,10 @@ import { TAXPAYER } from './ids';
 
 export type Reader = ReturnType<typeof readers>;
 
-export const taxRegime = (r: Reader): Regime | undefined => taxedRegime(REGIME, r);
-
-/** Age counts only for a resident individual; an empty date of birth reads as 80 or over. */
-export const slabAge = (r: Reader): AgeClass => slabAgeClass(TAXPAYER, r);
-
 /** The slabs of the taxpayer, none while no regime test holds. */
 export function slabsOf(r: Reader): SlabSchedule | undefined {
-  const regime = taxRegime(r);
-  return regime ? slabScheduleFor(regime, slabAge(r)) : undefined;
+  const regime = taxedRegime(REGIME, r);
+  return regime ? slabScheduleFor(regime, slabAgeClass(TAXPAYER, r)) : undefined;
 }
 
 /** Slab tax T(x), unrounded; 0 while no regime test holds. */
@@ -30,8 +24,8 @@ export const slabTaxOf = (r: Reader, x: number) => {
 
 /** Basic exemption B: 0 while no regime test holds. */
 export function exemptionOf(r: Reader): number {
-  const regime = taxRegime(r);
-  return regime ? basicExemption(regime, slabAge(r)) : 0;
+  const regime = taxedRegime(REGIME, r);
+  return regime ? basicExemption(regime, slabAgeClass(TAXPAYER, r)) : 0;
 }
 
 const NEW_REGIME_LIMIT = 400000;
@@ -42,7 +36,6 @@ const NEW_REGIME_LIMIT = 400000;
  */
 export function aggregateLimitOf(r: Reader): number {
   if (isTaxedInNew(REGIME, r)) return NEW_REGIME_LIMIT;
-  const status = r.s(TAXPAYER.status);
-  if (status !== 'I' && status !== 'H') return 0;
-  return basicExemption('old', slabAge(r));
+  if (!isIndividual(TAXPAYER, r) && !isHuf(TAXPAYER, r)) return 0;
+  return basicExemption('old', slabAgeClass(TAXPAYER, r));
 }
