@@ -180,8 +180,9 @@ EM Build() {
                WithCodePrefix(CodeEntry(StateList())));
   em.emplace("TDSonOthThanSals.TDSonOthThanSalDtls.TDSSection", TdsSections());
   em.emplace("ScheduleTDS3Dtls.TDS3Details.TDSSection", TdsSections());
-  em.emplace("TDSonOthThanSals.TDSonOthThanSalDtls.DeductedYr", Years(2008, 2024));
-  em.emplace("ScheduleTDS3Dtls.TDS3Details.DeductedYr", Years(2017, 2024));
+  // Years of deduction print as the financial year they start ("2019" as "2019-20"), as the pages show them.
+  em.emplace("TDSonOthThanSals.TDSonOthThanSalDtls.DeductedYr", internal::FinancialYears(2008, 2024));
+  em.emplace("ScheduleTDS3Dtls.TDS3Details.DeductedYr", internal::FinancialYears(2017, 2024));
   em.emplace("FilingStatus.ReturnFileSec", CodeEntry(kReturnFileSec, "integer"));
   em.emplace("IncomeDeductions.AllwncExemptUs10.AllwncExemptUs10Dtls.SalNatureDesc",
              Amended(CodeEntry(ExemptAllowanceList()), {{"10(17)", "Sec 10(17)-Allowance MPs/MLA/MLC"}}));

@@ -146,8 +146,9 @@ TEST(ITR4Enums, WhatTheTemplateFunctionsPrint) {
       {"getEnum", "IncomeDeductions.PropertyDetails.Rentdetails.Section24B.Section24BDtls.LoanTknFrom",
        Value::Text("I"), "Other than Bank"},
       {"getEnum", "Schedule80E.Schedule80EDtls.LoanTknFrom", Value::Text("I"), "Institution"},
-      {"getEnum", "TDSonOthThanSals.TDSonOthThanSalDtls.DeductedYr", Value::Text("2019"), "2019"},
-      {"getEnum", "ScheduleTDS3Dtls.TDS3Details.DeductedYr", Value::Text("2019"), "2019"},
+      {"getEnum", "TDSonOthThanSals.TDSonOthThanSalDtls.DeductedYr", Value::Text("2019"), "2019-20"},
+      {"getEnum", "ScheduleTDS3Dtls.TDS3Details.DeductedYr", Value::Text("2019"), "2019-20"},
+      {"getEnum", "TDSonOthThanSals.TDSonOthThanSalDtls.DeductedYr", Value::Text("2024"), "2024-25"},
       {"getEnum", "PersonalInfo.Status", Value::Text(""), ""},
       {"getEnumWithVal", "PersonalInfo.Status", Value::Text("X"), ""},
       // Names the template asks for that are not tables print the value.

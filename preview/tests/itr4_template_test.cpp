@@ -200,11 +200,12 @@ TEST(ITR4Template, ValuesInPrintedFormats) {
       "02-Andhra Pradesh",        // donee state
       "Prime Minister&#39;s Relief &lt;b&gt;Fund&lt;/b&gt;",  // donee name printed as text
       "194A- Interest other than &#39;Interest on securities&#39;",
-      ">2019</td>",               // TDS year
+      ">2019-20</td>",            // TDS year, as a financial year
       "Income from Other Source<", "Income from House Property<",
   };
   for (const char* e : expected) EXPECT_TRUE(Has(html, e)) << e;
   EXPECT_FALSE(Has(html, "<b>Fund</b>"));
+  EXPECT_FALSE(Has(html, ">2019</td>"));
   // The owner "OT" prints the other owner's description.
   EXPECT_TRUE(Has(html, "Mother-in-law"));
   // The refund account is ticked.

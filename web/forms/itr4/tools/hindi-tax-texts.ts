@@ -70,6 +70,7 @@ export const HINDI_TAX_TEXTS: Record<string, string> = {
     'यदि विवरणी धारा 139(8A) के अंतर्गत दाखिल की जा रही है, तो अग्रिम कर के उन भुगतानों का विवरण, जिनका दावा पिछली विवरणी में नहीं किया गया है, अनुसूची IT-2 में दर्शाया जाना चाहिए। कृपया ध्यान दें कि यह लाभ केवल एक बार दिया जाएगा।',
   'If the return is being filed u/s 139(8A), then Details of payments of Self-Assessment Tax, credit for which has not been claimed in the earlier return needs to be disclosed separately in Schedule IT-2 as the credit for the same is not to be allowed under section 140B (2).Please be noted that credit will be allowed only once.':
     'यदि विवरणी धारा 139(8A) के अंतर्गत दाखिल की जा रही है, तो स्व-निर्धारण कर के उन भुगतानों का विवरण, जिनका दावा पिछली विवरणी में नहीं किया गया है, अनुसूची IT-2 में अलग से दर्शाया जाना चाहिए, क्योंकि इनका लाभ धारा 140B (2) के अंतर्गत नहीं दिया जाएगा। कृपया ध्यान दें कि यह लाभ केवल एक बार दिया जाएगा।',
+  'Please mention the place from where the return is being uploaded.': 'कृपया वह स्थान बताएं जहाँ से विवरणी अपलोड की जा रही है।',
   'You need to make a payment of ₹ {{amount}}': 'आपको ₹ {{amount}} का भुगतान करना होगा',
   'You are eligible for a refund of ₹ {{amount}}': 'आप ₹ {{amount}} के रिफ़ंड के पात्र हैं',
   'Please view your tax summary details and proceed further': 'कृपया अपने कर सारांश का विवरण देखें और आगे बढ़ें',

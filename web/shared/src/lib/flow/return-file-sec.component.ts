@@ -2,7 +2,8 @@ import { Component, Input, OnInit, inject } from '@angular/core';
 import { RootService } from '../root/root.service';
 import { JSONService } from '../engine/services/json.service';
 import { FLOW_TODAY } from './flow-nav';
-import { SectionOption, SectionState, correctedSection, isNoticeSection, returnDueDateOf, sectionOptionsOf, sectionStates } from './return-section';
+import { SectionOption, SectionState, correctedSection, isNoticeSection, sectionOptionsOf, sectionStates } from './return-section';
+import { returnDueDate } from '../return-facts/due-date';
 
 // The section under which the return is filed, corrected by the date of filing.
 @Component({
@@ -84,6 +85,6 @@ export class ReturnFileSecComponent implements OnInit {
 
   /** The return's own due date (later for an audited business). */
   private dueDate(): string {
-    return returnDueDateOf(this.form, (id) => this.json.getRawDataByKey(id));
+    return returnDueDate(this.form, (id) => this.json.getRawDataByKey(id));
   }
 }

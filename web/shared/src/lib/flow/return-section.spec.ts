@@ -1,4 +1,5 @@
-import { correctedSection, isNoticeSection, returnDueDateOf, sectionOptionsOf, sectionStates, setReturnDueDate } from './return-section';
+import { correctedSection, isNoticeSection, sectionOptionsOf, sectionStates } from './return-section';
+import { returnDueDate, setReturnAudits } from '../return-facts/due-date';
 
 describe('stored return section corrected by the date of filing', () => {
   it.each([
@@ -49,14 +50,14 @@ describe('which sections can be chosen', () => {
 });
 
 describe("a form's own due date", () => {
-  afterEach(() => setReturnDueDate('ITR3', undefined));
+  afterEach(() => setReturnAudits('ITR3', undefined));
 
-  it('a form without one keeps its fixed date; one that gives a function gets its answer', () => {
-    expect(returnDueDateOf('ITR3', () => '')).toBe('2026-08-31');
-    setReturnDueDate('ITR3', (read) => (read('audit') === 'Y' ? '2026-10-31' : '2026-08-31'));
-    expect(returnDueDateOf('ITR3', () => 'Y')).toBe('2026-10-31');
-    expect(returnDueDateOf('ITR3', () => 'N')).toBe('2026-08-31');
-    expect(returnDueDateOf('ITR4', () => 'Y')).toBe('2026-08-31');
+  it('a form without one keeps its fixed date; one that gives its audit answers gets the date they set', () => {
+    expect(returnDueDate('ITR3', () => '')).toBe('2026-08-31');
+    setReturnAudits('ITR3', { audit44AB: 'audit' });
+    expect(returnDueDate('ITR3', () => 'Y')).toBe('2026-10-31');
+    expect(returnDueDate('ITR3', () => 'N')).toBe('2026-08-31');
+    expect(returnDueDate('ITR4', () => 'Y')).toBe('2026-08-31');
   });
 
   it.each([

@@ -1,6 +1,6 @@
 // The return-section choice: the sections offered, the stored section's
 // correction by the date of filing, and which options can be chosen.
-import { AY_2026_27, AY_2026_27_AUGUST } from '../tax/year';
+import { formDueDate } from '../return-facts/due-date';
 
 export interface SectionOption {
   value: number;
@@ -26,31 +26,7 @@ const NOTICE_SECTIONS = [13, 14, 15, 16, 18];
 const YEAR_END = '2026-12-31';
 const REVISION_END = '2027-03-31';
 
-/** The last day on which a return is on time: the end of July, or of August for ITR-3 and ITR-4. */
-export function dueDateOf(form: string): string {
-  return form === 'ITR3' || form === 'ITR4' ? AY_2026_27_AUGUST.dueDate : AY_2026_27.dueDate;
-}
-
 const late = (form: string) => form === 'ITR3' || form === 'ITR4';
-
-/** Reads a value of the return being prepared. */
-export type ReturnRead = (id: string) => unknown;
-const OWN_DUE_DATES = new Map<string, (read: ReturnRead) => string>();
-
-/**
- * A form whose due date follows from the return itself (an audited business
- * files later) gives the function that works it out; the others keep the
- * form's fixed date.
- */
-export function setReturnDueDate(form: string, dueDate: ((read: ReturnRead) => string) | undefined): void {
-  if (dueDate) OWN_DUE_DATES.set(form, dueDate);
-  else OWN_DUE_DATES.delete(form);
-}
-
-/** The due date of the return being prepared with `form`. */
-export function returnDueDateOf(form: string, read: ReturnRead): string {
-  return OWN_DUE_DATES.get(form)?.(read) || dueDateOf(form);
-}
 
 /**
  * The section to store at entry, or undefined to leave the stored one, by
@@ -59,7 +35,7 @@ export function returnDueDateOf(form: string, read: ReturnRead): string {
  * until the year's end; after the year's end a 139(4) goes back to 139(1)
  * and a 139(1) stays.
  */
-export function correctedSection(form: string, stored: unknown, today: string, d: string = dueDateOf(form)): number | undefined {
+export function correctedSection(form: string, stored: unknown, today: string, d: string = formDueDate(form)): number | undefined {
   const r = Number(stored);
   if (r === 12 && today <= d) return 11;
   if (r === 12 && today > YEAR_END) return 11;
@@ -78,7 +54,7 @@ export interface SectionState {
 export const isNoticeSection = (stored: unknown) => NOTICE_SECTIONS.includes(Number(stored));
 
 /** What each option allows, by the form, the section found at entry, the date and the active group. */
-export function sectionStates(form: string, atEntry: unknown, today: string, noticeGroup: boolean, d: string = dueDateOf(form)): Map<number, SectionState> {
+export function sectionStates(form: string, atEntry: unknown, today: string, noticeGroup: boolean, d: string = formDueDate(form)): Map<number, SectionState> {
   const r = Number(atEntry);
   const afterYear = today > YEAR_END;
   const out = new Map<number, SectionState>();

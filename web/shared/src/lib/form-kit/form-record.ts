@@ -5,7 +5,7 @@ import type { FormEngine } from '../engine/engine';
 import type { LookupTables } from '../engine/lookups';
 import type { FieldTable, JTreeNode, PreviewEntry, RecordModel, RuleMap } from '../engine/types';
 import type { ScheduleCategory } from '../root/schedule-catalogue';
-import type { ReturnRead } from '../flow/return-section';
+import type { AuditIds } from '../return-facts/due-date';
 import type { PrefillTarget } from './prefill-kit';
 import type { FormRuleContext } from './rule-kit';
 
@@ -62,6 +62,6 @@ export interface FormRecord {
   refusesUnreadable?: boolean;
   /** Run after every computation of the whole return at entry. */
   afterCompute?(engine: FormEngine): void;
-  /** The return's due date when it depends on the return (audits); else the form's fixed date applies. */
-  dueDate?(read: ReturnRead): string;
+  /** The ids of the audit answers that move the return's due date; without them the form's fixed date applies. */
+  audits?: AuditIds;
 }

@@ -11,6 +11,19 @@ export interface GridSpec {
   fixedRows?: boolean;
   /** Rows entered on another page and only shown here: every cell read-only, no Add and no Delete. */
   shownOnly?: boolean;
+  /** Drawn as the form prints the table (column headings once, a line per row), with these lines after the rows. */
+  printed?: PrintedGrid;
+}
+
+/**
+ * A grid laid out as the printed form's table: each row numbered (i, ii, ...),
+ * then the lines the form prints under the rows (the current year's, the
+ * totals), each a label and its figures under the columns they stand in.
+ * The fields of those lines are drawn there, not again as lines of the page.
+ */
+export interface PrintedGrid {
+  /** Each line's label is the field's whose label names it, or the "Total" line's without one; its cells by column. */
+  after: ReadonlyArray<{ label?: string; cells: Readonly<Record<string, string>> }>;
 }
 
 export interface ScreenSpec {

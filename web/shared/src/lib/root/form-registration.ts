@@ -10,13 +10,14 @@ import { DynamicTranslateLoader } from './dynamic-translate-loader';
 import { writeDraft } from '../bridge/draft-writer';
 import { buildReturnDraft } from '../engine/drafts';
 import { keptValuesOf, restoreKeptFields, restoreKeptValues } from '../engine/kept-values';
+import { recordingPrefilledParts } from '../form-kit/prefilled-parts';
 import { IMPORT_UNPARSABLE, importForAMTC, importForSI, unparsableReturnText } from '../engine/import-export';
 import type { FormEngine } from '../engine/engine';
 import type { JsonObject } from '../engine/record';
 import { LookupTables } from '../engine/lookups';
 import type { RuleMap } from '../engine/types';
 import type { ScheduleCategory } from './schedule-catalogue';
-import { setReturnDueDate } from '../flow/return-section';
+import { setReturnAudits } from '../return-facts/due-date';
 import { ResumedReturn, type ResumeInputs } from './resumed-return';
 import { engineTarget } from '../form-kit/prefill-kit';
 import type { FormRecord, PrefillResult } from '../form-kit/form-record';
@@ -116,7 +117,7 @@ export class FormRegistration {
       this.engine.newReturn();
       this.engine.prefillJSON = parsePrefill(this.root.importedPrefillStr, result);
       if (r.status?.mapped === 'before') this.writeStatus();
-      result = { ...result, skipped: [...result.skipped, ...r.prefill(engineTarget(this.engine)).skipped] };
+      result = { ...result, skipped: [...result.skipped, ...r.prefill(recordingPrefilledParts(engineTarget(this.engine))).skipped] };
       if (r.rowTables) this.rowTables();
       if (r.status?.mapped === 'after') this.writeStatus();
       const implied = r.status?.implies?.[String(this.root.selectedStatus ?? '')] ?? {};
@@ -228,7 +229,7 @@ export class FormRegistration {
     DynamicTranslateLoader.ITR = r.formId;
     this.engine.selectForm(r.formId);
     JSONService.setServiceMap(r.createStaticMap(), r.tree);
-    setReturnDueDate(r.formId, r.dueDate?.bind(r));
+    setReturnAudits(r.formId, r.audits);
   }
 
   protected ruleMap(): void {

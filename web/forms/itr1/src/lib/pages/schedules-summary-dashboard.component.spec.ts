@@ -1,5 +1,6 @@
 // The return summary page: rows open in order, "Proceed to verification"
 // only when every tile is confirmed, and an updated return is refused.
+import { existsSync } from 'node:fs';
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
 import { provideTranslateService, TranslatePipe } from '@ngx-translate/core';
@@ -55,6 +56,15 @@ describe('ITR-1 return summary page', () => {
       'itr1.screens.modify', 'itr1.screens.modify', 'itr1.screens.confirm_prompt', 'itr1.screens.confirm_prompt', 'itr1.screens.confirm_prompt',
     ]);
     expect(rows.every((r) => r.lastElementChild!.classList.contains('tile-arrow'))).toBe(true);
+  });
+
+  it.each([
+    [0, 's_get_started'], [2, 's_keep_going'], [4, 's_almost_there'], [5, 's_done'],
+  ])('pictures the progress at %i of five confirmed with %s, a picture the program carries', (n, picture) => {
+    const { el } = mount(11, n);
+    const src = el.querySelector('#progress-figure img')!.getAttribute('src')!;
+    expect(src).toBe(`assets/orvane-live-26/images/icons/${picture}.svg`);
+    expect(existsSync(`shell/public/${src}`)).toBe(true);
   });
 
   it('enables "Proceed to verification" at five of five and opens the tax summary', () => {

@@ -13,7 +13,7 @@ export { RETURN_SECTION_ID } from 'orvane-shared/lib/screens/ui/summary-dashboar
   standalone: false,
   styles: [
     `.symbol { min-width: 4rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 1.5rem; background: var(--badge-bg); color: var(--badge-text); font-weight: bold; }
-     .progress-icon { font-size: 2.5rem; color: var(--link-color); }`,
+     .progress-picture { flex: none; }`,
   ],
   template: `
     <section id="itr1-summary" class="container py-3">
@@ -26,7 +26,7 @@ export { RETURN_SECTION_ID } from 'orvane-shared/lib/screens/ui/summary-dashboar
       <h3>{{ 'common.headers.schedules_summary' | translate }}</h3>
       @if (progress; as p) {
         <div id="progress-figure" class="d-flex align-items-center gap-2">
-          <span class="material-icons progress-icon" aria-hidden="true">{{ progressIcon(p.picture) }}</span>
+          <img class="progress-picture" [src]="picture(p.picture)" alt="" width="48" height="48" />
           <span class="progress-text">{{ p.text }}</span>
         </div>
       }

@@ -30,10 +30,11 @@ import {
   representativeGiven,
   statementPropertyRow,
 } from 'orvane-shared/lib/form-kit/prefill-steps';
-import { DUE_DATE, FS, GTI, LINES, LOAN_FIELDS, PI, Q24, UPDATED_RETURN_SECTION, VIA, LAST_VIA } from './prefill-lines-itr1';
+import { FS, GTI, LINES, LOAN_FIELDS, PI, Q24, UPDATED_RETURN_SECTION, VIA, LAST_VIA } from './prefill-lines-itr1';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 
 export { decodeBase64Text, tdsSectionCode };
-export { DUE_DATE, UPDATED_RETURN_SECTION };
+export { UPDATED_RETURN_SECTION };
 export type { PrefillResult, PrefillTarget };
 
 const HP = GTI + 'Income_From_HP.PropertyDetails';
@@ -68,8 +69,8 @@ const filingSection = rule('filingStatus', ({ t, w }) => {
   t.write(FS + 'OptOutNewTaxRegime', 'N');
   // The document's section stands as given, an updated return's too: the summary then says it is not prepared here
   // and keeps the section open to change, instead of the section being replaced.
-  t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE));
-  t.write(FS + 'ItrFilingDueDate', DUE_DATE);
+  t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, formDueDate('ITR1')));
+  t.write(FS + 'ItrFilingDueDate', formDueDate('ITR1'));
 });
 
 /** The clause (iv) rows answered "YES", each at its own index. */

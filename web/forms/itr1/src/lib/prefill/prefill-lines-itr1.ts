@@ -1,11 +1,9 @@
 // The plain copies of the ITR-1 pre-fill pass: document paths into fields and
 // rows, as data. Each entry is one step of the pass (`prefill-itr1.ts` gives
 // their place among the rules).
-import { dueDateOf } from 'orvane-shared/lib/flow/return-section';
 import type { CopyStep } from 'orvane-shared/lib/form-kit/prefill-kit';
 import { salaryTdsLine, taxPaymentLine, VERIFICATION_LINES } from 'orvane-shared/lib/form-kit/prefill-steps';
 
-export const DUE_DATE = dueDateOf('ITR1');
 /** Updated returns are not prepared with this form. */
 export const UPDATED_RETURN_SECTION = 21;
 

@@ -60,7 +60,12 @@ export const BUSINESS_INCOME_MESSAGES: Record<string, FieldMessagesSpec> = {
       'Presumptive Income under section 44ADA of Schedule BP should not be greater than Gross Receipts .',
     ],
   },
-  [B1.adaGroup]: { v: ['Please select code of Business from the drop down.'] },
+  [B1.adaGroup]: {
+    v: [
+      'Please select code of Business from the drop down.',
+      'A Hindu undivided family cannot declare income from a profession under section 44ADA. Please remove these details or use ITR 3',
+    ],
+  },
   [B1.adaRows + '.CodeADA']: { b: { 0: CODE_ADA, 4: CODE_ADA } },
   [B1.adaRows + '.NameOfBusiness']: { b: { 0: TABLE_MANDATORY, 3: 'Nature of Profession cannot be more than 75 characters' } },
   [B1.adaRows + '.Description']: { ...DESCRIPTION, v: [TABLE_MANDATORY] },

@@ -5,6 +5,9 @@ import { Title } from '@angular/platform-browser';
 import { allTiles, removeUpdatedReturnTiles } from 'orvane-shared/lib/screens/dashboard-model';
 import { SummaryDashboardBase } from 'orvane-shared/lib/screens/ui/summary-dashboard-base';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { wasPrefilled } from 'orvane-shared/lib/form-kit/prefilled-parts';
+import { SALARY_HEAD } from '../rules/prefill-notices.rules';
 
 /** Caption keys of the progress pictures. */
 const PROGRESS_KEYS: Record<string, string> = {
@@ -21,7 +24,7 @@ const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibilit
   standalone: false,
   styles: [
     `.symbol { min-width: 4rem; height: 3rem; display: inline-flex; align-items: center; justify-content: center; border-radius: 1.5rem; background: var(--badge-bg); color: var(--badge-text); font-weight: bold; }
-     .progress-icon { font-size: 2.5rem; color: var(--link-color); }
+     .progress-picture { flex: none; }
      #go-to-validation { position: fixed; left: 88.5%; top: 50%; transform: translateY(-50%); padding-left: 2.5rem; }`,
   ],
   template: `
@@ -39,7 +42,7 @@ const OWN_ICONS: Record<string, string> = { disclosure_exempt_income: 'visibilit
           <h3>{{ 'common.headers.schedules_summary' | translate }}</h3>
           @if (progress; as p) {
             <div id="progress-figure" class="d-flex align-items-center gap-2">
-              <span class="material-icons progress-icon" aria-hidden="true">{{ progressIcon(p.picture) }}</span>
+              <img class="progress-picture" [src]="picture(p.picture)" alt="" width="48" height="48" />
               <span class="progress-text">{{ progressKey(p.picture) | translate }}</span>
             </div>
           }
@@ -129,7 +132,12 @@ export class SchedulesSummaryDashboardComponent extends SummaryDashboardBase imp
     return PROGRESS_KEYS[picture] ?? '';
   }
 
+  /**
+   * The filer who chose "Not Applicable" was told so on Part A General; the notice stands again here
+   * only while the pre-fill brought salary figures that the choice now greys off.
+   */
   protected employmentNotice(): void {
+    if (!wasPrefilled(JSONService.engine.globalVariables, SALARY_HEAD)) return;
     void this.dialogs?.employmentNotApplicable();
   }
 }

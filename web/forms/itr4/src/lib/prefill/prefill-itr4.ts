@@ -8,7 +8,7 @@
 // A bad part of the document (undecodable or wrong-length Aadhaar number, a
 // list that is not a list, text where a number belongs) is left out and named
 // in `skipped`; every other step still runs, and nothing here throws.
-import { dueDateOf } from 'orvane-shared/lib/flow/return-section';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 import {
   runPrefillPass,
   tdsSectionCode,
@@ -30,7 +30,6 @@ import {
 } from 'orvane-shared/lib/form-kit/prefill-steps';
 import { FS, LINES, PI, SAL, SEVENTH, TP, VIA } from './prefill-lines-itr4';
 
-export const DUE_DATE = dueDateOf('ITR4');
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */
 export const UPDATED_RETURN_SECTION = 21;
 /** At most this many house properties come from a pre-fill. */
@@ -141,8 +140,8 @@ const otherTds = rule('taxes paid', ({ rows }) =>
   }),
 );
 
-const dueDate = rule('filingStatus', ({ t }) => t.write(FS + 'ItrFilingDueDate', DUE_DATE));
-const returnFileSec = rule('filingStatus', ({ t, w }) => t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, DUE_DATE, UPDATED_RETURN_SECTION)));
+const dueDate = rule('filingStatus', ({ t }) => t.write(FS + 'ItrFilingDueDate', formDueDate('ITR4')));
+const returnFileSec = rule('filingStatus', ({ t, w }) => t.write(FS + 'ReturnFileSec', prefillReturnFileSec(t, w, formDueDate('ITR4'), UPDATED_RETURN_SECTION)));
 
 /** Only a yes/no answer fits the flag; an amount under the same name does not. */
 const provisoFlags = rule('seventh proviso', ({ t, w }) => {

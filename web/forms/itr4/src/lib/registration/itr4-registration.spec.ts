@@ -14,6 +14,7 @@ import { SchedulesSummaryDashboardComponent } from '../pages/schedules-summary-d
 import { itr4ChildRoutes } from '../itr4-routes';
 import { ITR4_SCREENS } from '../screens/itr4-screens';
 import { PREFILL_SAMPLE_ITR4 } from '../prefill/testing/prefill-sample';
+import { PREFILLED_PARTS } from 'orvane-shared/lib/form-kit/prefilled-parts';
 import { SUMMARY, TAX } from '../rules/tax-liability.ids';
 
 const ROUTE_PATHS = [
@@ -125,6 +126,14 @@ describe('ITR-4 registration and return summary', () => {
     expect([get('Personal_Information.Profile.PAN'), get(STATUS), get('Tax_Paid.ScheduleTCS.TCS.0.TotalTCS')]).toEqual(['ABCPR1234K', 'I', 700]);
     expect(Number(get('Gross_Total_Income.Income_From_Salary.GrossSalary'))).toBeGreaterThan(0);
     expect(JSONService.engine.globalVariables.get('PAGAadhaarPrefilled')).toBe(true);
+    // What the pre-fill wrote into is recorded, for the notices that say a figure was pre-filled.
+    const parts = String(JSONService.engine.globalVariables.get(PREFILLED_PARTS)).split(' ');
+    expect(parts).toEqual(expect.arrayContaining(['Gross_Total_Income.Income_From_Salary', 'Gross_Total_Income.Income_From_HP', 'Gross_Total_Income.Income_From_BP']));
+  });
+
+  it('records no pre-filled part for a return begun by hand', () => {
+    session({ modeOfDataImport: '', selectedStatus: 'I' }).enter('questionnaire');
+    expect(JSONService.engine.globalVariables.has(PREFILLED_PARTS)).toBe(false);
   });
 
   it('names the malformed parts of a pre-fill document and still registers the rest', () => {

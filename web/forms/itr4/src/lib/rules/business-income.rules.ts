@@ -9,31 +9,30 @@ import {
   noPresumptiveIncome, partnersPayments, presumptiveIncome, PRESUMPTIVE_2026_27 as LIMITS, receipt44ADAAboveMax,
   receiptAboveMax, receipts44ADA, receipts44ADABreach, registrationRepeated, turnover44AD, turnover44ADBreach, blocksAsked,
 } from 'orvane-shared/lib/schedules/presumptive';
-import { ID } from './personal-information.ids';
+import { TAXPAYER } from './personal-information.ids';
+import { isFirm, isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
 import { B1, VEHICLE, vehicleCell } from './business-income.ids';
 
 type Rows = Array<Record<string, unknown>>;
 
 /** The rule overrides of section B1, keyed by field id. */
 export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const { n, s } = readers(ctx);
+  const { n } = readers(ctx);
   const rows = (id: string): Rows => {
     const v = ctx.getData(id);
     return Array.isArray(v) ? (v as Rows) : [];
   };
-  const status = () => s(ID.status);
-  // A family cannot use 44ADA: while the block is hidden its amounts count 0.
-  const adaOpen = () => status() !== 'H';
-  const ada = (id: string) => (adaOpen() ? n(id) : 0);
-  const firm = () => status() === 'F';
+  // Section 44ADA is not open to a family: stored figures (an import, a pre-fill) keep counting and are refused.
+  const familyWith44ADA = () => isHuf(TAXPAYER, readers(ctx)) && holds44ADA(ctx);
+  const firm = () => isFirm(TAXPAYER, readers(ctx));
   const turnover = () => ({ bank: n(B1.e1a), cash: n(B1.e1b), other: n(B1.e1c) });
-  const receipts = () => ({ bank: ada(B1.e3a), cash: ada(B1.e3b), other: ada(B1.e3c) });
+  const receipts = () => ({ bank: n(B1.e3a), cash: n(B1.e3b), other: n(B1.e3c) });
   const e3 = () => receipts44ADA(receipts());
   // Only the blocks the filer's rows and amounts call for are asked.
   const asked = () =>
     blocksAsked({
       business: { rows: rows(B1.adRows), amounts: [n(B1.e1a), n(B1.e1b), n(B1.e1c), n(B1.e2a), n(B1.e2b)] },
-      profession: { rows: adaOpen() ? rows(B1.adaRows) : [], amounts: [ada(B1.e3a), ada(B1.e3b), ada(B1.e3c), ada(B1.e3), ada(B1.e4)] },
+      profession: { rows: rows(B1.adaRows), amounts: [n(B1.e3a), n(B1.e3b), n(B1.e3c), n(B1.e3), n(B1.e4)] },
       carriages: { rows: [...rows(B1.aeRows), ...rows(B1.vehicles)], amounts: [n(B1.e6)] },
     });
   const e7 = () => net44AE(income44AE(rows(B1.vehicles).map((r) => r[VEHICLE.income])), partnersPayments(n(B1.e6), firm()));
@@ -114,7 +113,7 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
       saveValidation: (e) => {
         let k = -1;
         if (receipts44ADABreach(receipts(), LIMITS) === 'cashAboveShare') k = 0;
-        if (incomeWithoutReceipts(ada(B1.e4), num(e.value))) k = 1;
+        if (incomeWithoutReceipts(n(B1.e4), num(e.value))) k = 1;
         return k >= 0 ? failSave(e, k) : '';
       },
     },
@@ -123,13 +122,16 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
     ),
     [B1.e4]: {
       // Asked of a filer with a profession (a nature-of-profession row or receipts), never of a trader alone.
-      isMandatory: () => adaOpen() && asked().profession,
+      isMandatory: () => asked().profession,
       ...both((e) => ({ belowFloor: 0, aboveReceipts: 1, none: -1 })[income44ADAFault(num(e.value), e3(), LIMITS) ?? 'none']),
     },
     [B1.adaGroup]: {
-      saveValidation: (e) => (!hasCode(B1.adaRows, 'CodeADA') && e3() > 0 ? failSave(e, 0) : ''),
+      saveValidation: (e) => {
+        if (familyWith44ADA()) return failSave(e, 1);
+        return !hasCode(B1.adaRows, 'CodeADA') && e3() > 0 ? failSave(e, 0) : '';
+      },
     },
-    [B1.adaRows + '.CodeADA']: { isMandatory: () => ada(B1.e3a) > 0 || ada(B1.e3b) > 0 || ada(B1.e3c) > 0 },
+    [B1.adaRows + '.CodeADA']: { isMandatory: () => n(B1.e3a) > 0 || n(B1.e3b) > 0 || n(B1.e3c) > 0 },
     [B1.adaRows + '.Description']: descriptionCheck(B1.adaRows, 'CodeADA'),
 
     // 44AE
@@ -155,9 +157,9 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
     [B1.e6]: { isEditable: firm, Formula: () => (firm() ? undefined : 0) },
     [B1.e7]: computed(e7),
     [B1.e8]: {
-      ...computed(() => presumptiveIncome({ business: income44AD(n(B1.e2a), n(B1.e2b)), profession: ada(B1.e4), carriages: e7() })),
+      ...computed(() => presumptiveIncome({ business: income44AD(n(B1.e2a), n(B1.e2b)), profession: n(B1.e4), carriages: e7() })),
       saveValidation: (e) =>
-        noPresumptiveIncome([n(B1.e1a), n(B1.e1b), n(B1.e1c), n(B1.e2c), ada(B1.e3a), ada(B1.e3b), ada(B1.e3c), ada(B1.e4), n(B1.e7)])
+        noPresumptiveIncome([n(B1.e1a), n(B1.e1b), n(B1.e1c), n(B1.e2c), n(B1.e3a), n(B1.e3b), n(B1.e3c), n(B1.e4), n(B1.e7)])
           ? failSave(e, 0)
           : '',
     },
@@ -165,16 +167,25 @@ export function businessIncomeOverrides(ctx: FormRuleContext): Record<string, Ru
   return overrides;
 }
 
-/** Every field of the 44ADA block is shown only while the status allows it. */
+/** Whether the 44ADA block holds any figure or row. */
+function holds44ADA(ctx: FormRuleContext): boolean {
+  const { n, rows } = readers(ctx);
+  return [B1.e3, B1.e3a, B1.e3b, B1.e3c, B1.e4].some((id) => n(id) !== 0) || rows(B1.adaRows).length > 0;
+}
+
+/**
+ * The 44ADA block is shown to everyone but a family; to a family only while
+ * it holds figures, so that they can be seen and removed (they count, and
+ * the block's check refuses them).
+ */
 export function businessIncomeDefaults(ctx: FormRuleContext) {
   return (id: string): RuleOverrides =>
-    id === B1.adaGroup || id.startsWith(B1.adaPrefix) ? { isAvailable: () => str(ctx.getData(ID.status)) !== 'H' } : {};
+    id === B1.adaGroup || id.startsWith(B1.adaPrefix) ? { isAvailable: () => !isHuf(TAXPAYER, readers(ctx)) || holds44ADA(ctx) } : {};
 }
 
 /** E3 as its parts give it: the business screen's start and the prepared return both take it. */
 export function refreshGrossReceipts(ctx: FormRuleContext): void {
-  const { n, s } = readers(ctx);
-  if (s(ID.status) === 'H') return;
+  const { n } = readers(ctx);
   const parts = [B1.e3a, B1.e3b, B1.e3c];
   if (!parts.some((id) => stored(ctx, id)) && !stored(ctx, B1.e3)) return;
   ctx.setData(B1.e3, receipts44ADA({ bank: n(B1.e3a), cash: n(B1.e3b), other: n(B1.e3c) }));

@@ -140,14 +140,31 @@ describe('section B1 mends and bad input', () => {
     return ((e.generateReturnDocument()['ITR'] as Inputs)['ITR4'] as Inputs)['ScheduleBP'] as Inputs;
   };
 
-  it("an HUF's stored 44ADA amounts count 0 in E8 and the block is not exported", () => {
-    const e = pass({ ...ad(1000000, 0, 0, 60000), ...ada(1000000, 0, 0, 500000) }, 'H');
-    expect(Number(stored(e, B1.e8))).toBe(60000);
-    expect(rule(e, B1.adaGroup).isAvailable(el(B1.adaGroup, ''))).toBe(false);
+  // Section 44ADA is not open to a family: figures stored in its block (an import, a pre-fill) are kept, keep
+  // counting in E8 and in the checks, are written to the return, and the block, shown while it holds them, refuses them.
+  const HUF_44ADA = text(B1.adaGroup, 1);
+  it.each([
+    ['an HUF with stored 44ADA figures', 'H', { ...ad(1000000, 0, 0, 60000), ...ada(1000000, 0, 0, 500000) }, 560000, true, 1000000, HUF_44ADA],
+    ['an HUF without them', 'H', ad(1000000, 0, 0, 60000), 60000, false, undefined, ''],
+    ['an individual with 44ADA figures', 'I', { ...ad(1000000, 0, 0, 60000), ...ada(1000000, 0, 0, 500000) }, 560000, true, 1000000, ''],
+  ] as const)('%s: E8, the block shown, the receipts written and the refusal', (_, status, inputs, e8, shown, receipts, refusal) => {
+    const e = pass(inputs, status);
+    expect(Number(stored(e, B1.e8))).toBe(e8);
+    expect(rule(e, B1.adaGroup).isAvailable(el(B1.adaGroup, ''))).toBe(shown);
+    expect(onSave(e, B1.adaGroup)).toBe(refusal);
     const out = bp(e);
-    expect(out['PersumptiveInc44ADA']).toBeUndefined();
-    expect(out['NatOfBus44ADA']).toBeUndefined();
-    expect((out['PersumptiveInc44AE'] as Inputs)['IncChargeableUnderBus']).toBe(60000);
+    expect((out['PersumptiveInc44ADA'] as Inputs | undefined)?.['GrsReceipt']).toBe(receipts);
+    expect((out['PersumptiveInc44AE'] as Inputs)['IncChargeableUnderBus']).toBe(e8);
+    e.modifyInternalJSON();
+    expect(e.validateJSON(english).filter((r) => r.id === B1.adaGroup).map((r) => r.err)).toEqual(refusal ? [refusal] : []);
+  });
+
+  it("an HUF's 44ADA block hides again once its figures are removed", () => {
+    const e = pass({ ...ad(1000000, 0, 0, 60000), ...ada(1000000, 0, 0, 500000) }, 'H');
+    for (const id of [B1.e3a, B1.e3, B1.e4]) e.change(id, 0);
+    e.change(B1.adaRows, []);
+    expect(rule(e, B1.adaGroup).isAvailable(el(B1.adaGroup, ''))).toBe(false);
+    expect(Number(stored(e, B1.e8))).toBe(60000);
   });
 
   it('a pre-filled E3 of 1,000,000 with E3a 800,000 stays after registration and is 800,000 in the prepared return', () => {

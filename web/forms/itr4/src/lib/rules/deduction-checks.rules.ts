@@ -10,13 +10,14 @@ import { CHAPTER_VIA_2026_27, DEDUCTION_CHECKS_2026_27 } from 'orvane-shared/lib
 import { itemChecks, sayByNumber } from 'orvane-shared/lib/schedules/deductions/schedule-via/item-checks';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
-import { ID } from './personal-information.ids';
+import { ID, TAXPAYER } from './personal-information.ids';
 import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
 import { itemExcluded, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import { CHECK_UPS, DD, DDB, H80D, loanRows, PRAN_ROWS, U } from './deduction-checks.ids';
 import { VERIFIER_PAN } from './donations-80g.ids';
+import { isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
 
 /** The shared item checks' messages by their numbers among each field's messages in ITR-4's table. */
 export const ITEM_MESSAGE_NUMBERS = {
@@ -62,7 +63,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
 
   // 80DD and 80U (their acknowledgement and type of disability are the shared item checks').
   out[U + 'DeductionAmount'] = { isMandatory: () => s(U + 'Form10IAAckNum') !== '' || s(U + 'UDIDNum') !== '' };
-  out[DD + 'DependentType'] = { EnumCondition: () => (status() === 'H' ? ['1', '2', '3', '4', '5', '6', '7', '8'] : ['1', '2', '3', '4', '5', '6', '7']) };
+  out[DD + 'DependentType'] = { EnumCondition: () => (isHuf(TAXPAYER, s) ? ['1', '2', '3', '4', '5', '6', '7', '8'] : ['1', '2', '3', '4', '5', '6', '7']) };
   out[DD + 'DependentPan'] = { isMandatory: () => s(DD + 'DependentAadhaar') === '' };
   out[DD + 'DependentAadhaar'] = { isMandatory: () => s(DD + 'DependentPan') === '' };
 

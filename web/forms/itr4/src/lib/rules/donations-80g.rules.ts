@@ -64,7 +64,6 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
     return Object.fromEntries(CATEGORIES.map((c) => [c.code, Math.floor(byClass[c.cls])])) as Record<string, number>;
   };
   const eligibleSum = () => Object.values(eligibleTotals()).reduce((s, x) => s + x, 0);
-  const newRegime = () => isTaxedInNew(REGIME, readers(ctx));
   const emptied = (e: FieldElement) => (stored(ctx, e.name) ? FORMULA_DELETE : undefined);
   const isSelf = (pan: string) => pan !== '' && (pan === str(ctx.getData(ID.pan)) || pan === str(ctx.getData(VERIFIER_PAN)));
 
@@ -108,15 +107,15 @@ export function donations80GOverrides(ctx: FormRuleContext): Record<string, Rule
     [G80.allOther]: { isEditable: () => false, Formula: () => CATEGORIES.reduce((s, c) => s + sumOf(c.code, 'DonationAmtOtherMode'), 0) },
     [G80.allTotal]: { isEditable: () => false, Formula: () => CATEGORIES.reduce((s, c) => s + sumOf(c.code, 'DonationAmt'), 0) },
     [G80.allEligible]: { isEditable: () => false, Formula: () => eligibleSum() },
-    [itemOf('80G').claimed]: { isEditable: () => false, Formula: () => (newRegime() ? 0 : eligibleSum()) },
-    [itemOf('80G').eligible]: { isEditable: () => false, Formula: () => (newRegime() ? 0 : eligibleSum()) },
+    [itemOf('80G').claimed]: { isEditable: () => false, Formula: () => (isTaxedInNew(REGIME, readers(ctx)) ? 0 : eligibleSum()) },
+    [itemOf('80G').eligible]: { isEditable: () => false, Formula: () => (isTaxedInNew(REGIME, readers(ctx)) ? 0 : eligibleSum()) },
   };
   for (const c of CATEGORIES) {
     out[categoryTotal(c.group, c.cash)] = { isEditable: () => false, Formula: () => sumOf(c.code, 'DonationAmtCash') };
     out[categoryTotal(c.group, c.other)] = { isEditable: () => false, Formula: () => sumOf(c.code, 'DonationAmtOtherMode') };
     out[categoryTotal(c.group, c.total)] = { isEditable: () => false, Formula: () => sumOf(c.code, 'DonationAmt') };
     out[categoryTotal(c.group, c.eligible)] = { isEditable: () => false, Formula: () => eligibleTotals()[c.code] };
-    out[cardCopy(c.card)] = { isEditable: () => false, Formula: () => (newRegime() ? 0 : eligibleTotals()[c.code]) };
+    out[cardCopy(c.card)] = { isEditable: () => false, Formula: () => (isTaxedInNew(REGIME, readers(ctx)) ? 0 : eligibleTotals()[c.code]) };
   }
   const address = rowAddressRules(ctx, DONEE_ADDRESS)[G80.state]!;
   out[G80.state] = { Formula: address.Formula, EnumCondition: address.EnumCondition };

@@ -27,11 +27,10 @@ export function exemptIncomeOverrides(ctx: FormRuleContext): Record<string, Rule
   };
   const rowOf = (e: FieldElement) => ({ category: cell(e, 'Category'), subCategory: cell(e, 'SubCategory'), amount: num(cell(e, 'OthAmount')) });
   const index = (e: FieldElement) => Number(/\.ExemptUs10Dtls\.(\d+)\./.exec(e.name)?.[1] ?? -1);
-  const newRegime = () => isTaxedInNew(REGIME, readers(ctx));
   const known = () => [...(ctx.fields.get(EI.subCategory)?.Enum.keys() ?? [])].map(String);
   const offered = (e: FieldElement) =>
     eiSubCategoryChoices({
-      category: cell(e, 'Category'), newRegime: newRegime(), residentialStatus: 'RES', knownCodes: known(), own: cell(e, 'SubCategory'),
+      category: cell(e, 'Category'), newRegime: isTaxedInNew(REGIME, readers(ctx)), residentialStatus: 'RES', knownCodes: known(), own: cell(e, 'SubCategory'),
       others: rows().filter((_, i) => i !== index(e)).map((r) => str(r['SubCategory'])), table: ITR4_SUB_CATEGORIES,
     });
 
@@ -47,9 +46,9 @@ export function exemptIncomeOverrides(ctx: FormRuleContext): Record<string, Rule
       saveValidation: (e) => {
         const code = str(e.value);
         if (code === '') return '';
-        if (cell(e, 'Category') === 'SRSC' && eiSubCategoryBarred(code, newRegime())) return getError(e.name, 1);
+        if (cell(e, 'Category') === 'SRSC' && eiSubCategoryBarred(code, isTaxedInNew(REGIME, readers(ctx)))) return getError(e.name, 1);
         // The row's category and the other rows decide; the drop-down itself keeps the row's own code.
-        const list = eiSubCategoryList(cell(e, 'Category'), newRegime(), 'RES', known(), ITR4_SUB_CATEGORIES);
+        const list = eiSubCategoryList(cell(e, 'Category'), isTaxedInNew(REGIME, readers(ctx)), 'RES', known(), ITR4_SUB_CATEGORIES);
         const earlier = rows().slice(0, Math.max(0, index(e))).map((r) => str(r['SubCategory']));
         return list.includes(code) && !eiSubCategoryRepeated(code, earlier) ? '' : basicKey(e.name, 0);
       },

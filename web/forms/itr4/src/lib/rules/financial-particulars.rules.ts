@@ -4,14 +4,12 @@ import type { FieldElement } from '../engine-api';
 import { err, getError, num, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { readers, rowPrefix } from 'orvane-shared/lib/form-kit/check-kit';
 import { B1 } from './business-income.ids';
-import { ID } from './personal-information.ids';
 import { FP_ASSETS, FP_LIABILITIES, FP_REQUIRED, FPG, GST_TURNOVER_LIMIT } from './financial-particulars.ids';
 
 export function financialParticularsOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
-  const { n, s } = readers(ctx);
+  const { n } = readers(ctx);
   const sum = (ids: readonly string[]) => ids.reduce((t, id) => t + n(id), 0);
-  // An HUF's hidden 44ADA receipts count 0 here as in E8.
-  const e3 = () => (s(ID.status) === 'H' ? 0 : n(B1.e3));
+  const e3 = () => n(B1.e3);
   const asked = () => n(B1.e1a) > 0 || n(B1.e1b) > 0 || e3() > 0 || n(B1.e7) > 0;
   const rows = () => {
     const v = ctx.getData(FPG.gstRows);

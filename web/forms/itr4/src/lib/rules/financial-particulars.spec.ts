@@ -32,8 +32,8 @@ describe('financial particulars and GST turnover', () => {
     expect(required(pass(inputs))).toEqual(FP_REQUIRED.map(() => asked));
   });
 
-  it("a family's hidden 44ADA receipts do not ask for them", () => {
-    expect(required(pass({ [B1.e3a]: 500000, [B1.e3]: 500000 }, 'H'))).toEqual(FP_REQUIRED.map(() => false));
+  it("a family's stored 44ADA receipts count as any others and ask for them", () => {
+    expect(required(pass({ [B1.e3a]: 500000, [B1.e3]: 500000 }, 'H'))).toEqual(FP_REQUIRED.map(() => true));
   });
 
   it.each([

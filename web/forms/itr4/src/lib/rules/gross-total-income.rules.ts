@@ -9,9 +9,10 @@ import { otherSourcesDefaults, otherSourcesOverrides } from './other-sources.rul
 import { housePropertyDefaults, housePropertyOverrides } from './house-property.rules';
 import { salaryOverrides } from './salary.rules';
 import { housePropertySerialOverrides, numberProperties } from './house-property-serials.rules';
+import { prefillNoticeOverrides } from './prefill-notices.rules';
 
 export function buildGrossTotalIncomeRules(ctx: FormRuleContext): RuleMap {
-  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...salaryOverrides(ctx), ...housePropertySerialOverrides(ctx), ...grossTotalOverrides(ctx) };
+  const overrides = { ...businessIncomeOverrides(ctx), ...housePropertyOverrides(ctx), ...otherSourcesOverrides(ctx), ...salaryOverrides(ctx), ...housePropertySerialOverrides(ctx), ...grossTotalOverrides(ctx), ...prefillNoticeOverrides(ctx) };
   const defaults = [businessIncomeDefaults(ctx), housePropertyDefaults(ctx), otherSourcesDefaults(ctx)];
   return buildRules(ctx, fieldIdsOf('Gross_Total_Income'), overrides, (id) => Object.assign({}, ...defaults.map((d) => d(id))));
 }

@@ -5,9 +5,10 @@ import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { num, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { health80D, type Health80DInput } from 'orvane-shared/lib/schedules/deductions/schedules';
 import { HEALTH_80D_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
-import { ID } from './personal-information.ids';
+import { ID, TAXPAYER } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { itemOf, VIA } from './deductions.ids';
+import { isHuf, isFirm } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export const S80D = VIA + 'Sec80D.Schedule80D.Sec80DSelfFamSrCtznHealth.';
 
@@ -33,7 +34,6 @@ export const totalOf80D = (b: Block) => `${S80D}${b.table}.TotalPayments`;
 
 export function health80DOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const { n, s, rows } = readers(ctx);
-  const status = () => s(ID.status);
   const applies = (b: Block) => !b.closedBy.includes(s(S80D + b.flag));
   const premium = (b: Block) => (applies(b) ? rows(rowsOf80D(b)).reduce((t, r) => t + num(r?.['HealthInsAmt']), 0) : 0);
   const typed = (b: Block, rel: string) => (applies(b) ? n(S80D + rel) : 0);
@@ -65,12 +65,12 @@ export function health80DOverrides(ctx: FormRuleContext): Record<string, RuleOve
 
   const out: Record<string, RuleOverrides> = {
     [S80D + 'SeniorCitizenFlag']: {
-      isEditable: () => status() !== 'F',
-      Formula: () => (status() === 'F' ? 'S' : undefined),
+      isEditable: () => !isFirm(TAXPAYER, s),
+      Formula: () => (isFirm(TAXPAYER, s) ? 'S' : undefined),
     },
     [S80D + 'ParentsSeniorCitizenFlag']: {
-      isEditable: () => status() !== 'F' && status() !== 'H',
-      Formula: () => (status() === 'F' || status() === 'H' ? 'P' : undefined),
+      isEditable: () => !isFirm(TAXPAYER, s) && !isHuf(TAXPAYER, s),
+      Formula: () => (isFirm(TAXPAYER, s) || isHuf(TAXPAYER, s) ? 'P' : undefined),
     },
     [ELIGIBLE_80D]: { isEditable: () => false, Formula: () => schedule().eligible },
     [itemOf('80D').claimed]: { isEditable: () => false, Formula: () => schedule().eligible },

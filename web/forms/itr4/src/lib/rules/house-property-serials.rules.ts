@@ -2,7 +2,7 @@
 // of an owner of type "other".
 import type { FieldElement } from '../engine-api';
 import { err, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
-import { propertySerials } from 'orvane-shared/lib/schedules/heads/house-property';
+import { numberPropertyRows, propertySerialRule } from 'orvane-shared/lib/schedules/heads/property-serials';
 import { B3 } from './house-property.ids';
 
 /** The longest name of another owner. */
@@ -10,11 +10,7 @@ const OWNER_OTHER_MAX = 50;
 
 /** Numbers the properties that have a type 1, 2 in table order; the others lose their number. */
 export function numberProperties(ctx: FormRuleContext): void {
-  const v = ctx.getData(B3.rows);
-  const rows = Array.isArray(v) ? (v as Array<Record<string, unknown>>) : [];
-  propertySerials(rows.map((r) => str(r['IfLetOut']))).forEach((n, i) =>
-    n === '' ? ctx.deleteData(`${B3.rows}.${i}.HPSNo`) : ctx.setData(`${B3.rows}.${i}.HPSNo`, n),
-  );
+  numberPropertyRows(ctx, B3.rows);
 }
 
 export function housePropertySerialOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
@@ -28,13 +24,7 @@ export function housePropertySerialOverrides(ctx: FormRuleContext): Record<strin
     return !!row && str(ctx.getData(`${row}.PropertyOwner`)) === 'OT';
   };
   return {
-    [B3.serial]: {
-      isEditable: () => false,
-      saveValidation: () => {
-        numberProperties(ctx);
-        return '';
-      },
-    },
+    [B3.serial]: propertySerialRule(ctx, B3.rows),
     [B3.coOwners + '.CoOwnersSNo']: { isEditable: () => false, Formula: position },
     [B3.tenants + '.TenantSNo']: { isEditable: () => false, Formula: position },
     [B3.ownerOther]: {

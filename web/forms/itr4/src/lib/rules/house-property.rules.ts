@@ -20,7 +20,6 @@ const list = (v: unknown): Row[] => (Array.isArray(v) ? (v as Row[]) : []);
 
 export function housePropertyOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const rows = () => list(ctx.getData(B3.rows));
-  const newRegime = () => isTaxedInNew(REGIME, readers(ctx));
   const share = (r: Row) => (str(r['PropCoOwnedFlg']) === 'YES' ? ownShare(list(r['CoOwners']).map((c) => num(c['PercentShareProperty']))) : 100);
   const inputs = (r: Row): PropertyInputs => ({
     type: str(r['IfLetOut']),
@@ -31,7 +30,7 @@ export function housePropertyOverrides(ctx: FormRuleContext): Record<string, Rul
     interestClaimed: list(at(r, 'Rentdetails.ScheduleUs24B.ScheduleUs24BDtls')).reduce((s, l) => s + num(l['InterestUs24B']), 0),
     arrears: num(at(r, 'Rentdetails.ArrearsUnrealizedRentRcvd')),
   });
-  const figures = () => propertiesFigures(rows().map(inputs), newRegime() ? 'new' : 'old');
+  const figures = () => propertiesFigures(rows().map(inputs), isTaxedInNew(REGIME, readers(ctx)) ? 'new' : 'old');
   const index = (e: FieldElement) => Number(new RegExp(`^${B3.rows.replace(/\./g, '\\.')}\\.(\\d+)\\.`).exec(e.name)?.[1] ?? -1);
   const rowOf = (e: FieldElement): Row => rows()[index(e)] ?? {};
   const cell = (e: FieldElement, rel: string) => {
@@ -47,8 +46,8 @@ export function housePropertyOverrides(ctx: FormRuleContext): Record<string, Rul
   const interestFault = (e: FieldElement) => {
     const v = num(e.value);
     let k = 0;
-    if (type(e) === 'S' && !newRegime() && v > SELF_OCCUPIED_INTEREST_LIMIT) k = 1;
-    if (type(e) === 'S' && newRegime() && v > 0) k = 2;
+    if (type(e) === 'S' && !isTaxedInNew(REGIME, readers(ctx)) && v > SELF_OCCUPIED_INTEREST_LIMIT) k = 1;
+    if (type(e) === 'S' && isTaxedInNew(REGIME, readers(ctx)) && v > 0) k = 2;
     if (type(e) !== 'S' && gross(e) === 0 && v > 0) k = 3;
     return k;
   };
@@ -83,7 +82,7 @@ export function housePropertyOverrides(ctx: FormRuleContext): Record<string, Rul
     [B3.letable]: { checks: (e) => (type(e) !== 'S' && num(e.value) === 0 ? err(e.name, 1) : undefined) },
     [B3.unrealized]: { checks: (e) => (num(e.value) > gross(e) ? err(e.name, 1) : undefined) },
     [B3.localTaxes]: { checks: (e) => (num(e.value) > 0 && gross(e) === 0 ? err(e.name, 1) : undefined) },
-    [B3.loans]: { isAvailable: (e) => !(newRegime() && type(e) === 'S'), isEditable: (e) => !(newRegime() && type(e) === 'S') },
+    [B3.loans]: { isAvailable: (e) => !(isTaxedInNew(REGIME, readers(ctx)) && type(e) === 'S'), isEditable: (e) => !(isTaxedInNew(REGIME, readers(ctx)) && type(e) === 'S') },
     [B3.loanDate]: { checks: (e) => (str(e.value) > LOAN_DATE_LIMIT ? err(e.name, 1) : undefined) },
     [B3.interestTotal]: {
       isEditable: () => false,

@@ -2,13 +2,13 @@
 // ITR-4's adapter to the shared interest rules, with the year's 31 August
 // due date, its sections and its business income.
 import {
-  AY_2026_27_AUGUST as YEAR, ageClassOf, basicExemption, FEE_234F_TABLE, feeFromTable, revisedReturnFee, waiveFeeBelowExemption,
+  AY_2026_27_AUGUST as YEAR, basicExemption, FEE_234F_TABLE, feeFromTable, revisedReturnFee, waiveFeeBelowExemption,
   type OverrideLife, type OverrideStore,
 } from 'orvane-shared/lib/tax';
 import { filingDateOf, INTEREST_THRESHOLD, sectionInterestRules, type SectionInterestForm } from 'orvane-shared/lib/tax-lines';
 import { section234C } from 'orvane-shared/lib/tax-lines/section-234c';
 import { rowNum, rowText, type Readers } from 'orvane-shared/lib/form-kit/values';
-import { FS, ID, SP } from './personal-information.ids';
+import { FS, ID, SP, TAXPAYER } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B1 } from './business-income.ids';
 import { B4 } from './other-sources.ids';
@@ -16,7 +16,8 @@ import { VIA_IDS } from './deductions.ids';
 import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
 import { PAID, SUMMARY, TAX } from './tax-liability.ids';
-import { slabAge, slabTaxOf } from './tax-computation';
+import { slabTaxOf } from './tax-computation';
+import { isIndividual, slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export { INTEREST_THRESHOLD };
 export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
@@ -39,11 +40,11 @@ export const netReducedTax = (r: Readers) => r.n(TAX.netTax) - credits(r);
 
 /** An individual of 60 or more without business income owes no 234B or 234C. */
 const seniorWithoutBusiness = (r: Readers) =>
-  r.s(ID.status) === 'I' && ageClassOf(r.s(ID.dob)) !== 'below60' && r.n(B1.e8) === 0;
+  isIndividual(TAXPAYER, r) && slabAgeClass(TAXPAYER, r) !== 'below60' && r.n(B1.e8) === 0;
 
 /** The exemption below which the late fee is waived: 4 lakh in the new regime, else by an individual's age. */
 export function feeExemption(r: Readers): number {
-  return isTaxedInNew(REGIME, r) ? basicExemption('new', 'below60') : basicExemption('old', slabAge(r));
+  return isTaxedInNew(REGIME, r) ? basicExemption('new', 'below60') : basicExemption('old', slabAgeClass(TAXPAYER, r));
 }
 
 function computed234F(r: Readers, g: OverrideStore): number {

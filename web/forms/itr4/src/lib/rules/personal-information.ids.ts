@@ -1,5 +1,6 @@
 // The ids of Part A General that its rules, reads and screens name.
 import type { AddressSpec } from 'orvane-shared/lib/form-kit/address-rules';
+import type { TaxpayerIds } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export const PI = 'Personal_Information.';
 export const CD = PI + 'Contact.ContactDetails.';
@@ -39,3 +40,6 @@ export const ADDRESS_SPECS = {
     required: { always: [], onceFilled: ['ResidenceNo', 'LocalityOrArea', 'CityOrTownOrDistrict', 'StateCode', 'CountryCode'] },
   } as AddressSpec,
 };
+
+/** ITR-4 is filed by residents only: the class and the date of birth are the whole question. */
+export const TAXPAYER: TaxpayerIds = { status: ID.status, dob: ID.dob };

@@ -5,7 +5,6 @@ import { FORMULA_DELETE, type RuleMap } from '../engine-api';
 import { fieldIdsOf } from '../definition/itr4-definition';
 import { buildRules, err, str, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { dueDateRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
-import { AY_2026_27_AUGUST } from 'orvane-shared/lib/tax/year';
 import { mergeAll, readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { groupLockedWhenFilled, lockedWhenFilled } from 'orvane-shared/lib/form-kit/filled-lock';
 import { addressRules } from 'orvane-shared/lib/form-kit/address-rules';
@@ -19,14 +18,13 @@ import { seventhProvisoRules } from 'orvane-shared/lib/schedules/general/seventh
 import { form10IeaRules } from 'orvane-shared/lib/schedules/general/form-10iea-rules';
 import { sayByNumber } from 'orvane-shared/lib/schedules/general/say';
 
-import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME } from './regime';
-import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR } from './personal-information.ids';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
+import { ADDRESS_SPECS, BANK, CD, FS, ID, PI, REP, SP, TR, TAXPAYER } from './personal-information.ids';
+import { isHuf, isFirm, isIndividual } from 'orvane-shared/lib/return-facts/taxpayer';
 
 /** The working value the pre-fill sets once it stored an Aadhaar number: the profile is then locked. */
 export const AADHAAR_PREFILLED = 'PAGAadhaarPrefilled';
 const YEAR_START = '2026-04-01';
-const DUE_DATE = AY_2026_27_AUGUST.dueDate;
 const BELATED_END = '2026-12-31';
 const NOTICE_CODES = [13, 14, 16, 18, 20];
 const RECEIPT_CODES = [17, 18];
@@ -37,7 +35,6 @@ const CLAUSE_IV_SENIOR_BEFORE = '1963-04-02';
 
 export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   const { n, s } = readers(ctx);
-  const status = () => s(ID.status);
   const code = () => n(ID.returnFileSec);
   const today = () => str(ctx.globals.get('systemDate'));
   const dateChecks = (checks: Array<[(v: string) => boolean, number]>) => (e: { name: string; value: unknown }) => {
@@ -58,7 +55,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [PI + 'Profile.SurNameOrOrgName']: {
       isEditable: lockedWhenFilled(ctx, prefilled),
       Formula: (e) => {
-        if (status() !== 'H' && status() !== 'F') return undefined;
+        if (!isHuf(TAXPAYER, s) && !isFirm(TAXPAYER, s)) return undefined;
         const last = str(e.value).trim();
         const front = [s(PI + 'Profile.FirstName'), s(PI + 'Profile.MiddleName')].map((x) => x.trim()).filter((x) => x !== '').join(' ');
         if (front === '' || last === front || last.startsWith(front + ' ')) return undefined;
@@ -66,10 +63,10 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
       },
     },
     [PI + 'Profile.DOB']: { isEditable: supplied },
-    [PI + 'Profile.AadhaarCardNo']: { isEditable: (e) => status() === 'I' && lockedWhenFilled(ctx, prefilled)(e) },
+    [PI + 'Profile.AadhaarCardNo']: { isEditable: (e) => isIndividual(TAXPAYER, s) && lockedWhenFilled(ctx, prefilled)(e) },
     [ID.employerCategory]: {
-      isEditable: () => status() !== 'H' && status() !== 'F',
-      Formula: () => (status() === 'H' || status() === 'F' ? 'NA' : undefined),
+      isEditable: () => !isHuf(TAXPAYER, s) && !isFirm(TAXPAYER, s),
+      Formula: () => (isHuf(TAXPAYER, s) || isFirm(TAXPAYER, s) ? 'NA' : undefined),
     },
     // A zero typed as the number is no number.
     [CD + 'Mobile_No1.MobileNo']: { Formula: (e) => (str(e.value) !== '' && Number(e.value) === 0 ? FORMULA_DELETE : undefined) },
@@ -93,12 +90,12 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     ),
 
     // ITR-4's field table leaves the due date editable (no screen shows it).
-    [FS + 'ItrFilingDueDate']: dueDateRule(DUE_DATE, true),
+    [FS + 'ItrFilingDueDate']: dueDateRule(formDueDate('ITR4'), true),
 
     // A firm is not asked: its A23 is "NA".
     [TR + 'Form10IEAEarlierAYOldRegime']: {
-      Formula: () => (status() === 'F' ? 'NA' : undefined),
-      EnumCondition: () => (status() === 'F' ? ['NA'] : ['Y', 'N']),
+      Formula: () => (isFirm(TAXPAYER, s) ? 'NA' : undefined),
+      EnumCondition: () => (isFirm(TAXPAYER, s) ? ['NA'] : ['Y', 'N']),
     },
     [TR + 'AssYrF10IEANewTaxReg']: {
       checks: (e) => (str(e.value) === '2025-26' && s(TR + 'Form10IEAAssYear') === '2025-26' ? err(e.name, 1) : undefined),
@@ -113,7 +110,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     [TR + 'F10IEADateCurrAYOldTax']: {
       checks: dateChecks([
         [(v) => v < YEAR_START, 1],
-        [(v) => v > DUE_DATE, 2],
+        [(v) => v > formDueDate('ITR4'), 2],
         [(v) => today() !== '' && v > today(), 3],
       ]),
     },
@@ -175,7 +172,7 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
     say: sayByNumber({ short: 1, leadingZero: 2 }),
   });
   // The questions stay on the page for a firm, answered "NA".
-  const form10Iea = form10IeaRules(ctx, { base: TR, asked: () => status() === 'I' || status() === 'H', alwaysShown: true });
+  const form10Iea = form10IeaRules(ctx, { base: TR, asked: () => isIndividual(TAXPAYER, s) || isHuf(TAXPAYER, s), alwaysShown: true, lockedOffBranch: true });
   const banks = bankAccountRules(ctx, {
     list: BANK,
     // An "Others" account nominated, and an account not answered, are told on the account's own answer.
@@ -188,5 +185,3 @@ export function buildPersonalInformationRules(ctx: FormRuleContext): RuleMap {
   return buildRules(ctx, fieldIdsOf('Personal_Information'), mergeAll(address, form10Iea, rules, profile, contact, returnDetails, seventh, representative, banks));
 }
 
-/** Whether the new regime applies to this return (status and answers). */
-export const newRegime = (ctx: FormRuleContext) => isTaxedInNew(REGIME, readers(ctx));

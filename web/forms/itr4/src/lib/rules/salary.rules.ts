@@ -18,17 +18,17 @@ import {
 } from 'orvane-shared/lib/schedules/heads/salary';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
-import { ID } from './personal-information.ids';
+import { ID, TAXPAYER } from './personal-information.ids';
 import { B2, EMPLOYER_FIGURE, SYS_80GG } from './salary.ids';
 import { ALLOWANCE_LIMITS } from './salary-limits';
+import { isHuf, isFirm } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);
   const { n, s } = r;
   const rows = () => r.rows(B2.rows);
-  const status = () => s(ID.status);
   const employment = () => s(ID.employerCategory);
-  const noSalary = () => ['H', 'F'].includes(status()) || employment() === 'NA';
+  const noSalary = () => (isHuf(TAXPAYER, s) || isFirm(TAXPAYER, s)) || employment() === 'NA';
   const cell = (e: FieldElement, rel: string) => {
     const row = rowPrefix(e.name, B2.rows);
     return row ? ctx.getData(`${row}.${rel}`) : undefined;
@@ -51,8 +51,8 @@ export function salaryOverrides(ctx: FormRuleContext): Record<string, RuleOverri
   };
   const component: RuleOverrides = { ...closedWhen(noSalary) };
   const entertainmentClosed = () =>
-    isTaxedInNew(REGIME, r) || ['PE', 'PESG', 'PEPS', 'PEO', 'OTH', 'NA'].includes(employment()) || ['F', 'H'].includes(status());
-  const professionalTaxClosed = () => isTaxedInNew(REGIME, r) || ['H', 'F'].includes(status()) || employment() === 'NA';
+    isTaxedInNew(REGIME, r) || ['PE', 'PESG', 'PEPS', 'PEO', 'OTH', 'NA'].includes(employment()) || (isFirm(TAXPAYER, s) || isHuf(TAXPAYER, s));
+  const professionalTaxClosed = () => isTaxedInNew(REGIME, r) || (isHuf(TAXPAYER, s) || isFirm(TAXPAYER, s)) || employment() === 'NA';
 
   return {
     [B2.salary]: { ...component, checks: employerWarning(B2.salary, false) },

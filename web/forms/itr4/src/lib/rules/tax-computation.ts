@@ -1,15 +1,15 @@
 // The tax computation of the return over the record: total income, slab tax
 // by regime and status with its breakdown rows, the 87A rebate, cess, relief
 // and the totals, all through the shared tax arithmetic.
-import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
+import { slabAgeClass, isFirm, isIndividual } from 'orvane-shared/lib/return-facts/taxpayer';
 import {
   flatRateTax, healthEducationCess, REBATE_87A, roundToRupee, sectionRebate87A, slabScheduleFor, slabTax,
-  taxAfterRelief, totalIncomeOf, type AgeClass, type SlabResult,
+  taxAfterRelief, totalIncomeOf, type SlabResult,
 } from 'orvane-shared/lib/tax';
 import type { Readers } from 'orvane-shared/lib/form-kit/values';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
-import { ID } from './personal-information.ids';
+import { TAXPAYER } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { VIA_IDS } from './deductions.ids';
 import { TAX } from './tax-liability.ids';
@@ -21,23 +21,19 @@ export type TaxBranch = 'old' | 'new' | 'firm';
 
 /** The schedule that taxes the income: a firm's own rate, else the new regime over the old; none while unanswered. */
 export function taxBranch(r: Readers): TaxBranch | undefined {
-  if (r.s(ID.status) === 'F') return 'firm';
+  if (isFirm(TAXPAYER, r)) return 'firm';
   if (isTaxedInNew(REGIME, r)) return 'new';
   if (isTaxedInOld(REGIME, r)) return 'old';
   return undefined;
 }
 
-/** The age that counts for the slabs and the exemption: an individual's own; a family's is never raised. */
-export const slabAge = (r: Readers): AgeClass => slabAgeClass(TAXPAYER, r);
-// ITR-4 is filed by residents only: the class and age are the whole question.
-const TAXPAYER = { status: ID.status, dob: ID.dob };
 
 /** Slab tax of `income` (unrounded) with its breakdown rows; undefined while no branch applies. */
 export function slabTaxOf(r: Readers, income: number): SlabResult | undefined {
   const branch = taxBranch(r);
   if (branch === 'firm') return flatRateTax(income);
   if (!branch) return undefined;
-  return slabTax(income, slabScheduleFor(branch, slabAge(r)));
+  return slabTax(income, slabScheduleFor(branch, slabAgeClass(TAXPAYER, r)));
 }
 
 /** C20: gross total income with the 112A gains less the deductions, rounded to tens. */
@@ -58,7 +54,7 @@ export function taxOnIncome(r: Readers): { tax: number; rows: SlabResult['rows']
  * the 112A gains.
  */
 export function rebate87A(r: Readers): number {
-  if (r.s(ID.status) !== 'I') return 0;
+  if (!isIndividual(TAXPAYER, r)) return 0;
   const params = isTaxedInOld(REGIME, r) ? REBATE_87A.old : REBATE_87A.new;
   return sectionRebate87A(params, { totalIncome: r.n(TAX.totalIncome), slabTax: r.n(TAX.slabTax) });
 }

@@ -29,4 +29,26 @@ describe('ITR-4 financial particulars page', () => {
     const listed = [...el.querySelectorAll('#page-errors .page-error')].map((li) => li.getAttribute('data-error'));
     expect(listed).toEqual([E21]);
   }, 60000);
+
+  it('the disclosure page shows E11 to E25 on their card, in line order with their figures, and Delete takes them all away', async () => {
+    const held = { ...DOC.ITR.ITR4, ScheduleBP: { ...DOC.ITR.ITR4.ScheduleBP, FinanclPartclrOfBusiness: { SundryCreditors: 4000, Inventories: 12000 } } };
+    const fixture = mountItr4Screen({ ITR: { ITR4: held } }, 'Disclosure_Exempt_Income', null);
+    fixture.detectChanges();
+    const el = fixture.nativeElement as HTMLElement;
+    const card = el.querySelector(`[data-page="${PAGE}"]`)!;
+    const shown = [...card.querySelectorAll('.card-value')].map((v) => [v.getAttribute('data-field')!.slice(PAGE.length + 1), v.textContent!.trim()]);
+    expect(shown.map(([f]) => f)).toEqual([
+      'PartnerMemberOwnCapital', 'SecuredLoans', 'UnSecuredLoans', 'Advances', 'SundryCreditors', 'OthrCurrLiab', 'TotCapLiabilities',
+      'FixedAssets', 'Investments', 'Inventories', 'SundryDebtors', 'BalWithBanks', 'CashInHand', 'LoansAndAdvances', 'OtherAssets', 'TotalAssets',
+    ]);
+    expect(Object.fromEntries(shown)).toMatchObject({ SundryCreditors: '₹ 4,000', TotCapLiabilities: '₹ 4,000', Inventories: '₹ 12,000', TotalAssets: '₹ 12,000' });
+    expect(card.querySelector('.card-note')?.textContent).toContain('disclosure_exempt_income_financlpartclrofbusiness_dummy_note');
+    // The particulars come before the GST turnover and the exempt income.
+    const order = [PAGE, 'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj', 'Disclosure_Exempt_Income.Exempt_Income'].map((id) => el.innerHTML.indexOf(id));
+    expect(order.every((at, i) => at >= 0 && (i === 0 || at > order[i - 1]!))).toBe(true);
+    (card.querySelector('.delete-page') as HTMLButtonElement).click();
+    await fixture.whenStable();
+    expect(JSONService.engine.record.getRawDataByKey(`${PAGE}.Inventories`) ?? '').toBe('');
+  }, 60000);
 });
+

@@ -4,6 +4,8 @@ import { TestBed } from '@angular/core/testing';
 import { TranslateService } from '@ngx-translate/core';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { formTranslations } from '../definition/translations';
+import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
+import { PREFILLED_PARTS } from 'orvane-shared/lib/form-kit/prefilled-parts';
 import { mountItr4Screen } from './itr4-screen-testing';
 
 const GTI = 'Gross_Total_Income.';
@@ -28,20 +30,24 @@ const RETURN = {
   },
 };
 
-/** The page mounted with the English texts loaded. */
-function mountInEnglish(fieldId: string, id: string | null = null) {
+/** The heads the pre-fill wrote into, as the import records them. */
+const PREFILLED_HEADS = ['Income_From_BP', 'Income_From_Salary', 'Income_From_HP', 'Income_From_OS'].map((h) => GTI + h).join(' ');
+
+/** The page mounted with the English texts loaded, over a return pre-filled in every head unless `prefilled` is '' (a return typed by hand). */
+function mountInEnglish(fieldId: string, id: string | null = null, prefilled = PREFILLED_HEADS) {
   const fixture = mountItr4Screen(RETURN, fieldId, id, () => {
     const t = TestBed.inject(TranslateService);
     t.setTranslation('en', formTranslations() as never);
     t.use('en');
+    if (prefilled) JSONService.engine.globalVariables.set(PREFILLED_PARTS, prefilled);
   });
   fixture.detectChanges();
   return fixture;
 }
 
 /** The page's text, blanks folded (its panels opened by "Expand All"). */
-function pageText(fieldId: string, id: string | null = null): string {
-  const fixture = mountInEnglish(fieldId, id);
+function pageText(fieldId: string, id: string | null = null, prefilled = PREFILLED_HEADS): string {
+  const fixture = mountInEnglish(fieldId, id, prefilled);
   const el = fixture.nativeElement as HTMLElement;
   el.querySelector<HTMLButtonElement>('#expand-all')?.click();
   fixture.detectChanges();
@@ -84,6 +90,24 @@ describe('ITR-4 income and business pages', () => {
     const shown = pageText(fieldId, id);
     for (const t of texts) expect(shown).toContain(t);
     expect(shown).not.toMatch(/From 16\/6|Up to 15\/6/);
+  });
+
+  const SALARY = `${GTI}Income_From_Salary`;
+  const BUSINESS = `${GTI}Income_From_BP`;
+  const LAST_YEAR = 'We have pre-filled few details from your last year return.';
+  const BREAKUP = 'You are required to provide the breakup in order to consider this amount.';
+  it.each([
+    ['typed by hand, the salary page', '', SALARY, [], [PREFILLED]],
+    ['typed by hand, the business page', '', BUSINESS, [], [LAST_YEAR]],
+    ['typed by hand, the house properties', '', 'Gross_Total_Income', [], [BREAKUP]],
+    ['pre-filled salary, the salary page', SALARY, SALARY, [PREFILLED], []],
+    ['pre-filled salary, the house properties', SALARY, 'Gross_Total_Income', [], [BREAKUP]],
+    ['pre-filled business, the business page', BUSINESS, BUSINESS, [LAST_YEAR], []],
+    ['pre-filled business, the salary page', BUSINESS, SALARY, [], [PREFILLED]],
+  ])('a page says "pre-filled" only of what was: %s', (_case, prefilled, page, shownTexts, absent) => {
+    const shown = pageText(page, null, prefilled);
+    for (const t of shownTexts) expect(shown).toContain(t);
+    for (const t of absent) expect(shown).not.toContain(t);
   });
 
   const BP = `${GTI}Income_From_BP.`;

@@ -3,7 +3,8 @@
 import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { formLabelKey } from '../engine-api';
 import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
-import type { HeadingPanel } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import type { HeadingPanel, ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
+import type { PageLayout } from 'orvane-shared/lib/form-kit/screen-layout';
 
 const PI = 'Personal_Information.';
 const BP = 'Gross_Total_Income.Income_From_BP.';
@@ -69,6 +70,13 @@ export const TAX_SUMMARY_ID = 'TaxSummaryDetails';
 export const PERSONAL_INFORMATION = 'Personal_Information';
 /** Where Part A General's calculator hint and "Edit Response" stand. */
 export const PI_PLACES = { calculator: PI + 'FilingStatus.Dummy1_warning', editResponse: PI + 'FilingStatus.SeventhProvisio139Details' } as const;
+/** The due date of the return is fixed by the year: the return carries it, no page asks for it. */
+export const DUE_DATE_FIELD = PI + 'FilingStatus.ItrFilingDueDate';
+const withoutDueDate: PageLayout = (items) => items.filter((it) => it.id !== DUE_DATE_FIELD);
+
+/** Pages laid out otherwise than their tree reads. */
+export const PAGE_LAYOUTS: Readonly<Record<string, PageLayout>> = { [PERSONAL_INFORMATION]: withoutDueDate };
+
 /** The bank block of Part A General and the form's notes under its accounts. */
 export const BANK_BLOCK = PI + 'Bank_Details';
 export const BANK_NOTES = ['common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr4_minimum_one', 'common.labels.bank_note_itr4_multiple'];
@@ -84,3 +92,9 @@ export const BP_PANELS: Readonly<Record<string, HeadingPanel>> = Object.fromEntr
     ['P44AEObject', 'P44AEObject.PersumptiveInc44AE.TotalPersumptiveInc'],
   ].map(([block, total]) => [BP + block, { total: BP + total, closedAtFirst: true, detailsToggle: true }]),
 );
+
+/** The financial particulars on the disclosure page: E11 to E25 as its page holds them, their note, and a Delete of them all. */
+export const FINANCIAL_PARTICULARS = 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness';
+export const FP_CARD: Readonly<Record<string, ItemCard>> = {
+  [FINANCIAL_PARTICULARS]: { outputs: [], values: 'all', delete: true, note: FINANCIAL_PARTICULARS + '.Dummy_note' },
+};

@@ -62,7 +62,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       @if (bankPanelAt(item.id)) {
         <lib-bank-details-accordion [name]="form.bankPanel!.name" [root]="form.bankPanel!.root" [notes]="form.bankPanel!.notes ?? []"></lib-bank-details-accordion>
       }
-      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id) && !placedAt('calculator', item.id) && !inListTotal(item.id)) {
+      @if ((item.kind === 'columns' || available(item.id)) && !inBankPanel(item.id) && !enclosed(item.id) && !placedAt('calculator', item.id) && !inListTotal(item.id) && !inPrintedGrid(item.id)) {
         @if (panelOf(item.id); as panel) {
           <!-- A panel of the page: its header names it with its figure, and opens or closes what it holds. -->
           <button type="button" class="btn btn-outline-secondary heading-panel d-flex justify-content-between w-100 mb-2" [attr.data-panel]="item.id"
@@ -330,6 +330,59 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                   </div>
                 }
               </div>
+            } @else if (printedGrid(item.id); as printed) {
+              <!-- The table as the form prints it: the column headings once, a numbered line per row, then the lines under the rows. -->
+              <div class="card grid-table printed-grid mb-2 p-2" [attr.data-grid]="item.id">
+                <h4>{{ labelKey(item.id) | translate }}</h4>
+                <table class="table table-sm mb-1">
+                  <thead>
+                    <tr>
+                      <th scope="col">{{ sk('sl_no') | translate }}</th>
+                      @for (col of $any(item).columns; track col) {
+                        <th scope="col" class="form-label small">{{ labelKey(item.id + '.' + col) | translate }}</th>
+                      }
+                    </tr>
+                  </thead>
+                  <tbody>
+                    @for (i of gridRows(item.id); track i) {
+                      <tr class="grid-row" [attr.data-row]="i">
+                        <th scope="row">{{ lineNumber(i) }}</th>
+                        @for (col of $any(item).columns; track col) {
+                          @let cellId = id(item.id) + '.' + i + '.' + col;
+                          @let kind = cellKind(item.id, i, col);
+                          <td>
+                            @if (kind === 'shown') {
+                              <output class="form-control-plaintext form-control-sm d-block grid-cell-shown" [class.amount]="isAmount(item.id + '.' + col)" [id]="cellId" [attr.name]="cellId"
+                                [attr.data-value]="cell(item.id, i, col)" [attr.data-code]="codeOf(item.id + '.' + col, cell(item.id, i, col))">{{ cellShown(item.id, i, col, cell(item.id, i, col)) }}</output>
+                            } @else {
+                              <input class="form-control form-control-sm" [class.amount]="isAmount(item.id + '.' + col)" type="text" [id]="cellId" [attr.name]="cellId"
+                                [attr.aria-label]="labelKey(item.id + '.' + col) | translate"
+                                [value]="isAmount(item.id + '.' + col) ? grouped(cell(item.id, i, col)) : cell(item.id, i, col)" (focus)="isAmount(item.id + '.' + col) && amountFocus($event)"
+                                (blur)="isAmount(item.id + '.' + col) && amountBlur($event)" (change)="checkChange($event)" (keydown)="onKeyDown($event)" />
+                            }
+                            <div class="field-msg text-danger small" [id]="cellId + '_err'"></div>
+                          </td>
+                        }
+                      </tr>
+                    }
+                    @for (line of printed.after; track $index; let n = $index) {
+                      <tr class="printed-line" [attr.data-line]="line.label ?? 'total'">
+                        <th scope="row">{{ lineNumber(gridRows(item.id).length + n) }}</th>
+                        @for (col of $any(item).columns; track col; let first = $first) {
+                          <td [class.amount]="!first">
+                            @if (first) {
+                              <span class="line-label">{{ line.label ? (labelKey(line.label) | translate) : (sk('total') | translate) }}</span>
+                            }
+                            @if (line.cells[col]; as f) {
+                              <output [class.amount]="!first" [id]="id(f)" [attr.name]="id(f)" [attr.data-value]="value(f)">{{ shownText(id(f), value(f)) }}</output>
+                            }
+                          </td>
+                        }
+                      </tr>
+                    }
+                  </tbody>
+                </table>
+              </div>
             } @else {
             <div class="card grid-table mb-2 p-2" [attr.data-grid]="item.id">
               <h4>{{ labelKey(item.id) | translate }}</h4>
@@ -475,7 +528,8 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
     } @else if (item.id === ids.returnSection) {
       <!-- The section of filing is chosen through the engine's own widget (dates decide what is open). -->
       <div class="form-group mb-2 return-section" [style.margin-left.rem]="item.depth">
-        <label class="form-label">{{ labelKey(item.id) | translate }}</label>
+        <!-- The widget's two switches name the choice ("Filed u/s" among them): the field's own caption is for screen readers only. -->
+        <label class="form-label visually-hidden">{{ labelKey(item.id) | translate }}</label>
         <lib-return-file-sec [iname]="id(item.id)"></lib-return-file-sec>
       </div>
     } @else {

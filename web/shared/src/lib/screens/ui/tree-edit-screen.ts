@@ -16,7 +16,8 @@ import type { FieldTable, JTreeNode } from '../../engine/types';
 import type { JsonObject } from '../../engine/record';
 import { groupedInputText } from '../shown-value';
 import { ROW_TABLE_SIZES, type WindowSizes } from '../row-window';
-import type { ScreenSpec } from '../../form-kit/screen-table';
+import type { PrintedGrid, ScreenSpec } from '../../form-kit/screen-table';
+import { getModifiedSlNo } from '../table-rows';
 import { findNode, LayoutItem, screenLayout, type PageLayout } from '../../form-kit/screen-layout';
 import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../root/orvane-shared.service';
@@ -739,6 +740,21 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     const totals = this.form.listTotals;
     if (!totals) return false;
     return Object.entries(totals).some(([table, byCol]) => Object.values(byCol).includes(fieldId) && this.rows(table).length > 0 && this.items.some((it) => it.id === table));
+  }
+
+  /** The printed layout of a grid drawn as the form's table, if it is one. */
+  printedGrid(tableId: string): PrintedGrid | undefined {
+    return this.spec.grids.find((g) => g.table === tableId)?.printed;
+  }
+
+  /** A field one of the printed tables here draws on a line under its rows: not drawn again as a line of the page. */
+  inPrintedGrid(fieldId: string): boolean {
+    return this.spec.grids.some((g) => g.printed?.after.some((l) => l.label === fieldId || Object.values(l.cells).includes(fieldId)));
+  }
+
+  /** The number of the line at `index` of a printed table: i, ii, iii, ... */
+  lineNumber(index: number): string {
+    return getModifiedSlNo(index + 1, 'roman-small');
   }
 
   /** Whether the list's select-all box is ticked: every stored row is. */
