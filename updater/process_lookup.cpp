@@ -10,7 +10,7 @@ namespace updater {
 
 LookupResult findProcessIDByName(const std::string& name, const std::string& proc_root) {
   if (name.empty()) return {-1, ""};
-  return {platform::FindProcessIn(platform::ListProcesses(proc_root), {name, false}, getpid(), getuid()), ""};
+  return {platform::FindProcessIn(platform::ListProcesses(proc_root), {name, false, ""}, getpid(), getuid()), ""};
 }
 
 LookupResult findProcessOfExecutable(const std::string& name, const std::string& path, const std::string& proc_root) {
