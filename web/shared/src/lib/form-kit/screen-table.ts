@@ -11,6 +11,12 @@ export interface GridSpec {
   fixedRows?: boolean;
   /** Rows entered on another page and only shown here: every cell read-only, no Add and no Delete. */
   shownOnly?: boolean;
+  /**
+   * Rows the computation builds from the rows of another table (one per key
+   * there), which that table's page adds and deletes: drawn without Add and
+   * Delete, each cell editable as its rule says. The table they come from.
+   */
+  builtFrom?: string;
   /** Drawn as the form prints the table (column headings once, a line per row), with these lines after the rows. */
   printed?: PrintedGrid;
 }

@@ -53,7 +53,7 @@ export const GRIDS: Record<string, GridSpec[]> = {
   // The rows of SI and AMTC are made by the computation, one per code, and stay.
   ScheduleAMTC: [amtcGrid('Gross')],
   ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'], fixedRows: true }],
-  ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['CountryCodeExcludingIndia', 'ReliefClaimedUsSection'] }],
+  ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['CountryCodeExcludingIndia', 'ReliefClaimedUsSection'], builtFrom: 'ScheduleFSI.ScheduleFSIDtls' }],
   ...Object.fromEntries(['2122', '2223', '2324', '2425', '2526'].map(ESOP_EVENTS)),
   PartB_TTI: [
     { table: BANKS + '.AddtnlBankDetails', ddColumns: ['AccountType'] },

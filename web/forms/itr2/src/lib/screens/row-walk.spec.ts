@@ -13,7 +13,6 @@ const OVERRIDES = {
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'ScheduleTR1 > ScheduleTR1.ScheduleTR.0 added': 'no total it feeds moved with the row (not looked into)',
 };
 
 describe('ITR-2 row pages', () => {

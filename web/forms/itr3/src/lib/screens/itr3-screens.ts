@@ -49,7 +49,7 @@ const GRIDS: Record<string, GridSpec[]> = {
   // The refund accounts are entered in the bank panel of Part A General; Part B-TTI only shows them.
   PartB_TTI: ['AddtnlBankDetails', 'ForeignBankDetails'].map((t) => ({ table: `PartB_TTI.Refund.BankAccountDtls.${t}`, shownOnly: true })),
   // The relief rows are built from Schedule FSI; only their section is chosen in place.
-  ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['ReliefClaimedUsSection'] }],
+  ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['ReliefClaimedUsSection'], builtFrom: 'ScheduleFSI.ScheduleFSIDtls' }],
   PartA_GEN: [
     { table: `${FS}Clauseiv7provisio139iDtls`, ddColumns: ['Clauseiv7provisio139iNature'] },
     { table: `${FS}JurisdictionResPrevYr.JurisdictionResPrevYrDtls`, ddColumns: ['JurisdictionResidence'] },

@@ -6,9 +6,6 @@ import { ITR3_MOUNT, RESIDENT_PART_A } from './itr3-screen-testing';
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
-  'PartA_GEN2.NatOfBus.NatureOfBusiness.0 added': 'no total it feeds moved with the row (not looked into)',
-  'ScheduleTR1 > ScheduleTR1.ScheduleTR.0 added': 'no total it feeds moved with the row (not looked into)',
-  'ScheduleAL.ImmovableDetails.0 edited': 'no total it feeds moved with the row (not looked into)',
 };
 
 describe('ITR-3 row pages', () => {

@@ -28,6 +28,7 @@ export const SCHEDULE_ROW_OVERRIDES: Overrides = {
   'ScheduleIT.TaxPayment.DateDep': { text: '2026-07-10', why: 'self-assessment tax, paid after the year' },
   'ScheduleCGFor23.ShortTermCapGainFor23.CapitalLossBuyBackShares.CapitalLossBuyBackSharesDtls.Amount': { text: '-1000', why: 'a loss, typed with its sign' },
   'ScheduleVDA.ScheduleVDADtls.ConsidReceived': { text: '5000', why: 'sold above its cost, a gain the total counts' },
+  'ScheduleTR1.TaxPaidOutsideIndFlg': { text: 'NO', why: 'no foreign tax was refunded, which asks nothing further' },
   ...deductionAccounts(['54', '54B', '54D', '54F', '54G', '54GA']),
 };
 
@@ -61,6 +62,16 @@ export const SCHEDULE_OPENINGS: Openings = {
     inReturn: Object.fromEntries(['DividendOthThan22e', 'Dividend22f', 'InterestGross', 'RentFromMachPlantBldgs', 'OthersGross']
       .map((k) => [`ScheduleOS.IncOthThanOwnRaceHorse.${k}`, 500000])),
     why: "a treaty rate is claimed on income the schedule's lines hold",
+  },
+  'ScheduleTR1.ScheduleTR': {
+    inReturn: {
+      'ScheduleFSI.ScheduleFSIDtls': [{
+        CountryCodeExcludingIndia: '1', TaxIdentificationNo: 'CA-SIN-1',
+        IncFromSal: { IncFrmOutsideInd: 50000, TaxPaidOutsideInd: 6000, TaxPayableinInd: 5000, TaxReliefinInd: 5000, DTAAReliefUs90or90A: 'Art 15' },
+        TotalCountryWise: { IncFrmOutsideInd: 50000, TaxPaidOutsideInd: 6000, TaxPayableinInd: 5000, TaxReliefinInd: 5000 },
+      }],
+    },
+    why: "the relief summary's rows are built from the foreign income's, one per country and identification number",
   },
   ...Object.fromEntries(ESOP_YEARS.map((y) => [`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.ScheduleESOPEventDtlsType`, {
     answers: [[`ScheduleESOP.ScheduleESOP${y}_Type.ScheduleESOPEventDtls.SecurityType`, 'FS']],

@@ -6,7 +6,7 @@
 // the totals count it. One page mount serves the whole form; each row page
 // starts from the return as imported, so no page's row weighs on another's.
 import { expect, it } from 'vitest';
-import type { FieldTable } from '../../engine/types';
+import type { FieldMetaRecord, FieldTable } from '../../engine/types';
 import { getMapKey } from '../../engine/paths';
 import { JSONService } from '../../engine/services/json.service';
 import { deepCopy, type JsonObject } from '../../engine/record';
@@ -15,6 +15,7 @@ import { shownDate, typedDateIso } from '../date-text';
 import { validCellText, withinBounds, WALK_AMOUNT, WALK_IFSC } from './cell-values';
 import { LookupTables } from '../../engine/lookups';
 import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
+import { walkBuiltRows } from './built-rows-walk';
 
 /** A cell a form's rules tie to others in a way of its own: what is typed there instead, and why. */
 export interface CellOverride {
@@ -70,8 +71,13 @@ export function rowPages(screens: readonly ScreenSpec[], drawnElsewhere: Readonl
   return out;
 }
 
-/** A table a person adds rows to (not one the computation fills, nor one only shown). */
-const typed = (g: GridSpec) => !g.fixedRows && !g.shownOnly;
+/** A table a person adds rows to (not one the computation fills or builds, nor one only shown). */
+const typed = (g: GridSpec) => !g.fixedRows && !g.shownOnly && g.builtFrom === undefined;
+
+/** The tables whose rows the computation builds from another table's, each on the page that draws it, with that table. */
+export function builtTables(screens: readonly ScreenSpec[]): Array<RowPage & { from: string }> {
+  return screens.flatMap((s) => s.grids.filter((g) => g.builtFrom !== undefined).map((g) => ({ screen: s, table: g.table, detail: false, from: g.builtFrom! })));
+}
 
 /**
  * The concrete id of a field key, each list above it at its first row
@@ -90,10 +96,13 @@ export function concreteOf(fields: FieldTable, key: string, last?: number): stri
   return out.join('.');
 }
 
+/** A field a person types an amount into: a number without codes or pattern. */
+export const isAmountField = (f: FieldMetaRecord | undefined) => !!f && (f.DataType === 'integer' || f.DataType === 'number') && f.Enum.size === 0 && f.Pattern === '';
+
 /**
- * Fields outside the table that a cell feeds (its totals), through the row's
- * own computed cells, each a plain id (not inside any list): what the walk
- * reads to see a row counted.
+ * Figures outside the table that a cell feeds (its totals), through the
+ * row's own computed cells, each a plain id (not inside any list): what the
+ * walk reads to see a row counted. A flag or a code a cell decides is no total.
  */
 export function totalsFed(fields: FieldTable, cellKey: string, table: string): string[] {
   const inList = (key: string) => key.split('.').some((_, i, segs) => i < segs.length - 1 && fields.get(segs.slice(0, i + 1).join('.'))?.DataType === 'array');
@@ -105,13 +114,13 @@ export function totalsFed(fields: FieldTable, cellKey: string, table: string): s
       if (seen.has(k) || !fields.has(k)) continue;
       seen.add(k);
       if (k.startsWith(table + '.')) todo.push(k);
-      else if (k !== table && !inList(k)) out.add(k);
+      else if (k !== table && !inList(k) && ['integer', 'number'].includes(fields.get(k)!.DataType)) out.add(k);
     }
   }
   return [...out];
 }
 
-type Page = ReturnType<ReturnType<typeof mountTreeScreen<unknown>>['open']>;
+export type Page = ReturnType<ReturnType<typeof mountTreeScreen<unknown>>['open']>;
 type Control = HTMLInputElement | HTMLSelectElement;
 
 /** The controls a person types into under `scope` (a row's id and "."), in the page's order. */
@@ -140,7 +149,7 @@ function heldOf(el: HTMLElement, name: string): string | undefined {
 }
 
 /** Types `text` as a person would: a date as DD/MM/YYYY into its text box, anything else into the control. */
-function typeInto(page: Page, name: string, text: string): void {
+export function typeInto(page: Page, name: string, text: string): void {
   const c = page.el.querySelector<Control>(`[name="${name}"]`);
   // A cell typed before may have taken this one away.
   if (!c || c.disabled) return;
@@ -164,7 +173,7 @@ function typeInto(page: Page, name: string, text: string): void {
 }
 
 /** Every closed panel of the page opened, as a person looking for the table would. */
-function openPanels(page: Page): void {
+export function openPanels(page: Page): void {
   for (let round = 0; round < 10; round++) {
     const closed = page.el.querySelector<HTMLButtonElement>('[data-panel][aria-expanded="false"]');
     if (!closed) return;
@@ -242,7 +251,7 @@ function stillShown(page: Page, cells: ReadonlyMap<string, string>): Map<string,
   return out;
 }
 
-const storedText = (id: string) => {
+export const storedText = (id: string) => {
   const v = JSONService.engine.record.getJsonDataByKey(id);
   return v === undefined || v === null ? '' : String(v);
 };
@@ -278,7 +287,7 @@ function unansweredRadios(el: HTMLElement, scope: string): string[] {
  * those the page asks for on Confirm are answered, as a person would, and
  * Confirm pressed again.
  */
-function confirmRow(form: RowWalkForm, page: Page, scope: string, cells: ReadonlyMap<string, string>, what: string, faults: string[]): boolean {
+export function confirmRow(form: RowWalkForm, page: Page, scope: string, cells: ReadonlyMap<string, string>, what: string, faults: string[]): boolean {
   page.confirm();
   let shown = errorsOf(page);
   // An answer may ask the next question: a few rounds, each answering what is asked.
@@ -306,12 +315,12 @@ function confirmRow(form: RowWalkForm, page: Page, scope: string, cells: Readonl
 }
 
 /** Totals read before and after: a fault when none of them moved. */
-function totalsMoved(ids: readonly string[], before: ReadonlyMap<string, string>, what: string, faults: string[]): void {
+export function totalsMoved(ids: readonly string[], before: ReadonlyMap<string, string>, what: string, faults: string[]): void {
   if (ids.length === 0) return;
   if (!ids.some((id) => storedText(id) !== before.get(id))) faults.push(`${what}: no total it feeds moved (${ids.join(', ')})`);
 }
 
-const snapshot = (ids: readonly string[]) => new Map(ids.map((id) => [id, storedText(id)]));
+export const snapshot = (ids: readonly string[]) => new Map(ids.map((id) => [id, storedText(id)]));
 
 /** The amount cells of a row, as typed and still shown: the edit changes the first. */
 const amountCells = (page: Page, cells: ReadonlyMap<string, string>) =>
@@ -357,10 +366,14 @@ export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: strin
   const cells = fillRow(form, page, `${rowId}.`, faults);
   if (cells.size === 0) return [...faults, `${what}: nothing to type on the row`];
   const kept = stillShown(page, cells);
-  const fed = [...new Set([...kept.keys()].flatMap((name) => totalsFed(fields, getMapKey(name), rp.table)))];
+  // What the row's amounts feed: a row of codes and texts (a business's nature, an asset described) feeds no total.
+  const amounts = [...kept.keys()].filter((name) => isAmountField(fields.get(getMapKey(name))));
+  const fed = [...new Set(amounts.flatMap((name) => totalsFed(fields, getMapKey(name), rp.table)))];
   const before = snapshot(fed);
   if (!confirmRow(form, page, `${rowId}.`, kept, `${what} added`, faults)) return faults;
   totalsMoved(fed, before, `${what} added`, faults);
+  // A row that feeds no total is seen kept in the draft, a row more than before.
+  if (fed.length === 0 && stored(listId) !== n + 1) faults.push(`${what} added: the draft holds ${stored(listId)} rows, not ${n + 1}`);
 
   // Edit: the row opened again and an amount raised, the first one that moves a total it feeds (a loan's amount
   // may feed only its checks where the interest feeds the deduction); what was deducted or sold stays above what
@@ -420,18 +433,21 @@ function walkAll(form: RowWalkForm): string[] {
   const imported = deepCopy(engine.record.internalJson);
   const globals = new Map(engine.globalVariables);
   const faults: string[] = [];
-  for (const rp of rowPages(form.screens, form.drawnElsewhere)) {
+  // Each page starts from the return as imported.
+  const walk = (table: string, run: () => string[]) => {
     current?.fixture.destroy();
     current = undefined;
     engine.record.internalJson = deepCopy(imported) as JsonObject;
     engine.globalVariables.clear();
     for (const [k, v] of globals) engine.globalVariables.set(k, v);
     try {
-      faults.push(...walkRowPage(form, open, rp));
+      faults.push(...run());
     } catch (e) {
-      faults.push(`${rp.table}: ${(e as Error).message}`);
+      faults.push(`${table}: ${(e as Error).message}`);
     }
-  }
+  };
+  for (const rp of rowPages(form.screens, form.drawnElsewhere)) walk(rp.table, () => walkRowPage(form, open, rp));
+  for (const bt of builtTables(form.screens)) walk(bt.table, () => walkBuiltRows(form, open, bt));
   current?.fixture.destroy();
   return faults;
 }
@@ -441,7 +457,9 @@ const WALK_MS = 240_000;
 /** The spec a form runs: every row page accepts a valid new row and the row edited. */
 export function rowWalkSpecs(form: RowWalkForm): void {
   const count = rowPages(form.screens, form.drawnElsewhere).length;
-  it(`every row page of ${form.formId} (${count}) accepts a valid new row, and the row edited`, { timeout: WALK_MS }, () => {
+  const built = builtTables(form.screens).length;
+  const builtToo = built ? `; every table built from another's (${built}) offers no Add and takes a choice in its row` : '';
+  it(`every row page of ${form.formId} (${count}) accepts a valid new row, and the row edited${builtToo}`, { timeout: WALK_MS }, () => {
     const open = Object.keys(form.openFaults ?? {});
     const faults = walkRows(form);
     expect(faults.filter((f) => !open.some((o) => f.startsWith(o)))).toEqual([]);

@@ -529,9 +529,9 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return super.windowRows(table);
   }
 
-  /** A grid whose rows the computation keeps (one per code), or that only shows rows kept elsewhere: no Add, no Delete. */
+  /** A grid whose rows the computation keeps (one per code, or built from another table's), or that only shows rows kept elsewhere: no Add, no Delete. */
   fixedRows(tableId: string): boolean {
-    return this.spec.grids.some((g) => g.table === tableId && (g.fixedRows || g.shownOnly));
+    return this.spec.grids.some((g) => g.table === tableId && (g.fixedRows || g.shownOnly || g.builtFrom !== undefined));
   }
 
   /** The placeholder of a typed date. */
