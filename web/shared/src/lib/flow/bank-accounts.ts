@@ -21,8 +21,14 @@ export function accountPageBase(url: string, root: string): string {
 /** The view dialog follows the entry's list, so each account shows its own fields whatever the flag reads. */
 export const viewsForeign = (listId: string) => listId.endsWith(`.${FOREIGN}`);
 
-/** An empty or missing account type is shown as "Other". */
-export const accountTypeKey = (code: unknown) => `bankacctypes.${code === undefined || code === null || code === '' ? 'OTH' : String(code)}`;
+/** The code an account's type reads as: an empty or missing type is "Other". */
+const accountTypeCode = (code: unknown) => (code === undefined || code === null || code === '' ? 'OTH' : String(code));
+
+/** What an account's type reads as: the form's own text of its code ("Savings Account"), an empty type as "Other". */
+export function accountTypeText(types: ReadonlyMap<string | number, string> | undefined, code: unknown): string {
+  const c = accountTypeCode(code);
+  return types?.get(c)?.trim() || c;
+}
 
 export const flipRefund = (v: unknown) => (String(v) === 'true' ? 'false' : 'true');
 

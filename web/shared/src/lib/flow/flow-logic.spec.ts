@@ -145,7 +145,7 @@ describe('verification texts', () => {
   });
 });
 
-import { accountPageBase, accountPageRoute, accountTypeKey, flipRefund, viewsForeign, withoutEntry } from './bank-accounts';
+import { accountPageBase, accountPageRoute, accountTypeText, flipRefund, viewsForeign, withoutEntry } from './bank-accounts';
 
 describe('bank accounts', () => {
   it.each([
@@ -172,12 +172,14 @@ describe('bank accounts', () => {
     expect(viewsForeign(list)).toBe(foreign);
   });
 
+  const TYPES = new Map([['SB', 'Savings Account'], ['NRO', ' Non Resident Account'], ['OTH', 'Other']]);
   it.each([
-    ['', 'bankacctypes.OTH'],
-    [undefined, 'bankacctypes.OTH'],
-    ['SB', 'bankacctypes.SB'],
-  ])('account type %s', (code, key) => {
-    expect(accountTypeKey(code)).toBe(key);
+    ['', 'Other'],
+    [undefined, 'Other'],
+    ['SB', 'Savings Account'],
+    ['NRO', 'Non Resident Account'],
+  ])('account type %s reads as the form words it', (code, text) => {
+    expect(accountTypeText(TYPES, code)).toBe(text);
   });
 
   it('flips the refund nomination and drops one entry', () => {

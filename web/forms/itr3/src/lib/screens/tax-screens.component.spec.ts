@@ -103,6 +103,9 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const page = open('PartB_TI');
     expect(page.value('PartB_TI.GrossTotalIncome')).toBe(1300000);
     expect(page.el.querySelector('#screen-confirm')).not.toBeNull();
+    // Every line a rule computes is a figure, not a box: the 12.5 % gains (4b(i)) among them.
+    expect(page.field('PartB_TI.CapGain.LongTerm.LongTerm12_5Per').tagName).toBe('OUTPUT');
+    expect([...page.el.querySelectorAll('input:not([type="hidden"])')].map((i) => (i as HTMLInputElement).name)).toEqual([]);
     const link = page.el.querySelector('.view-schedule[data-route="scheduleos"]') as HTMLAnchorElement;
     link.click();
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form3', 'scheduleos']);

@@ -28,7 +28,7 @@ import { BankAccountPage } from './bank-account-page';
             <select [id]="f('AccountType')" [name]="f('AccountType')" (change)="checkChange($event)">
               <option value="">{{ 'common.labels.select' | translate }}</option>
               @for (c of getEnum(f('AccountType')); track c) {
-                <option [value]="c" [selected]="value('AccountType') == c">{{ 'bankacctypes.' + c | translate }}</option>
+                <option [value]="c" [selected]="value('AccountType') == c">{{ getEnumValue(f('AccountType'), '' + c) }}</option>
               }
             </select>
           </label>

@@ -7,7 +7,8 @@ import { JSONService } from '../../engine/services/json.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { isConfirmed } from '../../screens/dialogs';
 import { pairsOf } from '../../engine/formulas';
-import { ADDTNL, FOREIGN, VALIDATED_ACCOUNTS, accountPageBase, accountPageRoute, bankListId, flipRefund, isValidatedAccount, viewsForeign, withoutEntry } from '../bank-accounts';
+import { getMapKey } from '../../engine/paths';
+import { ADDTNL, FOREIGN, VALIDATED_ACCOUNTS, accountPageBase, accountPageRoute, accountTypeText, bankListId, flipRefund, isValidatedAccount, viewsForeign, withoutEntry } from '../bank-accounts';
 import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from './view-bank-details-dialog.component';
 
 type Entry = Record<string, unknown>;
@@ -32,6 +33,9 @@ type Entry = Record<string, unknown>;
         <div class="bank-cards">
           @for (a of list(addtnlId); track $index; let i = $index) {
             <div class="card bank-card" [attr.data-index]="i">
+              @if (a['BankName']) {
+                <span class="bank-name">{{ a['BankName'] }}</span>
+              }
               <span class="account-no">{{ a['BankAccountNo'] | maskAccountNo }}</span>
               @if (validated(a)) {
                 <span class="validated">{{ 'common.labels.validated' | translate }}</span>
@@ -56,6 +60,9 @@ type Entry = Record<string, unknown>;
         <div class="bank-cards foreign">
           @for (f of list(foreignId); track $index; let i = $index) {
             <div class="card bank-card foreign-card" [attr.data-index]="i">
+              @if (f['BankName']) {
+                <span class="bank-name">{{ f['BankName'] }}</span>
+              }
               <span class="iban">IBAN {{ f['IBAN'] | maskAccountNo }}</span>
               <button type="button" class="btn btn-link view-account" (click)="view(foreignId, i)">{{ 'common.labels.view_bank_account' | translate }}</button>
               <button type="button" class="btn btn-link edit-account" (click)="edit(foreignId, i)">{{ 'common.labels.edit_bank_account' | translate }}</button>
@@ -146,7 +153,8 @@ export class BankDetailsAccordionComponent {
     const entry = this.list(listId)[index] ?? {};
     const cmp = foreign ? ViewForeignBankDetailsDialogComponent : ViewBankDetailsDialogComponent;
     const trigger = document.activeElement as HTMLElement | null;
-    await firstValueFrom(this.dialog.open<unknown>(cmp, { width: '50%', data: { entry } }).afterClosed());
+    const typeText = accountTypeText(this.eng.fields.get(getMapKey(`${listId}.${index}.AccountType`))?.Enum, entry['AccountType']);
+    await firstValueFrom(this.dialog.open<unknown>(cmp, { width: '50%', data: { entry, typeText } }).afterClosed());
     trigger?.focus();
   }
 

@@ -52,7 +52,7 @@ function register(failing: number) {
           key: `${BANK}.BankAccountDtls`,
           type: 'object',
           children: [
-            { key: A, type: 'array', children: [{ key: `${A}.BankAccountNo`, type: 'string' }, { key: `${A}.AccountType`, type: 'string' }] },
+            { key: A, type: 'array', children: [{ key: `${A}.BankAccountNo`, type: 'string' }, { key: `${A}.AccountType`, type: 'string', enum: [['SB', 'Savings Account'], ['NRO', ' Non Resident Account'], ['OTH', 'Other']] }] },
             { key: F, type: 'array', children: [{ key: `${F}.IBAN`, type: 'string' }, { key: `${F}.SWIFTCode`, type: 'string' }] },
           ],
         },
@@ -238,7 +238,17 @@ describe('bank panel', { timeout: 30000 }, () => {
     expect(validatedOn()).toEqual([false, true]);
   });
 
-  it('the view dialog shows an empty account type as Other', () => {
-    expect(new ViewBankDetailsDialogComponent({} as any, { entry: { AccountType: '' } }).typeKey).toBe('bankacctypes.OTH');
+  it.each([
+    ['', 'Other'],
+    ['SB', 'Savings Account'],
+    ['NRO', 'Non Resident Account'],
+  ])('the view dialog shows the account type %j as the form words it, and the card the bank', async (type, text) => {
+    const eng = register(0);
+    const { dialogOpen } = setup();
+    eng.record.setJsonDataByKey(A, [{ BankAccountNo: '1234567890123456', BankName: 'STATE BANK OF INDIA', AccountType: type }]);
+    const f = panel();
+    expect((f.nativeElement as HTMLElement).querySelector('.bank-name')!.textContent).toBe('STATE BANK OF INDIA');
+    await f.componentInstance.view(A, 0);
+    expect(dialogOpen.mock.calls.map((c: any[]) => [c[0], c[1].data.typeText])).toEqual([[ViewBankDetailsDialogComponent, text]]);
   });
 });

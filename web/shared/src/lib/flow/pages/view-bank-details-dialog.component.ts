@@ -1,9 +1,10 @@
 import { Component, Inject } from '@angular/core';
 import { MAT_DIALOG_DATA, MatDialogRef } from '@angular/material/dialog';
-import { accountTypeKey } from '../bank-accounts';
 
 export interface ViewBankData {
   entry: Record<string, unknown>;
+  /** What the account's type reads as (its code's text in the form). */
+  typeText?: string;
 }
 
 // Read-only view of an Indian account.
@@ -19,7 +20,7 @@ export interface ViewBankData {
       <p>{{ 'common.labels.ifsc_code' | translate }}: <span class="view-ifsc">{{ data.entry['IFSCCode'] }}</span></p>
       <p>{{ 'common.labels.bank_name' | translate }}: <span class="view-bank">{{ data.entry['BankName'] }}</span></p>
       <p>{{ 'common.labels.account_number' | translate }}: <span class="view-account">{{ data.entry['BankAccountNo'] | maskAccountNo }}</span></p>
-      <p>{{ 'common.labels.account_type' | translate }}: <span class="view-type">{{ typeKey | translate }}</span></p>
+      <p>{{ 'common.labels.account_type' | translate }}: <span class="view-type">{{ data.typeText }}</span></p>
     </div>
     <div mat-dialog-actions class="popup-actions">
       <button type="button" class="btn btn-primary" cdkFocusInitial (click)="ref.close()">{{ 'common.buttons.close' | translate }}</button>
@@ -27,13 +28,10 @@ export interface ViewBankData {
   `,
 })
 export class ViewBankDetailsDialogComponent {
-  readonly typeKey: string;
   constructor(
     public ref: MatDialogRef<ViewBankDetailsDialogComponent>,
     @Inject(MAT_DIALOG_DATA) public data: ViewBankData,
-  ) {
-    this.typeKey = accountTypeKey(data.entry['AccountType']);
-  }
+  ) {}
 }
 
 // Read-only view of a foreign account.

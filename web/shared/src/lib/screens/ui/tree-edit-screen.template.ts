@@ -240,12 +240,23 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
               <!-- The list as the form prints it: a serial number and every column of the row; a wide list scrolls inside its card. -->
               <div class="rows-scroll">
               <table class="table table-sm row-list mb-1" [attr.data-list]="item.id">
+                @let heads = listHeadings(item.id, cols);
                 <thead>
+                  @if (heads.groups) {
+                    <!-- What columns share stands once over them, so each column is headed by its own short name. -->
+                    <tr class="list-groups">
+                      <td colspan="2"></td>
+                      @for (g of heads.groups; track $index) {
+                        @if (g.text) { <th scope="colgroup" class="list-group" [attr.colspan]="g.span">{{ g.text }}</th> } @else { <td [attr.colspan]="g.span"></td> }
+                      }
+                      <td></td>
+                    </tr>
+                  }
                   <tr>
                     <th scope="col"><input type="checkbox" class="tick-all" name="selectAll" [attr.aria-label]="sk('select_all') | translate" [checked]="allTicked(item.id)" (change)="tickAll(item.id, $any($event.target).checked)" /></th>
                     <th scope="col" class="sl-no">{{ sk('sl_no') | translate }}</th>
-                    @for (col of cols; track col) {
-                      <th scope="col" [class.text-end]="isAmount(item.id + '.' + col)" [attr.data-col]="col">{{ labelKey(item.id + '.' + col) | translate }}</th>
+                    @for (col of cols; track col; let k = $index) {
+                      <th scope="col" [class.text-end]="isAmount(item.id + '.' + col)" [attr.data-col]="col">{{ heads.shorts[k] }}</th>
                     }
                     <th scope="col"><span class="visually-hidden">{{ editText }}</span></th>
                   </tr>

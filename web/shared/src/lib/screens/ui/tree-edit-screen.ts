@@ -28,6 +28,7 @@ import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
 import { isMaskedField, maskedText } from '../masked-text';
+import { listHeads, type ListHeads } from '../list-heads';
 
 export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
@@ -723,6 +724,11 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** The columns a row list shows: every leaf column of the row in the table's order, its notices aside. */
   listColumns(item: LayoutItem & { columns: string[] }): readonly string[] {
     return item.columns.filter((c) => !this.isNote(`${item.id}.${c}`));
+  }
+
+  /** A row list's headings: the groups its columns' labels name over them, each column by its own last part. */
+  listHeadings(tableId: string, cols: readonly string[]): ListHeads {
+    return listHeads(cols.map((c) => this.translate.instant(this.labelKey(`${tableId}.${c}`)) as string));
   }
 
   /** The totals under a row list's columns, when it has a "Total" line. */

@@ -42,10 +42,10 @@ describe('Part B-TI', () => {
     expect(got).toEqual(want);
   }, 30000);
 
-  it('shows every line read-only but the 12.5 % gains, and the old-regime lines only there', () => {
+  it('shows every line read-only, the 12.5 % gains too, and the old-regime lines only there', () => {
     const e = wholeTax({ ...resident(), ...NEW });
     expect(ruleOf(e, L.gti).isEditable(elem(L.gti))).toBe(false);
-    expect(ruleOf(e, L.lt12).isEditable(elem(L.lt12))).toBe(true);
+    expect(ruleOf(e, L.lt12).isEditable(elem(L.lt12))).toBe(false);
     expect(ruleOf(e, L.sez).isAvailable(elem(L.sez))).toBe(false);
     const old = wholeTax({ ...resident(), ...OLD });
     expect(ruleOf(old, L.deemed).isAvailable(elem(L.deemed))).toBe(true);

@@ -1,0 +1,29 @@
+// A wide list is headed by what its columns share, over each column's own last part.
+import { listHeads } from './list-heads';
+
+describe('the headings of a row list', () => {
+  it('groups the columns that share the label before their last part, each headed by that part', () => {
+    expect(listHeads([
+      'TAN of the Deductor',
+      'Unclaimed TDS brought forward (b/f) - Financial year in which TDS is deducted',
+      'Unclaimed TDS brought forward (b/f) - Amount b/f',
+      'TDS credit being claimed this year - Claimed in own hands',
+      'TDS credit being claimed this year - Claimed in the hands of spouse - Income',
+      'TDS credit being claimed this year - Claimed in the hands of spouse - TDS',
+      'TDS credit being carried forward',
+    ])).toEqual({
+      groups: [
+        { text: '', span: 1 },
+        { text: 'Unclaimed TDS brought forward (b/f)', span: 2 },
+        { text: 'TDS credit being claimed this year', span: 1 },
+        { text: 'TDS credit being claimed this year - Claimed in the hands of spouse', span: 2 },
+        { text: '', span: 1 },
+      ],
+      shorts: ['TAN of the Deductor', 'Financial year in which TDS is deducted', 'Amount b/f', 'Claimed in own hands', 'Income', 'TDS', 'TDS credit being carried forward'],
+    });
+  });
+
+  it('leaves a list whose labels name no group with one row of its labels', () => {
+    expect(listHeads(['Name of the employer', 'Income chargeable under Salaries'])).toEqual({ groups: null, shorts: ['Name of the employer', 'Income chargeable under Salaries'] });
+  });
+});

@@ -1,0 +1,29 @@
+// The headings of a wide row list, as the form prints such a table: a column
+// whose label names a group first ("TDS credit being claimed this year -
+// Claimed in own hands") stands under that group's heading, spanning the
+// columns beside it that share it, and is headed by its own last part alone.
+// The list then stays as wide as its figures, not as its longest label.
+
+export interface ListHeads {
+  /** The heading row over the columns, one cell per run of columns sharing a group ('' where a column has none); null when no column names a group. */
+  groups: Array<{ text: string; span: number }> | null;
+  /** Each column's own heading. */
+  shorts: string[];
+}
+
+const PART = ' - ';
+
+export function listHeads(labels: readonly string[]): ListHeads {
+  const split = labels.map((l) => {
+    const at = l.lastIndexOf(PART);
+    return at > 0 ? { group: l.slice(0, at).trim(), short: l.slice(at + PART.length).trim() } : { group: '', short: l };
+  });
+  if (split.every((s) => s.group === '')) return { groups: null, shorts: [...labels] };
+  const groups: Array<{ text: string; span: number }> = [];
+  for (const s of split) {
+    const last = groups[groups.length - 1];
+    if (last && last.text === s.group && s.group !== '') last.span++;
+    else groups.push({ text: s.group, span: 1 });
+  }
+  return { groups, shorts: split.map((s) => s.short) };
+}
