@@ -59,11 +59,6 @@ export interface TaxCreditForm {
   last8ADeposit: string;
   /** Where a TCS row holds the claim in another person's hands (col. 7(ii)), ending in ".". */
   tcsOther: string;
-  /**
-   * The rows ask for every column their credit needs: a claim's head of income, a brought-forward year and its
-   * amount together, TCS's current-year and col. 7(ii) columns; TCS's col. 7(i) is checked as it is typed too.
-   */
-  wholeRows?: boolean;
 }
 
 /** ITR-2 keeps col. 7(ii) beside col. 7(i). */
@@ -254,12 +249,11 @@ export function tdsOtherRules(ctx: FormRuleContext, form: TaxCreditForm, spec: T
       Formula: emptyWhen((e) => credit(e) === 'O'),
     };
   }
-  if (form.wholeRows) {
-    const ask = (when: (e: FieldElement) => boolean): RuleOverrides => ({ isMandatory: when, mustBeEntered: true });
-    out[`${T}.DeductedYr`] = { ...out[`${T}.DeductedYr`], ...ask((e) => r.n(e, 'BroughtFwdTDSAmt') > 0) };
-    out[`${T}.BroughtFwdTDSAmt`] = { ...out[`${T}.BroughtFwdTDSAmt`], ...ask((e) => r.n(e, 'DeductedYr') > 0) };
-    out[`${T}.HeadOfIncome`] = { ...out[`${T}.HeadOfIncome`], ...ask((e) => col9(e) > 0) };
-  }
+  // The row asks for every column its credit needs: a claim's head of income, a brought-forward year and its amount together.
+  const ask = (when: (e: FieldElement) => boolean): RuleOverrides => ({ isMandatory: when, mustBeEntered: true });
+  out[`${T}.DeductedYr`] = { ...out[`${T}.DeductedYr`], ...ask((e) => r.n(e, 'BroughtFwdTDSAmt') > 0) };
+  out[`${T}.BroughtFwdTDSAmt`] = { ...out[`${T}.BroughtFwdTDSAmt`], ...ask((e) => r.n(e, 'DeductedYr') > 0) };
+  out[`${T}.HeadOfIncome`] = { ...out[`${T}.HeadOfIncome`], ...ask((e) => col9(e) > 0) };
   if (spec.buyer) {
     out[`${T}.PANOfBuyerTenant`] = {
       checks: (e) => (str(e.value) !== '' && str(e.value) === r.t(e, 'PANofOtherPerson') ? m.error(e.name, TT.buyerPan) : undefined),
@@ -322,7 +316,8 @@ export function tcsRules(ctx: FormRuleContext, form: TaxCreditForm): Record<stri
       checks: samePan,
     },
   };
-  if (!form.wholeRows) return out;
+  // The row asks for every column its credit needs: a brought-forward year and its amount together, the current-year
+  // columns and col. 7(ii)'s amount and PAN together; col. 7(i) is checked as it is typed, as on save.
   const add = (id: string, o: RuleOverrides) => (out[id] = { ...out[id], ...o });
   const otherAmount = `${TCS}.${form.tcsOther}TCSAmtCollSpouseOrOthrHand`;
   const otherPan = `${TCS}.${form.tcsOther}PANOfSpouseOrOthrPrsn`;

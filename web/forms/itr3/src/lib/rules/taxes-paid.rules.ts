@@ -28,7 +28,6 @@ const ITR3_TAX_CREDIT: kit.TaxCreditForm = {
   approach: { id: APPROACH, boxes: PURPOSES },
   last8ADeposit: '2026-12-31',
   tcsOther: TCS_OTHER,
-  wholeRows: true,
 };
 
 type Rules = Record<string, RuleOverrides>;

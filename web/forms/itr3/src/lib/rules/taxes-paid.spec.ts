@@ -1,4 +1,5 @@
 import { takeNotices } from 'orvane-shared/lib/form-kit/rule-kit';
+import { taxRowsSpecs } from 'orvane-shared/lib/form-kit/tax-credit-rows-testing';
 import { TCS, TDS2, TDS3, TDS1, IT } from 'orvane-shared/lib/form-kit/tax-credit-rules';
 import { wholePassITR3, elem, messageText, registerITR3, ruleOf } from './engine-testing';
 import { APPROACH, PURPOSES, TCS_NOTICE, tpsaAmounts } from './taxes-paid.rules';
@@ -177,45 +178,11 @@ describe('ITR-3 verification and preparer', () => {
   });
 });
 
-describe('ITR-3 tax rows ask for every column their credit needs', () => {
-  const tds2 = { TDSCreditName: 'S', TANOfDeductor: 'DELA12345B', TDSSection: '94A' };
-  const claim = { ...tds2, TaxDeductCreditDtls: { TaxDeductedOwnHands: 5000, TaxClaimedOwnHands: 3000 }, GrossAmount: 40000 };
-  const tcs = { TCSCreditOwner: '1', EmployerOrDeductorOrCollectTAN: 'DELA12345B', TCSCurrFYDtls: { TCSAmtCollOwnHand: 5000 } };
-  const own = (id: string) => TAXES_PAID_MESSAGES[id.replace(/\.\d+\./g, '.')]?.b?.[0];
-  it.each<[string, string, Record<string, unknown>, string, string | undefined]>([
-    ['a TDS2 claim without its head of income', TDS2, claim, 'HeadOfIncome', own(`${TDS2}.HeadOfIncome`)],
-    ['a TDS3 claim without its head of income', TDS3, { TDSCreditName: 'S', PANOfBuyerTenant: 'AAAPL1234C', TDSSection: '4IA', TaxDeductCreditDtls: claim.TaxDeductCreditDtls, GrossAmount: 40000 }, 'HeadOfIncome', own(`${TDS3}.HeadOfIncome`)],
-    ['TDS brought forward without its year', TDS2, { ...tds2, BroughtFwdTDSAmt: 5000, TaxDeductCreditDtls: { TaxClaimedOwnHands: 0 } }, 'DeductedYr', own(`${TDS2}.DeductedYr`)],
-    ['a TDS year without its amount', TDS2, { ...tds2, DeductedYr: 2023, TaxDeductCreditDtls: { TaxClaimedOwnHands: 0 } }, 'BroughtFwdTDSAmt', own(`${TDS2}.BroughtFwdTDSAmt`)],
-    ['TCS brought forward without its year', TCS, { TCSCreditOwner: '1', EmployerOrDeductorOrCollectTAN: 'DELA12345B', BroughtFwdTDSAmt: 4000 }, 'DeductedYr', own(`${TCS}.DeductedYr`)],
-    ['a TCS year without its amount', TCS, { TCSCreditOwner: '1', EmployerOrDeductorOrCollectTAN: 'DELA12345B', DeductedYr: 2023 }, 'BroughtFwdTDSAmt', own(`${TCS}.BroughtFwdTDSAmt`)],
-    ['a TCS claim for another person without the PAN', TCS, { ...tcs, TCSClaimedThisYearDtls: { TCSAmtCollOwnHand: 1000, TCSAmtCollOthrHands: { TCSAmtCollSpouseOrOthrHand: 2000 } } },
-      'TCSClaimedThisYearDtls.TCSAmtCollOthrHands.PANOfSpouseOrOthrPrsn', 'common.errors.basic.0'],
-  ])('%s is listed by the whole-return validation', (_, table, row, cell, text) => {
-    const e = wholePassITR3({ [table]: [row] }, '2026-07-15');
-    const id = `${table}.0.${cell}`;
-    expect(ruleOf(e, id).isMandatory(elem(id)), 'asked on the page').toBe(true);
-    e.modifyInternalJSON();
-    const found = e.validateJSON((k) => messageText(k.replace(/^itr3\./, ''))).filter((x) => x.id === id);
-    expect(found.map((x) => x.err)).toEqual([text]);
-    // The entry opens the row's own page below Tax Paid.
-    expect(found[0]!.path).toBe(`taxpaid/${table.toLowerCase().replace('.', '-')}/${table}.0`);
-  });
-
-  it('the complete rows list nothing', () => {
-    const e = wholePassITR3({
-      [TDS2]: [{ ...claim, HeadOfIncome: 'OS' }],
-      [TCS]: [{ ...tcs, TCSClaimedThisYearDtls: { TCSAmtCollOwnHand: 3000 } }],
-    }, '2026-07-15');
-    e.modifyInternalJSON();
-    expect(e.validateJSON((k) => messageText(k.replace(/^itr3\./, ''))).filter((x) => /^Schedule(TDS|TCS)/.test(x.id)).map((x) => `${x.id}: ${x.err}`)).toEqual([]);
-  });
-
-  it.each([[6000, true], [5000, false]])('a TCS claim of %i in own hands against 5000 collected is refused as typed and on save: %s', (claimed, refused) => {
-    const e = wholePassITR3({ [TCS]: [{ ...tcs, TCSClaimedThisYearDtls: { TCSAmtCollOwnHand: claimed } }] }, '2026-07-15');
-    const id = `${TCS}.0.TCSClaimedThisYearDtls.TCSAmtCollOwnHand`;
-    const want = refused ? TT.tcsClaim : '';
-    expect(messageText(ruleOf(e, id).changeValidation(elem(id, claimed))[0])).toBe(want);
-    expect(messageText(ruleOf(e, id).saveValidation(elem(id, claimed)))).toBe(want);
-  });
+taxRowsSpecs({
+  name: 'ITR-3',
+  computed: (inputs) => wholePassITR3(inputs, '2026-07-15'),
+  text: messageText,
+  missingText: (id) => TAXES_PAID_MESSAGES[id]?.b?.[0] ?? 'common.errors.basic.0',
+  tcsOtherBlock: 'TCSAmtCollOthrHands.',
+  tcsClaim: TT.tcsClaim,
 });
