@@ -939,6 +939,7 @@ constexpr Code kGoodsCarriageCodes44AE[] = {
 constexpr Code kOtherBusinessCodes[] = {
     {"00001", "Share of Income from firm only"},
     {"09005", "General commission agents, commodity brokers and auctioneers"},
+    {"09029", "Commission Agents"},
     {"16011", "Business brokerage"},
 };
 

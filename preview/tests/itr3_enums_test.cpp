@@ -248,9 +248,6 @@ const Listed kSchemaTables[] = {
     {"Verification.Capacity", "string", 4},
 };
 
-// The nature-of-business list holds one code fewer than the return's count:
-// the 44AD and 44ADA codes, "00001" and the two commission and brokerage codes.
-size_t Held(const Listed& t) { return t.name == std::string("PartA_GEN2.NatOfBus.NatureOfBusiness.Code") ? 356 : t.codes; }
 
 TEST(ITR3Enums, HoldsEveryTableWithItsDataTypeAndCodes) {
   const EM listed = BuildITR3Enums(false);
@@ -260,7 +257,7 @@ TEST(ITR3Enums, HoldsEveryTableWithItsDataTypeAndCodes) {
     const auto it = listed.find(t.name);
     ASSERT_NE(it, listed.end()) << t.name;
     EXPECT_EQ(it->second.DataType, t.data_type) << t.name;
-    EXPECT_EQ(it->second.Enum.size(), Held(t)) << t.name;
+    EXPECT_EQ(it->second.Enum.size(), t.codes) << t.name;
   }
 }
 
@@ -369,7 +366,7 @@ TEST(ITR3Enums, BusinessCodeListsAgreeWithTheSimplerForm) {
   for (const char* list : {"PARTA_PL.NatOfBus44AD.CodeAD", "PARTA_PL.NatOfBus44ADA.CodeADA"})
     for (const auto& [code, text] : ITR3Enums.at(list).Enum) EXPECT_EQ(all.at(code), text) << list << " " << code;
   const auto& ad = ITR3Enums.at("PARTA_PL.NatOfBus44AD.CodeAD").Enum;
-  for (const char* code : {"00001", "09005", "16011", "16001"}) EXPECT_FALSE(ad.contains(code)) << code;
+  for (const char* code : {"00001", "09005", "09029", "16011", "16001"}) EXPECT_FALSE(ad.contains(code)) << code;
 }
 
 

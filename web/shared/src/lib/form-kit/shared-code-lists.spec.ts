@@ -18,9 +18,16 @@ describe('business codes', () => {
     for (const c of [...CODES_44AD, ...CODES_44ADA]) expect(codes).toContain(c);
   });
 
+  it('357 codes; the partner\'s share, commission agents and brokerage are in neither presumptive list', () => {
+    expect(codes).toHaveLength(357);
+    const presumptive = new Set([...CODES_44AD, ...CODES_44ADA]);
+    expect(codes.filter((c) => !presumptive.has(c))).toEqual(['00001', '09005', '09029', '16011']);
+  });
+
   it.each([
     ['01', 18],
     ['04', 99],
+    ['09', 29],
     ['22', 1],
   ])('sector %s holds %i codes', (sector, n) => {
     expect(codes.filter((c) => c.startsWith(sector))).toHaveLength(n);

@@ -599,6 +599,7 @@ export const BUSINESS_CODES: CodeList = [
   ['09026', 'Wholesale of other products n.e.c'],
   ['09027', 'Retail sale of other products n.e.c'],
   ['09028', 'Other wholesale and retail trade n.e.c.'],
+  ['09029', 'Commission Agents'],
   ['10001', 'Hotels – Star rated'],
   ['10002', 'Hotels – Non-star rated'],
   ['10003', 'Motels, Inns and Dharmshalas'],

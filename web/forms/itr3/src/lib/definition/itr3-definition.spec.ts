@@ -92,6 +92,14 @@ describe('ITR-3 field tree and field table', () => {
     expect(child('TaxPaid').relativeURL).toBe('taxpaid');
   });
 
+  it('takes each label from its own column: no label holds a column separator', () => {
+    expect([...staticMapITR3].filter(([, m]) => m.FieldName.includes('|')).map(([id]) => id)).toEqual([]);
+    const code = staticMapITR3.get('PartA_GEN2.NatOfBus.NatureOfBusiness.Code')!;
+    expect(code.FieldName).toBe('Code');
+    expect(code.Enum.size).toBe(357);
+    expect(code.Enum.get('09029')).toBe('09029-Commission Agents');
+  });
+
   it('lists in AffectedIDs_Formula every field a formula declares it reads, and only fields of the table', () => {
     for (const r of allReads('ITR3')) {
       for (const [dependent, sources] of Object.entries(r.formula)) {

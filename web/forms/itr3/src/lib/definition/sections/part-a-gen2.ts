@@ -42,7 +42,7 @@ PartA_GEN2 |  | o! |  |  |  |  |  | Part A - General Audit Information and Natur
         DateOfAudit |  | s | 0..10 | @DATE |  |  |  | Date
   NatOfBus |  | o! |  |  |  | 4 |  | Nature of Business
     NatureOfBusiness |  | a! | 0..352 |  |  |  | parta_gen2-natofbus-natureofbusiness | Nature of business/profession, if more than one business/profession indicate the three main activities/Products (OTHER THAN THOSE DECLARING INCOME UNDER SECTIONS 44AD, 44ADA AND 44AE)
-      Code |  | s! | 0..7 | @BUS_CODE | @BUSINESS_CODE |  |  |  | Code
+      Code |  | s! | 0..7 | @BUS_CODE | @BUSINESS_CODE |  |  | Code
       TradeName1 |  | s | 0..125 | @TEXT |  |  |  | Trade name of the proprietorship, if any
       Description |  | s | 0..125 | @TEXT |  |  |  | Description
 `;
