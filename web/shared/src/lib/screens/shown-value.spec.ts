@@ -70,6 +70,8 @@ describe('what a page shows for a stored value', () => {
     ['an acknowledgement number of another return', 'PartA_GEN1.FilingStatus.AckNumOth', 'figure'],
     ['30% of an annual value', 'ScheduleHP.PropertyDetails.0.Rentdetails.ThirtyPercentOfBalance', 'rupees'],
     ['a loss set off against a 20% gain', 'ScheduleCGFor23.CurrYrLosses.InStcg30Per.StclSetoff20Per', 'rupees'],
+    ['the depreciation on the 15 per cent block', 'ScheduleDEP.SummaryFromDeprSch.PlantMachinerySummary.DeprBlockTot15Percent', 'rupees'],
+    ['a deemed gain on the 5 per cent block', 'ScheduleDCG.SummaryFromDeprSchCG.BuildingSummaryCG.DeprBlockTot5Percent', 'rupees'],
   ])('%s is in %s', (_what, id, unit) => {
     const m = meta('number');
     expect(isAmountField(m, id) ? 'rupees' : isPercentField(m, id) ? 'percent' : 'figure').toBe(unit);

@@ -25,15 +25,18 @@ export const isAmountField = (
   meta.Enum.size === 0 &&
   (!meta.Pattern || meta.Pattern === DIGITS_ONLY) &&
   !notAmounts.has(keyOf(id)) &&
-  !PER_CENT.test(keyOf(id)) &&
+  !isPerCent(keyOf(id)) &&
   !NOT_RUPEES.test(keyOf(id));
 
 const DIGITS_ONLY = '^[0-9]+$';
 
 const keyOf = (id: string) => id.slice(id.lastIndexOf('.') + 1);
 
-// A rate in per cent (Schedule SI's special rate, a treaty's rate, a share's percentage) is a figure, never rupees.
-const PER_CENT = /(Percent|Pct|ShareProperty)$|^Percent|^(Applicable)?Rate$|^RateAsPer/;
+// A rate in per cent (Schedule SI's special rate, a treaty's rate, a share's percentage) is a figure, never rupees;
+// a block of assets named by its rate ("DeprBlockTot15Percent", the depreciation on the 15 per cent block) holds rupees.
+const RATE_NAMED = /(Percent|Pct|ShareProperty)$|^Percent|^(Applicable)?Rate$|^RateAsPer/;
+const BLOCK_BY_RATE = /^DeprBlockTot\d+Percent$/;
+const isPerCent = (key: string) => RATE_NAMED.test(key) && !BLOCK_BY_RATE.test(key);
 
 // Telephone and country codes, serial numbers (a challan's among them), acknowledgement numbers, counts of
 // shares and of days: figures without a sign.
@@ -41,7 +44,7 @@ const NOT_RUPEES = /CountryCode|STDcode|Phone|Mobile|(SNo|Slno|NumberOfShares)$|
 
 /** A number in per cent: shown with "%" after it. */
 export const isPercentField = (meta: Pick<FieldMetaRecord, 'DataType' | 'Enum'> | undefined, id = ''): boolean =>
-  !!meta && (meta.DataType === 'integer' || meta.DataType === 'number') && meta.Enum.size === 0 && PER_CENT.test(keyOf(id));
+  !!meta && (meta.DataType === 'integer' || meta.DataType === 'number') && meta.Enum.size === 0 && isPerCent(keyOf(id));
 
 const NO_KEYS: ReadonlySet<string> = new Set();
 

@@ -15,7 +15,7 @@ function walk(node: JTreeNode, visit: (n: JTreeNode, keyedAncestor: string, dept
 describe('ITR-3 field tree and field table', () => {
   // Field counts of the keys built so far; the others are still empty.
   const COUNTS: Array<[string, number]> = [
-    ['PartA_GEN', 8], ['PartA_GEN1', 144], ['PartA_GEN2', 45], ['Form_ITR3', 6], ['CreationInfo', 7], ['Verification', 8],
+    ['PartA_GEN', 8], ['PartA_GEN1', 148], ['PartA_GEN2', 45], ['Form_ITR3', 6], ['CreationInfo', 7], ['Verification', 8],
     ['TaxReturnPreparer', 4], ['PartA_139_8A', 1], ['PartB_ATI', 2], ['TaxPaid', 1], ['ScheduleTDS1', 8], ['ScheduleTDS2', 28],
     ['ScheduleTDS3', 23], ['ScheduleTCS', 17], ['ScheduleIT', 7], ['ScheduleTPSA', 15],
     ['ScheduleDPM', 86], ['ScheduleDOA', 118], ['ScheduleDPMDOA', 2], ['ScheduleDEP', 17], ['ScheduleDCG', 17], ['ScheduleESR', 52],

@@ -33,6 +33,7 @@ export const SCREEN_TEXTS = {
     bp_income_of_year: 'Income of current year (Fill this column only if figure is zero or positive)',
     bp_loss_set_off: 'Business loss set off',
     bp_income_remaining: 'Business income remaining after set off',
+    dpm_rate: '2. Rate (%)',
     updated_return_not_supported:
       'Updated returns under section 139(8A) cannot be prepared in this utility. Please choose another section of filing in Part A General, or file the updated return on the portal.',
   },
@@ -69,6 +70,7 @@ export const SCREEN_TEXTS = {
     bp_income_of_year: 'चालू वर्ष की आय (यह स्तंभ केवल तभी भरें यदि आंकड़ा शून्य या धनात्मक है)',
     bp_loss_set_off: 'कारबार हानि का समायोजन',
     bp_income_remaining: 'समायोजन के बाद शेष कारबार आय',
+    dpm_rate: '2. दर (%)',
     updated_return_not_supported:
       'धारा 139(8A) के अंतर्गत अद्यतन विवरणियाँ इस यूटिलिटी में तैयार नहीं की जा सकतीं। कृपया भाग क सामान्य में फाइलिंग की कोई अन्य धारा चुनें, या अद्यतन विवरणी पोर्टल पर दाखिल करें।',
   },

@@ -123,6 +123,11 @@ const HINDI_LABELS: Record<string, string> = {
   parta_gen: 'भाग क - सामान्य जानकारी',
   parta_gen1: 'भाग क - सामान्य व्यक्तिगत जानकारी',
   parta_gen2: 'भाग क - सामान्य लेखापरीक्षा जानकारी और कारबार की प्रकृति',
+  // The headings of an unlisted company's shares.
+  parta_gen1_parta_gen1_gr239: 'प्रारंभिक शेष',
+  parta_gen1_parta_gen1_gr245: 'वर्ष के दौरान अर्जित शेयर',
+  parta_gen1_parta_gen1_gr257: 'वर्ष के दौरान अंतरित शेयर',
+  parta_gen1_parta_gen1_gr263: 'अंतिम शेष',
   taxpaid: 'संदत्त कर',
   scheduletds1: 'टीडीएस 1 - वेतन से स्रोत पर कटौती किए गए कर का विवरण',
   scheduletds2: 'टीडीएस 2 - आय पर स्रोत पर कटौती किए गए कर (टीडीएस) का विवरण',

@@ -37,7 +37,54 @@ function mountApp() {
 
 const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
 
+const cellsOf = (tr: Element) => [...tr.children].map((c) => (c.textContent ?? '').replace(/\s+/g, ' ').trim());
+
 describe('ITR-3 depreciation and business screens', () => {
+  it("draws DPM and DOA as the form's tables: a row per serial number, a column per block under its asset class and rate", () => {
+    const app = mountITR3(RETURN, { texts: true });
+    const page = app.open('ScheduleDPMDOA');
+    const dpm = page.el.querySelector('[data-figures="ScheduleDPM"] table') as HTMLTableElement;
+    const [blocks, rates] = [...dpm.querySelectorAll('thead tr')];
+    expect(cellsOf(blocks)).toEqual(['1. Block of assets', 'Plant and machinery']);
+    expect(blocks.children[1].getAttribute('colspan')).toBe('4');
+    expect(cellsOf(rates)).toEqual(['2. Rate (%)', '(i) 15', '(ii) 30', '(iii) 40', '(iv) 45']);
+    const rows = [...dpm.querySelectorAll('tbody tr')];
+    expect(rows.map((r) => cellsOf(r)[0].split('.')[0])).toEqual(
+      ['3a', '3b', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '13', '14', '15', '16', '17', '18', '19', '20', '21'],
+    );
+    // Row 4 (additions): typed in each block but the 45 per cent one, which has none; row 6 is computed.
+    const additions = rows[3];
+    expect([...additions.querySelectorAll('input')].map((i) => i.name)).toEqual([15, 30, 40].map((r) => `ScheduleDPM.PlantMachinery.Rate${r}.DepreciationDetail.AdditionsGrThan180Days`));
+    expect(additions.children[4].innerHTML).not.toMatch(/input|output/);
+    expect(rows[5].querySelectorAll('input')).toHaveLength(0);
+    expect(rows[5].querySelectorAll('output')).toHaveLength(4);
+    // Each field stands once on the page: in its cell, not again as a line below the table.
+    expect(page.el.querySelectorAll(`[name="${P15}.WDVFirstDay"]`)).toHaveLength(1);
+
+    const doa = page.el.querySelector('[data-figures="ScheduleDOA"] table') as HTMLTableElement;
+    const [classes, doaRates] = [...doa.querySelectorAll('thead tr')];
+    expect(cellsOf(classes)).toEqual(['Block of assets', 'Land', 'Building (not including land)', 'Furniture and Fittings', 'Intangible assets', 'Ships']);
+    expect(classes.children[2].getAttribute('colspan')).toBe('3');
+    expect(cellsOf(doaRates).slice(1)).toEqual(['Rate nil (i)', 'Rate5% (ii)', 'Rate10% (iii)', 'Rate40% (iv)', 'Rate10% (v)', 'Rate25% (vi)', 'Rate20% (vii)']);
+    const doaRows = [...doa.querySelectorAll('tbody tr')];
+    expect(doaRows.map((r) => cellsOf(r)[0].split('.')[0])).toEqual(['3', '4', '5', '6', '7', '8', '9', '10', '11', '12', '13', '14', '15', '16', '17', '18']);
+    // Land has rows 3 and 18 only.
+    expect(doaRows.map((r) => !!r.children[1].querySelector('input, output'))).toEqual([true, ...Array(14).fill(false), true]);
+    // The two schedules open and close.
+    expect([...page.el.querySelectorAll('[data-panel]')].map((b) => b.getAttribute('data-panel'))).toEqual(['ScheduleDPM', 'ScheduleDOA']);
+  }, 60000);
+
+  it('shows the depreciation summary as rupees, grouped', () => {
+    const app = mountITR3(RETURN, { texts: true });
+    const blocks = app.open('ScheduleDPMDOA');
+    blocks.type(`${P15}.WDVFirstDay`, '400000');
+    blocks.confirm();
+    const dep = app.open('ScheduleDEP');
+    const block = dep.field('ScheduleDEP.SummaryFromDeprSch.PlantMachinerySummary.DeprBlockTot15Percent');
+    expect(block.getAttribute('data-value')).toBe('60000');
+    expect(block.textContent?.trim()).toMatch(/^(₹ )?60,000$/);
+  }, 60000);
+
   it('fills DPM-DOA, ESR and UD through their pages; DEP, DCG and UD show the totals and the return carries them', async () => {
     const { open } = mountApp();
     const blocks = open('ScheduleDPMDOA');

@@ -11,6 +11,7 @@ import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
 import { VIA_LAYOUTS, VIA_PANELS } from './chapter-via-panels';
+import { DEPRECIATION_FIGURE_TABLES, DEPRECIATION_PANELS } from './depreciation-table';
 import { cflDetailScreen } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { ITR3_CFL_DETAILS } from '../rules/set-off/ids';
 
@@ -36,8 +37,8 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
     ...ACCOUNTS_CARDS,
     ...BP_CARDS,
   },
-  headingPanels: { ...BP_PANELS, ...VIA_PANELS, ...CFL_DETAILS.headingPanels },
-  figureTables: { ...BP_FIGURE_TABLES, ...CFL_DETAILS.figureTables },
+  headingPanels: { ...BP_PANELS, ...VIA_PANELS, ...DEPRECIATION_PANELS, ...CFL_DETAILS.headingPanels },
+  figureTables: { ...BP_FIGURE_TABLES, ...DEPRECIATION_FIGURE_TABLES, ...CFL_DETAILS.figureTables },
   pageLayouts: VIA_LAYOUTS,
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),
   notAmounts: new Set([

@@ -83,14 +83,22 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
           @case ('heading') {
             @if (figureTable(item.id); as table) {
               <!-- A group laid out as the form prints it: a row per line, its figures under numbered columns. -->
-              <div class="card figure-table mb-2 p-2" [attr.data-figures]="item.id">
+              <div class="card figure-table mb-2 p-2" [class.figure-fields]="table.fields" [attr.data-figures]="item.id">
                 @if (!panelOf(item.id)) {
                   <h4>{{ labelKey(item.id) | translate }}</h4>
                 }
                 <table class="table table-sm mb-1">
                   <thead>
+                    @for (head of table.heads ?? []; track head.label) {
+                      <tr class="figure-head" [attr.data-head]="head.label">
+                        <th scope="row">{{ labelKey(head.label) | translate }}</th>
+                        @for (h of headSpans(head.cells); track $index) {
+                          <th scope="colgroup" [attr.colspan]="h.span">{{ labelKey(h.id) | translate }}</th>
+                        }
+                      </tr>
+                    }
                     <tr>
-                      <th scope="col">{{ table.corner ? (labelKey(table.corner) | translate) : '' }}</th>
+                      <th scope="col">{{ table.corner ? (labelKey(table.corner) | translate) : table.cornerText ? (sk(table.cornerText) | translate) : '' }}</th>
                       @for (c of table.columns; track c; let n = $index) {
                         @if (table.labelledColumns) {
                           <th scope="col">{{ labelKey(c) | translate }}</th>
@@ -105,8 +113,12 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                       <tr [attr.data-row]="row.label">
                         <th scope="row">{{ labelKey(row.label) | translate }}</th>
                         @for (cellId of row.cells; track $index) {
-                          <td class="amount">
-                            @if (cellId) {
+                          <td class="amount" [attr.data-cell]="cellId || null">
+                            @if (table.fields && cellId && cellField(cellId); as f) {
+                              @if (available(cellId)) {
+                                <ng-container *ngTemplateOutlet="fieldBlock; context: { $implicit: f, inLine: true }" />
+                              }
+                            } @else if (cellId) {
                               <output [id]="id(cellId)" [attr.name]="id(cellId)" [attr.data-value]="value(cellId)">{{ shownText(id(cellId), value(cellId)) }}</output>
                             }
                           </td>
@@ -117,6 +129,11 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                 </table>
                 @if (fieldNote(item.id); as note) {
                   <small class="field-note d-block text-muted">{{ note }}</small>
+                }
+                @for (n of table.notes ?? []; track n) {
+                  @if (fieldNote(n); as note) {
+                    <small class="field-note d-block text-muted" [id]="id(n) + '_note'">{{ note }}</small>
+                  }
                 }
               </div>
             } @else if (!panelOf(item.id)) {

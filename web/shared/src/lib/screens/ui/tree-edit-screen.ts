@@ -139,10 +139,29 @@ export interface HeadingPanel {
  */
 export interface FigureTable {
   corner?: string;
+  /** The corner's screen text key, where no field's label names it. */
+  cornerText?: string;
   /** Screen text keys, numbered (1), (2) ... on the screen; or, with `labelledColumns`, field ids headed by their own labels. */
   columns: readonly string[];
   labelledColumns?: boolean;
+  /** Heading rows over the column headings: a label and the id whose label heads each column; one id over neighbouring columns stands once across them. */
+  heads?: ReadonlyArray<{ label: string; cells: readonly string[] }>;
   rows: ReadonlyArray<{ label: string; cells: readonly string[] }>;
+  /** The cells are the page's own fields: the open ones are typed in place, the others shown. */
+  fields?: boolean;
+  /** Ids whose notes stand under the table (the groups it draws in place of their own headings). */
+  notes?: readonly string[];
+}
+
+/** A heading row's labels, each once with the number of neighbouring columns it heads. */
+export function headSpans(cells: readonly string[]): Array<{ id: string; span: number }> {
+  const out: Array<{ id: string; span: number }> = [];
+  for (const id of cells) {
+    const last = out[out.length - 1];
+    if (last && last.id === id) last.span++;
+    else out.push({ id, span: 1 });
+  }
+  return out;
 }
 
 /** A link to a schedule's screen: its route below the form and the field whose label names it. */
@@ -680,6 +699,14 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   figureTable(itemId: string): FigureTable | undefined {
     return this.form.figureTables?.[itemId];
+  }
+
+  readonly headSpans = headSpans;
+
+  /** A figure table's cell as the page's field, drawn as the page draws that field. */
+  cellField(fieldId: string): LayoutItem | undefined {
+    const it = this.items.find((i) => i.id === fieldId);
+    return it?.kind === 'field' ? { ...it, depth: 0 } : undefined;
   }
 
   /**

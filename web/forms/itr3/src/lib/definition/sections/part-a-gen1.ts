@@ -132,17 +132,21 @@ PartA_GEN1 |  | o! |  |  |  |  |  | Part A - General Personal Information
           NameOfCompany |  | s! | 1..125 | @TEXT |  |  |  | Name of company
           CompanyType |  | s! |  |  | @COMPANY_TYPE |  |  | Type of Company
           PAN |  | s | 0..10 | @PAN |  |  |  | PAN
-          OpngBalNumberOfShares |  | i! | amt |  |  |  |  | No. of shares
-          OpngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Cost of acquisition
-          ShrAcqDurYrNumberOfShares |  | i | amt |  |  |  |  | No. of shares
-          DateOfSubscrPurchase |  | s | 0..10 | @DATE |  |  |  | Date of subscription / purchase
-          FaceValuePerShare |  | n | amt |  |  |  |  | Face value per share
-          IssuePricePerShare |  | i | amt |  |  |  |  | Issue price per share (In case of Fresh Issue)
-          PurchasePricePerShare |  | n | amt |  |  |  |  | Purchase price per share (in case of purchase from existing shareholder)
-          ShrTrnfNumberOfShares |  | i | amt |  |  |  |  | No. of shares
-          ShrTrnfSaleConsideration |  | n | amt |  |  |  |  | Sale consideration
-          ClsngBalNumberOfShares |  | i! | amt |  |  |  |  | No. of shares
-          ClsngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Cost of acquisition
+          PartA_GEN1.PartA_GEN1_Gr239 | GROUP | o |  |  |  |  |  | Opening balance
+            OpngBalNumberOfShares |  | i! | amt |  |  |  |  | No. of shares
+            OpngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Cost of acquisition
+          PartA_GEN1.PartA_GEN1_Gr245 | GROUP | o |  |  |  |  |  | Shares acquired during the year
+            ShrAcqDurYrNumberOfShares |  | i | amt |  |  |  |  | No. of shares
+            DateOfSubscrPurchase |  | s | 0..10 | @DATE |  |  |  | Date of subscription / purchase
+            FaceValuePerShare |  | n | amt |  |  |  |  | Face value per share
+            IssuePricePerShare |  | i | amt |  |  |  |  | Issue price per share (In case of Fresh Issue)
+            PurchasePricePerShare |  | n | amt |  |  |  |  | Purchase price per share (in case of purchase from existing shareholder)
+          PartA_GEN1.PartA_GEN1_Gr257 | GROUP | o |  |  |  |  |  | Shares transferred during the year
+            ShrTrnfNumberOfShares |  | i | amt |  |  |  |  | No. of shares
+            ShrTrnfSaleConsideration |  | n | amt |  |  |  |  | Sale consideration
+          PartA_GEN1.PartA_GEN1_Gr263 | GROUP | o |  |  |  |  |  | Closing Balance
+            ClsngBalNumberOfShares |  | i! | amt |  |  |  |  | No. of shares
+            ClsngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Cost of acquisition
     NriPEinIndia |  | s |  |  | @YES_NO |  |  | In case of non-resident, is there a permanent establishment (PE) in India?
     NriSEPinIndia |  | s |  |  | @NRI_SEP |  |  | In the case of non-resident, is there a Significant Economic Presence (SEP) in India
     AggrPaymentTransac |  | n | amt |  |  |  |  | a. aggregate of payments arising from the transaction or transactions during the previous year as referred in Explanation 2A(a) to Section 9(1)(i)
