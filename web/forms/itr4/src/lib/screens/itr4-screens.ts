@@ -93,6 +93,18 @@ export const BP_PANELS: Readonly<Record<string, HeadingPanel>> = Object.fromEntr
   ].map(([block, total]) => [BP + block, { total: BP + total, closedAtFirst: true, detailsToggle: true }]),
 );
 
+/** The salary page's Schedule 10(13A) and a property's Section 24(b) loans: panels that open and close, open when the page opens. */
+export const INCOME_PANELS: Readonly<Record<string, HeadingPanel>> = {
+  'Gross_Total_Income.Income_From_Salary.ScheduleEA10_13A': {},
+  'Gross_Total_Income.Income_From_HP.PropertyDetails.Rentdetails.ScheduleUs24B': {},
+};
+
+/** The disclosure page's GST turnover and exempt income: panels closed when the page opens, each header with its total. */
+export const DISCLOSURE_PANELS: Readonly<Record<string, HeadingPanel>> = {
+  'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj': { total: 'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj.TotalTurnoverGrsRcptGSTIN', closedAtFirst: true },
+  'Disclosure_Exempt_Income.Exempt_Income': { total: 'Disclosure_Exempt_Income.Exempt_Income.ExemptUs10Total', closedAtFirst: true },
+};
+
 /** The financial particulars on the disclosure page: E11 to E25 as its page holds them, their note, and a Delete of them all. */
 export const FINANCIAL_PARTICULARS = 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness';
 export const FP_CARD: Readonly<Record<string, ItemCard>> = {

@@ -1,6 +1,6 @@
 import { TestBed } from '@angular/core/testing';
 import { Router } from '@angular/router';
-import { TranslatePipe, provideTranslateService } from '@ngx-translate/core';
+import { TranslatePipe, TranslateService, provideTranslateService } from '@ngx-translate/core';
 import { JSONService } from '../../engine/services/json.service';
 import { ScreenDialogsService } from '../../screens/ui/screen-dialogs.service';
 import { startFixtureReturn } from '../testing/flow-fixture-form';
@@ -52,5 +52,15 @@ describe('verification page', { timeout: 30000 }, () => {
     expect(navigateByUrl).toHaveBeenCalledWith('/foreturns-ay26/fo-orvane-shared/fo-internal-validation');
     expect(eng.record.getJsonDataByKey('Verification.Place')).toBe('Pune');
     expect((globalThis as any).orvane.App.SaveDraft).toHaveBeenCalled();
+  });
+
+  it('gives the place the form\'s own note as its tooltip where the form has one, else the English words', () => {
+    startFixtureReturn(JSONService.engine, 'ABCDE1234F');
+    const { field, f } = mount();
+    expect(field('Verification.Place').title).toBe('Please mention the place from where the return is being uploaded.');
+    TestBed.inject(TranslateService).setTranslation('en', { itr1: { form: { notes: { verification_place: 'उस स्थान का उल्लेख करें' } } } } as never, true);
+    TestBed.inject(TranslateService).use('en');
+    f.detectChanges();
+    expect(field('Verification.Place').title).toBe('उस स्थान का उल्लेख करें');
   });
 });

@@ -44,7 +44,7 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
         <div id="Verification.Capacity_err" class="field-err"></div>
         <div id="Verification.Declaration.AssesseeVerPAN_err" class="field-err"></div>
         <label>{{ 'common.labels.place' | translate }} <span class="star">*</span>
-          <input type="text" id="Verification.Place" name="Verification.Place" title="Please mention the place from where the return is being uploaded." [value]="getData('Verification.Place') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+          <input type="text" id="Verification.Place" name="Verification.Place" [title]="placeNote()" [value]="getData('Verification.Place') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
         </label>
         <div id="Verification.Place_err" class="field-err"></div>
         <p>{{ 'common.labels.date' | translate }} <span class="system-date">{{ systemDate }}</span></p>
@@ -94,6 +94,12 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
   override ngAfterViewInit(): void {
     this.engine.initFunction('Verification');
     super.ngAfterViewInit();
+  }
+
+  /** The place's tooltip: the form's own note where its texts carry one (in the page's language), else the English words. */
+  placeNote(): string {
+    const t = this.translate.instant(`${this.formId.toLowerCase()}.form.notes.verification_place`);
+    return typeof t === 'string' && !t.includes('.form.notes.') ? t : 'Please mention the place from where the return is being uploaded.';
   }
 
   capacityLabel(code: string | number): string {

@@ -1,0 +1,69 @@
+// The panels of the income and disclosure pages: Schedule 10(13A) and the
+// Section 24(b) loans open when their page opens, the GST turnover and the
+// exempt income closed with their totals on the header; each opens and closes
+// under its header, and Expand All and Collapse All act on all of them.
+import { mountItr4Screen } from './itr4-screen-testing';
+
+const SAL = 'Gross_Total_Income.Income_From_Salary';
+const HP = 'Gross_Total_Income.Income_From_HP.PropertyDetails';
+const LOANS = `${HP}.Rentdetails.ScheduleUs24B`;
+const ROW_LOANS = `${HP}.0.Rentdetails.ScheduleUs24B`;
+
+const RETURN = {
+  ITR: {
+    ITR4: {
+      PersonalInfo: { PAN: 'ABCPK1234F', Status: 'I' },
+      // Opting out of the new regime this year: the old regime, which allows the HRA.
+      FilingStatus: { ReturnFileSec: 11, Form10IEAEarlierAYOldRegime: 'N', F10IEACurrAYOldRegime: 'Y' },
+      IncomeDeductions: {
+        Salary: 600000,
+        AllwncExemptUs10: { AllwncExemptUs10Dtls: [{ SalNatureDesc: '10(13A)', SalOthAmount: 1000 }] },
+        PropertyDetails: [{
+          ifLetOut: 'L', PropertyOwner: 'SE', PropCoOwnedFlg: 'NO',
+          Rentdetails: { AnnualLetableValue: 240000, Section24B: { Section24BDtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'Bank', InterestUs24B: 90000 }] } },
+        }],
+      },
+      ScheduleBP: { TurnoverGrsRcptForGSTIN: [{ GSTINNo: '27ABCPK1234F1Z5', AmtTurnGrossRcptGSTIN: 250000 }], TotalTurnoverGrsRcptGSTIN: 250000 },
+      TaxExmpIntIncDtls: { OthersInc: { OthersIncDtls: [{ OthAmount: 4000 }], OthersTotalTaxExe: 4000 } },
+    },
+  },
+};
+const DEI = 'Disclosure_Exempt_Income';
+
+describe('ITR-4 section panels', () => {
+  it.each([
+    ['Schedule 10(13A) on the salary page', SAL, null, `${SAL}.ScheduleEA10_13A`, [`${SAL}.ScheduleEA10_13A.Placeofwork`, `${SAL}.ScheduleEA10_13A.EligbleExmpAllwncUs13A`]],
+    ['the Section 24(b) loans on a property\'s page', HP, `${HP}.0`, LOANS, [`${ROW_LOANS}.ScheduleUs24BDtls.0.InterestUs24B`, `${ROW_LOANS}.TotalInterestUs24B`]],
+    ['the GST turnover on the disclosure page', DEI, null, `${DEI}.TurnoverGrsRcptForGSTINObj`, [`${DEI}.TurnoverGrsRcptForGSTINObj.TurnoverGrsRcptForGSTIN.0.AmtTurnGrossRcptGSTIN`], '₹ 2,50,000'],
+    ['the exempt income on the disclosure page', DEI, null, `${DEI}.Exempt_Income`, [`${DEI}.Exempt_Income.ExemptUs10Dtls.0.OthAmount`], '₹ 4,000'],
+  ])('%s', (_name, page, row, panelId, inside, closedWith?: string) => {
+    const fixture = mountItr4Screen(RETURN, page, row);
+    const el = fixture.nativeElement as HTMLElement;
+    const header = () => el.querySelector<HTMLButtonElement>(`.heading-panel[data-panel="${panelId}"]`);
+    const shown = () => inside.map((id) => !!el.querySelector(`[name="${id}"], [data-id="${id}"]`));
+    expect(header()).not.toBeNull();
+    const label = 'itr4.form.labels.' + panelId.toLowerCase().replace(/\./g, '_');
+    expect(header()!.querySelector('span')!.textContent!.trim()).toBe(label);
+    // The header stands where the group's heading would: no heading repeats it.
+    expect([...el.querySelectorAll('h4.group-heading')].map((h) => h.textContent!.trim())).not.toContain(label);
+    if (closedWith) {
+      // Closed when the page opens, its header giving the total of what it holds.
+      expect(header()!.getAttribute('aria-expanded')).toBe('false');
+      expect(shown()).toEqual(inside.map(() => false));
+      expect(header()!.querySelector('.panel-total')!.textContent!.trim()).toBe(closedWith);
+    } else {
+      expect(header()!.getAttribute('aria-expanded')).toBe('true');
+      expect(shown()).toEqual(inside.map(() => true));
+    }
+    header()!.click();
+    fixture.detectChanges();
+    expect(header()!.getAttribute('aria-expanded')).toBe(closedWith ? 'true' : 'false');
+    expect(shown()).toEqual(inside.map(() => !!closedWith));
+    el.querySelector<HTMLButtonElement>('#expand-all')!.click();
+    fixture.detectChanges();
+    expect(shown()).toEqual(inside.map(() => true));
+    el.querySelector<HTMLButtonElement>('#collapse-all')!.click();
+    fixture.detectChanges();
+    expect(shown()).toEqual(inside.map(() => false));
+  }, 60000);
+});
