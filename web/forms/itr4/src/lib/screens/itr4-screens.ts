@@ -5,6 +5,7 @@ import { formLabelKey } from '../engine-api';
 import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/form-kit/screen-table';
 import type { HeadingPanel, ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import type { PageLayout } from 'orvane-shared/lib/form-kit/screen-layout';
+import { B1 } from '../rules/business-income.ids';
 
 const PI = 'Personal_Information.';
 const BP = 'Gross_Total_Income.Income_From_BP.';
@@ -103,6 +104,18 @@ export const INCOME_PANELS: Readonly<Record<string, HeadingPanel>> = {
 export const DISCLOSURE_PANELS: Readonly<Record<string, HeadingPanel>> = {
   'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj': { total: 'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj.TotalTurnoverGrsRcptGSTIN', closedAtFirst: true },
   'Disclosure_Exempt_Income.Exempt_Income': { total: 'Disclosure_Exempt_Income.Exempt_Income.ExemptUs10Total', closedAtFirst: true },
+};
+
+/**
+ * The heads' cards on the gross-total-income page: the business card with its blocks' incomes and E8,
+ * the salary card with every figure of its page (Schedule 10(13A)'s while it is asked); each with a Delete of the head.
+ */
+export const GTI_CARDS: Readonly<Record<string, ItemCard>> = {
+  'Gross_Total_Income.Income_From_BP': {
+    outputs: [B1.e2c, B1.e4, B1.e7, B1.e8],
+    delete: true,
+  },
+  'Gross_Total_Income.Income_From_Salary': { outputs: [], values: 'all', delete: true },
 };
 
 /** The financial particulars on the disclosure page: E11 to E25 as its page holds them, their note, and a Delete of them all. */

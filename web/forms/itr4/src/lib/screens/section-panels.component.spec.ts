@@ -1,7 +1,8 @@
 // The panels of the income and disclosure pages: Schedule 10(13A) and the
 // Section 24(b) loans open when their page opens, the GST turnover and the
 // exempt income closed with their totals on the header; each opens and closes
-// under its header, and Expand All and Collapse All act on all of them.
+// under its header, and Expand All and Collapse All act on all of them. The
+// gross-total-income page's cards of the heads show their figures.
 import { mountItr4Screen } from './itr4-screen-testing';
 
 const SAL = 'Gross_Total_Income.Income_From_Salary';
@@ -65,5 +66,21 @@ describe('ITR-4 section panels', () => {
     el.querySelector<HTMLButtonElement>('#collapse-all')!.click();
     fixture.detectChanges();
     expect(shown()).toEqual(inside.map(() => false));
+  }, 60000);
+
+  it('the gross-total-income page\'s salary card shows Schedule 10(13A) while it is asked, the business card its incomes and E8, each with a Delete', () => {
+    const withHra = { ITR: { ITR4: { ...RETURN.ITR.ITR4, ScheduleEA10_13A: { Placeofwork: '1', ActlHRARecv: 120000, ActlRentPaid: 180000, BasicSalary: 400000 } } } };
+    const fixture = mountItr4Screen(withHra, 'Gross_Total_Income', null);
+    const el = fixture.nativeElement as HTMLElement;
+    const card = (page: string) => el.querySelector(`[data-page="${page}"]`)!;
+    const fields = (page: string) => [...card(page).querySelectorAll('[data-field]')].map((f) => f.getAttribute('data-field')!.slice(page.length + 1));
+    const salary = fields(SAL);
+    for (const f of ['GrossSalary', 'TotalAllwncExemptUs10', 'NetSalary', 'DeductionUs16', 'IncomeFromSal']) expect(salary).toContain(f);
+    expect(salary.filter((f) => f.startsWith('ScheduleEA10_13A.'))).toEqual([
+      'Placeofwork', 'ActlHRARecv', 'ActlRentPaid', 'DtlsSalUsSec171', 'BasicSalary', 'DearnessAllwnc', 'ActlRentPaid10Per', 'Sal40Or50Per', 'EligbleExmpAllwncUs13A',
+    ].map((f) => 'ScheduleEA10_13A.' + f));
+    const BP = 'Gross_Total_Income.Income_From_BP';
+    expect(fields(BP)).toEqual(['P44ADObject.PersumptiveInc44AD.Grp2.TotPersumptiveInc44AD', 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', 'P44AEObject.PersumptiveInc44AE.TotalPersumptiveInc', 'IncChargeableUnderBus']);
+    for (const page of [SAL, BP]) expect(card(page).querySelector('.delete-page'), page).not.toBeNull();
   }, 60000);
 });
