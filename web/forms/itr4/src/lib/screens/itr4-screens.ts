@@ -93,6 +93,30 @@ export const BP_PANELS: Readonly<Record<string, HeadingPanel>> = Object.fromEntr
   ].map(([block, total]) => [BP + block, { total: BP + total, closedAtFirst: true, detailsToggle: true }]),
 );
 
+/** The other blocks the form draws as panels, each header with its total: B4, Schedule 10(13A), 24(b), and the GST and D20 blocks (closed at first). */
+const HP_RENT = 'Gross_Total_Income.Income_From_HP.PropertyDetails.Rentdetails.';
+const DEI = 'Disclosure_Exempt_Income.';
+export const BLOCK_PANELS: Readonly<Record<string, HeadingPanel>> = {
+  'Gross_Total_Income.Income_From_OS': { total: 'Gross_Total_Income.Income_From_OS.IncomeOthSrc' },
+  'Gross_Total_Income.Income_From_Salary.ScheduleEA10_13A': { total: 'Gross_Total_Income.Income_From_Salary.ScheduleEA10_13A.EligbleExmpAllwncUs13A' },
+  [HP_RENT + 'ScheduleUs24B']: { total: HP_RENT + 'ScheduleUs24B.TotalInterestUs24B' },
+  [DEI + 'TurnoverGrsRcptForGSTINObj']: { total: DEI + 'TurnoverGrsRcptForGSTINObj.TotalTurnoverGrsRcptGSTIN', closedAtFirst: true },
+  [DEI + 'Exempt_Income']: { total: DEI + 'Exempt_Income.ExemptUs10Total', closedAtFirst: true },
+};
+
+/** B1 and B2 on the gross-total-income page: each head's banner and figures on its card, and a Delete of the whole head. */
+const SALARY = 'Gross_Total_Income.Income_From_Salary.';
+export const HEAD_CARDS: Readonly<Record<string, ItemCard>> = {
+  'Gross_Total_Income.Income_From_BP': {
+    note: BP + 'WarningDummy1', delete: true,
+    outputs: [...Object.values(BP_PANELS).map((p) => p.total!), BP + 'IncChargeableUnderBus'],
+  },
+  'Gross_Total_Income.Income_From_Salary': {
+    note: SALARY + 'Dummy1_warning', delete: true,
+    outputs: ['GrossSalary', 'TotalAllwncExemptUs10', 'NetSalary', 'DeductionUs16', 'IncomeFromSal'].map((f) => SALARY + f),
+  },
+};
+
 /** The financial particulars on the disclosure page: E11 to E25 as its page holds them, their note, and a Delete of them all. */
 export const FINANCIAL_PARTICULARS = 'Disclosure_Exempt_Income.FinanclPartclrOfBusiness';
 export const FP_CARD: Readonly<Record<string, ItemCard>> = {

@@ -123,6 +123,8 @@ export interface TreeScreenForm {
   pageLayouts?: Readonly<Record<string, PageLayout>>;
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
+  /** A field's note is an info icon beside its label, the note its tooltip (not a line under the label). */
+  noteTooltips?: boolean;
 }
 
 /** A panel of a page: the figure its header shows, whether it is closed when the page opens, and whether its header says "Show Details" / "Hide Details". */
