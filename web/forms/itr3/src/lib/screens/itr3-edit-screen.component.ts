@@ -9,6 +9,7 @@ import { csvMapITR3, csvMapITR3$1, csvMapITR3$2, csvMapITR3$3, SCRIP_SECTIONS } 
 import { ACCOUNTS_CARDS, ACCOUNTS_PAGE_CHECKS } from './accounts-screens';
 import { PL_CARDS, PL_COUNTS } from './pl-cards';
 import { TAX_SCREEN_FORM } from './tax-screens';
+import { SECTION_CARDS } from './section-cards';
 import { BP_CARDS, BP_FIGURE_TABLES, BP_PANELS } from './bp-panels';
 import { VIA_LAYOUTS, VIA_PANELS } from './chapter-via-panels';
 import { DEPRECIATION_FIGURE_TABLES, DEPRECIATION_PANELS } from './depreciation-table';
@@ -33,6 +34,7 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   helpPages: SCRIP_SECTIONS,
   ...TAX_SCREEN_FORM,
   itemCards: {
+    ...SECTION_CARDS,
     ...PL_CARDS,
     ...ACCOUNTS_CARDS,
     ...BP_CARDS,

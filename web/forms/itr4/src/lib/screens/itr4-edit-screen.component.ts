@@ -6,7 +6,7 @@ import { jTreeITR4, staticMapITR4 } from '../definition/itr4-definition';
 import { PATTERNS } from '../definition/code-lists';
 import { Itr4RegistrationService } from '../registration/itr4-registration.service';
 import { DEDUCTION_CARDS, DEDUCTION_PANELS } from './deduction-cards';
-import { BANK_BLOCK, BANK_NOTES, FP_CARD, GTI_CARDS, PAGE_LAYOUTS, PI_PLACES, BP_PANELS, INCOME_PANELS, DISCLOSURE_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
+import { BANK_BLOCK, BANK_NOTES, BLOCK_PANELS, FP_CARD, HEAD_CARDS, PAGE_LAYOUTS, PI_PLACES, BP_PANELS, PERSONAL_INFORMATION, SEC80GGC, SHOW_CALCULATION, TAX_LIABILITY } from './itr4-screens';
 import { taxPaidTotals } from 'orvane-shared/lib/screens/tax-paid-totals';
 import { PERSONAL_CARDS } from 'orvane-shared/lib/screens/personal-cards';
 
@@ -35,11 +35,13 @@ const ITR4_SCREEN_FORM: TreeScreenForm = {
   int234B: CT + 'IntrstPayUs234B',
   int234C: CT + 'IntrstPayUs234C',
   popups: { [SEC80GGC]: 'common.labels.Schedule80GGCPopUp_ITR4' },
-  itemCards: { ...PERSONAL_CARDS, ...DEDUCTION_CARDS, ...FP_CARD, ...GTI_CARDS },
+  itemCards: { ...PERSONAL_CARDS, ...DEDUCTION_CARDS, ...FP_CARD, ...HEAD_CARDS },
   rowPanels: DEDUCTION_PANELS,
-  headingPanels: { ...BP_PANELS, ...INCOME_PANELS, ...DISCLOSURE_PANELS },
+  headingPanels: { ...BP_PANELS, ...BLOCK_PANELS },
   pageLayouts: PAGE_LAYOUTS,
   listTotals: taxPaidTotals({ list: 'TDSonOthThanSalDtls', claimed: 'TDSClaimed' }, 'ScheduleIT'),
+  // The form gives its fields' notes as info icons beside their labels.
+  noteTooltips: true,
 };
 
 @Component({

@@ -94,28 +94,29 @@ export const BP_PANELS: Readonly<Record<string, HeadingPanel>> = Object.fromEntr
   ].map(([block, total]) => [BP + block, { total: BP + total, closedAtFirst: true, detailsToggle: true }]),
 );
 
-/** The salary page's Schedule 10(13A) and a property's Section 24(b) loans: panels that open and close, open when the page opens. */
-export const INCOME_PANELS: Readonly<Record<string, HeadingPanel>> = {
-  'Gross_Total_Income.Income_From_Salary.ScheduleEA10_13A': {},
-  'Gross_Total_Income.Income_From_HP.PropertyDetails.Rentdetails.ScheduleUs24B': {},
+/** The other blocks the form draws as panels, each header with its total: B4, Schedule 10(13A), 24(b), and the GST and D20 blocks (closed at first). */
+const HP_RENT = 'Gross_Total_Income.Income_From_HP.PropertyDetails.Rentdetails.';
+const DEI = 'Disclosure_Exempt_Income.';
+export const BLOCK_PANELS: Readonly<Record<string, HeadingPanel>> = {
+  'Gross_Total_Income.Income_From_OS': { total: 'Gross_Total_Income.Income_From_OS.IncomeOthSrc' },
+  'Gross_Total_Income.Income_From_Salary.ScheduleEA10_13A': { total: 'Gross_Total_Income.Income_From_Salary.ScheduleEA10_13A.EligbleExmpAllwncUs13A' },
+  [HP_RENT + 'ScheduleUs24B']: { total: HP_RENT + 'ScheduleUs24B.TotalInterestUs24B' },
+  [DEI + 'TurnoverGrsRcptForGSTINObj']: { total: DEI + 'TurnoverGrsRcptForGSTINObj.TotalTurnoverGrsRcptGSTIN', closedAtFirst: true },
+  [DEI + 'Exempt_Income']: { total: DEI + 'Exempt_Income.ExemptUs10Total', closedAtFirst: true },
 };
 
-/** The disclosure page's GST turnover and exempt income: panels closed when the page opens, each header with its total. */
-export const DISCLOSURE_PANELS: Readonly<Record<string, HeadingPanel>> = {
-  'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj': { total: 'Disclosure_Exempt_Income.TurnoverGrsRcptForGSTINObj.TotalTurnoverGrsRcptGSTIN', closedAtFirst: true },
-  'Disclosure_Exempt_Income.Exempt_Income': { total: 'Disclosure_Exempt_Income.Exempt_Income.ExemptUs10Total', closedAtFirst: true },
-};
-
-/**
- * The heads' cards on the gross-total-income page: the business card with its blocks' incomes and E8,
- * the salary card with every figure of its page (Schedule 10(13A)'s while it is asked); each with a Delete of the head.
- */
-export const GTI_CARDS: Readonly<Record<string, ItemCard>> = {
+/** B1 and B2 on the gross-total-income page: each head's banner and figures on its card, and a Delete of the whole head. */
+const SALARY = 'Gross_Total_Income.Income_From_Salary.';
+export const HEAD_CARDS: Readonly<Record<string, ItemCard>> = {
   'Gross_Total_Income.Income_From_BP': {
-    outputs: [B1.e2c, B1.e4, B1.e7, B1.e8],
-    delete: true,
+    note: BP + 'WarningDummy1', delete: true,
+    outputs: [...Object.values(BP_PANELS).map((p) => p.total!), BP + 'IncChargeableUnderBus'],
   },
-  'Gross_Total_Income.Income_From_Salary': { outputs: [], values: 'all', delete: true },
+  'Gross_Total_Income.Income_From_Salary': {
+    // Every other figure of the page under them, Schedule 10(13A)'s while it is asked.
+    note: SALARY + 'Dummy1_warning', delete: true, values: 'all',
+    outputs: ['GrossSalary', 'TotalAllwncExemptUs10', 'NetSalary', 'DeductionUs16', 'IncomeFromSal'].map((f) => SALARY + f),
+  },
 };
 
 /** The financial particulars on the disclosure page: E11 to E25 as its page holds them, their note, and a Delete of them all. */

@@ -1,6 +1,6 @@
 // The page reading finds what a filer should never read on a page.
 import type { LayoutItem } from '../../form-kit/screen-layout';
-import { pageFaults } from './page-reading';
+import { dialogFaults, pageFaults } from './page-reading';
 
 const screen = (items: LayoutItem[] = []) => ({
   items,
@@ -20,13 +20,21 @@ describe('the page reading', () => {
     ['a stored date', '<output name="P.Due">2026-07-31</output>', ['ISO date 2026-07-31 in P.Due']],
     ['a date box as stored', '<input class="date-text" id="P.D_input" value="2026-07-31">', ['ISO date 2026-07-31 in P.D_input']],
     ['a flag', '<div id="P.F">SELECT FOR REFUND: true</div>', ['flag "SELECT FOR REFUND: true" in P.F']],
-    ['rupees not grouped', '<output name="P.A">₹ 60000</output>', ['ungrouped ₹ 60000 in P.A']],
+    ['rupees not grouped', '<output name="P.Amt">₹ 60000</output>', ['ungrouped ₹ 60000 in P.Amt']],
     ['an amount box not grouped', '<input class="amount" name="P.B" value="460000">', ['ungrouped input P.B']],
     ['a bare code', '<span data-id="T.0.Code" data-code="SB">SB</span>', ['bare code SB of T.0.Code']],
+    ['rupees on a figure that is no money', '<output name="P.ChallanNo" data-value="101">₹ 101</output><output name="P.PaidAmt" data-value="101">₹ 101</output>', ['rupees on P.ChallanNo']],
+    ['an empty warning box', '<div id="P.W" class="alert alert-warning"> </div><div class="alert alert-info">Note</div>', ['empty box in P.W']],
     ['a free text typed as a date', '<input class="form-control" name="P.T" value="2025-09-15">', []],
     ['a code its list words as itself', '<span data-id="T.0.Id" data-code="PRAN">PRAN</span>', []],
-    ['grouped rupees, a date as DD/MM/YYYY, Yes', '<output name="P.A">₹ 12,34,567</output><output name="P.D">31/07/2026</output><span>Yes</span>', []],
+    ['grouped rupees, a date as DD/MM/YYYY, Yes', '<output name="P.Amt">₹ 12,34,567</output><output name="P.D">31/07/2026</output><span>Yes</span>', []],
   ])('%s', (_what, html, faults) => expect(pageFaults(page(html), screen())).toEqual(faults));
+
+  it('a dialog over the page: a key or a flag in it is found, no legend asked of it', () => {
+    const el = document.createElement('div');
+    el.innerHTML = '<p>Account Type: <span class="view-type">bankacctypes.SB</span></p><p>SELECT FOR REFUND: true</p><p>Bank Name: STATE BANK OF INDIA</p>';
+    expect(dialogFaults(el, screen())).toEqual(['key bankacctypes.SB in the dialog', 'flag "SELECT FOR REFUND: true" in the dialog']);
+  });
 
   it('a row list without one of its amount columns, and a page without the legend of the mandatory star', () => {
     const el = document.createElement('section');

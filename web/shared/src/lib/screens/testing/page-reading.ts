@@ -3,11 +3,18 @@
 // figures only. What it names is a fault: a translation key, a code where its
 // text belongs, a date as YYYY-MM-DD, true or false, an amount not grouped, a
 // row list without one of its table's amount columns, a page without the
-// legend of the mandatory mark.
+// legend of the mandatory mark, rupees on a figure that is no money, an
+// empty notice or warning box.
 import { readFileSync } from 'node:fs';
+import { createComponent, EnvironmentInjector, Injector, type Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
+import { MAT_DIALOG_DATA, MatDialog, MatDialogRef } from '@angular/material/dialog';
 import { TranslateService } from '@ngx-translate/core';
-import { expect, it } from 'vitest';
+import { of } from 'rxjs';
+import { expect, it, vi } from 'vitest';
+import { BankDetailsAccordionComponent } from '../../flow/pages/bank-details-accordion.component';
+import { MaskAccountNoPipe } from '../../flow/pages/mask-account-no.pipe';
+import { ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent } from '../../flow/pages/view-bank-details-dialog.component';
 import type { ScreenSpec } from '../../form-kit/screen-table';
 import type { LayoutItem } from '../../form-kit/screen-layout';
 import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
@@ -55,15 +62,22 @@ interface ReadScreen {
   isNote(id: string): boolean;
 }
 
+/** What a dialog over the page shows that no filer should read: keys, codes, machine values, as on the page. */
+export function dialogFaults(el: HTMLElement, cmp: unknown): string[] {
+  return pageFaults(el, cmp, { dialog: true });
+}
+
 /** What the shown page names that no filer's page should, each fault once. */
-export function pageFaults(el: HTMLElement, cmp: unknown): string[] {
+export function pageFaults(el: HTMLElement, cmp: unknown, options: { dialog?: boolean } = {}): string[] {
   const screen = cmp as ReadScreen;
   const faults = new Set<string>();
+  const where = options.dialog ? 'the dialog' : '';
   for (const [t, at] of readTexts(el)) {
-    for (const m of t.matchAll(KEY)) faults.add(`key ${m[0]} in ${at}`);
-    for (const m of t.matchAll(ISO_DATE)) faults.add(`ISO date ${m[0]} in ${at}`);
-    if (FLAG.test(t)) faults.add(`flag "${t}" in ${at}`);
-    for (const m of t.matchAll(UNGROUPED)) faults.add(`ungrouped ${m[0]} in ${at}`);
+    const place = where || at;
+    for (const m of t.matchAll(KEY)) faults.add(`key ${m[0]} in ${place}`);
+    for (const m of t.matchAll(ISO_DATE)) faults.add(`ISO date ${m[0]} in ${place}`);
+    if (FLAG.test(t)) faults.add(`flag "${t}" in ${place}`);
+    for (const m of t.matchAll(UNGROUPED)) faults.add(`ungrouped ${m[0]} in ${place}`);
   }
   for (const c of el.querySelectorAll<HTMLElement>('[data-code]')) {
     const code = c.getAttribute('data-code')!;
@@ -72,6 +86,11 @@ export function pageFaults(el: HTMLElement, cmp: unknown): string[] {
     if (code !== '' && c.textContent!.trim() === code && screen.codeLabel(id, code) !== code) faults.add(`bare code ${code} of ${id}`);
   }
   for (const i of el.querySelectorAll<HTMLInputElement>('input.amount')) if (/^-?\d{4,}$/.test(i.value)) faults.add(`ungrouped input ${i.name}`);
+  // A figure that is no money (a serial number, a count, a year) is written without the rupee sign.
+  for (const f of el.querySelectorAll<HTMLElement>('output[name], output[data-field], [data-field][data-value], [data-id][data-value]')) {
+    const id = f.getAttribute('data-field') ?? f.getAttribute('data-id') ?? f.getAttribute('name')!;
+    if (f.textContent!.includes('₹') && !screen.isAmount(id)) faults.add(`rupees on ${id}`);
+  }
   for (const item of screen.items) {
     if (item.kind !== 'rows') continue;
     const list = el.querySelector(`[data-list="${item.id}"]`);
@@ -79,8 +98,39 @@ export function pageFaults(el: HTMLElement, cmp: unknown): string[] {
     const drawn = new Set([...list.querySelectorAll('th[data-col]')].map((th) => th.getAttribute('data-col')));
     for (const c of item.columns) if (screen.isAmount(`${item.id}.${c}`) && !screen.isNote(`${item.id}.${c}`) && !drawn.has(c)) faults.add(`list ${item.id} without ${c}`);
   }
-  if (!el.querySelector('.mandatory-legend')) faults.add('no mandatory legend');
+  // A notice or a warning box drawn with nothing in it.
+  for (const b of el.querySelectorAll<HTMLElement>('.alert, .field-notice, .bank-warning')) if (!b.textContent!.trim()) faults.add(`empty box in ${placeOf(b)}`);
+  if (!options.dialog && !el.querySelector('.mandatory-legend')) faults.add('no mandatory legend');
   return [...faults];
+}
+
+/**
+ * The view dialog of every account on the page's bank panel, as the panel opens it: each drawn with the data
+ * the panel gives it, then taken off the page.
+ */
+async function bankDialogs(page: HTMLElement): Promise<HTMLElement[]> {
+  const panel = page.querySelector('lib-bank-details-accordion');
+  if (!panel) return [];
+  const opened: Array<[Type<unknown>, { data: unknown }]> = [];
+  const open = vi.spyOn(TestBed.inject(MatDialog), 'open').mockImplementation(((cmp: Type<unknown>, cfg: { data: unknown }) => {
+    opened.push([cmp, cfg]);
+    return { afterClosed: () => of(undefined) };
+  }) as never);
+  const views = panel.querySelectorAll<HTMLButtonElement>('.view-account');
+  for (const b of views) b.click();
+  await Promise.resolve();
+  open.mockRestore();
+  // Every account's View opened its dialog: none is left unread.
+  expect(opened.length).toBe(views.length);
+  const environmentInjector = TestBed.inject(EnvironmentInjector);
+  return opened.map(([cmp, cfg]) => {
+    const elementInjector = Injector.create({ providers: [{ provide: MAT_DIALOG_DATA, useValue: cfg.data }, { provide: MatDialogRef, useValue: { close: () => undefined } }] });
+    const ref = createComponent(cmp, { environmentInjector, elementInjector });
+    ref.changeDetectorRef.detectChanges();
+    const el = ref.location.nativeElement as HTMLElement;
+    ref.destroy();
+    return el;
+  });
 }
 
 /** The application's English texts of the form: the shared file, then the form's own over it. */
@@ -104,15 +154,18 @@ const READ_MS = 60000;
 export function pageReadingSpecs(form: ReadForm): void {
   const known = form.knownFaults ?? {};
   const screens = form.screens.map((s: ScreenSpec) => [s.fieldId, s.rowPage] as const);
-  it.for(screens)('%s reads as words and figures', { timeout: READ_MS }, ([fieldId, rowPage]) => {
-    const { open } = mountTreeScreen({ ...form, texts: undefined }, form.doc);
+  // The bank panel and the dialogs of its accounts are read as the filer reads them.
+  const declarations = [...(form.declarations ?? []), BankDetailsAccordionComponent, MaskAccountNoPipe, ViewBankDetailsDialogComponent, ViewForeignBankDetailsDialogComponent];
+  it.for(screens)('%s reads as words and figures', { timeout: READ_MS }, async ([fieldId, rowPage]) => {
+    const { open } = mountTreeScreen({ ...form, texts: undefined, declarations }, form.doc);
     useEnglish(form.formId);
     const page = open(fieldId, rowPage ? `${fieldId}.0` : null);
     // What closed panels hold is read too.
     (page.el.querySelector('#expand-all') as HTMLButtonElement | null)?.click();
     for (const b of page.el.querySelectorAll<HTMLButtonElement>('.panel-toggle[aria-expanded="false"]')) b.click();
     page.fixture.detectChanges();
-    expect(pageFaults(page.el, page.cmp).sort()).toEqual(Object.keys(known[fieldId] ?? {}).sort());
+    const dialogs = (await bankDialogs(page.el)).flatMap((d) => dialogFaults(d, page.cmp));
+    expect([...new Set([...pageFaults(page.el, page.cmp), ...dialogs])].sort()).toEqual(Object.keys(known[fieldId] ?? {}).sort());
   });
   it('lists known faults of screens the form has only', () => {
     expect(Object.keys(known).filter((s) => !form.screens.some((x) => x.fieldId === s))).toEqual([]);

@@ -185,8 +185,10 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                 <!-- The item's amounts on its card (not named, so the page's own outputs stay the only controls); Delete removes the item as a whole. -->
                 @if (c.note) { <small class="card-note d-block text-muted">{{ labelKey(c.note) | translate }}</small> }
                 @for (f of c.outputs; track f) {
-                  <div class="card-amount d-flex justify-content-between"><span>{{ labelKey(f) | translate }}</span>
-                    <output class="amount" [attr.data-field]="f" [attr.data-value]="value(f)">₹ {{ amountText(f) }}</output></div>
+                  @if (available(f)) {
+                    <div class="card-amount d-flex justify-content-between"><span>{{ labelKey(f) | translate }}</span>
+                      <output class="amount" [attr.data-field]="f" [attr.data-value]="value(f)">₹ {{ amountText(f) }}</output></div>
+                  }
                 }
                 @if (c.values) {
                   <dl class="card-values row small mb-1">
@@ -567,7 +569,13 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
         <span class="mandatory-star" aria-hidden="true"> *</span>
       }
       @if (fieldNote(item.id); as note) {
-        <small class="field-note d-block text-muted" [id]="id(item.id) + '_note'">{{ note }}</small>
+        @if (form.noteTooltips) {
+          <!-- The note as an info icon beside the label: its text shows to the right while the icon is pointed at or focused. -->
+          <span class="info-tip" tabindex="0" role="button" [attr.aria-label]="(labelKey(item.id) | translate) + ' ' + ('common.labels.info_icon' | translate) + note"
+            [attr.aria-describedby]="id(item.id) + '_note'">ⓘ<span class="info-tip-text" role="tooltip" [id]="id(item.id) + '_note'">{{ note }}</span></span>
+        } @else {
+          <small class="field-note d-block text-muted" [id]="id(item.id) + '_note'">{{ note }}</small>
+        }
       }
       @if (!editable(item.id)) {
         <output class="form-control-plaintext d-block" [class.amount]="isAmount(item.id)" [id]="id(item.id)" [attr.name]="id(item.id)" [attr.data-value]="value(item.id)" [attr.data-code]="codeOf(item.id, value(item.id))">{{ shownText(id(item.id), value(item.id)) }}@if (isPercent(item.id) && value(item.id) !== '') { %}</output>

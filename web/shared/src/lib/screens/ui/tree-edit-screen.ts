@@ -123,6 +123,8 @@ export interface TreeScreenForm {
   pageLayouts?: Readonly<Record<string, PageLayout>>;
   /** Pages with the help block of their CSV tables and the download of its instructions. */
   helpPages?: readonly string[];
+  /** A field's note is an info icon beside its label, the note its tooltip (not a line under the label). */
+  noteTooltips?: boolean;
 }
 
 /** A panel of a page: the figure its header shows, whether it is closed when the page opens, and whether its header says "Show Details" / "Hide Details". */
@@ -652,16 +654,17 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.form.itemCards?.[id];
   }
 
-  /** The fields a card shows the values of: every field of its sub-page that is available, groups and lists aside. */
+  /** The fields a card shows the values of: every field of its sub-page that is available, groups, lists and the card's own amounts aside. */
   cardFields(itemId: string): string[] {
     const node = findNode(this.form.tree, itemId);
+    const amounts = new Set(this.card(itemId)?.outputs ?? []);
     const out: string[] = [];
     const walk = (n: JTreeNode) => {
       for (const c of n.children) {
         const t = this.form.fields.get(c.mapId)?.DataType;
         if (t === 'array') continue;
         if (t === 'object' || c.children.length) walk(c);
-        else if (!this.isNote(c.mapId) && this.available(c.mapId)) out.push(c.mapId);
+        else if (!this.isNote(c.mapId) && !amounts.has(c.mapId) && this.available(c.mapId)) out.push(c.mapId);
       }
     };
     if (node) walk(node);
