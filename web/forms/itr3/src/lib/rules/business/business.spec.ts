@@ -165,7 +165,10 @@ describe('ITR-3 depreciation and business schedules through export and import', 
   const KEYS = ['ScheduleDPM', 'ScheduleDOA', 'ScheduleDEP', 'ScheduleDCG', 'ScheduleESR', 'ITR3ScheduleUD', 'Schedule10AA', 'ScheduleIF', 'ScheduleSPI'];
 
   it('writes Schedule ESR in use whole: every row with its three amounts, 0 where nothing was typed', () => {
-    const esrOut = JSON.parse(wholePassITR3({ ...OLD, ...esr('Section35_2AB', 50000, 80000) }).exportReturn()).ITR.ITR3.ScheduleESR.DeductionUs35;
+    const e = wholePassITR3({ ...OLD, ...esr('Section35_2AB', 50000, 80000) });
+    // The rows nobody used ask nothing of the filer before the return is prepared.
+    expect(e.validateJSON().filter((x) => x.id.startsWith('ScheduleESR'))).toEqual([]);
+    const esrOut = JSON.parse(e.exportReturn()).ITR.ITR3.ScheduleESR.DeductionUs35;
     expect(Object.keys(esrOut).sort()).toEqual(ESR_ROWS.map(([r]) => r).sort());
     for (const [r] of ESR_ROWS) expect(Object.keys(esrOut[r].DeductUs35).sort(), r).toEqual(['AmtDebPL', 'AmtUs35Allowable', 'ExcessAmtOverDebPL']);
     expect(esrOut.Section35_1_i.DeductUs35).toEqual({ AmtDebPL: 0, AmtUs35Allowable: 0, ExcessAmtOverDebPL: 0 });
