@@ -154,6 +154,15 @@ for (const form of ['ITR2', 'ITR3', 'ITR4']) {
   }
 }
 
+// ITR-3's notes and print labels against the counts its statutory texts give;
+// the shortfall is told, not failed, until the missing texts are written.
+const ITR3_TEXT_COUNTS = { notes: 206, pdf_labels: 23 };
+const itr3Form = (lang) => JSON.parse(readFileSync(join(web, `forms/itr3/assets/orvane-live-26/i18n/ITR3/${lang}.json`), 'utf8')).itr3.form;
+const itr3Counts = ['en', 'hi'].map((lang) => {
+  const form = itr3Form(lang);
+  return `${lang} ` + Object.entries(ITR3_TEXT_COUNTS).map(([g, want]) => `${g} ${Object.keys(form[g] ?? {}).length} of ${want}`).join(', ');
+});
+
 if (missing.length || notInHi.length || notInEn.length) {
   if (missing.length) console.error('keys missing from en.json:\n  ' + missing.join('\n  '));
   if (notInHi.length) console.error('keys missing from hi.json:\n  ' + notInHi.join('\n  '));
@@ -163,3 +172,4 @@ if (missing.length || notInHi.length || notInEn.length) {
 console.log(`translation keys: ${have.size} in en.json and hi.json, ${evEn.size} of e-verification; every key used is there`);
 console.log(`ITR-1 English: ${groups(itr1En)}; ${raisedCount} message keys the rules raise, each with a text`);
 console.log(`ITR-1 Hindi: ${groups(itr1Hi)}`);
+console.log(`ITR-3 notes and print labels: ${itr3Counts.join('; ')}`);

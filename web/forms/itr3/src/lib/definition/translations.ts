@@ -30,6 +30,7 @@ import { BUSINESS_HINDI_LABELS_BY_KEY, BUSINESS_HINDI_MESSAGES } from './busines
 import { ACCOUNTS_HINDI_BY_TEXT, ACCOUNTS_HINDI_MESSAGES, ACCOUNTS_HINDI_SCHEDULES } from './accounts-hindi';
 import { SET_OFF_HINDI_LABELS, SET_OFF_NOTES } from '../rules/set-off/texts';
 import { CG_NOTES } from '../rules/capital-gains/texts';
+import { CG_HINDI_MESSAGES } from '../rules/capital-gains/hindi';
 import { DONATION_NOTES } from '../rules/donations/texts';
 import { UNDERTAKING_NOTES } from '../rules/undertakings/texts';
 import { DONATIONS_HINDI_MESSAGES, DONATIONS_HINDI_NOTES, donationsHindiLabels } from './donations-hindi';
@@ -166,6 +167,7 @@ const HINDI_MESSAGES: Record<string, string> = {
   ...VIA_HINDI_MESSAGES,
   ...SET_OFF_HINDI_MESSAGES,
   ...TI_TTI_HINDI_MESSAGES,
+  ...CG_HINDI_MESSAGES,
 };
 
 export function hindiTranslations(en: TranslationTree): TranslationTree {

@@ -4,7 +4,7 @@ import { ALLOWANCE_TEXTS, HP_ROW_TEXTS } from 'orvane-shared/lib/schedules/heads
 import { isAddDisabled } from 'orvane-shared/lib/screens/table-rows';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { wholePassITR3, elem, messageText, ruleOf, typedPassITR3 } from './engine-testing';
-import { ITR3_ALLOWANCE_WORDING } from './salary-hp.texts';
+import { ITR3_ALLOWANCE_WORDING, ITR3_LEAVE_ENCASHMENT_WARNING } from './salary-hp.texts';
 
 const FS = 'PartA_GEN1.FilingStatus';
 const OLD = { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.OptOldRegimeCurrAY`]: 'Y' };
@@ -78,7 +78,7 @@ const allowance = (code: string, amount = 0) => ({ [ALW]: [{ SalNatureDesc: code
 const LIMITS: Array<[string, Inputs, number, 'change' | 'save', string]> = [
   ['10(14)(ii)(115BAC) 38,401', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['7', 100000]))], ...allowance('10(14)(ii)(115BAC)') }, 38401, 'change', ALLOWANCE_TEXTS[1]!],
   ['10(14)(ii)(115BAC) 38,400', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['7', 100000]))], ...allowance('10(14)(ii)(115BAC)') }, 38400, 'change', ''],
-  ['10(10AA) above 25 lakh with a private employer', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['16', 3000000]))], ...allowance('10(10AA)') }, 2500001, 'change', ALLOWANCE_TEXTS[0]!],
+  ['10(10AA) above 25 lakh with a private employer', { ...NEW, 'ScheduleS.Salaries': [employer('OTH', rows171(['16', 3000000]))], ...allowance('10(10AA)') }, 2500001, 'change', ITR3_ALLOWANCE_WORDING[0]!],
   ['10(10C) 5,00,001', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500001, 'change', ALLOWANCE_TEXTS[8]!],
   ['10(10C) 5,00,000', { ...NEW, ...salaryOf(900000), ...allowance('10(10C)') }, 500000, 'change', ''],
   // Two limits read in ITR-3's own words.
@@ -116,6 +116,14 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     const id = `${ALW}.0.SalOthAmount`;
     const verdict = mode === 'change' ? ruleOf(e, id).changeValidation(elem(id, amount))[0] : ruleOf(e, id).saveValidation(elem(id, amount));
     expect(messageText(String(verdict ?? ''))).toBe(refusal);
+  });
+
+  it('warns, in ITR-3\'s words, of leave encashment above 25 lakh from a public-sector employer', () => {
+    const e = wholePassITR3({ ...NEW, 'ScheduleS.Salaries': [employer('PSU', rows171(['16', 3000000]))], ...allowance('10(10AA)') });
+    const id = `${ALW}.0.SalOthAmount`;
+    const [err, warning] = ruleOf(e, id).changeValidation(elem(id, 2500001));
+    expect(err).toBeFalsy();
+    expect(messageText(String(warning))).toBe(ITR3_LEAVE_ENCASHMENT_WARNING);
   });
 
   it('refuses a third self-occupied property with its message, the two others kept', () => {

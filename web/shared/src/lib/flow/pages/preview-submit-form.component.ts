@@ -24,8 +24,10 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
           <input type="checkbox" id="declaration_tick" aria-label="Declaration" [checked]="declarationTicked" (change)="declarationTicked = $any($event.target).checked">
           <span>I, </span>
           <input type="text" id="Verification.Declaration.AssesseeVerName" name="Verification.Declaration.AssesseeVerName" placeholder="Full Name" [disabled]="!capacityChosen" [value]="getData('Verification.Declaration.AssesseeVerName') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+          <div id="Verification.Declaration.AssesseeVerName_err" class="field-err text-danger small"></div>
           <span> , son/daughter of </span>
           <input type="text" id="Verification.Declaration.FatherName" name="Verification.Declaration.FatherName" placeholder="Full Name" [value]="getData('Verification.Declaration.FatherName') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+          <div id="Verification.Declaration.FatherName_err" class="field-err text-danger small"></div>
           <span>{{ declareKey | translate }}</span>
           <span> I further declare that I am making returns in my capacity as </span>
           <select id="Verification.Capacity" name="Verification.Capacity" (change)="chooseCapacity($event)">
@@ -34,19 +36,17 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
               <option [value]="c" [selected]="getData('Verification.Capacity') == c">{{ capacityLabel(c) }}</option>
             }
           </select>
+          <div id="Verification.Capacity_err" class="field-err text-danger small"></div>
           <span> and I am also competent to make this return and verify it. </span>
           <span> I am holding Permanent Account Number </span>
           <input type="text" id="Verification.Declaration.AssesseeVerPAN" name="Verification.Declaration.AssesseeVerPAN" class="capitalise" maxlength="10" [value]="getData('Verification.Declaration.AssesseeVerPAN') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
+          <div id="Verification.Declaration.AssesseeVerPAN_err" class="field-err text-danger small"></div>
           @if (under92CD) { <span class="declare-92cd">{{ 'common.labels.declare_92cd' | translate }}</span> }
         </div>
-        <div id="Verification.Declaration.AssesseeVerName_err" class="field-err"></div>
-        <div id="Verification.Declaration.FatherName_err" class="field-err"></div>
-        <div id="Verification.Capacity_err" class="field-err"></div>
-        <div id="Verification.Declaration.AssesseeVerPAN_err" class="field-err"></div>
         <label>{{ 'common.labels.place' | translate }} <span class="star">*</span>
           <input type="text" id="Verification.Place" name="Verification.Place" [title]="placeNote()" [value]="getData('Verification.Place') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
         </label>
-        <div id="Verification.Place_err" class="field-err"></div>
+        <div id="Verification.Place_err" class="field-err text-danger small"></div>
         <p>{{ 'common.labels.date' | translate }} <span class="system-date">{{ systemDate }}</span></p>
         @if (preparerAvailable) {
           <fieldset class="preparer-block">
@@ -54,15 +54,15 @@ const NAME = 'Verification.Declaration.AssesseeVerName';
             <label>{{ (formId === 'ITR4' ? 'common.labels.trp_pin' : 'common.labels.trp_id') | translate }}
               <input type="text" id="TaxReturnPreparer.IdentificationNoOfTRP" name="TaxReturnPreparer.IdentificationNoOfTRP" [value]="getData('TaxReturnPreparer.IdentificationNoOfTRP') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
             </label>
-            <div id="TaxReturnPreparer.IdentificationNoOfTRP_err" class="field-err"></div>
+            <div id="TaxReturnPreparer.IdentificationNoOfTRP_err" class="field-err text-danger small"></div>
             <label>{{ 'common.labels.trp_name' | translate }}
               <input type="text" id="TaxReturnPreparer.NameOfTRP" name="TaxReturnPreparer.NameOfTRP" [value]="getData('TaxReturnPreparer.NameOfTRP') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
             </label>
-            <div id="TaxReturnPreparer.NameOfTRP_err" class="field-err"></div>
+            <div id="TaxReturnPreparer.NameOfTRP_err" class="field-err text-danger small"></div>
             <label>{{ (formId === 'ITR4' ? 'common.labels.trp_paid' : 'common.labels.trp_reimbursement') | translate }}
               <input type="text" id="TaxReturnPreparer.ReImbFrmGov" name="TaxReturnPreparer.ReImbFrmGov" [value]="getData('TaxReturnPreparer.ReImbFrmGov') ?? ''" (change)="checkChange($event)" (keydown)="onKeyDown($event)">
             </label>
-            <div id="TaxReturnPreparer.ReImbFrmGov_err" class="field-err"></div>
+            <div id="TaxReturnPreparer.ReImbFrmGov_err" class="field-err text-danger small"></div>
           </fieldset>
         }
       </form>
@@ -110,6 +110,9 @@ export class PreviewSubmitFormComponent extends EditScreenBase implements AfterV
   chooseCapacity(ev: Event): void {
     this.capacityChosen = (ev.target as HTMLSelectElement).value !== '';
     this.checkChange(ev);
+    // "Self" writes the name from the taxpayer's: a message shown while it was empty goes with it.
+    const name = this.host.nativeElement.querySelector<HTMLInputElement>(`[id="${NAME}"]`)?.value ?? '';
+    if (name !== '') this.model.checkChange(this.page, { id: NAME, name: NAME, value: name });
   }
 
   proceed(): void {

@@ -13,6 +13,8 @@ export interface BuyerTexts {
   stateNotForeign: string;
   /** The long-term rows' save check of India with a foreign state. */
   indiaWithForeignState?: string;
+  /** The short-term rows' change check of India with a foreign state, where the form makes one. */
+  indiaWithForeignStateOnChange?: string;
 }
 
 export interface BuyerReader {
@@ -29,6 +31,7 @@ const spec = (property: string, texts: BuyerTexts, longTerm: boolean): AddressSp
     foreignStateInIndia: texts.foreignStateInIndia,
     stateNotForeign: texts.stateNotForeign,
     ...(longTerm && texts.indiaWithForeignState ? { indiaWithForeignState: texts.indiaWithForeignState } : {}),
+    ...(!longTerm && texts.indiaWithForeignStateOnChange ? { indiaWithForeignStateOnChange: texts.indiaWithForeignStateOnChange } : {}),
   },
   required: { always: [] },
 });

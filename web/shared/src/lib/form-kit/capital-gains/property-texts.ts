@@ -39,3 +39,12 @@ function build(): Record<string, string> {
 
 /** Field id -> the text of its empty value (basic slot 0). */
 export const PROPERTY_EMPTY_TEXTS: Readonly<Record<string, string>> = build();
+
+/** The buyer cells' empty-value texts in Hindi, by their English text. */
+export const PROPERTY_BUYER_HINDI: Readonly<Record<string, string>> = {
+  'Please select country.': 'कृपया देश चुनें।',
+  'Please select country': 'कृपया देश चुनें',
+  'State in Sheet in schedule CG': 'कृपया अनुसूची सीजी में राज्य चुनें',
+  'Please enter Pin code in A1f in Schedule CG': 'कृपया अनुसूची सीजी के A1f में पिन कोड दर्ज करें',
+  'Please enter Pin code in B1f  in Schedule CG': 'कृपया अनुसूची सीजी के B1f में पिन कोड दर्ज करें',
+};

@@ -44,6 +44,8 @@ export interface SalaryHpWording {
   hpRowChecks?: boolean;
   /** The allowance limits' texts where a form words some of them its own way, by their place in `ALLOWANCE_TEXTS`. */
   allowanceTexts?: Readonly<Record<number, string>>;
+  /** The warning on leave encashment above 25 lakh from a public-sector employer, where the form words it its own way. */
+  leaveEncashmentWarning?: string;
 }
 
 /** `ALLOWANCE_TEXTS` with a form's own wording put in. */
@@ -75,7 +77,7 @@ export function salaryHpMessages(texts: SalaryHpWording): Record<string, FieldMe
     ),
     [`${ALW}.SalOthAmount`]: {
       v: allowanceTexts(texts.allowanceTexts),
-      w: ["if Exempt allowance u/s 10(10AA) is entered more than Rs. 25 Lakh in case if employer category is selected as 'PSU or PSU-Pensioners'."],
+      w: [texts.leaveEncashmentWarning ?? "if Exempt allowance u/s 10(10AA) is entered more than Rs. 25 Lakh in case if employer category is selected as 'PSU or PSU-Pensioners'."],
     },
     [`${ALW}.SalNatureDesc`]: {
       v: ['Please select an Nature of exempt allowances option from the drop down at B3 of schedule salary'],

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { ESR_ROWS } from '../../definition/sections/schedule-esr';
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { mandatoryKey } from 'orvane-shared/lib/engine/messages';
 import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from '../engine-testing';
@@ -162,6 +163,17 @@ describe('ITR-3 depreciation and business schedules through export and import', 
     [PERSONS]: [{ SpecifiedPersonName: 'Minor', ReltnShip: 'Son', AmtIncluded: -2000, HeadIncIncluded: 'OS' }],
   };
   const KEYS = ['ScheduleDPM', 'ScheduleDOA', 'ScheduleDEP', 'ScheduleDCG', 'ScheduleESR', 'ITR3ScheduleUD', 'Schedule10AA', 'ScheduleIF', 'ScheduleSPI'];
+
+  it('writes Schedule ESR in use whole: every row with its three amounts, 0 where nothing was typed', () => {
+    const e = wholePassITR3({ ...OLD, ...esr('Section35_2AB', 50000, 80000) });
+    // The rows nobody used ask nothing of the filer before the return is prepared.
+    expect(e.validateJSON().filter((x) => x.id.startsWith('ScheduleESR'))).toEqual([]);
+    const esrOut = JSON.parse(e.exportReturn()).ITR.ITR3.ScheduleESR.DeductionUs35;
+    expect(Object.keys(esrOut).sort()).toEqual(ESR_ROWS.map(([r]) => r).sort());
+    for (const [r] of ESR_ROWS) expect(Object.keys(esrOut[r].DeductUs35).sort(), r).toEqual(['AmtDebPL', 'AmtUs35Allowable', 'ExcessAmtOverDebPL']);
+    expect(esrOut.Section35_1_i.DeductUs35).toEqual({ AmtDebPL: 0, AmtUs35Allowable: 0, ExcessAmtOverDebPL: 0 });
+    expect(esrOut.TotUs35.DeductUs35).toEqual({ AmtDebPL: 50000, AmtUs35Allowable: 80000, ExcessAmtOverDebPL: 30000 });
+  });
 
   it('keeps the values and their order; blocks nobody entered stay out', () => {
     const e = wholePassITR3(FILLED);

@@ -55,9 +55,10 @@ export function esrRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const rows = () => SECTIONS.map(rowOf);
   const never = () => false;
   const out: Record<string, RuleOverrides> = {};
+  const rowUsed = (row: string) => stored(ctx, cell(row, 'AmtDebPL')) || stored(ctx, cell(row, 'AmtUs35Allowable'));
+  // Once any row holds an amount the schedule is written whole: every row asked for, the empty ones as 0.
+  const inUse = () => SECTIONS.some(rowUsed);
   for (const row of SECTIONS) {
-    // A row's amounts are asked for (and written as 0 when empty) once either is entered.
-    const inUse = () => stored(ctx, cell(row, 'AmtDebPL')) || stored(ctx, cell(row, 'AmtUs35Allowable'));
     for (const c of ['AmtDebPL', 'ExcessAmtOverDebPL']) out[cell(row, c)] = { isMandatory: inUse };
     out[`${ESR}.${row}`] = { isMandatory: inUse };
     out[`${ESR}.${row}.DeductUs35`] = { isMandatory: inUse };

@@ -1,7 +1,7 @@
 import type { FormEngine } from 'orvane-shared/lib/engine/engine';
 import { wholePassITR3, elem, messageText, registerITR3, ruleOf, typedPassITR3 } from '../engine-testing';
 import {
-  A1, A10, A2, A3, A4, A5, A6, A9, B1, B12, B13, B3, B4, B8, C1, C2, C3, DCG_TOTAL, dTable, E, E_EDIT, GEN, LT, ST, ST_BUY_BACK, VDA,
+  A1, A10, A2, A3, A4, A5, A6, A9, B1, B12, B13, B2, B3, B4, B8, C1, C2, C3, DCG_TOTAL, dTable, E, E_EDIT, GEN, LT, ST, ST_BUY_BACK, VDA,
 } from './ids';
 import { ACCOUNT_TEXTS, CG_TEXTS as T } from './texts';
 
@@ -121,6 +121,27 @@ describe('ITR-3 Schedule CG: checks', () => {
     expect(ruleOf(e, `${b}.ZipCode`).isAvailable(elem(`${b}.ZipCode`))).toBe(true);
     expect(ruleOf(e, `${b}.PinCode`).isAvailable(elem(`${b}.PinCode`))).toBe(false);
     expect(e.record.getJsonDataByKey(`${b}.CountryCode`) ?? '').toBe('');
+  });
+
+  it.each([
+    ['India with the state "Foreign"', '99', '91', T.indiaWithForeignStateOnChange],
+    ['a foreign country with the state "Foreign"', '99', '2', ''],
+    ['India with an Indian state', '19', '91', ''],
+  ])('an A1 buyer, country typed: %s', (_n, state, country, text) => {
+    const b = `${A1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.0`;
+    const e = wholePassITR3({ [A1]: [{ FullConsideration: 9, TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{ NameOfBuyer: 'A', StateCode: state }] } }] });
+    expect(onChange(e, `${b}.CountryCode`, country)[0]).toBe(text);
+  });
+
+  it.each([
+    ['a deduction row typed without a consideration', 0, 'row', T.dedn48],
+    ['the deductions\' total on save without a consideration', 0, 'total', T.dedn48],
+    ['a deduction row typed with a consideration', 500000, 'row', ''],
+    ['the total on save with a consideration', 500000, 'total', ''],
+  ] as const)('B2 slump sale: %s', (_n, fmv, where, text) => {
+    const e = wholePassITR3({ [B2]: { FMV11UAEii: fmv, ...exempt('54EC', 100000) } });
+    const id = where === 'row' ? `${B2}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.0.ExemptionAmount` : `${B2}.ExemptionOrDednUs54.ExemptionGrandTotal`;
+    expect(where === 'row' ? onChange(e, id, 100000)[0] : onSave(e, id, 100000)).toBe(text);
   });
 
   it('the A1 dates: before 2001, after the year, a sale before the purchase, an early sale warned', () => {

@@ -99,6 +99,10 @@ export function scheduleCGChecks(ctx: FormRuleContext, r: Reader): Record<string
     saveValidation: (e) => (num(e.value) > 0 && r.n(sibling(e, 'FullConsideration50C')) === 0 ? m.saveError(e.name, T.dednEiB) : ''),
   };
   out[`${exemptionRows(B1)}.ExemptionAmount`] = exemptionLimitCheck(ctx, r, T.exemption10Crore);
+  // The slump sale's deductions need a consideration: each row as it is typed, their total on save.
+  const slumpWithout = (v: unknown) => deductionsWithoutConsideration(num(v), r.n(`${B2}.FullConsideration`));
+  out[`${exemptionRows(B2)}.ExemptionAmount`] = { checks: (e) => (slumpWithout(e.value) ? m.error(e.name, T.dedn48) : undefined) };
+  out[`${B2}.ExemptionOrDednUs54.ExemptionGrandTotal`] = { saveValidation: (e) => (slumpWithout(e.value) ? m.saveError(e.name, T.dedn48) : '') };
   for (const item of SEC48_ITEMS) {
     const text = item.key.startsWith(A3) ? T.dedn48 : T.dedn48At;
     const failing = (e: FieldElement) => {

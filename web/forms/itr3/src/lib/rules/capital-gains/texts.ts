@@ -34,6 +34,7 @@ export const CG_TEXTS = {
   foreignStateInIndia: 'State cannot be outside India, as you have selected country – India',
   stateNotForeign: "Please select state as 'Foreign' if country is selected other than India.",
   indiaWithForeignState: 'Country cannot be India since state is Foreign.',
+  indiaWithForeignStateOnChange: 'Country cannot be India since state is Foreign.',
   countryNotIndia: 'Country cannot be other than India as you have selected an Indian state in schedule CG.',
   mfSection: 'Please select from the dropdown',
   dateAfterYear: 'Date should not be after 31st March 2026',
@@ -111,7 +112,10 @@ for (const p of [A1, B1]) {
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls`, 'v', T.noBuyer);
   add(`${p}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.PercentageShare`, 'v', T.percent100);
 }
+add(`${B2}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`, 'v', T.dedn48);
+add(`${B2}.ExemptionOrDednUs54.ExemptionGrandTotal`, 'v', T.dedn48);
 add(`${B1}.TotalDednForEiB`, 'v', T.dednEiB);
+add(`${A1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.CountryCode`, 'v', T.indiaWithForeignStateOnChange);
 add(`${B1}.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.CountryCode`, 'v', T.indiaWithForeignState);
 add(`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`, 'v', T.exemption10Crore);
 basic(`${B1}.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls.ExemptionAmount`, 'Please enter the amount in schedule CG in item B1');
