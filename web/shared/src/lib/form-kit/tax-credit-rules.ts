@@ -150,11 +150,13 @@ export function tdsOtherRules(ctx: FormRuleContext, form: TaxCreditForm, spec: T
   const zeroWhen = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) ? 0 : undefined);
   const emptyWhen = (cond: (e: FieldElement) => boolean) => (e: FieldElement) => (cond(e) && stored(ctx, e.name) ? FORMULA_DELETE : undefined);
 
-  // The modified flow: which ticked box shows a column; a value already there stays shown.
+  // The modified flow: which ticked box shows a column; a value already there stays shown. A 0 is no value
+  // there: an imported row carries 0 in every amount, which would show (and ask for) every column.
   const modified = () => spec.smart && s(form.approach.id) === 'M';
+  const holdsValue = (e: FieldElement) => !['', '0'].includes(str(ctx.getData(e.name)));
   // Purposes 2..6 in the approach's order: own current year, own brought forward, transfer, other's current, other's brought forward.
   const ticked = (...k: number[]) => k.some((i) => s(form.approach.boxes[i - 2]) === 'true');
-  const shownFor = (...k: number[]) => (e: FieldElement) => !modified() || ticked(...k) || stored(ctx, e.name);
+  const shownFor = (...k: number[]) => (e: FieldElement) => !modified() || ticked(...k) || holdsValue(e);
   const any = shownFor(2, 3, 4, 5, 6);
 
   const s9 = `${D}TaxClaimedOwnHands`;

@@ -11,6 +11,7 @@ import { LIABILITY } from '../rules/part-b-tti/liability';
 import { cflDetailScreen } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { ITR2_CFL_DETAILS } from '../rules/schedule-losses/ids';
 import { VIA_LAYOUTS } from './chapter-via-lines';
+import { TAX_PAID_SCREEN } from 'orvane-shared/lib/screens/tax-paid-screen';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
@@ -28,7 +29,7 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
     page: 'PartB_TTI', name: REFUND_PANEL, root: BANK_ROOT,
     notes: ['common.labels.bank_note_all_accounts', 'common.labels.bank_note_itr2_multiple'],
   },
-  smartTables: 'TaxPaid',
+  ...TAX_PAID_SCREEN,
   helpPages: SCRIP_PAGES,
   ...cflDetailScreen(ITR2_CFL_DETAILS),
   pageLayouts: VIA_LAYOUTS,

@@ -37,6 +37,8 @@ describe('ITR-3 registration', () => {
   it.each(['', 'download_prefill'])('a return begun in mode "%s" has the special-rate and credit rows', (mode) => {
     const reg = session({ modeOfDataImport: mode, importedPrefillStr: JSON.stringify({ personalInfo: { pan: 'ABCPR1234K' } }), selectedStatus: 'I' });
     reg.enter('questionnaire');
+    // "Do you have income from business or profession" waits for the filer's answer.
+    expect(get('PartA_GEN1.FilingStatus.IncFrmBusOrProf') ?? '').toBe('');
     expect((get('ScheduleSI.SplCodeRateTax') as unknown[]).length).toBe(69);
     expect((get('ScheduleAMTC.ScheduleAMTCDtls') as Array<Record<string, unknown>>).map((r) => r['AssYr'])).toEqual(
       Array.from({ length: 13 }, (_, i) => `${2013 + i}-${String(14 + i).padStart(2, '0')}`),
@@ -94,12 +96,12 @@ describe('ITR-3 registration', () => {
     expect(JSONService.engine.record.internalJson).toEqual(first);
   });
 
-  it('the catalogue: 59 tiles in seven categories, fourteen mandatory, three more selected, the two SeqId 38 tiles in order', () => {
+  it('the catalogue: 59 tiles in seven categories, fourteen mandatory, Other Sources selected besides them (not IF or ESOP, which a proprietor chooses), the two SeqId 38 tiles in order', () => {
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') });
     reg.enter('select');
     expect(reg.root.selectedSchedulesDataITR3.map((c) => c.CategoryName)).toEqual(['General', 'Income', 'Business', 'Depreciation', 'Deduction', 'Tax', 'Others']);
     expect(tiles(reg).filter((t) => t.isMandatory)).toHaveLength(14);
-    expect(tiles(reg).filter((t) => t.isSelected && !t.isMandatory).map((t) => t.scheduleId)).toEqual(['ScheduleOS', 'ScheduleIF', 'ScheduleESOP']);
+    expect(tiles(reg).filter((t) => t.isSelected && !t.isMandatory).map((t) => t.scheduleId)).toEqual(['ScheduleOS']);
     expect(tiles(reg).filter((t) => t.SeqId === 38).map((t) => t.scheduleId)).toEqual(['ScheduleSI', 'Schedule80EEA']);
   });
   it('after a pre-fill every formula has run: mapped values a formula owns are replaced', () => {

@@ -34,7 +34,11 @@ const LET_OUT = {
 const CASES: Array<[string, Inputs, Record<string, unknown>]> = [
   ['gross 10,00,000, new regime', { ...NEW, ...salaryOf(1000000) }, { 'ScheduleS.DeductionUnderSection16ia': 75000, 'ScheduleS.TotIncUnderHeadSalaries': 925000 }],
   ['gross 10,00,000, old regime', { ...OLD, ...salaryOf(1000000) }, { 'ScheduleS.DeductionUnderSection16ia': 50000, 'ScheduleS.TotIncUnderHeadSalaries': 950000 }],
-  ['gross 10,00,000, regime questions unanswered: the new regime', salaryOf(1000000), { 'ScheduleS.DeductionUnderSection16ia': 75000 }],
+  ['gross 10,00,000, regime questions unanswered: not the new regime\'s deduction', salaryOf(1000000), { 'ScheduleS.DeductionUnderSection16ia': 50000 }],
+  ['gross 10,00,000, belated without business income: the new regime', { [`${FS}.IncFrmBusOrProf`]: 'N', [`${FS}.ReturnFileSec`]: 12, ...salaryOf(1000000) }, { 'ScheduleS.DeductionUnderSection16ia': 75000 }],
+  ['allowances with the regime questions unanswered: kept as typed, not the new regime\'s 0s', { ...HRA_CLAIM, [ALW]: [{ SalNatureDesc: '10(14)(i)', SalOthAmount: 1500 }] }, {
+    [`${ALW}.0.SalOthAmount`]: 1500, 'ScheduleS.AllwncExtentExemptUs10': 1500,
+  }],
   ['net salary 40,000', { ...OLD, ...salaryOf(40000) }, { 'ScheduleS.DeductionUnderSection16ia': 40000, 'ScheduleS.TotIncUnderHeadSalaries': 0 }],
   ['HRA 2,40,000 on basic 6,00,000, rent 3,00,000, 50 % entered 3,00,000', { ...OLD, ...HRA_CLAIM }, {
     [`${HRA}.ActlHRARecv`]: 240000, [`${HRA}.ActlRentPaid10Per`]: 240000, [`${HRA}.EligbleExmpAllwncUs13A`]: 240000,
@@ -102,6 +106,29 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     const live = figures(e, Object.fromEntries(ids.map((id) => [id, 0])));
     e.triggerAllFormulae();
     expect(figures(e, live)).toEqual(live);
+  });
+
+  it('offers the old lists, locks nothing of the new regime and shows the loan table of a self-occupied home while the regime questions are unanswered', () => {
+    const open = wholePassITR3({ ...salaryOf(600000), ...allowance('10(5)'), [P]: [selfOccupied(100000)] });
+    expect(open.getEnum(`${ALW}.0.SalNatureDesc`)).toContain('10(13A)');
+    expect(open.getEnum(`${ALW}.0.SalNatureDesc`)).not.toContain('10(14)(i)(115BAC)');
+    const tax = 'ScheduleS.ProfessionalTaxUs16iii';
+    const loans = `${P}.0.${R}.Section24B`;
+    expect([ruleOf(open, tax).isEditable(elem(tax)), ruleOf(open, loans).isAvailable(elem(loans))]).toEqual([true, true]);
+    const chosenNew = wholePassITR3({ ...NEW, ...salaryOf(600000), ...allowance('10(5)'), [P]: [selfOccupied(100000)] });
+    expect(chosenNew.getEnum(`${ALW}.0.SalNatureDesc`)).not.toContain('10(13A)');
+    expect([ruleOf(chosenNew, tax).isEditable(elem(tax)), ruleOf(chosenNew, loans).isAvailable(elem(loans))]).toEqual([false, false]);
+  });
+
+  it("keeps a self-occupied home's interest while the regime answer is taken back, and gives the new regime's 0 once chosen", () => {
+    const optOld = `${FS}.OptOldRegimeCurrAY`;
+    const e = wholePassITR3({ ...OLD, [P]: [selfOccupied(250000)] });
+    const h = `${P}.0.${R}.IntOnBorwCap`;
+    expect(read(e, h)).toBe(200000);
+    e.change(optOld, '');
+    expect([read(e, h), read(e, `${P}.0.${R}.IncomeOfHP`)]).toEqual([200000, -200000]);
+    e.change(optOld, 'N');
+    expect([read(e, h), read(e, `${P}.0.${R}.IncomeOfHP`)]).toEqual([0, 0]);
   });
 
   it('hides Table 10(13A) in the new regime', () => {

@@ -1,5 +1,6 @@
 // Schedule BP's main page: sections A, B and C as panels whose headers show
-// lines 38, 42 and 48, line D, and section E as its table of rows i to v.
+// their own totals, lines 37, 42 and 48 (which line D adds up), line D, and
+// section E as its table of rows i to v.
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { DynamicTranslateLoader } from 'orvane-shared/lib/root/dynamic-translate-loader';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
@@ -25,14 +26,14 @@ const rupees = (n: number) => `₹ ${n.toLocaleString('en-IN')}`;
 describe('ITR-3 Schedule BP main page', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));
 
-  it('shows sections A to C as panels with lines 38, 42 and 48 in their headers, line D and the table of section E', () => {
+  it('shows sections A to C as panels with lines 37, 42 and 48 in their headers, line D and the table of section E', () => {
     const { open } = mountITR3(RETURN, { texts: true });
     JSONService.engine.triggerAllFormulae();
     const page = open(BP);
     const panels = [...page.el.querySelectorAll<HTMLElement>('.heading-panel')];
     expect(panels.map((p) => p.getAttribute('data-panel'))).toEqual([A, `${BP}.SpecBusinessInc`, `${BP}.SpecifiedBusinessInc`]);
     expect(stored(`${BP}.SpecBusinessInc.AdjustedPLFrmSpecuBus`)).toBe(stored(`${BP}.SpecBusinessInc.NetPLFrmSpecBus`) + 5000);
-    const totals = [`${A}.BalIncDeemedFrmAgri`, `${BP}.SpecBusinessInc.AdjustedPLFrmSpecuBus`, `${BP}.SpecifiedBusinessInc.PLFrmSpecifiedBus`];
+    const totals = [`${A}.NetPLBusOthThanSpec7A7B7C`, `${BP}.SpecBusinessInc.AdjustedPLFrmSpecuBus`, `${BP}.SpecifiedBusinessInc.PLFrmSpecifiedBus`];
     panels.forEach((p, i) => {
       expect(p.querySelector('.panel-total')?.getAttribute('data-field')).toBe(totals[i]);
       expect(p.querySelector('.panel-total')?.textContent?.trim()).toBe(rupees(stored(totals[i]!)));
@@ -76,5 +77,18 @@ describe('ITR-3 Schedule BP main page', () => {
     page.fixture.detectChanges();
     expect(page.field(line40)).not.toBeNull();
     expect(page.el.querySelector(`[data-page="${A}"]`)).not.toBeNull();
+  });
+
+  it("a trader's section A header shows the income line D counts for it, not the agricultural balance of line 38", () => {
+    const bp = { ...RETURN.ITR.ITR3.ITR3ScheduleBP, BusinessIncOthThanSpec: { DeemIncUs41: 2500000 } };
+    const { open } = mountITR3({ ITR: { ITR3: { ...RETURN.ITR.ITR3, ITR3ScheduleBP: bp } } }, { texts: true });
+    JSONService.engine.triggerAllFormulae();
+    const page = open(BP);
+    const header = (section: string) => Number(page.el.querySelector(`[data-panel="${section}"] .panel-total`)!.getAttribute('data-value'));
+    expect(stored(`${A}.BalIncDeemedFrmAgri`)).toBe(0);
+    expect(header(A)).toBe(2500000);
+    // Line D: section A's total, with B's and C's where positive.
+    const positive = (n: number) => Math.max(0, n);
+    expect(header(A) + positive(header(`${BP}.SpecBusinessInc`)) + positive(header(`${BP}.SpecifiedBusinessInc`))).toBe(stored(`${BP}.IncChrgUnHdProftGain`));
   });
 });

@@ -1,5 +1,6 @@
-// Schedule BP's main page: sections A to C as panels with the line their
-// header shows, section A's card with 5A and 38, and section E as its table.
+// Schedule BP's main page: sections A to C as panels, each header with its
+// section's own total (the figure line D adds up: A 37, B 42, C 48), section
+// A's card with 5A and 38, and section E as its table.
 import type { FigureTable, ItemCard } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
 const BP = 'ITR3ScheduleBP';
@@ -7,7 +8,7 @@ const A = `${BP}.BusinessIncOthThanSpec`;
 const E = `${BP}.BusSetoffCurrYr`;
 
 export const BP_PANELS: Readonly<Record<string, { total?: string }>> = {
-  [A]: { total: `${A}.BalIncDeemedFrmAgri` },
+  [A]: { total: `${A}.NetPLBusOthThanSpec7A7B7C` },
   [`${BP}.SpecBusinessInc`]: { total: `${BP}.SpecBusinessInc.AdjustedPLFrmSpecuBus` },
   [`${BP}.SpecifiedBusinessInc`]: { total: `${BP}.SpecifiedBusinessInc.PLFrmSpecifiedBus` },
 };

@@ -1,5 +1,6 @@
 // One component serves every ITR-3 edit screen: the shared tree screen with
-// ITR-3's tables, ids, registration and the CSV columns of the Tax Paid tables.
+// ITR-3's tables, ids, registration and the CSV columns of the Tax Paid tables;
+// the Tax Paid page is set up as ITR-2's.
 import { Component, inject } from '@angular/core';
 import { TREE_EDIT_SCREEN_TEMPLATE, TreeEditScreenBase, type TreeScreenForm } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 import { jTreeITR3, staticMapITR3 } from '../definition/itr3-definition';
@@ -15,6 +16,7 @@ import { VIA_LAYOUTS, VIA_PANELS } from './chapter-via-panels';
 import { DEPRECIATION_FIGURE_TABLES, DEPRECIATION_PANELS } from './depreciation-table';
 import { cflDetailScreen } from 'orvane-shared/lib/form-kit/set-off/cfl-details';
 import { ITR3_CFL_DETAILS } from '../rules/set-off/ids';
+import { TAX_PAID_SCREEN } from 'orvane-shared/lib/screens/tax-paid-screen';
 
 const CFL_DETAILS = cflDetailScreen(ITR3_CFL_DETAILS);
 
@@ -33,13 +35,14 @@ const ITR3_SCREEN_FORM: TreeScreenForm = {
   bankPanel: { page: 'PartA_GEN', name: 'PartB_TTI.Refund', root: 'PartA_GEN', notes: ['common.labels.bank_note_all_accounts'] },
   helpPages: SCRIP_SECTIONS,
   ...TAX_SCREEN_FORM,
+  smartTables: TAX_PAID_SCREEN.smartTables,
   itemCards: {
     ...SECTION_CARDS,
     ...PL_CARDS,
     ...ACCOUNTS_CARDS,
     ...BP_CARDS,
   },
-  headingPanels: { ...BP_PANELS, ...VIA_PANELS, ...DEPRECIATION_PANELS, ...CFL_DETAILS.headingPanels },
+  headingPanels: { ...TAX_PAID_SCREEN.headingPanels, ...BP_PANELS, ...VIA_PANELS, ...DEPRECIATION_PANELS, ...CFL_DETAILS.headingPanels },
   figureTables: { ...BP_FIGURE_TABLES, ...DEPRECIATION_FIGURE_TABLES, ...CFL_DETAILS.figureTables },
   pageLayouts: VIA_LAYOUTS,
   pageChecks: new Set(ACCOUNTS_PAGE_CHECKS),

@@ -2,14 +2,17 @@
 // "Confirm" and says what is owed; once a challan pays the balance, the next
 // visit offers "Confirm" alone; a refund is said and shown. Confirm keeps
 // the answer to the question on assets outside India.
-// Part B-TI shows its lines with links to the schedules that feed them.
+// Part B-TI shows its lines with links to the schedules that feed them, for the
+// schedules the filer chose; a schedule so opened goes back to Part B-TI.
 // Schedules SI and AMTC draw the rows the computation made, without Add or Delete.
 import { vi } from 'vitest';
+import { TestBed } from '@angular/core/testing';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { HostBridgeService } from 'orvane-shared/lib/bridge/host-bridge.service';
 import { MapService } from 'orvane-shared/lib/engine/services/map.service';
 import { SCREEN_NAV } from 'orvane-shared/lib/screens/ui/edit-screen-base';
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
+import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 
 const RETURN = {
   ITR: {
@@ -109,6 +112,22 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const link = page.el.querySelector('.view-schedule[data-route="scheduleos"]') as HTMLAnchorElement;
     link.click();
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form3', 'scheduleos']);
+  }, 60000);
+
+  it('links Schedule Salary only once the filer chose it; opened so, its Back returns to Part B-TI, opened from the summary to the summary', async () => {
+    const { open, navigate } = mountITR3(RETURN);
+    const FORM = '/foreturns-ay26/fo-orvane-form3';
+    const salaryLink = () => open('PartB_TI').el.querySelector('.view-schedule[data-route="schedules"]') as HTMLAnchorElement | null;
+    expect(salaryLink()).toBeNull();
+    const tiles = TestBed.inject(Itr3RegistrationService).root.selectedSchedulesDataITR3.flatMap((c) => c.child);
+    tiles.find((t) => t.scheduleId === 'ScheduleS')!.isSelected = true;
+    salaryLink()!.click();
+    expect(navigate).toHaveBeenLastCalledWith([FORM, 'schedules']);
+    await open('ScheduleS').cmp.goUp();
+    expect(navigate).toHaveBeenLastCalledWith(`${FORM}/partb_ti`);
+    MapService.breadCrumbs.push(`${FORM}/schedules`);
+    await open('ScheduleS').cmp.goUp();
+    expect(navigate).toHaveBeenLastCalledWith(`${FORM}/fo-schedules-summary`);
   }, 60000);
 
   it.each([

@@ -1,6 +1,6 @@
 // Shared readers of the salary and house-property rules: the regime, the
 // employers' natures and list rows as the rules see them.
-import { regimeOrDefault, regimeReads, type RegimeIds } from '../../return-facts/regime';
+import { regimeOrDefault, regimeReads, taxedRegime, type RegimeIds } from '../../return-facts/regime';
 import type { Regime } from '../../tax/age';
 import { num, str, type FormRuleContext } from '../../form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../form-kit/values';
@@ -17,6 +17,12 @@ export interface SalaryHpForm {
   form: string;
   /** The form's regime answers: the rules take the regime in force, the new one while the answers choose none. */
   regime: RegimeIds;
+  /**
+   * Whether, while the answers choose no regime, the rules take neither regime's own treatment: the new
+   * regime's standard deduction, 0s, locks and lists wait for its answer, and what only the old regime
+   * computes (the HRA, the self-occupied interest) keeps what it holds.
+   */
+  neitherUntilAnswered?: boolean;
   /** Whether the compensation allowance codes stay offered in every row while no employer is a government or pensioner one; else one per table. */
   repeatsCompensationCodes?: boolean;
   /** Whether each 17(1), 17(2) and 17(3) code is chosen at most once per employer ("OTH" any number of times). */
@@ -27,8 +33,15 @@ export interface SalaryHpForm {
   checksHpRows?: boolean;
 }
 
-/** The regime in force for the salary and house-property rules. */
-export const regimeIn = (sf: SalaryHpForm, ctx: FormRuleContext): Regime => regimeOrDefault(sf.regime, (id) => str(ctx.getData(id)));
+/** The regime the answers choose for these rules: undefined while they choose none, on a form that waits for them. */
+export const regimeChosen = (sf: SalaryHpForm, ctx: FormRuleContext): Regime | undefined => {
+  const answer = (id: string) => str(ctx.getData(id));
+  return sf.neitherUntilAnswered ? taxedRegime(sf.regime, answer) : regimeOrDefault(sf.regime, answer);
+};
+/** The regime whose amounts, locks and lists the rules take: the new one only once it applies, else the old one's. */
+export const regimeIn = (sf: SalaryHpForm, ctx: FormRuleContext): Regime => (regimeChosen(sf, ctx) === 'new' ? 'new' : 'old');
+/** Whether the old regime is the one chosen: what only it computes (the HRA, the place of work). */
+export const oldRegimeChosen = (sf: SalaryHpForm, ctx: FormRuleContext): boolean => regimeChosen(sf, ctx) === 'old';
 /** The answers that regime reads. */
 export const regimeReadsOf = (sf: SalaryHpForm): readonly string[] => regimeReads(sf.regime);
 

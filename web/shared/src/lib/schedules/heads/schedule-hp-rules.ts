@@ -11,7 +11,7 @@ import {
 import { pos } from '../../tax/rounding';
 import { PROPERTY_ADDRESS } from './salary-hp-addresses';
 import { propertySerialRule } from './property-serials';
-import { rowAt, rowsOf, type SalaryHpForm, regimeIn, regimeReadsOf } from './salary-hp-reads';
+import { rowAt, rowsOf, type SalaryHpForm, regimeChosen, regimeIn, regimeReadsOf } from './salary-hp-reads';
 
 export const P = 'ScheduleHP.PropertyDetails';
 const R = `${P}.Rentdetails`;
@@ -119,9 +119,12 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
     });
     return mine;
   };
-  // A let-out or deemed property without letable value keeps what it holds.
-  const interestOf = (f: PropertyFigures, r: Row): number | undefined =>
-    rowText(r, 'IfLetOut') !== 'S' && rowNum(r, 'Rentdetails.AnnualLetableValue') <= 0 ? undefined : f.interest;
+  // A let-out or deemed property without letable value keeps what it holds; so does a self-occupied one
+  // while no regime is chosen (each regime gives it its own interest).
+  const interestOf = (f: PropertyFigures, r: Row): number | undefined => {
+    if (rowText(r, 'IfLetOut') === 'S') return regimeChosen(sf, ctx) === undefined ? undefined : f.interest;
+    return rowNum(r, 'Rentdetails.AnnualLetableValue') <= 0 ? undefined : f.interest;
+  };
 
   for (const [k] of OUTPUTS) {
     out[`${R}.${k}`] = { ...readOnly, Formula: (e) => pass(e.id)[k] ?? num(ctx.getData(e.id)) };

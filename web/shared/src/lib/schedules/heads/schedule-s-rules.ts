@@ -15,7 +15,7 @@ import {
   type AllowanceFacts,
 } from './salary';
 import { EMPLOYER_ADDRESS, EMPLOYER_PIN_TEXT } from './salary-hp-addresses';
-import { amount, DATE_OF_BIRTH, isHuf, rowAt, rowsOf, type SalaryHpForm, regimeIn, regimeReadsOf } from './salary-hp-reads';
+import { amount, DATE_OF_BIRTH, isHuf, rowAt, rowsOf, type SalaryHpForm, oldRegimeChosen, regimeIn, regimeReadsOf } from './salary-hp-reads';
 import { SALARY_TEXTS as T } from './salary-hp-texts';
 
 export const S = 'ScheduleS';
@@ -120,7 +120,7 @@ function salaryByNature(ctx: FormRuleContext, where: (nature: string) => boolean
 
 const allowanceRows = (ctx: FormRuleContext) => rowsOf(ctx, ALW);
 const hasHraRow = (ctx: FormRuleContext) => allowanceRows(ctx).some((r) => rowText(r, 'SalNatureDesc') === '10(13A)');
-const hraShown = (ctx: FormRuleContext, sf: SalaryHpForm) => regimeIn(sf, ctx) === 'old' && hasHraRow(ctx);
+const hraShown = (ctx: FormRuleContext, sf: SalaryHpForm) => oldRegimeChosen(sf, ctx) && hasHraRow(ctx);
 
 function allowanceFacts(ctx: FormRuleContext, code: string, index: number): AllowanceFacts {
   const ns = natures(ctx);
@@ -256,7 +256,7 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
       return openAllowanceCodes(offeredAllowanceCodes(regimeIn(sf, ctx), ns), others, repeat ? 'always-offered' : 'one-per-table');
     },
     checks: (e) => {
-      if (str(e.value) !== '10(13A)' || regimeIn(sf, ctx) !== 'old') return undefined;
+      if (str(e.value) !== '10(13A)' || !oldRegimeChosen(sf, ctx)) return undefined;
       if (num(ctx.getData('ScheduleVIA.UsrDeductUndChapVIA.Section80GG')) > 0) return warn(`${ALW}.SalNatureDesc`, 1);
       const row = allowanceRows(ctx)[allowanceIndex(e.id)] ?? {};
       if (rowNum(row, 'SalOthAmount') === 0 && str(ctx.getData(`${HRA}.Placeofwork`)) === '') return warn(`${ALW}.SalNatureDesc`, 2);
@@ -271,7 +271,8 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
     Formula: (e) => {
       const code = codeAt(e.id);
       const regime = regimeIn(sf, ctx);
-      if (regime === 'old' && code === '10(13A)') return amount(ctx, `${HRA}.EligbleExmpAllwncUs13A`);
+      // Only the old regime computes the HRA; while no regime is chosen the row keeps what it holds.
+      if (oldRegimeChosen(sf, ctx) && code === '10(13A)') return amount(ctx, `${HRA}.EligbleExmpAllwncUs13A`);
       if (regime === 'new') return OLD_REGIME_ONLY_ALLOWANCES.includes(code) ? allowanceUnderRegime(regime, code, num(e.value)) : undefined;
       if (code !== '' && ctx.globals.has(code)) return num(ctx.globals.get(code));
       return undefined;
@@ -325,7 +326,7 @@ export function scheduleSRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<s
   out[`${HRA}.Placeofwork`] = {
     ...out[`${HRA}.Placeofwork`],
     // The pre-filled or last saved place comes back in the old regime.
-    Formula: () => (regimeIn(sf, ctx) === 'old' && str(ctx.globals.get(PLACE_KEY)) !== '' ? str(ctx.globals.get(PLACE_KEY)) : undefined),
+    Formula: () => (oldRegimeChosen(sf, ctx) && str(ctx.globals.get(PLACE_KEY)) !== '' ? str(ctx.globals.get(PLACE_KEY)) : undefined),
     saveValidation: (e) => {
       if (str(e.value) !== '') ctx.globals.set(PLACE_KEY, str(e.value));
       return '';

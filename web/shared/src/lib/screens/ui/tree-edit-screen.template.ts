@@ -136,8 +136,11 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                   }
                 }
               </div>
-            } @else if (!panelOf(item.id)) {
-              <h4 class="group-heading" [style.margin-left.rem]="item.depth">{{ labelKey(item.id) | translate }}</h4>
+            } @else {
+              @if (!panelOf(item.id)) {
+                <h4 class="group-heading" [style.margin-left.rem]="item.depth">{{ labelKey(item.id) | translate }}</h4>
+              }
+              <!-- A panel's header names its group; the group's note stays with what the panel opens. -->
               @if (fieldNote(item.id); as note) {
                 <small class="field-note group-note d-block text-muted mb-2" [id]="id(item.id) + '_note'" [style.margin-left.rem]="item.depth">{{ note }}</small>
               }

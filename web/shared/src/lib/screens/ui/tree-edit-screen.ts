@@ -22,6 +22,8 @@ import { findNode, LayoutItem, screenLayout, type PageLayout } from '../../form-
 import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../root/orvane-shared.service';
 import type { RootService } from '../../root/root.service';
+import type { ScheduleCategory } from '../../root/schedule-catalogue';
+import { catalogueOf } from '../../flow/catalogue';
 import { computationOf, PORTAL_LOGIN_PATH, quarterLabels, TAX_CALCULATOR_PATH } from '../computation-view';
 import { documentHelpView, HelpPanel } from '../help-panel';
 import { taxDueLine } from '../tax-summary-texts';
@@ -37,6 +39,15 @@ const SMART_SWITCH = '_SmartTable';
 
 /** What a table without stored rows shows (one array, so its drawn window stays). */
 const NO_ROWS: readonly unknown[] = Object.freeze([]);
+
+/** The last "View <schedule>" link followed: the page it was on and the schedule it opened (their URLs). */
+let linkedFrom: { from: string; to: string } | undefined;
+
+/** Whether the catalogue's tile of a route is chosen (selected or mandatory); a route without a tile always is. */
+function scheduleChosen(catalogue: readonly ScheduleCategory[], route: string): boolean {
+  const tile = catalogue.flatMap((c) => c.child ?? []).find((t) => t.RoutePath === route);
+  return !tile || tile.isSelected || tile.isMandatory;
+}
 
 /** The route data key under which each screen's `ScreenSpec` travels. */
 export const SCREEN_DATA = 'treeScreen';
@@ -372,11 +383,20 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return taxDueLine(this.storedAmount(this.form.paymentDue), this.storedAmount(this.form.refundDue));
   }
 
+  /** The link beside a line, while the schedule it opens is one the filer has (selected, or mandatory). */
   scheduleLink(id: string): ScheduleLink | undefined {
-    return this.form.scheduleLinks?.[id];
+    const link = this.form.scheduleLinks?.[id];
+    return link && scheduleChosen(catalogueOf(this.registration.root, this.form.formId), link.route) ? link : undefined;
   }
 
+  /** Opens the schedule; its Back (and Confirm) come back to this page. */
   openSchedule(link: ScheduleLink): void {
+    const crumbs = MapService.breadCrumbs;
+    const here = `${this.base()}/${this.here().join('/')}`;
+    if (crumbs[crumbs.length - 1] !== here) crumbs.push(here);
+    const target = `${this.base()}/${link.route}`;
+    crumbs.push(target);
+    linkedFrom = { from: here, to: target };
     void this.nav1.navigate([this.base(), link.route]);
   }
 
@@ -873,8 +893,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   private up(): void {
     if (!this.spec.parentPath) {
       const crumbs = MapService.breadCrumbs;
+      const here = `${this.base()}/${this.spec.path}`;
       if (crumbs.length > 1 && crumbs[crumbs.length - 1].endsWith('/' + this.spec.path)) crumbs.pop();
-      void this.nav1.navigateByUrl(`${this.base()}/fo-schedules-summary`);
+      // A schedule opened by a "View <schedule>" link goes back to the page that linked it, while the way
+      // there is the way it came; otherwise a section page goes back to the summary.
+      const back = linkedFrom?.to === here && crumbs.length > 1 && crumbs[crumbs.length - 1] === linkedFrom.from ? linkedFrom.from : undefined;
+      linkedFrom = undefined;
+      void this.nav1.navigateByUrl(back ?? `${this.base()}/fo-schedules-summary`);
       return;
     }
     void this.nav1.navigate([this.base(), ...this.here().slice(0, this.spec.rowPage ? -2 : -1)]);
