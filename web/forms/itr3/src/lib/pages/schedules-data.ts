@@ -24,7 +24,7 @@ export const schedulesData = JSON.stringify([
     tile('ScheduleOS', 'scheduleos', 'OS', false, true, 21, 'Schedule Other Sources', 'Details of interest, dividend or any other special income'),
     tile('ScheduleSPI', 'schedulespi', 'SPI', false, false, 39, 'Schedule Specified Person\'s Income', 'Income of specified persons (spouse, minor child etc.) includable in income of the assessee as per section 64'),
     tile('ScheduleSI', 'schedulesi', 'SI', false, false, 38, 'Schedule Special Income', 'Details of income which is taxable at special rates'),
-    tile('ScheduleIF', 'scheduleif', 'IF', false, false, 40, 'Schedule Income From Partnership Firms', 'Information regarding partnership firms in which you are partner anytime during the previous year'),
+    tile('ScheduleIF', 'scheduleif', 'IF', false, true, 40, 'Schedule Income From Partnership Firms', 'Information regarding partnership firms in which you are partner anytime during the previous year'),
     tile('ScheduleEI', 'scheduleei', 'EI', false, false, 41, 'Schedule Exempt Income', 'Details of exempt income (income not to be included in total income)'),
     tile('SchedulePTI', 'schedulepti', 'PTI', false, false, 42, 'Schedule Pass Through Income', 'Pass through income details from business trust or investment fund as per section 115UA, 115UB'),
     tile('ScheduleFSI', 'schedulefsi', 'FSI', false, false, 44, 'Schedule Foreign Source Income', 'Details of Income  from outside India and tax relief (available only in case of resident)'),
@@ -72,7 +72,7 @@ export const schedulesData = JSON.stringify([
     tile('PartB_TI', 'partb_ti', 'Part B TI', true, true, 50, 'Schedule Computation Of Income', 'Computation of total Income'),
     tile('PartB_TTI', 'partb_tti', 'Part B TTI', true, true, 52, 'Schedule Computation Of Tax', 'Computation of total income and tax'),
     tile('ScheduleIT', 'taxpaid', 'TP', true, true, 51, 'Tax Paid', 'Details of Tax Deducted at Source from Salary, Tax collected at Source, payments of Self-Assessment Tax and Advance Tax'),
-    tile('ScheduleESOP', 'scheduleesop', 'ESOP', false, false, 49, 'Schedule Tax deferred on ESOP', 'Information related to Tax deferred - relatable to income on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC'),
+    tile('ScheduleESOP', 'scheduleesop', 'ESOP', false, true, 49, 'Schedule Tax deferred on ESOP', 'Information related to Tax deferred - relatable to income on perquisites referred in section 17(2)(vi) received from employer, being an eligible start-up referred to in section 80-IAC'),
   ]),
   category('Others', 4, [
     tile('ScheduleCYLA', 'schedulecyla', 'CYLA', true, true, 22, 'Schedula Current Year Losses', 'Details of adjustment of current year losses'),

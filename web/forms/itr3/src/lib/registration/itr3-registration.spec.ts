@@ -96,12 +96,12 @@ describe('ITR-3 registration', () => {
     expect(JSONService.engine.record.internalJson).toEqual(first);
   });
 
-  it('the catalogue: 59 tiles in seven categories, fourteen mandatory, Other Sources selected besides them (not IF or ESOP, which a proprietor chooses), the two SeqId 38 tiles in order', () => {
+  it('the catalogue: 59 tiles in seven categories, fourteen mandatory, three more selected, the two SeqId 38 tiles in order', () => {
     const reg = session({ modeOfDataImport: 'import_json', importedFormJsonStr: stored('ABCPR1234K') });
     reg.enter('select');
     expect(reg.root.selectedSchedulesDataITR3.map((c) => c.CategoryName)).toEqual(['General', 'Income', 'Business', 'Depreciation', 'Deduction', 'Tax', 'Others']);
     expect(tiles(reg).filter((t) => t.isMandatory)).toHaveLength(14);
-    expect(tiles(reg).filter((t) => t.isSelected && !t.isMandatory).map((t) => t.scheduleId)).toEqual(['ScheduleOS']);
+    expect(tiles(reg).filter((t) => t.isSelected && !t.isMandatory).map((t) => t.scheduleId)).toEqual(['ScheduleOS', 'ScheduleIF', 'ScheduleESOP']);
     expect(tiles(reg).filter((t) => t.SeqId === 38).map((t) => t.scheduleId)).toEqual(['ScheduleSI', 'Schedule80EEA']);
   });
   it('after a pre-fill every formula has run: mapped values a formula owns are replaced', () => {
