@@ -18,7 +18,6 @@ import {
 } from './schedule-questions';
 
 const FS = 'PartA_GEN1.FilingStatus';
-const reader = (rec: Record<string, string>) => (id: string) => rec[id];
 
 describe('sections', () => {
   it.each([
