@@ -6,6 +6,7 @@ import { buildChangeMapITR2, buildPartRuleMaps } from './rules/change-map-itr2';
 import { defaultCatalogue } from './pages/schedules-data';
 import { ITR2PreviewService } from './preview/itr2-preview.service';
 import { importPrefillITR2 } from './prefill/prefill-itr2';
+import { REGIME } from './rules/regime';
 
 export const ITR2_FORM: FormRecord = {
   formId: 'ITR2',
@@ -23,4 +24,5 @@ export const ITR2_FORM: FormRecord = {
   status: { id: 'PartA_GEN1.PersonalInfo.Status', mapped: 'before', onReturn: true, onFresh: true },
   rowTables: 'always',
   selectComputes: true,
+  regime: REGIME,
 };

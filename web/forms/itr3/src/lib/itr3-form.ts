@@ -7,6 +7,7 @@ import { defaultCatalogue } from './pages/schedules-data';
 import { AUDITS } from './rules/interest/due-date';
 import { ITR3PreviewService } from './preview/itr3-preview.service';
 import { importPrefillITR3 } from './prefill/prefill-itr3';
+import { REGIME } from './rules/regime';
 
 export const ITR3_FORM: FormRecord = {
   formId: 'ITR3',
@@ -30,4 +31,5 @@ export const ITR3_FORM: FormRecord = {
   afterCompute: (engine) => engine.rebuildReliefSummary(),
   // An audited business files later: the section chosen by date follows the return's own due date.
   audits: AUDITS,
+  regime: REGIME,
 };

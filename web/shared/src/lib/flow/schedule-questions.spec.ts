@@ -11,7 +11,6 @@ import {
   nextSection,
   otherExemptionYes,
   rebuildAllowances,
-  regimeOf,
   salaryShown,
   sectionsFor,
   visibleRows,
@@ -19,7 +18,6 @@ import {
 } from './schedule-questions';
 
 const FS = 'PartA_GEN1.FilingStatus';
-const reader = (rec: Record<string, string>) => (id: string) => rec[id];
 
 describe('sections', () => {
   it.each([
@@ -38,19 +36,6 @@ describe('sections', () => {
     expect(nextSection(list, 0, 1, has)).toBe(2);
     expect(nextSection(list, 2, -1, has)).toBe(0);
     expect(nextSection(list, 3, 1, has)).toBe(-1);
-  });
-});
-
-describe('regime', () => {
-  it.each([
-    ['ITR2', { [`${FS}.OptOutNewTaxRegime`]: 'Y' }, { old: true, new: false }],
-    ['ITR2', { [`${FS}.OptOutNewTaxRegime`]: 'N' }, { old: false, new: true }],
-    ['ITR2', {}, { old: false, new: false }],
-    ['ITR3', { [`${FS}.OptOldRegimeCurrAY`]: 'Y' }, { old: true, new: false }],
-    ['ITR3', { [`${FS}.F10IEACurrAYNewRegime`]: 'N' }, { old: true, new: false }],
-    ['ITR3', { [`${FS}.F10IEAEarlierAYNewRegime`]: 'Y' }, { old: false, new: true }],
-  ])('%s %j', (f, rec, want) => {
-    expect(regimeOf(f, reader(rec))).toEqual(want);
   });
 });
 

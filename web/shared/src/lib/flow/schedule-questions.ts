@@ -1,7 +1,7 @@
 // The schedule questions of ITR-2 and ITR-3: which sections and questions
 // are shown, and what their answers write into the return record.
 
-import { answeredNew, answeredOld, type RegimeIds } from '../return-facts/regime';
+import type { AnsweredRegimes } from '../return-facts/regime';
 
 export type Section = 'GeneralInfo' | 'SalaryExemption' | 'Business' | 'Deduction';
 export type YN = 'Y' | 'N';
@@ -32,26 +32,8 @@ export function sectionElementId(formId: string, s: Section): string {
 
 export const sectionLabel = (s: Section) => `common.labels.${s.toLowerCase()}`;
 
-export interface RegimeFlags {
-  old: boolean;
-  new: boolean;
-}
-
-/** The regime the answers choose, as the questions see them (before the return section weighs in). */
-export function regimeOf(formId: string, read: Read): RegimeFlags {
-  const answer = (id: string) => String(read(id) ?? '');
-  const ids: RegimeIds =
-    formId === 'ITR2'
-      ? { optOld: `${FS2}.OptOutNewTaxRegime`, businessIncome: { always: false } }
-      : {
-          optOld: `${FS2}.OptOldRegimeCurrAY`,
-          form10ieaCurrentOld: `${FS2}.F10IEACurrAYOldRegime`,
-          form10ieaEarlierNew: `${FS2}.F10IEAEarlierAYNewRegime`,
-          form10ieaCurrentNew: `${FS2}.F10IEACurrAYNewRegime`,
-          businessIncome: `${FS2}.IncFrmBusOrProf`,
-        };
-  return { old: answeredOld(ids, answer), new: answeredNew(ids, answer) };
-}
+/** The regimes the answers choose, as the questions see them (before the return section weighs in). */
+export type RegimeFlags = AnsweredRegimes;
 
 // ---- General Info -------------------------------------------------------
 

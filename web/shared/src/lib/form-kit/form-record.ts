@@ -6,6 +6,7 @@ import type { LookupTables } from '../engine/lookups';
 import type { FieldTable, JTreeNode, PreviewEntry, RecordModel, RuleMap } from '../engine/types';
 import type { ScheduleCategory } from '../root/schedule-catalogue';
 import type { AuditIds } from '../return-facts/due-date';
+import type { RegimeIds } from '../return-facts/regime';
 import type { PrefillTarget } from './prefill-kit';
 import type { FormRuleContext } from './rule-kit';
 
@@ -64,4 +65,6 @@ export interface FormRecord {
   afterCompute?(engine: FormEngine): void;
   /** The ids of the audit answers that move the return's due date; without them the form's fixed date applies. */
   audits?: AuditIds;
+  /** The ids of the regime answers, for what asks the regime outside the form's rules (the schedule questions). */
+  regime?: RegimeIds;
 }

@@ -1,4 +1,4 @@
-import { answeredNew, answeredOld, isTaxedInNew, isTaxedInOld, oldAnswerOverruled, regimeOrDefault, regimeReads, taxedRegime, type RegimeIds } from './regime';
+import { answeredNew, answeredOld, answeredRegimes, isTaxedInNew, isTaxedInOld, oldAnswerOverruled, regimeOrDefault, regimeReads, taxedRegime, type RegimeIds } from './regime';
 
 // The answers of a return that asks both the direct question and the Form 10-IEA tree.
 const FS = 'FilingStatus.';
@@ -54,8 +54,36 @@ describe('the regime a return is taxed in', () => {
     expect(oldAnswerOverruled(ids, answers(a))).toBe(overruled);
   });
 
+  it('a flag alone: "N" new, "Y" old, anything else none yet', () => {
+    const flag = (v: string) => taxedRegime(FLAG, answers({ OptOutNewTaxRegime: v }));
+    expect(flag('N')).toBe('new');
+    expect(flag('Y')).toBe('old');
+    expect(flag('')).toBeUndefined();
+  });
+
   it('reads each answer it asks and no other', () => {
     expect(regimeReads(FLAG)).toEqual([`${FS}OptOutNewTaxRegime`, `${FS}ReturnFileSec`]);
     expect(regimeReads(TREE)).toHaveLength(6);
+  });
+});
+
+describe('the regimes the answers choose, as the schedule questions see them', () => {
+  // The opt-out flag alone (ITR-2) and the direct question with the Form 10-IEA tree (ITR-3).
+  const G = 'PartA_GEN1.FilingStatus.';
+  const OPT_OUT: RegimeIds = { optOld: `${G}OptOutNewTaxRegime`, businessIncome: { always: false } };
+  const QUESTION_AND_TREE: RegimeIds = {
+    optOld: `${G}OptOldRegimeCurrAY`, form10ieaCurrentOld: `${G}F10IEACurrAYOldRegime`, form10ieaEarlierNew: `${G}F10IEAEarlierAYNewRegime`,
+    form10ieaCurrentNew: `${G}F10IEACurrAYNewRegime`, businessIncome: `${G}IncFrmBusOrProf`,
+  };
+  it.each([
+    [OPT_OUT, { [`${G}OptOutNewTaxRegime`]: 'Y' }, { old: true, new: false }],
+    [OPT_OUT, { [`${G}OptOutNewTaxRegime`]: 'N' }, { old: false, new: true }],
+    [OPT_OUT, {}, { old: false, new: false }],
+    [QUESTION_AND_TREE, { [`${G}OptOldRegimeCurrAY`]: 'Y' }, { old: true, new: false }],
+    [QUESTION_AND_TREE, { [`${G}F10IEACurrAYNewRegime`]: 'N' }, { old: true, new: false }],
+    [QUESTION_AND_TREE, { [`${G}F10IEAEarlierAYNewRegime`]: 'Y' }, { old: false, new: true }],
+    [undefined, { [`${G}OptOutNewTaxRegime`]: 'Y' }, { old: false, new: false }],
+  ] as const)('%j %j', (ids, rec, want) => {
+    expect(answeredRegimes(ids, (id: string) => (rec as Record<string, string>)[id] ?? '')).toEqual(want);
   });
 });

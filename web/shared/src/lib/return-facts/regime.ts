@@ -43,6 +43,15 @@ export const answeredNew = (ids: RegimeIds, answer: Answer): boolean =>
 export const answeredOld = (ids: RegimeIds, answer: Answer): boolean =>
   is(answer, ids.optOld, 'Y') || is(answer, ids.form10ieaCurrentOld, 'Y') || is(answer, ids.form10ieaCurrentNew, 'N');
 
+/** Which regimes the answers choose, before the return section weighs in (contradictory stored answers choose both). */
+export interface AnsweredRegimes {
+  old: boolean;
+  new: boolean;
+}
+
+export const answeredRegimes = (ids: RegimeIds | undefined, answer: Answer): AnsweredRegimes =>
+  ids ? { old: answeredOld(ids, answer), new: answeredNew(ids, answer) } : { old: false, new: false };
+
 const hasBusinessIncome = (ids: RegimeIds, answer: Answer): boolean =>
   typeof ids.businessIncome === 'string' ? readerOf(answer)(ids.businessIncome) !== 'N' : ids.businessIncome.always;
 
@@ -63,8 +72,22 @@ export function taxedRegime(ids: RegimeIds, answer: Answer): Regime | undefined 
 export const isTaxedInNew = (ids: RegimeIds, answer: Answer): boolean => taxedRegime(ids, answer) === 'new';
 export const isTaxedInOld = (ids: RegimeIds, answer: Answer): boolean => taxedRegime(ids, answer) === 'old';
 
+/** The regime, or the one a rule takes while the answers choose none. */
+export const regimeOr = (ids: RegimeIds, answer: Answer, unanswered: Regime): Regime => taxedRegime(ids, answer) ?? unanswered;
+
 /** The regime, the new one while the answers choose none (the default regime of section 115BAC). */
 export const regimeOrDefault = (ids: RegimeIds, answer: Answer): Regime => (isTaxedInOld(ids, answer) ? 'old' : 'new');
 
 /** The answers chose the old regime but the return is taxed in the new one: the notice on the question says why. */
 export const oldAnswerOverruled = (ids: RegimeIds, answer: Answer): boolean => answeredOld(ids, answer) && belatedLeavesNoChoice(ids, answer);
+
+const REGIMES = new Map<string, RegimeIds>();
+
+/** The regime answers of the form being prepared, for what asks them outside its rules (the schedule questions). */
+export function setReturnRegime(form: string, ids: RegimeIds | undefined): void {
+  if (ids) REGIMES.set(form, ids);
+  else REGIMES.delete(form);
+}
+
+/** The ids of a form's regime answers; none for a form that has not given them. */
+export const returnRegimeIds = (form: string): RegimeIds | undefined => REGIMES.get(form);

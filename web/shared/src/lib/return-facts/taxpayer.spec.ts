@@ -1,4 +1,7 @@
-import { isFirm, isHuf, isNonResident, isOrdinarilyResident, isResident, isResidentIndividual, residentSenior, slabAgeClass, type TaxpayerIds } from './taxpayer';
+import {
+  isFirm, isHuf, isNonResident, isOrdinarilyResident, isResident, isResidentIndividual, nonResidentCode, notOrdinarilyResidentCode, residentCode, residentSenior,
+  seniorAgeClass, seniorByDob, slabAgeClass, type TaxpayerIds,
+} from './taxpayer';
 
 const IDS: TaxpayerIds = { status: 'S', dob: 'D', residence: 'R' };
 const RESIDENTS_ONLY: TaxpayerIds = { status: 'S', dob: 'D' };
@@ -29,5 +32,21 @@ describe('the taxpayer', () => {
     expect([answers('I', '', 'NRI'), answers('I', '', ''), answers('I', '', 'NOR')].map((a) => isNonResident(IDS, a))).toEqual([true, false, false]);
     expect(isNonResident(RESIDENTS_ONLY, answers('I', ''))).toBe(false);
     expect([answers('I', '', 'RES'), answers('I', '', 'NOR'), answers('I', '', '')].map((a) => isOrdinarilyResident(IDS, a))).toEqual([true, false, false]);
+  });
+
+  it.each([
+    ['born on the last senior day', '1966-04-01', true, true],
+    ['born the day after', '1966-04-02', false, false],
+    ['born at 80', '1946-04-01', true, true],
+    ['no date of birth yet: the age class counts the oldest, the entered test does not', '', true, false],
+  ])('aged 60 or over: %s', (_, dob, byAgeClass, byDateEntered) => {
+    expect(seniorAgeClass(dob)).toBe(byAgeClass);
+    expect(seniorByDob(dob)).toBe(byDateEntered);
+  });
+
+  it('reads the residential status codes', () => {
+    expect(['RES', 'NOR', 'NRI', ''].map(residentCode)).toEqual([true, true, false, false]);
+    expect(['RES', 'NOR', 'NRI', ''].map(nonResidentCode)).toEqual([false, false, true, false]);
+    expect(['RES', 'NOR', 'NRI', ''].map(notOrdinarilyResidentCode)).toEqual([false, true, true, false]);
   });
 });

@@ -2,7 +2,7 @@
 // (individual, HUF, firm), residence, and the age class the slabs take.
 // A form gives the ids of its answers.
 import { ageClassOf, type AgeClass } from '../tax/age';
-import { isResidentSenior } from '../tax-lines/charges';
+import { isValidIsoDate } from '../tax/dates';
 import { readerOf, type Answer } from './regime';
 
 export interface TaxpayerIds {
@@ -22,6 +22,12 @@ export const isFirm = (ids: TaxpayerIds, answer: Answer): boolean => statusOf(id
 /** A residential status code of a resident, ordinarily or not. */
 export const residentCode = (code: string): boolean => code === 'RES' || code === 'NOR';
 
+/** The residential status code of a non-resident (an unanswered status is neither). */
+export const nonResidentCode = (code: string): boolean => code === 'NRI';
+
+/** The residential status code of a resident but not ordinarily resident, or of a non-resident (an unanswered status is neither). */
+export const notOrdinarilyResidentCode = (code: string): boolean => code === 'NOR' || nonResidentCode(code);
+
 /** Resident, ordinarily or not. */
 export const isResident = (ids: TaxpayerIds, answer: Answer): boolean => !ids.residence || residentCode(readerOf(answer)(ids.residence));
 
@@ -29,7 +35,7 @@ export const isResident = (ids: TaxpayerIds, answer: Answer): boolean => !ids.re
 export const isOrdinarilyResident = (ids: TaxpayerIds, answer: Answer): boolean => !ids.residence || readerOf(answer)(ids.residence) === 'RES';
 
 /** Non-resident by the answer given (an unanswered residence is neither resident nor non-resident). */
-export const isNonResident = (ids: TaxpayerIds, answer: Answer): boolean => !!ids.residence && readerOf(answer)(ids.residence) === 'NRI';
+export const isNonResident = (ids: TaxpayerIds, answer: Answer): boolean => !!ids.residence && nonResidentCode(readerOf(answer)(ids.residence));
 
 export const isResidentIndividual = (ids: TaxpayerIds, answer: Answer): boolean => isIndividual(ids, answer) && isResident(ids, answer);
 
@@ -37,8 +43,14 @@ export const isResidentIndividual = (ids: TaxpayerIds, answer: Answer): boolean 
 export const slabAgeClass = (ids: TaxpayerIds, answer: Answer): AgeClass =>
   isResidentIndividual(ids, answer) ? ageClassOf(readerOf(answer)(ids.dob)) : 'below60';
 
+/** Aged 60 or over in the year by a date of birth entered: one not yet entered is not. */
+export const seniorByDob = (dob: string): boolean => isValidIsoDate(dob) && ageClassOf(dob) !== 'below60';
+
+/** Aged 60 or over as the age class reads a date of birth: one not yet entered counts as the oldest class until it is. */
+export const seniorAgeClass = (dob: string): boolean => ageClassOf(dob) !== 'below60';
+
 /** An individual resident (and ordinarily resident) aged 60 or over by a date of birth entered, whom advance tax does not bind. */
 export const residentSenior = (ids: TaxpayerIds, answer: Answer): boolean => {
   const read = readerOf(answer);
-  return isResidentSenior(statusOf(ids, answer), ids.residence ? read(ids.residence) : 'RES', read(ids.dob));
+  return statusOf(ids, answer) === 'I' && (ids.residence ? read(ids.residence) : 'RES') === 'RES' && seniorByDob(read(ids.dob));
 };

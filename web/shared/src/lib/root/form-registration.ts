@@ -18,6 +18,7 @@ import { LookupTables } from '../engine/lookups';
 import type { RuleMap } from '../engine/types';
 import type { ScheduleCategory } from './schedule-catalogue';
 import { setReturnAudits } from '../return-facts/due-date';
+import { setReturnRegime } from '../return-facts/regime';
 import { ResumedReturn, type ResumeInputs } from './resumed-return';
 import { engineTarget } from '../form-kit/prefill-kit';
 import type { FormRecord, PrefillResult } from '../form-kit/form-record';
@@ -230,6 +231,7 @@ export class FormRegistration {
     this.engine.selectForm(r.formId);
     JSONService.setServiceMap(r.createStaticMap(), r.tree);
     setReturnAudits(r.formId, r.audits);
+    setReturnRegime(r.formId, r.regime);
   }
 
   protected ruleMap(): void {

@@ -1,8 +1,6 @@
 // When interest under 234B and 234C is charged at all, and what a 234A walk
 // counts as due: the rule every form shares, with the year's threshold.
 import { TAX_LINES_2026_27 } from '../schedules/year-2026-27';
-import { isValidIsoDate } from '../tax/dates';
-import { AY_2026_27 } from '../tax/year';
 
 /** Interest under 234B and 234C needs at least this much tax left after TDS and TCS. */
 export const INTEREST_THRESHOLD = TAX_LINES_2026_27.interestThreshold;
@@ -27,7 +25,3 @@ export function charges234B(p: AdvanceTaxPosition, threshold = INTEREST_THRESHOL
  * is charged (section 140A(2): a payment settles the interest accrued first).
  */
 export const add234BToDue = (rule: '234A' | '234B', p: AdvanceTaxPosition) => rule === '234B' || charges234B(p);
-
-/** An individual resident in India born on or before the year's senior cut-off (by a date of birth entered). */
-export const isResidentSenior = (status: string, residence: string, dob: string): boolean =>
-  status === 'I' && residence === 'RES' && isValidIsoDate(dob) && dob <= AY_2026_27.seniorBornBy;

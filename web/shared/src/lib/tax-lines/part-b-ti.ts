@@ -7,6 +7,7 @@
 // total income.
 import type { FieldElement } from '../engine/types';
 import { readers, type Readers } from '../form-kit/check-kit';
+import { isTaxedInOld, type RegimeIds } from '../return-facts/regime';
 import type { FormRuleContext, RuleOverrides } from '../form-kit/rule-kit';
 import { aggregateIncome, agriIncomeForRate } from '../tax/aggregate-income';
 import { pos, roundToRupee, roundToTens } from '../tax/rounding';
@@ -85,7 +86,8 @@ export interface TiForm {
   /** The amount normal income must exceed for aggregate income, with what it reads. */
   aggregateLimit(r: Readers): number;
   regimeReads: readonly string[];
-  oldRegime(r: Readers): boolean;
+  /** The form's regime answers: the deemed total income of section 115JC counts only in the old regime. */
+  regime: RegimeIds;
 }
 
 const sum = (r: Readers, ids: readonly string[]) => ids.reduce((s, id) => s + r.n(id), 0);
@@ -137,7 +139,7 @@ export function partBTILines(f: TiForm): TiLine[] {
     },
     totalLine(L.lossCarried, f.lossCarried, pos),
     // Section 115JC does not apply to a return taxed under section 115BAC.
-    { id: L.deemed, reads: [S.deemed, ...f.regimeReads], value: (r) => (f.oldRegime(r) ? pos(r.n(S.deemed)) : 0) },
+    { id: L.deemed, reads: [S.deemed, ...f.regimeReads], value: (r) => (isTaxedInOld(f.regime, r) ? pos(r.n(S.deemed)) : 0) },
   ];
 }
 

@@ -6,7 +6,9 @@
 // every change, so nothing typed survives.
 import type { Readers } from '../form-kit/check-kit';
 import { rowNum, rowText } from '../form-kit/values';
-import type { AgeClass, Regime } from '../tax/age';
+import type { Regime } from '../tax/age';
+import { regimeOr, type RegimeIds } from '../return-facts/regime';
+import { slabAgeClass, type TaxpayerIds } from '../return-facts/taxpayer';
 import { pos, roundToRupee } from '../tax/rounding';
 import { CODE_115BBE, surchargeOnTax, taxOf, type SpecialRateRow, type SurchargeInputs } from '../tax/surcharge-on-tax';
 import { surchargeAfterRelief } from '../tax/surcharge-relief';
@@ -26,9 +28,11 @@ export interface SurchargeForm {
   };
   /** The accrual-window cells of a dividend table of Schedule OS, as the form's schema names them. */
   dividendWindows(table: DividendTable): readonly string[];
-  regime(r: Readers): Regime;
-  /** The age whose slabs the tax used ('below60' for anyone whose age does not count). */
-  age(r: Readers): AgeClass;
+  /** The form's regime answers, and the regime taken while they choose none (the new one unless the form says). */
+  regime: RegimeIds;
+  unansweredRegime?: Regime;
+  /** The taxpayer's answers: the age whose slabs the tax used ('below60' for anyone whose age does not count). */
+  taxpayer: TaxpayerIds;
   taxpayerReads: readonly string[];
 }
 
@@ -71,8 +75,8 @@ export function surchargeLines(f: SurchargeForm): SurchargeLine[] {
   const inputs = (r: Readers): SurchargeInputs => {
     const rows = specialRateRows(r);
     return {
-      regime: f.regime(r),
-      age: f.age(r),
+      regime: regimeOr(f.regime, r, f.unansweredRegime ?? 'new'),
+      age: slabAgeClass(f.taxpayer, r),
       totalIncome: r.n(I.total),
       aggregateIncome: r.n(I.aggregate),
       agriIncome: r.n(I.agri),

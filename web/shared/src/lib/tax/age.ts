@@ -17,9 +17,3 @@ export function ageClassOf(dob: string | null | undefined, year: AssessmentYearD
 
 export type Regime = 'new' | 'old';
 
-/** The regime flag of the forms: "N" new (default), "Y" old; anything else none yet. */
-export function regimeOfFlag(flag: string | null | undefined): Regime | undefined {
-  if (flag === 'N') return 'new';
-  if (flag === 'Y') return 'old';
-  return undefined;
-}

@@ -1,4 +1,4 @@
-import { ageClassOf, AgeClass, regimeOfFlag, Regime } from './age';
+import { ageClassOf, AgeClass, Regime } from './age';
 import { healthEducationCess, taxAfterRelief } from './cess';
 import { REBATE_87A, sectionRebate87A } from './rebate';
 import { roundDownTo, roundHalfUp, roundToRupee, roundToTens } from './rounding';
@@ -34,7 +34,7 @@ describe('rounding', () => {
   });
 });
 
-describe('age class and regime', () => {
+describe('age class', () => {
   it.each([
     ['1966-04-02', 'below60'],
     ['1966-04-01', 'senior'],
@@ -44,11 +44,6 @@ describe('age class and regime', () => {
     ['1990-02-30', 'superSenior'],
   ])('born %s is %s', (dob, want) => {
     expect(ageClassOf(dob)).toBe(want);
-  });
-  it('regime flags', () => {
-    expect(regimeOfFlag('N')).toBe('new');
-    expect(regimeOfFlag('Y')).toBe('old');
-    expect(regimeOfFlag('')).toBeUndefined();
   });
 });
 

@@ -26,6 +26,7 @@ import { prefillReturnFileSec, statementPropertyRow } from 'orvane-shared/lib/fo
 import { DEDUCTION_16_KEYS, PLACE_KEY, SALARY_WARNING_KEYS } from 'orvane-shared/lib/schedules/heads/schedule-s-rules';
 import { CFL_BLOCKS, FA_TABLES, LOAN_FIELDS } from './prefill-itr2-tables';
 import { FS, LAST, LINES, OS, PI } from './prefill-lines-itr2';
+import { residentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 /** Updated returns (139(8A)) are not taken over from a pre-fill. */
 export const UPDATED_RETURN_SECTION = 21;
@@ -224,7 +225,7 @@ const bankAccounts = rule('bank accounts', ({ t, w, rows }) => {
   }
   const foreign = w.list(t.read(LAST + 'foreignBankDetails'), LAST + 'foreignBankDetails');
   const residence = t.read('personalInfo.filingStatus.residentialStatus');
-  t.write(BANK + 'BankDtlsFlag', foreign.length > 0 && residence !== 'RES' && residence !== 'NOR' ? 'N' : 'Y');
+  t.write(BANK + 'BankDtlsFlag', foreign.length > 0 && !residentCode(String(residence ?? '')) ? 'N' : 'Y');
   rows(BANK + 'ForeignBankDetails', LAST + 'foreignBankDetails', (r) => same(r, ['CountryCode', 'IBAN', 'SWIFTCode', 'BankName']));
 });
 

@@ -43,6 +43,27 @@ describe('ITR-3 belated return (section 139(4)) in one regime', () => {
     expect([read(e, LINE.via), read(e, LINE.total), read(e, TTI.normal)].map(Number)).toEqual(want);
   });
 
+  // Basic 6,00,000 and HRA 2,40,000 with rent 3,00,000: the old regime exempts the 2,40,000 and takes 50,000 off,
+  // the new one exempts nothing and takes 75,000 off.
+  const ALW = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
+  const HRA = 'ScheduleS.Section10_13A';
+  const WITH_HRA = {
+    'ScheduleS.Salaries': [{ NameOfEmployer: 'Employer', NatureOfEmployment: 'OTH', Salarys: { NatureOfSalary: { OthersIncDtls: [{ NatureDesc: '1', OthAmount: 600000 }, { NatureDesc: '4', OthAmount: 240000 }] } } }],
+    [ALW]: [{ SalNatureDesc: '10(13A)', SalOthAmount: 0 }],
+    [`${HRA}.Placeofwork`]: '1', [`${HRA}.ActlRentPaid`]: 300000, [`${HRA}.DtlsSalUsSec171`]: 600000, [`${HRA}.Sal40Or50Per`]: 300000,
+  };
+  const HRA_NEW = [0, 75000, 765000];
+  it.each([
+    ['no business income, answered old', noBusiness('Y'), HRA_NEW],
+    ['no business income, answered new', noBusiness('N'), HRA_NEW],
+    ['business income, old by a Form 10-IEA in time', business('Y'), [240000, 50000, 550000]],
+    ['business income, no Form 10-IEA', business('N'), HRA_NEW],
+  ] as const)('%s, with HRA: the exempt allowances follow the same regime as the standard deduction', (_, regime, want) => {
+    const e = wholePassITR3({ ...SALARY_20L, ...WITH_HRA, ...regime, [`${FS}ReturnFileSec`]: 12 });
+    const got = [read(e, 'ScheduleS.AllwncExtentExemptUs10'), read(e, 'ScheduleS.DeductionUnderSection16ia'), read(e, 'ScheduleS.TotIncUnderHeadSalaries')];
+    expect(got.map(Number)).toEqual(want);
+  });
+
   it.each([
     ['belated, answered old', 12, 'Y', T.belatedNewRegime],
     ['in time, answered old', 11, 'Y', ''],

@@ -5,7 +5,7 @@ import { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
-import { isHuf, isResident, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isHuf, isResident, isNonResident, notOrdinarilyResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from './total-income/ids';
 
 const FS = 'PartA_GEN1.FilingStatus.';
@@ -25,7 +25,7 @@ export function tileRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     ...Object.fromEntries(['PARTA_BS', 'PARTA_PL', 'ITR3ScheduleBP', 'PartB_TI', 'PartB_TTI', 'ScheduleCYLA', 'ScheduleBFLA'].map((k) => [k, mandatory(always)])),
     Schedule5A2014: { isMandatory: portuguese, isAvailable: portuguese },
     PARTA_OI: mandatory(() => s('PartA_GEN2.AuditInfo.LiableSec44ABflg') === 'Y'),
-    ScheduleFA: { isMandatory: () => s('PartB_TTI.AssetOutIndiaFlag') === 'YES', isAvailable: () => res() !== 'NOR' && res() !== 'NRI' },
+    ScheduleFA: { isMandatory: () => s('PartB_TTI.AssetOutIndiaFlag') === 'YES', isAvailable: () => !notOrdinarilyResidentCode(res()) },
     ScheduleAL: mandatory(() => n('PartB_TI.TotalIncome') > 10000000),
     ScheduleS: available(() => !isHuf(TAXPAYER, s)),
     ScheduleESOP: available(() => !isHuf(TAXPAYER, s)),

@@ -2,6 +2,7 @@
 // the section tables as "@NAME".
 import { businessCodes, CODES_44AD, CODES_44ADA, COUNTRIES, DISEASES_80DDB, EXEMPT_INCOME_CATEGORIES, LOAN_ACCOUNT_PATTERNS, STATE_NAMES, TDS_SECTIONS, TRUE_FALSE, label } from 'orvane-shared/lib/form-kit/shared-code-lists';
 import type { CodeList, TableLists } from 'orvane-shared/lib/form-kit/table-format';
+import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 
 // Free text: empty, or optional blanks around printable ASCII without line breaks.
 const FREE_TEXT =
@@ -47,7 +48,8 @@ export const PATTERNS: Record<string, string> = {
   YN: 'Y|N',
   RECEIPT: '[0-9]{15}',
   NOTICE: '^[a-zA-Z0-9\\/]+$',
-  DUE_DATE: '2026-08-31',
+  // The form's due date, as the one value the field takes.
+  DUE_DATE: formDueDate('ITR4'),
   TRP: '[T][0-9]{9}|[0-9]{6}',
   SWID: '[S][W][0-9]{8}',
   DIGEST: '-|.{44}',

@@ -13,7 +13,8 @@ import { REGIME } from './regime';
 import { ID, TAXPAYER } from './personal-information.ids';
 import { B3 } from './house-property.ids';
 import { itemOf, VIA, VIA_IDS } from './deductions.ids';
-import { itemExcluded, SENIOR_BORN_BY } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { itemExcluded } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { seniorAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { SALARY_BASE_IDS } from './deductions.reads';
 import { CHECK_UPS, DD, DDB, H80D, loanRows, PRAN_ROWS, U } from './deduction-checks.ids';
 import { VERIFIER_PAN } from './donations-80g.ids';
@@ -55,7 +56,7 @@ export function deductionChecks(ctx: FormRuleContext): Record<string, RuleOverri
   out[itemOf('80TTA').claimed] = { checks: (e) => (num(e.value) > CHAPTER_VIA_2026_27.ttaCap ? warn(e.name, 1) : undefined) };
 
   // 80D.
-  out[H80D + 'SeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'Y' && s(ID.dob) > SENIOR_BORN_BY ? warn(e.name, 1) : undefined) };
+  out[H80D + 'SeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'Y' && !seniorAgeClass(s(ID.dob)) ? warn(e.name, 1) : undefined) };
   out[H80D + 'ParentsSeniorCitizenFlag'] = { checks: (e) => (str(e.value) === 'N' && s(H80D + 'SeniorCitizenFlag') === 'Y' ? err(e.name, 1) : undefined) };
   for (const id of CHECK_UPS) {
     out[id] = { checks: (e) => (checkUpsExceed(CHECK_UPS.map((c) => (c === id ? num(e.value) : n(c))), DEDUCTION_CHECKS_2026_27) ? err(e.name, 1) : undefined) };

@@ -7,11 +7,12 @@ import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides 
 import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
 import type { DeductionAmounts, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
+import { seniorAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
 import { B4 } from './other-sources.ids';
-import { cchOpen as cchWindow, itemExcluded, SENIOR_BORN_BY, type AvailabilityFacts } from 'orvane-shared/lib/schedules/deductions/schedule-via';
+import { cchOpen as cchWindow, itemExcluded, type AvailabilityFacts } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { ITEMS, itemOf, VIA, VIA_IDS, type DeductionItem } from './deductions.ids';
 import { keepWithDraft } from 'orvane-shared/lib/engine/kept-values';
 import { CCD1_ON_SALARY, NO_EMPLOYER_PENSION } from 'orvane-shared/lib/schedules/deductions/schedule-via/items';
@@ -62,7 +63,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       case '80CCD2': return !f.newRegime && !isTaxedInOld(REGIME, r);
       case '80CCH': return n(GTI.totalWith112A) < 0 || !cchOpen(f);
       case '80DD': return n(itemOf('80DD').claimed) <= 0;
-      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && f.dob > SENIOR_BORN_BY) || (f.status === 'H' && isTaxedInOld(REGIME, r)));
+      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && !seniorAgeClass(f.dob)) || (f.status === 'H' && isTaxedInOld(REGIME, r)));
       default: return itemExcluded(s, f);
     }
   };
@@ -85,7 +86,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
         salaryBase: CCD1_ON_SALARY.includes(f.employment) || !NO_EMPLOYER_PENSION.includes(f.employment) ? salaryBase : 0,
         cchIncome: n(SALARY_BASE_IDS.salary),
         hasHraAllowance: hraExempt(),
-        interestSection: f.status === 'I' && f.dob <= SENIOR_BORN_BY ? '80TTB' : '80TTA',
+        interestSection: f.status === 'I' && seniorAgeClass(f.dob) ? '80TTB' : '80TTA',
         savingsInterest: osAmount('SAV'),
         depositInterest: osAmount('IFD'),
         nature80DD: r.s(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability'),

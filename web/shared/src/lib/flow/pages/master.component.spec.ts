@@ -8,12 +8,14 @@ import { buildForm } from '../../engine/testing/form-builder';
 import { MasterComponent } from './master.component';
 import { InfoTipComponent } from '../info-tip.component';
 import { RootService } from '../../root/root.service';
+import { setReturnRegime } from '../../return-facts/regime';
 
 const L = 'ScheduleS.AllwncExemptUs10.AllwncExemptUs10Dtls';
 const D = 'ScheduleVIA.UsrDeductUndChapVIA';
 
 function registerItr2(regimeEditable = true) {
   const eng = JSONService.engine;
+  setReturnRegime('ITR2', { optOld: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime', businessIncome: { always: false } });
   eng.register(
     buildForm('ITR2', [
       {

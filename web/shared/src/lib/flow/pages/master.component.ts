@@ -31,7 +31,6 @@ import {
   nextSection,
   otherExemptionYes,
   rebuildAllowances,
-  regimeOf,
   salaryShown,
   sectionElementId,
   sectionLabel,
@@ -39,6 +38,7 @@ import {
   visibleRows,
 } from '../schedule-questions';
 import { QuestionRef, questionRef } from '../schedule-question-refs';
+import { answeredRegimes, returnRegimeIds } from '../../return-facts/regime';
 
 const STATUS = 'PartA_GEN1.PersonalInfo.Status';
 const BUSINESS_I = ['business_presumptive_business', 'business_presumptive_profession', 'business_goods_carriage', 'business_35ad'];
@@ -186,7 +186,7 @@ export class MasterComponent implements OnInit {
 
   private read = (id: string) => this.eng.record.getJsonDataByKey(id);
   private get regime(): RegimeFlags {
-    return regimeOf(this.formId, this.read);
+    return answeredRegimes(returnRegimeIds(this.formId), (id) => String(this.read(id) ?? ''));
   }
   private get allowances(): AllowanceEntry[] {
     const v = this.read(ALLOWANCE_LIST);

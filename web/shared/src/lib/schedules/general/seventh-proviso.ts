@@ -2,13 +2,13 @@
 // Each form numbers the clause (iv) conditions its own way and maps its codes
 // to these; who counts as a senior citizen for the TDS/TCS condition is the form's.
 
-import { AY_2026_27 } from '../../tax/year';
+import { seniorByDob } from '../../return-facts/taxpayer';
 
 /** The stored "no date" of an imported return. */
 const NO_DATE = '0001-01-01';
 
 /** Born on or before the year's senior-citizen date (an unknown date is not). */
-export const bornSenior = (dob: string): boolean => dob !== '' && dob !== NO_DATE && dob <= AY_2026_27.seniorBornBy;
+export const bornSenior = (dob: string): boolean => dob !== NO_DATE && seniorByDob(dob);
 
 /** The conditions of clause (iv). */
 export type ClauseIvCondition = 'turnover' | 'professionReceipts' | 'taxDeductedCollected' | 'savingsDeposits';

@@ -7,6 +7,7 @@ import { disabilityDeduction, disabilityForms } from 'orvane-shared/lib/schedule
 import { health80DOf, SCHEDULE_VIA_HEALTH_80D, SCHEDULE_VIA_RECORD } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { factsOf, INCOME, isResident } from '../schedule-via/ids';
 import { C80, DISABILITY, GEN, h80, INSURANCE_TABLES, insurerRows, LOANS, SIDES, type Reader } from './ids';
+import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export interface Computed {
   id: string;
@@ -37,7 +38,7 @@ const HEALTH_RESULT = { SelfAndFamily: 'selfAndFamily', SelfAndFamilySeniorCitiz
 const disabilityNature = (s: string) => `${s}.NatureOfDisability`;
 const disabilityType = (s: string) => `${s}.TypeOfDisability`;
 /** 80DD gives nothing to a non-resident; 80U is only a resident's. */
-const disabilityResident = (r: Reader, s: string) => (s === DISABILITY.u ? isResident(factsOf(r)) || factsOf(r).residence === '' : factsOf(r).residence !== 'NRI');
+const disabilityResident = (r: Reader, s: string) => (s === DISABILITY.u ? isResident(factsOf(r)) || factsOf(r).residence === '' : !nonResidentCode(factsOf(r).residence));
 
 export const COMPUTED: Computed[] = [
   { id: C80.total, reads: [C80.rows, `${C80.rows}.Amount`], formula: (r) => cells(r, C80.rows, 'Amount') },
@@ -62,7 +63,7 @@ export const COMPUTED: Computed[] = [
     { id: `${s}.Form10IAFilingDate`, reads: [disabilityType(s)], formula: (r) => (r.s(disabilityType(s)) === '2' ? disabilityForms('2', '', '').form10IADate : undefined) },
     { id: `${s}.Form10IAAckNum`, reads: [disabilityType(s)], formula: (r) => (r.s(disabilityType(s)) === '2' ? disabilityForms('2', '', '').form10IAAckNum : undefined) },
   ]),
-  { id: disabilityType(DISABILITY.u), reads: [GEN.residence], formula: (r) => (factsOf(r).residence === 'NRI' ? '' : undefined) },
+  { id: disabilityType(DISABILITY.u), reads: [GEN.residence], formula: (r) => (nonResidentCode(factsOf(r).residence) ? '' : undefined) },
   ...Object.values(LOANS).map((l): Computed => ({ id: l.total, reads: [l.rows, `${l.rows}.${l.interest}`], formula: (r) => cells(r, l.rows, l.interest) })),
 ];
 

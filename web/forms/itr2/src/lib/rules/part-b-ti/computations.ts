@@ -44,5 +44,5 @@ export const COMPUTED: readonly TiLine[] = partBTILines({
     return basicExemption(regime, age);
   },
   regimeReads: TAXPAYER_READS,
-  oldRegime: (r) => regimeOrDefault(REGIME, r) === 'old',
+  regime: REGIME,
 });

@@ -5,8 +5,6 @@ import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources
 import { surchargeLines } from 'orvane-shared/lib/tax-lines/surcharge';
 import { LINES as TI, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TTI, type Computed } from './computations';
-import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
-import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from '../part-b-ti/ids';
 import { REGIME } from '../regime';
 
@@ -20,7 +18,7 @@ export const SURCHARGE_COMPUTED: Computed[] = surchargeLines({
     before: SURCHARGE_BEFORE_RELIEF, after: TTI.surchargeAfterRelief, surcharge: TTI.surcharge,
   },
   dividendWindows: () => TABLE10_BUCKETS,
-  regime: (r) => regimeOrDefault(REGIME, r),
-  age: (r) => slabAgeClass(TAXPAYER, r),
+  regime: REGIME,
+  taxpayer: TAXPAYER,
   taxpayerReads: TAXPAYER_READS,
 }).map((l): Computed => ({ id: l.id, reads: l.reads, formula: l.value }));

@@ -1,8 +1,9 @@
 // When each section of Schedule VI-A is shown and claimable: a table by section.
 import { isResident, isSenior, individualOld, residentIndividualOld, BELATED_SECTION, type Facts, type ViaSection } from './ids';
+import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const old = (f: Facts) => f.old;
-const oldNotNri = (f: Facts) => f.old && f.residence !== 'NRI';
+const oldNotNri = (f: Facts) => f.old && !nonResidentCode(f.residence);
 const royalty = (f: Facts) => residentIndividualOld(f) && f.returnSec !== BELATED_SECTION;
 /** A resident senior individual has 80TTB in place of 80TTA. */
 export const takesTTB = (f: Facts) => f.status === 'I' && isResident(f) && isSenior(f);

@@ -14,6 +14,7 @@ import type { DeductionAmounts } from 'orvane-shared/lib/schedules/deductions/se
 import { ROYALTIES_2026_27 } from 'orvane-shared/lib/schedules/year-2026-27';
 import { NEW_REGIME_SECTIONS, SECTION_OPEN, takesTTB } from './availability';
 import { claimedOf, factsOf, FUND_NATURE, INCOME, SECTIONS, type Facts, type Reader, type ViaSection } from './ids';
+import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 /** Where the claims that are not typed come from; 80U's nature is read too. */
 export const SCHEDULE_SOURCES = { ...VIA_SOURCES, uNature: 'Schedule80U.NatureOfDisability' } as const;
@@ -84,7 +85,7 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
       savingsInterest: i.savings,
       depositInterest: i.deposits,
       nature80U: i.nature80U,
-      resident: f.residence !== 'NRI',
+      resident: !nonResidentCode(f.residence),
       unavailable: SECTIONS.map((s) => s.section).filter((s): s is Exclude<ViaSection, '80QQB' | '80RRB'> => s !== '80QQB' && s !== '80RRB' && !open(s)),
       ownSectionsAllowed: own['80QQB'] + own['80RRB'],
     },

@@ -1,7 +1,8 @@
 // The regime answer as the schedule-questions page stores it (a plain record write, then the next recomputation),
 // and what it leaves of a Chapter VI-A claim.
 import { describe, expect, it } from 'vitest';
-import { regimeOf } from 'orvane-shared/lib/flow/schedule-questions';
+import { answeredRegimes } from 'orvane-shared/lib/return-facts/regime';
+import { REGIME as REGIME_ANSWERS } from '../regime';
 import { elem, ruleOf, wholePassITR2 } from '../engine-testing';
 
 const REGIME = 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime';
@@ -29,7 +30,7 @@ describe('opting out of the new regime on the schedule questions', () => {
     e.record.setJsonDataByKey(REGIME, 'Y');
     e.triggerAllFormulae();
     expect(e.record.getJsonDataByKey(REGIME)).toBe(stored);
-    expect(regimeOf('ITR2', (id) => e.record.getJsonDataByKey(id))).toEqual(flags);
+    expect(answeredRegimes(REGIME_ANSWERS, (id) => String(e.record.getJsonDataByKey(id) ?? ''))).toEqual(flags);
     expect(Number(e.record.getJsonDataByKey(ALLOWED_80C) ?? 0)).toBe(allowed);
   });
 });

@@ -1,9 +1,10 @@
 // When each deduction schedule is open to the taxpayer: a table by schedule.
 import { factsOf, LOANS, type Facts, type Reader } from './ids';
+import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const notNew = (f: Facts) => !f.newRegime;
 const notHufNotNew = (f: Facts) => notNew(f) && f.status !== 'H';
-const notNriNotNew = (f: Facts) => notNew(f) && f.residence !== 'NRI';
+const notNriNotNew = (f: Facts) => notNew(f) && !nonResidentCode(f.residence);
 
 export const SCHEDULE_OPEN: Record<string, (f: Facts, r: Reader) => boolean> = {
   Schedule80C: notNew,

@@ -13,6 +13,7 @@ import { blockOpen, COMPUTED, NOT_TYPED } from './computations';
 import {
   BLOCKS, C80, CHECK_UPS, DISABILITY, factsOf, GEN, h80, HOUSE, insurerRows, LOANS, PARENTS_FLAG, SELF_FLAG, STAMP_VALUE,
 } from './ids';
+import { nonResidentCode, residentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const never = () => false;
 
@@ -52,12 +53,12 @@ function deductionScheduleRules(ctx: FormRuleContext): Record<string, RuleOverri
     // A filled 80U block does not ask for its amount, which the nature alone gives.
     amountNotAsked: [u],
   });
-  more[`${dd}.NatureOfDisability`] = { isEditable: () => f().residence !== 'NRI' };
+  more[`${dd}.NatureOfDisability`] = { isEditable: () => !nonResidentCode(f().residence) };
   // 80DD's type is asked for by the nature, the dependant, the Form 10IA number, the UDID or an amount.
   more[`${dd}.TypeOfDisability`] = {
     isMandatory: () => entriesFilled(r, dd, ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum']) || r.n(`${dd}.DeductionAmount`) > 0,
   };
-  more[`${u}.NatureOfDisability`] = { isEditable: () => f().status === 'I' && (f().residence === 'RES' || f().residence === 'NOR') };
+  more[`${u}.NatureOfDisability`] = { isEditable: () => f().status === 'I' && residentCode(f().residence) };
 
   // 80EEA's stamp value goes with its loans.
   more[STAMP_VALUE] = { isMandatory: () => r.rows(LOANS['80EEA'].rows).length > 0 };

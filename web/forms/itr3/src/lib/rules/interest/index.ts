@@ -11,17 +11,15 @@ import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/
 import { schemaInterest } from 'orvane-shared/lib/tax-lines/schema-interest';
 import { LAND_BUILD_EXCESS_TAX } from 'orvane-shared/lib/tax-lines/surcharge';
 import { lateWalkMonths } from 'orvane-shared/lib/tax/interest-walk';
-import { basicExemption, slabScheduleFor } from 'orvane-shared/lib/tax/slabs';
 import { AY_2026_27, withDueDate } from 'orvane-shared/lib/tax/year';
 import { PERIODS } from '../../definition/sections/cg-words';
 import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
-import { isTaxedInNew, taxedRegime } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME } from '../regime';
 import { INCOME, INTEREST as I, SI, TAX } from '../tax-line-ids';
 import { TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
 import { auditDueDate, dueDateReads, originalDueDate } from 'orvane-shared/lib/return-facts/due-date';
 import { AUDITS } from './due-date';
-import { residentSenior, slabAgeClass, isIndividual, isHuf } from 'orvane-shared/lib/return-facts/taxpayer';
+import { residentSenior } from 'orvane-shared/lib/return-facts/taxpayer';
+import { aggregateLimitOf, exemptionOf, slabsOf } from '../total-income/taxpayer';
 
 const BUSINESS_INCOME = 'ITR3ScheduleBP.IncChrgUnHdProftGain';
 const PRESUMPTIVE = ['ProfitLossUs44AD', 'ProfitLossUs44ADA'].map((f) => `ITR3ScheduleBP.BusinessIncOthThanSpec.ProfitLossInclRefrdSec.${f}`);
@@ -68,15 +66,10 @@ const INTEREST_LINES = schemaInterest({
   floorAtZero: true,
   // An overpayment by the fourth date counts against the fifth window once it is a whole hundred.
   fifthWindowCarry: 'wholeStep',
-  slabs: (r) => {
-    const regime = taxedRegime(REGIME, r);
-    return regime ? { schedule: slabScheduleFor(regime, slabAgeClass(TAXPAYER, r)), exemption: basicExemption(regime, slabAgeClass(TAXPAYER, r)) } : { schedule: [], exemption: 0 };
-  },
+  // The slabs and exemption of the tax lines themselves, none while no regime test holds.
+  slabs: (r) => ({ schedule: slabsOf(r) ?? [], exemption: exemptionOf(r) }),
   // The new regime's exemption, else the old regime's by status and age (also while unanswered).
-  waiverExemption: (r) => {
-    if (isTaxedInNew(REGIME, r)) return basicExemption('new', 'below60');
-    return isIndividual(TAXPAYER, r) || isHuf(TAXPAYER, r) ? basicExemption('old', slabAgeClass(TAXPAYER, r)) : 0;
-  },
+  waiverExemption: aggregateLimitOf,
   keepFeeAboveLimit: true,
   reads: {
     walk: [...TAXPAYER_READS, ...dueDateReads(AUDITS), BUSINESS_INCOME],

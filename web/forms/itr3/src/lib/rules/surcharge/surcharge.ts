@@ -8,8 +8,6 @@ import { ITR3_ACCRUAL_CELLS } from '../other-sources.cells';
 import { INCOME, TAX } from '../tax-line-ids';
 import { TAXPAYER, TAXPAYER_READS } from '../taxpayer-class';
 import { REGIME } from '../regime';
-import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
-import { slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export { LAND_BUILD_EXCESS_TAX };
 const AMT_ADJUSTED = 'ScheduleAMT.AdjustedUnderSec115JC';
@@ -24,10 +22,11 @@ const SURCHARGE = surchargeLines({
   ti: INCOME,
   tti: TAX,
   dividendWindows: ITR3_ACCRUAL_CELLS,
+  regime: REGIME,
   // A return whose regime questions are unanswered has no normal tax; its special-rate tax is surcharged as under the old regime.
-  regime: (r) => taxedRegime(REGIME, r) ?? 'old',
+  unansweredRegime: 'old',
   // The threshold is filled with the slabs the tax itself used: only a resident individual's age counts.
-  age: (r) => slabAgeClass(TAXPAYER, r),
+  taxpayer: TAXPAYER,
   taxpayerReads: TAXPAYER_READS,
 });
 

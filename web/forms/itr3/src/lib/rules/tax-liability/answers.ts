@@ -8,7 +8,7 @@ import { TAXPAYER } from '../total-income/ids';
 import type { Reader } from '../total-income/taxpayer';
 import { TTI } from './ids';
 import { T } from './texts';
-import { isResident, isOrdinarilyResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isResident, isOrdinarilyResident, notOrdinarilyResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const IN = TTI.indianBanks;
 const always = () => true;
@@ -39,7 +39,7 @@ export function answerRules(ctx: FormRuleContext, r: Reader): Record<string, Rul
     // Only a resident declares assets abroad.
     [TTI.assetsAbroad]: {
       Formula: () => (isOrdinarilyResident(TAXPAYER, r) ? undefined : 'NO'),
-      isEditable: () => residence() !== 'NRI' && residence() !== 'NOR',
+      isEditable: () => !notOrdinarilyResidentCode(residence()),
       isMandatory: always,
       checks: (e) => (str(e.value) === 'YES' ? m.warning(e.name, T.faReminder) : undefined),
     },

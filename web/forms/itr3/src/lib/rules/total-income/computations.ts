@@ -50,7 +50,7 @@ export const LINES: readonly Line[] = partBTILines({
   deductions: [L.via, L.sez],
   aggregateLimit: aggregateLimitOf,
   regimeReads: TAXPAYER_READS,
-  oldRegime: (r) => isTaxedInOld(REGIME, r),
+  regime: REGIME,
 });
 
 /** Lines whose change moves the interest-expense limit of Schedule OS. */

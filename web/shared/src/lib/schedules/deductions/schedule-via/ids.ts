@@ -1,9 +1,8 @@
 // Field ids of Schedule VI-A as the schema-keyed returns lay it out (the claimed and the
 // allowed column, the PRAN list, the feeder schedules' totals) and the salary facts its
 // limits read. A form adds its own sections, parts and facts.
-import { AY_2026_27 } from '../../../tax/year';
 import type { readers } from '../../../form-kit/check-kit';
-import { residentCode } from '../../../return-facts/taxpayer';
+import { residentCode, seniorByDob } from '../../../return-facts/taxpayer';
 
 export type Reader = ReturnType<typeof readers>;
 
@@ -73,11 +72,9 @@ export const SALARY_FIGURE = 'Salarys.Salary';
 export const FUND_NATURE = '17';
 export const BASIC_DA_NATURES = ['1', '2'];
 export const HRA_ALLOWANCE = '10(13A)';
-/** Born on or before this date: a senior citizen in the year. */
-export const SENIOR_BORN_BY = AY_2026_27.seniorBornBy;
 /** Resident, ordinarily or not, by the residential status. */
 export const isResident = (f: { residence: string }): boolean => residentCode(f.residence);
 /** A senior citizen in the year by a date of birth entered. */
-export const isSenior = (f: { dob: string }): boolean => f.dob !== '' && f.dob <= SENIOR_BORN_BY;
+export const isSenior = (f: { dob: string }): boolean => seniorByDob(f.dob);
 /** The belated return's section code (139(4)), as the filing status holds it. */
 export { BELATED_SECTION } from '../../general/filing-status-rules';

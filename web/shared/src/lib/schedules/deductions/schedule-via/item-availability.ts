@@ -2,7 +2,7 @@
 // returns laid out item by item. The item formulas test the same exclusion, so an excluded
 // item counts 0 in the totals before the prepared return prunes it.
 import type { ChapterVIAParams, DeductionSection } from '../sections';
-import { SENIOR_BORN_BY } from './ids';
+import { seniorAgeClass } from '../../../return-facts/taxpayer';
 import { NO_EMPLOYER_PENSION } from './items';
 
 export interface AvailabilityFacts {
@@ -33,8 +33,8 @@ const EXCLUDED: Partial<Record<DeductionSection, (f: AvailabilityFacts) => boole
   '80GG': (f) => !notHufOrFirm(f) || f.newRegime,
   '80GGA': (f) => f.newRegime,
   '80GGC': (f) => f.newRegime,
-  '80TTA': (f) => f.status === 'F' || (f.status === 'I' && f.dob <= SENIOR_BORN_BY) || f.newRegime,
-  '80TTB': (f) => !notHufOrFirm(f) || f.dob > SENIOR_BORN_BY || f.newRegime,
+  '80TTA': (f) => f.status === 'F' || (f.status === 'I' && seniorAgeClass(f.dob)) || f.newRegime,
+  '80TTB': (f) => !notHufOrFirm(f) || !seniorAgeClass(f.dob) || f.newRegime,
   '80U': (f) => !notHufOrFirm(f) || f.newRegime,
 };
 
