@@ -140,6 +140,9 @@ const VIA_ALLOWED = 'ScheduleVIA.DeductUndChapVIA';
 const EMPLOYER_PENSION = 120000;
 
 // The data a new user types beyond the pre-fill, with the figures worked by hand.
+const PROPERTIES = 'ScheduleHP.PropertyDetails';
+const LOAN_AMOUNT = `${PROPERTIES}.0.Rentdetails.Section24B.Section24BDtls.0.TotalLoanAmt`;
+const LOAN_SANCTIONED = 4500000;
 const SCRIPS = 'Schedule112A.Schedule112ADtls';
 // Listed shares sold: one bought before 1 February 2018 (its cost floored at the 31 January 2018 value), one after.
 // 200 x 2,500 = 5,00,000 against max(1,60,000, min(5,00,000, 200 x 1,200)) = 2,40,000 and 2,000 of costs: 2,58,000;
@@ -204,6 +207,18 @@ const STEPS = {
       throw new Error(`employer not accepted: ${JSON.stringify(await messages(wd))}`);
     });
     await expectShown(wd, { 'ScheduleS.TotalGrossSalary': BASIC_SALARY });
+  },
+  // The home loan of the let-out flat: the pre-fill names its lender, account and date, not the amount sanctioned,
+  // which the user types from the sanction letter into the loan's row on the property's page.
+  schedulehp: async (wd) => {
+    await wd.execute(`document.querySelectorAll('[data-table="${PROPERTIES}"] .table-row')[0].querySelector('.edit-row').click()`);
+    await there(wd, `[id="${LOAN_AMOUNT}"]`);
+    await typed.fill(wd, await screenShown(wd), LOAN_AMOUNT, String(LOAN_SANCTIONED));
+    await seen(wd)('home loan typed');
+    await press(wd, '#screen-confirm');
+    await there(wd, 'section[data-screen="ScheduleHP"]', 15000).catch(async () => {
+      throw new Error(`property not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
   },
   schedule112a: async (wd, ctx) => {
     await uploadCsvRows(wd, ctx.downloads, SCRIPS, SCRIP_ROWS);

@@ -66,6 +66,7 @@ const DROP = ['VDA', 'ESR', 'DCG', 'DEP', 'ICDS', '80E', '80EE', '80EEA', '80EEB
 // Listed shares sold, as the ITR-2 road sells them: one bought before 1 February 2018 (cost floored at the
 // 31 January 2018 value), one after: 5,75,000 sold, 2,42,500 gained.
 const SCRIPS = 'Schedule112A.Schedule112ADtls';
+const ACCRUAL = 'ScheduleCGFor23.AccruOrRecOfCG';
 const SCRIP_ROWS = [
   ['BE', 'INE002A01018', 'Coastal Paints Ltd', '200', '2500', '500000', '240000', '160000', '240000', '1200', '240000', '2000', '242000', '258000'],
   ['AE', 'INE009A01021', 'Harbour Tech Ltd', '50', '1500', '75000', '90000', '90000', '0', '0', '0', '500', '90500', '-15500'],
@@ -209,6 +210,13 @@ const STEPS = {
   schedule112a: async (wd, ctx) => {
     await uploadCsvRows(wd, ctx.downloads, SCRIPS, SCRIP_ROWS);
     await expectShown(wd, { 'Schedule112A.SaleValue112A': 575000, 'Schedule112A.Balance112A': 242500 });
+  },
+  // Table F, the gains by the date they accrued: the listed shares were all sold by 15 June, so the 12.5 % gains
+  // that Schedule BFLA leaves after the losses set off (the figure the user reads there) accrued in the first period.
+  schedulecgfor23: async (wd) => {
+    const kept = (await keptReturn(wd, DRAFT)).ITR.ITR3;
+    const gain = kept.ScheduleBFLA?.LTCG12_5Per?.IncBFLA?.IncOfCurYrAfterSetOffBFLosses ?? 0;
+    await typed.fill(wd, 'ScheduleCGFor23', `${ACCRUAL}.LongTermUnder12_5Per.DateRange.Upto15Of6`, String(gain));
   },
   taxpaid: async (wd, ctx) => {
     const was = await tableRows(wd, TDS2);

@@ -4,6 +4,7 @@ import { checkBasic, getError, getWarning, mandatoryKey } from '../engine/messag
 import { getMapKey } from '../engine/paths';
 import type { ChangeMark } from '../engine/record';
 import type { FieldElement, FieldRuleRecord, FieldTable, RuleMap, RuleVerdict } from '../engine/types';
+import { aadhaarDigitVerdict, holdsAadhaar } from '../schedules/general/aadhaar';
 
 /** The engine's operations the rules use (JSONService in the page). */
 export interface FormRuleContext {
@@ -99,8 +100,17 @@ export function buildRules(
     const meta = ctx.fields.get(key);
     if (!meta) throw new Error(`no table entry for ${key}`);
     const o: RuleOverrides = { ...defaults(key), ...overrides[key] };
-    const checks = o.checks;
     const first = o.checksFirst;
+    // Whoever's Aadhaar number a field holds, a number no Aadhaar can be is refused as the field's invalid input,
+    // after the field's own checks (which name a number of zeros or ones in their own words).
+    const own = o.checks;
+    const checks: RuleOverrides['checks'] = !holdsAadhaar(key)
+      ? own
+      : (e) => {
+          const v = own?.(e);
+          if (v && (v[0] !== '' || v[1] !== '')) return v;
+          return aadhaarDigitVerdict(e.name, e.value, meta) ?? v;
+        };
     const record: FieldRuleRecord = {
       isMandatory: o.isMandatory ?? (() => meta.Mandatory === true),
       isEditable: o.isEditable ?? (() => true),

@@ -103,22 +103,27 @@ export function fullSampleReturns(formId: string): ExportedReturn[] {
 }
 
 /**
- * Each return the form's tests export (the full sample and `more`), checked against the schema: whatever the
- * schema refuses of it, the internal validation lists (by the same field, or anything at all for a missing
- * member), so that a return which passes the internal validation never fails the schema.
+ * What the schema refuses of an exported return and the internal validation does not list (by the same field, or
+ * anything at all for a missing member): a return which passes the internal validation never fails the schema.
  */
+export function unlistedSchemaFaults(form: FormRecord, text: string, required: RequiredMembers, o: HarnessOptions = {}): string[] {
+  const faults = schemaFaults(registerForm(form, o), text, required);
+  const e = registerForm(form, { ...o, returnText: text });
+  e.modifyInternalJSON();
+  const listed = e.validateJSON();
+  const ids = new Set(listed.map((x) => x.id));
+  const out = faults.filter((f) => f.fault !== 'missing' && !ids.has(f.id) && !passedOver(f)).map((f) => `${f.id}: ${f.fault}`);
+  if (listed.length === 0) out.push(...faults.filter((f) => f.fault === 'missing').map((f) => `${f.id}: missing, and nothing listed`));
+  return out;
+}
+
+/** Each return the form's tests export (the full sample and `more`), checked against the schema. */
 export function schemaConformanceSpecs(form: FormRecord, more: () => readonly ExportedReturn[] = () => [], o: HarnessOptions = {}): void {
   describe(`${form.formId} exported returns against the schema`, () => {
     const required = requiredMembersOf(form.formId);
     const returns = [...fullSampleReturns(form.formId), ...more()].map(([name, text]) => [name, text] as [string, string]);
     it.each(returns)('%s: what the schema refuses, the internal validation lists', (_, text) => {
-      const faults = schemaFaults(registerForm(form, o), text, required);
-      const e = registerForm(form, { ...o, returnText: text });
-      e.modifyInternalJSON();
-      const listed = e.validateJSON();
-      const ids = new Set(listed.map((x) => x.id));
-      expect(faults.filter((f) => f.fault !== 'missing' && !ids.has(f.id) && !passedOver(f))).toEqual([]);
-      if (faults.some((f) => f.fault === 'missing')) expect(listed.length, 'a member the schema requires is missing').toBeGreaterThan(0);
+      expect(unlistedSchemaFaults(form, text, required, o)).toEqual([]);
     });
   });
 }

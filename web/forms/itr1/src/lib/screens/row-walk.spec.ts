@@ -7,6 +7,7 @@ import { staticMapITR1 } from '../definition/itr1-definition';
 import { formTranslations } from '../definition/translations';
 import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';
+import { ITR1_FORM } from '../itr1-form';
 
 // A salary, which the exempt allowances are part of.
 const DOC = {
@@ -24,6 +25,7 @@ const OPEN_FAULTS = {
 
 describe('ITR-1 row pages', () => {
   rowWalkSpecs({
+    schema: { record: ITR1_FORM, options: { systemDate: '2026-07-15' } },
     formId: 'ITR1', component: Itr1EditScreenComponent, screens: ITR1_SCREENS, texts: formTranslations, fields: staticMapITR1, doc: DOC,
     overrides: OVERRIDES,
     opens: {

@@ -222,6 +222,16 @@ describe('ITR-2 salary, stock options and house property', () => {
     expect(exported({ ...OLD, [P]: [selfOccupied(150000)] }).Rentdetails.Section24B.Section24BDtls[0].InterestUs24B).toBe(150000);
   });
 
+  it('a 24(b) loan that names only its lender is listed by the internal validation for each cell it leaves out', () => {
+    const e = computedPass({ ...OLD, [P]: [selfOccupied(150000)] });
+    const loan = `${P}.0.Rentdetails.Section24B.Section24BDtls.0`;
+    e.modifyInternalJSON();
+    const listed = e.validateJSON().filter((x) => x.id.startsWith(`${loan}.`)).map((x) => x.id.slice(loan.length + 1));
+    expect(listed.sort()).toEqual(['DateofLoan', 'LoanAccNoOfBankOrInstnRefNo', 'TotalLoanAmt']);
+    // The loan outstanding may be 0: it is written so, never asked for.
+    expect(e.record.getRawDataByKey(`${loan}.LoanOutstndngAmt`)).toBe(0);
+  });
+
   it('keeps both schedules, ifLetOut included, in their key order through export and import', () => {
     const e = wholePassITR2({ ...OLD, ...TWO_EMPLOYERS, [P]: [LET_OUT_HALF] });
     const out = JSON.parse(e.exportReturn()).ITR.ITR2;

@@ -3,6 +3,7 @@ import { rowWalkSpecs } from 'orvane-shared/lib/screens/testing/row-walk';
 import { BANK_PANEL_TABLES, oldRegimeFor, SCHEDULE_OPENINGS, SCHEDULE_ROW_OVERRIDES, WALK_SALARY } from 'orvane-shared/lib/screens/testing/row-walk-overrides';
 import { staticMapITR2 } from '../definition/itr2-definition';
 import { ITR2_MOUNT, RESIDENT_RETURN } from './itr2-screen-testing';
+import { ITR2_FORM } from '../itr2-form';
 
 const CG = 'ScheduleCGFor23.';
 const OVERRIDES = {
@@ -17,6 +18,7 @@ const OPEN_FAULTS = {
 
 describe('ITR-2 row pages', () => {
   rowWalkSpecs({
+    schema: { record: ITR2_FORM, options: { systemDate: '2026-07-15' } },
     ...ITR2_MOUNT, fields: staticMapITR2, doc: { ITR: { ITR2: { ...RESIDENT_RETURN.ITR.ITR2, ScheduleS: WALK_SALARY } } },
     opens: {
       ...SCHEDULE_OPENINGS,

@@ -282,6 +282,15 @@ describe('ITR-3 Schedules S and HP on the shared salary and house-property rules
     expect(messageText(String(verdict ?? ''))).toBe(refusal);
   });
 
+  it('a 24(b) loan that names only its lender is listed by the internal validation for each cell it leaves out', () => {
+    const e = wholePassITR3({ ...OLD, [P]: [LET_OUT] });
+    e.modifyInternalJSON();
+    const listed = e.validateJSON().filter((x) => x.id.startsWith(`${LOAN}.`)).map((x) => x.id.slice(LOAN.length + 1));
+    expect(listed.sort()).toEqual(['DateofLoan', 'LoanAccNoOfBankOrInstnRefNo', 'TotalLoanAmt']);
+    // The loan outstanding may be 0: it is written so, never asked for.
+    expect(e.record.getRawDataByKey(`${LOAN}.LoanOutstndngAmt`)).toBe(0);
+  });
+
   // Rows chosen, employer nature, codes the next row offers and does not.
   it.each([
     ['a private employer', ['10(10B)(i)', '10(10C)', '10(5)'], 'OTH', ['10(10B)(i)', '10(10B)(ii)', '10(10C)'], ['10(5)']],

@@ -3,6 +3,7 @@ import { rowWalkSpecs } from 'orvane-shared/lib/screens/testing/row-walk';
 import { BANK_PANEL_TABLES, oldRegimeFor, SCHEDULE_OPENINGS, SCHEDULE_ROW_OVERRIDES, WALK_SALARY } from 'orvane-shared/lib/screens/testing/row-walk-overrides';
 import { staticMapITR3 } from '../definition/itr3-definition';
 import { ITR3_MOUNT, RESIDENT_PART_A } from './itr3-screen-testing';
+import { ITR3_FORM } from '../itr3-form';
 
 // Found by the walk and not mended yet; each is struck off once mended.
 const OPEN_FAULTS = {
@@ -10,6 +11,7 @@ const OPEN_FAULTS = {
 
 describe('ITR-3 row pages', () => {
   rowWalkSpecs({
+    schema: { record: ITR3_FORM, options: { systemDate: '2026-07-15' } },
     ...ITR3_MOUNT, fields: staticMapITR3, doc: { ITR: { ITR3: { PartA_GEN1: RESIDENT_PART_A, ScheduleS: WALK_SALARY } } },
     opens: {
       ...SCHEDULE_OPENINGS,

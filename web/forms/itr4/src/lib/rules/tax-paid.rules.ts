@@ -5,6 +5,7 @@ import type { FieldElement, RuleMap } from '../engine-api';
 import { fieldIdsOf } from '../definition/itr4-definition';
 import { SALARY_LIKE_EXEMPT, TDS_SECTION_GROUPS } from 'orvane-shared/lib/form-kit/shared-code-lists';
 import { checkBasic } from 'orvane-shared/lib/engine/messages';
+import { aadhaarDigitVerdict } from 'orvane-shared/lib/schedules/general/aadhaar';
 import { buildRules, err, num, PASS, rowOf, str, warn, type FormRuleContext, type RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import type { RuleVerdict } from 'orvane-shared/lib/engine/types';
 import { rowNum, rowText, sumRows, type Row } from 'orvane-shared/lib/form-kit/values';
@@ -88,7 +89,7 @@ export function buildTaxPaidRules(ctx: FormRuleContext): RuleMap {
         if (str(e.value) === '') return PASS;
         const meta = ctx.fields.get(`${PAID.tds3Rows}.AadhaarofTenant`)!;
         const [error, params] = checkBasic(ctx.fields, e, meta.Pattern, meta.DataType, meta.Min, meta.Max);
-        return [error, '', params];
+        return error === '' ? (aadhaarDigitVerdict(e.name, e.value, meta) ?? PASS) : [error, '', params];
       },
     },
     [PAID.tds2Total]: total(() => sumRows(rows(g(PAID.tds2Rows)), TDS2_COLUMNS.claimed)),

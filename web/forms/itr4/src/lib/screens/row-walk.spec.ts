@@ -7,6 +7,7 @@ import { staticMapITR4 } from '../definition/itr4-definition';
 import { formTranslations } from '../definition/translations';
 import { Itr4EditScreenComponent } from './itr4-edit-screen.component';
 import { ITR4_SCREENS } from './itr4-screens';
+import { ITR4_FORM } from '../itr4-form';
 
 // A salary, which the exempt allowances are part of.
 const DOC = {
@@ -27,6 +28,7 @@ const OPEN_FAULTS = {
 
 describe('ITR-4 row pages', () => {
   rowWalkSpecs({
+    schema: { record: ITR4_FORM, options: { systemDate: '2026-07-15' } },
     formId: 'ITR4', component: Itr4EditScreenComponent, screens: ITR4_SCREENS, texts: formTranslations, fields: staticMapITR4, doc: DOC,
     overrides: OVERRIDES,
     opens: {

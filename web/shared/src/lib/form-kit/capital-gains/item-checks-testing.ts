@@ -87,7 +87,7 @@ export function itemChecksSpecs(f: ItemChecksForm): void {
     it.each([
       ['000000000000', true],
       ['111111111111', true],
-      ['123456789012', false],
+      ['123456789014', false],
     ])('an A1 buyer with Aadhaar number %s', (aadhaar, fails) => {
       const id = `${A1}.0.TrnsfImmblPrprty.TrnsfImmblPrprtyDtls.0.AaadhaarOfBuyer`;
       const e = f.computed({ [A1]: [{ TrnsfImmblPrprty: { TrnsfImmblPrprtyDtls: [{}] } }] });

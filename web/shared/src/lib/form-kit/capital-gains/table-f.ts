@@ -70,14 +70,21 @@ export function tableFMessages(form: TableFForm): Record<string, FieldMessagesSp
   return out;
 }
 
-/** The save checks: a row's five periods must add up to its source exactly. */
+/**
+ * The save checks: a row's five periods must add up to its source exactly. The table is written whole, all
+ * seven rows with their five periods (0 where nothing accrued), wherever Schedule CG is.
+ */
 export function tableFChecks(ctx: FormRuleContext, r: Reader, form: TableFForm): Record<string, RuleOverrides> {
   const m = messagesOf(ctx);
-  const out: Record<string, RuleOverrides> = {};
+  const out: Record<string, RuleOverrides> = { [ACCRUAL]: { exportDefault: true } };
   ACCRUAL_ROWS.forEach(({ row, head }, i) => {
     const periods = () => ACCRUAL_PERIODS.map((p) => r.n(accrualCell(row, p)));
+    out[`${ACCRUAL}.${row}`] = { exportDefault: true };
+    out[`${ACCRUAL}.${row}.DateRange`] = { exportDefault: true };
+    for (const p of ACCRUAL_PERIODS) out[accrualCell(row, p)] = { exportDefault: true };
     for (const id of checkedCells(form, row, head)) {
       out[id] = {
+        exportDefault: true,
         saveValidation: () => {
           if (!accrualMatches(periods(), r.n(head !== '' ? bflaAfterSetOff(head) : VDA_INCOME))) return m.saveError(id, form.texts[i]);
           if (head !== '' || !form.vdaSI) return '';

@@ -1,6 +1,8 @@
 // The check digit every Aadhaar number carries: its last digit makes the
 // dihedral-group checksum of all twelve come out 0, so that one mistyped digit
 // or two swapped neighbours are caught as they are typed.
+import { patternKey } from '../../engine/messages';
+import type { FieldMetaRecord, RuleVerdict } from '../../engine/types';
 
 const MULTIPLY = [
   [0, 1, 2, 3, 4, 5, 6, 7, 8, 9], [1, 2, 3, 4, 0, 6, 7, 8, 9, 5], [2, 3, 4, 0, 1, 7, 8, 9, 5, 6], [3, 4, 0, 1, 2, 8, 9, 5, 6, 7],
@@ -22,3 +24,10 @@ export function verhoeffValid(digits: string): boolean {
 
 /** A twelve-digit Aadhaar number whose check digit does not fit (other texts are the pattern's business). */
 export const aadhaarCheckDigitFails = (v: string): boolean => /^\d{12}$/.test(v) && !verhoeffValid(v);
+
+/** A field that holds an Aadhaar number, the taxpayer's or another person's: its key names one ("Aadhaar", "Aadhar", "AaadhaarOfBuyer"). */
+export const holdsAadhaar = (key: string): boolean => /a+dha+r/i.test(key.slice(key.lastIndexOf('.') + 1));
+
+/** The verdict on a number no Aadhaar can be, typed into a field that holds one: the field's invalid input. */
+export const aadhaarDigitVerdict = (name: string, value: unknown, meta: FieldMetaRecord | undefined): RuleVerdict | undefined =>
+  aadhaarCheckDigitFails(value === undefined || value === null ? '' : String(value)) ? [patternKey(name, meta), '', {}] : undefined;

@@ -1,12 +1,10 @@
 // The taxpayer's profile, for every form: no date of birth on or after the
 // first day of the assessment year, and no Aadhaar number of twelve zeros or
-// twelve ones or with a check digit that does not fit. The form gives its ids,
-// its texts and where the date is held on save too.
-import { patternKey } from '../../engine/messages';
-import { getMapKey } from '../../engine/paths';
+// twelve ones (the check digit every Aadhaar field holds to is the rule
+// builder's). The form gives its ids, its texts and where the date is held on
+// save too.
 import type { FieldElement } from '../../engine/types';
 import { str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
-import { aadhaarCheckDigitFails } from './aadhaar';
 import type { Say } from './say';
 
 export type ProfileFault = 'bornLate' | 'aadhaarRepeated';
@@ -28,13 +26,7 @@ export function profileRules(ctx: FormRuleContext, spec: ProfileSpec): Record<st
   const late = (v: unknown) => str(v) >= spec.yearStart;
   const out: Record<string, RuleOverrides> = {
     [spec.dob]: { checks: (e) => (late(e.value) ? spec.say.error(e.name, 'bornLate') : undefined) },
-    [spec.aadhaar]: {
-      checks: (e) => {
-        if (aadhaarRepeated(e.value)) return spec.say.error(e.name, 'aadhaarRepeated');
-        // A number no Aadhaar can be is refused as the field's invalid input.
-        return aadhaarCheckDigitFails(str(e.value)) ? [patternKey(e.name, ctx.fields.get(getMapKey(e.name))), '', {}] : undefined;
-      },
-    },
+    [spec.aadhaar]: { checks: (e) => (aadhaarRepeated(e.value) ? spec.say.error(e.name, 'aadhaarRepeated') : undefined) },
   };
   const saved = spec.saved;
   if (saved) {

@@ -1,9 +1,9 @@
 // Schedule HP: each property's rent lines (a) to (k) from the shared
 // house-property head, co-owners and tenants, and the head's total.
 import { addressReads, addressRules } from '../../form-kit/address-rules';
-import { mergeAll } from '../../form-kit/check-kit';
+import { mergeAll, mergeOverrides } from '../../form-kit/check-kit';
 import { declareReads } from '../../form-kit/reads';
-import { err, num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
+import { askedOf, err, num, str, type FormRuleContext, type RuleOverrides } from '../../form-kit/rule-kit';
 import { rowNum, rowText, type Row } from '../../form-kit/values';
 import {
   ownShare, propertiesFigures, SELF_OCCUPIED_INTEREST_LIMIT, SELF_OCCUPIED_MAX_PROPERTIES, type PropertyFigures,
@@ -151,6 +151,13 @@ export function scheduleHpRules(ctx: FormRuleContext, sf: SalaryHpForm): Record<
     ...out[`${R}.Section24B.TotalInterestUs24B`], isEditable: () => false,
     Formula: (e) => rowsOf(ctx, `${e.id.slice(0, e.id.lastIndexOf('.'))}.Section24BDtls`).reduce((s, r) => s + rowNum(r, 'InterestUs24B'), 0),
   };
+  // A loan row, once it holds anything, names its lender, account, date and amount, the filer's alone and asked
+  // for rather than written as 0 or ""; the amount outstanding may be 0 and is written so.
+  const loanCell = (e: { name: string }) => /\.\d+\.[^.]+$/.test(e.name);
+  const asked = askedOf(ctx);
+  for (const c of ['LoanTknFrom', 'BankOrInstnName', 'LoanAccNoOfBankOrInstnRefNo', 'DateofLoan', 'TotalLoanAmt', 'LoanOutstndngAmt']) {
+    out[`${LOANS}.${c}`] = mergeOverrides(out[`${LOANS}.${c}`], c === 'LoanOutstndngAmt' ? { isMandatory: loanCell } : asked(loanCell));
+  }
   out[`${LOANS}.DateofLoan`] = { ...out[`${LOANS}.DateofLoan`], checks: (e) => (str(e.value) > '2026-03-31' ? err(`${LOANS}.DateofLoan`, 1) : undefined) };
   if (sf.checksHpRows) Object.assign(out, loanRowRules(out));
 

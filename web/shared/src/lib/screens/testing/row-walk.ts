@@ -16,6 +16,9 @@ import { validCellText, withinBounds, WALK_AMOUNT, WALK_IFSC } from './cell-valu
 import { LookupTables } from '../../engine/lookups';
 import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
 import { walkBuiltRows } from './built-rows-walk';
+import type { HarnessOptions } from '../../form-kit/engine-testing';
+import type { FormRecord } from '../../form-kit/form-record';
+import { requiredMembersOf, unlistedSchemaFaults, type ExportedReturn } from '../../form-kit/schema-check-testing';
 
 /** A cell a form's rules tie to others in a way of its own: what is typed there instead, and why. */
 export interface CellOverride {
@@ -49,6 +52,8 @@ export interface RowWalkForm<C = unknown> extends TreeScreenMount<C> {
    * with what it is. Each must still be found: a mended one is struck off.
    */
   openFaults?: Readonly<Record<string, string>>;
+  /** The form, whose schema each return the walk builds is checked against, with its engine's options. */
+  schema?: { record: FormRecord; options?: HarnessOptions };
 }
 
 /** One row page: a table's detail page, or a table edited in place on its page. */
@@ -406,8 +411,14 @@ export function walkRowPage(form: RowWalkForm, open: (fieldId: string, id: strin
   return faults;
 }
 
-/** Every row page of the form walked on one mount; the faults of each, page by page. */
-export function walkRows(form: RowWalkForm): string[] {
+/** What the walk found, page by page, and the return each page left once its row was accepted and edited. */
+interface Walked {
+  faults: string[];
+  returns: ExportedReturn[];
+}
+
+/** Every row page of the form walked on one mount. */
+export function walkRows(form: RowWalkForm): Walked {
   // The rules check a bank code against the lookup tables, which a page test does not load.
   const lookups = JSONService.lookups;
   JSONService.lookups = WALK_LOOKUPS;
@@ -421,7 +432,7 @@ export function walkRows(form: RowWalkForm): string[] {
 /** The lookups the walk's values need: the bank of its IFSC. */
 const WALK_LOOKUPS = LookupTables.fromData({ pinToState: { byState: {}, multi: [] }, countries: {}, trDTAA: [], ifsc: { [WALK_IFSC.slice(0, 4)]: 'STATE BANK OF INDIA' } });
 
-function walkAll(form: RowWalkForm): string[] {
+function walkAll(form: RowWalkForm): Walked {
   const app = mountTreeScreen(form, form.doc);
   let current: Page | undefined;
   // The page left is destroyed before the next opens, as the router does.
@@ -433,37 +444,57 @@ function walkAll(form: RowWalkForm): string[] {
   const imported = deepCopy(engine.record.internalJson);
   const globals = new Map(engine.globalVariables);
   const faults: string[] = [];
+  const returns: ExportedReturn[] = [];
   // Each page starts from the return as imported.
-  const walk = (table: string, run: () => string[]) => {
+  const walk = (table: string, label: string, run: () => string[]) => {
     current?.fixture.destroy();
     current = undefined;
     engine.record.internalJson = deepCopy(imported) as JsonObject;
     engine.globalVariables.clear();
     for (const [k, v] of globals) engine.globalVariables.set(k, v);
     try {
-      faults.push(...run());
+      const found = run();
+      faults.push(...found);
+      // The return as the form exports it with the row in it (the next page starts again from the imported one).
+      if (found.length === 0 && form.schema) returns.push([label, engine.exportReturn()]);
     } catch (e) {
       faults.push(`${table}: ${(e as Error).message}`);
     }
   };
-  for (const rp of rowPages(form.screens, form.drawnElsewhere)) walk(rp.table, () => walkRowPage(form, open, rp));
-  for (const bt of builtTables(form.screens)) walk(bt.table, () => walkBuiltRows(form, open, bt));
+  for (const rp of rowPages(form.screens, form.drawnElsewhere)) walk(rp.table, `${rp.screen.fieldId} > ${rp.table}`, () => walkRowPage(form, open, rp));
+  for (const bt of builtTables(form.screens)) walk(bt.table, `${bt.screen.fieldId} > ${bt.table}`, () => walkBuiltRows(form, open, bt));
   current?.fixture.destroy();
-  return faults;
+  return { faults, returns };
 }
 
 const WALK_MS = 240_000;
 
-/** The spec a form runs: every row page accepts a valid new row and the row edited. */
+/**
+ * The specs a form runs: every row page accepts a valid new row and the row edited; and, where the form names its
+ * schema, each return the walk builds is checked against it: what the schema refuses, the internal validation lists.
+ */
 export function rowWalkSpecs(form: RowWalkForm): void {
   const count = rowPages(form.screens, form.drawnElsewhere).length;
   const built = builtTables(form.screens).length;
   const builtToo = built ? `; every table built from another's (${built}) offers no Add and takes a choice in its row` : '';
+  let walked: Walked | undefined;
   it(`every row page of ${form.formId} (${count}) accepts a valid new row, and the row edited${builtToo}`, { timeout: WALK_MS }, () => {
     const open = Object.keys(form.openFaults ?? {});
-    const faults = walkRows(form);
+    walked = walkRows(form);
+    const { faults } = walked;
     expect(faults.filter((f) => !open.some((o) => f.startsWith(o)))).toEqual([]);
     // A fault mended is struck off the list.
     expect(open.filter((o) => !faults.some((f) => f.startsWith(o)))).toEqual([]);
+  });
+  const schema = form.schema;
+  if (!schema) return;
+  it(`each return the row walk of ${form.formId} builds: what the schema refuses, the internal validation lists`, { timeout: WALK_MS }, () => {
+    expect(walked, 'the walk ran').toBeDefined();
+    const required = requiredMembersOf(schema.record.formId);
+    // The creation block carries the test bed's software id, not anything the filer typed: the walk leaves it out.
+    const faults = walked!.returns.flatMap(([what, text]) =>
+      unlistedSchemaFaults(schema.record, text, required, schema.options).filter((f) => !f.startsWith('CreationInfo.')).map((f) => `${what}: ${f}`));
+    expect(walked!.returns.length, 'returns the walk built').toBeGreaterThan(0);
+    expect(faults).toEqual([]);
   });
 }

@@ -143,10 +143,10 @@ describe('ITR-3 Part A - P & L, items 13 to 60, 65 and 66', () => {
   });
 
   it('47i: the all-zeros Aadhaar is refused; an Aadhaar alone passes; neither PAN nor Aadhaar is refused', () => {
-    const e = whole({ [BAD_PAN]: [{ Aadhaar: '234567890123', Amount: 100000 }, { Amount: 200000 }] });
+    const e = whole({ [BAD_PAN]: [{ Aadhaar: '234567890124', Amount: 100000 }, { Amount: 200000 }] });
     expect(changeText(e, `${BAD_PAN}.0.Aadhaar`, '000000000000')).toBe(PLT.aadhaarZeros);
     expect(changeText(e, `${BAD_PAN}.0.Aadhaar`, '111111111111')).toBe(PLT.aadhaarZeros);
-    expect([mandatory(e, `${BAD_PAN}.0.PAN`), changeText(e, `${BAD_PAN}.0.Aadhaar`, '234567890123')]).toEqual([false, '']);
+    expect([mandatory(e, `${BAD_PAN}.0.PAN`), changeText(e, `${BAD_PAN}.0.Aadhaar`, '234567890124')]).toEqual([false, '']);
     expect([mandatory(e, `${BAD_PAN}.1.PAN`), mandatory(e, `${BAD_PAN}.1.Aadhaar`)]).toEqual([true, true]);
     expect(messageText(staticMapITR3.get(`${BAD_PAN}.PAN`)!.ErrorMessages.basic[0])).toBe(PLT.pan);
     expect(changeText(e, `${BAD_PAN}.1.PAN`, 'ABC')).toBe('Please enter a valid 10 character PAN in schedule Profit and Loss A/c');

@@ -248,7 +248,7 @@ describe('ITR-3 Schedule CG: texts of the typed cells', () => {
     ['A1 buyer Aadhaar of 11 digits', `${A1B}.AaadhaarOfBuyer`, '12345678901', 'Please enter a valid 12 digit aadhaar in A1f in Schedule CG'],
     ['A1 buyer Aadhaar of zeros', `${A1B}.AaadhaarOfBuyer`, '000000000000', T.aadhaarZerosOnes],
     ['A1 buyer Aadhaar of ones', `${A1B}.AaadhaarOfBuyer`, '111111111111', T.aadhaarZerosOnes],
-    ['A1 buyer Aadhaar 234567890123', `${A1B}.AaadhaarOfBuyer`, '234567890123', ''],
+    ['A1 buyer Aadhaar 234567890124', `${A1B}.AaadhaarOfBuyer`, '234567890124', ''],
     ['B1 buyer Aadhaar of ones', `${B1B}.AaadhaarOfBuyer`, '111111111111', 'Please enter a valid 12 digit aadhaar no. in B1f in Schedule CG'],
     ['54 account of zeros', `${dTable('54')}.0.AccountNo`, '0000', 'Please Enter Valid input'],
     ['54D account of zeros', `${dTable('54D')}.0.AccountNo`, '000', 'Please Enter Valid input'],
