@@ -18,6 +18,10 @@ describe('ITR-3 row pages', () => {
       ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PensionContribution80CCC', 'Schedule10AA.DeductSEZ.DedUs10Detail.Undertaking.DedFromUndertakingWithAy'],
         { 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY': 'Y' }),
       ...oldRegimeFor(['ScheduleVIA.UsrDeductUndChapVIA.PRANDtls'], { 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY': 'Y', 'ScheduleVIA.UsrDeductUndChapVIA.Section80CCD1B': 40000 }),
+      'ScheduleCGFor23.LongTermCapGain23.SlumpSaleInLtcgDtls.SlumpSaleInLtcg.ExemptionOrDednUs54.ExemptionOrDednUs54Dtls': {
+        inReturn: { 'ScheduleCGFor23.LongTermCapGain23.SlumpSaleInLtcgDtls.SlumpSaleInLtcg.FMV11UAEii': 5000000 },
+        why: "a slump sale's deductions are claimed against its consideration",
+      },
       'PARTA_PL.NonResidentPLDetails': { inReturn: { 'PartA_GEN1.FilingStatus.ResidentialStatus': 'NRI' }, why: 'the profits of the non-resident sections are a non-resident\'s' },
     },
     openFaults: OPEN_FAULTS,
