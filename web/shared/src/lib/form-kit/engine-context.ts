@@ -4,6 +4,7 @@ import type { LookupTables } from '../engine/lookups';
 import type { FieldTable } from '../engine/types';
 import { getMapKey, isIndexSegment, splitPath } from '../engine/paths';
 import { queueNotice, type FormRuleContext } from './rule-kit';
+import { writeNoted } from './page-writes';
 
 /** `staticMap` is the form's own field table. */
 export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, lookups?: LookupTables): FormRuleContext {
@@ -29,12 +30,13 @@ export function engineRuleContext(engine: FormEngine, staticMap: FieldTable, loo
       }
       return values;
     },
+    // A rule's write while a page holds answers not confirmed is noted, for Back that discards them to undo.
     setData: (id, v) => {
-      engine.record.setJsonDataByKey(id, v);
+      writeNoted(engine, id, () => engine.record.setJsonDataByKey(id, v));
       // A field the open page holds shows what the rule wrote, and Save keeps it.
       if (engine.pageValues.has(id)) engine.pageValues.set(id, v === undefined || v === null ? '' : String(v));
     },
-    deleteData: (id) => engine.record.deleteJSONDataBykey(id),
+    deleteData: (id) => writeNoted(engine, id, () => engine.record.deleteJSONDataBykey(id)),
     get globals() {
       return engine.globalVariables;
     },

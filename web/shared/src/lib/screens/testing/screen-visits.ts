@@ -9,6 +9,9 @@ import { expect, it } from 'vitest';
 import { JSONService } from '../../engine/services/json.service';
 import { screenTestBed } from './screen-bed';
 import type { ScreenSpec } from '../../form-kit/screen-table';
+import { getMapKey } from '../../engine/paths';
+import { shownDate } from '../date-text';
+import { validCellText } from './cell-values';
 
 export interface VisitedForm {
   formId: string;
@@ -103,6 +106,76 @@ export function answerPage(screen: OpenScreen): Record<string, string> {
   return shownAnswers(screen.el);
 }
 
+/**
+ * An answer the field takes, for a question a refused Confirm names: "No"
+ * where it is a choice of yes and no (which asks nothing further), else its
+ * first code, or a value its field takes (an amount, a date, a text of its
+ * pattern and length).
+ */
+function takenAnswer(el: HTMLElement, name: string): { control: Element; text: string } | undefined {
+  const c = el.querySelector<HTMLInputElement | HTMLSelectElement>(`[name="${name.replace(/["\\]/g, '\\$&')}"]`);
+  if (!c || c.disabled || c.closest('lib-return-file-sec, lib-bank-details-accordion')) return undefined;
+  if (c instanceof HTMLInputElement && c.type === 'radio') {
+    const values = [...el.querySelectorAll<HTMLInputElement>(`input[type="radio"][name="${name}"]`)].map((r) => r.value);
+    return { control: c, text: values.find((v) => v === 'N' || v === 'NO') ?? values[0] ?? '' };
+  }
+  if (c instanceof HTMLSelectElement) {
+    const codes = [...c.options].map((o) => o.value).filter((v) => v !== '');
+    return { control: c, text: codes.find((v) => v === 'N' || v === 'NO') ?? codes[0] ?? '' };
+  }
+  const meta = JSONService.engine.fields.get(getMapKey(name));
+  return meta ? { control: c, text: validCellText(meta) } : undefined;
+}
+
+/** Types an answer as a person would: a date as DD/MM/YYYY into its text box, a choice by clicking it. */
+function typeAnswer(screen: OpenScreen, name: string, text: string): void {
+  const radio = screen.el.querySelector<HTMLInputElement>(`input[type="radio"][name="${name}"][value="${text}"]`);
+  if (radio) {
+    radio.click();
+    screen.fixture.detectChanges();
+    return;
+  }
+  const dateBox = screen.el.querySelector<HTMLInputElement>(`[id="${name}_input"]`);
+  if (dateBox) {
+    dateBox.value = shownDate(text);
+    dateBox.dispatchEvent(new Event('change'));
+    screen.fixture.detectChanges();
+    return;
+  }
+  screen.type(name, text);
+}
+
+/**
+ * Confirm, as a person meets a refusal: each question the page then names
+ * (a text, a date, a choice the answers brought up) is answered with a value
+ * its field takes and Confirm pressed again, a few rounds, as each answer may
+ * ask the next. Returns the messages of a Confirm still refused (none:
+ * taken); `typed` gets each answer typed, by control name.
+ */
+export function confirmAnswering(screen: OpenScreen, typed: Map<string, string> = new Map()): string[] {
+  screen.click('#screen-confirm');
+  const answered = new Set<string>();
+  for (let round = 0; round < 4; round++) {
+    const shown = pageMessages(screen.el);
+    if (shown.length === 0) return [];
+    const asked = [...new Set(shown.map((m) => m.slice(0, m.indexOf(': '))))].filter((id) => !answered.has(id));
+    // A refused Confirm closes the panels without an error: all are opened to answer in them.
+    if (screen.el.querySelector('#expand-all')) screen.click('#expand-all');
+    let any = false;
+    for (const id of asked) {
+      answered.add(id);
+      const a = takenAnswer(screen.el, id);
+      if (!a || a.text === '') continue;
+      typeAnswer(screen, id, a.text);
+      typed.set(id, a.text);
+      any = true;
+    }
+    if (!any) return shown;
+    screen.click('#screen-confirm');
+  }
+  return pageMessages(screen.el);
+}
+
 /** The pages that lead to sub-pages (pages of their own or rows of their tables), each with those sub-pages. */
 export function pagesWithSubPages(screens: readonly ScreenSpec[]): Array<{ page: string; subPages: ScreenSpec[] }> {
   const out = new Map<string, ScreenSpec[]>();
@@ -179,12 +252,21 @@ export function answerValues(shown: Record<string, string>): Record<string, stri
 
 /**
  * The tests every form runs: each page with sub-pages, answered, its
- * sub-pages visited, shows all its answers again, and on Confirm either holds
- * them all in the draft or names why not and keeps them; with `regime`, the regime
+ * sub-pages visited, shows all its answers again, and on Confirm (what it
+ * asks answered, as a person would) holds them all in the draft; with `regime`, the regime
  * answer of that page (asked once the `given` answers are in) switched and
- * switched back keeps the others, there and on the next visit.
+ * switched back keeps the others, there and on the next visit. With
+ * `refused`, what Confirm asks is answered too (`confirmAnswering`), and it
+ * lists the pages whose Confirm still refuses the walk's answers (page id
+ * and why), each checked to name why and keep them, and struck off once it
+ * takes them; without it, a page whose Confirm refuses the answers is only
+ * checked to name why and keep them.
  */
-export function answersKeptSpecs(form: VisitedForm, regime?: { page: string; field: string; given?: Record<string, string> }): void {
+export function answersKeptSpecs(
+  form: VisitedForm,
+  regime?: { page: string; field: string; given?: Record<string, string> },
+  refused?: Readonly<Record<string, string>>,
+): void {
   it.for(pagesWithSubPages(form.screens).map(({ page, subPages }) => [page, subPages.length, subPages] as const))(
     '%s: answers given, its %i sub-pages visited, all still shown',
     { timeout: VISIT_MS },
@@ -203,15 +285,22 @@ export function answersKeptSpecs(form: VisitedForm, regime?: { page: string; fie
       const { left } = visitSubPages(open, page, subPages);
       if (!Object.values(left).some((v) => v !== '' && v !== '0')) skip();
       const back = open(page);
-      back.click('#screen-confirm');
-      // The walk's answers are any codes and amounts: a page whose rules refuse them (or that asks for a text
-      // too) names why and loses none of them; a page that takes them holds every one in the draft.
-      if (pageMessages(back.el).length > 0) {
+      const typed = new Map<string, string>();
+      const still = refused ? confirmAnswering(back, typed) : (back.click('#screen-confirm'), pageMessages(back.el));
+      // A page refusing the walk's answers names why and loses none of them; a listed one is struck off once it takes them.
+      if (refused ? page in refused : still.length > 0) {
+        expect(still, `${page} takes the walk's answers now: strike it off`).not.toEqual([]);
         // A refused Confirm closes the panels without an error: all are opened again to read every answer.
         if (back.el.querySelector('#expand-all')) back.click('#expand-all');
-        expect(answerValues(shownAnswers(back.el))).toEqual(answerValues(left));
+        const shown = answerValues(shownAnswers(back.el));
+        // An answer Confirm asked for again shows as typed anew; what was answered besides stands beside them.
+        const want = refused ? Object.fromEntries(Object.keys(left).map((id) => [id, typed.get(id) ?? left[id]])) : left;
+        expect(refused ? Object.fromEntries(Object.keys(left).map((id) => [id, shown[id]])) : shown).toEqual(answerValues(want));
+        return;
       }
-      else expect(answersNotInDraft(left)).toEqual([]);
+      expect(still).toEqual([]);
+      // An answer Confirm asked for again is typed anew: the draft holds that one.
+      expect(answersNotInDraft({ ...left, ...Object.fromEntries(typed) })).toEqual([]);
     },
   );
   if (!regime) return;

@@ -29,6 +29,7 @@ import { followViewport, WindowWatch } from './window-watch';
 import { DATE_FORMAT_ERROR, shownDate, typedDateIso } from '../date-text';
 import { focusError, PageError, pageErrors } from '../page-errors';
 import { formLabelKey } from '../../engine/messages';
+import { notePageWrites, PageWrites, stopNoting } from '../../form-kit/page-writes';
 
 /** The basic check's "not a valid input" (a text its pattern refuses). */
 const GENERIC_INVALID = 'common.errors.basic.3';
@@ -43,11 +44,13 @@ export const SCREEN_NAV: NavState = Object.defineProperty(newNavState(), 'stack'
 
 /**
  * The working values of the engine (`globalVariables`) as they were when a
- * page kept for its next visit was first opened, by page id: a rule may note
- * an answer there as it is typed (an amount typed over a computed one), and a
- * Back that discards the page puts them back as they were.
+ * page kept for its next visit was first opened, and what rules wrote into the
+ * record since, by page id: a rule may note an answer there as it is typed (an
+ * amount typed over a computed one) or write the record itself (a serial, a
+ * tick unticking another), and a Back that discards the page puts them back
+ * as they were.
  */
-const GLOBALS_AT_OPEN = new Map<string, { of: object; globals: Map<string, unknown> }>();
+const GLOBALS_AT_OPEN = new Map<string, { of: object; globals: Map<string, unknown>; writes: PageWrites }>();
 
 /** "YYYY-MM-DD" of a date in local time. */
 export function localIso(d: Date): string {
@@ -120,12 +123,15 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     if (unsaved === undefined || this.discardOnLeave) this.nav.forget(this.formId);
     else if (unsaved.size > 0) {
       this.nav.keep(this.formId, Object.fromEntries(unsaved));
-      GLOBALS_AT_OPEN.set(this.formId, { of: this.engine.record.held, globals: this.globalsAtOpen });
+      GLOBALS_AT_OPEN.set(this.formId, { of: this.engine.record.held, globals: this.globalsAtOpen, writes: this.writes });
     }
+    stopNoting(this.engine, this.writes);
   }
 
   /** The engine's working values when this page was opened (on its first visit, when it kept values since). */
   private globalsAtOpen = new Map<string, unknown>();
+  /** What rules wrote into the record since then, while the page held answers not confirmed. */
+  private writes = new PageWrites();
 
   get rootId() {
     return this.screenDef.rootId;
@@ -158,7 +164,12 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     this.keptOnOpen = kept !== undefined;
     const earlier = GLOBALS_AT_OPEN.get(this.formId);
     GLOBALS_AT_OPEN.delete(this.formId);
-    this.globalsAtOpen = kept !== undefined && earlier?.of === this.engine.record.held ? earlier.globals : new Map(this.engine.globalVariables);
+    const resumed = kept !== undefined && earlier?.of === this.engine.record.held;
+    this.globalsAtOpen = resumed ? earlier.globals : new Map(this.engine.globalVariables);
+    this.writes = resumed ? earlier.writes : new PageWrites();
+    // A page showing again what it held unsaved computes from those answers.
+    this.writes.noting ||= kept !== undefined;
+    notePageWrites(this.engine, this.writes);
     this.model.init(kept);
   }
 
@@ -362,6 +373,7 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
       const grid = this.model.selfArray.get(getMapKey(row[1])) ?? this.model.selfArray.get(row[1]);
       grid?.setDropDown(row[3], Number(row[2]), value);
     }
+    this.writes.noting = true;
     const verdict = this.model.checkChange(this.page, { id: el.id || name, name, value });
     // A field put right leaves the page's list of errors.
     if (!verdict[0] && this.pageErrors.some((e) => e.id === name)) this.pageErrors = this.pageErrors.filter((e) => e.id !== name);
@@ -453,6 +465,8 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
   saveData(goBack: boolean | (() => void) = true): boolean {
     const page = this.page;
     const saved = this.model.saveData(page, goBack);
+    // What the page led the rules to write stands, as what it held does; a later Back drops only what follows.
+    if (saved) this.confirmed();
     void this.showNotices();
     const hidden = saved ? undefined : page.firstHiddenError();
     if (hidden) this.revealRow(hidden.key, hidden.index);
@@ -514,15 +528,23 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
       } finally {
         this.asking = false;
       }
-      // What the rules noted of the answers dropped goes with them.
+      // What the rules noted of the answers dropped, and wrote into the record, goes with them.
       const globals = this.engine.globalVariables;
       globals.clear();
       for (const [k, v] of this.globalsAtOpen) globals.set(k, v);
+      // A sub-page confirmed meanwhile (the page was left for it) wrote the draft with those writes: it is written again without them.
+      if (this.writes.undo(this.engine.record) > 0 && this.keptOnOpen) void this.model.writeDraft();
     }
     this.discardOnLeave = true;
     this.nav.forget(this.formId);
     go();
     return true;
+  }
+
+  /** The page was written: what Back drops from now on is what follows. */
+  private confirmed(): void {
+    this.writes.clear();
+    this.globalsAtOpen = new Map(this.engine.globalVariables);
   }
 
   /** Values typed on this page, kept while a detail page is open. */
