@@ -119,9 +119,10 @@ TEST(ITR3Template, FilingCategoryTicksByReturnSection) {
 
 TEST(ITR3Template, NatureOfBusinessRowsNumberedFromOne) {
   const std::string full = Plain(Section(Render(Full()), "PART A - GENERAL"));
-  EXPECT_TRUE(Has(full, " 1 04050 Manufacture of Bricks") || Has(full, " 1 Manufacture of Bricks")) << full.substr(0, 0);
-  EXPECT_TRUE(Has(full, " 2 Legal profession"));
-  EXPECT_TRUE(Has(full, " 3 Freight transport by road"));
+  // Each row's code is printed before its description, as the filer chose it.
+  EXPECT_TRUE(Has(full, " 1 04050 Manufacture of Bricks"));
+  EXPECT_TRUE(Has(full, " 2 16001 Legal profession"));
+  EXPECT_TRUE(Has(full, " 3 11008 Freight transport by road"));
   EXPECT_FALSE(Has(full, " 4 "));
 
   const std::string none = Section(Render(Minimal()), "PART A - GENERAL");
@@ -130,6 +131,22 @@ TEST(ITR3Template, NatureOfBusinessRowsNumberedFromOne) {
   const std::string last = none.substr(table, none.find("</table>", table) - table);
   EXPECT_TRUE(Has(last, "<th>Sl. No.</th>"));
   EXPECT_FALSE(Has(last, "<td>1</td>"));
+}
+
+// Part B-TTI is numbered and worded as its screen; the audit questions each print once under their own words.
+TEST(ITR3Template, PartBTtiNumberedAsTheScreen) {
+  const std::string tti = Plain(Section(Render(Full()), "Part B - TTI"));
+  for (const char* line : {"1d Total tax payable on deemed total income (1a + 1b + 1c)", "2i Gross tax liability (2f + 2giv + 2h)",
+                           "3 Gross tax payable (higher of 1d and 2i)", "7 Net tax liability (5 - 6d)",
+                           "8f Total interest and fee payable (8a + 8b + 8c + 8d + 8da)", "9 Aggregate liability (7 + 8f)",
+                           "10e Total taxes paid (10a + 10b + 10c + 10d)", "11 Amount payable (9 - 10e", "12 Refund (10e - 9",
+                           "13 Details of bank accounts"})
+    EXPECT_TRUE(Has(tti, line)) << line;
+  for (const char* old : {"13f ", "Addtnl", "14 Aggregate liability"}) EXPECT_FALSE(Has(tti, old)) << old;
+  const std::string general = Plain(Section(Render(Full()), "PART A - GENERAL"));
+  const std::string asked = "If (b) is Yes, whether the accounts have been audited by an accountant?";
+  EXPECT_EQ(general.find(asked), general.rfind(asked));
+  EXPECT_TRUE(Has(general, "If Yes is selected at (b), mention by virtue of which of the following conditions;"));
 }
 
 TEST(ITR3Template, PrintedFormats) {

@@ -33,9 +33,11 @@ const printers = {
   e: (p, t) => en(t, p),
   yn: (p) => yesNo(p),
   f4: (p) => per4(p),
+  // A code printed before its description ("09029 Commission Agents"), where the code itself is asked for.
+  ce: (p, t) => `{{if ne ${p} ""}}{{${p}}} {{getEnum "${t}" ${p}}}{{end}}`,
 };
 const value = (item) => printers[item[0]](item[2], item[3]);
-const cls = { a: 'integer', n: 'TableNumber', d: 'number', t: 'TableText', e: 'TableDropDown', yn: 'CheckBoxInput', f4: 'number' };
+const cls = { a: 'integer', n: 'TableNumber', d: 'number', t: 'TableText', e: 'TableDropDown', ce: 'TableDropDown', yn: 'CheckBoxInput', f4: 'number' };
 
 // ---- lists -------------------------------------------------------------------
 let lists = 0;
@@ -258,7 +260,7 @@ parts.push(
       yn('(b) Are you liable for audit under section 44AB?', '.LiableSec44ABflg'),
       row(
         cell(
-          '(c) If (b) is Yes, whether the accounts have been audited by an accountant? Conditions for audit under section 44AB',
+          'If Yes is selected at (b), mention by virtue of which of the following conditions;',
           `${en('PartA_GEN2.AuditInfo.Cndnfor44AB', '.Cndnfor44AB')}{{if eq .Cndnfor44AB "bii"}}<br>${tick('.BiiDetails.B44AD', 'Y', '44AD')} &nbsp; ${tick('.BiiDetails.B44ADA', 'Y', '44ADA')} &nbsp; ${tick('.BiiDetails.B44AE', 'Y', '44AE')} &nbsp; ${tick('.BiiDetails.B44BB', 'Y', '44BB')}{{end}}`,
           20,
           'TableDropDown',
@@ -305,7 +307,7 @@ parts.push(
       subhead('NATURE OF BUSINESS OR PROFESSION, IF MORE THAN ONE BUSINESS OR PROFESSION INDICATE THE THREE MAIN ACTIVITIES/ PRODUCTS'),
       inTable(
         listTable('.PartA_GEN2.NatOfBus.NatureOfBusiness', [
-          ['e', 'Code', '.Code', 'PartA_GEN2.NatOfBus.NatureOfBusiness.Code'],
+          ['ce', 'Code', '.Code', 'PartA_GEN2.NatOfBus.NatureOfBusiness.Code'],
           ['t', 'Trade name of the proprietorship, if any', '.TradeName1'],
           ['t', 'Description', '.Description'],
         ]),
