@@ -151,6 +151,7 @@ const SCRIP_ROWS = [
   ['BE', 'INE002A01018', 'Coastal Paints Ltd', '200', '2500', '500000', '240000', '160000', '240000', '1200', '240000', '2000', '242000', '258000'],
   ['AE', 'INE009A01021', 'Harbour Tech Ltd', '50', '1500', '75000', '90000', '90000', '0', '0', '0', '500', '90500', '-15500'],
 ];
+const TDS3 = 'ScheduleTDS3.TDS3onOthThanSalDtls';
 const LAND = 'ScheduleCGFor23.LongTermCapGain23.SaleofLandBuild.SaleofLandBuildDtls';
 // A flat bought on 15 August 2010 (index 167) for 25,00,000 and sold on 20 September 2025 (index 376) for 70,00,000
 // (stamp value 68,00,000), 1,00,000 spent on the sale. Without indexation 70,00,000 - 26,00,000 = 44,00,000 at
@@ -218,6 +219,18 @@ const STEPS = {
     await press(wd, '#screen-confirm');
     await there(wd, 'section[data-screen="ScheduleHP"]', 15000).catch(async () => {
       throw new Error(`property not accepted: ${JSON.stringify(await messages(wd))}`);
+    });
+  },
+  // The buyer's TDS on the flat's price (section 194IA) came with the pre-fill under a head the form does not know:
+  // the user opens its row on Tax Paid and chooses the head it was deducted on, Capital Gains.
+  taxpaid: async (wd) => {
+    await wd.execute(`document.querySelectorAll('[data-table="${TDS3}"] .table-row')[0].querySelector('.edit-row').click()`);
+    await there(wd, `[id="${TDS3}.0.HeadOfIncome"]`);
+    await typed.choose(wd, await screenShown(wd), `${TDS3}.0.HeadOfIncome`, 'CG');
+    await seen(wd)('property TDS head chosen');
+    await press(wd, '#screen-confirm');
+    await there(wd, `[data-table="${TDS3}"]`, 15000).catch(async () => {
+      throw new Error(`TDS3 row not accepted: ${JSON.stringify(await messages(wd))}`);
     });
   },
   schedule112a: async (wd, ctx) => {
