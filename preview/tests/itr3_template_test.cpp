@@ -658,9 +658,9 @@ TEST(ITR3Template, PartAAccountsItemByItem) {
                           "d. Amount of the cash balance 9,100"})
     EXPECT_TRUE(Has(bsText, row)) << row;
   const std::string qdText = Plain(Section(html, "Part A-QD"));
-  for (const char* row : {"Sl. No. 1 Item Name Cotton yarn Unit of measure 111-Miligrams Opening stock 120 ", " Sales during the previous year 95 ",
-                          "Sl. No. 2 Item Name Dye ", "Closing stock 7 ", "Sl. No. 1 Item Name Raw silk ", "Yield finished products 640 ",
-                          "Sl. No. 1 Item Name Saree ", "manufactured during the previous year 310 "})
+  for (const char* row : {"Sl. No. 1 Item name Cotton yarn Unit of measure 111-Miligrams Opening stock 120 ", " Sales during the previous year 95 ",
+                          "Sl. No. 2 Item name Dye ", "Closing stock 7 ", "Sl. No. 1 Item name Raw silk ", "Yield finished products 640 ",
+                          "Sl. No. 1 Item name Saree ", "manufactured during the previous year 310 "})
     EXPECT_TRUE(Has(qdText, row)) << row;
 }
 

@@ -23,3 +23,16 @@ export function numberedLabel(number, path) {
   const words = screenLabel(path).replace(/^(\d+|[a-z]{1,2}|[ivx]+)\.\s+/, '');
   return number ? `${number} ${words}` : words;
 }
+
+/** Whether a label is only its member's name split into words ("Tot Inc Business" for TotIncBusiness). */
+export const keyMade = (label, path) => label.replace(/\s+/g, '').toLowerCase() === path.split('.').pop().toLowerCase();
+
+/** The label a line prints: a key-made one gives way to the screen's words where the screen has some. */
+export function printedLabel(label, path) {
+  if (!keyMade(label, path)) return label;
+  try {
+    return screenLabel(path);
+  } catch {
+    return label;
+  }
+}

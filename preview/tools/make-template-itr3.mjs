@@ -12,6 +12,7 @@ import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table,
 import { sections } from './itr3-layout.mjs';
 import { gridSection, gridNumbers, closingRows } from './itr3-grid-template.mjs';
 import { NRI_OR_115H } from './itr3-layout-cg.mjs';
+import { printedLabel } from './itr3-screen-labels.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
 
@@ -44,7 +45,8 @@ let lists = 0;
 // Rows of a list: a heading row of labels, then one row per element numbered
 // by incr (or by position when byPosition). Lists with many columns print each
 // element as a block of labelled cells instead.
-function listTable(path, cols, { nested = [], byPosition = false, filter = '', label = '' } = {}) {
+function listTable(path, given, { nested = [], byPosition = false, filter = '', label = '' } = {}) {
+  const cols = given.map((c) => [c[0], printedLabel(c[1], `${path}${c[2]}`), ...c.slice(2)]);
   const v = `$l${++lists}`;
   const open = byPosition ? `{{range $i, $e := ${path}}}${filter ? `{{if ${filter}}}` : ''}` : `{{${v} := 0}}{{range ${path}}}${filter ? `{{if ${filter}}}` : ''}{{${v} = incr ${v}}}`;
   const serial = byPosition ? '{{incr $i}}' : `{{${v}}}`;
@@ -86,7 +88,7 @@ function items(list, slots = {}) {
   let pending = [];
   const flush = () => {
     for (let i = 0; i < pending.length; i += 2)
-      rows.push(row(...pending.slice(i, i + 2).map((c) => cell(c[1], value(c), 10, cls[c[0]]))));
+      rows.push(row(...pending.slice(i, i + 2).map((c) => cell(printedLabel(c[1], c[2]), value(c), 10, cls[c[0]]))));
     pending = [];
   };
   for (const it of list) {
@@ -102,10 +104,10 @@ function items(list, slots = {}) {
       rows.push(row(text(`<b>${it[1]}</b>`, 20, 'alignmentBorder')));
     } else if (it[0] === 'a') {
       flush();
-      rows.push(line(it[1], amt(it[2])));
+      rows.push(line(printedLabel(it[1], it[2]), amt(it[2])));
     } else if (it[0] === 'list') {
       flush();
-      const body = `<tr><td colspan="20"><p>${it[1]}</p>${listTable(it[2], it[3], { nested: it[4] })}</td></tr>`;
+      const body = `<tr><td colspan="20"><p>${printedLabel(it[1], it[2])}</p>${listTable(it[2], it[3], { nested: it[4] })}</td></tr>`;
       rows.push(conditions[it[2]] ? `{{if ${conditions[it[2]]}}}${body}{{end}}` : body);
     } else {
       pending.push(it);
