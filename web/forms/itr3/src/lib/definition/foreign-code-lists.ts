@@ -16,7 +16,7 @@ export const FOREIGN_CODE_LISTS: Record<string, CodeList> = {
   RELIEF_SECTION: codes('90=Section 90;90A=Section 90A;91=Section 91'),
   FA_STATUS: codes('OWNER=Owner;BENEFICIAL_OWNER=Beneficial owner;BENIFICIARY=Beneficiary'),
   FA_INTEREST: codes('DIRECT=Direct;BENEFICIAL_OWNER=Beneficial owner;BENIFICIARY=Beneficiary'),
-  FA_OWNERSHIP: codes('DIRECT=DIRECT;BENEFICIAL_OWNER=BENEFICIAL_OWNER;BENIFICIARY=BENIFICIARY'),
+  FA_OWNERSHIP: codes('DIRECT=Direct;BENEFICIAL_OWNER=Beneficial owner;BENIFICIARY=Beneficiary'),
   FA_NATURE_OF_AMOUNT: codes('I=Interest;D=Dividend;S=Proceeds from sale or redemption of financial assets;O=Other income;N=No Amount paid/credited'),
   FA_SCHEDULE: codes(SCHEDULES),
   // Tables D and F spell the other-sources head with a capital S.
