@@ -708,6 +708,22 @@ TEST(ITR3Template, SharedSchedulesAndAmountsNamedByRate) {
     EXPECT_TRUE(Has(html, s)) << s;
 }
 
+// A line whose member's name says little is worded as the printed form words it, its amount beside it.
+TEST(ITR3Template, LinesWordedAsThePrintedForm) {
+  json j = Minimal();
+  json& f = Form(j);
+  f["Schedule80EEA"]["PropStmpDtyVal"] = 4100000;
+  f["Schedule80GGA"]["TotalDonationAmtCash80GGA"] = 1500;
+  f["Schedule80GGC"]["TotalDonationAmtOtherMode80GGC"] = 27000;
+  f["Schedule80D"]["Sec80DSelfFamSrCtznHealth"]["PrevHlthChckUpParentsSrCtzn"] = 4900;
+  const std::string html = Plain(Render(j));
+  for (const char* line : {"Stamp duty value of the residential house property 41,00,000", "Total donation in cash (80GGA) 1,500",
+                           "Total contribution in other mode (80GGC) 27,000", "Preventive health check up (senior citizen parents) 4,900"})
+    EXPECT_TRUE(Has(html, line)) << line;
+  for (const char* made : {"Property Stmp Dty Value", "Total Donation Amount Cash", "Previous Health Check Up", "Income Tax Schedule"})
+    EXPECT_FALSE(Has(html, made)) << made;
+}
+
 TEST(ITR3Template, ShortAadhaarFailsThePreview) {
   json j = Full();
   Form(j)["PartA_GEN1"]["PersonalInfo"]["AadhaarCardNo"] = "12345";

@@ -5,6 +5,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { printWords } from './itr3-print-words.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const texts = JSON.parse(readFileSync(join(here, '..', '..', 'web', 'forms', 'itr3', 'assets', 'orvane-live-26', 'i18n', 'ITR3', 'en.json'), 'utf8'));
@@ -27,8 +28,17 @@ export function numberedLabel(number, path) {
 /** Whether a label is only its member's name split into words ("Tot Inc Business" for TotIncBusiness). */
 export const keyMade = (label, path) => label.replace(/\s+/g, '').toLowerCase() === path.split('.').pop().toLowerCase();
 
-/** The label a line prints: a key-made one gives way to the screen's words where the screen has some. */
+const worded = new Set();
+
+/**
+ * The label a line prints: the printed form's wording where the table gives one, else a key-made label gives way
+ * to the screen's words where the screen has some.
+ */
 export function printedLabel(label, path) {
+  if (printWords[path]) {
+    worded.add(path);
+    return printWords[path];
+  }
   if (!keyMade(label, path)) return label;
   try {
     return screenLabel(path);
@@ -36,3 +46,6 @@ export function printedLabel(label, path) {
     return label;
   }
 }
+
+/** Paths of the wording table that no line printed (a misspelt or moved member). */
+export const unusedPrintWords = () => Object.keys(printWords).filter((p) => !worded.has(p));

@@ -12,7 +12,7 @@ import { amt, num, bare, en, yesNo, zero, cell, text, row, line, heading, table,
 import { sections } from './itr3-layout.mjs';
 import { gridSection, gridNumbers, closingRows } from './itr3-grid-template.mjs';
 import { NRI_OR_115H } from './itr3-layout-cg.mjs';
-import { printedLabel } from './itr3-screen-labels.mjs';
+import { printedLabel, unusedPrintWords } from './itr3-screen-labels.mjs';
 
 const out = join(dirname(fileURLToPath(import.meta.url)), '..', 'templates', 'template_ITR3.html');
 
@@ -241,7 +241,7 @@ parts.push(
         '.CompDirectorPrvYrFlg',
         inTable(
           listTable('.CompDirectorPrvYr.CompDirectorPrvYrDtls', [
-            ['t', 'Name of Company', '.NameOfCompany'],
+            ['t', 'Name of the company', '.NameOfCompany'],
             ['e', 'Type of company', '.CompanyType', `${F}.CompDirectorPrvYr.CompDirectorPrvYrDtls.CompanyType`],
             ['t', 'PAN', '.PAN'],
             ['e', 'Whether its shares are listed or unlisted', '.SharesTypes', `${F}.CompDirectorPrvYr.CompDirectorPrvYrDtls.SharesTypes`],
@@ -250,7 +250,7 @@ parts.push(
         ),
       ),
       yn('Whether you are a partner in a firm?', '.PartnerInFirmFlg'),
-      ifYes('.PartnerInFirmFlg', inTable(listTable('.PartnerInFirm.PartnerInFirmDtls', [['t', 'Name of Firm', '.NameOfFirm'], ['t', 'PAN', '.PAN']]))),
+      ifYes('.PartnerInFirmFlg', inTable(listTable('.PartnerInFirm.PartnerInFirmDtls', [['t', 'Name of the firm', '.NameOfFirm'], ['t', 'PAN', '.PAN']]))),
       yn('Whether you have held unlisted equity shares at any time during the previous year?', '.HeldUnlistedEqShrPrYrFlg'),
       ifYes('.HeldUnlistedEqShrPrYrFlg', inTable(listTable('.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls', [['t', 'Name of company', '.NameOfCompany'], ['e', 'Type of company', '.CompanyType', `${F}.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.CompanyType`], ['t', 'PAN', '.PAN']]))),
       yn('In the case of non-resident, is there a permanent establishment (PE) in India / Portuguese Civil Code (section 5A) applicable?', '.PortugeseCC5A'),
@@ -331,7 +331,7 @@ parts.push(
     [
       inTable(
         `{{$e := 0}}{{range .ScheduleS.Salaries}}{{$e = incr $e}}<table class="TableA">${zero(20)}<tr><th colspan="20">Employer {{$e}}</th></tr>` +
-          pairs(['Name of Employer', bare('.NameOfEmployer')], ['Nature of employment', en('ScheduleS.Salaries.NatureOfEmployment', '.NatureOfEmployment'), 'TableDropDown'], ['TAN of Employer', bare('.TANofEmployer')]) +
+          pairs(['Name of Employer', bare('.NameOfEmployer')], ['Nature of employment', en('ScheduleS.Salaries.NatureOfEmployment', '.NatureOfEmployment'), 'TableDropDown'], ['TAN of Employer (mandatory if tax is deducted)', bare('.TANofEmployer')]) +
           `{{with .AddressDetail}}${pairs(['Address of employer', bare('.AddrDetail')], ['Town/City', bare('.CityOrTownOrDistrict')], ['State', en('ScheduleS.Salaries.AddressDetail.StateCode', '.StateCode'), 'TableDropDown'], ['PIN code/ZIP code', `${num('.PinCode')}${bare('.ZipCode')}`, 'TableNumber'])}{{end}}` +
           `{{with .Salarys}}` +
           line('1 Gross Salary (1a + 1b + 1c + 1d + 1e + 1f)', amt('.GrossSalary')) +
@@ -557,7 +557,7 @@ parts.push(
       ].map(([y, k, t]) => esop(y, k, t)),
       subhead('Assessment Year 2026-27'),
       line('Tax deferred in the current year', amt('.ScheduleESOP.ScheduleESOP2627_Type.BalanceTaxCF')),
-      line('Total Tax Attributed Amount', amt('.ScheduleESOP.TotalTaxAttributedAmt')),
+      line('Total amount of tax attributed', amt('.ScheduleESOP.TotalTaxAttributedAmt')),
     ].join('\n'),
   ),
 );
@@ -691,4 +691,6 @@ parts.push(
   ),
 );
 
+const unused = unusedPrintWords();
+if (unused.length) throw new Error(`no line prints ${unused.join(', ')}`);
 writeFileSync(out, page(parts));

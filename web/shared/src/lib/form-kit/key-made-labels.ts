@@ -80,7 +80,7 @@ export const STATUTORY_WORDINGS: ReadonlySet<string> = new Set([
   'Gross Total Income', 'Total Income', 'Total Capital Gains', 'Name of Donee', 'Donation Date', 'Nature of Disability', 'Type of Disability',
   'UDID Number', 'Deduction Amount', 'Name of Entity', 'Address of Entity', 'Nature of Entity', 'Name of Institution', 'Address of Institution',
   'Name of Trust', 'Address of Trust', 'Name of Person', 'Address of Person', 'Closing Balance', 'Contract Date', 'Date of Acquisition',
-  'Total Investment', 'PAN of Tenant', 'STD code', 'TDS on Salary', 'Address of Property', 'Name of Buyer', 'Gross Amount', 'Full Consideration', 'Property Valuation', 'Total Deduction',
+  'Total Investment', 'PAN of Tenant', 'STD code', 'Road/Street/Post Office', 'Area/Locality', 'Town/City/District', 'TDS on Salary', 'Address of Property', 'Name of Buyer', 'Gross Amount', 'Full Consideration', 'Property Valuation', 'Total Deduction',
 ]);
 
 // A form's, part's or schedule's own node is named as its tile is ("Schedule 80C", "Part B - TI", "Form ITR-2").

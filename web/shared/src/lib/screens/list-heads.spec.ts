@@ -1,5 +1,5 @@
 // A wide list is headed by what its columns share, over each column's own last part.
-import { listHeads } from './list-heads';
+import { listHeads, underHeading } from './list-heads';
 
 describe('the headings of a row list', () => {
   it('groups the columns that share the label before their last part, each headed by that part', () => {
@@ -25,5 +25,15 @@ describe('the headings of a row list', () => {
 
   it('leaves a list whose labels name no group with one row of its labels', () => {
     expect(listHeads(['Name of the employer', 'Income chargeable under Salaries'])).toEqual({ groups: null, shorts: ['Name of the employer', 'Income chargeable under Salaries'] });
+  });
+
+  it.each([
+    ['Opening balance - No. of shares', 'Opening balance', 'No. of shares'],
+    ['TDS credit being claimed this year - Claimed in the hands of spouse - TDS', 'TDS credit being claimed this year - Claimed in the hands of spouse', 'TDS'],
+    // Under another heading, or with no group, a label stays whole.
+    ['Opening balance - No. of shares', 'Closing Balance', 'Opening balance - No. of shares'],
+    ['No. of shares', 'Opening balance', 'No. of shares'],
+  ])('labels "%s" under the heading "%s" as "%s"', (label, heading, shown) => {
+    expect(underHeading(label, heading)).toBe(shown);
   });
 });

@@ -2,7 +2,9 @@
 // whose label names a group first ("TDS credit being claimed this year -
 // Claimed in own hands") stands under that group's heading, spanning the
 // columns beside it that share it, and is headed by its own last part alone.
-// The list then stays as wide as its figures, not as its longest label.
+// The list then stays as wide as its figures, not as its longest label. On
+// the row's own page the column stands under that group's heading, and so is
+// labelled by its last part there too.
 
 export interface ListHeads {
   /** The heading row over the columns, one cell per run of columns sharing a group ('' where a column has none); null when no column names a group. */
@@ -26,4 +28,10 @@ export function listHeads(labels: readonly string[]): ListHeads {
     else groups.push({ text: s.group, span: 1 });
   }
   return { groups, shorts: split.map((s) => s.short) };
+}
+
+/** A label under a heading: its own last part when its group is that heading ("No. of shares" under "Opening balance"), else the whole. */
+export function underHeading(label: string, heading: string): string {
+  const at = label.lastIndexOf(PART);
+  return at > 0 && label.slice(0, at).trim() === heading.trim() ? label.slice(at + PART.length).trim() : label;
 }

@@ -1,10 +1,19 @@
 // The row page of an unlisted company's shares: its four "No. of shares" and two
-// "Cost of acquisition" stand under the headings of the form's table, each under its own.
+// "Cost of acquisition" stand under the headings of the form's table, each under its own;
+// the list of companies heads its columns by the same groups.
 import { mountITR3, RESIDENT_PART_A } from './itr3-screen-testing';
 
 const ROWS = 'PartA_GEN1.FilingStatus.HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls';
 const RETURN = {
   ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: { ...RESIDENT_PART_A.FilingStatus, HeldUnlistedEqShrPrYrFlg: 'Y' } } } },
+};
+const COMPANY = {
+  NameOfCompany: 'LOOMS PVT LTD', CompanyType: 'P', PAN: 'AABCL1234F', OpngBalNumberOfShares: 100, OpngBalCostOfAcquisition: 10000,
+  ShrAcqDurYrNumberOfShares: 50, ShrTrnfNumberOfShares: 30, ShrTrnfSaleConsideration: 4500, ClsngBalNumberOfShares: 120, ClsngBalCostOfAcquisition: 12000,
+};
+const WITH_COMPANY = {
+  ITR: { ITR3: { PartA_GEN1: { ...RESIDENT_PART_A, FilingStatus: { ...RESIDENT_PART_A.FilingStatus, HeldUnlistedEqShrPrYrFlg: 'Y',
+    HeldUnlistedEqShrPrYr: { HeldUnlistedEqShrPrYrDtls: [COMPANY] } } } } },
 };
 
 describe('ITR-3 unlisted shares row page', () => {
@@ -33,5 +42,30 @@ describe('ITR-3 unlisted shares row page', () => {
     // The fields keep their ids: the groups add no segment.
     expect(page.field(`${ROWS}.0.OpngBalNumberOfShares`)).not.toBeNull();
     expect(page.field(`${ROWS}.0.ClsngBalCostOfAcquisition`)).not.toBeNull();
+  }, 60000);
+
+  it('heads the list of companies by the same groups, each "No. of shares" under its own', () => {
+    const page = mountITR3(WITH_COMPANY, { texts: true }).open('PartA_GEN');
+    const list = page.el.querySelector(`table[data-list="${ROWS}"]`)!;
+    expect(list).not.toBeNull();
+    const groups = [...list.querySelectorAll('tr.list-groups th.list-group')].map((th) => [th.textContent!.trim(), Number(th.getAttribute('colspan'))]);
+    expect(groups).toEqual([
+      ['Opening balance', 2], ['Shares acquired during the year', 5], ['Shares transferred during the year', 2], ['Closing Balance', 2],
+    ]);
+    const heads = Object.fromEntries([...list.querySelectorAll('th[data-col]')].map((th) => [th.getAttribute('data-col'), th.textContent!.trim()]));
+    expect(heads).toMatchObject({
+      NameOfCompany: 'Name of company', OpngBalNumberOfShares: 'No. of shares', OpngBalCostOfAcquisition: 'Cost of acquisition',
+      ShrAcqDurYrNumberOfShares: 'No. of shares', ShrTrnfNumberOfShares: 'No. of shares', ShrTrnfSaleConsideration: 'Sale consideration',
+      ClsngBalNumberOfShares: 'No. of shares', ClsngBalCostOfAcquisition: 'Cost of acquisition',
+    });
+    // Each group's heading stands over its own columns: the first "No. of shares" under the opening balance, the last under the closing one.
+    const cols = [...list.querySelectorAll('th[data-col]')].map((th) => th.getAttribute('data-col'));
+    const first = cols.indexOf('OpngBalNumberOfShares');
+    expect(cols.slice(first, first + 11)).toEqual([
+      'OpngBalNumberOfShares', 'OpngBalCostOfAcquisition', 'ShrAcqDurYrNumberOfShares', 'DateOfSubscrPurchase', 'FaceValuePerShare', 'IssuePricePerShare',
+      'PurchasePricePerShare', 'ShrTrnfNumberOfShares', 'ShrTrnfSaleConsideration', 'ClsngBalNumberOfShares', 'ClsngBalCostOfAcquisition',
+    ]);
+    const row = list.querySelector('tr.table-row')!;
+    expect(row.querySelector(`[data-id="${ROWS}.0.ClsngBalNumberOfShares"]`)?.getAttribute('data-value')).toBe('120');
   }, 60000);
 });

@@ -567,7 +567,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
       </div>
     } @else {
     <div class="form-group mb-2" [style.margin-left.rem]="item.depth">
-      <label class="form-label" [class.visually-hidden]="inLine" [attr.for]="id(item.id)">{{ labelKey(item.id) | translate }}</label>
+      <label class="form-label" [class.visually-hidden]="inLine" [attr.for]="id(item.id)">{{ fieldLabel(item.id) }}</label>
       @if (!inLine && mandatory(item.id)) {
         <span class="mandatory-star" aria-hidden="true"> *</span>
       }

@@ -30,7 +30,7 @@ import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
 import { isMaskedField, maskedText } from '../masked-text';
-import { listHeads, type ListHeads } from '../list-heads';
+import { listHeads, underHeading, type ListHeads } from '../list-heads';
 
 export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
@@ -779,6 +779,25 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** A row list's headings: the groups its columns' labels name over them, each column by its own last part. */
   listHeadings(tableId: string, cols: readonly string[]): ListHeads {
     return listHeads(cols.map((c) => this.translate.instant(this.labelKey(`${tableId}.${c}`)) as string));
+  }
+
+  private headed?: { items: LayoutItem[]; by: Map<string, string> };
+
+  /** A field's label; under a heading its label names as its group, the label's own part alone. */
+  fieldLabel(fieldId: string): string {
+    if (this.headed?.items !== this.items) {
+      const by = new Map<string, string>();
+      const open: LayoutItem[] = [];
+      for (const it of this.items) {
+        while (open.length && open[open.length - 1]!.depth >= it.depth) open.pop();
+        if (it.kind === 'heading') open.push(it);
+        else if (it.kind === 'field' && open.length) by.set(it.id, open[open.length - 1]!.id);
+      }
+      this.headed = { items: this.items, by };
+    }
+    const label = this.translate.instant(this.labelKey(fieldId)) as string;
+    const heading = this.headed.by.get(fieldId);
+    return heading ? underHeading(label, this.translate.instant(this.labelKey(heading)) as string) : label;
   }
 
   /** The totals under a row list's columns, when it has a "Total" line. */

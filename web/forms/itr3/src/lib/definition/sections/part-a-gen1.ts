@@ -133,20 +133,20 @@ PartA_GEN1 |  | o! |  |  |  |  |  | Part A - General Personal Information
           CompanyType |  | s! |  |  | @COMPANY_TYPE |  |  | Type of Company
           PAN |  | s | 0..10 | @PAN |  |  |  | PAN
           PartA_GEN1.PartA_GEN1_Gr239 | GROUP | o |  |  |  |  |  | Opening balance
-            OpngBalNumberOfShares |  | i! | amt |  |  |  |  | No. of shares
-            OpngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Cost of acquisition
+            OpngBalNumberOfShares |  | i! | amt |  |  |  |  | Opening balance - No. of shares
+            OpngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Opening balance - Cost of acquisition
           PartA_GEN1.PartA_GEN1_Gr245 | GROUP | o |  |  |  |  |  | Shares acquired during the year
-            ShrAcqDurYrNumberOfShares |  | i | amt |  |  |  |  | No. of shares
-            DateOfSubscrPurchase |  | s | 0..10 | @DATE |  |  |  | Date of subscription / purchase
-            FaceValuePerShare |  | n | amt |  |  |  |  | Face value per share
-            IssuePricePerShare |  | i | amt |  |  |  |  | Issue price per share (In case of Fresh Issue)
-            PurchasePricePerShare |  | n | amt |  |  |  |  | Purchase price per share (in case of purchase from existing shareholder)
+            ShrAcqDurYrNumberOfShares |  | i | amt |  |  |  |  | Shares acquired during the year - No. of shares
+            DateOfSubscrPurchase |  | s | 0..10 | @DATE |  |  |  | Shares acquired during the year - Date of subscription / purchase
+            FaceValuePerShare |  | n | amt |  |  |  |  | Shares acquired during the year - Face value per share
+            IssuePricePerShare |  | i | amt |  |  |  |  | Shares acquired during the year - Issue price per share (In case of Fresh Issue)
+            PurchasePricePerShare |  | n | amt |  |  |  |  | Shares acquired during the year - Purchase price per share (in case of purchase from existing shareholder)
           PartA_GEN1.PartA_GEN1_Gr257 | GROUP | o |  |  |  |  |  | Shares transferred during the year
-            ShrTrnfNumberOfShares |  | i | amt |  |  |  |  | No. of shares
-            ShrTrnfSaleConsideration |  | n | amt |  |  |  |  | Sale consideration
+            ShrTrnfNumberOfShares |  | i | amt |  |  |  |  | Shares transferred during the year - No. of shares
+            ShrTrnfSaleConsideration |  | n | amt |  |  |  |  | Shares transferred during the year - Sale consideration
           PartA_GEN1.PartA_GEN1_Gr263 | GROUP | o |  |  |  |  |  | Closing Balance
-            ClsngBalNumberOfShares |  | i! | amt |  |  |  |  | No. of shares
-            ClsngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Cost of acquisition
+            ClsngBalNumberOfShares |  | i! | amt |  |  |  |  | Closing Balance - No. of shares
+            ClsngBalCostOfAcquisition |  | n! | amt |  |  |  |  | Closing Balance - Cost of acquisition
     NriPEinIndia |  | s |  |  | @YES_NO |  |  | In case of non-resident, is there a permanent establishment (PE) in India?
     NriSEPinIndia |  | s |  |  | @NRI_SEP |  |  | In the case of non-resident, is there a Significant Economic Presence (SEP) in India
     AggrPaymentTransac |  | n | amt |  |  |  |  | a. aggregate of payments arising from the transaction or transactions during the previous year as referred in Explanation 2A(a) to Section 9(1)(i)
