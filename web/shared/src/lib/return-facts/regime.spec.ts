@@ -1,4 +1,6 @@
-import { answeredNew, answeredOld, answeredRegimes, isTaxedInNew, isTaxedInOld, oldAnswerOverruled, regimeOrDefault, regimeReads, taxedRegime, type RegimeIds } from './regime';
+import {
+  answeredNew, answeredOld, answeredRegimes, isTaxedInNew, isTaxedInOld, oldAnswerOverruled, regimeOrDefault, regimeReads, returnRegime, taxedRegime, type RegimeIds,
+} from './regime';
 
 // The answers of a return that asks both the direct question and the Form 10-IEA tree.
 const FS = 'FilingStatus.';
@@ -59,6 +61,16 @@ describe('the regime a return is taxed in', () => {
     expect(flag('N')).toBe('new');
     expect(flag('Y')).toBe('old');
     expect(flag('')).toBeUndefined();
+  });
+
+  it.each([
+    ['unanswered', {}, 'new', 'old'],
+    ['answered old in time', { ReturnFileSec: '11', IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'Y' }, 'old', 'old'],
+    ['answered new', { IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'N' }, 'new', 'new'],
+    ['belated without business income, answered old', { ReturnFileSec: '12', IncFrmBusOrProf: 'N', OptOldRegimeCurrAY: 'Y' }, 'new', 'new'],
+  ] as const)("the schedules' regime, %s: the answers' when they choose one, else the form's own", (_, a, ifNew, ifOld) => {
+    expect(returnRegime({ ...TREE, unanswered: 'new' }, answers(a))).toBe(ifNew);
+    expect(returnRegime({ ...TREE, unanswered: 'old' }, answers(a))).toBe(ifOld);
   });
 
   it('reads each answer it asks and no other', () => {

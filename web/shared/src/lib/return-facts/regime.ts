@@ -27,6 +27,15 @@ export interface RegimeIds {
   businessIncome: string | { always: boolean };
 }
 
+/**
+ * A form's regime answers with the regime its schedules work in while the
+ * answers choose none: forms differ there, and each says which, and why, in
+ * its own line.
+ */
+export interface FormRegimeIds extends RegimeIds {
+  unanswered: Regime;
+}
+
 /** Every id the regime of a return reads, for a rule's declared reads. */
 export const regimeReads = (ids: RegimeIds): string[] =>
   [ids.optOld, ids.form10ieaCurrentOld, ids.form10ieaEarlierNew, ids.form10ieaCurrentNew, ids.returnSection, typeof ids.businessIncome === 'string' ? ids.businessIncome : undefined].filter(
@@ -72,8 +81,8 @@ export function taxedRegime(ids: RegimeIds, answer: Answer): Regime | undefined 
 export const isTaxedInNew = (ids: RegimeIds, answer: Answer): boolean => taxedRegime(ids, answer) === 'new';
 export const isTaxedInOld = (ids: RegimeIds, answer: Answer): boolean => taxedRegime(ids, answer) === 'old';
 
-/** The regime, or the one a rule takes while the answers choose none. */
-export const regimeOr = (ids: RegimeIds, answer: Answer, unanswered: Regime): Regime => taxedRegime(ids, answer) ?? unanswered;
+/** The regime the form's schedules work in: the one the return is taxed in, or the form's own while the answers choose none. */
+export const returnRegime = (ids: FormRegimeIds, answer: Answer): Regime => taxedRegime(ids, answer) ?? ids.unanswered;
 
 /** The regime, the new one while the answers choose none (the default regime of section 115BAC). */
 export const regimeOrDefault = (ids: RegimeIds, answer: Answer): Regime => (isTaxedInOld(ids, answer) ? 'old' : 'new');

@@ -1,5 +1,5 @@
 import {
-  isFirm, isHuf, isNonResident, isOrdinarilyResident, isResident, isResidentIndividual, nonResidentCode, notOrdinarilyResidentCode, residentCode, residentSenior,
+  firmCode, hufCode, individualCode, isFirm, isHuf, isIndividual, isNonResident, isOrdinarilyResident, ordinarilyResidentCode, isResident, isResidentIndividual, nonResidentCode, notOrdinarilyResidentCode, residentCode, residentSenior,
   seniorAgeClass, seniorByDob, slabAgeClass, type TaxpayerIds,
 } from './taxpayer';
 
@@ -48,5 +48,13 @@ describe('the taxpayer', () => {
     expect(['RES', 'NOR', 'NRI', ''].map(residentCode)).toEqual([true, true, false, false]);
     expect(['RES', 'NOR', 'NRI', ''].map(nonResidentCode)).toEqual([false, false, true, false]);
     expect(['RES', 'NOR', 'NRI', ''].map(notOrdinarilyResidentCode)).toEqual([false, true, true, false]);
+    expect(['RES', 'NOR', 'NRI', ''].map(ordinarilyResidentCode)).toEqual([true, false, false, false]);
+  });
+
+  it('reads the status codes of the classes; a form filed by individuals only has no other', () => {
+    expect(['I', 'H', 'F', ''].map(individualCode)).toEqual([true, false, false, false]);
+    expect(['I', 'H', 'F', ''].map(hufCode)).toEqual([false, true, false, false]);
+    expect(['I', 'H', 'F', ''].map(firmCode)).toEqual([false, false, true, false]);
+    expect([isIndividual(IDS, answers('', '')), isHuf(IDS, answers('', '')), isIndividual(INDIVIDUALS_ONLY, answers('', ''))]).toEqual([false, false, true]);
   });
 });

@@ -13,14 +13,26 @@ export interface TaxpayerIds {
   residence?: string;
 }
 
+/** The status code of an individual. */
+export const individualCode = (code: string): boolean => code === 'I';
+
+/** The status code of a Hindu undivided family. */
+export const hufCode = (code: string): boolean => code === 'H';
+
+/** The status code of a firm. */
+export const firmCode = (code: string): boolean => code === 'F';
+
 const statusOf = (ids: TaxpayerIds, answer: Answer): string => (ids.status ? readerOf(answer)(ids.status) : 'I');
 
-export const isIndividual = (ids: TaxpayerIds, answer: Answer): boolean => statusOf(ids, answer) === 'I';
-export const isHuf = (ids: TaxpayerIds, answer: Answer): boolean => statusOf(ids, answer) === 'H';
-export const isFirm = (ids: TaxpayerIds, answer: Answer): boolean => statusOf(ids, answer) === 'F';
+export const isIndividual = (ids: TaxpayerIds, answer: Answer): boolean => individualCode(statusOf(ids, answer));
+export const isHuf = (ids: TaxpayerIds, answer: Answer): boolean => hufCode(statusOf(ids, answer));
+export const isFirm = (ids: TaxpayerIds, answer: Answer): boolean => firmCode(statusOf(ids, answer));
 
 /** A residential status code of a resident, ordinarily or not. */
 export const residentCode = (code: string): boolean => code === 'RES' || code === 'NOR';
+
+/** The residential status code of a resident and ordinarily resident. */
+export const ordinarilyResidentCode = (code: string): boolean => code === 'RES';
 
 /** The residential status code of a non-resident (an unanswered status is neither). */
 export const nonResidentCode = (code: string): boolean => code === 'NRI';
@@ -32,7 +44,7 @@ export const notOrdinarilyResidentCode = (code: string): boolean => code === 'NO
 export const isResident = (ids: TaxpayerIds, answer: Answer): boolean => !ids.residence || residentCode(readerOf(answer)(ids.residence));
 
 /** Resident and ordinarily resident. */
-export const isOrdinarilyResident = (ids: TaxpayerIds, answer: Answer): boolean => !ids.residence || readerOf(answer)(ids.residence) === 'RES';
+export const isOrdinarilyResident = (ids: TaxpayerIds, answer: Answer): boolean => !ids.residence || ordinarilyResidentCode(readerOf(answer)(ids.residence));
 
 /** Non-resident by the answer given (an unanswered residence is neither resident nor non-resident). */
 export const isNonResident = (ids: TaxpayerIds, answer: Answer): boolean => !!ids.residence && nonResidentCode(readerOf(answer)(ids.residence));
@@ -52,5 +64,5 @@ export const seniorAgeClass = (dob: string): boolean => ageClassOf(dob) !== 'bel
 /** An individual resident (and ordinarily resident) aged 60 or over by a date of birth entered, whom advance tax does not bind. */
 export const residentSenior = (ids: TaxpayerIds, answer: Answer): boolean => {
   const read = readerOf(answer);
-  return statusOf(ids, answer) === 'I' && (ids.residence ? read(ids.residence) : 'RES') === 'RES' && seniorByDob(read(ids.dob));
+  return isIndividual(ids, answer) && isOrdinarilyResident(ids, answer) && seniorByDob(read(ids.dob));
 };

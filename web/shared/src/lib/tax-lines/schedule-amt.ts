@@ -7,7 +7,7 @@ import type { FieldElement } from '../engine/types';
 import { readers, type Readers } from '../form-kit/check-kit';
 import { declareReads, type SectionReads } from '../form-kit/reads';
 import type { FormRuleContext, RuleOverrides } from '../form-kit/rule-kit';
-import type { Regime } from '../tax/age';
+import { returnRegime, type FormRegimeIds } from '../return-facts/regime';
 
 export interface AmtLine {
   id: string;
@@ -19,7 +19,8 @@ export interface AmtLine {
 export interface AmtForm {
   form: string;
   schedule: string;
-  regime(r: Readers): Regime;
+  /** The form's regime answers: the schedule is the user's in the old regime only. */
+  regime: FormRegimeIds;
   /** The schedule's lines in their order, each with what it reads. */
   lines: readonly AmtLine[];
 }
@@ -35,7 +36,7 @@ export function scheduleAMT(f: AmtForm): { reads: SectionReads; rules(ctx: FormR
   const reads = declareReads(f.form, { formula: Object.fromEntries(f.lines.map((c) => [c.id, c.reads])), checks: {} });
   const rules = (ctx: FormRuleContext): Record<string, RuleOverrides> => {
     const r = readers(ctx);
-    const old = () => f.regime(r) === 'old';
+    const old = () => returnRegime(f.regime, r) === 'old';
     const out: Record<string, RuleOverrides> = {};
     for (const c of f.lines) out[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
     out[f.schedule] = { isEditable: old };

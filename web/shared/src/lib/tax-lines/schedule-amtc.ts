@@ -8,15 +8,15 @@ import { mergeAll, messagesOf, readers, rowIndex, type Readers } from '../form-k
 import { declareReads } from '../form-kit/reads';
 import { num, type FormRuleContext, type RuleOverrides } from '../form-kit/rule-kit';
 import { AMTC_FIELDS, AMTC_LINES, AMTC_ROWS_ID, creditChecks, creditRowsOf, creditSchedule, LAST_CREDIT_YEAR, type CreditRow, type CreditSchedule } from '../schedules/amt';
-import type { Regime } from '../tax/age';
+import { regimeReads, returnRegime, type FormRegimeIds } from '../return-facts/regime';
 import { code } from '../schedules/amounts';
 
 export interface AmtcForm {
   form: string;
   /** The cell name of a year's gross credit. */
   grossCell: string;
-  regime(r: Readers): Regime;
-  regimeReads: readonly string[];
+  /** The form's regime answers: no credit is used in the new regime. */
+  regime: FormRegimeIds;
   /** Tax on the deemed total income, tax under the other provisions, reliefs under 90 and 91. */
   sources: { minimumTax: string; normalTax: string; relief90: string; relief91: string };
   texts: { setOffAboveGross: string; utilisedAboveBalance: string; totalAboveAvailable: string };
@@ -33,13 +33,14 @@ const ROWS = AMTC_ROWS_ID;
 const never = () => false;
 
 export function scheduleAMTC(f: AmtcForm) {
+  const REGIME_READS = regimeReads(f.regime);
   const cell = {
     year: `${ROWS}.AssYr`, gross: `${ROWS}.${f.grossCell}`, setOffEarlier: `${ROWS}.AmtCreditSetOfEy`, broughtForward: `${ROWS}.AmtCreditBalBroughtFwd`,
     utilised: `${ROWS}.AmtCreditUtilized`, carriedForward: `${ROWS}.BalAmtCreditCarryFwd`,
   };
   const credit = (r: Readers): CreditSchedule =>
     creditSchedule({
-      regime: f.regime(r),
+      regime: returnRegime(f.regime, r),
       rows: creditRowsOf(r.rows(ROWS), f.grossCell),
       minimumTax: r.n(f.sources.minimumTax),
       normalTax: r.n(f.sources.normalTax),
@@ -49,12 +50,12 @@ export function scheduleAMTC(f: AmtcForm) {
   const rowOf = (c: CreditSchedule, e: FieldElement) => c.rows[rowIndex(e.name, ROWS)];
   // A row's own cells, read without the tax figures (a row's year decides its set-off alone).
   const yearOf = (r: Readers, e: FieldElement) => code(creditRowsOf(r.rows(ROWS), f.grossCell)[rowIndex(e.name, ROWS)]?.year);
-  const CREDIT_READS = [ROWS, cell.year, cell.gross, cell.setOffEarlier, cell.utilised, ...Object.values(f.sources), ...f.regimeReads];
+  const CREDIT_READS = [ROWS, cell.year, cell.gross, cell.setOffEarlier, cell.utilised, ...Object.values(f.sources), ...REGIME_READS];
 
   const COMPUTED: Computed[] = [
     // Typed, but nothing stands against the year just before this one, and nothing is used in the new regime.
     { id: cell.setOffEarlier, reads: [ROWS, cell.year], formula: (r, e) => (yearOf(r, e) === LAST_CREDIT_YEAR ? 0 : undefined) },
-    { id: cell.utilised, reads: f.regimeReads, formula: (r) => (f.regime(r) === 'new' ? 0 : undefined) },
+    { id: cell.utilised, reads: REGIME_READS, formula: (r) => (returnRegime(f.regime, r) === 'new' ? 0 : undefined) },
     { id: cell.broughtForward, reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.broughtForward ?? 0 },
     { id: cell.carriedForward, reads: CREDIT_READS, formula: (r, e) => rowOf(credit(r), e)?.carriedForward ?? 0 },
     ...AMTC_LINES.map(([line, figure]): Computed => ({ id: AMTC_FIELDS[line], reads: CREDIT_READS, formula: (r) => figure(credit(r)) })),
@@ -68,7 +69,7 @@ export function scheduleAMTC(f: AmtcForm) {
   function rules(ctx: FormRuleContext): Record<string, RuleOverrides> {
     const r = readers(ctx);
     const m = messagesOf(ctx);
-    const old = () => f.regime(r) === 'old';
+    const old = () => returnRegime(f.regime, r) === 'old';
     const out: Record<string, RuleOverrides> = {};
     for (const c of COMPUTED) out[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
     // The row as it would stand with the value being checked.

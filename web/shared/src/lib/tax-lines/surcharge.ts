@@ -6,8 +6,7 @@
 // every change, so nothing typed survives.
 import type { Readers } from '../form-kit/check-kit';
 import { rowNum, rowText } from '../form-kit/values';
-import type { Regime } from '../tax/age';
-import { regimeOr, type RegimeIds } from '../return-facts/regime';
+import { returnRegime, type FormRegimeIds } from '../return-facts/regime';
 import { slabAgeClass, type TaxpayerIds } from '../return-facts/taxpayer';
 import { pos, roundToRupee } from '../tax/rounding';
 import { CODE_115BBE, surchargeOnTax, taxOf, type SpecialRateRow, type SurchargeInputs } from '../tax/surcharge-on-tax';
@@ -28,9 +27,8 @@ export interface SurchargeForm {
   };
   /** The accrual-window cells of a dividend table of Schedule OS, as the form's schema names them. */
   dividendWindows(table: DividendTable): readonly string[];
-  /** The form's regime answers, and the regime taken while they choose none (the new one unless the form says). */
-  regime: RegimeIds;
-  unansweredRegime?: Regime;
+  /** The form's regime answers, with the regime taken while they choose none. */
+  regime: FormRegimeIds;
   /** The taxpayer's answers: the age whose slabs the tax used ('below60' for anyone whose age does not count). */
   taxpayer: TaxpayerIds;
   taxpayerReads: readonly string[];
@@ -75,7 +73,7 @@ export function surchargeLines(f: SurchargeForm): SurchargeLine[] {
   const inputs = (r: Readers): SurchargeInputs => {
     const rows = specialRateRows(r);
     return {
-      regime: regimeOr(f.regime, r, f.unansweredRegime ?? 'new'),
+      regime: returnRegime(f.regime, r),
       age: slabAgeClass(f.taxpayer, r),
       totalIncome: r.n(I.total),
       aggregateIncome: r.n(I.aggregate),

@@ -4,7 +4,7 @@
 // rule) and the tax after it. Surcharge and cess are the forms' own.
 import type { Readers } from '../form-kit/check-kit';
 import { agriculturalRebate } from '../tax/aggregate-income';
-import type { Regime } from '../tax/age';
+import { returnRegime, type FormRegimeIds } from '../return-facts/regime';
 import { overriddenAmount, overrideKeys, type OverrideLife } from '../tax/override';
 import { REBATE_87A, sectionRebate87A } from '../tax/rebate';
 import { pos, roundToRupee } from '../tax/rounding';
@@ -25,7 +25,8 @@ export interface TaxOnTotalForm {
   siTotalTax: string;
   /** The slabs of the taxpayer, none while no regime holds. */
   slabs(r: Readers): SlabSchedule | undefined;
-  regime(r: Readers): Regime | undefined;
+  /** The form's regime answers: the old regime's rebate is taken from other tax than the new one's. */
+  regime: FormRegimeIds;
   /** An individual who is not a non-resident (the only one the rebate is for). */
   rebateAllowed(r: Readers): boolean;
   taxpayerReads: readonly string[];
@@ -44,10 +45,11 @@ export const REBATE_COMPUTED = '87A';
  * marginal relief, the old regime from the tax on total income less the 112A tax.
  */
 export function rebate87A(f: TaxOnTotalForm, r: Readers): number {
-  if (!f.rebateAllowed(r)) return 0;
+  // No slabs hold before a regime is chosen: there is no slab tax for a rebate to reduce.
+  if (!f.rebateAllowed(r) || !f.slabs(r)) return 0;
   const totalIncome = r.n(f.ti.total);
   const T = f.tti;
-  if (f.regime(r) === 'old') return sectionRebate87A(REBATE_87A.old, { totalIncome, slabTax: pos(r.n(T.onTotal) - siTaxOf(r, GAINS_112A)) });
+  if (returnRegime(f.regime, r) === 'old') return sectionRebate87A(REBATE_87A.old, { totalIncome, slabTax: pos(r.n(T.onTotal) - siTaxOf(r, GAINS_112A)) });
   return sectionRebate87A(REBATE_87A.new, { totalIncome, slabTax: r.n(T.normal) - pos(r.n(T.agriRebate)), specialRateTax: r.n(T.special) });
 }
 

@@ -19,7 +19,7 @@ import { AY_2026_27 } from 'orvane-shared/lib/tax/year';
 import { formDueDate } from 'orvane-shared/lib/return-facts/due-date';
 import { dueDateRule, regimeChoiceRule } from 'orvane-shared/lib/schedules/general/filing-status-rules';
 import { FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen1.texts';
-import { isHuf, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isHuf, isIndividual, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from './part-b-ti/ids';
 
 /** The first day of the assessment year: no date of birth on or after it. */
@@ -36,7 +36,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
   const { n, s } = readers(ctx);
   const always = () => true;
   const never = () => false;
-  const ind = () => s(`${PI}Status`) === 'I';
+  const ind = () => isIndividual(TAXPAYER, s);
   const res = () => s(`${FS}ResidentialStatus`);
   const sec = () => n(`${FS}ReturnFileSec`);
   const systemDate = () => str(ctx.globals.get('systemDate'));
@@ -62,7 +62,7 @@ export function partAGen1Rules(ctx: FormRuleContext): Record<string, RuleOverrid
         const pan = str(e.value);
         const letter = isHuf(TAXPAYER, s) ? 'H' : ind() ? 'P' : '';
         if (letter === '' || (/^[A-Z]{5}[0-9]{4}[A-Z]$/.test(pan) && pan[3] === letter)) return '';
-        return m.saveError(e.name, letter === 'H' ? T.panH : T.panP);
+        return m.saveError(e.name, isHuf(TAXPAYER, s) ? T.panH : T.panP);
       },
     },
     [`${PI}DOB`]: { ...identity, isMandatory: always },

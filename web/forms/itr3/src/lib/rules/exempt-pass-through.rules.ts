@@ -12,8 +12,7 @@ import {
   type PassThroughForm,
 } from 'orvane-shared/lib/schedules/pass-through/schedule-pti-rules';
 import { ITR3_EI_TEXTS } from './exempt-pass-through.texts';
-import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME, REGIME_READS } from './regime';
+import { REGIME } from './regime';
 
 /** Line 38 of Schedule BP: the agricultural portion under rules 7, 7A, 7B and 8. */
 export const BP_LINE_38 = 'ITR3ScheduleBP.BusinessIncOthThanSpec.BalIncDeemedFrmAgri';
@@ -33,8 +32,7 @@ const SUB_CATEGORIES: Record<string, readonly string[]> = {
 
 export const ITR3_EXEMPT_INCOME: ExemptIncomeForm = {
   form: 'ITR3',
-  newRegime: (r) => isTaxedInNew(REGIME, (id) => r.s(id)),
-  regimeReads: REGIME_READS,
+  regime: REGIME,
   treatyTotal: 'IncChrgblAsPerDTAA',
   agriculturalRules7And8: { field: 'AgriIncRule7and8', source: BP_LINE_38 },
   subCategories: SUB_CATEGORIES,

@@ -8,8 +8,7 @@ import { f } from 'orvane-shared/lib/schedules/heads/schedule-os/ids';
 import { declareOtherSourcesReads } from 'orvane-shared/lib/schedules/heads/schedule-os/reads';
 import { ITR3_ACCRUAL_CELLS } from './other-sources.cells';
 import { itr3AccrualText, ITR3_OS_TEXTS } from './other-sources.texts';
-import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME, REGIME_READS } from './regime';
+import { REGIME } from './regime';
 
 // Only online games, 1a(iii) and DTAA dividends have a computed first period
 // (what the later periods leave of the row's income); the other rows are typed whole.
@@ -17,8 +16,7 @@ const FIRST_CELLS: ReadonlySet<Table10Category> = new Set<Table10Category>(['Inc
 
 export const ITR3_OTHER_SOURCES: OtherSourcesForm = {
   form: 'ITR3',
-  oldRegime: (r) => !isTaxedInNew(REGIME, (id) => r.s(id)),
-  regimeReads: REGIME_READS,
+  regime: REGIME,
   interestClaimBase: [f('DividendGross')],
   hufClears89A: true,
   texts: ITR3_OS_TEXTS,

@@ -21,7 +21,7 @@ import { AY_2026_27, DUE_DATES_BY_AUDIT_2026_27 as DUE } from 'orvane-shared/lib
 import { oldAnswerOverruled } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
 import { AI, FS, PI, PRIMARY_ADDRESS, SECONDARY_ADDRESS, T } from './part-a-gen.texts';
-import { isHuf, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isHuf, isNonResident, isOrdinarilyResident } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from './total-income/ids';
 
 type Rules = Record<string, RuleOverrides>;
@@ -99,7 +99,6 @@ export function personalInfoRules(ctx: FormRuleContext): Rules {
 export function filingStatusRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
-  const res = () => s(`${FS}ResidentialStatus`);
   const sec = () => n(`${FS}ReturnFileSec`);
   const secIn = (...codes: number[]) => () => codes.includes(sec());
   const systemDate = () => str(ctx.globals.get('systemDate'));
@@ -231,7 +230,7 @@ export function filingStatusRules(ctx: FormRuleContext): Rules {
     [`${FS}NriSEPinIndia`]: {
       isMandatory: () => isNonResident(TAXPAYER, s),
       isEditable: () => isNonResident(TAXPAYER, s),
-      Formula: () => (res() === 'RES' ? 'NA' : undefined),
+      Formula: () => (isOrdinarilyResident(TAXPAYER, s) ? 'NA' : undefined),
       EnumCondition: () => (isNonResident(TAXPAYER, s) ? ['Y', 'N'] : undefined),
     },
     [`${FS}AggrPaymentTransac`]: { ...sepAmount(), Formula: () => (s(`${FS}NriSEPinIndia`) !== 'Y' ? 0 : undefined) },

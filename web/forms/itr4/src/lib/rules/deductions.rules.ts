@@ -7,7 +7,7 @@ import { buildRules, num, str, stored, type FormRuleContext, type RuleOverrides 
 import { allowedDeductions, chapterVIATotals } from 'orvane-shared/lib/schedules/deductions/limits';
 import type { DeductionAmounts, DeductionSection } from 'orvane-shared/lib/schedules/deductions/sections';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
-import { seniorAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
+import { hufCode, individualCode, seniorAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 import { REGIME } from './regime';
 import { ID } from './personal-information.ids';
 import { GTI } from './gross-total.ids';
@@ -63,7 +63,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
       case '80CCD2': return !f.newRegime && !isTaxedInOld(REGIME, r);
       case '80CCH': return n(GTI.totalWith112A) < 0 || !cchOpen(f);
       case '80DD': return n(itemOf('80DD').claimed) <= 0;
-      case '80TTA': return f.newRegime || !(((f.status === 'I' || f.status === 'H') && !seniorAgeClass(f.dob)) || (f.status === 'H' && isTaxedInOld(REGIME, r)));
+      case '80TTA': return f.newRegime || !(((individualCode(f.status) || hufCode(f.status)) && !seniorAgeClass(f.dob)) || (hufCode(f.status) && isTaxedInOld(REGIME, r)));
       default: return itemExcluded(s, f);
     }
   };
@@ -86,7 +86,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
         salaryBase: CCD1_ON_SALARY.includes(f.employment) || !NO_EMPLOYER_PENSION.includes(f.employment) ? salaryBase : 0,
         cchIncome: n(SALARY_BASE_IDS.salary),
         hasHraAllowance: hraExempt(),
-        interestSection: f.status === 'I' && seniorAgeClass(f.dob) ? '80TTB' : '80TTA',
+        interestSection: individualCode(f.status) && seniorAgeClass(f.dob) ? '80TTB' : '80TTA',
         savingsInterest: osAmount('SAV'),
         depositInterest: osAmount('IFD'),
         nature80DD: r.s(VIA + 'Sec80DD.Schedule80DD.NatureOfDisability'),
@@ -121,7 +121,7 @@ export function deductionsOverrides(ctx: FormRuleContext): Record<string, RuleOv
     out[i.claimed] = {
       Formula: () => {
         const f = facts();
-        const hufKeepsTta = s === '80TTA' && f.status === 'H' && f.newRegime;
+        const hufKeepsTta = s === '80TTA' && hufCode(f.status) && f.newRegime;
         const off = s === '80CCH' ? n(GTI.totalWith112A) < 0 || !cchOpen(f) : itemExcluded(s, f) && !hufKeepsTta;
         if (off) {
           // A claim typed or loaded from a draft without its screen saved since is kept as the

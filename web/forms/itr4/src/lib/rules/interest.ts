@@ -17,7 +17,7 @@ import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from './regime';
 import { PAID, SUMMARY, TAX } from './tax-liability.ids';
 import { slabTaxOf } from './tax-computation';
-import { isIndividual, slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isFirm, isIndividual, slabAgeClass } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export { INTEREST_THRESHOLD };
 export type { TypedOverAmount } from 'orvane-shared/lib/tax-lines';
@@ -53,7 +53,7 @@ function computed234F(r: Readers, g: OverrideStore): number {
     { section: section(r), filingDate: filingDate(g), originalFilingDate: r.s(ORIGINAL_FILED), income: r.n(TAX.totalIncome) },
     YEAR,
   );
-  if (r.s(ID.status) === 'F') return fee;
+  if (isFirm(TAXPAYER, r)) return fee;
   const gti = r.n(TAX.gtiCopy) || r.n(GTI.totalWith112A);
   return waiveFeeBelowExemption(fee, gti, feeExemption(r), r.s(SEVENTH_PROVISO), 'unlessY');
 }

@@ -8,6 +8,7 @@ import { B4 } from './other-sources.ids';
 import { LTCG } from './ltcg112a.ids';
 import { PAID } from './tax-liability.ids';
 import type { Inputs } from './income-testing';
+import { firmCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 export interface Filing {
   status?: string;
@@ -18,7 +19,7 @@ export interface Filing {
 export function taxPass(inputs: Inputs, f: Filing = {}): FormEngine {
   const e = registerITR4(f.date ?? '2026-07-15');
   e.record.setJsonDataByKey(ID.status, f.status ?? 'I');
-  e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, f.status === 'F' ? 'NA' : 'N');
+  e.record.setJsonDataByKey(REGIME_FIELDS.earlierOld, firmCode(f.status ?? '') ? 'NA' : 'N');
   e.record.setJsonDataByKey(ID.returnFileSec, f.section ?? 11);
   e.record.setJsonDataByKey(ID.dob, '1990-01-01');
   for (const [id, v] of Object.entries(inputs)) if (v !== undefined) e.record.setJsonDataByKey(id, structuredClone(v));

@@ -3,12 +3,12 @@ import { factsOf, isResident, type Facts } from '../schedule-via/ids';
 import { LOANS, type Reader } from './ids';
 import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
-const notHuf = (f: Facts) => f.old && f.status !== 'H';
+const notHuf = (f: Facts) => f.old && !f.huf;
 export const SCHEDULE_OPEN: Record<string, (f: Facts, r: Reader) => boolean> = {
   Schedule80C: (f) => f.old,
   Schedule80D: (f) => f.old,
   Schedule80DD: (f) => f.old && !nonResidentCode(f.residence),
-  Schedule80U: (f) => f.status === 'I' && f.old && isResident(f),
+  Schedule80U: (f) => f.individual && f.old && isResident(f),
   Schedule80E: notHuf,
   // Each house-loan schedule gives way while the other carries interest.
   Schedule80EE: (f, r) => notHuf(f) && r.n(LOANS['80EEA'].total) <= 0,

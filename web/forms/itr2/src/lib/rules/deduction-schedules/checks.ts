@@ -85,7 +85,7 @@ export function deductionScheduleChecks(ctx: FormRuleContext, r: Reader): Record
     const own = LOANS[k === 'EE' ? '80EE' : '80EEA'];
     const other = LOANS[k === 'EE' ? '80EEA' : '80EE'];
     const applies = () => houseLoanCheckApplies({
-      huf: factsOf(r).status === 'H', regime: factsOf(r).old ? 'old' : 'new', interest24b: interest24b(),
+      huf: factsOf(r).huf, regime: factsOf(r).old ? 'old' : 'new', interest24b: interest24b(),
       ownRows: r.rows(own.rows).length, otherRows: r.rows(other.rows).length,
     });
     return {

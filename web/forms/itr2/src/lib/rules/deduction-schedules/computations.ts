@@ -22,7 +22,7 @@ const cells = (r: Reader, rows: string, cell: string) => scheduleTotal(r.rows(ro
 /** A side of 80D that the senior flags (or an HUF's status) leave out. */
 export function sideClosed(r: Reader, flag: string, senior: boolean): boolean {
   const parents = flag === 'ParentsSeniorCitizenFlag';
-  if (parents && factsOf(r).status === 'H') return true;
+  if (parents && factsOf(r).huf) return true;
   const v = r.s(h80(flag));
   const none = parents ? 'P' : 'S';
   return v === none || (senior ? v === 'N' : v === 'Y');
@@ -52,7 +52,7 @@ export const COMPUTED: Computed[] = [
   }),
   // The typed amounts of a side left out are held at 0.
   ...SIDES.flatMap((s) => s.typed.map((f): Computed => ({ id: h80(f), reads: FLAGS, formula: (r) => (sideClosed(r, s.flag, s.senior) ? 0 : undefined) }))),
-  { id: h80('ParentsSeniorCitizenFlag'), reads: [GEN.status], formula: (r) => (factsOf(r).status === 'H' ? '' : undefined) },
+  { id: h80('ParentsSeniorCitizenFlag'), reads: [GEN.status], formula: (r) => (factsOf(r).huf ? '' : undefined) },
   ...Object.entries(HEALTH_RESULT).map(([f, k]): Computed => ({ id: h80(f), reads: HEALTH_INPUTS, formula: (r) => health(r)[k] })),
   ...Object.values(DISABILITY).flatMap((s): Computed[] => [
     {

@@ -23,7 +23,7 @@ export function deductionScheduleRules(ctx: FormRuleContext): Record<string, Rul
   }
   const other: Record<string, RuleOverrides> = {};
   for (const s of SIDES) for (const f of s.typed) other[h80(f)] = { isEditable: () => !sideClosed(r, s.flag, s.senior) };
-  other[h80('ParentsSeniorCitizenFlag')] = { isEditable: () => factsOf(r).status !== 'H', isMandatory: () => factsOf(r).status !== 'H' };
+  other[h80('ParentsSeniorCitizenFlag')] = { isEditable: () => !factsOf(r).huf, isMandatory: () => !factsOf(r).huf };
   // Form 10IA may be typed unless the type of disability is "2".
   const disability = disabilityBlockRules(r, { has: (id) => ctx.fields.has(id), form10IAEditable: (_s, type) => type !== '2' });
   return mergeAll(out, other, disability, deductionScheduleChecks(ctx, r));

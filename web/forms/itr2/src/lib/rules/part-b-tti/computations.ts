@@ -50,7 +50,7 @@ const TAX_ON_TOTAL: TaxOnTotalForm = {
     const age = slabAgeClass(TAXPAYER, r);
     return slabScheduleFor(regime, age);
   },
-  regime: (r) => regimeOrDefault(REGIME, r),
+  regime: REGIME,
   rebateAllowed: (r) => !isHuf(TAXPAYER, r) && isResident(TAXPAYER, r),
   taxpayerReads: TAXPAYER_READS,
 };

@@ -9,14 +9,14 @@ import { LINES as TI, TAXPAYER_READS } from '../part-b-ti/computations';
 import { TTI } from '../part-b-tti/computations';
 import { LIABILITY as L } from '../part-b-tti/liability';
 import { AMT, VIA_HEADING_C as VIA } from './ids';
-import { regimeOrDefault } from 'orvane-shared/lib/return-facts/regime';
+import { returnRegime } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
 
 export type Reader = ReturnType<typeof readers>;
 
 export function minimumTax(r: Reader): MinimumTaxSchedule {
   return minimumTaxSchedule({
-    regime: regimeOrDefault(REGIME, r),
+    regime: returnRegime(REGIME, r),
     totalIncome: r.n(TI.l12),
     grossTotalIncome: r.n(TI.l9),
     viaTotal: r.n(VIA.total),
@@ -31,13 +31,12 @@ export const AMT_COMPUTED: AmtLine[] = figureLines(MINIMUM_TAX_READS, minimumTax
   [AMT.totalIncome, 'totalIncome'], [AMT.headingC, 'headingC'], [AMT.adjusted, 'adjusted'], [AMT.tax, 'tax'],
 ]);
 
-export const SCHEDULE_AMT = scheduleAMT({ form: 'ITR2', schedule: AMT.schedule, regime: (r) => regimeOrDefault(REGIME, r), lines: AMT_COMPUTED });
+export const SCHEDULE_AMT = scheduleAMT({ form: 'ITR2', schedule: AMT.schedule, regime: REGIME, lines: AMT_COMPUTED });
 
 export const AMTC_RULES = scheduleAMTC({
   form: 'ITR2',
   grossCell: 'Gross',
-  regime: (r) => regimeOrDefault(REGIME, r),
-  regimeReads: TAXPAYER_READS,
+  regime: REGIME,
   sources: { minimumTax: L.deemedTotal, normalTax: TTI.gross, relief90: L.relief90, relief91: L.relief91 },
   texts: AMTC_TEXTS,
 });

@@ -3,13 +3,11 @@
 import { EI_DESCRIPTION_TEXTS, EI_RESIDENT_TREATY_TEXT } from 'orvane-shared/lib/schedules/exempt-income';
 import type { ExemptIncomeForm } from 'orvane-shared/lib/schedules/exempt-income/schedule-ei';
 import { EI_TEXTS } from '../../definition/messages-ei';
-import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME, REGIME_READS } from '../regime';
+import { REGIME } from '../regime';
 
 export const ITR2_EXEMPT_INCOME: ExemptIncomeForm = {
   form: 'ITR2',
-  newRegime: (r) => !isTaxedInOld(REGIME, r),
-  regimeReads: REGIME_READS,
+  regime: REGIME,
   treatyTotal: 'IncNotChrgblToTax',
   texts: { amount: EI_TEXTS.amount, residentTreaty: EI_RESIDENT_TREATY_TEXT, descriptions: EI_DESCRIPTION_TEXTS },
 };

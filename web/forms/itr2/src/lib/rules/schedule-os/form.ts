@@ -3,14 +3,12 @@
 import { TABLE10_BUCKETS } from 'orvane-shared/lib/schedules/heads/other-sources';
 import type { OtherSourcesForm } from 'orvane-shared/lib/schedules/heads/schedule-os';
 import { OS_TEXTS, TABLE10_TEXTS } from '../../definition/messages-os';
-import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
-import { REGIME, REGIME_READS } from '../regime';
+import { REGIME } from '../regime';
 import { f } from './ids';
 
 export const ITR2_OTHER_SOURCES: OtherSourcesForm = {
   form: 'ITR2',
-  oldRegime: (r) => isTaxedInOld(REGIME, r),
-  regimeReads: REGIME_READS,
+  regime: REGIME,
   interestClaimBase: [f('DividendOthThan22e'), f('Dividend22e')],
   dividendNoteAfter: '1965-04-01',
   hufClears89A: false,

@@ -6,19 +6,19 @@ const old = (f: Facts) => f.old;
 const oldNotNri = (f: Facts) => f.old && !nonResidentCode(f.residence);
 const royalty = (f: Facts) => residentIndividualOld(f) && f.returnSec !== BELATED_SECTION;
 /** A resident senior individual has 80TTB in place of 80TTA. */
-export const takesTTB = (f: Facts) => f.status === 'I' && isResident(f) && isSenior(f);
+export const takesTTB = (f: Facts) => f.individual && isResident(f) && isSenior(f);
 
 /**
  * The sections' own conditions. 80EE and 80EEA also give way to each other and 80TTB
  * to 80TTA by their amounts (see `sectionOpen`); 80CCH is open in both regimes.
  */
 export const SECTION_OPEN: Record<ViaSection, (f: Facts) => boolean> = {
-  '80C': (f) => f.old && (f.status === 'I' || f.status === 'H'),
+  '80C': (f) => f.old && (f.individual || f.huf),
   '80CCC': individualOld,
   '80CCD1': individualOld,
   '80CCD1B': individualOld,
-  '80CCD2': (f) => f.status === 'I',
-  '80CCH': (f) => f.status === 'I',
+  '80CCD2': (f) => f.individual,
+  '80CCH': (f) => f.individual,
   '80D': old,
   '80DD': oldNotNri,
   '80DDB': oldNotNri,

@@ -89,7 +89,7 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
       unavailable: SECTIONS.map((s) => s.section).filter((s): s is Exclude<ViaSection, '80QQB' | '80RRB'> => s !== '80QQB' && s !== '80RRB' && !open(s)),
       ownSectionsAllowed: own['80QQB'] + own['80RRB'],
     },
-    f.status === 'H' ? SCHEDULE_VIA_RECORD_HUF : SCHEDULE_VIA_RECORD,
+    f.huf ? SCHEDULE_VIA_RECORD_HUF : SCHEDULE_VIA_RECORD,
   );
   const all = { ...shared, ...own } as Record<ViaSection, number>;
   return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;

@@ -1,6 +1,8 @@
 // Field ids of Schedule VI-A and the facts of the taxpayer its rules read.
 import { isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
+import { isHuf, isIndividual } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../part-b-ti/ids';
 import { ACK, DDB, isResident, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
@@ -71,7 +73,8 @@ export const INCOME = { ...VIA_INCOME, properties: 'ScheduleHP.PropertyDetails' 
 /** The taxpayer as the availability of each section reads it. */
 export interface Facts {
   old: boolean;
-  status: string;
+  individual: boolean;
+  huf: boolean;
   residence: string;
   dob: string;
   returnSec: number;
@@ -81,7 +84,8 @@ export interface Facts {
 export function factsOf(r: Reader): Facts {
   return {
     get old() { return isTaxedInOld(REGIME, r); },
-    get status() { return r.s(GEN.status); },
+    get individual() { return isIndividual(TAXPAYER, r); },
+    get huf() { return isHuf(TAXPAYER, r); },
     get residence() { return r.s(GEN.residence); },
     get dob() { return r.s(GEN.dob); },
     get returnSec() { return r.n(GEN.returnSec); },
@@ -89,5 +93,5 @@ export function factsOf(r: Reader): Facts {
 }
 
 /** An individual in the old regime. */
-export const individualOld = (f: Facts) => f.status === 'I' && f.old;
+export const individualOld = (f: Facts) => f.individual && f.old;
 export const residentIndividualOld = (f: Facts) => individualOld(f) && isResident(f);

@@ -11,9 +11,9 @@ import {
   PRESUMPTIVE_2026_27 as LIMITS, receiptAboveMax, receipt44ADAAboveMax, receipts44ADA, receipts44ADAFacts, registrationRepeated,
   turnover44AD, turnover44ADFacts, type Turnover44AD,
 } from 'orvane-shared/lib/schedules/presumptive';
-import { PL, RESIDENCE, STATUS } from './pl-ids';
+import { PL, RESIDENCE } from './pl-ids';
 import { AD, AD_GROUP, AD_ROWS, ADA, ADA_GROUP, ADA_ROWS, AE_ROWS, CARRIAGES, NB, PT } from './presumptive-texts';
-import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isHuf, isIndividual, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from '../total-income/ids';
 
 type Rules = Record<string, RuleOverrides>;
@@ -28,7 +28,7 @@ export function presumptiveRules(ctx: FormRuleContext): Rules {
   const m = messagesOf(ctx);
   const { n, s, rows } = readers(ctx);
   // 44ADA is closed to a family and to a non-resident individual.
-  const adaBarred = () => s(STATUS) === 'H' || (s(STATUS) === 'I' && isNonResident(TAXPAYER, s));
+  const adaBarred = () => isHuf(TAXPAYER, s) || (isIndividual(TAXPAYER, s) && isNonResident(TAXPAYER, s));
   const hasCode = (table: string, col: string) => rows(table).some((r) => str(r[col]) !== '');
   const verdict = (e: FieldElement, text: string | undefined): RuleVerdict | undefined => (text ? m.error(e.name, text) : undefined);
   /** Checks that replace the range message: run on whole numbers before the basic check. */

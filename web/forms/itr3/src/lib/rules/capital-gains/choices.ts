@@ -6,6 +6,7 @@ import { uniqueChoices } from 'orvane-shared/lib/form-kit/unique-choices';
 import type { FormRuleContext, RuleOverrides } from 'orvane-shared/lib/form-kit/rule-kit';
 import { itemChoices } from 'orvane-shared/lib/form-kit/capital-gains/item-choices';
 import { CG_CODE_LISTS } from '../../definition/cg-code-lists';
+import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 import { A1, A3, A6, A7, A9, B1, B10, B12, B2, B3, B6, B9, exemptionRows, GEN, ST_BUY_BACK, type Reader } from './ids';
 
 const codes = (list: string) => CG_CODE_LISTS[list].map(([c]) => c);
@@ -13,13 +14,13 @@ const A9_NON_RESIDENT = ['A4a', 'A4b', 'A5e'];
 const B12_NON_RESIDENT = ['B5c', 'B6ie_112(1)(c)', 'B6iie_115AC', 'B6iiie_115AD', 'B7c_115AD(1)(iii)_proviso', 'B8c'];
 
 /** Treaty items offered: a non-resident's lack the GDR of 115ACA; a resident without 115H has no non-resident item. */
-export function shortTermItems(status: string, benefit115H: string): string[] {
+export function shortTermItems(residence: string, benefit115H: string): string[] {
   const all = codes('A9_ITEM');
-  return status !== 'NRI' && benefit115H === 'N' ? all.filter((c) => !A9_NON_RESIDENT.includes(c)) : all;
+  return !nonResidentCode(residence) && benefit115H === 'N' ? all.filter((c) => !A9_NON_RESIDENT.includes(c)) : all;
 }
-export function longTermItems(status: string, benefit115H: string): string[] {
+export function longTermItems(residence: string, benefit115H: string): string[] {
   const all = codes('B12_ITEM');
-  if (status === 'NRI') return all.filter((c) => c !== 'B3iie_115ACA');
+  if (nonResidentCode(residence)) return all.filter((c) => c !== 'B3iie_115ACA');
   return benefit115H === 'Y' ? all : all.filter((c) => !B12_NON_RESIDENT.includes(c));
 }
 

@@ -4,16 +4,16 @@ import { isResident, isSenior, type Facts, type ViaSection } from './ids';
 
 type When = (f: Facts) => boolean;
 
-const individual: When = (f) => f.status === 'I';
-const individualOld: When = (f) => f.status === 'I' && f.oldChosen;
+const individual: When = (f) => f.individual;
+const individualOld: When = (f) => f.individual && f.oldChosen;
 const notNew: When = (f) => !f.newRegime;
-const disabilityOpen: When = (f) => !(f.nonResident && (f.status === 'I' || f.status === 'H')) && !f.newRegime;
+const disabilityOpen: When = (f) => !(f.nonResident && (f.individual || f.huf)) && !f.newRegime;
 /** Part C's sections other than 80JJAA: none in the new regime or a belated return. */
 export const excluded: When = (f) => f.newRegime || f.belated;
-const royaltyInTime: When = (f) => f.status === 'I' && isResident(f) && !f.belated;
+const royaltyInTime: When = (f) => f.individual && isResident(f) && !f.belated;
 /** A resident senior individual with the old regime chosen: 80TTB in place of 80TTA. */
 const ttbOpen: When = (f) => individualOld(f) && isResident(f) && isSenior(f);
-const ttaOpen: When = (f) => !f.nonResident && ((f.status === 'I' && !isSenior(f)) || f.status === 'H') && f.oldChosen;
+const ttaOpen: When = (f) => !f.nonResident && ((f.individual && !isSenior(f)) || f.huf) && f.oldChosen;
 /** Neither regime test holds: the sections that depend on the choice give 0. */
 const answered: When = (f) => f.newRegime || f.oldChosen;
 
@@ -22,7 +22,7 @@ const answered: When = (f) => f.newRegime || f.oldChosen;
  * outside them it allows 0. Part C and 80U are ITR-3's own (see `computations.ts`).
  */
 export const ALLOWED_OPEN: Partial<Record<ViaSection, When>> = {
-  '80C': (f) => (f.status === 'I' || f.status === 'H') && notNew(f),
+  '80C': (f) => (f.individual || f.huf) && notNew(f),
   '80CCC': (f) => individual(f) && notNew(f),
   '80CCD1': (f) => individual(f) && notNew(f),
   '80CCD1B': (f) => individual(f) && notNew(f),
@@ -46,7 +46,7 @@ export const ALLOWED_OPEN: Partial<Record<ViaSection, When>> = {
 /** Whether a claim copied from a schedule or typed stands (else it is 0). */
 export const CLAIM_OPEN: Partial<Record<ViaSection, When>> = {
   '80C': notNew,
-  '80CCC': (f) => f.status !== 'H' && f.oldChosen,
+  '80CCC': (f) => !f.huf && f.oldChosen,
   '80CCD1': (f) => f.oldChosen,
   '80CCD1B': (f) => individual(f) && notNew(f),
   '80CCD2': individual,
@@ -83,7 +83,7 @@ export const GROUP_EDITABLE: Partial<Record<ViaSection, When>> = {
   '80C': notNew,
   '80D': notNew,
   '80G': notNew,
-  '80CCC': (f) => f.status !== 'H' && notNew(f),
+  '80CCC': (f) => !f.huf && notNew(f),
   '80CCD1': individualOld,
   '80E': individualOld,
   '80EEB': individualOld,
@@ -101,7 +101,7 @@ export const GROUP_EDITABLE: Partial<Record<ViaSection, When>> = {
   '80IBA': (f) => !excluded(f),
   '80IE': (f) => !excluded(f),
   '80JJA': (f) => !excluded(f),
-  '80QQB': (f) => f.status === 'I' && f.oldChosen && isResident(f) && !f.belated,
+  '80QQB': (f) => f.individual && f.oldChosen && isResident(f) && !f.belated,
   '80RRB': (f) => f.oldChosen && isResident(f) && !f.belated,
   '80TTA': ttaOpen,
   '80TTB': ttbOpen,

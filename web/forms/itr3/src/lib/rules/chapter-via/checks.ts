@@ -19,7 +19,7 @@ export function viaChecks(ctx: FormRuleContext, r: Reader): Record<string, RuleO
   });
   const ddbCleared = () => {
     const x = f();
-    return (x.nonResident && (x.status === 'I' || x.status === 'H')) || x.newRegime;
+    return (x.nonResident && (x.individual || x.huf)) || x.newRegime;
   };
   const cch = claimedOf('80CCH');
   return {

@@ -104,7 +104,7 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
   const { f, claims: c } = i;
   const own = partC(i);
   const u = i.u;
-  const ttb = f.status === 'I' && isSenior(f);
+  const ttb = f.individual && isSenior(f);
   // The interest sections read what other-sources income is left after the set-off of losses.
   const interest = Math.min(ttb ? i.savings + i.deposits : i.savings, Math.max(0, i.otherSourcesLeft));
   const unavailable = DEDUCTION_SECTIONS.filter((s) => s === '80U' || !(ALLOWED_OPEN[s as ViaSection]?.(f) ?? true) || (s === '80DD' && c['80DD'] <= 0));
@@ -121,7 +121,7 @@ function allowedOfInputs(i: ViaInputs): Record<ViaSection, number> {
       // 80GG's share also leaves out Part C and 80U.
       ownSectionsAllowed: Object.values(own).reduce((s, x) => s + x, 0) + u,
     },
-    f.status === 'H' ? SCHEDULE_VIA_RECORD_HUF : SCHEDULE_VIA_RECORD,
+    f.huf ? SCHEDULE_VIA_RECORD_HUF : SCHEDULE_VIA_RECORD,
   );
   const all = { ...shared, ...own, '80U': u } as Record<ViaSection, number>;
   return Object.fromEntries(SECTIONS.map((s) => [s.section, roundToRupee(all[s.section])])) as Record<ViaSection, number>;

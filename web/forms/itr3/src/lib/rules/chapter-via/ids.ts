@@ -4,7 +4,7 @@ import { rowText } from 'orvane-shared/lib/form-kit/values';
 import { BELATED_SECTION, groupId, sectionIds, VIA_INCOME, type Reader } from 'orvane-shared/lib/schedules/deductions/schedule-via';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME, REGIME_READS, FS } from '../regime';
-import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isHuf, isIndividual, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from '../total-income/ids';
 
 export * from 'orvane-shared/lib/schedules/deductions/schedule-via/ids';
@@ -82,7 +82,8 @@ export const FIRM_SHARE_ONLY = '00001';
 export interface Facts {
   newRegime: boolean;
   oldChosen: boolean;
-  status: string;
+  individual: boolean;
+  huf: boolean;
   residence: string;
   nonResident: boolean;
   dob: string;
@@ -93,7 +94,8 @@ export function factsOf(r: Reader): Facts {
   return {
     newRegime: isTaxedInNew(REGIME, r),
     oldChosen: isTaxedInOld(REGIME, r),
-    status: r.s(GEN.status),
+    individual: isIndividual(TAXPAYER, r),
+    huf: isHuf(TAXPAYER, r),
     residence: r.s(GEN.residence),
     nonResident: isNonResident(TAXPAYER, r),
     dob: r.s(GEN.dob),

@@ -63,7 +63,7 @@ export function scheduleVIARules(ctx: FormRuleContext): Record<string, RuleOverr
   out[groupId('Gr109')] = { isAvailable: inTime, isEditable: inTime };
   out[groupId('Gr5')] = { isMandatory: () => true };
   out[groupId('Gr167')] = { isMandatory: () => true };
-  out[PENSION_80CCC] = { isAvailable: () => f().status !== 'H' && !f().newRegime };
+  out[PENSION_80CCC] = { isAvailable: () => !f().huf && !f().newRegime };
   for (const k of ['B', 'C', 'D', 'all'] as const) {
     out[claimedId(TOTALS[k])] = { isEditable: never, Formula: () => claimedTotals(r)[k] };
     out[allowedId(TOTALS[k])] = { isEditable: never, Formula: () => allowedTotals(r, allowedAmounts(r))[k] };

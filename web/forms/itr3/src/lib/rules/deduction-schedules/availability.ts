@@ -3,7 +3,7 @@ import { factsOf, LOANS, type Facts, type Reader } from './ids';
 import { nonResidentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 
 const notNew = (f: Facts) => !f.newRegime;
-const notHufNotNew = (f: Facts) => notNew(f) && f.status !== 'H';
+const notHufNotNew = (f: Facts) => notNew(f) && !f.huf;
 const notNriNotNew = (f: Facts) => notNew(f) && !nonResidentCode(f.residence);
 
 export const SCHEDULE_OPEN: Record<string, (f: Facts, r: Reader) => boolean> = {

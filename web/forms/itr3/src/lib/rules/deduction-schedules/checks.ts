@@ -28,7 +28,7 @@ export function houseLoans(r: Reader) {
 export function houseLoanTieApplies(r: Reader, own: '80EE' | '80EEA'): boolean {
   const f = factsOf(r);
   return houseLoanCheckApplies({
-    huf: f.status === 'H', regime: f.newRegime ? 'new' : 'old', interest24b: houseLoans(r).interest24b,
+    huf: f.huf, regime: f.newRegime ? 'new' : 'old', interest24b: houseLoans(r).interest24b,
     ownRows: r.rows(LOANS[own].rows).length, otherRows: r.rows(LOANS[own === '80EE' ? '80EEA' : '80EE'].rows).length,
   });
 }

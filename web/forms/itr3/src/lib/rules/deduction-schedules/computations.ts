@@ -9,7 +9,7 @@ import {
   BLOCKS, C80, DISABILITY, GEN, h80, insurerRows, LOAN_KEYS, LOANS, PARENTS_FLAG, SELF_FLAG, type Block,
   type DisabilitySchedule, type Reader,
 } from './ids';
-import { isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
+import { isHuf, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 import { TAXPAYER } from '../total-income/ids';
 
 export interface Computed {
@@ -23,7 +23,7 @@ const sumOf = (r: Reader, rows: string, cell: string) => scheduleTotal(r.rows(ro
 /** A block of 80D applies unless its flag answers for the other block or claims nothing; the parents' never for an HUF. */
 export function blockOpen(r: Reader, b: Block): boolean {
   const parents = b.flag === 'ParentsSeniorCitizenFlag';
-  if (parents && r.s(GEN.status) === 'H') return false;
+  if (parents && isHuf(TAXPAYER, r)) return false;
   const v = r.s(h80(b.flag));
   return v !== (parents ? 'P' : 'S') && v !== (b.senior ? 'N' : 'Y');
 }
@@ -53,7 +53,7 @@ export const COMPUTED: Computed[] = [
       ...b.typed.map((f): Computed => ({ id: h80(f), reads: FLAGS, formula: (r) => (blockOpen(r, b) ? undefined : 0) })),
     ];
   }),
-  { id: PARENTS_FLAG, reads: [GEN.status], formula: (r) => (r.s(GEN.status) === 'H' ? '' : undefined) },
+  { id: PARENTS_FLAG, reads: [GEN.status], formula: (r) => (isHuf(TAXPAYER, r) ? '' : undefined) },
   ...Object.entries(HEALTH_RESULTS).map(([f, k]): Computed => ({ id: h80(f), reads: HEALTH_INPUTS, formula: (r) => health(r)[k] })),
   // 80DD and 80U: the fixed amount of the nature of disability within GTI; nothing for a non-resident.
   ...Object.values(DISABILITY).map((s): Computed => ({

@@ -4,6 +4,8 @@ import type { readers } from 'orvane-shared/lib/form-kit/check-kit';
 import { isTaxedInNew, isTaxedInOld } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME, FS } from '../regime';
 import { LOAN_SCHEDULE_IDS } from 'orvane-shared/lib/schedules/deductions/loan-rules';
+import { isHuf, isIndividual } from 'orvane-shared/lib/return-facts/taxpayer';
+import { TAXPAYER } from '../total-income/ids';
 
 export type Reader = ReturnType<typeof readers>;
 
@@ -56,13 +58,15 @@ export const HOUSE = {
 export interface Facts {
   newRegime: boolean;
   oldChosen: boolean;
-  status: string;
+  individual: boolean;
+  huf: boolean;
   residence: string;
 }
 
 export const factsOf = (r: Reader): Facts => ({
   newRegime: isTaxedInNew(REGIME, r),
   oldChosen: isTaxedInOld(REGIME, r),
-  status: r.s(GEN.status),
+  individual: isIndividual(TAXPAYER, r),
+  huf: isHuf(TAXPAYER, r),
   residence: r.s(GEN.residence),
 });

@@ -40,7 +40,7 @@ function deductionScheduleRules(ctx: FormRuleContext): Record<string, RuleOverri
     more[insurerRows(b)] = { isEditable: open };
     for (const t of b.typed) more[h80(t)] = { isEditable: open };
   }
-  const notHuf = () => f().status !== 'H';
+  const notHuf = () => !f().huf;
   more[PARENTS_FLAG] = { isEditable: notHuf, isMandatory: notHuf };
 
   // 80DD and 80U: what a filled entry asks for, and Form 10IA by the type of disability.
@@ -58,7 +58,7 @@ function deductionScheduleRules(ctx: FormRuleContext): Record<string, RuleOverri
   more[`${dd}.TypeOfDisability`] = {
     isMandatory: () => entriesFilled(r, dd, ['NatureOfDisability', 'DependentType', 'DependentPan', 'DependentAadhaar', 'Form10IAAckNum', 'UDIDNum']) || r.n(`${dd}.DeductionAmount`) > 0,
   };
-  more[`${u}.NatureOfDisability`] = { isEditable: () => f().status === 'I' && residentCode(f().residence) };
+  more[`${u}.NatureOfDisability`] = { isEditable: () => f().individual && residentCode(f().residence) };
 
   // 80EEA's stamp value goes with its loans.
   more[STAMP_VALUE] = { isMandatory: () => r.rows(LOANS['80EEA'].rows).length > 0 };

@@ -23,8 +23,6 @@ const SURCHARGE = surchargeLines({
   tti: TAX,
   dividendWindows: ITR3_ACCRUAL_CELLS,
   regime: REGIME,
-  // A return whose regime questions are unanswered has no normal tax; its special-rate tax is surcharged as under the old regime.
-  unansweredRegime: 'old',
   // The threshold is filled with the slabs the tax itself used: only a resident individual's age counts.
   taxpayer: TAXPAYER,
   taxpayerReads: TAXPAYER_READS,

@@ -47,6 +47,9 @@ const TAX_CASES: Array<[string, Inputs, Want]> = [
   ['agricultural income of 1,00,000 is given back', { ...person({ [`${PI}Status`]: 'H' }), ...OLD, ...income(600000), [TI_SOURCE.netAgri]: 100000 },
     { normal: 52500, agriRebate: 5000, onTotal: 47500 }],
   ['an unanswered regime computes no slab tax', { ...person(), ...income(900000) }, { normal: 0, agriRebate: 0, rebate: 0 }],
+  // The schedules work in the old regime meanwhile, but there is no slab tax for its rebate to reduce.
+  ['an unanswered regime gives no rebate against tax under 111A',
+    { ...person(), ...income(300000, { income: 50000, tax: 10000, rows: [['1A', 10000]] }) }, { normal: 0, special: 10000, rebate: 0, afterRebate: 10000 }],
 ];
 
 const LIABILITY_CASES: Array<[string, Inputs, Want]> = [

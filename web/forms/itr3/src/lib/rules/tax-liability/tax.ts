@@ -12,7 +12,6 @@ import { rowNum, rowText } from 'orvane-shared/lib/form-kit/values';
 import { LINE as TI, TAXPAYER, TAXPAYER_READS } from '../total-income/ids';
 import { slabsOf, type Reader } from '../total-income/taxpayer';
 import { SI, SI_ROW_READS, TTI } from './ids';
-import { taxedRegime } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME } from '../regime';
 import { isIndividual, isNonResident } from 'orvane-shared/lib/return-facts/taxpayer';
 
@@ -29,7 +28,7 @@ const TAX_ON_TOTAL: TaxOnTotalForm = {
   tti: TTI,
   siTotalTax: SI.totalTax,
   slabs: slabsOf,
-  regime: (r) => taxedRegime(REGIME, r),
+  regime: REGIME,
   rebateAllowed: (r) => isIndividual(TAXPAYER, r) && !isNonResident(TAXPAYER, r),
   taxpayerReads: TAXPAYER_READS,
 };

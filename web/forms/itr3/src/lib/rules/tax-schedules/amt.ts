@@ -8,7 +8,7 @@ import type { FieldMessagesSpec } from 'orvane-shared/lib/form-kit/table-format'
 import { headingCAddBack, minimumTaxBase, minimumTaxWithAddBacks, sezAddBack, type AddBackResult } from 'orvane-shared/lib/schedules/amt';
 import { figureLines, scheduleAMT, type AmtLine } from 'orvane-shared/lib/tax-lines/schedule-amt';
 import { scheduleAMTC } from 'orvane-shared/lib/tax-lines/schedule-amtc';
-import { isTaxedInNew } from 'orvane-shared/lib/return-facts/regime';
+import { isTaxedInNew, returnRegime } from 'orvane-shared/lib/return-facts/regime';
 import { REGIME, REGIME_READS } from '../regime';
 import { AMT, AMT_SOURCES as S, AMTC, AMTC_CELL, amtcCell, CREDIT_SOURCES as CS } from './amt-ids';
 
@@ -40,7 +40,7 @@ export function minimumTax(r: Readers): AddBackResult & { base: number; headingC
   });
   const headingC = isNew ? 0 : headingCAddBack(n('grossTotalIncome'), n('viaPartB'), n('viaPartCAandD'), n('viaPartC'));
   const sez = isNew ? 0 : sezAddBack(n('deduction10AA'), n('businessAfterSetOff'));
-  const out = minimumTaxWithAddBacks(isTaxedInNew(REGIME, r) ? 'new' : 'old', {
+  const out = minimumTaxWithAddBacks(returnRegime(REGIME, r), {
     base, addBacks: [headingC, sez, r.n(AMT.specified)], ifscPart: r.n(AMT.ifsc), ifscAllowed: r.s(S.ifscUnit) === 'Y',
   });
   return { ...out, base, headingC, sez };
@@ -51,8 +51,7 @@ const ifscTyped = (r: Readers) => r.s(S.ifscUnit) === 'Y' && minimumTax(r).adjus
 const AMTC_RULES = scheduleAMTC({
   form: 'ITR3',
   grossCell: AMTC_CELL.gross,
-  regime: (r) => (isTaxedInNew(REGIME, r) ? 'new' : 'old'),
-  regimeReads: REGIME_READS,
+  regime: REGIME,
   sources: CS,
   texts: AMT_TEXTS,
 });
@@ -70,7 +69,7 @@ const LINES: AmtLine[] = [
   ...figures([[AMT.other, 'other'], [AMT.tax, 'tax']]),
   { id: AMTC.currentYearLabel, reads: [], formula: () => '2026-27' },
 ];
-const SCHEDULE_AMT = scheduleAMT({ form: 'ITR3', schedule: AMT.schedule, regime: (r) => (isTaxedInNew(REGIME, r) ? 'new' : 'old'), lines: LINES });
+const SCHEDULE_AMT = scheduleAMT({ form: 'ITR3', schedule: AMT.schedule, regime: REGIME, lines: LINES });
 
 function amtRules(ctx: FormRuleContext): Record<string, RuleOverrides> {
   const r = readers(ctx);

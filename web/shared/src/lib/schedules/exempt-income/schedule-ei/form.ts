@@ -1,13 +1,12 @@
 // What the Schedule EI rules need of the form that uses them.
 import type { SubCategoryTable } from '../categories';
-import type { Reader } from './ids';
+import type { FormRegimeIds } from '../../../return-facts/regime';
 
 export interface ExemptIncomeForm {
   /** The form name the recorded reads are kept under. */
   form: string;
-  /** Whether the new regime applies (it narrows the sub-categories). */
-  newRegime: (r: Reader) => boolean;
-  regimeReads: readonly string[];
+  /** The form's regime answers: the new regime narrows the sub-categories. */
+  regime: FormRegimeIds;
   /** The key of item 4's total of the treaty rows. */
   treatyTotal: string;
   /** Where item 2's agricultural portion under rules 7 and 8 comes from; none without it. */

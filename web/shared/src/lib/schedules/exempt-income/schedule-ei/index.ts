@@ -17,14 +17,15 @@ import { agriLandTableMissing, agriLandTableRequired, AGRI_LAND_TEXT } from '../
 import { eiTreatyRowWarns } from '../totals';
 import { exemptIncomeComputed } from './computations';
 import type { ExemptIncomeForm } from './form';
+import { returnRegime } from '../../../return-facts/regime';
 import { ei, GEN, LAND, LAND_CELLS, LAND_GROUP, OTHERS, TREATY, TREATY_CELLS } from './ids';
 
 const never = () => false;
 
 export function scheduleEIRules(ctx: FormRuleContext, form: ExemptIncomeForm): Record<string, RuleOverrides> {
   const T = form.texts;
-  const isNewRegime = form.newRegime;
   const r = readers(ctx);
+  const isNewRegime = () => returnRegime(form.regime, r) === 'new';
   const m = messagesOf(ctx);
   const computed: Record<string, RuleOverrides> = {};
   for (const c of exemptIncomeComputed(form)) computed[c.id] = { Formula: (e: FieldElement) => c.formula(r, e), isEditable: never };
@@ -70,7 +71,7 @@ export function scheduleEIRules(ctx: FormRuleContext, form: ExemptIncomeForm): R
         const known = [...(ctx.fields.get(`${OTHERS}.SubCategory`)?.Enum.keys() ?? [])].map(String);
         return eiSubCategoryChoices({
           category: o.category,
-          newRegime: isNewRegime(r),
+          newRegime: isNewRegime(),
           residentialStatus: r.s(GEN.residence),
           knownCodes: known,
           own: o.subCategory,
@@ -81,7 +82,7 @@ export function scheduleEIRules(ctx: FormRuleContext, form: ExemptIncomeForm): R
       },
       checks: (e) => {
         const barred = T.barredInNewRegime;
-        if (barred && eiSubCategoryBarred(str(e.value), isNewRegime(r))) return m.error(e.name, barred);
+        if (barred && eiSubCategoryBarred(str(e.value), isNewRegime())) return m.error(e.name, barred);
         const text = EI_SUB_CATEGORY_WARNINGS[str(e.value)];
         return text ? m.warning(e.name, text) : undefined;
       },

@@ -12,6 +12,7 @@ import {
 } from '../other-sources';
 import { accrualCellIds } from './computations';
 import type { OtherSourcesForm } from './form';
+import { returnRegime } from '../../../return-facts/regime';
 import { BUY_BACK_TOTALS, DED, f, GEN, isNonResident, OS, ROWS_2D, ROWS_2E, ROWS_89A, sourceRows, table10Inputs, TREATY, treatyLimits, treatyRows, type Reader } from './ids';
 
 /** Whether an earlier row of `table` holds the same code as this cell (a repeat, as an imported return may have). */
@@ -57,7 +58,7 @@ export function scheduleOSChecks(ctx: FormRuleContext, r: Reader, form: OtherSou
   const pensionText = T.familyPension;
   if (pensionText) {
     optional[`${DED}.DeductionUs57iia`] = {
-      checks: (e) => (num(e.value) > deductionUs57iia(r.n(f('FamilyPension')), form.oldRegime(r)) ? m.error(e.name, pensionText) : undefined),
+      checks: (e) => (num(e.value) > deductionUs57iia(r.n(f('FamilyPension')), returnRegime(form.regime, r) === 'old') ? m.error(e.name, pensionText) : undefined),
     };
   }
   const repeated2d = T.repeated2d;

@@ -25,6 +25,7 @@ import {
   treatyRows, UNEXPLAINED_FIELDS, type Reader,
 } from './ids';
 import type { OtherSourcesForm } from './form';
+import { regimeReads, returnRegime } from '../../../return-facts/regime';
 
 export interface Computed {
   id: string;
@@ -140,8 +141,8 @@ export function otherSourcesComputed(form: OtherSourcesForm): Computed[] {
     { id: `${TREATY}.ItemNoincl`, reads: [`${TREATY}.NatureOfIncome`, GEN.residence, GEN.benefit115H], formula: sectionOf },
     {
       id: `${DED}.DeductionUs57iia`,
-      reads: [f('FamilyPension'), ...form.regimeReads],
-      formula: (r) => deductionUs57iia(r.n(f('FamilyPension')), form.oldRegime(r)),
+      reads: [f('FamilyPension'), ...regimeReads(form.regime)],
+      formula: (r) => deductionUs57iia(r.n(f('FamilyPension')), returnRegime(form.regime, r) === 'old'),
     },
     {
       // Raises the engine's recompute flag; the engine then sets the eligible interest.

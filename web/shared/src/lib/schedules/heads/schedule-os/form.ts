@@ -1,7 +1,7 @@
 // What the Schedule OS rules need of the form that uses them: the few points
 // where ITR-2 and ITR-3 treat the same fields differently.
 import type { Table10Category } from '../other-sources';
-import type { Reader } from './ids';
+import type { FormRegimeIds } from '../../../return-facts/regime';
 
 export interface OtherSourcesTexts {
   interestClaim: string;
@@ -22,10 +22,8 @@ export interface OtherSourcesTexts {
 export interface OtherSourcesForm {
   /** The form name the recorded reads are kept under. */
   form: string;
-  /** Whether the 57(iia) deduction takes the old regime's cap of 15,000. */
-  oldRegime: (r: Reader) => boolean;
-  /** The fields that regime test reads. */
-  regimeReads: readonly string[];
+  /** The form's regime answers: the 57(iia) deduction takes the old regime's cap of 15,000 in the old one. */
+  regime: FormRegimeIds;
   /** The dividends a 57(1) interest claim may take a fifth of (summed), and opens on. */
   interestClaimBase: readonly string[];
   /** Date-of-birth threshold of the accrual note on 1a(i); without it the note shows on any amount. */

@@ -3,6 +3,7 @@ import { declareReads, type SectionReads } from '../../../form-kit/reads';
 import { TABLE10_CATEGORIES } from '../other-sources';
 import { accrualCellIds, otherSourcesComputed, TABLE10_READS } from './computations';
 import type { OtherSourcesForm } from './form';
+import { regimeReads } from '../../../return-facts/regime';
 import { RACE_HORSE_INPUTS } from './race-horses';
 import { BUY_BACK_TOTALS, DED, f, GEN, OS, ROWS_2D, ROWS_2E, ROWS_89A, SOURCE_CELLS, PTI_CELLS, TREATY, TREATY_CELLS } from './ids';
 
@@ -17,7 +18,7 @@ export function declareOtherSourcesReads(form: OtherSourcesForm): SectionReads {
     formula: Object.fromEntries(otherSourcesComputed(form).map((c) => [c.id, c.reads])),
     checks: {
       [`${DED}.UsrIntExp57`]: form.interestClaimBase,
-      [`${DED}.DeductionUs57iia`]: [f('FamilyPension'), ...form.regimeReads],
+      [`${DED}.DeductionUs57iia`]: [f('FamilyPension'), ...regimeReads(form.regime)],
       [f('Increliefus89AOS')]: [f('IncomeNotified89AOS')],
       [`${TREATY}.DTAAamt`]: [
         ...TREATY_CELLS, GEN.residence, ...SOURCE_CELLS, ...PTI_CELLS,
