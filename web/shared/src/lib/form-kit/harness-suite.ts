@@ -24,6 +24,6 @@ export function harnessSuite(form: FormRecord, o: HarnessOptions = {}): void {
     it('the full sample return: every read lists the formula that made it', () => {
       const missing = undeclaredReads(form, {}, { ...o, returnText: full });
       expect(missing.filter((m) => !known.undeclaredReads.includes(m))).toEqual([]);
-    }, 120_000);
+    });
   });
 }

@@ -10,7 +10,7 @@ const ALT = `${AD}AlternateAddress.`;
 const LOOKUPS = LookupTables.fromData({ pinToState: { byState: { '09': [110001] }, multi: [] }, countries: {}, trDTAA: [], ifsc: {} });
 
 // Each case registers a whole form: the first may be slow on a busy machine.
-describe('ITR-1 addresses', { timeout: 30000 }, () => {
+describe('ITR-1 addresses', () => {
   const run = (inputs: Record<string, unknown>) => wholePassITR1(inputs, '2026-07-15', LOOKUPS);
   const shown = (e: ReturnType<typeof run>, id: string) => e.rules.get(getMapKey(id))!.isAvailable({ id, name: id, value: '' });
 

@@ -11,7 +11,7 @@ const ID = `${MOB}MobileNo`;
 const TEXTS = { short: 'Please enter a valid 10 digit Primary Mobile No.', outOfRange: 'Please enter a valid Primary Mobile No.', leadingZero: 'Please enter a valid 10 digit Primary Mobile No.' };
 
 // Each case registers a whole form: the first may be slow on a busy machine.
-describe('ITR-1 contact: the shared mobile cases', { timeout: 30000 }, () => {
+describe('ITR-1 contact: the shared mobile cases', () => {
   it.each(MOBILE_CASES)('%s, Indian %s: %s', (value, indian, fault) => {
     const e = registerITR1('2026-07-15');
     e.record.setJsonDataByKey(`${MOB}CountryCodeMobile`, indian ? 91 : 44);

@@ -28,7 +28,7 @@ const RETURN = {
   },
 };
 const FORM = { formId: 'ITR1', component: Itr1EditScreenComponent, screens: ITR1_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr1RegistrationService).enter('summary') };
-const MS = 60000;
+const MS = 180_000;
 const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
 const exported = () => (JSONService.engine.generateReturnDocument() as { ITR: { ITR1: { PersonalInfo: { Address: { PinCode?: unknown }; AlternateAddress: { PinCode?: unknown } } } } }).ITR.ITR1.PersonalInfo;
 const pinErrors = () => JSONService.engine.validateJSON().filter((e) => /PinCode/.test(e.id));

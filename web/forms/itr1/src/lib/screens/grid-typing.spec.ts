@@ -37,7 +37,7 @@ describe('ITR-1 in-place tables as they are typed', () => {
   it.each(CASES)('$name', (c) => {
     const app = mountTreeScreen(ITR1, RETURN);
     typeGridCase(app.open, c, (id, shown, want) => expect([id, shown]).toEqual([id, want]));
-  }, 60000);
+  });
 });
 
 // Amounts as a person types them: "1420000.50" as the salary is refused with the field's message, never

@@ -21,7 +21,7 @@ import { Itr2RegistrationService } from '../registration/itr2-registration.servi
 
 const SHELL_EN = JSON.parse(readFileSync('shell/public/assets/orvane-live-26/i18n/en.json', 'utf8'));
 const L = SHELL_EN.common.labels as Record<string, string>;
-const PAGE_MS = 60000;
+const PAGE_MS = 180_000;
 const text = (e: Element | null) => (e?.textContent ?? '').replace(/\s+/g, ' ').trim();
 
 function mount<T>(component: Type<T>) {

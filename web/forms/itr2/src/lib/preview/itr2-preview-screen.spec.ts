@@ -24,7 +24,7 @@ function mount(n: number) {
   return { f, table, names };
 }
 
-describe('ITR-2 preview part', { timeout: 30000 }, () => {
+describe('ITR-2 preview part', () => {
   it('a table of 5,000 scrips draws a window of rows; moved, the rows there', () => {
     const { f, table, names } = mount(5000);
     const { first, rowHeight } = f.componentInstance.windows.windows.sizes;

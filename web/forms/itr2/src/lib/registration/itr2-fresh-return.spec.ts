@@ -34,5 +34,5 @@ describe('ITR-2 return begun by hand', () => {
     const i = (get(SI) as Array<Record<string, unknown>>).findIndex((x) => x['SecCode'] === '2A');
     const n = (id: string) => Number(get(id) ?? 0);
     expect([n(`${SI}.${i}.ScheduleSI_TE9`), n(`${SI}.${i}.SplRateIncTax`), n('PartB_TTI.ComputationOfTaxLiability.GrossTaxLiability')]).toEqual([200000, 9375, 9750]);
-  }, 60000);
+  });
 });

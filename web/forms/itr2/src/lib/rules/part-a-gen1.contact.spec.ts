@@ -8,7 +8,7 @@ const AD = `${PI}Address.`;
 const TEXTS = { short: T.mobileIndia, outOfRange: T.mobileForeign, leadingZero: T.mobileZero };
 
 // Each case registers a whole form: the first may be slow on a busy machine.
-describe('ITR-2 contact: the shared mobile cases', { timeout: 30000 }, () => {
+describe('ITR-2 contact: the shared mobile cases', () => {
   it.each(MOBILE_CASES)('%s, Indian %s: %s', (value, indian, fault) => {
     const e = registerITR2('2026-07-15');
     e.record.setJsonDataByKey(`${AD}CountryCode`, indian ? '91' : '2');

@@ -60,12 +60,12 @@ describe('ITR-2 capital-gains screens', () => {
     for (const [[, want], m] of B1_ITEMS.map((x, i) => [x, items[i]] as const)) expect(m[2].startsWith(want)).toBe(true);
     // The date fields come first, the buyers' table last, as on the printed schedule.
     expect(labels.indexOf('Date of purchase/acquisition')).toBeLessThan(labels.findIndex((l) => l.startsWith('ai. ')));
-  }, 60000);
+  });
 
   it.each([['A1', A1], ['B1', B1]])("a %s land sale with only its price and a buyer's name is refused on Confirm, each missing member named", (_, item) => {
     const app = mountTreeScreen(ITR2, RETURN);
     bareSaleOnConfirm(app.open(item, `${item}.0`), item, (id) => JSONService.engine.record.getRawDataByKey(id));
-  }, 60000);
+  });
 });
 
 keyLabelSpecs('ITR-2', () => staticMapITR2);

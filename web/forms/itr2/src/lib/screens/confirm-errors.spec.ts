@@ -54,7 +54,7 @@ describe('ITR-2: a Confirm refused names every error and shows the first', () =>
     expect(page.el.querySelector('#page-errors')).toBeNull();
     page.confirm();
     expect(String(app.stored(PIN))).toBe('560001');
-  }, 60000);
+  });
 
   it("a link of the list takes the focus to its field", () => {
     const app = mountTreeScreen(ITR2, RETURN);
@@ -62,5 +62,5 @@ describe('ITR-2: a Confirm refused names every error and shows the first', () =>
     page.confirm();
     (page.el.querySelector(`#page-errors [data-error="${PIN}"] a`) as HTMLAnchorElement).click();
     expect(document.activeElement).toBe(page.field(PIN));
-  }, 60000);
+  });
 });

@@ -32,7 +32,7 @@ describe('ITR-2: Discard undoes what the rules wrote while the filer typed', () 
     expect(held()).toBe(before);
     page.leave();
     expect(shownAnswers(open(P, ROW).el)[LETABLE].replace(/,/g, '')).toBe('240000');
-  }, 60000);
+  });
 
   it('the same typed and confirmed: the figures stand, and a later Back changes nothing', async () => {
     const { open } = visitScreens(FORM);
@@ -44,5 +44,5 @@ describe('ITR-2: Discard undoes what the rules wrote while the filer typed', () 
     const again = open(P, ROW);
     expect(await pressBack(again, 'Discard')).toBe(false);
     expect(held()).toBe(confirmed);
-  }, 60000);
+  });
 });

@@ -29,5 +29,5 @@ describe('ITR-2 Schedule OS: the dividend by period', () => {
     expect(page.messages()).toEqual([]);
     expect(PERIODS.map((id) => Number(app.stored(id) ?? 0))).toEqual(want);
     expect(want.reduce((s: number, x: number) => s + x, 0)).toBe(100000);
-  }, 60000);
+  });
 });

@@ -35,7 +35,7 @@ describe('ITR-2 in-place tables as they are typed', () => {
     const page = typeGridCase(app.open, c, (id, shown, want) => expect([id, shown]).toEqual([id, want]));
     expect(page.messages()).toEqual([]);
     for (const [id, v] of Object.entries(c.stored ?? {})) expect([id, app.stored(id)]).toEqual([id, v]);
-  }, 60000);
+  });
 
   it("a new employer's page left with Back, after rows were added and typed, leaves no employer in the return", () => {
     const app = mountTreeScreen(ITR2, RETURN);
@@ -48,7 +48,7 @@ describe('ITR-2 in-place tables as they are typed', () => {
     (page.el.querySelector('#screen-back') as HTMLButtonElement).click();
     page.fixture.destroy();
     expect(app.stored('ScheduleS.Salaries')).toEqual([]);
-  }, 60000);
+  });
 });
 
 // Amounts as a person types them, on a row page's in-place table and on the share-sale row

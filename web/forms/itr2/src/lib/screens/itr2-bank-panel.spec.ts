@@ -18,7 +18,7 @@ const BASE = '/foreturns-ay26/fo-orvane-form2';
 const LIST = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
 const PAGE = `${BASE}/parta_gen1/refund-bankaccountdtls-addtnlbankdetails`;
 
-describe('ITR-2 bank panel', { timeout: 30000 }, () => {
+describe('ITR-2 bank panel', () => {
   let harness: RouterTestingHarness;
   const el = () => harness.routeNativeElement as HTMLElement;
   const router = () => TestBed.inject(Router);

@@ -79,7 +79,7 @@ function openTaxPage(ret: object) {
   return { el, stored, shown, choose, fixture, text: (sel: string) => el.querySelector(sel)?.textContent?.trim() ?? '' };
 }
 
-describe('ITR-2 Part B-TTI', { timeout: 60000 }, () => {
+describe('ITR-2 Part B-TTI', () => {
   afterEach(() => {
     DynamicTranslateLoader.ITR = '';
     MapService.paymentHandOff = undefined;

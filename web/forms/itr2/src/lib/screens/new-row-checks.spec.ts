@@ -40,5 +40,5 @@ describe("ITR-2 new rows checked against the row's own cells on the page", () =>
     expect(errors()).toEqual([]);
     for (const [cell, want] of Object.entries(stored)) expect([cell, app.stored(`${row}.${cell}`)]).toEqual([cell, want]);
     expect(app.stored(total[0])).toBe(total[1]);
-  }, 60000);
+  });
 });

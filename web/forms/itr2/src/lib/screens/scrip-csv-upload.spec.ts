@@ -50,7 +50,7 @@ describe('ITR-2 Schedule 112A: a CSV file uploaded onto a typed row', () => {
     const errors = app.csvErrors.mock.calls[0][0] as Array<{ err: [string]; RNo: number; CNo: number }>;
     expect(errors.map((e) => [e.err[0], e.RNo, e.CNo])).toContainEqual([key, line, column]);
     expect(app.toast).toHaveBeenCalledWith(CSV_REFUSED, 'error');
-  }, 60000);
+  });
 
   it('the template filled with a row, as a sheet saves it, replaces the table and its totals', async () => {
     const { app, upload, header } = typedRow();
@@ -59,5 +59,5 @@ describe('ITR-2 Schedule 112A: a CSV file uploaded onto a typed row', () => {
     expect(app.stored(`${SCRIP}.0.ISINCode`)).toBe('INE009A01021');
     expect(app.stored(SCRIP)).toHaveLength(1);
     expect(Number(app.stored('Schedule112A.SaleValue112A'))).toBe(25050);
-  }, 60000);
+  });
 });

@@ -18,7 +18,7 @@ const RETURN = {
   },
 };
 const KEYS = ['Schedule80G', 'Schedule80GGC', 'Schedule80RA', 'Schedule80_IB'];
-const TRIP_MS = 20000;
+const TRIP_MS = 180_000;
 
 const exported = (text: string) => {
   const engine = registerITR3();

@@ -18,7 +18,7 @@ const RETURN = {
 };
 
 /** Two whole passes of a full return each. */
-const TRIP_MS = 20000;
+const TRIP_MS = 180_000;
 
 const exported = (text: string) => {
   const engine = registerITR3();

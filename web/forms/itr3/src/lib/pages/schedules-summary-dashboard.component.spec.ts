@@ -35,7 +35,7 @@ const FULL = (() => {
   return eng.generateReturnDocument();
 })();
 const SHELL_EN = JSON.parse(readFileSync('shell/public/assets/orvane-live-26/i18n/en.json', 'utf8'));
-const PAGE_MS = 60000;
+const PAGE_MS = 180_000;
 
 /** The top-level screen a tile opens. */
 const screenOf = (t: ScheduleTile) => ITR3_SCREENS.find((s) => s.path === t.RoutePath && !s.parentPath);

@@ -78,7 +78,7 @@ function screen(id: string, everyRow = false): HTMLElement {
 const SCHEDULES = new ITR3PreviewService().getSchedules();
 // Not available on the full return: no Portuguese civil code, a resident, business income, no secondary adjustment.
 const NOT_ON_FULL = ['Schedule5A2014', 'Schedule115AD', 'Schedule80GGA', 'ScheduleTPSA'];
-const PAGE_MS = 60000;
+const PAGE_MS = 180_000;
 
 describe('ITR-3 preview page', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));

@@ -17,7 +17,7 @@ const REP = `${FS}AssesseeRep.`;
 const REP_FLAG = { [`${FS}AsseseeRepFlg`]: 'Y' };
 
 // Each case registers a whole form: the first may be slow on a busy machine.
-describe('ITR-3 Part A General: dates and numbers of the audit rows, the 92E report, the original return and the representative', { timeout: 30000 }, () => {
+describe('ITR-3 Part A General: dates and numbers of the audit rows, the 92E report, the original return and the representative', () => {
   it.each<[string, Record<string, unknown>, string, unknown, string]>([
     // 92E report: not before 1 April 2026, not after the date of filing.
     ['92E date before the year', { [`${AI}AccountAuditFlag`]: 'Y' }, `${AI}AuditDetails92E.DateOfAudit`, '2026-03-31', 'Date of audit report in Part-A General should not be less than 01/04/2026'],
@@ -87,7 +87,7 @@ describe('ITR-3 Part A General: dates and numbers of the audit rows, the 92E rep
   });
 });
 
-describe('ITR-3 Part A General: a row of unlisted shares', { timeout: 30000 }, () => {
+describe('ITR-3 Part A General: a row of unlisted shares', () => {
   const SH = `${FS}HeldUnlistedEqShrPrYr.HeldUnlistedEqShrPrYrDtls.0.`;
   const required = (e: Engine, c: string) => ruleOf(e, `${SH}${c}`).isMandatory(elem(`${SH}${c}`, e.record.getJsonDataByKey(`${SH}${c}`)));
 

@@ -10,7 +10,7 @@ const AD = `${PI}Address.`;
 const TEXTS = { short: T.mobileIndia, outOfRange: T.mobileForeign, leadingZero: 'Please enter a valid Primary Mobile Number in Part A General.' };
 
 // Each case registers a whole form: the first may be slow on a busy machine.
-describe('ITR-3 contact: the shared mobile cases', { timeout: 30000 }, () => {
+describe('ITR-3 contact: the shared mobile cases', () => {
   it.each(MOBILE_CASES)('%s, Indian %s: %s', (value, indian, fault) => {
     const e = wholePassITR3({ [`${AD}CountryCode`]: indian ? '91' : '2' });
     const id = `${AD}MobileNo`;

@@ -100,5 +100,5 @@ const RETURNS: Array<Record<string, unknown>> = [
 describe('ITR-3 formulas and their recorded reads', () => {
   it.each(RETURNS.map((r, i) => [i, r] as const))('return %i: every read lists the formula that made it', (_, inputs) => {
     expect(undeclaredReads(ITR3_FORM, inputs, { lookups: LOOKUPS, iteration: 1 })).toEqual([]);
-  }, 60_000);
+  });
 });

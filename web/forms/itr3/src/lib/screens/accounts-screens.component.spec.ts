@@ -51,7 +51,7 @@ function mountApp() {
 }
 
 const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
-const PAGE_TEST_MS = 30000;
+const PAGE_TEST_MS = 180_000;
 
 describe('ITR-3 business accounts screens', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));

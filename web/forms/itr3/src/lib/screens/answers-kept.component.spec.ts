@@ -25,7 +25,7 @@ const RETURN = {
 const FORM = { formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr3RegistrationService).enter('select') };
 const visit = () => visitScreens(FORM);
 const ASSET_OUTSIDE = 'PartB_TTI.AssetOutIndiaFlag';
-const MS = 60000;
+const MS = 180_000;
 
 describe('ITR-3 pages keep their answers', () => {
   answersKeptSpecs(FORM, { page: 'PartA_GEN', field: 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY', given: { 'PartA_GEN1.FilingStatus.IncFrmBusOrProf': 'N' } });

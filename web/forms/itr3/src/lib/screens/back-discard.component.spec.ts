@@ -17,7 +17,7 @@ const PURCHASES = `${TA}.Purchases`;
 const GROSS_PROFIT = `${TA}.GrossProfitFrmBusProf`;
 const RETURN = { ITR: { ITR3: { ...TRADER.ITR.ITR3, ...FILLED_ACCOUNTS } } };
 const FORM = { formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr3RegistrationService).enter('select') };
-const MS = 60000;
+const MS = 180_000;
 const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
 const exported = () => JSON.stringify(JSONService.engine.generateReturnDocument());
 /** A computed figure as the page shows it. */

@@ -67,12 +67,12 @@ describe('ITR-3 capital-gains screens', () => {
     expect(value('ScheduleCGFor23.ShortTermCapGainFor23.TotalSTCG')).toBe(7000);
     expect(value('ScheduleCGFor23.LongTermCapGain23.TotalLTCG')).toBe(50 * 190 + 200000);
     expect(value('ScheduleCGFor23.TotScheduleCGFor23')).toBe(7000 + 50 * 190 + 200000);
-  }, 60000);
+  });
 
   it('a land sale with only its price and a buyer\'s name is refused on Confirm, each missing member named, nothing stored', () => {
     const { open } = mountITR3(RETURN, { texts: true });
     bareSaleOnConfirm(open(B1, `${B1}.0`), B1, (id) => JSONService.engine.record.getRawDataByKey(id));
-  }, 60000);
+  });
 
   it('opens the help of the 112A and 115AD pages, saves the instructions from its link, and gives the scrolling back on closing', async () => {
     const scrolled = vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
@@ -107,5 +107,5 @@ describe('ITR-3 capital-gains screens', () => {
     expect(open('Schedule112A').el.querySelector('#open-help')).not.toBeNull();
     expect(open('ScheduleVDA').el.querySelector('#itr-ap-help, #open-help')).toBeNull();
     scrolled.mockRestore();
-  }, 60000);
+  });
 });

@@ -10,7 +10,7 @@ const RETURN = {
 const H = 'Schedule80D.Sec80DSelfFamSrCtznHealth';
 const ROWS_1A = `${H}.Sec80DSelfFamHIDtls.Sch80DInsDtls`;
 const stored = (id: string) => JSONService.engine.record.getJsonDataByKey(id);
-const PAGE_TEST_MS = 60000;
+const PAGE_TEST_MS = 180_000;
 
 describe('ITR-3 deduction schedule screens', () => {
   it('route each schedule and its row pages', () => {

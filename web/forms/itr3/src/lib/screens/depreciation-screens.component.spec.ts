@@ -72,7 +72,7 @@ describe('ITR-3 depreciation and business screens', () => {
     expect(doaRows.map((r) => !!r.children[1].querySelector('input, output'))).toEqual([true, ...Array(14).fill(false), true]);
     // The two schedules open and close.
     expect([...page.el.querySelectorAll('[data-panel]')].map((b) => b.getAttribute('data-panel'))).toEqual(['ScheduleDPM', 'ScheduleDOA']);
-  }, 60000);
+  });
 
   it('shows the depreciation summary as rupees, grouped', () => {
     const app = mountITR3(RETURN, { texts: true });
@@ -83,7 +83,7 @@ describe('ITR-3 depreciation and business screens', () => {
     const block = dep.field('ScheduleDEP.SummaryFromDeprSch.PlantMachinerySummary.DeprBlockTot15Percent');
     expect(block.getAttribute('data-value')).toBe('60000');
     expect(block.textContent?.trim()).toMatch(/^(₹ )?60,000$/);
-  }, 60000);
+  });
 
   it('fills DPM-DOA, ESR and UD through their pages; DEP, DCG and UD show the totals and the return carries them', async () => {
     const { open } = mountApp();
@@ -135,7 +135,7 @@ describe('ITR-3 depreciation and business screens', () => {
     expect(out.ScheduleESR.DeductionUs35.TotUs35.DeductUs35.ExcessAmtOverDebPL).toBe(50000);
     expect(out.ITR3ScheduleUD.ScheduleUD[0].BalCFNY).toBe(60000);
     expect(out.ITR3ScheduleUD.CurrAssYr).toBe('2026-27');
-  }, 60000);
+  });
 
   it('Schedule BP shows depreciation and ESR in section A, the head total and the set-off table, and exports them', async () => {
     const { open } = mountApp();
@@ -174,5 +174,5 @@ describe('ITR-3 depreciation and business screens', () => {
     expect(out.ITR3ScheduleBP.BusinessIncOthThanSpec.IncRecCredPLOthHeadDtls['115BBH']).toBe(0);
     expect(out.ITR3ScheduleBP.IncChrgUnHdProftGain).toBe(-50000);
     expect(out.ITR3ScheduleBP.BusSetoffCurrYr.LossRemainSetOffOnBus).toBe(50000);
-  }, 60000);
+  });
 });

@@ -20,5 +20,5 @@ describe('ITR-3 Schedule OS: online games by period', () => {
     page.confirm();
     expect(page.messages()).toEqual([]);
     expect(PERIODS.map((id) => Number(app.stored(id) ?? 0))).toEqual([30000, 0, 20000, 0, 0]);
-  }, 60000);
+  });
 });

@@ -50,5 +50,5 @@ describe('ITR-3 donation and undertaking screens', () => {
     assam.confirm();
     expect(read('Schedule80_IC.TotSchedule80_IC')).toBe(100000);
     expect(read('ScheduleVIA.UsrDeductUndChapVIA.Section80IC')).toBe(100000);
-  }, 60000);
+  });
 });

@@ -79,5 +79,5 @@ describe('ITR-3 foreign screens', () => {
     const section = tr.el.querySelector(`[name="${TR}.0.ReliefClaimedUsSection"]`) as HTMLSelectElement | null;
     // No treaty table is loaded here, so the proposal is section 91.
     expect(section?.value).toBe('91');
-  }, 60000);
+  });
 });

@@ -22,7 +22,7 @@ describe('ITR-3 in-place tables', () => {
     for (const [cell, code] of cells) engine.record.setJsonDataByKey(cell, code);
     const page = open(s.screen.fieldId, s.rowId);
     expect(codedGridFaults(page.el, cells, staticMapITR3)).toEqual([]);
-  }, 60000);
+  });
 
   it("draws Schedule SI's rows by their sections' texts, read-only, with amounts grouped and no Delete", () => {
     const { open } = mountITR3(RETURN);
@@ -41,7 +41,7 @@ describe('ITR-3 in-place tables', () => {
     // No cell shows an amount ungrouped.
     const shown = [...grid.querySelectorAll('output.amount, input.amount')].map((e) => (e.tagName === 'OUTPUT' ? e.textContent! : (e as HTMLInputElement).value));
     expect(shown.filter((t) => /\d{4}/.test(t))).toEqual([]);
-  }, 60000);
+  });
 
   it("shows on Part B-TTI the refund accounts of Part A General's panel read-only, by their texts, without Add or Delete", () => {
     const BANKS = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
@@ -59,5 +59,5 @@ describe('ITR-3 in-place tables', () => {
     ]);
     expect(grid.querySelector('.add-grid-row, .delete-grid-row')).toBeNull();
     expect(page.el.querySelector('[name="PartB_TTI.Refund.RefundDue"]')!.tagName).toBe('OUTPUT');
-  }, 60000);
+  });
 });

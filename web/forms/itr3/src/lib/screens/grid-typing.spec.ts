@@ -51,7 +51,7 @@ describe('ITR-3 in-place tables as they are typed', () => {
     const page = typeGridCase(app.open, c, (id, shown, want) => expect([id, shown]).toEqual([id, want]));
     expect(page.messages()).toEqual([]);
     for (const [id, v] of Object.entries(c.stored ?? {})) expect([id, app.stored(id)]).toEqual([id, v]);
-  }, 60000);
+  });
 });
 
 describe('ITR-3 in-place rows deleted before they are saved', () => {
@@ -77,7 +77,7 @@ describe('ITR-3 in-place rows deleted before they are saved', () => {
     expect(page.messages()).toEqual([]);
     expect(app.stored(ROWS)).toEqual([{ ExpenseNature: 'POSTAGE', Amount: 200 }, { ExpenseNature: 'TRAVEL', Amount: 300 }]);
     expect(app.stored(`${DR}.OtherExpenses`)).toBe(500);
-  }, 60000);
+  });
 });
 
 describe('ITR-3 blank amounts on Confirm', () => {
@@ -96,5 +96,5 @@ describe('ITR-3 blank amounts on Confirm', () => {
     for (const row of blank) expect([row, app.stored(`${P15}.${row}`)]).toEqual([row, 0]);
     expect(app.stored(`${P15}.TotalDepreciation`)).toBe(15000);
     expect(app.stored('ScheduleDEP.SummaryFromDeprSch.TotalDepreciation')).toBe(15000);
-  }, 60000);
+  });
 });

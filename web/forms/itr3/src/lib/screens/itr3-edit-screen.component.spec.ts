@@ -22,7 +22,7 @@ const RETURN = {
 const mountApp = (ret: object = RETURN) => mountITR3(ret);
 
 // Registration and two screens in one test: roomy under a full, busy test run.
-const PAGE_TEST_MS = 20000;
+const PAGE_TEST_MS = 180_000;
 
 describe('ITR-3 edit screens', () => {
   afterEach(() => (DynamicTranslateLoader.ITR = ''));

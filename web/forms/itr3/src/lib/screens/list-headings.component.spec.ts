@@ -33,5 +33,5 @@ describe('ITR-3 TDS 2 list headings', () => {
     // Every amount column is headed by a short name: the figures, not the words, set the list's width.
     const amounts = ['BroughtFwdTDSAmt', 'TaxDeductCreditDtls.TaxDeductedIncome', 'TaxDeductCreditDtls.TaxDeductedTDS', 'TaxDeductCreditDtls.TaxClaimedIncome', 'TaxDeductCreditDtls.TaxClaimedTDS'];
     expect(amounts.map((c) => heads[c])).toEqual(['Amount b/f', 'Income', 'TDS', 'Income', 'TDS']);
-  }, 60000);
+  });
 });

@@ -28,7 +28,7 @@ const CYLA_HP_ON_BUSINESS = 'ScheduleCYLA.BusProfExclSpecProf.IncCYLA.HPlossCurY
 const BUSINESS_LEFT = 'ScheduleBFLA.BusProfExclSpecProf.IncBFLA.IncOfCurYrAfterSetOffBFLosses';
 const HP_CARRIED = 'ScheduleCFL.TotalLossCFSummary.LossSummaryDetail.TotalHPPTILossCF';
 const A = (k: string) => `ScheduleVIA.DeductUndChapVIA.${k}`;
-const PAGE_MS = 120000;
+const PAGE_MS = 180_000;
 
 describe('ITR-3 losses set off and deductions claimed through the pages', () => {
   it('sets the house-property loss off, carries the loss brought forward, and allows 80C, 80D and 80G', () => {

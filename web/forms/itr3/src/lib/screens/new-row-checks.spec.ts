@@ -35,5 +35,5 @@ describe("ITR-3 Schedule TDS2: a new row checked against its own cells on the pa
     expect(app.stored(`${ROW}.GrossAmount`)).toBe(50000);
     expect(app.stored(`${ROW}.HeadOfIncome`)).toBe('OS');
     expect(app.stored('ScheduleTDS2.TotalTDSonOthThanSals')).toBe(5000);
-  }, 60000);
+  });
 });

@@ -105,7 +105,7 @@ describe('ITR-3 heads through their screens', () => {
     const totals = ['ScheduleS.TotIncUnderHeadSalaries', 'ScheduleHP.TotalIncomeChargeableUnHP', 'ScheduleOS.IncChargeable'].map(read);
     JSONService.engine.triggerAllFormulae();
     expect(['ScheduleS.TotIncUnderHeadSalaries', 'ScheduleHP.TotalIncomeChargeableUnHP', 'ScheduleOS.IncChargeable'].map(read)).toEqual(totals);
-  }, 30000);
+  });
 
   it('refuses a 24(b) loan of 0 and interest of 0 on save with their messages, every figure typed kept', () => {
     const { open } = mountITR3(RETURN, { texts: true });
@@ -122,5 +122,5 @@ describe('ITR-3 heads through their screens', () => {
     expect(house.field(`${loan}.InterestUs24B`).value).toBe('0');
     // The refused page stored nothing: the return keeps its interest of 3,50,000.
     expect(read(`${loan}.InterestUs24B`)).toBe(350000);
-  }, 30000);
+  });
 });

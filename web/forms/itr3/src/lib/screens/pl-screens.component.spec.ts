@@ -33,7 +33,7 @@ describe('ITR-3 Part A - P & L screens', () => {
     // A resident's return has no non-resident sections.
     expect(summary.el.querySelector(`[data-grid="${PL}.NonResidentPLDetails"]`)).toBeNull();
     expect(summary.el.querySelectorAll('[data-page] .delete-page')).toHaveLength(3);
-  }, 60000);
+  });
 
   it('a 44AD income below 6 % stays with its message and keeps the page from being saved; the credits page keeps its figures', () => {
     const { open } = mountApp();
@@ -58,5 +58,5 @@ describe('ITR-3 Part A - P & L screens', () => {
     expect(ad.error(`${AD}.PersumptiveInc44AD6Per`)).toBe('');
     ad.confirm();
     expect([stored(`${AD}.GrsTrnOverBank`), stored(`${AD}.TotPersumptiveInc44AD`)]).toEqual([1000000, 60000]);
-  }, 60000);
+  });
 });

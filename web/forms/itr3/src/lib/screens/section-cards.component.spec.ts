@@ -18,12 +18,12 @@ describe('ITR-3 section cards', () => {
     const { open } = mountITR3(RETURN);
     const el = open(page).el.querySelector(`[data-page="${card}"]`)!;
     expect(el.querySelector(`output[data-field="${field}"]`)!.textContent!.trim()).toBe(text);
-  }, 60000);
+  });
 
   it('the Personal Information card of Part A General shows the values typed, the date as DD/MM/YYYY', () => {
     const { open } = mountITR3(RETURN);
     const el = open('PartA_GEN').el.querySelector('[data-page="PartA_GEN1.PartA_GEN1_Gr7"]')!;
     const values = [...el.querySelectorAll('.card-value')].map((v) => v.textContent!.trim());
     expect(values).toEqual(expect.arrayContaining(['ABCPR1234K', '15/04/1980', 'ASHA', 'RAO']));
-  }, 60000);
+  });
 });

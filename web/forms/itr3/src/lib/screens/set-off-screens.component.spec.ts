@@ -37,7 +37,7 @@ describe('ITR-3 set-off screens', () => {
       expect(page.el.querySelector(`[name="${key}.EditAutopoulatedDetail"]`), key).not.toBeNull();
       expect(page.el.querySelector(`[name="${cell}"]`), cell).not.toBeNull();
     }
-  }, 60000);
+  });
 });
 
 describe('ITR-3 Schedule CFL page', () => {
@@ -45,7 +45,7 @@ describe('ITR-3 Schedule CFL page', () => {
     const { open } = mountITR3(RETURN, { texts: true });
     const note = open('ScheduleCFL').el.querySelector('[id="ScheduleCFL.ScheduleCFL_Gr3_note"]');
     expect(note?.textContent?.trim()).toBe('AY 2010-11, AY 2011-12, 2012-13, 2013-14, 2014-15, 2015-16 & 2016-17 is to be enabled only for Loss from Specified business.');
-  }, 60000);
+  });
 });
 
 cflDetailsPageSpecs({

@@ -23,7 +23,7 @@ const RETURN = {
 };
 const BROUGHT_FORWARD = PURPOSES[1]!;
 
-const PAGE_TEST_MS = 20000;
+const PAGE_TEST_MS = 180_000;
 
 describe('ITR-3 Tax Paid page', () => {
   afterEach(() => {

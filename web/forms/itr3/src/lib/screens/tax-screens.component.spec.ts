@@ -65,7 +65,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     expect(again.cmp.taxDue?.key).toBe(left > 0 ? 'common.labels.tax_refund_due' : 'common.labels.tax_nothing_due');
     MapService.paymentHandOff = undefined;
     vi.restoreAllMocks();
-  }, 60000);
+  });
 
   it('with tax payable, Confirm stores the answer on assets outside India and goes on', () => {
     const { open } = mountITR3(RETURN);
@@ -79,7 +79,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     page.fixture.destroy();
     const again = open('PartB_TTI');
     expect((again.field('PartB_TTI.AssetOutIndiaFlag') as unknown as HTMLSelectElement).value).toBe('NO');
-  }, 60000);
+  });
 
   it('opened from a validation message, the page is at the field', () => {
     const { open } = mountITR3(RETURN);
@@ -87,7 +87,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const page = open('PartB_TTI');
     expect(document.activeElement).toBe(page.field('PartB_TTI.AssetOutIndiaFlag'));
     expect(SCREEN_NAV.moveToElement).toBe('');
-  }, 60000);
+  });
 
   it('with a refund says it and shows it, and offers Confirm without payment', () => {
     const paid = { ScheduleIT: { TaxPayment: [{ BSRCode: '0510002', DateDep: '2026-07-10', SrlNoOfChaln: 1, Amt: 500000 }] } };
@@ -99,7 +99,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     expect(page.cmp.taxDue).toEqual({ key: 'common.labels.tax_refund_due', amount: refund.toLocaleString('en-IN') });
     expect(page.el.querySelector('#pay-now')).toBeNull();
     expect(page.el.querySelector('#screen-confirm')).not.toBeNull();
-  }, 60000);
+  });
 
   it('shows Part B-TI read-only with a link to the schedule beside a line', () => {
     const { open, navigate } = mountITR3(RETURN);
@@ -112,7 +112,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     const link = page.el.querySelector('.view-schedule[data-route="scheduleos"]') as HTMLAnchorElement;
     link.click();
     expect(navigate).toHaveBeenCalledWith(['/foreturns-ay26/fo-orvane-form3', 'scheduleos']);
-  }, 60000);
+  });
 
   it('links Schedule Salary only once the filer chose it; opened so, its Back returns to Part B-TI, opened from the summary to the summary', async () => {
     const { open, navigate } = mountITR3(RETURN);
@@ -128,7 +128,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     MapService.breadCrumbs.push(`${FORM}/schedules`);
     await open('ScheduleS').cmp.goUp();
     expect(navigate).toHaveBeenLastCalledWith(`${FORM}/fo-schedules-summary`);
-  }, 60000);
+  });
 
   it.each([
     ['ScheduleSI', 'ScheduleSI.SplCodeRateTax', 69],
@@ -140,7 +140,7 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     expect(grid.querySelectorAll('.grid-row').length).toBe(count);
     expect(grid.querySelector('.add-grid-row')).toBeNull();
     expect(grid.querySelector('.delete-grid-row')).toBeNull();
-  }, 60000);
+  });
 
   it('keeps Add and Delete on the sale rows of Schedule ESOP', () => {
     const sold = { ScheduleESOP2122_Type: { TaxDeferredBFEarlierAY: 50000, ScheduleESOPEventDtls: { SecurityType: 'PS', CeasedEmployee: 'N' } } };
@@ -153,5 +153,5 @@ describe('ITR-3 Part B-TTI and Part B-TI screens', () => {
     page.fixture.detectChanges();
     expect(grid.querySelectorAll('.grid-row').length).toBe(1);
     expect(grid.querySelector('.delete-grid-row')).not.toBeNull();
-  }, 60000);
+  });
 });

@@ -42,7 +42,7 @@ describe('ITR-3 unlisted shares row page', () => {
     // The fields keep their ids: the groups add no segment.
     expect(page.field(`${ROWS}.0.OpngBalNumberOfShares`)).not.toBeNull();
     expect(page.field(`${ROWS}.0.ClsngBalCostOfAcquisition`)).not.toBeNull();
-  }, 60000);
+  });
 
   it('heads the list of companies by the same groups, each "No. of shares" under its own', () => {
     const page = mountITR3(WITH_COMPANY, { texts: true }).open('PartA_GEN');
@@ -67,5 +67,5 @@ describe('ITR-3 unlisted shares row page', () => {
     ]);
     const row = list.querySelector('tr.table-row')!;
     expect(row.querySelector(`[data-id="${ROWS}.0.ClsngBalNumberOfShares"]`)?.getAttribute('data-value')).toBe('120');
-  }, 60000);
+  });
 });

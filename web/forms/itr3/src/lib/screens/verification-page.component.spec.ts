@@ -32,7 +32,7 @@ function mountVerification() {
   return { field, message, set, proceed, shownAnywhere };
 }
 
-describe('ITR-3 verification page: the names\' messages', { timeout: 60000 }, () => {
+describe('ITR-3 verification page: the names\' messages', () => {
   afterEach(() => delete (globalThis as any).orvane);
 
   it('a missing name is told as an error right after its own field', () => {

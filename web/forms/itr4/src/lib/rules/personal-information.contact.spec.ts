@@ -11,7 +11,7 @@ const ID = `${CD}Mobile_No1.MobileNo`;
 const TEXTS = { short: 'Please enter a valid 10 digit Primary Mobile Number.', outOfRange: 'Please enter a valid Primary Mobile Number.', leadingZero: 'Please enter a valid Primary Mobile No.' };
 
 // Each case registers a whole form: the first may be slow on a busy machine.
-describe('ITR-4 contact: the shared mobile cases', { timeout: 30000 }, () => {
+describe('ITR-4 contact: the shared mobile cases', () => {
   it.each(MOBILE_CASES)('%s, Indian %s: %s', (value, indian, fault) => {
     const e = registerITR4('2026-07-15');
     e.record.setJsonDataByKey(`${CD}Mobile_No1.CountryCodeMobile`, indian ? 91 : 44);

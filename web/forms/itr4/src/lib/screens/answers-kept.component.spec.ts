@@ -19,5 +19,5 @@ describe('ITR-4 pages keep their answers', () => {
     const { left, shown } = visitSubPages(visitScreens(FORM).open, page, pagesWithSubPages(ITR4_SCREENS).find((p) => p.page === page)!.subPages);
     expect(left[TR + 'Form10IEAEarlierAYOldRegime']).not.toBe('');
     expect(shown[TR + 'Form10IEAEarlierAYOldRegime']).toBe(left[TR + 'Form10IEAEarlierAYOldRegime']);
-  }, 60000);
+  });
 });

@@ -47,5 +47,5 @@ describe('ITR-4 Personal Information: a saved bank account across the sub-pages'
     expect([...back.el.querySelectorAll('.field-msg')].map((m) => m.textContent?.trim()).filter(Boolean)).toEqual([]);
     const stored = JSONService.engine.record.getJsonDataByKey(BANK) as Array<Record<string, unknown>>;
     expect(stored?.[0]).toMatchObject(ROW);
-  }, 60000);
+  });
 });

@@ -50,5 +50,5 @@ describe('ITR-4: Confirm with an error in a closed block', () => {
     expect(document.activeElement).toBe(el.querySelector(`[name="${listed[0]}"]`) ?? el.querySelector(`[id="${listed[0]}_input"]`));
     // What was typed in the block before it closed is still there.
     if (typed) expect((el.querySelector(`[name="${CASH}"]`) as HTMLInputElement).value.replace(/,/g, '')).toBe('20000');
-  }, 60000);
+  });
 });

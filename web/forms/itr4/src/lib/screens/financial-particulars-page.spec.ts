@@ -28,7 +28,7 @@ describe('ITR-4 financial particulars page', () => {
     expect(el.querySelector(`[id="${E21}_err"]`)?.textContent).toContain('disclosure_exempt_income_financlpartclrofbusiness_balwithbanks.basic.0');
     const listed = [...el.querySelectorAll('#page-errors .page-error')].map((li) => li.getAttribute('data-error'));
     expect(listed).toEqual([E21]);
-  }, 60000);
+  });
 
   it('the disclosure page shows E11 to E25 on their card, in line order with their figures, and Delete takes them all away', async () => {
     const held = { ...DOC.ITR.ITR4, ScheduleBP: { ...DOC.ITR.ITR4.ScheduleBP, FinanclPartclrOfBusiness: { SundryCreditors: 4000, Inventories: 12000 } } };
@@ -49,6 +49,6 @@ describe('ITR-4 financial particulars page', () => {
     (card.querySelector('.delete-page') as HTMLButtonElement).click();
     await fixture.whenStable();
     expect(JSONService.engine.record.getRawDataByKey(`${PAGE}.Inventories`) ?? '').toBe('');
-  }, 60000);
+  });
 });
 

@@ -39,5 +39,5 @@ describe('ITR-4 in-place tables as they are typed', () => {
   it.each(CASES)('$name', (c) => {
     const app = mountTreeScreen(ITR4, RETURN);
     typeGridCase(app.open, c, (id, shown, want) => expect([id, shown]).toEqual([id, want]));
-  }, 60000);
+  });
 });

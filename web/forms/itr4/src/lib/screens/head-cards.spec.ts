@@ -40,7 +40,7 @@ describe('ITR-4 B1 and B2 cards', () => {
     (card.querySelector('.delete-page') as HTMLButtonElement).click();
     await fixture.whenStable();
     expect(Number(JSONService.engine.record.getRawDataByKey(`${head}.${gone}`) ?? 0)).toBe(0);
-  }, 60000);
+  });
 
   it.each([
     [GTI, 'Gross_Total_Income.Income_From_OS', 'IncomeOthSrc', false],
@@ -58,7 +58,7 @@ describe('ITR-4 B1 and B2 cards', () => {
     header.click();
     fixture.detectChanges();
     expect(header.getAttribute('aria-expanded')).toBe(String(closed));
-  }, 60000);
+  });
 
   it('draws a field note as an info icon whose tooltip is the note, named with the label for a screen reader', () => {
     const fixture = mountItr4Screen(DOC, 'Total_Tax_Liability', null, () => {
@@ -77,5 +77,5 @@ describe('ITR-4 B1 and B2 cards', () => {
     expect(icon.getAttribute('aria-describedby')).toBe(`${field}_note`);
     expect(icon.getAttribute('aria-label')).toContain(tip.textContent!.trim());
     expect(el.querySelector(`small.field-note[id="${field}_note"]`)).toBeNull();
-  }, 60000);
+  });
 });

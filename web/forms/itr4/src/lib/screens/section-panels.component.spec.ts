@@ -66,7 +66,7 @@ describe('ITR-4 section panels', () => {
     el.querySelector<HTMLButtonElement>('#collapse-all')!.click();
     fixture.detectChanges();
     expect(shown()).toEqual(inside.map(() => false));
-  }, 60000);
+  });
 
   it('the gross-total-income page\'s salary card shows Schedule 10(13A) while it is asked, the business card its incomes and E8, each with a Delete', () => {
     const withHra = { ITR: { ITR4: { ...RETURN.ITR.ITR4, ScheduleEA10_13A: { Placeofwork: '1', ActlHRARecv: 120000, ActlRentPaid: 180000, BasicSalary: 400000 } } } };
@@ -82,5 +82,5 @@ describe('ITR-4 section panels', () => {
     const BP = 'Gross_Total_Income.Income_From_BP';
     expect(fields(BP)).toEqual(['P44ADObject.PersumptiveInc44AD.Grp2.TotPersumptiveInc44AD', 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', 'P44AEObject.PersumptiveInc44AE.TotalPersumptiveInc', 'IncChargeableUnderBus']);
     for (const page of [SAL, BP]) expect(card(page).querySelector('.delete-page'), page).not.toBeNull();
-  }, 60000);
+  });
 });

@@ -88,7 +88,7 @@ function setup() {
 }
 
 // The first mount compiles the whole flow module, slow on a loaded machine.
-describe('internal validation page', { timeout: 30000 }, () => {
+describe('internal validation page', () => {
   it('shows twelve errors in pages of five; page two reads 6 - 10 of 12', () => {
     register(12);
     setup();
@@ -140,7 +140,7 @@ describe('internal validation page', { timeout: 30000 }, () => {
   });
 });
 
-describe('PDF preview page', { timeout: 30000 }, () => {
+describe('PDF preview page', () => {
   it('has no tab for an unavailable part, the header on the first tab only, and the verification tab', () => {
     register(0);
     setup();
@@ -191,7 +191,7 @@ describe('PDF preview page', { timeout: 30000 }, () => {
   });
 });
 
-describe('bank panel', { timeout: 30000 }, () => {
+describe('bank panel', () => {
   function panel() {
     const f = TestBed.createComponent(BankDetailsAccordionComponent);
     f.componentInstance.name = BANK;

@@ -70,7 +70,7 @@ function mount() {
   return { cmp: fixture.componentInstance, el, shown, click, fixture, navigateByUrl, toast };
 }
 
-describe('schedule questions page', { timeout: 30000 }, () => {
+describe('schedule questions page', () => {
   it('walks ITR-2 for an individual: regime, allowances, deductions', () => {
     const eng = registerItr2();
     const { el, shown, click, fixture, navigateByUrl } = mount();
@@ -183,7 +183,7 @@ describe('schedule questions page', { timeout: 30000 }, () => {
   });
 });
 
-describe("schedule questions' references and tool tips", { timeout: 30000 }, () => {
+describe("schedule questions' references and tool tips", () => {
   const SITE = 'http://info.test/';
   /** Each shown question's reference line as [key, text, link addresses], and its tool tip's key. */
   const refs = (el: HTMLElement) =>

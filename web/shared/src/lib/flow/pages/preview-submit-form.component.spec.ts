@@ -26,7 +26,7 @@ function mount() {
   return { f, el, field, set, navigateByUrl };
 }
 
-describe('verification page', { timeout: 30000 }, () => {
+describe('verification page', () => {
   afterEach(() => delete (globalThis as any).orvane);
 
   it('enables the name with a capacity and Proceed with the tick; a missing place keeps the page', () => {

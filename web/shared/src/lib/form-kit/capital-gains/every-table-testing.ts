@@ -55,7 +55,7 @@ export function everyTableSpecs(f: EveryTableForm): void {
       expect(Number(whole.record.getJsonDataByKey('ScheduleCGFor23.DeducClaimInfo.TotDeductClaim'))).toBe(100000);
       expect(Number(whole.record.getJsonDataByKey('ScheduleCGFor23.IncmFromVDATrnsf'))).toBe(1000);
       for (const p of PARTS) expect([p, part(live, p)]).toEqual([p, part(whole, p)]);
-    }, 60000);
+    });
 
     it('export, import and export again keep every member of the schedules in its place', () => {
       const first = f.whole(f.inputs).exportReturn();
@@ -65,7 +65,7 @@ export function everyTableSpecs(f: EveryTableForm): void {
       const [a, b] = [block(first), block(again.exportReturn())];
       // Compared as text, so the order of the members counts.
       for (const p of PARTS) expect([p, JSON.stringify(b[p])]).toEqual([p, JSON.stringify(a[p])]);
-    }, 60000);
+    });
 
     // Schedule CFL's "Show Details" cells are for the screen only.
     it("writes the same bytes with Schedule CFL's display cells computed as without them", () => {
@@ -82,6 +82,6 @@ export function everyTableSpecs(f: EveryTableForm): void {
       for (const k of shown) delete cfl[k];
       expect(withCells).toBe(bytes());
       expect(withCells).not.toMatch(/ScheduleCFL_TE|NA_Dummy/);
-    }, 60000);
+    });
   });
 }

@@ -45,6 +45,6 @@ export function cflDetailsPageSpecs(f: CflDetailsPageForm): void {
       expect(page.shown(cell)).toBe('40000');
       page.togglePanel(CFL_DETAILS_PANEL);
       expect(page.field(cell)).toBeNull();
-    }, 60000);
+    });
   });
 }

@@ -97,7 +97,7 @@ export function amountTypingSpecs(form: TreeScreenMount, ret: object, places: re
             expect([text, message]).toEqual([text, '']);
           }
         }
-      }, 120000);
+      });
 
       it('stores an amount the field takes as it is shown', () => {
         const { page } = open();
@@ -113,7 +113,7 @@ export function amountTypingSpecs(form: TreeScreenMount, ret: object, places: re
         page.confirm();
         expect(page.messages()).toEqual([]);
         expect(JSONService.engine.record.getJsonDataByKey(place.field)).toBe(60000.75);
-      }, 60000);
+      });
     });
   });
 }

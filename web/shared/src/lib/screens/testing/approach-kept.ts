@@ -31,6 +31,6 @@ export function describeApproachKept(form: TreeScreenMount, ret: object, pan: st
       const again = mountTreeScreen(form, draft, info.kept).open('TaxPaid');
       expect(again.field(approach)?.value).toBe('M');
       expect(again.field(purpose)?.value).toBe('true');
-    }, 60000);
+    });
   });
 }

@@ -97,7 +97,7 @@ export async function backOnChangedPage(open: (fieldId: string, id?: string | nu
   return { change, typed, stay, discard, reopened };
 }
 
-const WALK_MS = 60000;
+const WALK_MS = 180_000;
 
 /** Every page of the form: a changed page left by Back asks, "Stay" keeps it, "Discard" drops the change. */
 export function backWalkSpecs(form: VisitedForm, screens: readonly ScreenSpec[] = form.screens): void {

@@ -148,7 +148,7 @@ export function fullReturn(formId: string): object {
   return JSON.parse(readFileSync(`forms/${form}/src/lib/definition/fixture-exports/${form}-full.imported.json`, 'utf8'));
 }
 
-const READ_MS = 60000;
+const READ_MS = 180_000;
 
 /** One test per screen of the form (a row page with its first row): the page shows no fault beyond those known. */
 export function pageReadingSpecs(form: ReadForm): void {

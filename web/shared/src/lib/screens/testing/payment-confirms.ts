@@ -64,7 +64,7 @@ export function describePaymentConfirms(form: TreeScreenMount, ret: object, pan:
       const saved = host.mock.calls.findIndex(([fn]) => fn === 'SaveDraft');
       expect(saved).toBeGreaterThanOrEqual(0);
       expect(host.mock.invocationCallOrder[saved]).toBeLessThan(payment[call].mock.invocationCallOrder[0]);
-    }, 60000);
+    });
 
     it('a draft the host did not keep leaves the page where it is, and says so', async () => {
       vi.spyOn(HostBridgeService, 'callHost').mockRejectedValue('err: disk full');
@@ -77,6 +77,6 @@ export function describePaymentConfirms(form: TreeScreenMount, ret: object, pan:
       await settle();
       expect(payment.goToEPayLater).not.toHaveBeenCalled();
       expect(app.toast).toHaveBeenCalledWith('common.errors.draft_not_saved', 'error');
-    }, 60000);
+    });
   });
 }

@@ -7,7 +7,7 @@ import { expect, it } from 'vitest';
 import { JSONService } from '../../engine/services/json.service';
 import { answerPage, confirmAnswering, pageMessages, shownAnswers, visitScreens, type VisitedForm } from './screen-visits';
 
-const MS = 60000;
+const MS = 180_000;
 
 /** The pages of the form that are not a table row's page. */
 const ownPages = (form: VisitedForm) => form.screens.filter((s) => !s.rowPage).map((s) => s.fieldId);

@@ -467,7 +467,8 @@ function walkAll(form: RowWalkForm): Walked {
   return { faults, returns };
 }
 
-const WALK_MS = 240_000;
+// A guard against a hang, not a speed check: the ITR-3 walk takes minutes on a loaded two-core machine.
+const WALK_MS = 900_000;
 
 /**
  * The specs a form runs: every row page accepts a valid new row and the row edited; and, where the form names its

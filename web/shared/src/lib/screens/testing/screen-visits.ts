@@ -222,7 +222,7 @@ export function switchAndBack(screen: OpenScreen, field: string): { left: Record
   return { left, shown: shownAnswers(screen.el) };
 }
 
-const VISIT_MS = 60000;
+const VISIT_MS = 180_000;
 
 /** The shown answers that the draft does not hold as shown (amounts compared without grouping). */
 export function answersNotInDraft(shown: Record<string, string>): Array<[string, string, string]> {

@@ -168,7 +168,7 @@ function mount() {
 const stored = () => eng.record.getJsonDataByKey(TABLE) as Array<Record<string, unknown>>;
 
 // 1,000 rows in a simulated page: seconds per case on a small or busy machine.
-describe('long grids on an edit screen', { timeout: 30_000 }, () => {
+describe('long grids on an edit screen', () => {
   beforeEach(() => {
     scrollY = 0;
     folded = false;

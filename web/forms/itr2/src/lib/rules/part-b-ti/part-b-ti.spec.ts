@@ -94,5 +94,5 @@ describe('Part B-TTI tax lines', () => {
     const got = taxLines(whole);
     expect(Object.fromEntries(Object.keys(want).map((k) => [k, got[k]]))).toEqual(want);
     expect(taxLines(typedPassITR2(inputs))).toEqual(got);
-  }, 20000);
+  });
 });

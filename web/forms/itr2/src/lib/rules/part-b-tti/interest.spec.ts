@@ -11,7 +11,7 @@ const F = PAY('LateFilingFee234F');
 const FI = PAY('FeeFurnish234I');
 const FS = 'PartA_GEN1.FilingStatus';
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
-const LIVE_PASS_TIMEOUT = 30000;
+const LIVE_PASS_TIMEOUT = 180_000;
 
 const person = (interest: number, more: Inputs = {}): Inputs => ({
   'PartA_GEN1.PersonalInfo.Status': 'I', [`${FS}.ResidentialStatus`]: 'RES', 'PartA_GEN1.PersonalInfo.DOB': '1990-01-01',

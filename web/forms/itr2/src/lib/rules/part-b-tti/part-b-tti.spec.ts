@@ -10,7 +10,7 @@ const PAID = (f: string) => `PartB_TTI.TaxPaid.TaxesPaid.${f}`;
 const BANK = 'PartB_TTI.Refund.BankAccountDtls.AddtnlBankDetails';
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 // A live pass types every input one by one: slower than a whole pass on a busy machine.
-const LIVE_PASS_TIMEOUT = 20000;
+const LIVE_PASS_TIMEOUT = 180_000;
 const get = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 const n = (e: FormEngine, id: string) => Number(get(e, id) ?? 0);
 

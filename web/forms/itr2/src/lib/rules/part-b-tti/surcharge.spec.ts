@@ -8,7 +8,7 @@ const BEFORE = CTL('SurchargeOnAboveCroreBeforeMarginal');
 const AFTER = CTL('SurchargeOnAboveCrore');
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 const SI = 'ScheduleSI.SplCodeRateTax';
-const LIVE_PASS_TIMEOUT = 30000;
+const LIVE_PASS_TIMEOUT = 180_000;
 
 const person = (regime: 'old' | 'new', normal: number, more: Inputs = {}): Inputs => ({
   'PartA_GEN1.PersonalInfo.Status': 'I', 'PartA_GEN1.FilingStatus.ResidentialStatus': 'RES', 'PartA_GEN1.PersonalInfo.DOB': '1990-01-01',

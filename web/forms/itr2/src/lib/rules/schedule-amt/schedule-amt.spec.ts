@@ -5,7 +5,7 @@ import { typedPassITR2, onChange, onSave, partBTTIComputed, ruleOf, elem, wholeP
 
 const IOT = 'ScheduleOS.IncOthThanOwnRaceHorse';
 const ROWS = 'ScheduleAMTC.ScheduleAMTCDtls';
-const LIVE_PASS_TIMEOUT = 30000;
+const LIVE_PASS_TIMEOUT = 180_000;
 const get = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 
 /** A resident with other-source income `interest`, `royalty` of it an author's royalty claimed under 80QQB; old regime unless told. */

@@ -23,7 +23,7 @@ const equity111A = (gain: number) => ({
 });
 
 // A live pass types every input one by one: slower than a whole pass on a busy machine.
-const LIVE_PASS_TIMEOUT = 20000;
+const LIVE_PASS_TIMEOUT = 180_000;
 const get = (e: FormEngine, id: string) => e.record.getJsonDataByKey(id);
 const rowOf = (e: FormEngine, code: string) => {
   const list = (get(e, SI) ?? []) as Array<Record<string, unknown>>;

@@ -31,7 +31,7 @@ const IDS = [
 ].filter((id) => !id.includes('Dtls.') || id.endsWith('Dtls.TotalPayments'));
 
 /** A whole pass and a typed one of a full return (slow on a loaded machine). */
-const FIGURES_MS = 60000;
+const FIGURES_MS = 180_000;
 
 /** The whole-pass figures; typing the inputs one by one gives the same. */
 function figures(inputs: Inputs): Record<string, unknown> {

@@ -34,7 +34,7 @@ const wholeVIA = (inputs: Record<string, unknown>) => wholeWithVIA(inputs, OWN);
 const typedVIA = (inputs: Record<string, unknown>) => typedWithVIA(inputs, OWN);
 
 /** Two passes of a whole return each. */
-const FIGURES_MS = 30_000;
+const FIGURES_MS = 180_000;
 
 /** The figures of a whole pass; typing the inputs one by one gives the same. */
 function computed(inputs: Record<string, unknown>, ids: string[]): Record<string, number> {

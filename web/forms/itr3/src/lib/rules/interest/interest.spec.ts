@@ -5,7 +5,7 @@ import { INCOME, INTEREST as I, PAID_TAX, SI, TAX } from '../tax-line-ids';
 
 const PI = 'PartA_GEN1.PersonalInfo';
 const FS = 'PartA_GEN1.FilingStatus';
-const LIVE_TIMEOUT = 60000;
+const LIVE_TIMEOUT = 180_000;
 const payment = (DateDep: string, Amt: number) => ({ DateDep, Amt, BSRCode: '0510308', SrlNoOfChaln: 1 });
 
 /**

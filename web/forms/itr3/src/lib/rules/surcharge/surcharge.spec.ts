@@ -4,7 +4,7 @@ import { INCOME, SI, TAX } from '../tax-line-ids';
 
 const PI = 'PartA_GEN1.PersonalInfo';
 const FS = 'PartA_GEN1.FilingStatus';
-const LIVE_TIMEOUT = 30000;
+const LIVE_TIMEOUT = 180_000;
 
 interface Case {
   regime: 'old' | 'new';

@@ -34,5 +34,5 @@ describe('ITR-3 Parts B-TI and B-TTI through export and import', () => {
     second.triggerAllFormulae();
     const again = second.exportReturn();
     expect(JSON.stringify(parts(again))).toBe(JSON.stringify(out));
-  }, 60000);
+  });
 });

@@ -31,7 +31,7 @@ describe('Part B-TI and B-TTI by the Act', () => {
   it('total income of 50,00,001 is 50,00,000: no surcharge, 13,65,000 with cess', () => {
     const e = computed(person('1990-01-01', { [`${FS}OptOldRegimeCurrAY`]: 'Y', [`${FS}ReturnFileSec`]: 11, [TI_SOURCE.osNormal]: 5000001 }));
     expect([numberAt(e, TI.total), numberAt(e, TTI.surcharge), numberAt(e, TTI.gross)]).toEqual([5000000, 0, 1365000]);
-  }, 30000);
+  });
 
   it.each([
     ['a belated return is taxed in the new regime', 12, 0],
@@ -42,5 +42,5 @@ describe('Part B-TI and B-TTI by the Act', () => {
       [TI_SOURCE.salaries]: 450000, [TI_SOURCE.osNormal]: 95050,
     }), '2026-07-15');
     expect(numberAt(e, TTI.net)).toBe(net);
-  }, 30000);
+  });
 });

@@ -93,5 +93,5 @@ describe('Part B-TTI', () => {
   it.each([...TAX_CASES, ...LIABILITY_CASES, ...PAID_CASES])('%s', (_name, inputs, want) => {
     const e = bothWays(inputs);
     expect(Object.fromEntries(Object.keys(want).map((k) => [k, numberAt(e, TTI[k as keyof typeof TTI])]))).toEqual(want);
-  }, 30000);
+  });
 });

@@ -40,7 +40,7 @@ describe('Part B-TI', () => {
     const e = bothWays(inputs);
     const got = Object.fromEntries(Object.keys(want).map((k) => [k, numberAt(e, L[k as keyof typeof L])]));
     expect(got).toEqual(want);
-  }, 30000);
+  });
 
   it('shows every line read-only, the 12.5 % gains too, and the old-regime lines only there', () => {
     const e = wholeTax({ ...resident(), ...NEW });

@@ -26,7 +26,7 @@ describe('ITR-3 Schedules 80-IA, 80-IB and 80-IE', () => {
     const got = ids.map((id) => num(whole, id));
     expect(got).toEqual([150000, 150000, 150000, 150000]);
     expect(ids.map((id) => num(typedVIA(inputs, OWN), id))).toEqual(got);
-  }, 20_000);
+  });
 
   it('the 80-IA and 80-IB totals sum their groups', () => {
     const inputs = person({
@@ -79,5 +79,5 @@ describe('ITR-3 Schedules 80-IA, 80-IB and 80-IE', () => {
     engine.triggerAllFormulae();
     const computed = JSON.parse(engine.exportReturn()).ITR.ITR3;
     expect([computed.Schedule80_IC.TotSchedule80_IC, computed.Schedule80_IB.TotSchedule80_IB]).toEqual([500, 700]);
-  }, 20_000);
+  });
 });
