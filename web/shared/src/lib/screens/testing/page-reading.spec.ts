@@ -27,6 +27,9 @@ describe('the page reading', () => {
     ['an empty warning box', '<div id="P.W" class="alert alert-warning"> </div><div class="alert alert-info">Note</div>', ['empty box in P.W']],
     ['a free text typed as a date', '<input class="form-control" name="P.T" value="2025-09-15">', []],
     ['a code its list words as itself', '<span data-id="T.0.Id" data-code="PRAN">PRAN</span>', []],
+    ['a state and a country by the labels that lead with their codes', '<dd data-field="P.Address.StateCode" data-code="09">09- Delhi</dd><span data-id="T.0.CountryCodeExcludingIndia" data-code="2">2-UNITED STATES OF AMERICA</span>',
+      ['code 09 before the name of P.Address.StateCode', 'code 2 before the name of T.0.CountryCodeExcludingIndia']],
+    ['a state and a country by name', '<dd data-field="P.Address.StateCode" data-code="09">Delhi</dd><span data-id="T.0.CountryCode" data-code="91">INDIA</span>', []],
     ['grouped rupees, a date as DD/MM/YYYY, Yes', '<output name="P.Amt">₹ 12,34,567</output><output name="P.D">31/07/2026</output><span>Yes</span>', []],
   ])('%s', (_what, html, faults) => expect(pageFaults(page(html), screen())).toEqual(faults));
 
