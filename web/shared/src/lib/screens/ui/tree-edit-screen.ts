@@ -768,7 +768,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   /** Delete on a card: the item's data goes after the confirmation, and the draft follows. */
   async deleteCard(id: string): Promise<void> {
-    if (await this.DeleteObject(id)) await this.model.writeDraft();
+    if (await this.DeleteObject(this.heldData(id))) await this.model.writeDraft();
+  }
+
+  /** Where an item's data lies: its own node, or, for a group of the page only (no place in the return), each part it gathers. */
+  private heldData(itemId: string): string[] {
+    const node = findNode(this.form.tree, itemId);
+    return node && node.jsonKey === '' && node.children.length ? node.children.flatMap((c) => this.heldData(c.mapId)) : [itemId];
   }
 
   /** The columns a row list shows: every leaf column of the row in the table's order, its notices aside. */
