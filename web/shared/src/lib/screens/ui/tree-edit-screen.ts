@@ -30,7 +30,7 @@ import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
 import { isMaskedField, maskedText } from '../masked-text';
-import { listHeads, type ListHeads } from '../list-heads';
+import { headRows, listHeads, type ListHeads } from '../list-heads';
 
 export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
@@ -785,6 +785,21 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
   /** A row list's headings: the groups its columns' labels name over them, each column by its own last part. */
   listHeadings(tableId: string, cols: readonly string[]): ListHeads {
     return listHeads(cols.map((c) => this.translate.instant(this.labelKey(`${tableId}.${c}`)) as string));
+  }
+
+  readonly headRows = headRows;
+
+  /** Whether a row list stands first under a heading or panel that names it in the same words (its own title would repeat it). */
+  titledAbove(tableId: string): boolean {
+    const at = this.items.findIndex((it) => it.id === tableId);
+    const table = this.items[at];
+    if (!table) return false;
+    let above = at - 1;
+    while (above >= 0 && this.items[above]!.depth >= table.depth && !this.available(this.items[above]!.id)) above--;
+    const heading = this.items[above];
+    if (!heading || heading.kind !== 'heading' || heading.depth >= table.depth || this.figureTable(heading.id)) return false;
+    const text = (id: string) => String(this.translate.instant(this.labelKey(id))).trim();
+    return text(heading.id) === text(tableId);
   }
 
   /** The totals under a row list's columns, when it has a "Total" line. */
