@@ -24,6 +24,7 @@ describe('the page reading', () => {
     ['an amount box not grouped', '<input class="amount" name="P.B" value="460000">', ['ungrouped input P.B']],
     ['a bare code', '<span data-id="T.0.Code" data-code="SB">SB</span>', ['bare code SB of T.0.Code']],
     ['rupees on a figure that is no money', '<output name="P.ChallanNo" data-value="101">₹ 101</output><output name="P.PaidAmt" data-value="101">₹ 101</output>', ['rupees on P.ChallanNo']],
+    ['an empty heading cell over a list', '<table data-list="T"><thead><tr><td colspan="2"></td><th>Claimed</th></tr><tr><th><input type="checkbox"></th><th>Sl No.</th><th>TDS</th></tr></thead></table>', ['empty heading cell in list T']],
     ['an empty warning box', '<div id="P.W" class="alert alert-warning"> </div><div class="alert alert-info">Note</div>', ['empty box in P.W']],
     ['a free text typed as a date', '<input class="form-control" name="P.T" value="2025-09-15">', []],
     ['a code its list words as itself', '<span data-id="T.0.Id" data-code="PRAN">PRAN</span>', []],

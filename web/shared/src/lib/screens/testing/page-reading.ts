@@ -4,7 +4,8 @@
 // text belongs, a state or a country by its code, a date as YYYY-MM-DD, true
 // or false, an amount not grouped, a row list without one of its table's
 // amount columns, a page without the legend of the mandatory mark, rupees on
-// a figure that is no money, an empty notice or warning box.
+// a figure that is no money, an empty notice or warning box, an empty
+// heading cell of a list.
 import { readFileSync } from 'node:fs';
 import { createComponent, EnvironmentInjector, Injector, type Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
@@ -102,6 +103,11 @@ export function pageFaults(el: HTMLElement, cmp: unknown, options: { dialog?: bo
     if (!list) continue;
     const drawn = new Set([...list.querySelectorAll('th[data-col]')].map((th) => th.getAttribute('data-col')));
     for (const c of item.columns) if (screen.isAmount(`${item.id}.${c}`) && !screen.isNote(`${item.id}.${c}`) && !drawn.has(c)) faults.add(`list ${item.id} without ${c}`);
+  }
+  // A list's heading cell with nothing in it draws an empty band over the columns.
+  for (const list of el.querySelectorAll<HTMLElement>('[data-list]')) {
+    const empty = [...list.querySelectorAll('thead th, thead td')].filter((c) => !c.textContent!.trim() && !c.querySelector('input'));
+    if (empty.length) faults.add(`empty heading cell in list ${list.getAttribute('data-list')}`);
   }
   // A notice or a warning box drawn with nothing in it.
   for (const b of el.querySelectorAll<HTMLElement>('.alert, .field-notice, .bank-warning')) if (!b.textContent!.trim()) faults.add(`empty box in ${placeOf(b)}`);
