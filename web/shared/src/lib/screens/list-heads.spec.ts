@@ -1,5 +1,5 @@
 // A wide list is headed by what its columns share, over each column's own last part.
-import { listHeads, underHeading } from './list-heads';
+import { headRows, listHeads, underHeading } from './list-heads';
 
 describe('the headings of a row list', () => {
   it('groups the columns that share the label before their last part, each headed by that part', () => {
@@ -35,5 +35,13 @@ describe('the headings of a row list', () => {
     ['No. of shares', 'Opening balance', 'No. of shares'],
   ])('labels "%s" under the heading "%s" as "%s"', (label, heading, shown) => {
     expect(underHeading(label, heading)).toBe(shown);
+  });
+
+  it('stands a column without a group through both heading rows, so no heading cell is left empty', () => {
+    const groups = [{ text: '', span: 1 }, { text: 'Unclaimed TDS b/f', span: 2 }, { text: '', span: 1 }, { text: 'Claimed this year', span: 2 }];
+    expect(headRows(groups)).toEqual({
+      top: [{ text: '', span: 1, col: 0 }, { text: 'Unclaimed TDS b/f', span: 2, col: 1 }, { text: '', span: 1, col: 3 }, { text: 'Claimed this year', span: 2, col: 4 }],
+      under: [1, 2, 4, 5],
+    });
   });
 });

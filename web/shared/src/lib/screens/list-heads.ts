@@ -35,3 +35,20 @@ export function underHeading(label: string, heading: string): string {
   const at = label.lastIndexOf(PART);
   return at > 0 && label.slice(0, at).trim() === heading.trim() ? label.slice(at + PART.length).trim() : label;
 }
+
+/**
+ * The two heading rows of a list with groups: over the columns, each group's heading across its columns and,
+ * where a column has no group, that column's own heading standing through both rows (so no cell over it is
+ * left empty); under them, the columns that stand under a group. Columns by their index in the list.
+ */
+export function headRows(groups: NonNullable<ListHeads['groups']>): { top: Array<{ text: string; span: number; col: number }>; under: number[] } {
+  const top: Array<{ text: string; span: number; col: number }> = [];
+  const under: number[] = [];
+  let col = 0;
+  for (const g of groups) {
+    top.push({ ...g, col });
+    if (g.text) for (let k = 0; k < g.span; k++) under.push(col + k);
+    col += g.span;
+  }
+  return { top, under };
+}

@@ -6,6 +6,7 @@ import { FieldMetaRecord } from '../engine/types';
 import { messageFieldKey, ungroupedAmount } from '../engine/messages';
 import { indianGrouping, parseISODate } from '../engine/helpers';
 import { shownDate } from './date-text';
+import { placeKind, placeName } from './place-names';
 
 const isEmpty = (v: unknown) => v === undefined || v === null || v === '';
 
@@ -132,6 +133,9 @@ export function shownValue(
   if (meta.Enum.size > 0) {
     // A numeric code list without a 0 stores 0 for nothing chosen: shown as nothing, never as the bare 0.
     if (meta.DataType !== 'string' && Number(value) === 0 && !meta.Enum.has(0)) return '';
+    // A state or a country by its name, never by the code its label leads with.
+    const place = placeKind(meta.Enum);
+    if (place) return placeName(place, meta.Enum, String(value), translate);
     const text = codeText(meta, id, value, formPrefix, translate);
     // A code list that names its flags by themselves ("true") still reads Yes or No.
     return text === String(value) ? (flagText(value, translate) ?? text) : text;

@@ -15,6 +15,8 @@ import { TAX_PAID_SCREEN } from 'orvane-shared/lib/screens/tax-paid-screen';
 
 export { SCREEN_DATA } from 'orvane-shared/lib/screens/ui/tree-edit-screen';
 
+const CFL_DETAILS = cflDetailScreen(ITR2_CFL_DETAILS);
+
 const ITR2_SCREEN_FORM: TreeScreenForm = {
   formId: 'ITR2',
   tree: jTreeITR2,
@@ -31,7 +33,9 @@ const ITR2_SCREEN_FORM: TreeScreenForm = {
   },
   ...TAX_PAID_SCREEN,
   helpPages: SCRIP_PAGES,
-  ...cflDetailScreen(ITR2_CFL_DETAILS),
+  ...CFL_DETAILS,
+  // Both give panels: the Tax Paid schedules' and the carried-forward losses'.
+  headingPanels: { ...TAX_PAID_SCREEN.headingPanels, ...CFL_DETAILS.headingPanels },
   pageLayouts: VIA_LAYOUTS,
 };
 

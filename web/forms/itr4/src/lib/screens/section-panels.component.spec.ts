@@ -1,8 +1,10 @@
 // The panels of the income and disclosure pages: Schedule 10(13A) and the
 // Section 24(b) loans open when their page opens, the GST turnover and the
 // exempt income closed with their totals on the header; each opens and closes
-// under its header, and Expand All and Collapse All act on all of them. The
-// gross-total-income page's cards of the heads show their figures.
+// under its header, and Expand All and Collapse All act on all of them; the
+// headers of 10(13A) and 24(b) carry their totals as computed, following what
+// is typed and kept while closed. The gross-total-income page's cards of the
+// heads show their figures.
 import { mountItr4Screen } from './itr4-screen-testing';
 
 const SAL = 'Gross_Total_Income.Income_From_Salary';
@@ -82,5 +84,31 @@ describe('ITR-4 section panels', () => {
     const BP = 'Gross_Total_Income.Income_From_BP';
     expect(fields(BP)).toEqual(['P44ADObject.PersumptiveInc44AD.Grp2.TotPersumptiveInc44AD', 'P44ADAObject.PersumptiveInc44ADA.TotPersumptiveInc44ADA', 'P44AEObject.PersumptiveInc44AE.TotalPersumptiveInc', 'IncChargeableUnderBus']);
     for (const page of [SAL, BP]) expect(card(page).querySelector('.delete-page'), page).not.toBeNull();
+  });
+
+  // The HRA asked for in full: the exempt part is the least of the HRA, the rent over a tenth of the salary and half the salary.
+  const WITH_HRA = { ITR: { ITR4: { ...RETURN.ITR.ITR4, ScheduleEA10_13A: { Placeofwork: '1', ActlHRARecv: 120000, ActlRentPaid: 180000, BasicSalary: 400000, Sal40Or50Per: 200000 } } } };
+
+  it.each([
+    ['Schedule 10(13A): the exempt HRA', SAL, null, `${SAL}.ScheduleEA10_13A`, `${SAL}.ScheduleEA10_13A.EligbleExmpAllwncUs13A`, `${SAL}.ScheduleEA10_13A.ActlHRARecv`, '100000', ['₹ 1,20,000', '₹ 1,00,000']],
+    ["Section 24(b): the interest of the property's loans", HP, `${HP}.0`, LOANS, `${ROW_LOANS}.TotalInterestUs24B`, `${ROW_LOANS}.ScheduleUs24BDtls.0.InterestUs24B`, '150000', ['₹ 90,000', '₹ 1,50,000']],
+  ])('%s on the header, as computed, typed and closed', (_what, page, row, panel, total, typed, text, [before, after]) => {
+    const fixture = mountItr4Screen(WITH_HRA, page, row);
+    const el = fixture.nativeElement as HTMLElement;
+    const header = () => el.querySelector<HTMLButtonElement>(`.heading-panel[data-panel="${panel}"]`)!;
+    // The header names its total by the field's id in the form (a property's without its row).
+    const headerTotal = () => header().querySelector(`.panel-total[data-field="${total.replace(/\.\d+\./, '.')}"]`)!.textContent!.trim();
+    expect(header().getAttribute('aria-expanded')).toBe('true');
+    expect(headerTotal()).toBe(before);
+    expect(el.querySelector(`[name="${total}"]`)!.textContent!.trim()).toBe(before);
+    const box = el.querySelector<HTMLInputElement>(`[name="${typed}"]`)!;
+    box.value = text;
+    box.dispatchEvent(new Event('change'));
+    fixture.detectChanges();
+    expect(headerTotal()).toBe(after);
+    header().click();
+    fixture.detectChanges();
+    expect(el.querySelector(`[name="${typed}"]`)).toBeNull();
+    expect(headerTotal()).toBe(after);
   });
 });

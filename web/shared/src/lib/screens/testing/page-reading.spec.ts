@@ -24,9 +24,13 @@ describe('the page reading', () => {
     ['an amount box not grouped', '<input class="amount" name="P.B" value="460000">', ['ungrouped input P.B']],
     ['a bare code', '<span data-id="T.0.Code" data-code="SB">SB</span>', ['bare code SB of T.0.Code']],
     ['rupees on a figure that is no money', '<output name="P.ChallanNo" data-value="101">₹ 101</output><output name="P.PaidAmt" data-value="101">₹ 101</output>', ['rupees on P.ChallanNo']],
+    ['an empty heading cell over a list', '<table data-list="T"><thead><tr><td colspan="2"></td><th>Claimed</th></tr><tr><th><input type="checkbox"></th><th>Sl No.</th><th>TDS</th></tr></thead></table>', ['empty heading cell in list T']],
     ['an empty warning box', '<div id="P.W" class="alert alert-warning"> </div><div class="alert alert-info">Note</div>', ['empty box in P.W']],
     ['a free text typed as a date', '<input class="form-control" name="P.T" value="2025-09-15">', []],
     ['a code its list words as itself', '<span data-id="T.0.Id" data-code="PRAN">PRAN</span>', []],
+    ['a state and a country by the labels that lead with their codes', '<dd data-field="P.Address.StateCode" data-code="09">09- Delhi</dd><span data-id="T.0.CountryCodeExcludingIndia" data-code="2">2-UNITED STATES OF AMERICA</span>',
+      ['code 09 before the name of P.Address.StateCode', 'code 2 before the name of T.0.CountryCodeExcludingIndia']],
+    ['a state and a country by name', '<dd data-field="P.Address.StateCode" data-code="09">Delhi</dd><span data-id="T.0.CountryCode" data-code="91">INDIA</span>', []],
     ['grouped rupees, a date as DD/MM/YYYY, Yes', '<output name="P.Amt">₹ 12,34,567</output><output name="P.D">31/07/2026</output><span>Yes</span>', []],
   ])('%s', (_what, html, faults) => expect(pageFaults(page(html), screen())).toEqual(faults));
 

@@ -1,10 +1,11 @@
 // Every edit screen of a form read as a filer reads it: over a full return,
 // in the English texts the application loads, a page must show words and
 // figures only. What it names is a fault: a translation key, a code where its
-// text belongs, a date as YYYY-MM-DD, true or false, an amount not grouped, a
-// row list without one of its table's amount columns, a page without the
-// legend of the mandatory mark, rupees on a figure that is no money, an
-// empty notice or warning box.
+// text belongs, a state or a country by its code, a date as YYYY-MM-DD, true
+// or false, an amount not grouped, a row list without one of its table's
+// amount columns, a page without the legend of the mandatory mark, rupees on
+// a figure that is no money, an empty notice or warning box, an empty
+// heading cell of a list.
 import { readFileSync } from 'node:fs';
 import { createComponent, EnvironmentInjector, Injector, type Type } from '@angular/core';
 import { TestBed } from '@angular/core/testing';
@@ -35,6 +36,8 @@ const ISO_DATE = /\b\d{4}-\d{2}-\d{2}\b/g;
 const FLAG = /\b(?:true|false)\b/;
 // Rupees written with four digits or more in a run: no Indian grouping.
 const UNGROUPED = /₹\s*-?\d{4,}/g;
+// A field that holds a state or a country (its code).
+const PLACE_FIELD = /(State|Country)[A-Za-z]*$/i;
 
 /** Where a text stands: the nearest element named by an id, a name or a field. */
 function placeOf(e: Element | null): string {
@@ -84,6 +87,9 @@ export function pageFaults(el: HTMLElement, cmp: unknown, options: { dialog?: bo
     const id = c.getAttribute('data-id') ?? c.getAttribute('data-field') ?? c.id;
     // A code its list words as itself ("PRAN") is its own text.
     if (code !== '' && c.textContent!.trim() === code && screen.codeLabel(id, code) !== code) faults.add(`bare code ${code} of ${id}`);
+    // A state or a country reads as its name, not as the list's label that leads with its code ("09- Delhi").
+    const text = c.textContent!.trim();
+    if (code !== '' && PLACE_FIELD.test(id) && text.startsWith(code) && /^\s*-/.test(text.slice(code.length))) faults.add(`code ${code} before the name of ${id}`);
   }
   for (const i of el.querySelectorAll<HTMLInputElement>('input.amount')) if (/^-?\d{4,}$/.test(i.value)) faults.add(`ungrouped input ${i.name}`);
   // A figure that is no money (a serial number, a count, a year) is written without the rupee sign.
@@ -97,6 +103,11 @@ export function pageFaults(el: HTMLElement, cmp: unknown, options: { dialog?: bo
     if (!list) continue;
     const drawn = new Set([...list.querySelectorAll('th[data-col]')].map((th) => th.getAttribute('data-col')));
     for (const c of item.columns) if (screen.isAmount(`${item.id}.${c}`) && !screen.isNote(`${item.id}.${c}`) && !drawn.has(c)) faults.add(`list ${item.id} without ${c}`);
+  }
+  // A list's heading cell with nothing in it draws an empty band over the columns.
+  for (const list of el.querySelectorAll<HTMLElement>('[data-list]')) {
+    const empty = [...list.querySelectorAll('thead th, thead td')].filter((c) => !c.textContent!.trim() && !c.querySelector('input'));
+    if (empty.length) faults.add(`empty heading cell in list ${list.getAttribute('data-list')}`);
   }
   // A notice or a warning box drawn with nothing in it.
   for (const b of el.querySelectorAll<HTMLElement>('.alert, .field-notice, .bank-warning')) if (!b.textContent!.trim()) faults.add(`empty box in ${placeOf(b)}`);

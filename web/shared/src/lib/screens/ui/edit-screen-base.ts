@@ -671,10 +671,10 @@ export abstract class EditScreenBase implements OnInit, AfterViewInit, AfterView
     return deleted;
   }
 
-  /** An optional object: removed from the record after the confirmation; its controls are cleared. */
-  async DeleteObject(id: string): Promise<boolean> {
+  /** An optional object (or several, one confirmation for all): removed from the record after the confirmation; its controls are cleared. */
+  async DeleteObject(id: string | readonly string[]): Promise<boolean> {
     if (!isConfirmed(await this.dialogs.confirmDelete())) return false;
-    this.model.deleteObject(this.page, this.getCurrId(id));
+    for (const one of typeof id === 'string' ? [id] : id) this.model.deleteObject(this.page, this.getCurrId(one));
     this.refreshPage();
     return true;
   }

@@ -248,7 +248,10 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
               <button type="button" class="btn btn-outline-secondary panel-toggle mb-2" [attr.data-panel]="item.id" aria-expanded="true" (click)="toggle(item.id)">{{ labelKey(item.id) | translate }}</button>
             }
             <div class="card row-table mb-2 p-2" [attr.data-table]="item.id">
-              <h4>{{ labelKey(item.id) | translate }}</h4>
+              <!-- A list its heading or panel already names, in the same words, is not titled again. -->
+              @if (!titledAbove(item.id)) {
+                <h4>{{ labelKey(item.id) | translate }}</h4>
+              }
               @if (fieldNote(item.id); as note) {
                 <small class="field-note d-block text-muted">{{ note }}</small>
               }
@@ -265,23 +268,36 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                 @let heads = listHeadings(item.id, cols);
                 <thead>
                   @if (heads.groups) {
-                    <!-- What columns share stands once over them, so each column is headed by its own short name. -->
+                    <!-- What columns share stands once over them, so each column is headed by its own short name;
+                         a column without a group is headed through both rows, so no cell of the headings is empty. -->
+                    @let rows2 = headRows(heads.groups);
                     <tr class="list-groups">
-                      <td colspan="2"></td>
-                      @for (g of heads.groups; track $index) {
-                        @if (g.text) { <th scope="colgroup" class="list-group" [attr.colspan]="g.span">{{ g.text }}</th> } @else { <td [attr.colspan]="g.span"></td> }
+                      <th scope="col" rowspan="2"><input type="checkbox" class="tick-all" name="selectAll" [attr.aria-label]="sk('select_all') | translate" [checked]="allTicked(item.id)" (change)="tickAll(item.id, $any($event.target).checked)" /></th>
+                      <th scope="col" rowspan="2" class="sl-no">{{ sk('sl_no') | translate }}</th>
+                      @for (g of rows2.top; track $index) {
+                        @if (g.text) {
+                          <th scope="colgroup" class="list-group" [attr.colspan]="g.span"><span class="list-head">{{ g.text }}</span></th>
+                        } @else {
+                          <th scope="col" rowspan="2" [class.text-end]="isAmount(item.id + '.' + cols[g.col])" [attr.data-col]="cols[g.col]"><span class="list-head">{{ heads.shorts[g.col] }}</span></th>
+                        }
                       }
-                      <td></td>
+                      <th scope="col" rowspan="2"><span class="visually-hidden">{{ editText }}</span></th>
+                    </tr>
+                    <tr>
+                      @for (k of rows2.under; track k) {
+                        <th scope="col" [class.text-end]="isAmount(item.id + '.' + cols[k])" [attr.data-col]="cols[k]"><span class="list-head">{{ heads.shorts[k] }}</span></th>
+                      }
+                    </tr>
+                  } @else {
+                    <tr>
+                      <th scope="col"><input type="checkbox" class="tick-all" name="selectAll" [attr.aria-label]="sk('select_all') | translate" [checked]="allTicked(item.id)" (change)="tickAll(item.id, $any($event.target).checked)" /></th>
+                      <th scope="col" class="sl-no">{{ sk('sl_no') | translate }}</th>
+                      @for (col of cols; track col; let k = $index) {
+                        <th scope="col" [class.text-end]="isAmount(item.id + '.' + col)" [attr.data-col]="col"><span class="list-head">{{ heads.shorts[k] }}</span></th>
+                      }
+                      <th scope="col"><span class="visually-hidden">{{ editText }}</span></th>
                     </tr>
                   }
-                  <tr>
-                    <th scope="col"><input type="checkbox" class="tick-all" name="selectAll" [attr.aria-label]="sk('select_all') | translate" [checked]="allTicked(item.id)" (change)="tickAll(item.id, $any($event.target).checked)" /></th>
-                    <th scope="col" class="sl-no">{{ sk('sl_no') | translate }}</th>
-                    @for (col of cols; track col; let k = $index) {
-                      <th scope="col" [class.text-end]="isAmount(item.id + '.' + col)" [attr.data-col]="col">{{ heads.shorts[k] }}</th>
-                    }
-                    <th scope="col"><span class="visually-hidden">{{ editText }}</span></th>
-                  </tr>
                 </thead>
                 <tbody>
                   <!-- A long table draws the rows near the viewport; the spacers hold the others' height. -->

@@ -30,7 +30,7 @@ import { taxDueLine } from '../tax-summary-texts';
 import { paymentHandOff } from './payment-hand-off';
 import { DATE_SHOWN_FORMAT, isDatePattern } from '../date-text';
 import { isMaskedField, maskedText } from '../masked-text';
-import { listHeads, underHeading, type ListHeads } from '../list-heads';
+import { headRows, listHeads, underHeading, type ListHeads } from '../list-heads';
 
 export { TREE_EDIT_SCREEN_TEMPLATE } from './tree-edit-screen.template';
 
@@ -768,7 +768,13 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
 
   /** Delete on a card: the item's data goes after the confirmation, and the draft follows. */
   async deleteCard(id: string): Promise<void> {
-    if (await this.DeleteObject(id)) await this.model.writeDraft();
+    if (await this.DeleteObject(this.heldData(id))) await this.model.writeDraft();
+  }
+
+  /** Where an item's data lies: its own node, or, for a group of the page only (no place in the return), each part it gathers. */
+  private heldData(itemId: string): string[] {
+    const node = findNode(this.form.tree, itemId);
+    return node && node.jsonKey === '' && node.children.length ? node.children.flatMap((c) => this.heldData(c.mapId)) : [itemId];
   }
 
   /** The columns a row list shows: every leaf column of the row in the table's order, its notices aside. */
@@ -798,6 +804,21 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     const label = this.translate.instant(this.labelKey(fieldId)) as string;
     const heading = this.headed.by.get(fieldId);
     return heading ? underHeading(label, this.translate.instant(this.labelKey(heading)) as string) : label;
+  }
+
+  readonly headRows = headRows;
+
+  /** Whether a row list stands first under a heading or panel that names it in the same words (its own title would repeat it). */
+  titledAbove(tableId: string): boolean {
+    const at = this.items.findIndex((it) => it.id === tableId);
+    const table = this.items[at];
+    if (!table) return false;
+    let above = at - 1;
+    while (above >= 0 && this.items[above]!.depth >= table.depth && !this.available(this.items[above]!.id)) above--;
+    const heading = this.items[above];
+    if (!heading || heading.kind !== 'heading' || heading.depth >= table.depth || this.figureTable(heading.id)) return false;
+    const text = (id: string) => String(this.translate.instant(this.labelKey(id))).trim();
+    return text(heading.id) === text(tableId);
   }
 
   /** The totals under a row list's columns, when it has a "Total" line. */
