@@ -28,8 +28,15 @@ export interface GridSpec {
  * The fields of those lines are drawn there, not again as lines of the page.
  */
 export interface PrintedGrid {
-  /** Each line's label is the field's whose label names it, or the "Total" line's without one; its cells by column. */
-  after: ReadonlyArray<{ label?: string; cells: Readonly<Record<string, string>> }>;
+  /** How the rows are numbered: i, ii, iii, ... (the default) or 1, 2, 3, .... */
+  numbers?: 'roman' | 'arabic';
+  /** A column of codes whose list's order the rows are drawn in, whatever order they are stored in. */
+  orderBy?: string;
+  /**
+   * Each line's label is the field's whose label names it, or the "Total" line's without one; its cells by column.
+   * An unnumbered line carries no number of its own (a total under numbered rows).
+   */
+  after: ReadonlyArray<{ label?: string; unnumbered?: boolean; cells: Readonly<Record<string, string>> }>;
 }
 
 export interface ScreenSpec {

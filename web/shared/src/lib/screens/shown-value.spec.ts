@@ -72,6 +72,8 @@ describe('what a page shows for a stored value', () => {
     ['a loss set off against a 20% gain', 'ScheduleCGFor23.CurrYrLosses.InStcg30Per.StclSetoff20Per', 'rupees'],
     ['the depreciation on the 15 per cent block', 'ScheduleDEP.SummaryFromDeprSch.PlantMachinerySummary.DeprBlockTot15Percent', 'rupees'],
     ['a deemed gain on the 5 per cent block', 'ScheduleDCG.SummaryFromDeprSchCG.BuildingSummaryCG.DeprBlockTot5Percent', 'rupees'],
+    ['the total of the donations entitled to 100 per cent', 'Schedule80G.Don100Percent.TotDon100Percent', 'rupees'],
+    ['the eligible total of the donations entitled to 50 per cent', 'Schedule80G.Don50PercentNoApprReqd.TotEligibleDon50Percent', 'rupees'],
   ])('%s is in %s', (_what, id, unit) => {
     const m = meta('number');
     expect(isAmountField(m, id) ? 'rupees' : isPercentField(m, id) ? 'percent' : 'figure').toBe(unit);

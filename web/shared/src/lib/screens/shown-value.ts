@@ -34,10 +34,11 @@ const DIGITS_ONLY = '^[0-9]+$';
 const keyOf = (id: string) => id.slice(id.lastIndexOf('.') + 1);
 
 // A rate in per cent (Schedule SI's special rate, a treaty's rate, a share's percentage) is a figure, never rupees;
-// a block of assets named by its rate ("DeprBlockTot15Percent", the depreciation on the 15 per cent block) holds rupees.
+// a block of assets named by its rate ("DeprBlockTot15Percent", the depreciation on the 15 per cent block) and a
+// total of a class of donations named by its rate ("TotEligibleDon50Percent") hold rupees.
 const RATE_NAMED = /(Percent|Pct|ShareProperty)$|^Percent|^(Applicable)?Rate$|^RateAsPer/;
-const BLOCK_BY_RATE = /^DeprBlockTot\d+Percent$/;
-const isPerCent = (key: string) => RATE_NAMED.test(key) && !BLOCK_BY_RATE.test(key);
+const RUPEES_BY_RATE = /^DeprBlockTot\d+Percent$|^Tot[A-Za-z]*\d+Percent$/;
+const isPerCent = (key: string) => RATE_NAMED.test(key) && !RUPEES_BY_RATE.test(key);
 
 // Telephone and country codes, serial numbers (a challan's among them), acknowledgement numbers, counts of
 // shares and of days: figures without a sign.

@@ -5,6 +5,7 @@ import {
   focusAfterDelete,
   getModifiedSlNo,
   GridRows,
+  inCodeOrder,
   isAddDisabled,
   isDeleteDisabled,
   isEditDisabled,
@@ -94,4 +95,12 @@ describe('table rows', () => {
     [2, 'S', 'S2'],
     [7, '', '7'],
   ])('serial %i as %s is %s', (n, style, out) => expect(getModifiedSlNo(n, style)).toBe(out));
+
+  it.each([
+    ['stored out of order', ['2A', '1', '1A'], [1, 2, 0]],
+    ['in order already', ['1', '1A', '2A'], [0, 1, 2]],
+    ['a code the list lacks, last, and two of one code in stored order', ['XYZ', '1A', '1', '1A'], [2, 1, 3, 0]],
+  ])('rows %s are drawn in the list order', (_what, stored, order) => {
+    expect(inCodeOrder(stored.map((_, i) => i), (i) => stored[i], ['1', '1A', '2A'])).toEqual(order);
+  });
 });

@@ -120,3 +120,15 @@ export function getModifiedSlNo(n: number, style: string): string {
   if (style !== '') return `${style}${n}`;
   return String(n);
 }
+
+/**
+ * Row numbers in the order of a code list: each row placed by its code, a code the list lacks last, the stored
+ * order kept among equals (a table the computation keeps one row per code of, drawn as the form lists the codes).
+ */
+export function inCodeOrder(rows: readonly number[], codeOf: (row: number) => string, codes: readonly string[]): number[] {
+  const place = (i: number) => {
+    const at = codes.indexOf(codeOf(i));
+    return at < 0 ? codes.length : at;
+  };
+  return rows.map((i) => [place(i), i] as const).sort((a, b) => a[0] - b[0] || a[1] - b[1]).map(([, i]) => i);
+}

@@ -6,6 +6,8 @@ import { buildScreens, type GridSpec, type ScreenSpec } from 'orvane-shared/lib/
 import { formLabelKey } from 'orvane-shared/lib/engine/messages';
 import { findNode, rowColumns, type LayoutItem } from 'orvane-shared/lib/form-kit/screen-layout';
 import { amtcGrid } from 'orvane-shared/lib/schedules/amt/credit-ids';
+import { siGrid } from 'orvane-shared/lib/tax-lines/schedule-si/grid';
+import { SI, SI_TOTALS } from '../rules/schedule-si/ids';
 
 createStaticMap();
 
@@ -52,7 +54,8 @@ export const GRIDS: Record<string, GridSpec[]> = {
   Schedule80C: [{ table: 'Schedule80C.Schedule80CDtls' }],
   // The rows of SI and AMTC are made by the computation, one per code, and stay.
   ScheduleAMTC: [amtcGrid('Gross')],
-  ScheduleSI: [{ table: 'ScheduleSI.SplCodeRateTax', ddColumns: ['SecCode'], fixedRows: true }],
+  // SI's total of the taxable parts is a text element, not an amount: it stays its own line under the table.
+  ScheduleSI: [siGrid(SI, 'ScheduleSI_TE9', { income: SI_TOTALS.income, tax: SI_TOTALS.tax })],
   ScheduleTR1: [{ table: 'ScheduleTR1.ScheduleTR', ddColumns: ['CountryCodeExcludingIndia', 'ReliefClaimedUsSection'], builtFrom: 'ScheduleFSI.ScheduleFSIDtls' }],
   ...Object.fromEntries(['2122', '2223', '2324', '2425', '2526'].map(ESOP_EVENTS)),
   PartB_TTI: [

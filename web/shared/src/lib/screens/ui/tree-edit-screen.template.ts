@@ -393,9 +393,9 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                     </tr>
                   </thead>
                   <tbody>
-                    @for (i of gridRows(item.id); track i) {
+                    @for (i of printedRows(item.id, printed); track i; let at = $index) {
                       <tr class="grid-row" [attr.data-row]="i">
-                        <th scope="row">{{ lineNumber(i) }}</th>
+                        <th scope="row">{{ lineNumber(at, printed) }}</th>
                         @for (col of $any(item).columns; track col) {
                           @let cellId = id(item.id) + '.' + i + '.' + col;
                           @let kind = cellKind(item.id, i, col);
@@ -416,7 +416,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                     }
                     @for (line of printed.after; track $index; let n = $index) {
                       <tr class="printed-line" [attr.data-line]="line.label ?? 'total'">
-                        <th scope="row">{{ lineNumber(gridRows(item.id).length + n) }}</th>
+                        <th scope="row">{{ line.unnumbered ? '' : lineNumber(gridRows(item.id).length + n, printed) }}</th>
                         @for (col of $any(item).columns; track col; let first = $first) {
                           <td [class.amount]="!first">
                             @if (first) {

@@ -17,7 +17,7 @@ import type { JsonObject } from '../../engine/record';
 import { groupedInputText } from '../shown-value';
 import { ROW_TABLE_SIZES, type WindowSizes } from '../row-window';
 import type { PrintedGrid, ScreenSpec } from '../../form-kit/screen-table';
-import { getModifiedSlNo } from '../table-rows';
+import { getModifiedSlNo, inCodeOrder } from '../table-rows';
 import { findNode, LayoutItem, screenLayout, type PageLayout } from '../../form-kit/screen-layout';
 import { HostBridgeService } from '../../bridge/host-bridge.service';
 import { OrvaneSharedService } from '../../root/orvane-shared.service';
@@ -848,9 +848,18 @@ export abstract class TreeEditScreenBase extends EditScreenBase implements OnIni
     return this.spec.grids.some((g) => g.printed?.after.some((l) => l.label === fieldId || Object.values(l.cells).includes(fieldId)));
   }
 
-  /** The number of the line at `index` of a printed table: i, ii, iii, ... */
-  lineNumber(index: number): string {
-    return getModifiedSlNo(index + 1, 'roman-small');
+  /** The number of the line at `index` of a printed table: i, ii, iii, ... or 1, 2, 3, ... as the table is numbered. */
+  lineNumber(index: number, printed?: PrintedGrid): string {
+    return getModifiedSlNo(index + 1, printed?.numbers === 'arabic' ? '' : 'roman-small');
+  }
+
+  /** The stored rows of a printed table in the order it draws them: by its code column's list where it has one, else as stored. */
+  printedRows(tableId: string, printed: PrintedGrid): number[] {
+    const rows = this.gridRows(tableId);
+    if (!printed.orderBy) return rows;
+    const col = printed.orderBy;
+    const codes = [...(this.form.fields.get(`${tableId}.${col}`)?.Enum.keys() ?? [])].map(String);
+    return inCodeOrder(rows, (i) => this.cell(tableId, i, col), codes);
   }
 
   /** Whether the list's select-all box is ticked: every stored row is. */

@@ -1,3 +1,4 @@
 export * from './form';
 export * from './view';
 export * from './rules';
+export * from './grid';
