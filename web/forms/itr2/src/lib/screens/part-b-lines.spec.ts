@@ -19,5 +19,5 @@ describe('ITR-2 Parts B-TI and B-TTI', () => {
     const shown = [...page.el.querySelectorAll('label.form-label, h4, .sub-page > span, .panel-toggle')].map((e) => (e.textContent ?? '').replace(/\s+/g, ' ').trim());
     const numbered = shown.map((t) => /^(\d+[a-z]*)\. /.exec(t)?.[1]).filter((n) => n !== undefined);
     expect(numbered).toEqual(numbers);
-  }, 60000);
+  });
 });

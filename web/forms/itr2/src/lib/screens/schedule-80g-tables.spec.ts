@@ -58,7 +58,7 @@ describe('ITR-2 Schedule 80G under the old regime', () => {
     expect(lists).toEqual(TABLES.map((t) => `Schedule80G.${t[0]}.DoneeWithPan`));
     const last = [...el.querySelectorAll('label.form-label')].map(text).filter((t) => t.startsWith('E. '));
     expect(last).toEqual(TOTAL_WORDS.map((w) => `E. Total donations (A + B + C + D): ${w}`));
-  }, 60000);
+  });
 
   it.each(TABLES)('table %s lists the donee by PAN with the amounts in cash, other mode, total and eligible, and its total after it', (key, _heading, letter, totals, eligible) => {
     const { el } = open80G();
@@ -79,5 +79,5 @@ describe('ITR-2 Schedule 80G under the old regime', () => {
     expect(order(list, el.querySelector(`label[for="${ids[0]}"]`)!)).toBeTruthy();
     const next = [...el.querySelectorAll('[data-list]')][TABLES.findIndex((t) => t[0] === key) + 1];
     if (next) expect(order(el.querySelector(`label[for="${ids[3]}"]`)!, next)).toBeTruthy();
-  }, 60000);
+  });
 });

@@ -46,7 +46,7 @@ describe('ITR-2 Schedule SI table', () => {
       const i = l.getAttribute('data-row');
       expect([...l.querySelectorAll('[name]')].map((c) => c.getAttribute('name')!.split('.')[2])).toEqual(Array(5).fill(i));
     }
-  }, 60000);
+  });
 
   it('puts the totals on one unnumbered line under the income and tax columns, the taxable parts\' total on its own line', () => {
     const { page, grid, text } = openSI('N');
@@ -61,7 +61,7 @@ describe('ITR-2 Schedule SI table', () => {
     const own = page.el.querySelector('label[for="ScheduleSI.ScheduleSI_TE1"]');
     expect(text(own!)).toBe('Income chargeable at special rates');
     expect(grid.contains(own)).toBe(false);
-  }, 60000);
+  });
 
   it.each([
     ['N', '1A', 'SplRateInc', 'OUTPUT'],
@@ -74,7 +74,7 @@ describe('ITR-2 Schedule SI table', () => {
     const i = stored.findIndex((r) => r['SecCode'] === code);
     const line = lines.find((l) => l.getAttribute('data-row') === String(i))!;
     expect(line.querySelector(`[name="${ROWS}.${i}.${col}"]`)!.tagName).toBe(tag);
-  }, 60000);
+  });
 
   it("keeps the tax typed on a treaty line, drawn out of its stored place", () => {
     const { page, stored } = openSI('N');
@@ -83,5 +83,5 @@ describe('ITR-2 Schedule SI table', () => {
     page.confirm();
     expect(page.messages()).toEqual([]);
     expect(Number(JSONService.engine.record.getJsonDataByKey(`${ROWS}.${i}.SplRateIncTax`))).toBe(4500);
-  }, 60000);
+  });
 });
