@@ -46,8 +46,8 @@ const shapeOf = (ctx: FormulaContext): Shape => ({
 
 /** A key's segments, its prefixes, and which prefixes are lists. */
 interface KeyPlan {
-  segs: string[];
-  prefixes: string[];
+  segs: readonly string[];
+  prefixes: readonly string[];
   list: boolean[];
 }
 
@@ -57,9 +57,7 @@ export type KeyPlans = Map<string, KeyPlan>;
 function planOf(shape: Shape, key: string, plans: KeyPlans): KeyPlan {
   let plan = plans.get(key);
   if (!plan) {
-    const segs = key.split('.');
-    const prefixes: string[] = [];
-    segs.forEach((s, i) => prefixes.push(i === 0 ? s : prefixes[i - 1] + '.' + s));
+    const { segs, prefixes } = shape.graph.prefixesOf(key);
     plan = { segs, prefixes, list: prefixes.map((p) => shape.meta(p)?.DataType === 'array') };
     plans.set(key, plan);
   }
@@ -115,30 +113,38 @@ export function collectAffected(ctx: FormulaContext, pairs: FormulaPair[]): stri
 }
 
 function collectWith(shape: Shape, pairs: FormulaPair[]): string[] {
-  const covered = new Set<string>();
+  const graph = shape.graph;
+  // Keys by number: those covered, and the chain of keys followed so far (added on the way down, removed on the way back).
+  const covered = new KeyFlags(graph.size);
+  const chain = new KeyFlags(graph.size);
   const collection: string[] = [];
   const plans: KeyPlans = new Map();
 
-  // The chain of keys followed so far, as a set: added on the way down, removed on the way back.
-  const chain = new Set<string>();
   const follow = (k: string, ids: string[]): string[] => {
     if (ids.length === 0) return [];
+    const meta = shape.meta(k);
+    if (!meta) return [];
+    const list = meta.AffectedIDs_Formula ?? [];
+    const numbers = graph.dependantsOf(meta);
     const gathered: string[] = [];
-    for (const d of shape.meta(k)?.AffectedIDs_Formula ?? []) {
-      if (chain.has(d)) return []; // cycle: this level contributes nothing
-      if (covered.has(d)) continue;
-      covered.add(d);
-      const first = ids[0];
+    const first = ids[0];
+    const row = splitRow(first);
+    const sameRow = row && `${row.table}.${row.index}`;
+    for (let e = 0; e < numbers.length; e++) {
+      const n = numbers[e];
+      if (chain.has(n)) return []; // cycle: this level contributes nothing
+      if (covered.has(n)) continue;
+      covered.add(n);
+      const d = list[e];
       const exp = expandedIds(shape, d, first, plans);
-      const row = splitRow(first);
-      if (row && exp.length > 0 && exp[0].includes(`${row.table}.${row.index}`)) {
+      if (sameRow && exp.length > 0 && exp[0].includes(sameRow)) {
         for (let j = 1; j < ids.length; j++) exp.push(...expandedIds(shape, d, ids[j], plans));
       }
       for (const x of exp) gathered.push(x);
       if (exp.length > 0) {
-        chain.add(d);
+        chain.add(n);
         const deeper = follow(d, exp);
-        chain.delete(d);
+        chain.delete(n);
         for (const x of deeper) gathered.push(x);
       }
     }
@@ -146,15 +152,42 @@ function collectWith(shape: Shape, pairs: FormulaPair[]): string[] {
   };
 
   for (const [src, dep] of pairs) {
-    if (covered.has(dep)) continue;
-    covered.add(dep);
+    const n = graph.numberOf(dep);
+    if (covered.has(n)) continue;
+    covered.add(n);
     const ids = expandedIds(shape, dep, src, plans);
     for (const x of ids) collection.push(x);
-    chain.add(dep);
+    chain.add(n);
     for (const x of follow(dep, ids)) collection.push(x);
-    chain.delete(dep);
+    chain.delete(n);
   }
   return collection;
+}
+
+/** A set of key numbers, as flags by number (a collection tests some ten thousand edges). */
+class KeyFlags {
+  private flags: Uint8Array;
+
+  constructor(size: number) {
+    this.flags = new Uint8Array(Math.max(size, 64));
+  }
+
+  has(n: number): boolean {
+    return n < this.flags.length && this.flags[n] === 1;
+  }
+
+  add(n: number): void {
+    if (n >= this.flags.length) {
+      const grown = new Uint8Array(Math.max(n + 1, 2 * this.flags.length));
+      grown.set(this.flags);
+      this.flags = grown;
+    }
+    this.flags[n] = 1;
+  }
+
+  delete(n: number): void {
+    if (n < this.flags.length) this.flags[n] = 0;
+  }
 }
 
 function isAvailable(rule: FieldRuleRecord, elem: FieldElement): boolean {

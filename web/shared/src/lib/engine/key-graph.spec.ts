@@ -23,6 +23,23 @@ describe('key graph', () => {
     expect([...graph.dependantsOf(meta)]).toEqual([1, 0]);
   });
 
+  it.each([
+    ['A', ['A'], ['A']],
+    ['A.List.Cell', ['A', 'List', 'Cell'], ['A', 'A.List', 'A.List.Cell']],
+  ])('splits %s into its segments and prefixes once, the same arrays each time', (key, segs, prefixes) => {
+    const graph = keyGraphOf(new Map());
+    const split = graph.prefixesOf(key);
+    expect(split).toEqual({ segs, prefixes });
+    expect(graph.prefixesOf(key)).toBe(split);
+  });
+
+  it('counts the keys numbered so far', () => {
+    const graph = keyGraphOf(new Map([['A.In', record(['A.Out', 'A.Sum', 'A.Out'])]]));
+    expect(graph.size).toBe(0);
+    graph.dependantsOf(record(['A.Out', 'A.Sum', 'A.Out']));
+    expect(graph.size).toBe(2);
+  });
+
   it('gives scratch slots of -1 covering every numbered key', () => {
     const graph = keyGraphOf(new Map());
     for (let i = 0; i < 40; i++) graph.numberOf(`K.${i}`);

@@ -6,12 +6,24 @@
 
 import { FieldMetaRecord, FieldTable } from './types';
 
+/** A key's segments, and the key up to each of them. */
+export interface KeyPrefixes {
+  readonly segs: readonly string[];
+  readonly prefixes: readonly string[];
+}
+
 /** Numbers of the keys of one field table (kept for the table's life). */
 export class KeyGraph {
   private readonly numbers = new Map<string, number>();
   private readonly edges = new WeakMap<FieldMetaRecord, { list: readonly string[]; keys: Int32Array }>();
+  private readonly splits = new Map<string, KeyPrefixes>();
   /** Scratch of `slots`: -1 everywhere between uses. */
   private slotArray = new Int32Array(0);
+
+  /** How many keys are numbered so far. */
+  get size(): number {
+    return this.numbers.size;
+  }
 
   /** The number of a key, given on first sight. */
   numberOf(key: string): number {
@@ -31,6 +43,22 @@ export class KeyGraph {
     const keys = Int32Array.from(list, (k) => this.numberOf(k));
     this.edges.set(meta, { list, keys });
     return keys;
+  }
+
+  /**
+   * A key's segments and its prefixes, split once: the same strings each
+   * time, so looking them up in the table does not hash new strings.
+   */
+  prefixesOf(key: string): KeyPrefixes {
+    let split = this.splits.get(key);
+    if (!split) {
+      const segs = key.split('.');
+      const prefixes: string[] = [];
+      segs.forEach((s, i) => prefixes.push(i === 0 ? s : prefixes[i - 1] + '.' + s));
+      split = { segs, prefixes };
+      this.splits.set(key, split);
+    }
+    return split;
   }
 
   /**
