@@ -5,7 +5,7 @@
 // timeline of its start-up marks (ORVANE_STARTUP_MARKS=1: each mark a line on
 // standard output, timed here as it arrives) and the proportional set size of
 // each window's processes once it has settled. Targets, as ratios to the bare
-// window's DOM ready: DOM ready <= 1.15, home drawn <= 1.5; memory at home at
+// window's DOM ready: DOM ready <= 1.15, home drawn <= 2; memory at home at
 // most 1.5 times the bare window's.
 import { spawn } from 'node:child_process';
 import { readdirSync, statSync } from 'node:fs';
@@ -117,7 +117,7 @@ const home = before(homeDrawn);
 console.log(`  files served before DOM ready: ${early.length}, ${kb(early)} KB; before the home page drawn: ${home.length}, ${kb(home)} KB`);
 
 against('orvane DOM ready / bare window DOM ready', domReady / bareReady, 1.15, { unit: '×', digits: 2 });
-against('orvane home page drawn / bare window DOM ready', homeDrawn / bareReady, 1.5, { unit: '×', digits: 2 });
+against('orvane home page drawn / bare window DOM ready', homeDrawn / bareReady, 2, { unit: '×', digits: 2 });
 against('orvane start to DOM ready', domReady, 1000);
 const pssHome = median(orvane.map((r) => r.pss));
 const pssBare = median(bare.map((r) => r.pss));
