@@ -5,6 +5,7 @@
 import { decodeBase64Text } from 'orvane-shared/lib/form-kit/prefill-kit';
 import { prefillReturnFileSec } from 'orvane-shared/lib/form-kit/prefill-steps';
 import { auditDueDate, formDueDate } from 'orvane-shared/lib/return-facts/due-date';
+import { residentCode } from 'orvane-shared/lib/return-facts/taxpayer';
 import { AUDITS } from '../rules/interest/due-date';
 import type { PrefillRule } from './prefill-rules-kit';
 import { given, listAt } from './prefill-rules-kit';
@@ -18,7 +19,7 @@ const bankFlag: PrefillRule = {
   name: 'lastFiledITR.foreignBankDetails',
   apply(run) {
     const foreign = run.t.read('lastFiledITR.foreignBankDetails');
-    const resident = ['RES', 'NOR'].includes(String(run.t.read('lastFiledITR.filingStatus.ResidentialStatus')));
+    const resident = residentCode(String(run.t.read('lastFiledITR.filingStatus.ResidentialStatus')));
     // A non-resident with accounts abroad may take the refund there.
     const abroad = Array.isArray(foreign) && foreign.length > 0 && !resident;
     run.w.put('PartB_TTI.Refund.BankAccountDtls.BankDtlsFlag', abroad ? 'N' : 'Y', 'lastFiledITR.foreignBankDetails');
