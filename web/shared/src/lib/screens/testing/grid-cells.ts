@@ -5,6 +5,7 @@
 import type { FieldTable, JTreeNode } from '../../engine/types';
 import type { ScreenSpec } from '../../form-kit/screen-table';
 import { findNode, rowColumns } from '../../form-kit/screen-layout';
+import { placeKind, placeName } from '../place-names';
 
 /** One screen with its in-place tables and their coded columns. */
 export interface CodedGridScreen {
@@ -57,7 +58,7 @@ export function codedRowCells(s: CodedGridScreen, fields: FieldTable, offered?: 
  * <select> whose options are the codes' texts (`labelOf`), or a read-only
  * output showing the text of the code it holds — never a text box.
  */
-export function codedCellFault(root: HTMLElement, cellId: string, labelOf: (code: string) => string): string {
+export function codedCellFault(root: HTMLElement, cellId: string, labelOf: (code: string) => string, shownOf: (code: string) => string = labelOf): string {
   const el = root.querySelector(`[name="${cellId.replace(/["\\]/g, '\\$&')}"]`);
   if (!el) return `${cellId}: not drawn`;
   const tag = el.tagName.toLowerCase();
@@ -70,7 +71,7 @@ export function codedCellFault(root: HTMLElement, cellId: string, labelOf: (code
   if (tag === 'output') {
     const code = el.getAttribute('data-value') ?? '';
     const text = el.textContent?.trim() ?? '';
-    return code === '' || text === labelOf(code) ? '' : `${cellId}: read-only cell shows "${text}" for "${code}", not "${labelOf(code)}"`;
+    return code === '' || text === shownOf(code) ? '' : `${cellId}: read-only cell shows "${text}" for "${code}", not "${shownOf(code)}"`;
   }
   return `${cellId}: a ${tag} (${(el as HTMLInputElement).type}), not a list`;
 }
@@ -81,6 +82,13 @@ export const codeLabelOf = (fields: FieldTable, cellId: string) => (code: string
   return (meta?.Enum.get(meta.DataType === 'string' ? code : Number(code)) ?? '').trim();
 };
 
+/** A code of a concrete cell as a read-only cell shows it: a state or country by its name, any other by its list's text. */
+export const codeShownOf = (fields: FieldTable, cellId: string) => (code: string): string => {
+  const meta = fields.get(cellId.replace(/\.\d+(?=\.|$)/g, ''));
+  const place = meta?.Enum && placeKind(meta.Enum);
+  return place ? placeName(place, meta.Enum, code) : codeLabelOf(fields, cellId)(code);
+};
+
 /** The faults of every coded cell of the stored row `cells` as drawn under `root` (none: an empty list). */
 export const codedGridFaults = (root: HTMLElement, cells: readonly [string, unknown][], fields: FieldTable): string[] =>
-  cells.map(([cell]) => codedCellFault(root, cell, codeLabelOf(fields, cell))).filter((f) => f !== '');
+  cells.map(([cell]) => codedCellFault(root, cell, codeLabelOf(fields, cell), codeShownOf(fields, cell))).filter((f) => f !== '');
