@@ -4,6 +4,7 @@
 import { TestBed } from '@angular/core/testing';
 import { answersKeptSpecs } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
+import { computedAsIs, HOUSE_LOAN_80EEA, WALK_SALARY } from 'orvane-shared/lib/screens/testing/page-walk-answers';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';
@@ -20,20 +21,16 @@ const FORM = {
       ITR1: {
         PersonalInfo: { PAN: 'ABCPK1234F' },
         FilingStatus: { ReturnFileSec: 11 },
-        // A house loan under 80EEA, with which its stamp value is asked.
-        Schedule80EEA: { Schedule80EEADtls: [{ LoanTknFrom: 'B', BankOrInstnName: 'State Bank of India', LoanAccNoOfBankOrInstnRefNo: 'HL1', DateofLoan: '2019-06-15', TotalLoanAmt: 2500000, LoanOutstndngAmt: 1000000, Interest80EEA: 10000 }] },
+        Schedule80EEA: { Schedule80EEADtls: [HOUSE_LOAN_80EEA] },
       },
     },
   },
   enter: () => TestBed.inject(Itr1RegistrationService).enter('summary'),
   answers: {
-    [`${SAL}Salary`]: { text: '600000', why: 'the salary the house-rent schedule and the entertainment allowance are measured against' },
+    [`${SAL}Salary`]: WALK_SALARY,
     [`${HRA}BasicSalary`]: { text: '200000', why: 'the basic salary, part of the salary, half of which bounds line 6' },
     [`${HRA}Sal40Or50Per`]: { text: '80000', why: '40% of the basic salary' },
-    ...Object.fromEntries(['IntrstPayUs234A', 'IntrstPayUs234B'].map((k) => [
-      `Total_Tax_Liability.Total_Int_fee.${k}`,
-      { text: '', why: 'interest typed over stands until the return is loaded again, which computes it afresh' },
-    ])),
+    ...computedAsIs(['IntrstPayUs234A', 'IntrstPayUs234B'].map((k) => `Total_Tax_Liability.Total_Int_fee.${k}`)),
   },
 };
 

@@ -156,7 +156,8 @@ function typeAnswer(screen: OpenScreen, name: string, text: string): void {
   const dateBox = screen.el.querySelector<HTMLInputElement>(`[id="${name}_input"]`);
   if (dateBox) {
     dateBox.value = shownDate(text);
-    dateBox.dispatchEvent(new Event('change'));
+    // Typed, then left: a calendar box reads what was typed as it is typed.
+    for (const ev of ['input', 'change', 'blur']) dateBox.dispatchEvent(new Event(ev));
     screen.fixture.detectChanges();
     return;
   }
