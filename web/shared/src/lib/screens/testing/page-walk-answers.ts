@@ -17,3 +17,12 @@ export function computedAsIs(ids: readonly string[]): Record<string, CellOverrid
   const why = 'a figure typed over stands until the return is loaded again, which computes it afresh';
   return Object.fromEntries(ids.map((id) => [id, { text: '', why }]));
 }
+
+/** ITR-2 and ITR-3: relief under 89A left unclaimed, and Part B-TTI's interest and fee left as computed. */
+export const SCHEDULE_PAGE_ANSWERS: Record<string, CellOverride> = {
+  ...Object.fromEntries(['ScheduleS.Increliefus89A', 'ScheduleOS.IncOthThanOwnRaceHorse.Increliefus89AOS'].map((id) => [
+    id,
+    { text: '', why: 'relief on income from a retirement account abroad, whose rows by country the page walk adds none of' },
+  ])),
+  ...computedAsIs(['IntrstPayUs234A', 'IntrstPayUs234B', 'IntrstPayUs234C', 'FeeFurnish234I'].map((k) => `PartB_TTI.ComputationOfTaxLiability.IntrstPay.${k}`)),
+};
