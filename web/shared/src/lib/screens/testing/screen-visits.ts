@@ -326,8 +326,11 @@ export function answersKeptSpecs(
         return;
       }
       expect(still).toEqual([]);
-      // An answer Confirm asked for again is typed anew: the draft holds that one.
-      expect(answersNotInDraft({ ...left, ...Object.fromEntries(typed) })).toEqual([]);
+      // An answer Confirm asked for again is typed anew: the draft holds that one. One such answer may leave
+      // questions no longer asked (a "No" to a question they follow from): the page shows them no more, nor keeps them.
+      const asked = typed.size > 0 ? shownAnswers(back.el) : left;
+      const answered = Object.fromEntries(Object.entries({ ...left, ...Object.fromEntries(typed) }).filter(([id]) => id in asked));
+      expect(answersNotInDraft(answered)).toEqual([]);
     },
   );
   if (!regime) return;
