@@ -3,6 +3,7 @@
 // on the payment pages, or after Back; a regime switch there and back keeps them too.
 import { TestBed } from '@angular/core/testing';
 import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
+import { computedAsIs, HOUSE_LOAN_80EEA, SCHEDULE_PAGE_ANSWERS } from 'orvane-shared/lib/screens/testing/page-walk-answers';
 import { vi } from 'vitest';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { MapService } from 'orvane-shared/lib/engine/services/map.service';
@@ -19,22 +20,53 @@ const RETURN = {
     ITR3: {
       PartA_GEN1: { ...RESIDENT_PART_A, PersonalInfo: { ...RESIDENT_PART_A.PersonalInfo, Address: ADDRESS, SecondaryAdd: 'Y' } },
       ScheduleOS: { IncOthThanOwnRaceHorse: { IntrstFrmSavingBank: 1300000 } },
+      Schedule80EEA: { Schedule80EEADtls: [HOUSE_LOAN_80EEA] },
     },
   },
 };
-const FORM = { formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, enter: () => TestBed.inject(Itr3RegistrationService).enter('select') };
+const ADA = 'PARTA_PL.PersumptiveInc44ADA';
+const ANSWERS = {
+  'PartA_GEN2.AuditInfo.AuditReportFurnishDate': { text: '2026-07-10', why: 'an audit report is furnished after the year' },
+  'PartA_GEN2.AuditInfo.AckNum44AB': { text: '123456789012345', why: 'an acknowledgement number has fifteen digits' },
+  [`${ADA}.GrsTrnOverBank44ADA`]: { text: '100000', why: "the profession's receipts, all by bank" },
+  [`${ADA}.GrsTotalTrnOverInCash44ADA`]: { text: '', why: "the profession's receipts, all by bank" },
+  [`${ADA}.GrsTrnOverAnyOthMode44ADA`]: { text: '', why: "the profession's receipts, all by bank" },
+  [`${ADA}.TotPersumptiveInc44ADA`]: { text: '60000', why: 'a presumptive income of at least half the receipts' },
+  ...SCHEDULE_PAGE_ANSWERS,
+  ...computedAsIs(['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLFromSpecBus']),
+  ...Object.fromEntries(['IncRecCredPLOthHeadDtls.Dividend', 'IncCredPL.OtherExmptIncDtl.OperatingDividendAmt'].map((k) => [
+    `ITR3ScheduleBP.BusinessIncOthThanSpec.${k}`,
+    { text: '', why: "a dividend taken out here is one the profit and loss account holds, which this page's walk does not type" },
+  ])),
+};
+const FORM = {
+  formId: 'ITR3', component: Itr3EditScreenComponent, screens: ITR3_SCREENS, doc: RETURN, answers: ANSWERS, enter: () => TestBed.inject(Itr3RegistrationService).enter('select'),
+};
 const visit = () => visitScreens(FORM);
 const ASSET_OUTSIDE = 'PartB_TTI.AssetOutIndiaFlag';
 const MS = 60000;
 
+// Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
+const QUARTERS = "its accrual table asks each quarter's share of an income the page computes, adding up to it, where the walk types every quarter an amount of its own";
+const SET_OFF = 'the set-offs the walk types exceed the losses and incomes the other pages computed, which bound them';
+const STILL_REFUSED: Record<string, string> = {
+  ScheduleCGFor23: `${QUARTERS}; and ${SET_OFF}`,
+  ScheduleOS: QUARTERS,
+  ScheduleCYLA: SET_OFF,
+  ScheduleBFLA: SET_OFF,
+  'PARTA_BS.FundApply': 'the application of funds the walk types differs from the sources of funds, which it must equal',
+  ScheduleAMTC: 'the credit the walk types as used exceeds the credit available, which other lines compute',
+  ScheduleSI: 'each special-rate income the walk types exceeds the gain at that rate that Schedule CG computed, which bounds it',
+};
+
 describe('ITR-3 pages keep their answers', () => {
-  answersKeptSpecs(FORM, { page: 'PartA_GEN', field: 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY', given: { 'PartA_GEN1.FilingStatus.IncFrmBusOrProf': 'N' } });
+  answersKeptSpecs(FORM, { page: 'PartA_GEN', field: 'PartA_GEN1.FilingStatus.OptOldRegimeCurrAY', given: { 'PartA_GEN1.FilingStatus.IncFrmBusOrProf': 'N' } }, STILL_REFUSED);
   reimportSpecs(FORM, {
     TaxPaid: 'the approach of the TDS claims is a page-only choice the draft does not keep: it reads Select after a restart',
     ScheduleAL: 'its opening question is a page-only answer the draft does not keep',
     'ScheduleESOP.ScheduleESOP2425_Type': 'the balance of tax carried forward typed here reads 0 after a restart',
     'ScheduleESOP.ScheduleESOP2526_Type': 'the balance of tax carried forward typed here reads 0 after a restart',
-  });
+  }, STILL_REFUSED);
 
   it('Part A General: the Contact sub-page confirmed, the due date, audit and residence answers stay', () => {
     const { open } = visit();
