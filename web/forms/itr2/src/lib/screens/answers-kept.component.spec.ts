@@ -5,6 +5,7 @@ import { TestBed } from '@angular/core/testing';
 import { answersKeptSpecs } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
 import { HOUSE_LOAN_80EEA, SCHEDULE_PAGE_ANSWERS } from 'orvane-shared/lib/screens/testing/page-walk-answers';
+import { TABLE10_BUCKETS, TABLE10_CATEGORIES } from 'orvane-shared/lib/schedules/heads/other-sources';
 import { Itr2RegistrationService } from '../registration/itr2-registration.service';
 import { Itr2EditScreenComponent } from './itr2-edit-screen.component';
 import { ITR2_SCREENS } from './itr2-screens';
@@ -24,6 +25,11 @@ const FORM = {
   enter: () => TestBed.inject(Itr2RegistrationService).enter('select'),
   answers: {
     ...SCHEDULE_PAGE_ANSWERS,
+    // The first period of an accrual row takes what the later ones leave of the row's income: all of it, the later left empty.
+    ...Object.fromEntries(TABLE10_CATEGORIES.flatMap((row) => TABLE10_BUCKETS.slice(1).map((period) => [
+      `ScheduleOS.${row}.DateRange.${period}`,
+      { text: '', why: 'an income accrued in the first period, which takes what the later periods leave of it' },
+    ]))),
     'ScheduleCGFor23.LongTermCapGain23.CapitalLossBuyBackShares.TotalCapitalLossBuyBackShares': { text: '-1000', why: 'a loss, typed with its sign' },
     'PartB_TTI.ComputationOfTaxLiability.Rebate87A': { text: '', why: 'the rebate is computed, and typed over only within the tax, which the walk leaves at nothing' },
   },
@@ -33,7 +39,6 @@ const FORM = {
 const QUARTERS = "its accrual table asks each quarter's share of an income the page computes, adding up to it, where the walk types every quarter an amount of its own";
 const STILL_REFUSED: Record<string, string> = {
   ScheduleCGFor23: QUARTERS,
-  ScheduleOS: QUARTERS,
 };
 
 describe('ITR-2 pages keep their answers', () => {
