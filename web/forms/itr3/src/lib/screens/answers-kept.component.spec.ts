@@ -5,6 +5,8 @@ import { TestBed } from '@angular/core/testing';
 import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
 import { computedAsIs, HOUSE_LOAN_80EEA, SCHEDULE_PAGE_ANSWERS } from 'orvane-shared/lib/screens/testing/page-walk-answers';
 import { vi } from 'vitest';
+import { TABLE10_CATEGORIES } from 'orvane-shared/lib/schedules/heads/other-sources';
+import { ITR3_ACCRUAL_CELLS } from '../rules/other-sources.cells';
 import { JSONService } from 'orvane-shared/lib/engine/services/json.service';
 import { MapService } from 'orvane-shared/lib/engine/services/map.service';
 import { answerPage, answersKeptSpecs, settle, shownAnswers, visitScreens } from 'orvane-shared/lib/screens/testing/screen-visits';
@@ -33,6 +35,10 @@ const ANSWERS = {
   [`${ADA}.GrsTrnOverAnyOthMode44ADA`]: { text: '', why: "the profession's receipts, all by bank" },
   [`${ADA}.TotPersumptiveInc44ADA`]: { text: '60000', why: 'a presumptive income of at least half the receipts' },
   ...SCHEDULE_PAGE_ANSWERS,
+  ...Object.fromEntries(TABLE10_CATEGORIES.flatMap((row) => ITR3_ACCRUAL_CELLS(row).map((period) => [
+    `ScheduleOS.${row}.DateRange.${period}`,
+    { text: '', why: "the walk types each income, not its break-up by period, which the rows' typed periods must add up to" },
+  ]))),
   ...computedAsIs(['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLFromSpecBus']),
   ...Object.fromEntries(['IncRecCredPLOthHeadDtls.Dividend', 'IncCredPL.OtherExmptIncDtl.OperatingDividendAmt'].map((k) => [
     `ITR3ScheduleBP.BusinessIncOthThanSpec.${k}`,
@@ -51,7 +57,6 @@ const QUARTERS = "its accrual table asks each quarter's share of an income the p
 const SET_OFF = 'the set-offs the walk types exceed the losses and incomes the other pages computed, which bound them';
 const STILL_REFUSED: Record<string, string> = {
   ScheduleCGFor23: `${QUARTERS}; and ${SET_OFF}`,
-  ScheduleOS: QUARTERS,
   ScheduleCYLA: SET_OFF,
   ScheduleBFLA: SET_OFF,
   'PARTA_BS.FundApply': 'the application of funds the walk types differs from the sources of funds, which it must equal',
