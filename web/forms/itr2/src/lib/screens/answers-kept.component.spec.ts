@@ -36,10 +36,7 @@ const FORM = {
 };
 
 // Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
-const QUARTERS = "its accrual table asks each quarter's share of an income the page computes, adding up to it, where the walk types every quarter an amount of its own";
-const STILL_REFUSED: Record<string, string> = {
-  ScheduleCGFor23: QUARTERS,
-};
+const STILL_REFUSED: Record<string, string> = {};
 
 describe('ITR-2 pages keep their answers', () => {
   answersKeptSpecs(FORM, { page: 'PartA_GEN1', field: 'PartA_GEN1.FilingStatus.OptOutNewTaxRegime' }, STILL_REFUSED);
