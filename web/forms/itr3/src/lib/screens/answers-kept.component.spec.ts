@@ -53,10 +53,9 @@ const ASSET_OUTSIDE = 'PartB_TTI.AssetOutIndiaFlag';
 const MS = 60000;
 
 // Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
-const QUARTERS = "its accrual table asks each quarter's share of an income the page computes, adding up to it, where the walk types every quarter an amount of its own";
 const SET_OFF = 'the set-offs the walk types exceed the losses and incomes the other pages computed, which bound them';
 const STILL_REFUSED: Record<string, string> = {
-  ScheduleCGFor23: `${QUARTERS}; and ${SET_OFF}`,
+  ScheduleCGFor23: SET_OFF,
   ScheduleCYLA: SET_OFF,
   ScheduleBFLA: SET_OFF,
   'PARTA_BS.FundApply': 'the application of funds the walk types differs from the sources of funds, which it must equal',
