@@ -13,6 +13,7 @@ import { answerPage, answersKeptSpecs, settle, shownAnswers, visitScreens } from
 import { Itr3RegistrationService } from '../registration/itr3-registration.service';
 import { Itr3EditScreenComponent } from './itr3-edit-screen.component';
 import { ITR3_SCREENS } from './itr3-screens';
+import { staticMapITR3 } from '../definition/itr3-definition';
 import { pressBack } from 'orvane-shared/lib/screens/testing/back-walk';
 import { RESIDENT_PART_A } from './itr3-screen-testing';
 
@@ -27,6 +28,7 @@ const RETURN = {
   },
 };
 const ADA = 'PARTA_PL.PersumptiveInc44ADA';
+const SET_OFFS = /^(ScheduleCYLA|ScheduleBFLA|ScheduleCGFor23\.CurrYrLosses)\..*Set[oO]ff/;
 const ANSWERS = {
   'PartA_GEN2.AuditInfo.AuditReportFurnishDate': { text: '2026-07-10', why: 'an audit report is furnished after the year' },
   'PartA_GEN2.AuditInfo.AckNum44AB': { text: '123456789012345', why: 'an acknowledgement number has fifteen digits' },
@@ -40,6 +42,10 @@ const ANSWERS = {
     { text: '', why: "the walk types each income, not its break-up by period, which the rows' typed periods must add up to" },
   ]))),
   ...computedAsIs(['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLFromSpecBus']),
+  ...Object.fromEntries([...staticMapITR3.keys()].filter((id) => SET_OFFS.test(id)).map((id) => [
+    id,
+    { text: '', why: 'a set-off is bounded by the losses and incomes other pages compute: the walk claims none' },
+  ])),
   ...Object.fromEntries(['IncRecCredPLOthHeadDtls.Dividend', 'IncCredPL.OtherExmptIncDtl.OperatingDividendAmt'].map((k) => [
     `ITR3ScheduleBP.BusinessIncOthThanSpec.${k}`,
     { text: '', why: "a dividend taken out here is one the profit and loss account holds, which this page's walk does not type" },
@@ -53,11 +59,7 @@ const ASSET_OUTSIDE = 'PartB_TTI.AssetOutIndiaFlag';
 const MS = 60000;
 
 // Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
-const SET_OFF = 'the set-offs the walk types exceed the losses and incomes the other pages computed, which bound them';
 const STILL_REFUSED: Record<string, string> = {
-  ScheduleCGFor23: SET_OFF,
-  ScheduleCYLA: SET_OFF,
-  ScheduleBFLA: SET_OFF,
   'PARTA_BS.FundApply': 'the application of funds the walk types differs from the sources of funds, which it must equal',
   ScheduleAMTC: 'the credit the walk types as used exceeds the credit available, which other lines compute',
   ScheduleSI: 'each special-rate income the walk types exceeds the gain at that rate that Schedule CG computed, which bounds it',
