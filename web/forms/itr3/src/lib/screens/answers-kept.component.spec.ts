@@ -42,6 +42,11 @@ const ANSWERS = {
     { text: '', why: "the walk types each income, not its break-up by period, which the rows' typed periods must add up to" },
   ]))),
   ...computedAsIs(['ITR3ScheduleBP.BusinessIncOthThanSpec.NetPLFromSpecBus']),
+  // Rows of a fixed list, by their place in it.
+  ...Object.fromEntries(Array.from({ length: 60 }, (_, i) => [
+    [`ScheduleSI.SplCodeRateTax.${i}.SplRateInc`, { text: '', why: 'an income at a special rate is bounded by the gain at that rate other schedules compute: the walk types none' }],
+    [`ScheduleAMTC.ScheduleAMTCDtls.${i}.AmtCreditUtilized`, { text: '', why: 'a credit used is bounded by the credit available, which other lines compute: the walk uses none' }],
+  ]).flat()),
   ...Object.fromEntries([...staticMapITR3.keys()].filter((id) => SET_OFFS.test(id)).map((id) => [
     id,
     { text: '', why: 'a set-off is bounded by the losses and incomes other pages compute: the walk claims none' },
@@ -61,8 +66,6 @@ const MS = 60000;
 // Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
 const STILL_REFUSED: Record<string, string> = {
   'PARTA_BS.FundApply': 'the application of funds the walk types differs from the sources of funds, which it must equal',
-  ScheduleAMTC: 'the credit the walk types as used exceeds the credit available, which other lines compute',
-  ScheduleSI: 'each special-rate income the walk types exceeds the gain at that rate that Schedule CG computed, which bounds it',
 };
 
 describe('ITR-3 pages keep their answers', () => {
