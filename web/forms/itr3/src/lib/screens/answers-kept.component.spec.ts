@@ -24,10 +24,13 @@ const RETURN = {
       PartA_GEN1: { ...RESIDENT_PART_A, PersonalInfo: { ...RESIDENT_PART_A.PersonalInfo, Address: ADDRESS, SecondaryAdd: 'Y' } },
       ScheduleOS: { IncOthThanOwnRaceHorse: { IntrstFrmSavingBank: 1300000 } },
       Schedule80EEA: { Schedule80EEADtls: [HOUSE_LOAN_80EEA] },
+      // The proprietor's capital, which the application of funds must equal.
+      PARTA_BS: { FundSrc: { PropFund: { PropCap: 100000, TotPropFund: 100000 }, TotFundSrc: 100000 } },
     },
   },
 };
 const ADA = 'PARTA_PL.PersumptiveInc44ADA';
+const APPLIED = 'PARTA_BS.FundApply';
 const SET_OFFS = /^(ScheduleCYLA|ScheduleBFLA|ScheduleCGFor23\.CurrYrLosses)\..*Set[oO]ff/;
 const ANSWERS = {
   'PartA_GEN2.AuditInfo.AuditReportFurnishDate': { text: '2026-07-10', why: 'an audit report is furnished after the year' },
@@ -47,6 +50,13 @@ const ANSWERS = {
     [`ScheduleSI.SplCodeRateTax.${i}.SplRateInc`, { text: '', why: 'an income at a special rate is bounded by the gain at that rate other schedules compute: the walk types none' }],
     [`ScheduleAMTC.ScheduleAMTCDtls.${i}.AmtCreditUtilized`, { text: '', why: 'a credit used is bounded by the credit available, which other lines compute: the walk uses none' }],
   ]).flat()),
+  // The balance sheet balances: the proprietor's capital is all held in cash.
+  ...Object.fromEntries([...staticMapITR3.keys()].filter((id) => id.startsWith(`${APPLIED}.`)).map((id) => [
+    id,
+    id === `${APPLIED}.CurrAssetLoanAdv.CurrAsset.CashOrBankBal.CashinHand`
+      ? { text: '100000', why: "the proprietor's capital, held in cash" }
+      : { text: '', why: "the proprietor's capital is all held in cash" },
+  ])),
   ...Object.fromEntries([...staticMapITR3.keys()].filter((id) => SET_OFFS.test(id)).map((id) => [
     id,
     { text: '', why: 'a set-off is bounded by the losses and incomes other pages compute: the walk claims none' },
@@ -65,7 +75,6 @@ const MS = 60000;
 
 // Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
 const STILL_REFUSED: Record<string, string> = {
-  'PARTA_BS.FundApply': 'the application of funds the walk types differs from the sources of funds, which it must equal',
 };
 
 describe('ITR-3 pages keep their answers', () => {
