@@ -4,25 +4,38 @@
 import { TestBed } from '@angular/core/testing';
 import { answersKeptSpecs } from 'orvane-shared/lib/screens/testing/screen-visits';
 import { reimportSpecs } from 'orvane-shared/lib/screens/testing/reimport-walk';
+import { computedAsIs, HOUSE_LOAN_80EEA, WALK_SALARY } from 'orvane-shared/lib/screens/testing/page-walk-answers';
 import { Itr1RegistrationService } from '../registration/itr1-registration.service';
 import { Itr1EditScreenComponent } from './itr1-edit-screen.component';
 import { ITR1_SCREENS } from './itr1-screens';
+
+const SAL = 'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary.';
+const HRA = `${SAL}ScheduleEA10_13A.`;
 
 const FORM = {
   formId: 'ITR1',
   component: Itr1EditScreenComponent,
   screens: ITR1_SCREENS,
-  doc: { ITR: { ITR1: { PersonalInfo: { PAN: 'ABCPK1234F' }, FilingStatus: { ReturnFileSec: 11 } } } },
+  doc: {
+    ITR: {
+      ITR1: {
+        PersonalInfo: { PAN: 'ABCPK1234F' },
+        FilingStatus: { ReturnFileSec: 11 },
+        Schedule80EEA: { Schedule80EEADtls: [HOUSE_LOAN_80EEA] },
+      },
+    },
+  },
   enter: () => TestBed.inject(Itr1RegistrationService).enter('summary'),
+  answers: {
+    [`${SAL}Salary`]: WALK_SALARY,
+    [`${HRA}BasicSalary`]: { text: '200000', why: 'the basic salary, part of the salary, half of which bounds line 6' },
+    [`${HRA}Sal40Or50Per`]: { text: '80000', why: '40% of the basic salary' },
+    ...computedAsIs(['IntrstPayUs234A', 'IntrstPayUs234B'].map((k) => `Total_Tax_Liability.Total_Int_fee.${k}`)),
+  },
 };
 
 // Pages whose Confirm refuses the walk's answers even with what it asks answered: the walks do not see them saved.
-const STILL_REFUSED: Record<string, string> = {
-  'Personal_Information.Contact': "the mobile number the walk types is refused by the number's own check",
-  'Gross_Total_Income.ITR1_IncomeDeductions.Income_From_Salary': 'the amounts of the house-rent and entertainment allowances are tied to the salary in ways the walk does not follow',
-  'Total_Deductions.ScheduleVIA.Sec80EEA': "the walk's stamp-duty value is outside the value the deduction allows",
-  Total_Tax_Liability: 'a warning on the relief under section 89 reads as a refusal to the walk',
-};
+const STILL_REFUSED: Record<string, string> = {};
 
 describe('ITR-1 pages keep their answers', () => {
   answersKeptSpecs(FORM, { page: 'Personal_Information', field: 'Personal_Information.FilingStatus.OptOutNewTaxRegime' }, STILL_REFUSED);

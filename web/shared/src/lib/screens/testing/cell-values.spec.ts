@@ -17,6 +17,8 @@ describe('a valid value for a cell, from its field', () => {
     ['a TAN', f({ Pattern: '[A-Z]{4}[0-9]{5}[A-Z]' }), 'MUMA12345B'],
     ['an IFSC', f({ Pattern: '[A-Z]{4}[0][A-Z0-9]{6}' }), 'SBIN0001234'],
     ['a PIN', f({ DataType: 'integer', Pattern: '[1-9]{1}[0-9]{5}' }), '400001'],
+    ['a mobile number, which takes a PIN too', f({ DataType: 'integer', Pattern: '[1-9]{1}[0-9]{9}|[1-9]{1}[0-9]{4,9}', Min: 10000, Max: 9999999999 }), '9876543210'],
+    ['a phone number of up to twelve digits', f({ DataType: 'integer', Pattern: '[0-9]{1,12}' }), '400001'],
     ['an ISIN', f({ Pattern: 'IN[0-9A-Z]{10}|INNOTREQUIRD' }), 'INE002A01018'],
     ['a GSTIN', f({ Pattern: '[a-zA-Z0-9]{15}' }), '27AAAPL1234C1Z5'],
     ['a mail address', f({ Pattern: '([\\.a-zA-Z0-9_\\-])+@([a-zA-Z0-9_\\-])+(([a-zA-Z0-9_\\-])*\\.([a-zA-Z0-9_\\-])+)+' }), 'filer@example.in'],

@@ -16,9 +16,11 @@ export const WALK_IFSC = 'SBIN0001234';
 
 // Texts a person would type, tried in turn before one is made from the pattern:
 // a name, ids of the usual shapes (PAN, TAN, IFSC, PIN, Aadhaar, ISIN, GSTIN), a mail address, a number.
+const MOBILE = '9876543210';
+const AADHAAR = '234567890124';
 const SAMPLES = [
-  'ACME', 'AAAPL1234C', 'MUMA12345B', WALK_IFSC, '400001', '234567890124', 'INE002A01018', '27AAAPL1234C1Z5', 'filer@example.in',
-  '9876543210', '12345678', '1',
+  'ACME', 'AAAPL1234C', 'MUMA12345B', WALK_IFSC, '400001', AADHAAR, 'INE002A01018', '27AAAPL1234C1Z5', 'filer@example.in',
+  MOBILE, '12345678', '1',
 ];
 
 /** Whether `text` is whole what `pattern` takes (no pattern takes anything). */
@@ -54,6 +56,8 @@ export function validCellText(f: CellFacts, amount = WALK_AMOUNT): string {
     if (f.Min === f.Max && f.Max !== 0) v = f.Max;
     return String(v);
   }
+  // A number of at most ten digits is a mobile number: its ten digits, not a PIN its pattern takes too.
+  if (f.DataType !== 'string' && fits(f, MOBILE) && !fits(f, AADHAAR)) return MOBILE;
   const sample = SAMPLES.find((t) => fits(f, t));
   if (sample !== undefined) return sample;
   const made = sampleOf(f.Pattern || '[A-Z]+');

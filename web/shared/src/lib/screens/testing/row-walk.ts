@@ -16,6 +16,7 @@ import { validCellText, withinBounds, WALK_AMOUNT, WALK_IFSC } from './cell-valu
 import { LookupTables } from '../../engine/lookups';
 import { mountTreeScreen, type TreeScreenMount } from './mount-tree-screen';
 import { walkBuiltRows } from './built-rows-walk';
+import { fieldErrors } from './screen-visits';
 import type { HarnessOptions } from '../../form-kit/engine-testing';
 import type { FormRecord } from '../../form-kit/form-record';
 import { requiredMembersOf, unlistedSchemaFaults, type ExportedReturn } from '../../form-kit/schema-check-testing';
@@ -188,11 +189,7 @@ export function openPanels(page: Page): void {
 }
 
 /** The errors the page shows (warnings let Confirm through). */
-const errorsOf = (page: Page) =>
-  [...page.el.querySelectorAll('.field-msg[role="alert"], [data-type="error"].has-message')]
-    .filter((m) => m.textContent?.trim())
-    .map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`)
-    .filter((m, i, all) => all.indexOf(m) === i);
+const errorsOf = (page: Page) => fieldErrors(page.el);
 
 /**
  * The amount of the k-th amount typed on a row (1,900, 1,800, .. 1,000):

@@ -12,6 +12,7 @@ import type { ScreenSpec } from '../../form-kit/screen-table';
 import { getMapKey } from '../../engine/paths';
 import { shownDate } from '../date-text';
 import { validCellText } from './cell-values';
+import type { CellOverride } from './row-walk';
 
 export interface VisitedForm {
   formId: string;
@@ -21,6 +22,11 @@ export interface VisitedForm {
   doc: unknown;
   /** Registration of the form once the test module is set up (`enter('select')` or the like). */
   enter(): void;
+  /**
+   * Fields whose rules tie them to others in a way the walk's generic answers
+   * miss: what is answered there instead ("" leaves the field as it is), and why.
+   */
+  answers?: Readonly<Record<string, CellOverride>>;
 }
 
 export interface OpenScreen {
@@ -31,6 +37,8 @@ export interface OpenScreen {
   click(selector: string): void;
   /** Leaves the screen (the router destroys it when another opens). */
   leave(): void;
+  /** The form's answers in place of the walk's own (`VisitedForm.answers`). */
+  answers: Readonly<Record<string, CellOverride>>;
 }
 
 /** Registers the form over `doc` and returns `open`, which leaves the screen open before it. */
@@ -50,6 +58,7 @@ export function visitScreens(form: VisitedForm) {
     const screen: OpenScreen = {
       el,
       fixture,
+      answers: form.answers ?? {},
       type: (name, value) => {
         const f = el.querySelector(`[name="${name}"]`) as HTMLInputElement;
         f.value = value;
@@ -83,8 +92,9 @@ export function shownAnswers(el: HTMLElement): Record<string, string> {
 
 /**
  * Answers what the page asks: each drop-down still unanswered gets its first
- * code, each empty amount box an amount; questions the answers bring up are
- * answered in turn. Returns what the page then shows.
+ * code, each empty amount box an amount (a field the form answers itself
+ * gets that answer); questions the answers bring up are answered in turn.
+ * Returns what the page then shows.
  */
 export function answerPage(screen: OpenScreen): Record<string, string> {
   const done = new Set<string>();
@@ -94,6 +104,12 @@ export function answerPage(screen: OpenScreen): Record<string, string> {
       const name = c.getAttribute('name')!;
       if (done.has(name) || c.closest('lib-return-file-sec, lib-bank-details-accordion') || c.disabled) continue;
       done.add(name);
+      const given = screen.answers[name];
+      if (given) {
+        if (given.text !== '' && c.value !== given.text) screen.type(name, given.text);
+        more = true;
+        continue;
+      }
       if (c instanceof HTMLSelectElement) {
         const codes = [...c.options].map((o) => o.value).filter((v) => v !== '');
         if (codes.length === 0 || c.value !== '') continue;
@@ -112,9 +128,11 @@ export function answerPage(screen: OpenScreen): Record<string, string> {
  * first code, or a value its field takes (an amount, a date, a text of its
  * pattern and length).
  */
-function takenAnswer(el: HTMLElement, name: string): { control: Element; text: string } | undefined {
+function takenAnswer(el: HTMLElement, name: string, answers: OpenScreen['answers']): { control: Element; text: string } | undefined {
   const c = el.querySelector<HTMLInputElement | HTMLSelectElement>(`[name="${name.replace(/["\\]/g, '\\$&')}"]`);
   if (!c || c.disabled || c.closest('lib-return-file-sec, lib-bank-details-accordion')) return undefined;
+  const given = answers[name];
+  if (given) return { control: c, text: given.text };
   if (c instanceof HTMLInputElement && c.type === 'radio') {
     const values = [...el.querySelectorAll<HTMLInputElement>(`input[type="radio"][name="${name}"]`)].map((r) => r.value);
     return { control: c, text: values.find((v) => v === 'N' || v === 'NO') ?? values[0] ?? '' };
@@ -138,7 +156,8 @@ function typeAnswer(screen: OpenScreen, name: string, text: string): void {
   const dateBox = screen.el.querySelector<HTMLInputElement>(`[id="${name}_input"]`);
   if (dateBox) {
     dateBox.value = shownDate(text);
-    dateBox.dispatchEvent(new Event('change'));
+    // Typed, then left: a calendar box reads what was typed as it is typed.
+    for (const ev of ['input', 'change', 'blur']) dateBox.dispatchEvent(new Event(ev));
     screen.fixture.detectChanges();
     return;
   }
@@ -164,7 +183,7 @@ export function confirmAnswering(screen: OpenScreen, typed: Map<string, string> 
     let any = false;
     for (const id of asked) {
       answered.add(id);
-      const a = takenAnswer(screen.el, id);
+      const a = takenAnswer(screen.el, id, screen.answers);
       if (!a || a.text === '') continue;
       typeAnswer(screen, id, a.text);
       typed.set(id, a.text);
@@ -237,9 +256,17 @@ export function answersNotInDraft(shown: Record<string, string>): Array<[string,
   return out;
 }
 
-/** The messages the page shows under its fields, each after its field's id. */
+/** The errors shown under the page's fields, each after its field's id; a warning lets Confirm through, so it is none. */
+export function fieldErrors(el: HTMLElement): string[] {
+  return [...el.querySelectorAll('.field-msg[role="alert"], [data-type="error"].has-message')]
+    .filter((m) => m.textContent?.trim())
+    .map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`)
+    .filter((m, i, all) => all.indexOf(m) === i);
+}
+
+/** The errors the page shows: under its fields, and in its list of errors. */
 export function pageMessages(el: HTMLElement): string[] {
-  const under = [...el.querySelectorAll('.field-msg')].filter((m) => m.textContent?.trim()).map((m) => `${m.id.replace(/_err$/, '')}: ${m.textContent!.trim()}`);
+  const under = fieldErrors(el);
   // A refused Confirm also lists errors of fields with no message holder of their own.
   const listed = [...el.querySelectorAll('#page-errors li.page-error')].map((li) => `${li.getAttribute('data-error')}: ${li.textContent!.trim()}`);
   return [...under, ...listed];
@@ -299,8 +326,11 @@ export function answersKeptSpecs(
         return;
       }
       expect(still).toEqual([]);
-      // An answer Confirm asked for again is typed anew: the draft holds that one.
-      expect(answersNotInDraft({ ...left, ...Object.fromEntries(typed) })).toEqual([]);
+      // An answer Confirm asked for again is typed anew: the draft holds that one. One such answer may leave
+      // questions no longer asked (a "No" to a question they follow from): the page shows them no more, nor keeps them.
+      const asked = typed.size > 0 ? shownAnswers(back.el) : left;
+      const answered = Object.fromEntries(Object.entries({ ...left, ...Object.fromEntries(typed) }).filter(([id]) => id in asked));
+      expect(answersNotInDraft(answered)).toEqual([]);
     },
   );
   if (!regime) return;
