@@ -89,9 +89,19 @@ export const NO_READS: Affected = { formula: new Map(), checks: new Map() };
 export function applyReads(table: FieldTable, reads: readonly SectionReads[]): void {
   const formula = invertReads(reads, 'formula');
   const checks = invertReads(reads, 'checks');
+  // Many fields are read by the same fields (the cells of one total): they share one list.
+  const lists = new Map<string, string[]>();
+  const once = (list: string[] | undefined): string[] => {
+    if (!list) return NONE;
+    const key = list.join('\n');
+    const held = lists.get(key);
+    if (held) return held;
+    lists.set(key, list);
+    return list;
+  };
   for (const [id, meta] of table) {
-    meta.AffectedIDs = checks.get(id) ?? NONE;
-    meta.AffectedIDs_Formula = formula.get(id) ?? NONE;
+    meta.AffectedIDs = once(checks.get(id));
+    meta.AffectedIDs_Formula = once(formula.get(id));
   }
 }
 
