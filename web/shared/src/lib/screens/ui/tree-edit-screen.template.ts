@@ -418,7 +418,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                       <tr class="printed-line" [attr.data-line]="line.label ?? 'total'">
                         <th scope="row">{{ line.unnumbered ? '' : lineNumber(gridRows(item.id).length + n, printed) }}</th>
                         @for (col of $any(item).columns; track col; let first = $first) {
-                          <td [class.amount]="!first">
+                          <td [class.amount]="!first" [class.text-end]="!first">
                             @if (first) {
                               <span class="line-label">{{ line.label ? (labelKey(line.label) | translate) : (sk('total') | translate) }}</span>
                             }
