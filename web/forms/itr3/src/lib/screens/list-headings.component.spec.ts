@@ -27,7 +27,7 @@ describe('ITR-3 TDS 2 list headings', () => {
       GrossAmount: 'Gross Amount',
       AmtCarriedFwd: 'TDS credit being carried forward',
     });
-    const groups = [...list.querySelectorAll('tr.list-groups th.list-group')].map((th) => [th.textContent!.trim(), Number(th.getAttribute('colspan'))]);
+    const groups = [...list.querySelectorAll('tr.list-groups th.list-group-head')].map((th) => [th.textContent!.trim(), Number(th.getAttribute('colspan'))]);
     expect(groups).toContainEqual(['Unclaimed TDS brought forward (b/f)', 2]);
     expect(groups).toContainEqual(['Corresponding receipt offered', 2]);
     // Every amount column is headed by a short name: the figures, not the words, set the list's width.

@@ -48,7 +48,7 @@ describe('ITR-3 unlisted shares row page', () => {
     const page = mountITR3(WITH_COMPANY, { texts: true }).open('PartA_GEN');
     const list = page.el.querySelector(`table[data-list="${ROWS}"]`)!;
     expect(list).not.toBeNull();
-    const groups = [...list.querySelectorAll('tr.list-groups th.list-group')].map((th) => [th.textContent!.trim(), Number(th.getAttribute('colspan'))]);
+    const groups = [...list.querySelectorAll('tr.list-groups th.list-group-head')].map((th) => [th.textContent!.trim(), Number(th.getAttribute('colspan'))]);
     expect(groups).toEqual([
       ['Opening balance', 2], ['Shares acquired during the year', 5], ['Shares transferred during the year', 2], ['Closing Balance', 2],
     ]);

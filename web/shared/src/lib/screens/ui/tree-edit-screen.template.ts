@@ -276,7 +276,7 @@ export const TREE_EDIT_SCREEN_TEMPLATE = `<section class="form-screen container 
                       <th scope="col" rowspan="2" class="sl-no">{{ sk('sl_no') | translate }}</th>
                       @for (g of rows2.top; track $index) {
                         @if (g.text) {
-                          <th scope="colgroup" class="list-group" [attr.colspan]="g.span"><span class="list-head">{{ g.text }}</span></th>
+                          <th scope="colgroup" class="list-group-head" [attr.colspan]="g.span"><span class="list-head">{{ g.text }}</span></th>
                         } @else {
                           <th scope="col" rowspan="2" [class.text-end]="isAmount(item.id + '.' + cols[g.col])" [attr.data-col]="cols[g.col]"><span class="list-head">{{ heads.shorts[g.col] }}</span></th>
                         }
