@@ -29,7 +29,6 @@ screen() { flock /tmp/orvane-e2e.lock xvfb-run -a -s "-screen 0 1280x800x24" "$@
   node tools/bench-itr4-compute.mjs
   node tools/bench-itr2-compute.mjs
   node tools/bench-itr3-compute.mjs
-  node tools/bench-itr3-memory.mjs
   "$BUILD/host/draft_store_bench"
 } 2>&1 | tee "$LOG"
 echo

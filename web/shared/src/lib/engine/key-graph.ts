@@ -12,13 +12,10 @@ export interface KeyPrefixes {
   readonly prefixes: readonly string[];
 }
 
-const NO_KEYS: readonly string[] = [];
-
 /** Numbers of the keys of one field table (kept for the table's life). */
 export class KeyGraph {
   private readonly numbers = new Map<string, number>();
-  /** By list, not by record: the fields that share one list share its numbers. */
-  private readonly edges = new WeakMap<readonly string[], Int32Array>();
+  private readonly edges = new WeakMap<FieldMetaRecord, { list: readonly string[]; keys: Int32Array }>();
   private readonly splits = new Map<string, KeyPrefixes>();
   /** Scratch of `slots`: -1 everywhere between uses. */
   private slotArray = new Int32Array(0);
@@ -40,11 +37,11 @@ export class KeyGraph {
 
   /** The numbers of the keys a record lists in AffectedIDs_Formula, in list order (worked out again when the list is replaced). */
   dependantsOf(meta: FieldMetaRecord): Int32Array {
-    const list = meta.AffectedIDs_Formula ?? NO_KEYS;
-    const kept = this.edges.get(list);
-    if (kept && kept.length === list.length) return kept;
+    const list = meta.AffectedIDs_Formula ?? [];
+    const kept = this.edges.get(meta);
+    if (kept && kept.list === list && kept.keys.length === list.length) return kept.keys;
     const keys = Int32Array.from(list, (k) => this.numberOf(k));
-    this.edges.set(list, keys);
+    this.edges.set(meta, { list, keys });
     return keys;
   }
 

@@ -24,28 +24,13 @@ export interface IdFacts {
 }
 
 const factsCache = new Map<string, IdFacts>();
-/**
- * One copy of each field key and path segment: the ids of a long table's rows
- * differ only in their index, so without it every row would hold its own
- * copies of the same names.
- */
-const names = new Map<string, string>();
-
-function shared(name: string): string {
-  const held = names.get(name);
-  if (held !== undefined) return held;
-  if (names.size > 200_000) names.clear();
-  names.set(name, name);
-  return name;
-}
 
 /** The facts of an id, kept across calls (read-only to callers). */
 export function idFacts(id: string): IdFacts {
   let facts = factsCache.get(id);
   if (facts === undefined) {
     // Only whole numeric segments are indices, so a name such as "0ab" survives.
-    // `segs` is declared up front so that adding it later leaves the object's layout as it is.
-    facts = { key: shared(id.replace(INDEX_IN_ID, '')), segs: undefined };
+    facts = { key: id.replace(INDEX_IN_ID, '') };
     if (factsCache.size > 200_000) factsCache.clear();
     factsCache.set(id, facts);
   }
@@ -76,10 +61,7 @@ export function splitPath(path: string): readonly string[] {
 function segmentsOf(facts: IdFacts, path: string): readonly string[] {
   if (facts.segs === undefined) {
     const split = path === '' ? [] : path.split('.');
-    for (let i = 0; i < split.length; i++) {
-      if (FORBIDDEN_SEGMENTS.has(split[i])) throw new UnsafePathError(path);
-      split[i] = shared(split[i]);
-    }
+    for (const p of split) if (FORBIDDEN_SEGMENTS.has(p)) throw new UnsafePathError(path);
     // Shared by every caller (typed read-only, not frozen: a frozen array reads slowly on every walk).
     facts.segs = split;
   }

@@ -25,14 +25,8 @@ export interface Affected {
   checks: Map<string, string[]>;
 }
 
-// Most fields have no messages of their own and no readers: they share one empty list of each kind
-// (the lists are read, never written in place), as a form holds thousands of fields.
-const NONE: string[] = [];
-const NO_BASIC = ['', '', '', '', ''];
-const listOf = (texts: readonly string[] | undefined): string[] => (texts?.length ? [...texts] : NONE);
-
 export function fieldRecord(f: ParsedField, m: FieldMessagesSpec, affected: Affected): FieldMetaRecord {
-  const basic = m.b ? [0, 1, 2, 3, 4].map((i) => m.b?.[i as 0 | 1 | 2 | 3 | 4] ?? '') : NO_BASIC;
+  const basic = [0, 1, 2, 3, 4].map((i) => m.b?.[i as 0 | 1 | 2 | 3 | 4] ?? '');
   return {
     FieldName: f.FieldName,
     Min: f.Min,
@@ -41,11 +35,11 @@ export function fieldRecord(f: ParsedField, m: FieldMessagesSpec, affected: Affe
     DataType: f.DataType,
     Enum: f.Enum,
     JSONTag: f.jsonKey,
-    ErrorMessages: { basic, validation: listOf(m.v) },
-    WarningMessages: listOf(m.w),
+    ErrorMessages: { basic, validation: [...(m.v ?? [])] },
+    WarningMessages: [...(m.w ?? [])],
     PrefillTag: '',
-    AffectedIDs: affected.checks.get(f.id) ?? NONE,
-    AffectedIDs_Formula: affected.formula.get(f.id) ?? NONE,
+    AffectedIDs: affected.checks.get(f.id) ?? [],
+    AffectedIDs_Formula: affected.formula.get(f.id) ?? [],
     FormulaType: f.FormulaType,
     ...(f.Mandatory ? { Mandatory: true } : {}),
   };
@@ -89,19 +83,9 @@ export const NO_READS: Affected = { formula: new Map(), checks: new Map() };
 export function applyReads(table: FieldTable, reads: readonly SectionReads[]): void {
   const formula = invertReads(reads, 'formula');
   const checks = invertReads(reads, 'checks');
-  // Many fields are read by the same fields (the cells of one total): they share one list.
-  const lists = new Map<string, string[]>();
-  const once = (list: string[] | undefined): string[] => {
-    if (!list) return NONE;
-    const key = list.join('\n');
-    const held = lists.get(key);
-    if (held) return held;
-    lists.set(key, list);
-    return list;
-  };
   for (const [id, meta] of table) {
-    meta.AffectedIDs = once(checks.get(id));
-    meta.AffectedIDs_Formula = once(formula.get(id));
+    meta.AffectedIDs = checks.get(id) ?? [];
+    meta.AffectedIDs_Formula = formula.get(id) ?? [];
   }
 }
 

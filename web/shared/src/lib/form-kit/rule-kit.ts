@@ -85,11 +85,6 @@ export function rowOf(id: string, table: string): string | undefined {
   return m ? m[1] : undefined;
 }
 
-// The rules a field leaves as they are, one function each for every field of every form.
-const YES = (): boolean => true;
-const NOTHING = (): undefined => undefined;
-const NO_ERROR = (): string => '';
-
 /** Builds the rule map of a section: every field of `ids` gets all seven rules. */
 export function buildRules(
   ctx: FormRuleContext,
@@ -118,9 +113,9 @@ export function buildRules(
         };
     const record: FieldRuleRecord = {
       isMandatory: o.isMandatory ?? (() => meta.Mandatory === true),
-      isEditable: o.isEditable ?? YES,
-      isAvailable: o.isAvailable ?? YES,
-      Formula: o.Formula ?? NOTHING,
+      isEditable: o.isEditable ?? (() => true),
+      isAvailable: o.isAvailable ?? (() => true),
+      Formula: o.Formula ?? (() => undefined),
       changeValidation:
         o.changeValidation ??
         ((elem) => {
@@ -131,8 +126,8 @@ export function buildRules(
           if (!checks || String(elem.value ?? '') === '') return PASS;
           return checks(elem) ?? PASS;
         }),
-      saveValidation: o.saveValidation ?? NO_ERROR,
-      EnumCondition: o.EnumCondition ?? NOTHING,
+      saveValidation: o.saveValidation ?? (() => ''),
+      EnumCondition: o.EnumCondition ?? (() => undefined),
     };
     if (o.mustBeEntered) record.mustBeEntered = true;
     if (o.typed) record.typed = true;

@@ -85,33 +85,23 @@ function parsePattern(text: string, lists: TableLists, where: string): string {
   return p;
 }
 
-// Fields without codes, and fields naming the same code list, share one map (read, never written).
-const NO_CODES = new Map<string | number, string>();
-const listMaps = new WeakMap<CodeList, Map<boolean, Map<string | number, string>>>();
-
 function parseEnum(text: string, type: DataTypeName, lists: TableLists, where: string): Map<string | number, string> {
-  // Number fields hold number codes (a rate of 12.5 among them).
-  const numeric = type === 'integer' || type === 'number';
-  if (text === '') return NO_CODES;
-  if (text.startsWith('@')) {
+  let list: CodeList;
+  if (text === '') list = [];
+  else if (text.startsWith('@')) {
     const l = lists.codeLists[text.slice(1)];
     if (!l) throw new Error(`unknown code list ${text} at ${where}`);
-    const byKind = listMaps.get(l) ?? new Map<boolean, Map<string | number, string>>();
-    listMaps.set(l, byKind);
-    const held = byKind.get(numeric) ?? codeMap(l, numeric);
-    byKind.set(numeric, held);
-    return held;
+    list = l;
+  } else {
+    list = text.split(';').map((pair) => {
+      const i = pair.indexOf('=');
+      if (i < 0) throw new Error(`bad code "${pair}" at ${where}`);
+      return [pair.slice(0, i).trim(), pair.slice(i + 1).trim()] as const;
+    });
   }
-  const list = text.split(';').map((pair) => {
-    const i = pair.indexOf('=');
-    if (i < 0) throw new Error(`bad code "${pair}" at ${where}`);
-    return [pair.slice(0, i).trim(), pair.slice(i + 1).trim()] as const;
-  });
-  return codeMap(list, numeric);
-}
-
-function codeMap(list: CodeList, numeric: boolean): Map<string | number, string> {
   const out = new Map<string | number, string>();
+  // Number fields hold number codes (a rate of 12.5 among them).
+  const numeric = type === 'integer' || type === 'number';
   for (const [code, label] of list) out.set(numeric ? Number(code) : code, label);
   return out;
 }

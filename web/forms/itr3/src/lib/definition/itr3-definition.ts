@@ -45,27 +45,28 @@ export const TREE_ORDER: readonly ScheduleKey[] = [
   'PartB_TI', 'TaxPaid', 'PartB_TTI', 'Verification', 'CreationInfo', 'TaxReturnPreparer', 'Form_ITR3',
 ];
 
-type ParsedTables = Partial<Record<ScheduleKey, ParsedField>>;
+const parsed: Partial<Record<ScheduleKey, ParsedField>> = Object.fromEntries(
+  Object.entries(PART_TABLES).map(([k, t]) => [k, parseSection(t, k, TABLE_LISTS, { schemaKeys: true })]),
+);
 
-// The parsed lines are only read to build the tree and the tables below; nothing keeps them after.
-const parseTables = (): ParsedTables =>
-  Object.fromEntries(Object.entries(PART_TABLES).map(([k, t]) => [k, parseSection(t, k, TABLE_LISTS, { schemaKeys: true })]));
-
-function keyNode(parsed: ParsedTables, k: ScheduleKey): JTreeNode | undefined {
+function keyNode(k: ScheduleKey): JTreeNode | undefined {
   const p = parsed[k];
   if (!p) return undefined;
   const node = toNode(p);
   for (const member of FAMILIES[k] ?? []) {
-    const child = keyNode(parsed, member);
+    const child = keyNode(member);
     if (child) node.children.push(child);
   }
   return node;
 }
 
+/** The ITR-3 field tree: the root and the schedules built so far, in tree order. */
+export const jTreeITR3: JTreeNode = treeRoot(TREE_ORDER.map(keyNode).filter((n): n is JTreeNode => !!n));
+
 /** The schedule key of an id: its first segment. */
 export const keyOf = (id: string) => id.split('.')[0] as ScheduleKey;
 
-function buildKeyTables(parsed: ParsedTables): Record<ScheduleKey, FieldTable> {
+function buildKeyTables(): Record<ScheduleKey, FieldTable> {
   const out = Object.fromEntries(SCHEDULE_KEYS.map((k) => [k, new Map()])) as Record<ScheduleKey, FieldTable>;
   for (const p of Object.values(parsed)) {
     for (const f of flatten(p!)) {
@@ -80,18 +81,8 @@ function buildKeyTables(parsed: ParsedTables): Record<ScheduleKey, FieldTable> {
   return out;
 }
 
-function buildDefinition(): { tree: JTreeNode; tables: Record<ScheduleKey, FieldTable> } {
-  const parsed = parseTables();
-  return { tree: treeRoot(TREE_ORDER.map((k) => keyNode(parsed, k)).filter((n): n is JTreeNode => !!n)), tables: buildKeyTables(parsed) };
-}
-
-const built = buildDefinition();
-
-/** The ITR-3 field tree: the root and the schedules built so far, in tree order. */
-export const jTreeITR3: JTreeNode = built.tree;
-
 /** `staticMapITR3<Key>`: one field table per schedule key. */
-export const KEY_FIELD_TABLES: Record<ScheduleKey, FieldTable> = built.tables;
+export const KEY_FIELD_TABLES: Record<ScheduleKey, FieldTable> = buildKeyTables();
 
 /** The field table of ITR-3 (filled by `createStaticMap`). */
 export const staticMapITR3: FieldTable = new Map();
