@@ -19,6 +19,9 @@ describe('ITR-2 return begun by hand', () => {
     TestBed.configureTestingModule({});
     const reg = TestBed.inject(Itr2RegistrationService);
     JSONService.engine.selectForm('ITR2');
+    // The page tests share one engine across their files, and a fresh entry keeps the record it finds: a return
+    // begun by hand starts from an empty one, not from what an earlier file typed.
+    JSONService.engine.record.reset('ITR2');
     reg.enter('questionnaire');
     expect((get(SI) as unknown[]).length).toBe(66);
     expect((get('ScheduleAMTC.ScheduleAMTCDtls') as unknown[]).length).toBe(13);
