@@ -77,14 +77,16 @@ export function codedCellFault(root: HTMLElement, cellId: string, labelOf: (code
 }
 
 /** The code list's text of a code of a concrete cell ("<table>.0.<column>"), as a page shows it (trimmed). */
+const cellMeta = (fields: FieldTable, cellId: string) => fields.get(cellId.replace(/\.\d+(?=\.|$)/g, ''));
+
 export const codeLabelOf = (fields: FieldTable, cellId: string) => (code: string): string => {
-  const meta = fields.get(cellId.replace(/\.\d+(?=\.|$)/g, ''));
+  const meta = cellMeta(fields, cellId);
   return (meta?.Enum.get(meta.DataType === 'string' ? code : Number(code)) ?? '').trim();
 };
 
 /** A code of a concrete cell as a read-only cell shows it: a state or country by its name, any other by its list's text. */
 export const codeShownOf = (fields: FieldTable, cellId: string) => (code: string): string => {
-  const meta = fields.get(cellId.replace(/\.\d+(?=\.|$)/g, ''));
+  const meta = cellMeta(fields, cellId);
   const place = meta?.Enum && placeKind(meta.Enum);
   return place ? placeName(place, meta.Enum, code) : codeLabelOf(fields, cellId)(code);
 };
